@@ -1,0 +1,14 @@
+# Every outside library of the project, found once for all targets.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml)
+find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem)
+find_package(glog REQUIRED)
+
+if(KORVEL_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(KORVEL_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

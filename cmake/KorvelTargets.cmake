@@ -1,0 +1,46 @@
+# Helpers that give every library and test the same shape.
+
+# Headers worth precompiling: Qt and Boost are the heavy ones. Qt's go only
+# into targets that use Qt (the QT option below).
+set(KORVEL_PCH_HEADERS
+    <string> <vector> <map> <set> <deque> <memory> <functional> <typeinfo>
+    <boost/intrusive_ptr.hpp>)
+set(KORVEL_PCH_QT_HEADERS <QtCore/QString> <QtCore/QByteArray> <QtCore/QObject>)
+
+function(korvel_target_pch target use_qt)
+  set(headers ${KORVEL_PCH_HEADERS} ${ARGN})
+  if(use_qt)
+    list(APPEND headers ${KORVEL_PCH_QT_HEADERS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# korvel_add_library(NAME [QT] SOURCES... [DEPS libs...] [INCLUDE_ROOT dir])
+# A static library whose headers are included relative to INCLUDE_ROOT.
+# The library is linked whole into its users, so classes that register
+# themselves from static initializers are never dropped by the linker.
+function(korvel_add_library name)
+  cmake_parse_arguments(ARG "QT" "INCLUDE_ROOT" "SOURCES;DEPS" ${ARGN})
+  set(impl ${name}_static)
+  add_library(${impl} STATIC ${ARG_SOURCES})
+  target_include_directories(${impl} PUBLIC ${ARG_INCLUDE_ROOT})
+  target_link_libraries(${impl} PUBLIC ${ARG_DEPS})
+  korvel_target_pch(${impl} "${ARG_QT}")
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
+endfunction()
+
+# korvel_add_test(NAME [QT] SOURCES... DEPS libs...)
+# One GoogleTest executable, registered with CTest case by case.
+function(korvel_add_test name)
+  if(NOT KORVEL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  korvel_target_pch(${name} "${ARG_QT}" <gtest/gtest.h>)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()

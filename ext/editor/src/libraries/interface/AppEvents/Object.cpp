@@ -1,0 +1,12 @@
+#include "interface/AppEvents/Object.h"
+
+namespace AppEvents {
+
+SERIALIZE_DEFINE(Object, "AppEvents::Object")
+
+const Object* globalObject() {
+    static const Object* const channel = new Object();
+    return channel;
+}
+
+}  // namespace AppEvents

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <interface/Serialize/Declare.h>
+#include <relaybus/Object.h>
+
+namespace Command {
+
+// Routing type of the command channel; it has no fields.
+class Object : public Serialize::ISerializable, public virtual PubSub::Object {
+    SERIALIZE_DECLARE(Object)
+
+    template <class Archive>
+    void InteractionWithArchive(Archive&) {}
+};
+
+// The one routing object of the channel, created on first use and kept
+// until the process ends.
+const Object* globalCommandObject();
+
+}  // namespace Command

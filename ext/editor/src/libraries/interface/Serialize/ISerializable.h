@@ -1,0 +1,82 @@
+#pragma once
+
+#include <interface/Serialize/ObjectId.h>
+
+#include <string>
+
+namespace Serialize {
+
+class IFormatter;
+class IParser;
+class ISerializer;
+class IDeserializer;
+class ILogger;
+
+// Abstract base of every serializable class. Each object draws a fresh id
+// when it is constructed, copies included; assignment keeps the target's id.
+class ISerializable {
+public:
+    // The identity member: copying it draws a new id, assigning it keeps
+    // the old one, so classes with default copy operations follow the rules.
+    class MemoryObjectId {
+    public:
+        // Safe from any thread; the first id of a process is 1.
+        static ObjectId GetNextId();
+
+        MemoryObjectId() : id_(GetNextId()) {}
+        MemoryObjectId(const MemoryObjectId&) : id_(GetNextId()) {}
+        MemoryObjectId& operator=(const MemoryObjectId&) { return *this; }
+
+        const ObjectId& id() const { return id_; }
+
+    private:
+        ObjectId id_;
+    };
+
+    virtual ~ISerializable() = default;
+    virtual std::string GetNameInArchive() const = 0;
+    virtual void Serialize(ISerializer& archive) const = 0;
+    virtual void Deserialize(IDeserializer& archive) = 0;
+    virtual void Logging(ILogger& archive) const = 0;
+
+    const ObjectId& GetObjectId() const { return memoryObjectId_.id(); }
+
+private:
+    MemoryObjectId memoryObjectId_;
+};
+
+// The writer.
+class ISerializer {
+public:
+    virtual ~ISerializer() = default;
+    // An object held by value.
+    virtual ISerializer& operator&(const ISerializable& object) = 0;
+    // An object held by pointer; null allowed.
+    virtual ISerializer& operator&(const ISerializable* object) = 0;
+    virtual IFormatter* formatter() const = 0;
+};
+
+// The text dump; makes the same calls as the writer.
+class ILogger {
+public:
+    virtual ~ILogger() = default;
+    virtual ILogger& operator&(const ISerializable& object) = 0;
+    virtual ILogger& operator&(const ISerializable* object) = 0;
+    virtual IFormatter* formatter() const = 0;
+};
+
+// The reader.
+class IDeserializer {
+public:
+    virtual ~IDeserializer() = default;
+    // Reads into an existing object.
+    virtual IDeserializer& operator&(ISerializable& object) = 0;
+    virtual IDeserializer& operator&(ISerializable*& object) = 0;
+    virtual IDeserializer& operator&(const ISerializable*& object);
+    virtual IParser* parser() const = 0;
+};
+
+void ProcessObjectBody(ISerializer& archive, const ISerializable& object);
+void ProcessObjectBody(ILogger& archive, const ISerializable& object);
+
+}  // namespace Serialize

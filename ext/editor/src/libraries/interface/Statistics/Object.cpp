@@ -1,0 +1,12 @@
+#include "interface/Statistics/Object.h"
+
+namespace Statistics {
+
+SERIALIZE_DEFINE(Object, "Statistics::Object")
+
+const Object* globalObject() {
+    static const Object* const channel = new Object();
+    return channel;
+}
+
+}  // namespace Statistics

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <interface/Serialize/Declare.h>
+#include <relaybus/Object.h>
+
+namespace Statistics {
+
+// Routing type of the usage statistics channel; it has no fields.
+class Object : public Serialize::ISerializable, public virtual PubSub::Object {
+    SERIALIZE_DECLARE(Object)
+
+    template <class Archive>
+    void InteractionWithArchive(Archive&) {}
+};
+
+// The one routing object of the channel, created on first use and kept
+// until the process ends.
+const Object* globalObject();
+
+}  // namespace Statistics

@@ -1,0 +1,27 @@
+// Nothing here may name a class of the library: the classes below must be
+// known to the factory only because the library registered them itself.
+#include <interface/Serialize/ISerializable.h>
+#include <interface/Serialize/ObjectFactory.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// First in this file: the process has drawn no id before it.
+TEST(StaticRegistrationTest, FirstIdOfTheProcessIsOne) {
+    std::unique_ptr<Serialize::ISerializable> object(
+        Serialize::ObjectFactory().CreateObject("Command::Object"));
+    EXPECT_EQ(object->GetObjectId(), Serialize::ObjectId(1));
+}
+
+TEST(StaticRegistrationTest, LibraryClassesAreKnownByName) {
+    for (const char* name : {"Command::Object", "AppEvents::Object", "Statistics::Object"}) {
+        std::unique_ptr<Serialize::ISerializable> object(Serialize::ObjectFactory().CreateObject(name));
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->GetNameInArchive(), name);
+    }
+}
+
+}  // namespace

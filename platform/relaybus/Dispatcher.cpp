@@ -1,0 +1,165 @@
+#include "relaybus/Dispatcher.h"
+
+#include "relaybus/MessageBase.h"
+#include "relaybus/SubscriberBase.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace PubSub {
+
+using Details::SubscriberBase;
+
+namespace {
+
+// One receiver fixed when a dispatch begins. The serial tells an endpoint
+// from a later one that took the same address during the delivery.
+struct Receiver {
+    SubscriberBase* endpoint;
+    std::uint64_t serial;
+    const SubscriberBase::Handler* handler;
+};
+
+void removeFrom(std::vector<SubscriberBase*>& endpoints, SubscriberBase* endpoint) {
+    auto it = std::find(endpoints.begin(), endpoints.end(), endpoint);
+    if (it == endpoints.end())
+        return;
+    *it = endpoints.back();
+    endpoints.pop_back();
+}
+
+}  // namespace
+
+struct Dispatcher::Impl {
+    // Enlisted endpoints, each with the serial of its enlisting.
+    std::unordered_map<const SubscriberBase*, std::uint64_t> enlisted;
+    std::uint64_t nextSerial = 1;
+    // Subscriptions by routing object and by routing type name.
+    std::unordered_map<const Object*, std::vector<SubscriberBase*>> byObject;
+    std::unordered_map<std::string, std::vector<SubscriberBase*>> byType;
+    // One receiver buffer per nesting depth, reused so that a dispatch does
+    // not allocate; a deque keeps outer buffers in place when it grows.
+    std::deque<std::vector<Receiver>> buffers;
+    std::size_t depth = 0;
+
+    bool isCurrent(const Receiver& r) const {
+        auto it = enlisted.find(r.endpoint);
+        return it != enlisted.end() && it->second == r.serial;
+    }
+};
+
+namespace {
+
+bool stillSubscribed(const SubscriberBase& endpoint, const Object* object, const std::string& type) {
+    return (object && endpoint.isSubscribed(object)) || endpoint.isSubscribed(type);
+}
+
+class DepthGuard {
+public:
+    explicit DepthGuard(std::size_t& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    std::size_t& depth_;
+};
+
+}  // namespace
+
+Dispatcher::Dispatcher() : impl_(std::make_unique<Impl>()) {}
+
+Dispatcher::~Dispatcher() = default;
+
+Dispatcher* Dispatcher::instance() {
+    // Never destroyed: endpoints with static storage delist at exit.
+    static Dispatcher* const dispatcher = new Dispatcher();
+    return dispatcher;
+}
+
+void Dispatcher::enlist(SubscriberBase* endpoint) {
+    if (impl_->enlisted.count(endpoint))
+        return;
+    impl_->enlisted.emplace(endpoint, impl_->nextSerial++);
+}
+
+void Dispatcher::delist(SubscriberBase* endpoint) noexcept {
+    impl_->enlisted.erase(endpoint);
+    for (const Object* object : endpoint->objects)
+        unindexObject(endpoint, object);
+    for (const std::string& type : endpoint->types)
+        unindexType(endpoint, type);
+    endpoint->objects.clear();
+    endpoint->types.clear();
+}
+
+void Dispatcher::dispatch(const Details::Message& message) {
+    const char* messageType = typeid(message).name();
+    const Object* object = message.routingObject();
+    const std::string& type = message.objectType();
+
+    Impl& d = *impl_;
+    if (d.buffers.size() <= d.depth)
+        d.buffers.emplace_back();
+    std::vector<Receiver>& receivers = d.buffers[d.depth];
+    receivers.clear();
+    DepthGuard guard(d.depth);
+
+    auto collect = [&](SubscriberBase* endpoint) {
+        auto serial = d.enlisted.find(endpoint);
+        if (serial == d.enlisted.end())
+            return;
+        auto handler = endpoint->handlers.find(messageType);
+        if (handler == endpoint->handlers.end())
+            return;
+        receivers.push_back({endpoint, serial->second, &handler->second});
+    };
+
+    if (auto byType = d.byType.find(type); byType != d.byType.end())
+        for (SubscriberBase* endpoint : byType->second)
+            collect(endpoint);
+    if (object) {
+        if (auto byObject = d.byObject.find(object); byObject != d.byObject.end())
+            for (SubscriberBase* endpoint : byObject->second)
+                if (!endpoint->isSubscribed(type))  // already taken by its type
+                    collect(endpoint);
+    }
+
+    for (const Receiver& receiver : receivers) {
+        if (!d.isCurrent(receiver) || !stillSubscribed(*receiver.endpoint, object, type))
+            continue;
+        (*receiver.handler)(message);
+    }
+}
+
+void Dispatcher::indexObject(SubscriberBase* endpoint, const Object* object) {
+    impl_->byObject[object].push_back(endpoint);
+}
+
+void Dispatcher::unindexObject(SubscriberBase* endpoint, const Object* object) {
+    auto it = impl_->byObject.find(object);
+    if (it == impl_->byObject.end())
+        return;
+    removeFrom(it->second, endpoint);
+    if (it->second.empty())
+        impl_->byObject.erase(it);
+}
+
+void Dispatcher::indexType(SubscriberBase* endpoint, const std::string& typeName) {
+    impl_->byType[typeName].push_back(endpoint);
+}
+
+void Dispatcher::unindexType(SubscriberBase* endpoint, const std::string& typeName) {
+    auto it = impl_->byType.find(typeName);
+    if (it == impl_->byType.end())
+        return;
+    removeFrom(it->second, endpoint);
+    if (it->second.empty())
+        impl_->byType.erase(it);
+}
+
+}  // namespace PubSub

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs to build, test and run.
+# Packages already present are skipped; nothing is fetched when all are there.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  cmake g++ ninja-build ccache pkg-config
+  # Qt 5
+  qtbase5-dev libqt5xmlpatterns5-dev qtmultimedia5-dev libqt5opengl5-dev
+  libqt5svg5-dev libqt5networkauth5-dev qtkeychain-qt5-dev
+  # Boost, logging, audio, zip, json
+  libboost-dev libboost-thread-dev libboost-filesystem-dev
+  libgoogle-glog-dev libsdl2-dev libquazip5-dev nlohmann-json3-dev
+  # FFmpeg
+  libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev
+  libswresample-dev libavutil-dev ffmpeg
+  # devices
+  libudev-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth libgl1-mesa-dri
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$pkg")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
