@@ -30,15 +30,22 @@ function(korvel_add_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
 endfunction()
 
-# korvel_add_test(NAME [QT] SOURCES... DEPS libs...)
-# One GoogleTest executable, registered with CTest case by case.
+# korvel_add_test(NAME [QT] [GUI] SOURCES... DEPS libs...)
+# One GoogleTest executable, registered with CTest case by case. GUI runs
+# the tests inside a QGuiApplication.
 function(korvel_add_test name)
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_GUI)
+    set(main korvel_gui_test_main)
+    set(ARG_QT TRUE)
+  else()
+    set(main GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   korvel_target_pch(${name} "${ARG_QT}" <gtest/gtest.h>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

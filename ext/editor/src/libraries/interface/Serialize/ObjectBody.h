@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/Serialize/Access.h>
 #include <interface/Serialize/IFormatter.h>
 #include <interface/Serialize/IParser.h>
 #include <interface/Serialize/ISerializable.h>
@@ -21,7 +22,7 @@ std::enable_if_t<IsWritingArchive<Archive>> WriteObjectBody(Archive& archive, co
                                                             const char* typeName) {
     const BodyStart start{typeName, &object.GetObjectId()};
     archive.formatter()->write(start);
-    const_cast<T&>(object).InteractionWithArchive(archive);
+    Access::interact(const_cast<T&>(object), archive);
     archive.formatter()->write(BodyEnd{&start});
 }
 
@@ -29,7 +30,7 @@ template <class T>
 void ReadObjectBody(IDeserializer& archive, T& object, const char* typeName) {
     const BodyStart start{typeName, &object.GetObjectId()};
     archive.parser()->read(start);
-    object.InteractionWithArchive(archive);
+    Access::interact(object, archive);
     archive.parser()->read(BodyEnd{&start});
 }
 

@@ -1,0 +1,15 @@
+// Test entry for code that needs a Qt GUI application (pixmaps, fonts,
+// widgets); runs on the offscreen platform unless told otherwise.
+#include <QtGui/QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
