@@ -48,6 +48,10 @@ private:
 // The writer.
 class ISerializer {
 public:
+    // A new writer over the formatter, which it does not own. The caller
+    // deletes the writer, then the formatter.
+    static ISerializer* MakeSerializer(IFormatter& formatter);
+
     virtual ~ISerializer() = default;
     // An object held by value.
     virtual ISerializer& operator&(const ISerializable& object) = 0;
@@ -68,6 +72,10 @@ public:
 // The reader.
 class IDeserializer {
 public:
+    // A new reader over the parser, which it does not own. The caller
+    // deletes the reader, then the parser.
+    static IDeserializer* MakeDeserializer(IParser& parser);
+
     virtual ~IDeserializer() = default;
     // Reads into an existing object.
     virtual IDeserializer& operator&(ISerializable& object) = 0;

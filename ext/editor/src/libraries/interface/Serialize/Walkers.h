@@ -36,12 +36,20 @@ inline constexpr bool IsPlain =
     std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
 template <class T>
-inline constexpr bool IsContent = std::is_same_v<T, Types::String> ||
-                                  std::is_same_v<T, Types::Image> ||
-                                  std::is_same_v<T, Types::Blob>;
+struct IsContentType
+    : std::bool_constant<std::is_same_v<std::remove_const_t<T>, Types::String> ||
+                         std::is_same_v<std::remove_const_t<T>, Types::Image> ||
+                         std::is_same_v<std::remove_const_t<T>, Types::Blob>> {};
 
 template <class T>
-inline constexpr bool IsObject = std::is_base_of_v<ISerializable, T>;
+inline constexpr bool IsContent = IsContentType<T>::value;
+
+// Content types may be incomplete here: they are ruled out before the base
+// check is instantiated.
+template <class T>
+inline constexpr bool IsObject =
+    std::conjunction_v<std::negation<IsContentType<T>>, std::is_class<T>,
+                       std::is_base_of<ISerializable, std::remove_const_t<T>>>;
 
 template <class T>
 using Writing = std::enable_if_t<IsWritingArchive<T>, T&>;

@@ -1,0 +1,152 @@
+#include "interface/Serialize/Deserializer.h"
+
+#include "interface/Serialize/IParser.h"
+#include "interface/Serialize/ObjectFactory.h"
+#include "interface/Serialize/Predeclare.h"
+#include "interface/Serialize/ScopedValue.h"
+#include "interface/Serialize/SerializerFake.h"
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace Serialize {
+
+namespace {
+
+// Joins the ids of one document entry and of the objects it holds by value
+// to a new object and the objects that it holds by value.
+class LocalResolver {
+public:
+    LocalResolver(const std::unordered_map<ObjectId, const Predeclare*>& document,
+                  const Predeclarator& live, const Resolver& prePass, Resolver& targets)
+        : document_(document), prePass_(prePass), targets_(targets) {
+        for (const Predeclare& entry : live.predeclarations)
+            live_.emplace(entry.oid, &entry);
+    }
+
+    void Resolve(const ObjectId& documentId, const ObjectId& liveId) {
+        auto live = live_.find(liveId);
+        if (live == live_.end())
+            return;
+        targets_.set(documentId, prePass_.find(liveId));
+        auto document = document_.find(documentId);
+        if (document == document_.end())
+            return;
+        // Children are paired by position, as far as both lists go.
+        const auto& documentRefs = document->second->refs;
+        const auto& liveRefs = live->second->refs;
+        for (std::size_t i = 0; i < liveRefs.size() && i < documentRefs.size(); ++i)
+            Resolve(documentRefs[i], liveRefs[i]);
+    }
+
+private:
+    const std::unordered_map<ObjectId, const Predeclare*>& document_;
+    std::unordered_map<ObjectId, const Predeclare*> live_;
+    const Resolver& prePass_;
+    Resolver& targets_;
+};
+
+// The ids of every object reachable from the root, by pointer or by value.
+std::unordered_set<ObjectId> reachableFrom(const ISerializable* root) {
+    Resolver listed;
+    Predeclarator header;
+    SerializerFake(listed, header) & root;
+    std::unordered_set<ObjectId> ids;
+    for (const Predeclare& entry : header.predeclarations)
+        ids.insert(entry.oid);
+    return ids;
+}
+
+}  // namespace
+
+IDeserializer* IDeserializer::MakeDeserializer(IParser& parser) {
+    return new Deserializer(parser);
+}
+
+Deserializer::Deserializer(IParser& parser) : parser_(parser) {}
+
+IParser* Deserializer::parser() const {
+    return &parser_;
+}
+
+IDeserializer& Deserializer::operator&(ISerializable& object) {
+    ScopedValue<int> deeper(depth_, depth_ + 1);
+    object.Deserialize(*this);
+    return *this;
+}
+
+IDeserializer& Deserializer::operator&(ISerializable*& object) {
+    object = depth_ == 0 ? readDocument() : readReference();
+    return *this;
+}
+
+ISerializable* Deserializer::readReference() {
+    ObjectRef ref{};
+    parser_.read(ref);
+    if (ref.id.isNull())
+        return nullptr;
+    const ISerializable* object = current_.find(ref.id);
+    if (!object)
+        object = targets_.find(ref.id);
+    return const_cast<ISerializable*>(object);
+}
+
+ISerializable* Deserializer::readDocument() {
+    current_ = Resolver();
+    Predeclarator header;
+    std::vector<std::unique_ptr<ISerializable>> created;
+    {
+        ScopedValue<int> deeper(depth_, depth_ + 1);
+        *this & static_cast<ISerializable&>(header);
+
+        // The first entry of an id is the one the document's joins use.
+        std::unordered_map<ObjectId, const Predeclare*> document;
+        for (const Predeclare& entry : header.predeclarations)
+            document.emplace(entry.oid, &entry);
+
+        const ObjectFactory factory;
+        Resolver prePass;
+        for (const Predeclare& entry : header.predeclarations) {
+            if (!entry.poid.isNull())
+                continue;
+            created.emplace_back(factory.CreateObject(entry.typeName.c_str()));
+            const ISerializable* object = created.back().get();
+            Predeclarator live;
+            SerializerFake(prePass, live) & object;
+            LocalResolver(document, live, prePass, current_).Resolve(entry.oid, object->GetObjectId());
+        }
+
+        for (const Predeclare& entry : header.predeclarations) {
+            if (!entry.poid.isNull())
+                continue;
+            if (auto* target = const_cast<ISerializable*>(current_.find(entry.oid)))
+                *this & *target;
+        }
+    }
+    ISerializable* root = readReference();
+
+    // The root must be one of the objects made here, not a part of one.
+    bool rootIsCreated = false;
+    for (const auto& object : created)
+        rootIsCreated = rootIsCreated || object.get() == root;
+    if (!rootIsCreated) {
+        current_ = Resolver();
+        return nullptr;
+    }
+
+    const std::unordered_set<ObjectId> reachable = reachableFrom(root);
+    current_.forEach([this, &reachable](const ObjectId& id, const ISerializable* object) {
+        if (object && reachable.count(object->GetObjectId()))
+            targets_.set(id, object);
+    });
+    current_ = Resolver();
+    for (auto& object : created) {
+        if (reachable.count(object->GetObjectId()))
+            object.release();
+    }
+    return root;
+}
+
+}  // namespace Serialize

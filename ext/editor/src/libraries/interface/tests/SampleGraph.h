@@ -1,0 +1,104 @@
+#pragma once
+
+// Small serializable classes for tests of the archive code: a scene with a
+// shared string, a double, a frame held by value, a lead item and a list of
+// items, as in the archive's worked example.
+
+#include <interface/Serialize/Declare.h>
+#include <interface/Serialize/Walkers.h>
+
+#include <deque>
+#include <string>
+
+namespace Types {
+class String;
+}
+
+namespace Sample {
+
+// Counts live objects, so tests can tell what a reading left behind.
+struct Census {
+    Census() { ++alive; }
+    Census(const Census&) { ++alive; }
+    Census& operator=(const Census&) = default;
+    ~Census() { --alive; }
+    static inline int alive = 0;
+};
+
+class Frame : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(Frame)
+public:
+    int width = 0;
+    bool visible = false;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"width"} & width;
+        archive & Serialize::Name{"visible"} & visible;
+    }
+};
+
+class Item : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(Item)
+public:
+    std::string name;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"name"} & name;
+    }
+};
+
+class Scene : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(Scene)
+public:
+    const Types::String* title = nullptr;
+    double speed = 0;
+    Frame frame;
+    Item* lead = nullptr;
+    std::deque<Item*> items;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"title"} & title;
+        archive & Serialize::Name{"speed"} & speed;
+        archive & Serialize::Name{"frame"} & frame;
+        archive & Serialize::Name{"lead"} & lead;
+        archive & Serialize::Name{"items"} & items;
+    }
+};
+
+// A node of a graph with cycles.
+class Node : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(Node)
+public:
+    std::string name;
+    Node* other = nullptr;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"name"} & name;
+        archive & Serialize::Name{"other"} & other;
+    }
+};
+
+// Points at a frame that another object holds by value.
+class FrameLink : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(FrameLink)
+public:
+    Scene* scene = nullptr;
+    Frame* frame = nullptr;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"scene"} & scene;
+        archive & Serialize::Name{"frame"} & frame;
+    }
+};
+
+}  // namespace Sample
