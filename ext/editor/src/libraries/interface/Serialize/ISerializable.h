@@ -11,6 +11,8 @@ class IParser;
 class ISerializer;
 class IDeserializer;
 class ILogger;
+template <class T>
+class BaseSerializer;
 
 // Abstract base of every serializable class. Each object draws a fresh id
 // when it is constructed, copies included; assignment keeps the target's id.
@@ -32,6 +34,10 @@ public:
     private:
         ObjectId id_;
     };
+
+    // Passes the base-class part T of an object as the field "BaseOfObject".
+    template <class T>
+    using BaseSerializer = ::Serialize::BaseSerializer<T>;
 
     virtual ~ISerializable() = default;
     virtual std::string GetNameInArchive() const = 0;

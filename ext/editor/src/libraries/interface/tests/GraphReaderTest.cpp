@@ -111,6 +111,16 @@ TEST_F(GraphReaderTest, ResolvesForwardAndBackwardReferences) {
     delete copy->other;
 }
 
+TEST_F(GraphReaderTest, ReadsTheBasePart) {
+    Sample::Square square;
+    square.sides = 4;
+    square.size = 2.5;
+    auto copy = replay<Sample::Square>(record(&square));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->sides, 4);
+    EXPECT_EQ(copy->size, 2.5);
+}
+
 TEST_F(GraphReaderTest, NullRootReadsAsNull) {
     EXPECT_EQ(replay(record(nullptr)), nullptr);
 }

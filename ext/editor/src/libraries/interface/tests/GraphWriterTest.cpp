@@ -123,6 +123,18 @@ TEST(GraphWriterTest, CycleGivesTwoBodiesAndAReferenceBack) {
                                       "ObjectRef " + id(r)}));
 }
 
+TEST(GraphWriterTest, BasePartIsANestedBodyWithTheSameId) {
+    Sample::Square square;
+    square.sides = 4;
+    square.size = 2;
+    const auto lines = write(&square);
+    EXPECT_EQ(headerOf(lines), (std::vector<Entry>{{"Sample::Square", id(square), "0", {}}}));
+    EXPECT_EQ(afterHeader(lines), (std::vector<std::string>{
+                                      "BodyStart Sample::Square " + id(square), "Name BaseOfObject",
+                                      "BodyStart Sample::Shape " + id(square), "Name sides", "int32_t 4",
+                                      "BodyEnd", "Name size", "double", "BodyEnd", "ObjectRef " + id(square)}));
+}
+
 TEST(GraphWriterTest, NullRootGivesAnEmptyHeader) {
     const auto lines = write(nullptr);
     ASSERT_FALSE(lines.empty());

@@ -6,6 +6,8 @@ SERIALIZE_DEFINE(Frame, "Sample::Frame")
 SERIALIZE_DEFINE(Item, "Sample::Item")
 SERIALIZE_DEFINE(Scene, "Sample::Scene")
 SERIALIZE_DEFINE(Node, "Sample::Node")
+SERIALIZE_DEFINE(Shape, "Sample::Shape")
+SERIALIZE_DEFINE(Square, "Sample::Square")
 SERIALIZE_DEFINE(FrameLink, "Sample::FrameLink")
 
 }  // namespace Sample

@@ -86,6 +86,32 @@ private:
     }
 };
 
+// A class over a serializable base, which it archives as its base part.
+class Shape : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(Shape)
+public:
+    int sides = 0;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"sides"} & sides;
+    }
+};
+
+class Square : public Shape {
+    SERIALIZE_DECLARE(Square)
+public:
+    double size = 0;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & BaseSerializer<Shape>(this);
+        archive & Serialize::Name{"size"} & size;
+    }
+};
+
 // Points at a frame that another object holds by value.
 class FrameLink : public Serialize::ISerializable, private Census {
     SERIALIZE_DECLARE(FrameLink)
