@@ -211,7 +211,7 @@ TEST_F(GraphReaderTest, ReadingInPlaceAtTopLevelReadsTheBodyOnly) {
     const std::vector<Tape::Event> body{
         {"BodyStart", "Sample::Node", 77}, {"Name", "name"},   {"String", "in place"},
         {"Name", "other"},                 {"ObjectRef", "", other.GetObjectId().value()},
-        {"BodyEnd"}};
+        {"BodyEnd", ""}};
     Sample::Node target;
     target.other = &target;
     Tape::Parser parser(body);

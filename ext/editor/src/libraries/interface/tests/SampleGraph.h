@@ -12,6 +12,8 @@
 
 namespace Types {
 class String;
+class Image;
+class Blob;
 }
 
 namespace Sample {
@@ -68,6 +70,25 @@ private:
         archive & Serialize::Name{"frame"} & frame;
         archive & Serialize::Name{"lead"} & lead;
         archive & Serialize::Name{"items"} & items;
+    }
+};
+
+// Content that travels beside a document.
+class Media : public Serialize::ISerializable, private Census {
+    SERIALIZE_DECLARE(Media)
+public:
+    const Types::String* title = nullptr;
+    const Types::Image* picture = nullptr;
+    const Types::Image* thumbnail = nullptr;
+    const Types::Blob* data = nullptr;
+    double level = 0;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive) {
+        archive & Serialize::Name{"title"} & title & Serialize::Name{"picture"} & picture;
+        archive & Serialize::Name{"thumbnail"} & thumbnail & Serialize::Name{"data"} & data;
+        archive & Serialize::Name{"level"} & level;
     }
 };
 

@@ -57,14 +57,14 @@ public:
     void write(const Serialize::BodyStart& m) override {
         events.push_back({"BodyStart", m.typeName, m.id->value()});
     }
-    void write(const Serialize::BodyEnd&) override { events.push_back({"BodyEnd"}); }
+    void write(const Serialize::BodyEnd&) override { events.push_back({"BodyEnd", ""}); }
     void write(const Serialize::ObjectRef& m) override { events.push_back({"ObjectRef", "", m.id.value()}); }
     void write(const Serialize::ArrayStart& m) override {
         events.push_back({"Array", "", std::uint64_t(std::int64_t(m.count))});
     }
-    void write(const Serialize::ArrayEnd&) override { events.push_back({"ArrayEnd"}); }
+    void write(const Serialize::ArrayEnd&) override { events.push_back({"ArrayEnd", ""}); }
     void write(const Serialize::ItemStart& m) override { events.push_back({"Item", "", m.index}); }
-    void write(const Serialize::ItemEnd&) override { events.push_back({"ItemEnd"}); }
+    void write(const Serialize::ItemEnd&) override { events.push_back({"ItemEnd", ""}); }
 };
 
 // Replays events in order; each read takes the next event, which must be of

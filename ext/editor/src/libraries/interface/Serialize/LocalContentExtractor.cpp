@@ -1,0 +1,32 @@
+#include <interface/Serialize/LocalContentExtractor.h>
+
+#include <interface/Serialize/LocalContentReceiver.h>
+#include <interface/Types/Blob.h>
+#include <interface/Types/Image.h>
+
+namespace Serialize {
+
+LocalContentExtractor::LocalContentExtractor(const QMap<QString, QByteArray>* contents)
+    : contents_(contents) {}
+
+const Types::Image* LocalContentExtractor::GetImage(const QString& id) {
+    const QByteArray* bytes = find(id);
+    QPixmap pixmap;
+    if (!bytes || !pixmap.loadFromData(*bytes, "PNG"))
+        return nullptr;
+    return new Types::Image(pixmap);
+}
+
+const Types::Blob* LocalContentExtractor::GetBlob(const QString& id) {
+    const QByteArray* bytes = find(id);
+    return bytes ? new Types::Blob(*bytes) : nullptr;
+}
+
+const QByteArray* LocalContentExtractor::find(const QString& id) const {
+    if (id == LocalContentReceiver::EmptyId())
+        return nullptr;
+    auto entry = contents_->constFind(id);
+    return entry == contents_->constEnd() ? nullptr : &*entry;
+}
+
+}  // namespace Serialize

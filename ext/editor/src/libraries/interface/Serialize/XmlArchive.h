@@ -1,0 +1,34 @@
+#pragma once
+
+#include <interface/Serialize/IFormatter.h>
+#include <interface/Serialize/IParser.h>
+
+#include <QtCore/QByteArray>
+
+#include <stdexcept>
+
+namespace Serialize {
+
+class IContentReceiver;
+class IContentExtractor;
+class ObjectStorage;
+
+// A document that cannot be read, or a value that the archive cannot hold.
+class ArchiveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A writer of the XML archive into `bytes`, which it clears first. The
+// document is complete once the formatter is deleted. Throws ArchiveError
+// from a write whose key is not an XML name, or whose text holds a character
+// that XML 1.0 cannot carry; that element is then not written.
+IFormatter* MakeFormatter(QByteArray& bytes, IContentReceiver& receiver);
+
+// A reader of the XML archive in `bytes`, which is parsed during the call.
+// Throws ArchiveError when the document is not well-formed or its entities
+// expand to more than twice its size. The strings, images and blobs it
+// creates go to `storage`.
+IParser* MakeParser(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage);
+
+}  // namespace Serialize

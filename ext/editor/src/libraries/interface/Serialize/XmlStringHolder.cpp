@@ -1,0 +1,7 @@
+#include <interface/Serialize/XmlStringHolder.h>
+
+namespace Serialize {
+
+const XmlStringHolder g_holder;
+
+}  // namespace Serialize

@@ -1,0 +1,386 @@
+#include "SampleGraph.h"
+
+#include <interface/Serialize/ArchiveIO.h>
+#include <interface/Serialize/Cloner.h>
+#include <interface/Serialize/LocalContentExtractor.h>
+#include <interface/Serialize/LocalContentReceiver.h>
+#include <interface/Serialize/ObjectStorage.h>
+#include <interface/Serialize/Trash.h>
+#include <interface/Serialize/XmlArchive.h>
+#include <interface/Types/Blob.h>
+#include <interface/Types/ClipInfo.h>
+#include <interface/Types/Image.h>
+#include <interface/Types/String.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QMap>
+#include <QtGui/QImage>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Serialize::ISerializable;
+
+// Writes and reads back through the XML archive, the content beside it in
+// memory; what the reading creates lives in `storage`.
+class XmlChannel {
+public:
+    QByteArray write(const ISerializable* root) {
+        Serialize::LocalContentReceiver receiver(&contents);
+        return Serialize::WriteArchive(root, receiver);
+    }
+    template <class T>
+    std::unique_ptr<T> read(const QByteArray& document) {
+        Serialize::LocalContentExtractor extractor(&contents);
+        std::unique_ptr<ISerializable> root(Serialize::ReadArchive(document, extractor, storage));
+        T* typed = dynamic_cast<T*>(root.get());
+        if (typed)
+            root.release();
+        return std::unique_ptr<T>(typed);
+    }
+
+    QMap<QString, QByteArray> contents;
+    Serialize::ObjectStorage storage;
+};
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The archive format's worked example, with its ids as placeholders.
+const char* const kWorkedExample = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Archive>
+    <RootObject type="Predeclarator" objectId="{h0}">
+        <predeclarations type="Array" size="4">
+            <Item type="Item" index="1">
+                <Data type="Predeclare" objectId="{h1}">
+                    <typeName type="String" value="Sample::Scene"/>
+                    <oid type="ObjectRef" value="{10}"/>
+                    <poid type="ObjectRef" value="0"/>
+                    <refs type="Array" size="1">
+                        <Item type="Item" index="1">
+                            <Data type="ObjectRef" value="{11}"/>
+                        </Item>
+                    </refs>
+                </Data>
+            </Item>
+            <Item type="Item" index="2">
+                <Data type="Predeclare" objectId="{h2}">
+                    <typeName type="String" value="Sample::Frame"/>
+                    <oid type="ObjectRef" value="{11}"/>
+                    <poid type="ObjectRef" value="{10}"/>
+                    <refs type="Array" size="0"/>
+                </Data>
+            </Item>
+            <Item type="Item" index="3">
+                <Data type="Predeclare" objectId="{h3}">
+                    <typeName type="String" value="Sample::Item"/>
+                    <oid type="ObjectRef" value="{12}"/>
+                    <poid type="ObjectRef" value="0"/>
+                    <refs type="Array" size="0"/>
+                </Data>
+            </Item>
+            <Item type="Item" index="4">
+                <Data type="Predeclare" objectId="{h4}">
+                    <typeName type="String" value="Sample::Item"/>
+                    <oid type="ObjectRef" value="{13}"/>
+                    <poid type="ObjectRef" value="0"/>
+                    <refs type="Array" size="0"/>
+                </Data>
+            </Item>
+        </predeclarations>
+    </RootObject>
+    <RootObject type="Sample::Scene" objectId="{10}">
+        <title type="StringPtr" isNull="0" value="Intro &amp; outro"/>
+        <speed type="double" value="0.5" binaryData="P+AAAAAAAAA="/>
+        <frame type="Sample::Frame" objectId="{11}">
+            <width type="int32_t" value="1920"/>
+            <visible type="bool" value="1"/>
+        </frame>
+        <lead type="ObjectRef" value="{12}"/>
+        <items type="Array" size="2">
+            <Item type="Item" index="1">
+                <Data type="ObjectRef" value="{12}"/>
+            </Item>
+            <Item type="Item" index="2">
+                <Data type="ObjectRef" value="{13}"/>
+            </Item>
+        </items>
+    </RootObject>
+    <RootObject type="Sample::Item" objectId="{12}">
+        <name type="String" value="first"/>
+    </RootObject>
+    <RootObject type="Sample::Item" objectId="{13}">
+        <name type="String" value="second"/>
+    </RootObject>
+    <RootRef type="ObjectRef" value="{10}"/>
+</Archive>
+)";
+
+TEST(ArchiveRoundTripTest, WorkedExampleByteForByteAndBack) {
+    Types::String title(QStringLiteral("Intro & outro"));
+    Sample::Item first, second;
+    first.name = "first";
+    second.name = "second";
+    Sample::Scene scene;
+    scene.title = &title;
+    scene.speed = 0.5;
+    scene.frame.width = 1920;
+    scene.frame.visible = true;
+    scene.lead = &first;
+    scene.items = {&first, &second};
+
+    // The header objects take the next ids in order: the list, then its entries.
+    const auto next = Serialize::ISerializable::MemoryObjectId::GetNextId().value();
+    XmlChannel channel;
+    const QByteArray document = channel.write(&scene);
+
+    std::string expected = kWorkedExample;
+    for (int i = 0; i <= 4; ++i)
+        expected = replaceAll(expected, "{h" + std::to_string(i) + "}", std::to_string(next + 1 + i));
+    expected = replaceAll(expected, "{10}", std::to_string(scene.GetObjectId().value()));
+    expected = replaceAll(expected, "{11}", std::to_string(scene.frame.GetObjectId().value()));
+    expected = replaceAll(expected, "{12}", std::to_string(first.GetObjectId().value()));
+    expected = replaceAll(expected, "{13}", std::to_string(second.GetObjectId().value()));
+    EXPECT_EQ(document.toStdString(), expected);
+
+    auto copy = channel.read<Sample::Scene>(QByteArray::fromStdString(expected));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->title, nullptr);
+    EXPECT_EQ(*copy->title, QStringLiteral("Intro & outro"));
+    EXPECT_EQ(copy->speed, 0.5);
+    EXPECT_EQ(copy->frame.width, 1920);
+    EXPECT_TRUE(copy->frame.visible);
+    ASSERT_EQ(copy->items.size(), 2u);
+    EXPECT_EQ(copy->lead, copy->items[0]);
+    EXPECT_EQ(copy->items[1]->name, "second");
+    delete copy->items[0];
+    delete copy->items[1];
+}
+
+TEST(ArchiveRoundTripTest, DoublesComeBackBitForBit) {
+    const double values[] = {0.5, 0.1, -0.0, 1e-05, 1234567, 1e300, -2.75,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (double value : values) {
+        Sample::Scene scene;
+        scene.speed = value;
+        XmlChannel channel;
+        auto copy = channel.read<Sample::Scene>(channel.write(&scene));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(std::memcmp(&copy->speed, &value, sizeof value), 0) << value;
+    }
+}
+
+TEST(ArchiveRoundTripTest, ContentTravelsBesideTheDocument) {
+    QImage picture(4, 3, QImage::Format_ARGB32);
+    picture.fill(qRgba(10, 20, 30, 255));
+    const Types::Image image(QPixmap::fromImage(picture));
+    const Types::Blob blob(QByteArray("\x00\x01binary", 8));
+    const Types::String title(QStringLiteral("tab\there \"quoted\" <&> line\nfeed"));
+    Sample::Media media;
+    media.title = &title;
+    media.picture = &image;
+    media.thumbnail = &image;  // the same image twice
+    media.data = &blob;
+
+    XmlChannel channel;
+    const QByteArray document = channel.write(&media);
+    EXPECT_EQ(channel.contents.size(), 2) << "one entry per image or blob object";
+    auto copy = channel.read<Sample::Media>(document);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->title, nullptr);
+    EXPECT_EQ(*copy->title, title);
+    ASSERT_NE(copy->picture, nullptr);
+    ASSERT_NE(copy->thumbnail, nullptr);
+    EXPECT_NE(copy->picture, copy->thumbnail) << "read back as two objects";
+    EXPECT_EQ(copy->picture->toImage().convertToFormat(QImage::Format_ARGB32), picture);
+    ASSERT_NE(copy->data, nullptr);
+    EXPECT_EQ(QByteArray(*copy->data), QByteArray(blob));
+}
+
+TEST(ArchiveRoundTripTest, ClipInfoComesBackWithItsDefaults) {
+    Types::ClipInfo info;
+    info.type = 16;
+    info.pipScale = 0.5;
+    XmlChannel channel;
+    auto copy = channel.read<Types::ClipInfo>(channel.write(&info));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->type, 0);
+    EXPECT_EQ(copy->trackLevel, 0);
+}
+
+// Documents written by hand or by other tools, read into a frame whose
+// fields start as width 5, visible.
+TEST(ArchiveRoundTripTest, ReaderRules) {
+    const std::string header = R"(<?xml version="1.0" encoding="UTF-8"?><Archive>
+<RootObject type="Predeclarator" objectId="1"><predeclarations type="Array" size="1">
+<Item type="Item" index="1"><Data type="Predeclare" objectId="2">
+<typeName type="String" value="Sample::Frame"/><oid type="ObjectRef" value="9"/>
+<poid type="ObjectRef" value="0"/><refs type="Array" size="0"/></Data></Item>
+</predeclarations></RootObject>)";
+    const std::string footer = R"(<RootRef type="ObjectRef" value="9"/></Archive>)";
+    struct Case {
+        const char* what;
+        std::string body;
+        int width;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"written order", R"(<RootObject type="Sample::Frame" objectId="9"><width type="int32_t" value="7"/><visible type="bool" value="0"/></RootObject>)", 7, false},
+        {"reversed children", R"(<RootObject type="Sample::Frame" objectId="9"><visible type="bool" value="0"/><width type="int32_t" value="7"/></RootObject>)", 7, false},
+        {"extra elements and attributes", R"(<RootObject extra="x" type="Sample::Frame" objectId="9"><height type="int32_t" value="3"/><width note="n" type="int32_t" value="7"/></RootObject>)", 7, false},
+        {"absent fields keep their values", R"(<RootObject type="Sample::Frame" objectId="9"/>)", 0, false},
+        {"wrong type is discarded", R"(<RootObject type="Sample::Frame" objectId="9"><width type="double" value="7" binaryData="QBwAAAAAAAA="/></RootObject>)", 0, false},
+        {"bool from 2", R"(<RootObject type="Sample::Frame" objectId="9"><visible type="bool" value="2"/></RootObject>)", 0, true},
+        {"bool from true fails", R"(<RootObject type="Sample::Frame" objectId="9"><visible type="bool" value="true"/></RootObject>)", 0, false},
+        {"single quotes, comments, whitespace, references", "<RootObject type='Sample::Frame' objectId='9'>\n\t<!-- c --> <width type='int32_t' value='&#55;'></width>\n</RootObject>", 7, false},
+        {"body of another type is skipped", R"(<RootObject type="Sample::Item" objectId="9"><width type="int32_t" value="7"/></RootObject>)", 0, false},
+    };
+    for (const Case& c : cases) {
+        XmlChannel channel;
+        auto frame = channel.read<Sample::Frame>(QByteArray::fromStdString(header + c.body + footer));
+        ASSERT_NE(frame, nullptr) << c.what;
+        EXPECT_EQ(frame->width, c.width) << c.what;
+        EXPECT_EQ(frame->visible, c.visible) << c.what;
+    }
+}
+
+TEST(ArchiveRoundTripTest, ItemIndexMustMatchExactly) {
+    Sample::Scene scene;
+    Sample::Item only;
+    scene.items = {&only};
+    XmlChannel channel;
+    std::string document = channel.write(&scene).toStdString();
+    document = replaceAll(document, R"(<Item type="Item" index="1">
+                <Data type="ObjectRef")", R"(<Item type="Item" index="01">
+                <Data type="ObjectRef")");
+    auto copy = channel.read<Sample::Scene>(QByteArray::fromStdString(document));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->items.size(), 1u);
+    EXPECT_EQ(copy->items[0], nullptr);
+}
+
+TEST(ArchiveRoundTripTest, DocumentThatIsNotWellFormedFails) {
+    Sample::Scene scene;
+    Sample::Item item;
+    scene.items = {&item};
+    XmlChannel channel;
+    const QByteArray document = channel.write(&scene);
+    for (int cut : {0, 1, document.size() / 2, document.size() - 3}) {
+        EXPECT_THROW(channel.read<Sample::Scene>(document.left(cut)), Serialize::ArchiveError) << cut;
+    }
+    QByteArray withControl = document;
+    withControl.insert(document.indexOf("<RootRef"), '\x01');
+    EXPECT_THROW(channel.read<Sample::Scene>(withControl), Serialize::ArchiveError);
+}
+
+TEST(ArchiveRoundTripTest, TextThatXmlCannotHoldIsRefused) {
+    const Types::String title(QStringLiteral("bell\a"));
+    Sample::Scene scene;
+    scene.title = &title;
+    XmlChannel channel;
+    EXPECT_THROW(channel.write(&scene), Serialize::ArchiveError);
+}
+
+TEST(ClonerTest, NullClonesToNull) {
+    Serialize::Cloner cloner;
+    EXPECT_EQ(cloner.cloneImpl(nullptr), nullptr);
+}
+
+TEST(ClonerTest, CopyHasNewIdsAndKeepsSharingAndCycles) {
+    Sample::Node a, b;
+    a.name = "a";
+    a.other = &b;
+    b.other = &a;
+    Sample::Scene scene;
+    Sample::Item item;
+    scene.lead = &item;
+    scene.items = {&item, &item};
+
+    Serialize::Cloner cloner;
+    std::unique_ptr<Sample::Node> nodes(cloner.clone(&a));
+    ASSERT_NE(nodes, nullptr);
+    EXPECT_NE(nodes->GetObjectId(), a.GetObjectId());
+    EXPECT_NE(nodes->other, &b);
+    EXPECT_EQ(nodes->other->other, nodes.get());
+    EXPECT_EQ(nodes->name, "a");
+    delete nodes->other;
+
+    std::unique_ptr<Sample::Scene> copy(cloner.clone(&scene));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->frame.GetObjectId(), scene.frame.GetObjectId());
+    EXPECT_NE(copy->lead, &item);
+    EXPECT_EQ(copy->items[0], copy->lead);
+    EXPECT_EQ(copy->items[1], copy->lead);
+    delete copy->lead;
+}
+
+TEST(ClonerTest, CopyOutlivesItsCloner) {
+    QImage picture(2, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const Types::Image image(QPixmap::fromImage(picture));
+    const Types::String title(QStringLiteral("kept"));
+    const Types::Blob blob(QByteArray("bytes"));
+    Sample::Media media;
+    media.title = &title;
+    media.picture = &image;
+    media.data = &blob;
+
+    std::unique_ptr<Sample::Media> copy;
+    {
+        Serialize::Cloner cloner;
+        copy.reset(cloner.clone(&media));
+    }
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->title, nullptr);
+    EXPECT_NE(copy->title, &title);
+    EXPECT_EQ(*copy->title, QStringLiteral("kept"));
+    ASSERT_NE(copy->picture, nullptr);
+    EXPECT_EQ(copy->picture->toImage().pixel(1, 1), picture.pixel(1, 1));
+    ASSERT_NE(copy->data, nullptr);
+    EXPECT_EQ(QByteArray(*copy->data), QByteArray("bytes"));
+}
+
+TEST(ClonerTest, CopyThroughABasePointerKeepsTheClass) {
+    Sample::Square square;
+    square.sides = 4;
+    square.size = 3;
+    Serialize::Cloner cloner;
+    const Sample::Shape* shape = &square;
+    std::unique_ptr<Sample::Shape> copy(cloner.clone(shape));
+    auto* copied = dynamic_cast<Sample::Square*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->sides, 4);
+    EXPECT_EQ(copied->size, 3);
+}
+
+TEST(TrashTest, DeletesWhatItHoldsWhenClearedOrDestroyed) {
+    const int before = Sample::Census::alive;
+    {
+        Serialize::Trash trash;
+        trash.clear();  // empty: no effect
+        auto* first = new Sample::Node;
+        trash.push(first);
+        trash.push(first);  // held already
+        trash.push(nullptr);
+        EXPECT_EQ(Sample::Census::alive, before + 1);
+        trash.clear();
+        EXPECT_EQ(Sample::Census::alive, before);
+        trash.push(new Sample::Node);
+        trash.push(new Sample::Item);
+        EXPECT_EQ(Sample::Census::alive, before + 2);
+    }
+    EXPECT_EQ(Sample::Census::alive, before);
+}
+
+}  // namespace

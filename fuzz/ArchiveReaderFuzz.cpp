@@ -1,0 +1,47 @@
+// Feeds arbitrary bytes to the XML archive reader over the sample classes
+// of the tests. Every outcome the reader allows (an object graph, or one of
+// its exceptions) is fine; crashes, hangs and leaks are not.
+#include "SampleGraph.h"
+
+#include <interface/Serialize/ArchiveIO.h>
+#include <interface/Serialize/LocalContentExtractor.h>
+#include <interface/Serialize/ObjectStorage.h>
+#include <interface/Serialize/Predeclare.h>
+#include <interface/Serialize/Resolver.h>
+#include <interface/Serialize/SerializerFake.h>
+#include <interface/Serialize/XmlArchive.h>
+
+#include <QtCore/QMap>
+
+#include <cstdint>
+#include <stdexcept>
+#include <typeinfo>
+
+namespace {
+
+// The sample classes do not own what they point to: delete every object of
+// the graph that was allocated on its own (not held by value).
+void deleteGraph(Serialize::ISerializable* root) {
+    Serialize::Resolver listed;
+    Serialize::Predeclarator header;
+    Serialize::SerializerFake(listed, header) & static_cast<const Serialize::ISerializable*>(root);
+    for (const auto& entry : header.predeclarations)
+        if (entry.poid.isNull())
+            delete listed.find(entry.oid);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    QMap<QString, QByteArray> contents;
+    Serialize::LocalContentExtractor extractor(&contents);
+    Serialize::ObjectStorage storage;
+    try {
+        deleteGraph(Serialize::ReadArchive(bytes, extractor, storage));
+    } catch (const Serialize::ArchiveError&) {
+    } catch (const std::domain_error&) {
+    } catch (const std::bad_cast&) {
+    }
+    return 0;
+}
