@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <string>
 
 namespace PubSub {
@@ -44,7 +45,7 @@ private:
     friend class PubSub::Dispatcher;
 
     std::map<std::string, Handler, std::less<>> handlers;
-    std::set<const PubSub::Object*> objects;
+    std::unordered_set<const PubSub::Object*> objects;
     std::set<std::string, std::less<>> types;
 };
 
