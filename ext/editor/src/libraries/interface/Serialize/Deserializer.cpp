@@ -1,5 +1,6 @@
 #include "interface/Serialize/Deserializer.h"
 
+#include "interface/Serialize/ArchiveError.h"
 #include "interface/Serialize/IParser.h"
 #include "interface/Serialize/ObjectFactory.h"
 #include "interface/Serialize/Predeclare.h"
@@ -97,6 +98,8 @@ ISerializable* Deserializer::readDocument() {
     current_ = Resolver();
     Predeclarator header;
     std::vector<std::unique_ptr<ISerializable>> created;
+    // The objects held by value inside each created object, by id.
+    std::unordered_map<ObjectId, const ISerializable*> parts;
     {
         ScopedValue<int> deeper(depth_, depth_ + 1);
         *this & static_cast<ISerializable&>(header);
@@ -115,6 +118,9 @@ ISerializable* Deserializer::readDocument() {
             const ISerializable* object = created.back().get();
             Predeclarator live;
             SerializerFake(prePass, live) & object;
+            for (const Predeclare& part : live.predeclarations)
+                if (!part.poid.isNull())
+                    parts.emplace(part.oid, object);
             LocalResolver(document, live, prePass, current_).Resolve(entry.oid, object->GetObjectId());
         }
 
@@ -137,6 +143,14 @@ ISerializable* Deserializer::readDocument() {
     }
 
     const std::unordered_set<ObjectId> reachable = reachableFrom(root);
+    // A part of an object that the root cannot reach would dangle once that
+    // object goes; only a document made by hand can point there.
+    for (const auto& [part, container] : parts) {
+        if (reachable.count(part) && !reachable.count(container->GetObjectId())) {
+            current_ = Resolver();
+            throw ArchiveError("The archive is damaged: an object is reached only through one of its parts");
+        }
+    }
     current_.forEach([this, &reachable](const ObjectId& id, const ISerializable* object) {
         if (object && reachable.count(object->GetObjectId()))
             targets_.set(id, object);

@@ -16,7 +16,9 @@ class Predeclarator;
 // damaged) are deleted before the root call returns, and when a root call
 // fails every object it created is deleted; model classes therefore never
 // delete the objects their pointer fields point to. A root reference that
-// names an object held by value inside another object reads as null.
+// names an object held by value inside another object reads as null; a
+// graph that reaches a part of an object but not the object itself fails
+// with Serialize::ArchiveError.
 class Deserializer : public IDeserializer {
 public:
     // The parser is not owned and must outlive the reader.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/IFormatter.h>
 #include <interface/Serialize/IParser.h>
 
 #include <QtCore/QByteArray>
 
-#include <stdexcept>
 
 namespace Serialize {
 
@@ -13,11 +13,6 @@ class IContentReceiver;
 class IContentExtractor;
 class ObjectStorage;
 
-// A document that cannot be read, or a value that the archive cannot hold.
-class ArchiveError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A writer of the XML archive into `bytes`, which it clears first. The
 // document is complete once the formatter is deleted. Throws ArchiveError

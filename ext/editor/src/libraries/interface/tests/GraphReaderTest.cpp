@@ -1,6 +1,7 @@
 #include "SampleGraph.h"
 #include "Tape.h"
 
+#include <interface/Serialize/ArchiveError.h>
 #include <interface/Types/String.h>
 
 #include <gtest/gtest.h>
@@ -188,6 +189,18 @@ TEST_F(GraphReaderTest, RootThatIsAValueMemberReadsAsNull) {
     pointAt(events, "", &scene.frame);
     countFromHere();
     EXPECT_EQ(replay(events), nullptr);
+    expectNothingLeft();
+}
+
+TEST_F(GraphReaderTest, PartOfAnUnreachableObjectFailsTheReading) {
+    Sample::Scene scene;
+    Sample::FrameLink link;
+    link.scene = &scene;
+    link.frame = &scene.frame;
+    auto events = record(&link);
+    pointAt(events, "scene", nullptr);  // the frame's scene is listed but unreachable
+    countFromHere();
+    EXPECT_THROW(replay(events), Serialize::ArchiveError);
     expectNothingLeft();
 }
 
