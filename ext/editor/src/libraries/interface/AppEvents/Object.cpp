@@ -2,7 +2,7 @@
 
 namespace AppEvents {
 
-SERIALIZE_DEFINE(Object, "AppEvents::Object")
+SERIALIZE_DEFINE_OPERATIONS(Object, "AppEvents::Object")
 
 const Object* globalObject() {
     static const Object* const channel = new Object();

@@ -5,9 +5,10 @@
 
 namespace AppEvents {
 
-// Routing type of the application events channel; it has no fields.
+// Routing type of the application events channel; it has no fields and is never created
+// from an archive.
 class Object : public Serialize::ISerializable, public virtual PubSub::Object {
-    SERIALIZE_DECLARE(Object)
+    SERIALIZE_DECLARE_OPERATIONS
 
     template <class Archive>
     void InteractionWithArchive(Archive&) {}

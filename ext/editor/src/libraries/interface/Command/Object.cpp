@@ -2,7 +2,7 @@
 
 namespace Command {
 
-SERIALIZE_DEFINE(Object, "Command::Object")
+SERIALIZE_DEFINE_OPERATIONS(Object, "Command::Object")
 
 const Object* globalCommandObject() {
     static const Object* const channel = new Object();

@@ -5,9 +5,10 @@
 
 namespace Command {
 
-// Routing type of the command channel; it has no fields.
+// Routing type of the command channel; it has no fields and is never created
+// from an archive.
 class Object : public Serialize::ISerializable, public virtual PubSub::Object {
-    SERIALIZE_DECLARE(Object)
+    SERIALIZE_DECLARE_OPERATIONS
 
     template <class Archive>
     void InteractionWithArchive(Archive&) {}

@@ -2,7 +2,7 @@
 
 namespace Statistics {
 
-SERIALIZE_DEFINE(Object, "Statistics::Object")
+SERIALIZE_DEFINE_OPERATIONS(Object, "Statistics::Object")
 
 const Object* globalObject() {
     static const Object* const channel = new Object();

@@ -5,9 +5,10 @@
 
 namespace Statistics {
 
-// Routing type of the usage statistics channel; it has no fields.
+// Routing type of the usage statistics channel; it has no fields and is never created
+// from an archive.
 class Object : public Serialize::ISerializable, public virtual PubSub::Object {
-    SERIALIZE_DECLARE(Object)
+    SERIALIZE_DECLARE_OPERATIONS
 
     template <class Archive>
     void InteractionWithArchive(Archive&) {}

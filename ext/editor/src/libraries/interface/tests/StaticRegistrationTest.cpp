@@ -6,22 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 // First in this file: the process has drawn no id before it.
 TEST(StaticRegistrationTest, FirstIdOfTheProcessIsOne) {
     std::unique_ptr<Serialize::ISerializable> object(
-        Serialize::ObjectFactory().CreateObject("Command::Object"));
+        Serialize::ObjectFactory().CreateObject("Types::Rect"));
     EXPECT_EQ(object->GetObjectId(), Serialize::ObjectId(1));
 }
 
 TEST(StaticRegistrationTest, LibraryClassesAreKnownByName) {
-    for (const char* name : {"Command::Object", "AppEvents::Object", "Statistics::Object"}) {
+    for (const char* name : {"Types::Rect", "Types::Pen", "Types::Transform", "Transformation::Object",
+                             "Predeclare", "Predeclarator"}) {
         std::unique_ptr<Serialize::ISerializable> object(Serialize::ObjectFactory().CreateObject(name));
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->GetNameInArchive(), name);
     }
+}
+
+TEST(StaticRegistrationTest, ChannelObjectsAreNotCreatedFromArchives) {
+    for (const char* name : {"Command::Object", "AppEvents::Object", "Statistics::Object"})
+        EXPECT_THROW(Serialize::ObjectFactory().CreateObject(name), std::domain_error) << name;
 }
 
 }  // namespace
