@@ -2,6 +2,7 @@
 
 #include <interface/Serialize/ObjectId.h>
 
+#include <iosfwd>
 #include <string>
 
 namespace Serialize {
@@ -69,6 +70,15 @@ public:
 // The text dump; makes the same calls as the writer.
 class ILogger {
 public:
+    // Dump through one process-wide logger that remembers what it has
+    // printed; from one thread at a time. A full dump prints the object and
+    // the objects it holds directly by value again.
+    static void fullDump(std::ostream& stream, const ISerializable* object);
+    // Prints objects dumped before as their tags only.
+    static void hashDump(std::ostream& stream, const ISerializable* object);
+    // Prints the tag of the pointer's value.
+    static void hashDump(std::ostream& stream, const void* pointer);
+
     virtual ~ILogger() = default;
     virtual ILogger& operator&(const ISerializable& object) = 0;
     virtual ILogger& operator&(const ISerializable* object) = 0;

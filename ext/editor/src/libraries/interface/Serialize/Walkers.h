@@ -276,6 +276,31 @@ IDeserializer& operator&(IDeserializer& archive, std::map<K, V, C>& map) {
     return archive;
 }
 
+// A pointer field whose reading takes an object of another class as null
+// instead of failing: archive & Name{"key"} & OrNull(member).
+template <class T>
+struct NullOnMismatch {
+    T*& pointer;
+};
+
+template <class T>
+NullOnMismatch<T> OrNull(T*& pointer) {
+    return {pointer};
+}
+
+template <class A, class T>
+details::Writing<A> operator&(A& archive, const NullOnMismatch<T>& field) {
+    return archive & static_cast<const T*>(field.pointer);
+}
+
+template <class T>
+IDeserializer& operator&(IDeserializer& archive, const NullOnMismatch<T>& field) {
+    ISerializable* read = nullptr;
+    archive.operator&(read);
+    field.pointer = dynamic_cast<std::remove_const_t<T>*>(read);
+    return archive;
+}
+
 // The base-class part of an object: the field "BaseOfObject" holding the
 // base's own body, with the object's id.
 template <class T>

@@ -18,6 +18,11 @@ public:
     // A solid line with square caps and bevel joins.
     QPen toQPen() const;
 
+    bool operator==(const Pen& other) const {
+        return color == other.color && width == other.width && enabled == other.enabled;
+    }
+    bool operator!=(const Pen& other) const { return !(*this == other); }
+
     std::uint32_t color = 0xff000000u;
     int width = 0;
     bool enabled = false;

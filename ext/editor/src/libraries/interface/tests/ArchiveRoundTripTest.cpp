@@ -126,17 +126,10 @@ const char* const kWorkedExample = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 TEST(ArchiveRoundTripTest, WorkedExampleByteForByteAndBack) {
-    Types::String title(QStringLiteral("Intro & outro"));
-    Sample::Item first, second;
-    first.name = "first";
-    second.name = "second";
-    Sample::Scene scene;
-    scene.title = &title;
-    scene.speed = 0.5;
-    scene.frame.width = 1920;
-    scene.frame.visible = true;
-    scene.lead = &first;
-    scene.items = {&first, &second};
+    Sample::WorkedExample example;
+    Sample::Item& first = example.first;
+    Sample::Item& second = example.second;
+    Sample::Scene& scene = example.scene;
 
     // The header objects take the next ids in order: the list, then its entries.
     const auto next = Serialize::ISerializable::MemoryObjectId::GetNextId().value();

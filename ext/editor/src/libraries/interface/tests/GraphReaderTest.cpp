@@ -70,17 +70,10 @@ private:
 };
 
 TEST_F(GraphReaderTest, RebuildsSharedObjectsAndValueMembersWithNewIds) {
-    Types::String title(QStringLiteral("Intro"));
-    Sample::Item first, second;
-    first.name = "first";
-    second.name = "second";
-    Sample::Scene scene;
-    scene.title = &title;
-    scene.speed = 0.5;
-    scene.frame.width = 1920;
-    scene.frame.visible = true;
-    scene.lead = &first;
-    scene.items = {&first, &second};
+    Sample::WorkedExample example;
+    Sample::Item& first = example.first;
+    Sample::Item& second = example.second;
+    Sample::Scene& scene = example.scene;
 
     auto copy = replay<Sample::Scene>(record(&scene));
     ASSERT_NE(copy, nullptr);

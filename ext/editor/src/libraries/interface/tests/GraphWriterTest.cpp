@@ -69,17 +69,10 @@ std::vector<std::string> afterHeader(const std::vector<std::string>& lines) {
 }
 
 TEST(GraphWriterTest, WorkedExampleGraph) {
-    Types::String title(QStringLiteral("Intro & outro"));
-    Sample::Item first, second;
-    first.name = "first";
-    second.name = "second";
-    Sample::Scene scene;
-    scene.title = &title;
-    scene.speed = 0.5;
-    scene.frame.width = 1920;
-    scene.frame.visible = true;
-    scene.lead = &first;
-    scene.items = {&first, &second};
+    Sample::WorkedExample example;
+    Sample::Item& first = example.first;
+    Sample::Item& second = example.second;
+    Sample::Scene& scene = example.scene;
 
     const auto lines = write(&scene);
     EXPECT_EQ(headerOf(lines), (std::vector<Entry>{

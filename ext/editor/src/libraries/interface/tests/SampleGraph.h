@@ -6,12 +6,12 @@
 
 #include <interface/Serialize/Declare.h>
 #include <interface/Serialize/Walkers.h>
+#include <interface/Types/String.h>
 
 #include <deque>
 #include <string>
 
 namespace Types {
-class String;
 class Image;
 class Blob;
 }
@@ -146,6 +146,28 @@ private:
         archive & Serialize::Name{"scene"} & scene;
         archive & Serialize::Name{"frame"} & frame;
     }
+};
+
+// The graph of the archive's worked example: a scene titled "Intro &
+// outro" at speed 0.5 with a 1920-wide visible frame, leading with the
+// first of its two items.
+struct WorkedExample {
+    WorkedExample() {
+        first.name = "first";
+        second.name = "second";
+        scene.title = &title;
+        scene.speed = 0.5;
+        scene.frame.width = 1920;
+        scene.frame.visible = true;
+        scene.lead = &first;
+        scene.items = {&first, &second};
+    }
+    WorkedExample(const WorkedExample&) = delete;
+    WorkedExample& operator=(const WorkedExample&) = delete;
+
+    Types::String title{QStringLiteral("Intro & outro")};
+    Item first, second;
+    Scene scene;
 };
 
 }  // namespace Sample

@@ -10,11 +10,12 @@
 
 namespace {
 
-// First in this file: the process has drawn no id before it.
-TEST(StaticRegistrationTest, FirstIdOfTheProcessIsOne) {
+// First in this file. Start-up draws ids 1 and 2, for the default keyframe
+// value and its matrix, and nothing else: the first object made here takes 3.
+TEST(StaticRegistrationTest, StartUpDrawsTheFirstTwoIds) {
     std::unique_ptr<Serialize::ISerializable> object(
         Serialize::ObjectFactory().CreateObject("Types::Rect"));
-    EXPECT_EQ(object->GetObjectId(), Serialize::ObjectId(1));
+    EXPECT_EQ(object->GetObjectId(), Serialize::ObjectId(3));
 }
 
 TEST(StaticRegistrationTest, LibraryClassesAreKnownByName) {

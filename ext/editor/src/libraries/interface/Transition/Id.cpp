@@ -1,0 +1,8 @@
+#include "interface/Transition/Id.h"
+
+namespace Transition::Id {
+
+const std::string Unknown = "a549f16a-3002-48ef-864c-5927572855f6";
+const std::string AudioCrossfade = "1808c972-d33f-484b-9a88-df088faf3be4";
+
+}  // namespace Transition::Id

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Type identifiers of the transition kinds.
+namespace Transition::Id {
+
+extern const std::string Unknown;
+extern const std::string AudioCrossfade;
+
+}  // namespace Transition::Id
