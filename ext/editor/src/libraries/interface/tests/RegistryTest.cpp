@@ -47,12 +47,13 @@ const std::vector<std::string> kRegistered = {
     "Overlay::Item", "Overlay::Preset", "BeatDetection::Object", "Transformation::Object", "Report::Progress",
     "Stabilization::Object", "Editor::Object", "FilmStrip::Object", "Package::Object",
     "AnimationDoubleKeyValue", "AnimationTransformationKeyValue", "VolumeEnvelope", "TransformationEnvelope",
-    "ClipSelectionSet", "FilePreview", "FileCollection",
+    "ClipSelectionSet", "FilePreview", "FileCollection", "OverlaySource", "StreamObjectAudio",
+    "StreamObjectVideo",
 };
 const std::vector<std::string> kNotYetBuilt = {
-    "VideoOutput", "AudioOutput", "OverlaySource", "Playback", "Slideshow::Slide", "Slideshow::Audio",
+    "VideoOutput", "AudioOutput", "Playback", "Slideshow::Slide", "Slideshow::Audio",
     "Slideshow::Object", "Capture::Audio", "Import::Object", "Autotest::Object", "Film::Object", "State",
-    "LoadState", "ExportState", "StreamObjectAudio", "StreamObjectVideo", "TransitionCollection",
+    "LoadState", "ExportState", "TransitionCollection",
     "OverlayCollection", "EffectCollection", "ImportCollection", "Collection::PersistentItem::Transition::Object",
     "Collection::PersistentItem::Overlay::Preset", "Collection::PersistentItem::Effect::Object",
     "Collection::PersistentItem::Import::Object", "TransitionPreview", "OverlayPreview", "EffectPreview",

@@ -1,0 +1,7 @@
+#include "engine/IStreamVideo.h"
+
+namespace Korvel::Proc {
+
+IStreamVideo::~IStreamVideo() = default;
+
+}  // namespace Korvel::Proc
