@@ -1,0 +1,147 @@
+#include <interface/Composition/Details/MarkerViewBase.h>
+#include <interface/Composition/Details/ObjectViewBase.h>
+#include <interface/Composition/Details/RangeViewBase.h>
+#include <interface/Editor/Details/ObjectViewBase.h>
+#include <interface/FilmStrip/Details/ObjectViewBase.h>
+#include <interface/Media/Details/AudioViewBase.h>
+#include <interface/Media/Details/FileViewBase.h>
+#include <interface/Media/Details/VideoViewBase.h>
+#include <interface/Preview/Details/ObjectViewBase.h>
+#include <interface/Ruler/Details/ObjectViewBase.h>
+#include <interface/Stabilization/Details/ObjectViewBase.h>
+#include <interface/Task/Details/ObjectViewBase.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Details/ClipViewBase.h>
+#include <interface/Timeline/Details/ObjectViewBase.h>
+#include <interface/Types/String.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Follows timelines and clips at once, through their two adapters.
+class TimelineWatcher : public Timeline::Details::ObjectViewBase, public Timeline::Details::ClipViewBase {
+public:
+    explicit TimelineWatcher(Log* log) : PubSub::Agent("TimelineWatcher"), log_(log) {}
+
+    void timelineAdded(const Timeline::Object*) override { log_->push_back("timelineAdded(o)"); }
+    void timelineChanged(const Timeline::Object*, const Timeline::Object*) override {
+        log_->push_back("timelineChanged(o, old)");
+    }
+    void timelineChanged() override { log_->push_back("timelineChanged()"); }
+    void clipAdded() override { log_->push_back("clipAdded()"); }
+    void clipChanged(const Timeline::Clip*) override { log_->push_back("clipChanged(o)"); }
+    void clipRemoved(const Timeline::Clip*) override { log_->push_back("clipRemoved(o)"); }
+    // Shared by both adapters.
+    void added() override { log_->push_back("added()"); }
+    void removed() override { log_->push_back("removed()"); }
+
+    using Timeline::Details::ClipViewBase::doAdd;
+    using Timeline::Details::ClipViewBase::doRemove;
+
+private:
+    Log* log_;
+};
+
+// Owns timelines and answers changes.
+class TimelineOwner : public Timeline::Details::ObjectViewBase {
+public:
+    TimelineOwner() : PubSub::Agent("TimelineOwner") { owner.adder.subscribeAll(typeName()); }
+    using Timeline::Details::ObjectViewBase::doAdd;
+    using Timeline::Details::ObjectViewBase::doRemove;
+};
+
+TEST(ViewAdapterTest, OneClassFollowsTwoTypesUnderTheirOwnNames) {
+    Log log;
+    TimelineOwner owner;
+    Timeline::Object timeline;
+    owner.doAdd(&timeline, true);
+    TimelineWatcher watcher(&log);
+    watcher.timelineObserve(&timeline);
+    EXPECT_EQ(log, (Log{"timelineAdded(o)", "added()", "timelineChanged()"}));
+
+    log.clear();
+    Timeline::Clip clip;
+    watcher.doAdd(&clip, true);  // owns the clip
+    EXPECT_EQ(log, (Log{"clipAdded()", "added()", "clipChanged(o)"}))
+        << "the default clipAdded(o) reaches clipAdded(); clipChanged() is not overridden";
+
+    log.clear();
+    watcher.timelineChange(nullptr)->hiddenTracks = {TrackTypes::MainVideo};
+    EXPECT_EQ(log, (Log{"timelineChanged(o, old)", "timelineChanged()"}));
+    EXPECT_EQ(timeline.hiddenTracks.count(TrackTypes::MainVideo), 1u);
+
+    log.clear();
+    watcher.doRemove(&clip);
+    EXPECT_EQ(log, (Log{"clipChanged(o)", "removed()", "clipRemoved(o)"}));
+    owner.doRemove(&timeline);
+}
+
+TEST(ViewAdapterTest, TableLookups) {
+    TimelineOwner owner;
+    Timeline::Object owned, observed, stranger;
+    owner.doAdd(&owned, true);
+    owner.timelineObserve(&observed);
+    struct Case {
+        const Timeline::Object* object;
+        bool isObserved, isOwned;
+        const Timeline::Object* ownerPointer;
+    };
+    const Case cases[] = {
+        {&owned, true, true, &owned},
+        {&observed, true, false, nullptr},
+        {&stranger, false, false, &stranger},
+        {nullptr, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(owner.timelineIsObserved(c.object), c.isObserved);
+        EXPECT_EQ(owner.timelineIsOwned(c.object), c.isOwned);
+        EXPECT_EQ(owner.timelineOwnerPointer(c.object), c.ownerPointer);
+    }
+    owner.timelineForget(&observed);
+    EXPECT_FALSE(owner.timelineIsObserved(&observed));
+    owner.doRemove(&owned);
+}
+
+TEST(ViewAdapterTest, DestroyingReachesNoPrefixedHook) {
+    Log log;
+    Timeline::Object timeline;
+    {
+        TimelineWatcher watcher(&log);
+        watcher.timelineObserve(&timeline);
+        log.clear();
+    }
+    EXPECT_EQ(log, Log{});
+}
+
+// Every adapter builds, on its own type.
+template <class Adapter>
+struct Participant : Adapter {
+    Participant() : PubSub::Agent("Participant") {}
+};
+
+TEST(ViewAdapterTest, EveryAdapterBuilds) {
+    Participant<Composition::Details::ObjectViewBase> composition;
+    Participant<Composition::Details::RangeViewBase> range;
+    Participant<Composition::Details::MarkerViewBase> marker;
+    Participant<Media::Details::FileViewBase> file;
+    Participant<Media::Details::VideoViewBase> video;
+    Participant<Media::Details::AudioViewBase> audio;
+    Participant<Task::Details::ObjectViewBase> task;
+    Participant<Editor::Details::ObjectViewBase> editor;
+    Participant<Ruler::Details::ObjectViewBase> ruler;
+    Participant<FilmStrip::Details::ObjectViewBase> filmStrip;
+    Participant<Stabilization::Details::ObjectViewBase> stabilization;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Types::String>>> preview;
+    Media::Video format;
+    video.videoObserve(&format);
+    EXPECT_TRUE(video.videoIsObserved(&format));
+    EXPECT_FALSE(audio.audioIsObserved(nullptr));
+}
+
+}  // namespace
