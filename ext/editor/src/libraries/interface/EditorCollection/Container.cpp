@@ -1,8 +1,13 @@
 #include "interface/EditorCollection/Container.h"
 
+#include "interface/Effect/Object.h"
+#include "interface/Import/Object.h"
 #include "interface/Media/File.h"
+#include "interface/Overlay/Preset.h"
 #include "interface/Serialize/Walkers.h"
+#include "interface/Transition/Object.h"
 
+#include <algorithm>
 #include <tuple>
 #include <type_traits>
 
@@ -48,6 +53,40 @@ bool Container<T>::operator==(const Container& o) const {
                     o.item2image, o.item2status, o.newCategories);
 }
 
+template <class T>
+Container<T>& Container<T>::addItem(const T* item, const Types::Image* image,
+                                    const std::set<std::string>& itemCategories) {
+    items.push_back(item);
+    item2image[item] = image;
+    item2categories[item] = itemCategories;
+    return *this;
+}
+
+template <class T>
+Container<T>& Container<T>::addCategories(const std::deque<std::string>& added) {
+    for (const std::string& category : added)
+        if (std::find(categories.begin(), categories.end(), category) == categories.end())
+            categories.push_back(category);
+    return *this;
+}
+
+template <class T>
+bool Container<T>::hasCategory(const T* item, const std::string& category) const {
+    if (std::find(items.begin(), items.end(), item) == items.end())
+        return false;
+    const auto found = item2categories.find(item);
+    return found != item2categories.end() && found->second.count(category) > 0;
+}
+
+template <class T>
+Container<T>& Container<T>::removeItem(const T* item) {
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+    item2categories.erase(item);
+    item2image.erase(item);
+    item2status.erase(item);
+    return *this;
+}
+
 SERIALIZE_DEFINE_TEMPLATE((template <class T>), (Container<T>))
 
 template <>
@@ -55,6 +94,30 @@ const char* Container<Media::File>::NameInArchive() {
     return "FileCollection";
 }
 
+template <>
+const char* Container<Transition::Object>::NameInArchive() {
+    return "TransitionCollection";
+}
+
+template <>
+const char* Container<Overlay::Preset>::NameInArchive() {
+    return "OverlayCollection";
+}
+
+template <>
+const char* Container<Effect::Object>::NameInArchive() {
+    return "EffectCollection";
+}
+
+template <>
+const char* Container<Import::Object>::NameInArchive() {
+    return "ImportCollection";
+}
+
 template class Container<Media::File>;
+template class Container<Transition::Object>;
+template class Container<Overlay::Preset>;
+template class Container<Effect::Object>;
+template class Container<Import::Object>;
 
 }  // namespace EditorCollection

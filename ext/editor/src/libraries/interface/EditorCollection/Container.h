@@ -38,6 +38,16 @@ public:
     bool operator==(const Container& other) const;
     bool operator!=(const Container& other) const { return !(*this == other); }
 
+    // Appends the item, even when it is already there, and replaces its
+    // image and categories; its status is left alone.
+    Container& addItem(const T* item, const Types::Image* image, const std::set<std::string>& itemCategories);
+    // Appends, in order, each category not held yet.
+    Container& addCategories(const std::deque<std::string>& added);
+    // False for an item that is not in `items`.
+    bool hasCategory(const T* item, const std::string& category) const;
+    // Removes every occurrence of the item and its entries; never deletes it.
+    Container& removeItem(const T* item);
+
     // An item may occur more than once.
     std::deque<const T*> items;
     std::string collectionId;

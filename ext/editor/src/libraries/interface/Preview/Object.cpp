@@ -1,10 +1,14 @@
 #include "interface/Preview/Object.h"
 
 #include "interface/Composition/Object.h"
+#include "interface/Effect/Object.h"
+#include "interface/Import/Object.h"
 #include "interface/Media/File.h"
 #include "interface/Media/FileTarget.h"
+#include "interface/Overlay/Preset.h"
 #include "interface/Serialize/Walkers.h"
 #include "interface/Types/SameContent.h"
+#include "interface/Transition/Object.h"
 #include "interface/Types/String.h"
 
 #include <type_traits>
@@ -65,11 +69,43 @@ const char* Object<Media::FileTarget>::NameInArchive() {
     return "FileTargetPreview";
 }
 
-// Of the two, only the preview of a file by its path is created by name.
 template <>
-const Serialize::Registrator Object<Types::String>::s_registrator("FilePreview", new Object<Types::String>::Creator);
+const char* Object<Transition::Object>::NameInArchive() {
+    return "TransitionPreview";
+}
+
+template <>
+const char* Object<Overlay::Preset>::NameInArchive() {
+    return "OverlayPreview";
+}
+
+template <>
+const char* Object<Effect::Object>::NameInArchive() {
+    return "EffectPreview";
+}
+
+template <>
+const char* Object<Import::Object>::NameInArchive() {
+    return "ImportPreview";
+}
+
+// All but the file target preview are created by name.
+template <>
+const Serialize::Registrator Object<Types::String>::s_registrator(NameInArchive(), new Creator);
+template <>
+const Serialize::Registrator Object<Transition::Object>::s_registrator(NameInArchive(), new Creator);
+template <>
+const Serialize::Registrator Object<Overlay::Preset>::s_registrator(NameInArchive(), new Creator);
+template <>
+const Serialize::Registrator Object<Effect::Object>::s_registrator(NameInArchive(), new Creator);
+template <>
+const Serialize::Registrator Object<Import::Object>::s_registrator(NameInArchive(), new Creator);
 
 template class Object<Types::String>;
 template class Object<Media::FileTarget>;
+template class Object<Transition::Object>;
+template class Object<Overlay::Preset>;
+template class Object<Effect::Object>;
+template class Object<Import::Object>;
 
 }  // namespace Preview

@@ -1,14 +1,25 @@
+#include <interface/Capture/Details/AudioViewBase.h>
+#include <interface/Capture/Details/CountDownViewBase.h>
 #include <interface/Composition/Details/MarkerViewBase.h>
 #include <interface/Composition/Details/ObjectViewBase.h>
 #include <interface/Composition/Details/RangeViewBase.h>
+#include <interface/Device/OutputViewBase.h>
 #include <interface/Editor/Details/ObjectViewBase.h>
+#include <interface/Film/Details/ObjectViewBase.h>
 #include <interface/FilmStrip/Details/ObjectViewBase.h>
 #include <interface/Media/Details/AudioViewBase.h>
 #include <interface/Media/Details/FileViewBase.h>
 #include <interface/Media/Details/VideoViewBase.h>
+#include <interface/Playback/Details/ObjectViewBase.h>
 #include <interface/Preview/Details/ObjectViewBase.h>
 #include <interface/Ruler/Details/ObjectViewBase.h>
+#include <interface/Selection/View.h>
+#include <interface/Slideshow/Details/AudioViewBase.h>
+#include <interface/Slideshow/Details/SlideViewBase.h>
 #include <interface/Stabilization/Details/ObjectViewBase.h>
+#include <interface/State/Details/ExportStateViewBase.h>
+#include <interface/State/Details/LoadStateViewBase.h>
+#include <interface/State/Details/ObjectViewBase.h>
 #include <interface/Task/Details/ObjectViewBase.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Details/ClipViewBase.h>
@@ -108,6 +119,28 @@ TEST(ViewAdapterTest, TableLookups) {
     owner.doRemove(&owned);
 }
 
+// Two adapters with one prefix: the typed hooks stay apart, the bare ones
+// are shared.
+class AudioListener : public Media::Details::AudioViewBase, public Slideshow::Details::AudioViewBase {
+public:
+    AudioListener() : PubSub::Agent("AudioListener") {}
+    void audioAdded(const Media::Audio*) override { ++mediaAdded; }
+    void audioAdded(const Slideshow::Audio*) override { ++slideshowAdded; }
+    void audioChanged() override { ++changes; }
+    int mediaAdded = 0, slideshowAdded = 0, changes = 0;
+};
+
+TEST(ViewAdapterTest, OnePrefixForTwoTypes) {
+    AudioListener listener;
+    Media::Audio format;
+    Slideshow::Audio music;
+    listener.Media::Details::AudioViewBase::audioObserve(&format);
+    listener.Slideshow::Details::AudioViewBase::audioObserve(&music);
+    EXPECT_EQ(listener.mediaAdded, 1);
+    EXPECT_EQ(listener.slideshowAdded, 1);
+    EXPECT_EQ(listener.changes, 2);
+}
+
 TEST(ViewAdapterTest, DestroyingReachesNoPrefixedHook) {
     Log log;
     Timeline::Object timeline;
@@ -138,6 +171,21 @@ TEST(ViewAdapterTest, EveryAdapterBuilds) {
     Participant<FilmStrip::Details::ObjectViewBase> filmStrip;
     Participant<Stabilization::Details::ObjectViewBase> stabilization;
     Participant<Preview::Details::ObjectViewBase<Preview::Object<Types::String>>> preview;
+    Participant<Playback::Details::ObjectViewBase> playback;
+    Participant<Device::OutputViewBase<Media::Video>> videoOutput;
+    Participant<Device::OutputViewBase<Media::Audio>> audioOutput;
+    Participant<Capture::Details::AudioViewBase> capture;
+    Participant<Capture::Details::CountDownViewBase> countDown;
+    Participant<State::Details::ObjectViewBase<Timeline::Object>> state;
+    Participant<State::Details::LoadStateViewBase<Timeline::Object>> loadState;
+    Participant<State::Details::ExportStateViewBase<Timeline::Object>> exportState;
+    Participant<Slideshow::Details::SlideViewBase> slide;
+    Participant<Film::Details::ObjectViewBase> film;
+    Participant<Selection::View<Timeline::Clip>> selection;
+    Selection::Set<Timeline::Clip> selected;
+    selection.selectionObserve(&selected);
+    EXPECT_TRUE(selection.selectionIsObserved(&selected));
+    EXPECT_FALSE(selection.selectionIsOwned(&selected));
     Media::Video format;
     video.videoObserve(&format);
     EXPECT_TRUE(video.videoIsObserved(&format));

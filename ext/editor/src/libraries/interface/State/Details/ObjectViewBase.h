@@ -1,0 +1,14 @@
+#pragma once
+
+#include <interface/Message/ViewAdapter.h>
+#include <interface/State/Object.h>
+
+namespace State::Details {
+
+// The adapter of the project states of timelines of type U.
+template <class U>
+class ObjectViewBase : protected Message::View<State::Object<U>> {
+    MESSAGE_VIEW_ADAPTER_MEMBERS(State::Object<U>, state)
+};
+
+}  // namespace State::Details

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <interface/Serialize/DeclareTemplate.h>
+#include <relaybus/Object.h>
+
+#include <map>
+
+namespace Types {
+class String;
+}
+
+namespace State {
+
+// The progress of one project load into a timeline T; the one instance is
+// LoadState<Timeline::Object> ("LoadState"). Archives keep only the
+// element; dumps list the fields but stabilizedFilesMissing. The strings
+// belong to the load engine: copies share them.
+template <class T>
+class LoadState : public virtual Serialize::ISerializable, public virtual PubSub::Object {
+    SERIALIZE_DECLARE_TEMPLATE(LoadState)
+
+public:
+    // Every field; pointers compare by address.
+    bool operator==(const LoadState& other) const;
+    bool operator!=(const LoadState& other) const { return !(*this == other); }
+
+    const T* target = nullptr;
+    // The project file being loaded.
+    const Types::String* path = nullptr;
+    bool isStarted = false;
+    // Set by the observer: apply the loaded project.
+    bool isFinished = false;
+    // Set by the observer: discard the loaded project.
+    bool isAborted = false;
+    bool isFailed = false;
+    // The obsolete bundle version; set with isFailed.
+    bool isObsolete = false;
+    // Loaded as a new, unsaved project.
+    bool isAdapted = false;
+    bool stabilizedFilesMissing = false;
+    // A missing media path to its replacement, null until supplied.
+    std::map<const Types::String*, const Types::String*> invalidPath2updatedPath;
+
+private:
+    template <class Archive>
+    void InteractionWithArchive(Archive& archive);
+};
+
+}  // namespace State
