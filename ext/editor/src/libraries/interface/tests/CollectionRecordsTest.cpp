@@ -204,6 +204,7 @@ TYPED_TEST(ItemKindTest, SavedItemComesBackWithItsItemAndPreview) {
     EXPECT_NE(read->item, saved.item);
     EXPECT_EQ(*read, saved);
     EXPECT_NE(*read, typename TestFixture::Saved());
+    delete read->item;  // the reader hands the whole graph to its caller
 }
 
 class ImportObjectTest : public ::testing::Test {

@@ -86,7 +86,7 @@ inline std::vector<std::string> bodyLines(const Serialize::ISerializable& object
 inline void readBody(std::vector<Tape::Event> events, Serialize::ISerializable& object) {
     Tape::Parser parser(std::move(events));
     std::unique_ptr<Serialize::IDeserializer> reader(Serialize::IDeserializer::MakeDeserializer(parser));
-    object.Deserialize(*reader);
+    *reader & object;  // in place: its pointer fields read as references
     EXPECT_TRUE(parser.atEnd());
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QtGui/QImage>
 
 #include <memory>
@@ -141,12 +143,35 @@ TEST(FilmObjectTest, ReadsBackItsValuesAndCopies) {
     film.audioBalance = -40;
     RecordChecks::expectValueOperations(film);
 
-    Film::Object read;
-    RecordChecks::readBody(RecordChecks::bodyEvents(film), read);
-    EXPECT_EQ(read.expectedDuration, 12'000);
-    EXPECT_TRUE(read.fitDurationToAudio);
-    EXPECT_EQ(read.audioBalance, -40);
-    EXPECT_EQ(read.clipBindings.size(), 2u);
+    Records::XmlChannel channel;
+    auto read = channel.roundTrip(film);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->expectedDuration, 12'000);
+    EXPECT_TRUE(read->fitDurationToAudio);
+    EXPECT_EQ(read->audioBalance, -40);
+    ASSERT_EQ(read->clipBindings.size(), 2u);
+    ASSERT_EQ(read->clip2strip.size(), 1u);
+    const Timeline::Clip* readMaster = read->clip2strip.begin()->first;
+    EXPECT_EQ(read->clipBindings.at(readMaster), nullptr);
+
+    // The reader hands the whole graph to its caller.
+    std::set<const Serialize::ISerializable*> parts;
+    auto keep = [&parts](const Serialize::ISerializable* part) { parts.insert(part); };
+    for (const auto& [from, to] : read->timelineBindings) {
+        keep(from);
+        keep(to);
+    }
+    for (const auto& [from, to] : read->clipBindings) {
+        keep(from);
+        keep(to);
+    }
+    for (const auto& [clip, filmStrip] : read->clip2strip) {
+        keep(clip);
+        keep(filmStrip);
+    }
+    parts.erase(nullptr);
+    for (const Serialize::ISerializable* part : parts)
+        delete part;
 }
 
 }  // namespace
