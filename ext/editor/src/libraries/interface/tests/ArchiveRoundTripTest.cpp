@@ -1,4 +1,6 @@
+#include "RecordChannel.h"
 #include "SampleGraph.h"
+#include "WorkedExampleDocument.h"
 
 #include <interface/Serialize/ArchiveIO.h>
 #include <interface/Serialize/Cloner.h>
@@ -27,103 +29,8 @@ namespace {
 
 using Serialize::ISerializable;
 
-// Writes and reads back through the XML archive, the content beside it in
-// memory; what the reading creates lives in `storage`.
-class XmlChannel {
-public:
-    QByteArray write(const ISerializable* root) {
-        Serialize::LocalContentReceiver receiver(&contents);
-        return Serialize::WriteArchive(root, receiver);
-    }
-    template <class T>
-    std::unique_ptr<T> read(const QByteArray& document) {
-        Serialize::LocalContentExtractor extractor(&contents);
-        std::unique_ptr<ISerializable> root(Serialize::ReadArchive(document, extractor, storage));
-        T* typed = dynamic_cast<T*>(root.get());
-        if (typed)
-            root.release();
-        return std::unique_ptr<T>(typed);
-    }
+using Records::XmlChannel;
 
-    QMap<QString, QByteArray> contents;
-    Serialize::ObjectStorage storage;
-};
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-// The archive format's worked example, with its ids as placeholders.
-const char* const kWorkedExample = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Archive>
-    <RootObject type="Predeclarator" objectId="{h0}">
-        <predeclarations type="Array" size="4">
-            <Item type="Item" index="1">
-                <Data type="Predeclare" objectId="{h1}">
-                    <typeName type="String" value="Sample::Scene"/>
-                    <oid type="ObjectRef" value="{10}"/>
-                    <poid type="ObjectRef" value="0"/>
-                    <refs type="Array" size="1">
-                        <Item type="Item" index="1">
-                            <Data type="ObjectRef" value="{11}"/>
-                        </Item>
-                    </refs>
-                </Data>
-            </Item>
-            <Item type="Item" index="2">
-                <Data type="Predeclare" objectId="{h2}">
-                    <typeName type="String" value="Sample::Frame"/>
-                    <oid type="ObjectRef" value="{11}"/>
-                    <poid type="ObjectRef" value="{10}"/>
-                    <refs type="Array" size="0"/>
-                </Data>
-            </Item>
-            <Item type="Item" index="3">
-                <Data type="Predeclare" objectId="{h3}">
-                    <typeName type="String" value="Sample::Item"/>
-                    <oid type="ObjectRef" value="{12}"/>
-                    <poid type="ObjectRef" value="0"/>
-                    <refs type="Array" size="0"/>
-                </Data>
-            </Item>
-            <Item type="Item" index="4">
-                <Data type="Predeclare" objectId="{h4}">
-                    <typeName type="String" value="Sample::Item"/>
-                    <oid type="ObjectRef" value="{13}"/>
-                    <poid type="ObjectRef" value="0"/>
-                    <refs type="Array" size="0"/>
-                </Data>
-            </Item>
-        </predeclarations>
-    </RootObject>
-    <RootObject type="Sample::Scene" objectId="{10}">
-        <title type="StringPtr" isNull="0" value="Intro &amp; outro"/>
-        <speed type="double" value="0.5" binaryData="P+AAAAAAAAA="/>
-        <frame type="Sample::Frame" objectId="{11}">
-            <width type="int32_t" value="1920"/>
-            <visible type="bool" value="1"/>
-        </frame>
-        <lead type="ObjectRef" value="{12}"/>
-        <items type="Array" size="2">
-            <Item type="Item" index="1">
-                <Data type="ObjectRef" value="{12}"/>
-            </Item>
-            <Item type="Item" index="2">
-                <Data type="ObjectRef" value="{13}"/>
-            </Item>
-        </items>
-    </RootObject>
-    <RootObject type="Sample::Item" objectId="{12}">
-        <name type="String" value="first"/>
-    </RootObject>
-    <RootObject type="Sample::Item" objectId="{13}">
-        <name type="String" value="second"/>
-    </RootObject>
-    <RootRef type="ObjectRef" value="{10}"/>
-</Archive>
-)";
 
 TEST(ArchiveRoundTripTest, WorkedExampleByteForByteAndBack) {
     Sample::WorkedExample example;
@@ -136,13 +43,12 @@ TEST(ArchiveRoundTripTest, WorkedExampleByteForByteAndBack) {
     XmlChannel channel;
     const QByteArray document = channel.write(&scene);
 
-    std::string expected = kWorkedExample;
-    for (int i = 0; i <= 4; ++i)
-        expected = replaceAll(expected, "{h" + std::to_string(i) + "}", std::to_string(next + 1 + i));
-    expected = replaceAll(expected, "{10}", std::to_string(scene.GetObjectId().value()));
-    expected = replaceAll(expected, "{11}", std::to_string(scene.frame.GetObjectId().value()));
-    expected = replaceAll(expected, "{12}", std::to_string(first.GetObjectId().value()));
-    expected = replaceAll(expected, "{13}", std::to_string(second.GetObjectId().value()));
+    const std::string expected = Sample::workedExampleDocument(
+        {{next + 1, next + 2, next + 3, next + 4, next + 5},
+         scene.GetObjectId().value(),
+         scene.frame.GetObjectId().value(),
+         first.GetObjectId().value(),
+         second.GetObjectId().value()});
     EXPECT_EQ(document.toStdString(), expected);
 
     auto copy = channel.read<Sample::Scene>(QByteArray::fromStdString(expected));
@@ -254,7 +160,7 @@ TEST(ArchiveRoundTripTest, ItemIndexMustMatchExactly) {
     scene.items = {&only};
     XmlChannel channel;
     std::string document = channel.write(&scene).toStdString();
-    document = replaceAll(document, R"(<Item type="Item" index="1">
+    document = Sample::replaceAll(document, R"(<Item type="Item" index="1">
                 <Data type="ObjectRef")", R"(<Item type="Item" index="01">
                 <Data type="ObjectRef")");
     auto copy = channel.read<Sample::Scene>(QByteArray::fromStdString(document));

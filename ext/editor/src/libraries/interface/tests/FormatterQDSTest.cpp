@@ -1,3 +1,4 @@
+#include "WorkedExampleDocument.h"
 #include <interface/Serialize/LocalContentExtractor.h>
 #include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/Serialize/ObjectStorage.h>
@@ -442,74 +443,8 @@ void walk(Channel& channel, Example& example) {
     channel.value(nullptr, example.root);
 }
 
-const char* const kExampleDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<Archive>
-    <RootObject type="Predeclarator" objectId="20">
-        <predeclarations type="Array" size="4">
-            <Item type="Item" index="1">
-                <Data type="Predeclare" objectId="21">
-                    <typeName type="String" value="Sample::Scene"/>
-                    <oid type="ObjectRef" value="10"/>
-                    <poid type="ObjectRef" value="0"/>
-                    <refs type="Array" size="1">
-                        <Item type="Item" index="1">
-                            <Data type="ObjectRef" value="11"/>
-                        </Item>
-                    </refs>
-                </Data>
-            </Item>
-            <Item type="Item" index="2">
-                <Data type="Predeclare" objectId="22">
-                    <typeName type="String" value="Sample::Frame"/>
-                    <oid type="ObjectRef" value="11"/>
-                    <poid type="ObjectRef" value="10"/>
-                    <refs type="Array" size="0"/>
-                </Data>
-            </Item>
-            <Item type="Item" index="3">
-                <Data type="Predeclare" objectId="23">
-                    <typeName type="String" value="Sample::Item"/>
-                    <oid type="ObjectRef" value="12"/>
-                    <poid type="ObjectRef" value="0"/>
-                    <refs type="Array" size="0"/>
-                </Data>
-            </Item>
-            <Item type="Item" index="4">
-                <Data type="Predeclare" objectId="24">
-                    <typeName type="String" value="Sample::Item"/>
-                    <oid type="ObjectRef" value="13"/>
-                    <poid type="ObjectRef" value="0"/>
-                    <refs type="Array" size="0"/>
-                </Data>
-            </Item>
-        </predeclarations>
-    </RootObject>
-    <RootObject type="Sample::Scene" objectId="10">
-        <title type="StringPtr" isNull="0" value="Intro &amp; outro"/>
-        <speed type="double" value="0.5" binaryData="P+AAAAAAAAA="/>
-        <frame type="Sample::Frame" objectId="11">
-            <width type="int32_t" value="1920"/>
-            <visible type="bool" value="1"/>
-        </frame>
-        <lead type="ObjectRef" value="12"/>
-        <items type="Array" size="2">
-            <Item type="Item" index="1">
-                <Data type="ObjectRef" value="12"/>
-            </Item>
-            <Item type="Item" index="2">
-                <Data type="ObjectRef" value="13"/>
-            </Item>
-        </items>
-    </RootObject>
-    <RootObject type="Sample::Item" objectId="12">
-        <name type="String" value="first"/>
-    </RootObject>
-    <RootObject type="Sample::Item" objectId="13">
-        <name type="String" value="second"/>
-    </RootObject>
-    <RootRef type="ObjectRef" value="10"/>
-</Archive>
-)";
+const std::string kExampleDocument =
+    Sample::workedExampleDocument({{20, 21, 22, 23, 24}, 10, 11, 12, 13});
 
 class FormatterQDSExampleTest : public testing::Test {
 protected:
@@ -554,7 +489,7 @@ TEST_F(FormatterQDSExampleTest, ReadsBackThroughTheSameCalls) {
     ObjectStorage storage;
     Example read;
     {
-        std::unique_ptr<IParser> parser(MakeParser(QByteArray(kExampleDocument), extractor, storage));
+        std::unique_ptr<IParser> parser(MakeParser(QByteArray::fromStdString(kExampleDocument), extractor, storage));
         Reading reading{*parser};
         walk(reading, read);
     }

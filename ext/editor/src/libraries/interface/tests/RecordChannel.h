@@ -23,27 +23,38 @@
 
 namespace Records {
 
-// Writes an object as the root of an XML archive and reads it back; what
-// the reading creates besides the root lives as long as the channel.
+// Writes objects as the root of an XML archive and reads documents back;
+// what a reading creates besides the root lives as long as the channel.
 class XmlChannel {
 public:
+    QByteArray write(const Serialize::ISerializable* root) {
+        Serialize::LocalContentReceiver receiver(&contents);
+        document = Serialize::WriteArchive(root, receiver);
+        return document;
+    }
+
+    // The root as T, or null when it is of another class.
     template <class T>
-    std::unique_ptr<T> roundTrip(const T& object) {
-        Serialize::LocalContentReceiver receiver(&contents_);
-        document = Serialize::WriteArchive(&object, receiver);
-        Serialize::LocalContentExtractor extractor(&contents_);
-        std::unique_ptr<Serialize::ISerializable> root(Serialize::ReadArchive(document, extractor, storage_));
+    std::unique_ptr<T> read(const QByteArray& bytes) {
+        Serialize::LocalContentExtractor extractor(&contents);
+        std::unique_ptr<Serialize::ISerializable> root(Serialize::ReadArchive(bytes, extractor, storage_));
         auto* typed = dynamic_cast<T*>(root.get());
         if (typed)
             root.release();
         return std::unique_ptr<T>(typed);
     }
 
+    template <class T>
+    std::unique_ptr<T> roundTrip(const T& object) {
+        return read<T>(write(&object));
+    }
+
     // The last document written.
     QByteArray document;
+    // Images and blobs beside the documents, by content id.
+    QMap<QString, QByteArray> contents;
 
 private:
-    QMap<QString, QByteArray> contents_;
     Serialize::ObjectStorage storage_;
 };
 
