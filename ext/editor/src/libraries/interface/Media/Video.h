@@ -11,6 +11,9 @@ class Video : public Media::Object, public virtual Serialize::ISerializable {
     SERIALIZE_DECLARE(Video)
 
 public:
+    // How sources of another size fill the frame.
+    enum ResizeMode : int { Letterbox = 0, Stretch = 1, Crop = 2 };
+
     // The archived fields; forExport does not count.
     bool operator==(const Video& other) const;
     bool operator!=(const Video& other) const { return !(*this == other); }
@@ -21,8 +24,8 @@ public:
     int frameRateD = 1001;
     int aspectX = 1;
     int aspectY = 1;
-    // Interpreted by the users of the format (0, 1, 2); other values are kept.
-    int resizeMode = 0;
+    // Values outside the three modes are kept as read.
+    ResizeMode resizeMode = Letterbox;
     // Set by users of the format when it is rendered for export; dumps show
     // it, archives do not keep it.
     bool forExport = false;

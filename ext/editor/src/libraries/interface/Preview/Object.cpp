@@ -1,13 +1,16 @@
 #include "interface/Preview/Object.h"
 
+#include "interface/Animation/Item.h"
 #include "interface/Composition/Object.h"
 #include "interface/Effect/Object.h"
+#include "interface/Envelope/Transformation.h"
 #include "interface/Import/Object.h"
 #include "interface/Media/File.h"
 #include "interface/Media/FileTarget.h"
 #include "interface/Overlay/Preset.h"
 #include "interface/Serialize/Walkers.h"
 #include "interface/Types/SameContent.h"
+#include "interface/Transformation/Object.h"
 #include "interface/Transition/Object.h"
 #include "interface/Types/String.h"
 
@@ -89,7 +92,12 @@ const char* Object<Import::Object>::NameInArchive() {
     return "ImportPreview";
 }
 
-// All but the file target preview are created by name.
+template <>
+const char* Object<Envelope::Transformation>::NameInArchive() {
+    return "TransformationEnvelopePreview";
+}
+
+// All but the file target and envelope previews are created by name.
 template <>
 const Serialize::Registrator Object<Types::String>::s_registrator(NameInArchive(), new Creator);
 template <>
@@ -107,5 +115,6 @@ template class Object<Transition::Object>;
 template class Object<Overlay::Preset>;
 template class Object<Effect::Object>;
 template class Object<Import::Object>;
+template class Object<Envelope::Transformation>;
 
 }  // namespace Preview

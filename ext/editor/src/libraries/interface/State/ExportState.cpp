@@ -21,7 +21,7 @@ ExportState<T>::ExportState() {
     outputVideo.frameRateD = 0;
     outputVideo.aspectX = 0;
     outputVideo.aspectY = 0;
-    outputVideo.resizeMode = 0;
+    outputVideo.resizeMode = Media::Video::Letterbox;
 }
 
 template <class T>

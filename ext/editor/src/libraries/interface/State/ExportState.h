@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/Export/Quality.h>
 #include <interface/Media/Audio.h>
 #include <interface/Media/Video.h>
 #include <interface/Serialize/DeclareTemplate.h>
@@ -35,7 +36,7 @@ public:
     std::string audioCodecId;
     std::string errorMessage;
     std::string outputFile;
-    int quality = 0;
+    Export::Quality quality = Export::Good;
     Media::Audio outputAudio;
     Media::Video outputVideo;
     double progress = 0;

@@ -220,7 +220,7 @@ protected:
             tracks[i].frameRateD = 1;
             tracks[i].aspectX = 4;
             tracks[i].aspectY = 3;
-            tracks[i].resizeMode = 2;
+            tracks[i].resizeMode = Media::Video::Crop;
             tracks[i].forExport = true;
             tracks[i].isImage = i == 1;
             file.videoTracks.push_back(&tracks[i]);

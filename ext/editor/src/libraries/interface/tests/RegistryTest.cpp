@@ -9,6 +9,7 @@
 #include <interface/FilmStrip/Object.h>
 #include <interface/Media/File.h>
 #include <interface/Report/Progress.h>
+#include <interface/Slideshow/Object.h>
 #include <interface/Serialize/ArchiveIO.h>
 #include <interface/Serialize/LocalContentExtractor.h>
 #include <interface/Serialize/LocalContentReceiver.h>
@@ -72,13 +73,12 @@ const std::vector<std::string> kRegistered = {
     "Slideshow::Slide",
     "Slideshow::Audio",
     "Film::Object",
-};
-const std::vector<std::string> kNotYetBuilt = {
-    "Slideshow::Object", "Autotest::Object",
+    "Slideshow::Object",
+    "Autotest::Object",
 };
 
 TEST(RegistryTest, EveryModelNameCreatesItsClass) {
-    EXPECT_EQ(kRegistered.size() + kNotYetBuilt.size(), 68u);
+    EXPECT_EQ(kRegistered.size(), 68u);
     const Serialize::ObjectFactory factory;
     for (const std::string& name : kRegistered) {
         std::unique_ptr<ISerializable> a(factory.CreateObject(name.c_str()));
@@ -86,14 +86,13 @@ TEST(RegistryTest, EveryModelNameCreatesItsClass) {
         EXPECT_EQ(a->GetNameInArchive(), name);
         EXPECT_NE(a->GetObjectId(), b->GetObjectId()) << name;
     }
-    for (const std::string& name : kNotYetBuilt)
-        EXPECT_THROW(factory.CreateObject(name.c_str()), std::domain_error) << name << " has landed: move it";
 }
 
 TEST(RegistryTest, NamesThatAreWrittenButNeverCreated) {
     for (const char* name : {"MediaSourceAudio", "MediaSourceVideo", "Package::CollectionAddOn",
                              "Package::Resource", "Ruler::Object", "Effect::VideoEffect", "Effect::AudioFilter",
-                             "Transition::AudioCrossfade", "FileTarget", "FilePreset::Preset"})
+                             "Transition::AudioCrossfade", "FileTarget", "FilePreset::Preset",
+                             "FileTargetPreview", "TransformationEnvelopePreview"})
         EXPECT_THROW(Serialize::ObjectFactory().CreateObject(name), std::domain_error) << name;
 }
 
@@ -166,6 +165,12 @@ TEST(RegistryTest, CreatedObjectsRoundTripThroughTheArchive) {
         of<Transition::Object>("Transition::Object"),
         of<BeatDetection::Object>("BeatDetection::Object"),
         of<Stabilization::Object>("Stabilization::Object"),
+        of<Slideshow::Object>("Slideshow::Object",
+                              [](Slideshow::Object& s) {
+                                  s.slideMinDuration = 10;
+                                  s.transitionPack = Transition::ArtisticTransitions;
+                                  s.adjustSlidesToBeats = false;
+                              }),
     };
     for (const Case& c : cases) {
         std::unique_ptr<ISerializable> object(Serialize::ObjectFactory().CreateObject(c.name.c_str()));

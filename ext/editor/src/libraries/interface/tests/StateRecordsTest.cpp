@@ -55,7 +55,7 @@ TEST(StateRecordsTest, DefaultExportStateHasEmptyFormats) {
     zero.width = zero.height = zero.frameRateN = zero.frameRateD = zero.aspectX = zero.aspectY = 0;
     EXPECT_EQ(state.outputVideo, zero);
     EXPECT_EQ(state.progress, 0);
-    EXPECT_EQ(state.quality, 0);
+    EXPECT_EQ(state.quality, Export::Good);
 }
 
 TEST(StateRecordsTest, ArchivesKeepTheElementAndDumpsListTheFields) {
@@ -127,7 +127,7 @@ protected:
         object.audioCodecId = "aac";
         object.errorMessage = "none";
         object.outputFile = "out.mp4";
-        object.quality = 3;
+        object.quality = Export::Best;
         object.outputAudio.sampleRate = 48000;
         object.outputVideo.width = 1280;
         object.progress = 0.5;
@@ -174,7 +174,7 @@ TEST_F(StateRecordsFixture, EqualityCoversEveryField) {
                      {"audioCodecId", [](auto& o) { o.audioCodecId.clear(); }},
                      {"errorMessage", [](auto& o) { o.errorMessage.clear(); }},
                      {"outputFile", [](auto& o) { o.outputFile.clear(); }},
-                     {"quality", [](auto& o) { ++o.quality; }},
+                     {"quality", [](auto& o) { o.quality = Export::Better; }},
                      {"outputAudio", [](auto& o) { ++o.outputAudio.sampleFormat; }},
                      {"outputVideo", [](auto& o) { ++o.outputVideo.height; }},
                      {"progress", [](auto& o) { o.progress = 1; }},

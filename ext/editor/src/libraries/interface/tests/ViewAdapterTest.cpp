@@ -1,3 +1,5 @@
+#include <interface/Animation/Item.h>
+#include <interface/Autotest/Details/ObjectViewBase.h>
 #include <interface/Capture/Details/AudioViewBase.h>
 #include <interface/Capture/Details/CountDownViewBase.h>
 #include <interface/Composition/Details/MarkerViewBase.h>
@@ -5,25 +7,36 @@
 #include <interface/Composition/Details/RangeViewBase.h>
 #include <interface/Device/OutputViewBase.h>
 #include <interface/Editor/Details/ObjectViewBase.h>
+#include <interface/EditorCollection/ContainerViewBase.h>
+#include <interface/Effect/Object.h>
+#include <interface/Envelope/Transformation.h>
 #include <interface/Film/Details/ObjectViewBase.h>
 #include <interface/FilmStrip/Details/ObjectViewBase.h>
+#include <interface/Import/Object.h>
+#include <interface/Media/FileTarget.h>
 #include <interface/Media/Details/AudioViewBase.h>
 #include <interface/Media/Details/FileViewBase.h>
 #include <interface/Media/Details/VideoViewBase.h>
+#include <interface/Overlay/Preset.h>
 #include <interface/Playback/Details/ObjectViewBase.h>
 #include <interface/Preview/Details/ObjectViewBase.h>
+#include <interface/Report/Details/ProgressViewBase.h>
 #include <interface/Ruler/Details/ObjectViewBase.h>
 #include <interface/Selection/View.h>
 #include <interface/Slideshow/Details/AudioViewBase.h>
+#include <interface/Slideshow/Details/ObjectViewBase.h>
 #include <interface/Slideshow/Details/SlideViewBase.h>
 #include <interface/Stabilization/Details/ObjectViewBase.h>
 #include <interface/State/Details/ExportStateViewBase.h>
 #include <interface/State/Details/LoadStateViewBase.h>
 #include <interface/State/Details/ObjectViewBase.h>
+#include <interface/Stream/ObjectViewBase.h>
 #include <interface/Task/Details/ObjectViewBase.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Details/ClipViewBase.h>
 #include <interface/Timeline/Details/ObjectViewBase.h>
+#include <interface/Transformation/Object.h>
+#include <interface/Transition/Object.h>
 #include <interface/Types/String.h>
 
 #include <gtest/gtest.h>
@@ -170,7 +183,12 @@ TEST(ViewAdapterTest, EveryAdapterBuilds) {
     Participant<Ruler::Details::ObjectViewBase> ruler;
     Participant<FilmStrip::Details::ObjectViewBase> filmStrip;
     Participant<Stabilization::Details::ObjectViewBase> stabilization;
-    Participant<Preview::Details::ObjectViewBase<Preview::Object<Types::String>>> preview;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Effect::Object>>> effectPreview;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Transition::Object>>> transitionPreview;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Overlay::Preset>>> overlayPreview;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Import::Object>>> importPreview;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Media::FileTarget>>> fileTargetPreview;
+    Participant<Preview::Details::ObjectViewBase<Preview::Object<Envelope::Transformation>>> envelopePreview;
     Participant<Playback::Details::ObjectViewBase> playback;
     Participant<Device::OutputViewBase<Media::Video>> videoOutput;
     Participant<Device::OutputViewBase<Media::Audio>> audioOutput;
@@ -180,7 +198,13 @@ TEST(ViewAdapterTest, EveryAdapterBuilds) {
     Participant<State::Details::LoadStateViewBase<Timeline::Object>> loadState;
     Participant<State::Details::ExportStateViewBase<Timeline::Object>> exportState;
     Participant<Slideshow::Details::SlideViewBase> slide;
+    Participant<Slideshow::Details::ObjectViewBase> slideshow;
     Participant<Film::Details::ObjectViewBase> film;
+    Participant<Autotest::Details::ObjectViewBase> autotest;
+    Participant<Report::Details::ProgressViewBase> progress;
+    Participant<Stream::ObjectViewBase<Stream::Object<Media::Video, Korvel::Proc::IStreamVideo>>> videoStream;
+    Participant<Stream::ObjectViewBase<Stream::Object<Media::Audio, Korvel::Proc::IStreamAudio>>> audioStream;
+    Participant<EditorCollection::ContainerViewBase<EditorCollection::Container<Effect::Object>>> collection;
     Participant<Selection::View<Timeline::Clip>> selection;
     Selection::Set<Timeline::Clip> selected;
     selection.selectionObserve(&selected);
@@ -190,6 +214,10 @@ TEST(ViewAdapterTest, EveryAdapterBuilds) {
     video.videoObserve(&format);
     EXPECT_TRUE(video.videoIsObserved(&format));
     EXPECT_FALSE(audio.audioIsObserved(nullptr));
+    Preview::Object<Envelope::Transformation> panAndZoom;
+    envelopePreview.previewObserve(&panAndZoom);
+    EXPECT_TRUE(envelopePreview.previewIsObserved(&panAndZoom));
+    EXPECT_EQ(envelopePreview.previewOwnerPointer(&panAndZoom), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "RecordChannel.h"
 #include "RecordChecks.h"
 
+#include <interface/Autotest/Object.h>
 #include <interface/Film/Object.h>
 #include <interface/FilmStrip/Object.h>
 #include <interface/Media/File.h>
 #include <interface/Serialize/ObjectFactory.h>
 #include <interface/Slideshow/Audio.h>
+#include <interface/Slideshow/Object.h>
 #include <interface/Slideshow/Slide.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include <QtGui/QImage>
 
@@ -172,6 +175,130 @@ TEST(FilmObjectTest, ReadsBackItsValuesAndCopies) {
     parts.erase(nullptr);
     for (const Serialize::ISerializable* part : parts)
         delete part;
+}
+
+TEST(SlideshowObjectTest, DefaultsAndKeys) {
+    const Slideshow::Object show;
+    EXPECT_TRUE(show.slides.empty() && show.audios.empty());
+    EXPECT_EQ(show.slideDefaultDuration, 4000);
+    EXPECT_EQ(show.slideMinDuration, 2000);
+    EXPECT_EQ(show.transitionMaxDuration, 2000);
+    EXPECT_EQ(show.slideshowDuration, 0);
+    EXPECT_EQ(show.audioTotalDuration, 0);
+    EXPECT_EQ(show.transitionPack, Transition::NoTransition);
+    EXPECT_TRUE(show.adjustSlidesToBeats);
+    const std::vector<std::string> keys = {
+        "BodyStart Slideshow::Object", "Name slides",          "Name audios",
+        "Name slideDefaultDuration",   "Name slideMinDuration", "Name transitionMaxDuration",
+        "Name transitionPack",         "Name adjustSlidesToBeats"};
+    EXPECT_EQ(keysOf(show, Records::Walk::Writing), keys);
+    EXPECT_EQ(keysOf(show, Records::Walk::Logging), keys);
+}
+
+class SlideshowObjectFixture : public ::testing::Test {
+protected:
+    SlideshowObjectFixture() {
+        show.slides = {&first, &second, &first};
+        show.audios = {&music};
+        show.slideDefaultDuration = 3000;
+        show.slideMinDuration = 500;
+        show.transitionMaxDuration = 1500;
+        show.slideshowDuration = 9750;
+        show.audioTotalDuration = 60'000;
+        show.transitionPack = Transition::GeometricTransitions;
+        show.adjustSlidesToBeats = false;
+    }
+
+    Slideshow::Slide first, second;
+    Slideshow::Audio music;
+    Slideshow::Object show;
+};
+
+TEST_F(SlideshowObjectFixture, CopiesShareTheItemsAndMovesTakeTheLists) {
+    RecordChecks::expectValueOperations(show);
+
+    Slideshow::Object source(show);
+    Slideshow::Object moved(std::move(source));
+    EXPECT_TRUE(source.slides.empty() && source.audios.empty());
+    EXPECT_EQ(source.slideshowDuration, 9750) << "the other fields are copied";
+    EXPECT_EQ(moved.slides, show.slides);
+
+    Slideshow::Object target;
+    const Serialize::ObjectId id = target.GetObjectId();
+    target = std::move(moved);
+    EXPECT_EQ(target.GetObjectId(), id);
+    EXPECT_TRUE(moved.slides.empty() && moved.audios.empty());
+    EXPECT_EQ(target, show);
+}
+
+TEST_F(SlideshowObjectFixture, RemovingAnItemErasesEveryOccurrence) {
+    Slideshow::Object edited(show);
+    Slideshow::Object& result = edited.removeSlide(&first).removeAudio(&music);
+    EXPECT_EQ(&result, &edited);
+    EXPECT_EQ(edited.slides, (std::deque<const Slideshow::Slide*>{&second}));
+    EXPECT_TRUE(edited.audios.empty());
+
+    Slideshow::Object untouched(show);
+    untouched.removeSlide(nullptr);
+    EXPECT_EQ(untouched.slides, show.slides);
+}
+
+TEST_F(SlideshowObjectFixture, ReadsBackListsInOrderWithoutTheDerivedLengths) {
+    Records::XmlChannel channel;
+    auto read = channel.roundTrip(show);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->slides.size(), 3u);
+    ASSERT_EQ(read->audios.size(), 1u);
+    EXPECT_EQ(read->slides[0], read->slides[2]) << "one slide listed twice stays one object";
+    EXPECT_NE(read->slides[0], read->slides[1]);
+    EXPECT_EQ(read->slideDefaultDuration, 3000);
+    EXPECT_EQ(read->slideMinDuration, 500);
+    EXPECT_EQ(read->transitionMaxDuration, 1500);
+    EXPECT_EQ(read->transitionPack, Transition::GeometricTransitions);
+    EXPECT_FALSE(read->adjustSlidesToBeats);
+    EXPECT_EQ(read->slideshowDuration, 0) << "not archived";
+    EXPECT_EQ(read->audioTotalDuration, 0) << "not archived";
+    delete read->slides[0];
+    delete read->slides[1];
+    delete read->audios[0];
+}
+
+TEST(AutotestObjectTest, ArchivesKeepOnlyTheElementAndDumpsListTheFields) {
+    const Types::String project(QStringLiteral("in.kvp")), file(QStringLiteral("a.mp4"));
+    Autotest::Object test;
+    EXPECT_EQ(test.testType, Autotest::TestType::ExportTimeMeasure);
+    EXPECT_EQ(test.currentAction, Autotest::ActionType::ExitEditor);
+    EXPECT_EQ(test.frameCount, 3);
+    EXPECT_TRUE(test.inputProject == nullptr && test.outputFile == nullptr && test.preset == nullptr &&
+                test.saveCheckPath == nullptr && test.inputFiles.empty());
+
+    EXPECT_EQ(keysOf(test, Records::Walk::Writing), std::vector<std::string>{"BodyStart Autotest::Object"});
+    EXPECT_EQ(keysOf(test, Records::Walk::Logging),
+              (std::vector<std::string>{"BodyStart Autotest::Object", "Name testType", "Name currentAction",
+                                        "Name inputProject", "Name outputFile", "Name projectWidth",
+                                        "Name projectHeight", "Name frameRateN", "Name frameRateD",
+                                        "Name sampleRate", "Name resizeMode", "Name preset", "Name saveCheckPath",
+                                        "Name frameCount", "Name inputFiles"}));
+
+    test.testType = Autotest::TestType::OpenFiles;
+    test.currentAction = Autotest::ActionType::OpenFiles;
+    test.inputProject = &project;
+    test.projectWidth = 1920;
+    test.resizeMode = Media::Video::Crop;
+    test.quality = Export::Best;
+    test.frameCount = 7;
+    test.inputFiles = {&file, &file};
+    Records::XmlChannel channel;
+    auto read = channel.roundTrip(test);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->testType, Autotest::TestType::ExportTimeMeasure);
+    EXPECT_EQ(read->currentAction, Autotest::ActionType::ExitEditor);
+    EXPECT_EQ(read->inputProject, nullptr);
+    EXPECT_EQ(read->projectWidth, 0);
+    EXPECT_EQ(read->resizeMode, Media::Video::Letterbox);
+    EXPECT_EQ(read->quality, Export::Good);
+    EXPECT_EQ(read->frameCount, 3);
+    EXPECT_TRUE(read->inputFiles.empty());
 }
 
 }  // namespace
