@@ -4,6 +4,9 @@ find_package(Threads REQUIRED)
 find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem)
 find_package(glog REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
+  libavformat libavcodec libavfilter libswscale libswresample libavutil)
 
 if(KORVEL_BUILD_TESTS)
   find_package(GTest REQUIRED)

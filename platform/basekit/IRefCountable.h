@@ -5,14 +5,15 @@
 namespace Korvel {
 
 // Base of objects shared by reference: a new object holds no reference, the
-// last Release deletes it. Counting is safe from any thread.
+// last Release deletes it. Counting is safe from any thread, and works on
+// const objects too, so that boost::intrusive_ptr<const T> can share them.
 class IRefCountable {
 public:
     IRefCountable(const IRefCountable&) = delete;
     IRefCountable& operator=(const IRefCountable&) = delete;
 
-    void AddRef() noexcept;
-    void Release() noexcept;
+    void AddRef() const noexcept;
+    void Release() const noexcept;
     // The references held now; a snapshot when other threads share the object.
     long UseCount() const noexcept;
 
@@ -21,11 +22,11 @@ protected:
     virtual ~IRefCountable() = default;
 
 private:
-    std::atomic<long> references_{0};
+    mutable std::atomic<long> references_{0};
 };
 
 // The hooks of boost::intrusive_ptr.
-void intrusive_ptr_add_ref(IRefCountable* object) noexcept;
-void intrusive_ptr_release(IRefCountable* object) noexcept;
+void intrusive_ptr_add_ref(const IRefCountable* object) noexcept;
+void intrusive_ptr_release(const IRefCountable* object) noexcept;
 
 }  // namespace Korvel

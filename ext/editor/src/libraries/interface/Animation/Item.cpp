@@ -1,12 +1,15 @@
 #include "interface/Animation/Item.h"
 
+#include "interface/Animation/ValueTypeInterpolator.h"
 #include "interface/Envelope/Transformation.h"
+#include "interface/Envelope/TransformationInterpolator.h"
 #include "interface/Envelope/Volume.h"
 #include "interface/Serialize/Walkers.h"
 #include "interface/Transformation/Object.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace Animation {
@@ -33,15 +36,26 @@ SERIALIZE_DEFINE_TEMPLATE((template <class Trait, class Interpolator>), (Item<Tr
 
 namespace {
 
-// The order of keys by step, made total: a NaN step goes after every number.
+// The order of steps, made total: a NaN step goes after every number.
 // Sorting by the plain step comparison with a NaN among the steps would
 // break the sort's ordering rule and let it run out of the list.
+bool stepBefore(double a, double b) {
+    return !std::isnan(a) && (std::isnan(b) || a < b);
+}
+
 struct StepOrder {
     template <class Key>
     bool operator()(const Key& a, const Key& b) const {
-        return !std::isnan(a.step) && (std::isnan(b.step) || a.step < b.step);
+        return stepBefore(a.step, b.step);
+    }
+    template <class Key>
+    bool operator()(const Key& a, double step) const {
+        return stepBefore(a.step, step);
     }
 };
+
+// A step closer than this below a key counts as lying at the key.
+constexpr double kAtKey = 10 * std::numeric_limits<double>::epsilon();
 
 }  // namespace
 
@@ -66,6 +80,77 @@ typename Item<Trait, Interpolator>::Key Item<Trait, Interpolator>::removeKeyValu
     Key removed(keyValues_[index]);
     keyValues_.erase(keyValues_.begin() + static_cast<std::ptrdiff_t>(index));
     return removed;
+}
+
+template <class Trait, class Interpolator>
+typename Item<Trait, Interpolator>::IndexInterval Item<Trait, Interpolator>::indexIntervalOf(double step) const {
+    const std::size_t count = keyValues_.size();
+    if (count == 0)
+        return {};
+    const auto found = std::lower_bound(keyValues_.begin(), keyValues_.end(), step, StepOrder());
+    const auto index = static_cast<std::size_t>(found - keyValues_.begin());
+    if (index == count)
+        return {count - 1, boost::none};
+    if (found->step - step >= kAtKey) {
+        if (index == 0)
+            return {boost::none, std::size_t{0}};
+        return {index - 1, index};
+    }
+    if (index + 1 < count)
+        return {index, index + 1};
+    return {index, boost::none};
+}
+
+template <class Trait, class Interpolator>
+typename Item<Trait, Interpolator>::Interval Item<Trait, Interpolator>::intervalOf(double step) const {
+    const IndexInterval indexes = indexIntervalOf(step);
+    Interval keys;
+    if (indexes.first)
+        keys.first = keyValues_[*indexes.first];
+    if (indexes.second)
+        keys.second = keyValues_[*indexes.second];
+    return keys;
+}
+
+template <class Trait, class Interpolator>
+typename Item<Trait, Interpolator>::ValueType Item<Trait, Interpolator>::valueAt(double step) const {
+    const IndexInterval indexes = indexIntervalOf(step);
+    if (indexes.first && indexes.second) {
+        const Key& left = keyValues_[*indexes.first];
+        const Key& right = keyValues_[*indexes.second];
+        return Interpolator::interpolate(left.step, right.step, step, left.value, right.value);
+    }
+    if (indexes.first)
+        return keyValues_[*indexes.first].value;
+    if (indexes.second)
+        return keyValues_[*indexes.second].value;
+    return defaultValue;
+}
+
+template <class Trait, class Interpolator>
+typename Item<Trait, Interpolator>::Interval Item<Trait, Interpolator>::envelopeIntervalOf(std::size_t index) const {
+    if (index >= keyValues_.size()) {
+        Interval bounds{Key(), Key()};
+        bounds.first->step = 0.0;
+        bounds.first->value = defaultValue;
+        bounds.second->step = 1.0;
+        bounds.second->value = defaultValue;
+        return bounds;
+    }
+    Item without(*this);
+    const Key removed = without.removeKeyValue(index);
+    return without.intervalOf(removed.step);
+}
+
+template <class Trait, class Interpolator>
+Item<Trait, Interpolator> Item<Trait, Interpolator>::reversed() const {
+    Item result;
+    for (const Key& key : keyValues_) {
+        Key mirrored(key);
+        mirrored.step = 1 - key.step;
+        result.addKeyValue(mirrored);
+    }
+    return result;
 }
 
 template <class Trait, class Interpolator>

@@ -1,17 +1,13 @@
 #pragma once
 
+#include <interface/Report/Reporter.h>
+
 #include <relaybus/Object.h>
 
 namespace Report {
 
-// Routing type of the report channel; not serializable.
+// Routing type of the report channel, whose one object is
+// Reporter::globalReport(); not serializable.
 class Object : public virtual PubSub::Object {};
-
-class Reporter {
-public:
-    // The one routing object of the channel, created on first use and kept
-    // until the process ends.
-    static const Object* globalReport();
-};
 
 }  // namespace Report

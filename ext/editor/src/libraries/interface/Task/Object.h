@@ -22,6 +22,10 @@ public:
     using Priority = std::int32_t;
     // The job body. Copies share it and no task deletes it.
     class Executor;
+    // What a running job reports its progress to.
+    class Reporter;
+    // Thrown by Reporter::report once the task is cancelled or removed.
+    class Cancel;
 
     Type type = Invalid;
     Priority priority = 1;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <boost/exception/exception.hpp>
+#include <boost/exception/info.hpp>
+#include <boost/throw_exception.hpp>
+
+#include <exception>
+#include <string>
+
+namespace Korvel {
+
+// Error information carried by the system's exceptions.
+using TagDescription = boost::error_info<struct TagDescriptionTag, std::string>;
+using TagCallStack = boost::error_info<struct TagCallStackTag, std::string>;
+
+// The system's exception: a description, the call stack and, when thrown with
+// BOOST_THROW_EXCEPTION or KORVEL_THROW, the throw location.
+class Exception : public virtual std::exception, public virtual boost::exception {
+public:
+    // The description when one is attached, else a generic text.
+    const char* what() const noexcept override;
+};
+
+// The calling thread's stack as text, one frame a line, innermost first.
+std::string GetCallStack();
+
+// A standard exception E whose text is `text`, a line break and the call stack.
+template <class E>
+E AddStack(const std::string& text) {
+    return E(text + "\n" + GetCallStack());
+}
+
+}  // namespace Korvel
+
+// Throws `exception` with `description`, the call stack and the throw location.
+#define KORVEL_THROW(exception, description)                                   \
+    BOOST_THROW_EXCEPTION((exception) << ::Korvel::TagDescription(description) \
+                                      << ::Korvel::TagCallStack(::Korvel::GetCallStack()))

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <string>
+
+namespace Korvel::Proc {
+
+class IStreamAudio;
+class IStreamVideo;
+class Settings;
+
+// Makes filter streams over streams. Safe from any thread.
+class IFilterFactory {
+public:
+    virtual ~IFilterFactory() = default;
+
+    // A filter of the settings' class over `input`, made with the
+    // implementation `implName` (an ImplNames value). Null when the input is
+    // null or the factory has no filter of that class for the kind.
+    virtual boost::intrusive_ptr<IStreamVideo> CreateFilter(const boost::intrusive_ptr<IStreamVideo>& input,
+                                                            const Settings& settings, const std::string& implName) = 0;
+    virtual boost::intrusive_ptr<IStreamAudio> CreateFilter(const boost::intrusive_ptr<IStreamAudio>& input,
+                                                            const Settings& settings, const std::string& implName) = 0;
+};
+
+}  // namespace Korvel::Proc

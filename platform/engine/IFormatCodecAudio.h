@@ -1,0 +1,28 @@
+#pragma once
+
+#include <engine/IFormatCodec.h>
+
+namespace Korvel::Conf {
+
+// The description of an audio stream: a tree named TAG_FORMAT_CODEC_AUDIO.
+class IFormatCodecAudio : public IFormatCodec {
+public:
+    static constexpr const char* TAG_FORMAT_CODEC_AUDIO = "FormatCodecAudio";
+    // Samples per second.
+    static constexpr const char* TAG_SAMPLE_RATE = "SampleRate";
+    // A Korvel::Conf::ChannelLayout code.
+    static constexpr const char* TAG_LAYOUT = "Layout";
+    // Samples per coded frame; 0 when it varies.
+    static constexpr const char* TAG_FRAME_SIZE = "FrameSize";
+    // A Korvel::Conf::SampleFormats code.
+    static constexpr const char* TAG_SAMPLE_FORMAT = "SampleFormat";
+
+    // The two codes from the tree.
+    int GetChannelLayout() const;
+    int GetSampleFormat() const;
+
+protected:
+    ~IFormatCodecAudio() override = default;
+};
+
+}  // namespace Korvel::Conf

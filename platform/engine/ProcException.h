@@ -1,0 +1,22 @@
+#pragma once
+
+#include <basekit/Exception.h>
+#include <engine/TranscodingErrors.h>
+
+namespace Korvel::Proc {
+
+// The processing error code of an engine exception.
+using TagErrorCode = boost::error_info<struct TagErrorCodeTag, TranscodingErrors>;
+
+// Failures of the processing engine.
+class ProcException : public virtual Korvel::Exception {};
+
+// Failures of a stream or filter, such as an operation it does not support.
+class FilterException : public virtual ProcException {};
+
+}  // namespace Korvel::Proc
+
+// Throws a ProcException-derived `exception` with a processing error code,
+// a description, the call stack and the throw location.
+#define KORVEL_THROW_PROC(exception, code, description) \
+    KORVEL_THROW((exception) << ::Korvel::Proc::TagErrorCode(code), description)

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Korvel::Proc {
+
+// The engine's numeric codes of processing and transcoding failures. Only
+// the codes the engine raises itself are named; the others pass as numbers.
+enum TranscodingErrors : int {
+    TE_NONE = 0,
+    TE_UNKNOWN = 8,
+    // No decoder or encoder for the codec.
+    TE_CODEC_NOT_SUPPORTED = 11,
+    // A codec that exists could not be opened.
+    TE_CODEC_OPEN_FAILED = 14,
+    TE_NO_SPACE_LEFT = 22,
+    TE_OUT_OF_MEMORY = 34,
+    // The input is missing, unreadable or not a media file the engine knows.
+    TE_INPUT_CORRUPTED = 36,
+};
+
+}  // namespace Korvel::Proc

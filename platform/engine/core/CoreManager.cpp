@@ -1,0 +1,27 @@
+#include "engine/core/CoreManager.h"
+
+#include "engine/decode/CodecFactory.h"
+#include "engine/ff/FFError.h"
+#include "engine/filters/FilterFactory.h"
+
+namespace Korvel::Core {
+
+// Never destroyed: worker threads may still use the engine while the
+// process ends.
+CoreManager& CoreManager::Instance() {
+    static CoreManager* instance = new CoreManager();
+    return *instance;
+}
+
+CoreManager::CoreManager()
+    : codecs_(std::make_unique<FF::CodecFactory>()), filters_(std::make_unique<FF::FilterFactory>()) {
+    FF::InstallLogging();
+}
+
+CoreManager::~CoreManager() = default;
+
+Proc::ICodecFactory* CoreManager::GetCodecFactory() const { return codecs_.get(); }
+
+Proc::IFilterFactory* CoreManager::GetFilterFactory() const { return filters_.get(); }
+
+}  // namespace Korvel::Core

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+namespace Korvel::Proc {
+class ICodecFactory;
+class IFilterFactory;
+}  // namespace Korvel::Proc
+
+namespace Korvel::Core {
+
+// The engine's entry: one per process, made on first use, with the
+// factories of codecs and filters. Safe from any thread.
+class CoreManager {
+public:
+    static CoreManager& Instance();
+
+    Proc::ICodecFactory* GetCodecFactory() const;
+    Proc::IFilterFactory* GetFilterFactory() const;
+
+    CoreManager(const CoreManager&) = delete;
+    CoreManager& operator=(const CoreManager&) = delete;
+
+private:
+    CoreManager();
+    ~CoreManager();
+
+    std::unique_ptr<Proc::ICodecFactory> codecs_;
+    std::unique_ptr<Proc::IFilterFactory> filters_;
+};
+
+}  // namespace Korvel::Core

@@ -1,0 +1,76 @@
+#include "engine/decode/CodecFactory.h"
+
+#include "engine/ProcException.h"
+#include "engine/core/Property.h"
+#include "engine/decode/DecodingStream.h"
+#include "engine/formats/FormatDescription.h"
+#include "engine/source/RawStream.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/samplefmt.h>
+}
+
+#include <type_traits>
+
+namespace Korvel::FF {
+
+namespace {
+
+const RawStream& rawStreamOf(const boost::intrusive_ptr<Proc::IStreamRaw>& stream, Proc::MediaType type) {
+    const auto* raw = dynamic_cast<const RawStream*>(stream.get());
+    if (!raw || raw->GetMediaType() != type)
+        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED,
+                          type == Proc::MEDIA_VIDEO ? "Not a video stream of an opened source"
+                                                    : "Not an audio stream of an opened source");
+    return *raw;
+}
+
+// The coded description with the codec identifier of the decoded data.
+template <class Description>
+boost::intrusive_ptr<const typename Description::element_type> decodedFormat(const Description& coded,
+                                                                             const char* codecId) {
+    using Format = Conf::FormatDescription<std::remove_const_t<typename Description::element_type>>;
+    Core::Property tree = coded->GetProperties();
+    tree[Conf::IFormatCodec::TAG_CODEC_ID].SetString(codecId);
+    return Format::Create(std::move(tree), coded->GetMetadata());
+}
+
+}  // namespace
+
+std::vector<std::string> CodecFactory::GetCodecImplementations(const std::string& codecId, int direction,
+                                                               int withHardware) const {
+    std::vector<std::string> names;
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(codecId.c_str());
+    if (!descriptor)
+        return names;
+    void* iterator = nullptr;
+    while (const AVCodec* codec = av_codec_iterate(&iterator)) {
+        if (codec->id != descriptor->id)
+            continue;
+        if ((direction == 0 ? av_codec_is_decoder(codec) : av_codec_is_encoder(codec)) == 0)
+            continue;
+        if (!withHardware && (codec->capabilities & AV_CODEC_CAP_HARDWARE))
+            continue;
+        names.emplace_back(codec->name);
+    }
+    return names;
+}
+
+boost::intrusive_ptr<Proc::IStreamVideo> CodecFactory::CreateVideoDecoder(
+    const boost::intrusive_ptr<Proc::IStreamRaw>& stream) {
+    const RawStream& raw = rawStreamOf(stream, Proc::MEDIA_VIDEO);
+    const auto coded = boost::dynamic_pointer_cast<const Conf::IFormatCodecVideo>(raw.GetFormatCodec());
+    return new VideoDecodingStream(raw.GetCodedStream(), decodedFormat(coded, "rawvideo"));
+}
+
+boost::intrusive_ptr<Proc::IStreamAudio> CodecFactory::CreateAudioDecoder(
+    const boost::intrusive_ptr<Proc::IStreamRaw>& stream) {
+    const RawStream& raw = rawStreamOf(stream, Proc::MEDIA_AUDIO);
+    const auto coded = boost::dynamic_pointer_cast<const Conf::IFormatCodecAudio>(raw.GetFormatCodec());
+    const auto format = static_cast<AVSampleFormat>(raw.GetCodedStream().parameters->format);
+    const AVCodecID pcm = av_get_pcm_codec(av_get_packed_sample_fmt(format), 0);
+    return new AudioDecodingStream(raw.GetCodedStream(), decodedFormat(coded, avcodec_get_name(pcm)));
+}
+
+}  // namespace Korvel::FF

@@ -1,0 +1,184 @@
+#include "engine/decode/Decoder.h"
+
+#include "engine/ProcException.h"
+#include "engine/ff/FFError.h"
+
+#include <glog/logging.h>
+
+#include <utility>
+
+namespace Korvel::FF {
+
+namespace {
+
+const AVCodec* decoderOf(const CodedStream& stream) {
+    return stream.parameters ? avcodec_find_decoder(stream.parameters->codec_id) : nullptr;
+}
+
+}  // namespace
+
+Decoder::Decoder(CodedStream stream) : stream_(std::move(stream)) {
+    if (!decoderOf(stream_))
+        KORVEL_THROW_PROC(
+            Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED,
+            "No decoder for stream " + std::to_string(stream_.index) + " of \"" + stream_.path.string() + "\"");
+}
+
+Decoder::~Decoder() = default;
+
+void Decoder::open() {
+    AVFormatContext* opened = nullptr;
+    if (const int error = avformat_open_input(&opened, stream_.path.string().c_str(), nullptr, nullptr); error < 0)
+        ThrowError(error, "Can not open file \"" + stream_.path.string() + "\"");
+    FormatContextPtr container(opened);
+    // Containers that add streams while they are read only know them all
+    // after probing.
+    if (container->ctx_flags & AVFMTCTX_NOHEADER) {
+        if (const int error = avformat_find_stream_info(container.get(), nullptr); error < 0)
+            ThrowError(error, "Can not read the streams of \"" + stream_.path.string() + "\"");
+    }
+    if (stream_.index < 0 || static_cast<unsigned>(stream_.index) >= container->nb_streams)
+        KORVEL_THROW_PROC(
+            Proc::ProcException(), Proc::TE_INPUT_CORRUPTED,
+            "Stream " + std::to_string(stream_.index) + " is missing in \"" + stream_.path.string() + "\"");
+    for (unsigned i = 0; i < container->nb_streams; ++i)
+        container->streams[i]->discard = static_cast<int>(i) == stream_.index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+
+    const AVCodec* decoder = decoderOf(stream_);
+    CodecContextPtr codec(avcodec_alloc_context3(decoder));
+    PacketPtr packet(av_packet_alloc());
+    if (!codec || !packet)
+        ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
+    if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
+        ThrowError(error, "Can not set up the decoder");
+    codec->pkt_timebase = stream_.timeBase;
+    codec->thread_count = 0;
+    if (const int error = avcodec_open2(codec.get(), decoder, nullptr); error < 0)
+        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_OPEN_FAILED,
+                          std::string("Can not open the decoder ") + decoder->name + ": " + ErrorText(error));
+    container_ = std::move(container);
+    codec_ = std::move(codec);
+    packet_ = std::move(packet);
+    demuxerEnded_ = false;
+    ended_ = false;
+    next_ = 0;
+}
+
+long long Decoder::frameDuration(const AVFrame& frame) const {
+    if (frame.sample_rate > 0 && frame.nb_samples > 0)
+        return av_rescale(frame.nb_samples, AV_TIME_BASE, frame.sample_rate);
+    if (frame.pkt_duration > 0)
+        return av_rescale_q(frame.pkt_duration, stream_.timeBase, AV_TIME_BASE_Q);
+    if (stream_.frameRate.num > 0)
+        return av_rescale_q(1, av_inv_q(stream_.frameRate), AV_TIME_BASE_Q);
+    return 0;
+}
+
+Decoded Decoder::decode() {
+    if (!codec_)
+        open();
+    if (ended_)
+        return {};
+    FramePtr frame(av_frame_alloc());
+    if (!frame)
+        ThrowError(AVERROR(ENOMEM), "Can not allocate a frame");
+    for (;;) {
+        const int received = avcodec_receive_frame(codec_.get(), frame.get());
+        if (received == 0) {
+            const int64_t pts = frame->best_effort_timestamp;
+            Decoded decoded;
+            decoded.time =
+                pts != AV_NOPTS_VALUE ? av_rescale_q(pts, stream_.timeBase, AV_TIME_BASE_Q) - stream_.origin : next_;
+            decoded.duration = frameDuration(*frame);
+            decoded.frame = std::move(frame);
+            next_ = decoded.time + decoded.duration;
+            ++framesDecoded_;
+            return decoded;
+        }
+        if (received == AVERROR_EOF) {
+            ended_ = true;
+            return {};
+        }
+        if (received != AVERROR(EAGAIN) && received != AVERROR_INVALIDDATA)
+            ThrowError(received, "Can not decode stream " + std::to_string(stream_.index));
+        if (received == AVERROR_INVALIDDATA)
+            continue;
+
+        const int read = demuxerEnded_ ? AVERROR_EOF : av_read_frame(container_.get(), packet_.get());
+        if (read < 0) {
+            if (read != AVERROR_EOF)
+                VLOG(1) << "Reading \"" << stream_.path.string() << "\" ended early: " << ErrorText(read);
+            demuxerEnded_ = true;
+            // Drains the decoder; a second drain request is refused and ends the stream.
+            if (avcodec_send_packet(codec_.get(), nullptr) < 0) {
+                ended_ = true;
+                return {};
+            }
+            continue;
+        }
+        if (packet_->stream_index != stream_.index) {
+            av_packet_unref(packet_.get());
+            continue;
+        }
+        const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (sent == AVERROR_INVALIDDATA)
+            VLOG(1) << "Skipped a damaged packet of stream " << stream_.index << " of \"" << stream_.path.string()
+                    << "\"";
+        else if (sent < 0 && sent != AVERROR(EAGAIN))
+            ThrowError(sent, "Can not decode stream " + std::to_string(stream_.index));
+    }
+}
+
+Decoded Decoder::Next() {
+    if (pending_)
+        return std::move(pending_);
+    return decode();
+}
+
+bool Decoder::Seek(long long time) {
+    pending_ = {};
+    if (!codec_)
+        open();
+    // Seeks to the key frame at or before a point, starting a second earlier
+    // each time the demuxer lands after the target, and reads from the start
+    // when it cannot seek at all.
+    for (long long from = time;; from -= AV_TIME_BASE) {
+        const int64_t target = av_rescale_q_rnd(from + stream_.origin, AV_TIME_BASE_Q, stream_.timeBase, AV_ROUND_DOWN);
+        const bool sought = avformat_seek_file(container_.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
+        if (sought) {
+            avcodec_flush_buffers(codec_.get());
+            demuxerEnded_ = false;
+            ended_ = false;
+            next_ = from;
+        } else {
+            Release();
+            open();
+        }
+        Decoded decoded = decode();
+        if (sought && from > 0 && decoded && decoded.time > time)
+            continue;
+        while (decoded && decoded.time + decoded.duration <= time)
+            decoded = decode();
+        pending_ = std::move(decoded);
+        return sought;
+    }
+}
+
+long long Decoder::Position() const {
+    if (pending_)
+        return pending_.time;
+    return next_;
+}
+
+void Decoder::Release() {
+    pending_ = {};
+    packet_.reset();
+    codec_.reset();
+    container_.reset();
+    demuxerEnded_ = false;
+    ended_ = false;
+    next_ = 0;
+}
+
+}  // namespace Korvel::FF

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <engine/ff/FFPtr.h>
+#include <engine/source/CodedStream.h>
+
+namespace Korvel::FF {
+
+// One decoded frame and its span in microseconds.
+struct Decoded {
+    FramePtr frame;
+    long long time = 0;
+    long long duration = 0;
+
+    explicit operator bool() const { return frame != nullptr; }
+};
+
+// Decodes one stream of a file. Makes nothing until first asked for a frame
+// or a seek: then it opens the file on its own and the stream's decoder.
+// Damaged packets are skipped; a read error of the file ends the stream.
+// Used by one thread at a time.
+class Decoder {
+public:
+    // Throws ProcException (TE_CODEC_NOT_SUPPORTED) when FFmpeg has no
+    // decoder for the stream.
+    explicit Decoder(CodedStream stream);
+    ~Decoder();
+
+    const CodedStream& GetCodedStream() const { return stream_; }
+
+    // The next frame in presentation order; empty at the end.
+    Decoded Next();
+    // Makes the frame whose span contains `time` the next one (the first
+    // frame for a time before it, none past the end). False when the file
+    // could not be sought and the stream was read from its start instead.
+    bool Seek(long long time);
+    // The start of the next frame; the end of the last one once the stream
+    // has ended.
+    long long Position() const;
+    // Closes the file and the decoder; the next frame is the first again.
+    void Release();
+    long long FramesDecoded() const { return framesDecoded_; }
+
+private:
+    void open();
+    Decoded decode();
+    long long frameDuration(const AVFrame& frame) const;
+
+    const CodedStream stream_;
+    FormatContextPtr container_;
+    CodecContextPtr codec_;
+    PacketPtr packet_;
+    // The frame a seek found, handed out next.
+    Decoded pending_;
+    bool demuxerEnded_ = false;
+    bool ended_ = false;
+    // Microseconds: where the next frame is expected to start.
+    long long next_ = 0;
+    long long framesDecoded_ = 0;
+};
+
+}  // namespace Korvel::FF

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <engine/IStreamVideo.h>
+#include <engine/StreamBase.h>
+#include <engine/core/Property.h>
+#include <engine/ff/FFPtr.h>
+
+#include <deque>
+#include <memory>
+
+namespace Korvel::Proc {
+class SettingsDeinterlace;
+}
+
+namespace Korvel::FF {
+
+// Deinterlaces a video stream with FFmpeg's yadif filter. The filter graph
+// is built at the first frame and again whenever the frame format changes;
+// frames of a format the filter does not take pass unchanged. The source's
+// frames must be the engine's own (DataVideoFF).
+class Deinterlace final : public Proc::StreamBase<Proc::IStreamVideo> {
+public:
+    Deinterlace(boost::intrusive_ptr<Proc::IStreamVideo> source, const Proc::SettingsDeinterlace& settings);
+    ~Deinterlace() override;
+
+    long long GetDuration() const override { return source_->GetDuration(); }
+    long long GetPosition() override;
+    void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
+    void DoSeek() override;
+    bool GetSeekResult() override { return source_->GetSeekResult(); }
+    Core::Property GetStatistic() const override { return source_->GetStatistic(); }
+    void ReleaseInternalData() override;
+    boost::intrusive_ptr<Proc::IDataVideo> Read() override;
+    boost::intrusive_ptr<const Conf::IFormatCodecVideo> GetFormatCodec() const override {
+        return source_->GetFormatCodec();
+    }
+
+private:
+    struct Graph;
+
+    void reset();
+    // Builds the graph for frames like `frame`, or marks them as passing
+    // when yadif refuses them.
+    void build(const AVFrame& frame);
+    bool sameFormat(const AVFrame& frame) const;
+    void push(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    // Ends the graph's input and queues what it still holds.
+    void drain();
+    // Moves the graph's finished frames to the queue.
+    void collect();
+
+    const boost::intrusive_ptr<Proc::IStreamVideo> source_;
+    const int mode_;
+    const int deint_;
+    std::unique_ptr<Graph> graph_;
+    // Frames out of the graph, or passed by, not yet handed out.
+    std::deque<boost::intrusive_ptr<Proc::IDataVideo>> ready_;
+    bool sourceEnded_ = false;
+    // Microseconds: the end of the last frame handed out, -1 before the first.
+    long long lastEnd_ = -1;
+};
+
+}  // namespace Korvel::FF

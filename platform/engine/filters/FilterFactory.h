@@ -1,0 +1,19 @@
+#pragma once
+
+#include <engine/IFilterFactory.h>
+
+namespace Korvel::FF {
+
+// The filter factory on FFmpeg: deinterlacing of video, duration trimming of
+// video and audio. Holds no state.
+class FilterFactory final : public Proc::IFilterFactory {
+public:
+    boost::intrusive_ptr<Proc::IStreamVideo> CreateFilter(const boost::intrusive_ptr<Proc::IStreamVideo>& input,
+                                                          const Proc::Settings& settings,
+                                                          const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IStreamAudio> CreateFilter(const boost::intrusive_ptr<Proc::IStreamAudio>& input,
+                                                          const Proc::Settings& settings,
+                                                          const std::string& implName) override;
+};
+
+}  // namespace Korvel::FF

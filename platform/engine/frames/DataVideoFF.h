@@ -1,0 +1,37 @@
+#pragma once
+
+#include <engine/IDataVideo.h>
+#include <engine/ff/FFPtr.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+namespace Korvel::Proc {
+
+// A video frame over an FFmpeg frame, whose buffers it shares by reference.
+class DataVideoFF final : public IDataVideo {
+public:
+    // Takes the frame; `time` and `duration` in microseconds.
+    static boost::intrusive_ptr<DataVideoFF> Wrap(FF::FramePtr frame, long long time, long long duration);
+
+    long long GetTime() const override { return time_; }
+    void SetTime(long long time) override { time_ = time; }
+    long long GetDuration() const override { return duration_; }
+    void SetDuration(long long duration) override { duration_ = duration; }
+
+    Conf::FrameInfo GetFrameInfo() const override;
+    int GetPlaneCount() const override;
+    std::uint8_t* GetData(int plane) const override;
+    int GetStride(int plane) const override;
+
+    // The frame inside, for the engine's own filters.
+    const AVFrame& GetAVFrame() const { return *frame_; }
+
+private:
+    DataVideoFF(FF::FramePtr frame, long long time, long long duration);
+
+    FF::FramePtr frame_;
+    long long time_;
+    long long duration_;
+};
+
+}  // namespace Korvel::Proc

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <basekit/ioPath.h>
+
+extern "C" {
+#include <libavcodec/codec_par.h>
+#include <libavutil/rational.h>
+}
+
+#include <memory>
+
+namespace Korvel::FF {
+
+// What a decoder needs to read one stream of a file on its own: the file,
+// the stream's number and coded parameters, and its time base. Immutable
+// once made, so copies may be used from any thread.
+struct CodedStream {
+    Korvel::ioPath path;
+    int index = -1;
+    std::shared_ptr<const AVCodecParameters> parameters;
+    AVRational timeBase{0, 1};
+    // Frames per second; 0/1 when unknown.
+    AVRational frameRate{0, 1};
+    // Microseconds: the container's start time, which every time is counted from.
+    long long origin = 0;
+    // Microseconds; 0 when unknown.
+    long long duration = 0;
+};
+
+}  // namespace Korvel::FF

@@ -1,0 +1,113 @@
+#include "engine/OpenSource.h"
+
+#include "engine/IFormatFile.h"
+#include "engine/ProcException.h"
+#include "engine/ff/FFError.h"
+#include "engine/ff/FFPtr.h"
+#include "engine/source/Describe.h"
+#include "engine/source/MediaSource.h"
+#include "engine/source/RawStream.h"
+
+#include <basekit/ioPath.h>
+
+extern "C" {
+#include <libavutil/encryption_info.h>
+}
+
+#include <utility>
+
+namespace Korvel {
+
+namespace FF {
+
+namespace {
+
+long long toMicroseconds(int64_t time, AVRational base) { return av_rescale_q(time, base, AV_TIME_BASE_Q); }
+
+std::string schemeText(uint32_t scheme) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += static_cast<char>((scheme >> shift) & 0xFF);
+    return text;
+}
+
+// The encryption scheme of protected content, empty for clear content. A
+// container names its protection in the stream headers or, like MP4's
+// common encryption, only in the side data of each packet, so the first
+// packet is looked at too.
+std::string encryptionOf(AVFormatContext& container) {
+    for (unsigned i = 0; i < container.nb_streams; ++i)
+        if (av_stream_get_side_data(container.streams[i], AV_PKT_DATA_ENCRYPTION_INIT_INFO, nullptr))
+            return "protected";
+    PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        ThrowError(AVERROR(ENOMEM), "Can not read the first packet");
+    if (av_read_frame(&container, packet.get()) < 0)
+        return {};
+    size_t size = 0;
+    const uint8_t* data = av_packet_get_side_data(packet.get(), AV_PKT_DATA_ENCRYPTION_INFO, &size);
+    if (!data)
+        return {};
+    AVEncryptionInfo* info = av_encryption_info_get_side_data(data, size);
+    const std::string scheme = info ? schemeText(info->scheme) : "protected";
+    av_encryption_info_free(info);
+    return scheme.empty() ? "protected" : scheme;
+}
+
+CodedStream codedStream(const Korvel::ioPath& path, const AVFormatContext& container, const AVStream& stream,
+                        long long origin, long long containerDuration) {
+    CodedStream coded;
+    coded.path = path;
+    coded.index = stream.index;
+    ParametersPtr parameters(avcodec_parameters_alloc());
+    if (!parameters || avcodec_parameters_copy(parameters.get(), stream.codecpar) < 0)
+        ThrowError(AVERROR(ENOMEM), "Can not copy stream parameters");
+    coded.parameters = std::shared_ptr<const AVCodecParameters>(parameters.release(), ParametersFreer());
+    coded.timeBase = stream.time_base;
+    const AVRational rate =
+        av_guess_frame_rate(const_cast<AVFormatContext*>(&container), const_cast<AVStream*>(&stream), nullptr);
+    if (rate.num > 0 && rate.den > 0)
+        coded.frameRate = rate;
+    coded.origin = origin;
+    coded.duration = stream.duration != AV_NOPTS_VALUE && stream.duration > 0
+                         ? toMicroseconds(stream.duration, stream.time_base)
+                         : containerDuration;
+    return coded;
+}
+
+}  // namespace
+
+}  // namespace FF
+
+namespace ClientAPI {
+
+boost::intrusive_ptr<IMediaSource> OpenSource(const Korvel::ioPath& path) {
+    FF::InstallLogging();
+    AVFormatContext* opened = nullptr;
+    if (const int error = avformat_open_input(&opened, path.string().c_str(), nullptr, nullptr); error < 0)
+        FF::ThrowError(error, "Can not open file \"" + path.string() + "\"");
+    FF::FormatContextPtr container(opened);
+    if (const int error = avformat_find_stream_info(container.get(), nullptr); error < 0)
+        FF::ThrowError(error, "Can not read the streams of \"" + path.string() + "\"");
+
+    const long long origin = container->start_time != AV_NOPTS_VALUE ? container->start_time : 0;
+    const long long duration =
+        container->duration != AV_NOPTS_VALUE && container->duration > 0 ? container->duration : 0;
+    const int64_t fileSize = container->pb ? avio_size(container->pb) : -1;
+
+    std::vector<boost::intrusive_ptr<Proc::IStreamRaw>> streams;
+    streams.reserve(container->nb_streams);
+    for (unsigned i = 0; i < container->nb_streams; ++i) {
+        const AVStream& stream = *container->streams[i];
+        streams.push_back(new FF::RawStream(FF::MediaTypeOf(stream),
+                                            FF::codedStream(path, *container, stream, origin, duration),
+                                            FF::DescribeStream(*container, stream)));
+    }
+    const std::string encryption = FF::encryptionOf(*container);
+    return new FF::MediaSource(FF::DescribeContainer(*container, encryption, fileSize > 0 ? fileSize : 0), duration,
+                               std::move(streams));
+}
+
+}  // namespace ClientAPI
+
+}  // namespace Korvel

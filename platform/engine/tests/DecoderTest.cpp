@@ -1,0 +1,233 @@
+#include "Streams.h"
+
+#include <engine/ICodecFactory.h>
+#include <engine/IDataAudio.h>
+#include <engine/IDataVideo.h>
+#include <engine/OpenSource.h>
+#include <engine/ProcException.h>
+#include <engine/ProcessingError.h>
+#include <engine/core/CoreManager.h>
+#include <engine/core/Property.h>
+
+#include <basekit/ioPath.h>
+
+#include <MediaFixtures.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using EngineTest::AudioDecoder;
+using EngineTest::ReadAll;
+using EngineTest::Span;
+using EngineTest::VideoDecoder;
+
+Korvel::Proc::ICodecFactory& codecs() { return *Korvel::Core::CoreManager::Instance().GetCodecFactory(); }
+
+struct VideoCase {
+    const char* fixture;
+    int stream;
+    int frames;
+    long long firstTime;
+    long long frameDuration;
+    unsigned width, height;
+};
+
+// Matroska keeps milliseconds.
+constexpr long long timePrecision = 1000;
+
+void PrintTo(const VideoCase& c, std::ostream* out) { *out << c.fixture << " stream " << c.stream; }
+
+class VideoDecoding : public ::testing::TestWithParam<VideoCase> {};
+
+TEST_P(VideoDecoding, EveryFrameInOrderWithItsSpanAndPicture) {
+    const VideoCase& c = GetParam();
+    const auto stream = VideoDecoder(c.fixture, c.stream);
+    long long expected = c.firstTime;
+    int frames = 0;
+    while (const auto frame = stream->Read()) {
+        SCOPED_TRACE("frame " + std::to_string(frames));
+        EXPECT_NEAR(frame->GetTime(), expected, timePrecision);
+        EXPECT_NEAR(frame->GetDuration(), c.frameDuration, timePrecision);
+        EXPECT_EQ(frame->GetFrameInfo().width, c.width);
+        EXPECT_EQ(frame->GetFrameInfo().height, c.height);
+        ASSERT_GE(frame->GetPlaneCount(), 1);
+        EXPECT_NE(frame->GetData(0), nullptr);
+        EXPECT_GE(frame->GetStride(0), static_cast<int>(c.width));
+        EXPECT_EQ(frame->GetData(frame->GetPlaneCount()), nullptr);
+        expected = frame->GetTime() + frame->GetDuration();
+        ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_FALSE(stream->Read());
+    EXPECT_EQ(stream->GetStatistic()["Frames"].GetInt64(), c.frames);
+}
+
+const VideoCase videoCases[] = {
+    {"h264_aac.mp4", 0, 50, 0, 40000, 320, 240},
+    // The container starts with the Opus priming, 7 ms before the video.
+    {"vp9_opus.webm", 0, 60, 14000, 33333, 320, 240},
+    {"mjpeg.avi", 0, 25, 0, 40000, 160, 120},
+    // Two B-frames delay the first picture.
+    {"three_streams.mkv", 1, 25, 23000, 40000, 160, 120},
+    {"still.png", 0, 1, 0, 40000, 64, 48},
+    {"jpeg2000.avi", 0, 5, 0, 40000, 64, 48},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, VideoDecoding, ::testing::ValuesIn(videoCases));
+
+TEST(AudioDecodingTest, BlocksFollowEachOtherToTheStreamsEnd) {
+    const struct {
+        const char* fixture;
+        int stream;
+        int rate;
+        int layout;
+        int format;
+    } cases[] = {{"tone.wav", 0, 48000, 1, 1}, {"h264_aac.mp4", 1, 44100, 2, 8}, {"vp9_opus.webm", 1, 48000, 1, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const auto stream = AudioDecoder(c.fixture, c.stream);
+        long long samples = 0;
+        long long end = -1;
+        while (const auto block = stream->Read()) {
+            // The first block starts within the codec's delay.
+            EXPECT_NEAR(block->GetTime(), end < 0 ? 0 : end, end < 0 ? 10000 : timePrecision);
+            EXPECT_EQ(block->GetSampleRate(), c.rate);
+            EXPECT_EQ(block->GetChannelLayout(), c.layout);
+            EXPECT_EQ(block->GetSampleFormat(), c.format);
+            EXPECT_NE(block->GetData(block->GetPlaneCount() - 1), nullptr);
+            samples += block->GetSampleCount();
+            end = block->GetTime() + block->GetDuration();
+        }
+        // The whole tone, give or take a block of the codec's priming.
+        EXPECT_NEAR(samples, stream->GetDuration() * c.rate / 1000000, 1024);
+        EXPECT_NEAR(end, stream->GetDuration(), 25000);
+    }
+    EXPECT_EQ(ReadAll(*AudioDecoder("tone.wav", 0)).back().time + ReadAll(*AudioDecoder("tone.wav", 0)).back().duration,
+              1000000);
+}
+
+TEST(DecoderTest, MakingADecoderReadsNothingOfTheFile) {
+    const std::string copy = Korvel::Test::FixtureFolder() + "/lazy-" + std::to_string(getpid()) + ".mp4";
+    std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    const auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(copy));
+    const auto video = codecs().CreateVideoDecoder(source->GetStream(0));
+    const auto audio = codecs().CreateAudioDecoder(source->GetStream(1));
+    std::filesystem::remove(copy);
+
+    EXPECT_EQ(video->GetStatistic()["Frames"].GetInt64(), 0);
+    EXPECT_EQ(video->GetDuration(), 2000000);
+    EXPECT_EQ(video->GetFormatCodec()->GetFrameInfo().width, 320u);
+    EXPECT_EQ(audio->GetFormatCodec()->GetSampleFormat(), 8);
+    // The file is opened only by the first read, and is gone by then.
+    EXPECT_THROW(video->Read(), Korvel::Proc::ProcException);
+    EXPECT_THROW(audio->Read(), Korvel::Proc::ProcException);
+}
+
+TEST(DecoderTest, SeekGivesTheFrameWhoseSpanHoldsTheTarget) {
+    // 25 frames a second, a key frame every 12 frames, two B-frames.
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    const std::vector<Span> frames = ReadAll(*stream);
+    ASSERT_EQ(frames.size(), 50u);
+    for (const long long target : {0LL, 1LL, 39999LL, 40000LL, 470000LL, 479999LL, 480000LL, 500000LL, 1000000LL,
+                                   1440000LL, 1960000LL, 1999999LL, 700000LL, 0LL}) {
+        SCOPED_TRACE("seek to " + std::to_string(target));
+        stream->RequestSeek(target, nullptr);
+        stream->DoSeek();
+        EXPECT_TRUE(stream->GetSeekResult());
+        const long long index = target / 40000;
+        EXPECT_EQ(stream->GetPosition(), frames[index].time);
+        const auto frame = stream->Read();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(Span({frame->GetTime(), frame->GetDuration()}), frames[index]);
+        if (index + 1 < 50) {
+            const auto next = stream->Read();
+            ASSERT_TRUE(next);
+            EXPECT_EQ(next->GetTime(), frames[index + 1].time);
+        }
+    }
+}
+
+TEST(DecoderTest, SeekOutsideTheStream) {
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    stream->RequestSeek(2000000, nullptr);
+    stream->DoSeek();
+    EXPECT_FALSE(stream->Read());
+    stream->RequestSeek(-40000, nullptr);
+    stream->DoSeek();
+    const auto first = stream->Read();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTime(), 0);
+}
+
+TEST(DecoderTest, AudioSeekGivesTheBlockHoldingTheTarget) {
+    const auto stream = AudioDecoder("tone.wav", 0);
+    const std::vector<Span> blocks = ReadAll(*stream);
+    for (const long long target : {0LL, 333333LL, 500000LL, 999999LL}) {
+        SCOPED_TRACE("seek to " + std::to_string(target));
+        stream->RequestSeek(target, nullptr);
+        stream->DoSeek();
+        const auto block = stream->Read();
+        ASSERT_TRUE(block);
+        EXPECT_LE(block->GetTime(), target);
+        EXPECT_GT(block->GetTime() + block->GetDuration(), target);
+    }
+}
+
+TEST(DecoderTest, ReleaseStartsAgainAndTerminateEnds) {
+    const auto stream = VideoDecoder("mjpeg.avi");
+    stream->Read();
+    stream->Read();
+    EXPECT_EQ(stream->GetPosition(), 80000);
+    stream->ReleaseInternalData();
+    const auto first = stream->Read();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetTime(), 0);
+    stream->Terminate();
+    EXPECT_TRUE(stream->IsTerminated());
+    EXPECT_FALSE(stream->Read());
+}
+
+TEST(DecoderTest, DamagedOrCutDataEndsTheStreamQuietly) {
+    EXPECT_TRUE(ReadAll(*VideoDecoder("jpeg2000_broken.avi")).empty());
+    const std::vector<Span> frames = ReadAll(*VideoDecoder("cut_faststart.mp4"));
+    EXPECT_GT(frames.size(), 0u);
+    EXPECT_LT(frames.size(), 50u);
+}
+
+TEST(DecoderTest, StreamsHaveNoSettings) {
+    const auto stream = VideoDecoder("mjpeg.avi");
+    EXPECT_THROW(stream->GetSettings(), Korvel::Proc::FilterException);
+    EXPECT_THROW(stream->Initialize(Korvel::Core::Property()), Korvel::Proc::FilterException);
+}
+
+TEST(CodecFactoryTest, ImplementationsOfACodec) {
+    EXPECT_FALSE(codecs().GetCodecImplementations("h264", 0, 1).empty());
+    EXPECT_FALSE(codecs().GetCodecImplementations("aac", 1, 0).empty());
+    EXPECT_TRUE(codecs().GetCodecImplementations("no such codec", 0, 1).empty());
+    for (const std::string& name : codecs().GetCodecImplementations("mjpeg", 0, 0))
+        EXPECT_NE(name.find("mjpeg"), std::string::npos) << name;
+}
+
+TEST(CodecFactoryTest, RefusesStreamsItCannotDecode) {
+    const auto source = EngineTest::OpenFixture("h264_aac.mp4");
+    const auto expectRefusal = [](auto make) {
+        try {
+            make();
+            ADD_FAILURE() << "made a decoder";
+        } catch (const Korvel::Proc::ProcException&) {
+            EXPECT_EQ(Korvel::Proc::ProcessingError::MakeProcessingErrorFromException(std::current_exception())
+                          .GetErrorCode(),
+                      Korvel::Proc::TE_CODEC_NOT_SUPPORTED);
+        }
+    };
+    expectRefusal([&] { codecs().CreateVideoDecoder(source->GetStream(1)); });
+    expectRefusal([&] { codecs().CreateAudioDecoder(source->GetStream(0)); });
+    expectRefusal([&] { codecs().CreateVideoDecoder(nullptr); });
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "Streams.h"
+
+#include <engine/IDataAudio.h>
+#include <engine/IDataVideo.h>
+#include <engine/IFilterFactory.h>
+#include <engine/SettingsDeinterlace.h>
+#include <engine/SettingsFilterDurationTrimmer.h>
+#include <engine/core/CoreManager.h>
+#include <engine/frames/DataVideoFF.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using EngineTest::AudioDecoder;
+using EngineTest::ReadAll;
+using EngineTest::Span;
+using EngineTest::VideoDecoder;
+using Korvel::Proc::ImplNames::DEFAULT;
+
+Korvel::Proc::IFilterFactory& filters() { return *Korvel::Core::CoreManager::Instance().GetFilterFactory(); }
+
+template <class S>
+boost::intrusive_ptr<S> trimmed(const boost::intrusive_ptr<S>& stream, long long duration) {
+    return filters().CreateFilter(stream, Korvel::Proc::SettingsFilterDurationTrimmer(duration), DEFAULT);
+}
+
+boost::intrusive_ptr<Korvel::Proc::IStreamVideo> deinterlaced(
+    const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& s) {
+    return filters().CreateFilter(s, Korvel::Proc::SettingsDeinterlace(0, 1), DEFAULT);
+}
+
+TEST(DurationTrimmerTest, VideoEndsAtTheDurationAndCutsTheCrossingFrame) {
+    const struct {
+        long long duration;
+        size_t frames;
+        long long lastDuration;
+    } cases[] = {{1000000, 25, 40000}, {1020000, 26, 20000}, {40000, 1, 40000}, {5000000, 50, 40000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("trimmed to " + std::to_string(c.duration));
+        const auto stream = trimmed(VideoDecoder("h264_aac.mp4"), c.duration);
+        EXPECT_EQ(stream->GetDuration(), std::min(c.duration, 2000000LL));
+        const std::vector<Span> frames = ReadAll(*stream);
+        ASSERT_EQ(frames.size(), c.frames);
+        EXPECT_EQ(frames.back().duration, c.lastDuration);
+        EXPECT_LE(frames.back().time + frames.back().duration, c.duration);
+        EXPECT_FALSE(stream->Read());
+    }
+}
+
+TEST(DurationTrimmerTest, AudioKeepsExactlyTheSamplesOfTheDuration) {
+    for (const long long duration : {250000LL, 333333LL, 1000000LL}) {
+        SCOPED_TRACE(duration);
+        const auto stream = trimmed(AudioDecoder("tone.wav", 0), duration);
+        long long samples = 0;
+        long long end = 0;
+        while (const auto block = stream->Read()) {
+            samples += block->GetSampleCount();
+            end = block->GetTime() + block->GetDuration();
+        }
+        // Every sample that starts before the end.
+        EXPECT_EQ(samples, (duration * 48000 + 999999) / 1000000);
+        EXPECT_NEAR(end, duration, 21);
+    }
+}
+
+TEST(DurationTrimmerTest, SeeksInsideAndPastTheDuration) {
+    const auto stream = trimmed(VideoDecoder("h264_aac.mp4"), 1000000);
+    stream->RequestSeek(500000, nullptr);
+    stream->DoSeek();
+    const auto frame = stream->Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetTime(), 480000);
+    stream->RequestSeek(1500000, nullptr);
+    stream->DoSeek();
+    EXPECT_FALSE(stream->Read());
+    stream->RequestSeek(0, nullptr);
+    stream->DoSeek();
+    EXPECT_TRUE(stream->Read());
+}
+
+bool interlaced(const Korvel::Proc::IDataVideo& frame) {
+    return dynamic_cast<const Korvel::Proc::DataVideoFF&>(frame).GetAVFrame().interlaced_frame != 0;
+}
+
+TEST(DeinterlaceTest, InterlacedFramesComeOutWholeWithTheirTimes) {
+    const std::vector<Span> decoded = ReadAll(*VideoDecoder("interlaced.mkv"));
+    ASSERT_EQ(decoded.size(), 10u);
+    const auto source = VideoDecoder("interlaced.mkv");
+    const auto stream = deinterlaced(source);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->GetFormatCodec(), source->GetFormatCodec());
+    std::vector<Span> filtered;
+    while (const auto frame = stream->Read()) {
+        EXPECT_FALSE(interlaced(*frame));
+        EXPECT_EQ(frame->GetFrameInfo().width, 160u);
+        EXPECT_EQ(frame->GetFrameInfo().height, 120u);
+        filtered.push_back({frame->GetTime(), frame->GetDuration()});
+    }
+    EXPECT_EQ(filtered, decoded);
+    EXPECT_TRUE(interlaced(*VideoDecoder("interlaced.mkv")->Read()));
+}
+
+TEST(DeinterlaceTest, ProgressiveFramesPassInOrderAndSeekWorks) {
+    const std::vector<Span> decoded = ReadAll(*VideoDecoder("h264_aac.mp4"));
+    const auto stream = deinterlaced(VideoDecoder("h264_aac.mp4"));
+    EXPECT_EQ(ReadAll(*stream), decoded);
+    stream->RequestSeek(1000000, nullptr);
+    stream->DoSeek();
+    EXPECT_TRUE(stream->GetSeekResult());
+    const auto frame = stream->Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetTime(), 1000000);
+    stream->ReleaseInternalData();
+    EXPECT_EQ(stream->Read()->GetTime(), 0);
+}
+
+TEST(FilterFactoryTest, NoStreamWithoutInputOrForSettingsItDoesNotKnow) {
+    EXPECT_FALSE(filters().CreateFilter(boost::intrusive_ptr<Korvel::Proc::IStreamVideo>(),
+                                        Korvel::Proc::SettingsDeinterlace(0, 1), DEFAULT));
+    EXPECT_FALSE(filters().CreateFilter(AudioDecoder("tone.wav", 0), Korvel::Proc::SettingsDeinterlace(0, 1), DEFAULT));
+    EXPECT_TRUE(filters().CreateFilter(VideoDecoder("mjpeg.avi"), Korvel::Proc::SettingsDeinterlace(0, 1),
+                                       Korvel::Proc::ImplNames::OGL));
+}
+
+TEST(SettingsTest, CloneKeepsClassAndFields) {
+    const Korvel::Proc::SettingsFilterDurationTrimmer trimmer(1234);
+    const std::unique_ptr<Korvel::Proc::Settings> copy = trimmer.Clone();
+    EXPECT_STREQ(copy->GetClassId(), Korvel::Proc::SettingsFilterDurationTrimmer::CLASS_ID);
+    EXPECT_EQ(dynamic_cast<const Korvel::Proc::SettingsFilterDurationTrimmer&>(*copy).duration, 1234);
+    const auto deinterlace = Korvel::Proc::SettingsDeinterlace(0, 1).Clone();
+    EXPECT_STREQ(deinterlace->GetClassId(), Korvel::Proc::SettingsDeinterlace::CLASS_ID);
+    EXPECT_EQ(dynamic_cast<const Korvel::Proc::SettingsDeinterlace&>(*deinterlace).deint, 1);
+}
+
+}  // namespace

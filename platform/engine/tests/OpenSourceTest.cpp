@@ -1,0 +1,185 @@
+#include <engine/IFormatCodecAudio.h>
+#include <engine/IFormatCodecVideo.h>
+#include <engine/IMediaSource.h>
+#include <engine/OpenSource.h>
+#include <engine/ProcException.h>
+#include <engine/ProcessingError.h>
+#include <engine/core/Property.h>
+
+#include <basekit/ioPath.h>
+
+#include <MediaFixtures.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Korvel::Conf::IFormatCodec;
+using Korvel::Conf::IFormatCodecAudio;
+using Korvel::Conf::IFormatCodecVideo;
+using Korvel::Conf::IFormatFile;
+
+boost::intrusive_ptr<Korvel::ClientAPI::IMediaSource> open(const std::string& fixture) {
+    return Korvel::ClientAPI::OpenSource(Korvel::ioPath(Korvel::Test::Fixture(fixture)));
+}
+
+// What a stream of a fixture must be described as. Video streams give
+// size and rate, audio streams rate, layout code and sample format code.
+struct StreamCase {
+    int kind;
+    std::string codec;
+    int width = 0, height = 0;
+    Korvel::Core::Ratio fps{0, 1};
+    bool image = false;
+    int sampleRate = 0, layout = 0, sampleFormat = -1;
+};
+
+struct FileCase {
+    std::string fixture;
+    std::string container;
+    long long minDuration, maxDuration;
+    std::vector<StreamCase> streams;
+};
+
+void PrintTo(const FileCase& file, std::ostream* out) { *out << file.fixture; }
+
+StreamCase video(std::string codec, int width, int height, Korvel::Core::Ratio fps, bool image = false) {
+    StreamCase stream{1, std::move(codec)};
+    stream.width = width;
+    stream.height = height;
+    stream.fps = fps;
+    stream.image = image;
+    return stream;
+}
+
+StreamCase audio(std::string codec, int rate, int layout, int format) {
+    StreamCase stream{2, std::move(codec)};
+    stream.sampleRate = rate;
+    stream.layout = layout;
+    stream.sampleFormat = format;
+    return stream;
+}
+
+// Sample formats: 1 s16, 8 float planar. Layouts: 1 mono, 2 stereo.
+const FileCase fileCases[] = {
+    {"h264_aac.mp4",
+     "mov,mp4,m4a,3gp,3g2,mj2",
+     2000000,
+     2100000,
+     {video("h264", 320, 240, {25, 1}), audio("aac", 44100, 2, 8)}},
+    {"vp9_opus.webm", "matroska,webm", 2000000, 2100000, {video("vp9", 320, 240, {30, 1}), audio("opus", 48000, 1, 8)}},
+    {"mjpeg.avi", "avi", 1000000, 1050000, {video("mjpeg", 160, 120, {25, 1}), audio("pcm_s16le", 22050, 1, 1)}},
+    {"still.png", "png_pipe", 0, 0, {video("png", 64, 48, {25, 1}, true)}},
+    {"exif6.jpg", "jpeg_pipe", 0, 0, {video("mjpeg", 64, 48, {25, 1}, true)}},
+    {"tone.wav", "wav", 1000000, 1000000, {audio("pcm_s16le", 48000, 1, 1)}},
+    {"three_streams.mkv",
+     "matroska,webm",
+     1000000,
+     1100000,
+     {video("mjpeg", 160, 120, {25, 1}), video("h264", 160, 120, {25, 1}), audio("aac", 44100, 1, 8)}},
+};
+
+class OpenSourceFiles : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(OpenSourceFiles, DescribeContainerAndStreams) {
+    const FileCase& file = GetParam();
+    const auto source = open(file.fixture);
+    const Korvel::Core::Property& container = source->GetFormatFile()->GetProperties();
+    EXPECT_EQ(container.GetName(), IFormatFile::TAG_FORMAT_FILE);
+    EXPECT_EQ(container[IFormatFile::TAG_CONTAINER].GetString(), file.container);
+    EXPECT_EQ(container[IFormatFile::TAG_FORMAT_FILE_SIZE].GetInt64(),
+              static_cast<long long>(Korvel::Test::ReadBytes(Korvel::Test::Fixture(file.fixture)).size()));
+    EXPECT_EQ(container[IFormatFile::TAG_ENCRYPTION].GetString(), "");
+    EXPECT_GE(source->GetDuration(), file.minDuration);
+    EXPECT_LE(source->GetDuration(), file.maxDuration);
+
+    ASSERT_EQ(source->GetStreamCount(), static_cast<int>(file.streams.size()));
+    for (int i = 0; i < source->GetStreamCount(); ++i) {
+        SCOPED_TRACE("stream " + std::to_string(i));
+        const StreamCase& expected = file.streams[i];
+        const auto stream = source->GetStream(i);
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(stream->GetIndex(), i);
+        EXPECT_EQ(static_cast<int>(stream->GetMediaType()), expected.kind);
+        const Korvel::Core::Property& codec = stream->GetFormatCodec()->GetProperties();
+        EXPECT_EQ(codec[IFormatCodec::TAG_CODEC_ID].GetString(), expected.codec);
+        if (expected.kind == 1) {
+            const auto description = boost::dynamic_pointer_cast<const IFormatCodecVideo>(stream->GetFormatCodec());
+            ASSERT_TRUE(description);
+            const Korvel::Conf::FrameInfo frame = description->GetFrameInfo();
+            EXPECT_EQ(frame.width, static_cast<unsigned>(expected.width));
+            EXPECT_EQ(frame.height, static_cast<unsigned>(expected.height));
+            EXPECT_EQ(frame.aspectNum, 1u);
+            EXPECT_EQ(frame.aspectDen, 1u);
+            EXPECT_EQ(codec[IFormatCodecVideo::TAG_FPS].GetRatio(), expected.fps);
+            EXPECT_EQ(codec[IFormatCodecVideo::TAG_IMAGE_FLAG].GetBool(), expected.image);
+        } else {
+            const auto description = boost::dynamic_pointer_cast<const IFormatCodecAudio>(stream->GetFormatCodec());
+            ASSERT_TRUE(description);
+            EXPECT_EQ(codec[IFormatCodecAudio::TAG_SAMPLE_RATE].GetInt64(), expected.sampleRate);
+            EXPECT_EQ(description->GetChannelLayout(), expected.layout);
+            EXPECT_EQ(description->GetSampleFormat(), expected.sampleFormat);
+        }
+    }
+    EXPECT_FALSE(source->GetStream(-1));
+    EXPECT_FALSE(source->GetStream(source->GetStreamCount()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, OpenSourceFiles, ::testing::ValuesIn(fileCases),
+                         [](const ::testing::TestParamInfo<FileCase>& info) {
+                             std::string name = info.param.fixture;
+                             for (char& c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+TEST(OpenSourceTest, VideoRotationComesFromTheDisplayMatrixOrTheTag) {
+    const struct {
+        const char* fixture;
+        const char* rotate;
+    } cases[] = {{"portrait.mp4", "90"}, {"upside_down.mp4", "180"}, {"bad_rotate.mkv", "abc"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const auto description = open(c.fixture)->GetStream(0)->GetFormatCodec();
+        ASSERT_TRUE(description->GetMetadata().ChildExists("rotate"));
+        EXPECT_EQ(description->GetMetadata()["rotate"].GetString(), c.rotate);
+    }
+    EXPECT_FALSE(open("plain_portrait.mp4")->GetStream(0)->GetFormatCodec()->GetMetadata().ChildExists("rotate"));
+}
+
+TEST(OpenSourceTest, ProtectedContentNamesItsScheme) {
+    EXPECT_EQ(open("encrypted.mp4")->GetFormatFile()->GetProperties()[IFormatFile::TAG_ENCRYPTION].GetString(), "cenc");
+}
+
+TEST(OpenSourceTest, ContainerKeepsTheSystemsOwnMetadata) {
+    const std::string text = R"({"vxrp":{"version":"1.0"}})";
+    const std::string path =
+        Korvel::Test::MakeWithFfmpeg("own_metadata.mkv", {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=5:duration=0.4",
+                                                          "-c:v", "mjpeg", "-metadata", "korvel_specific=" + text});
+    const auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    EXPECT_EQ(source->GetFormatFile()->GetKorvelSpecificMetadata(), text);
+    EXPECT_EQ(open("h264_aac.mp4")->GetFormatFile()->GetKorvelSpecificMetadata(), "");
+}
+
+TEST(OpenSourceTest, UnreadableFilesFailWithTheInputError) {
+    const std::string missing = Korvel::Test::FixtureFolder() + "/no such file.mp4";
+    for (const std::string& path : {Korvel::Test::Fixture("text.mp4"), Korvel::Test::Fixture("truncated.mp4"), missing,
+                                    Korvel::Test::FixtureFolder()}) {
+        SCOPED_TRACE(path);
+        try {
+            Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+            ADD_FAILURE() << "opened";
+        } catch (const Korvel::Proc::ProcException&) {
+            const Korvel::Proc::ProcessingError error =
+                Korvel::Proc::ProcessingError::MakeProcessingErrorFromException(std::current_exception());
+            EXPECT_EQ(error.GetErrorCode(), Korvel::Proc::TE_INPUT_CORRUPTED);
+            EXPECT_NE(error.GetErrorDescription().find(path), std::string::npos) << error.GetErrorDescription();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "MediaFixtures.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace Korvel::Test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    std::cerr << "Media fixture: " << what << std::endl;
+    std::abort();
+}
+
+// Makes `name` once: `make` writes the given path, which is then renamed
+// into place, so a file that exists is always whole.
+std::string makeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
+    const fs::path target = fs::path(FixtureFolder()) / name;
+    if (fs::exists(target))
+        return target.string();
+    const fs::path temporary = fs::path(FixtureFolder()) / (target.stem().string() + ".part" +
+                                                            std::to_string(getpid()) + target.extension().string());
+    make(temporary.string());
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error)
+        fail("can not store " + target.string() + ": " + error.message());
+    return target.string();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file)
+        fail("can not write " + path);
+}
+
+void runFfmpeg(const std::vector<std::string>& arguments, const std::string& output) {
+    std::vector<std::string> all{"ffmpeg", "-nostdin", "-y", "-v", "error"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    all.push_back(output);
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp("ffmpeg", argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail("ffmpeg could not make " + output);
+}
+
+std::string bigEndian(std::uint32_t value, int bytes) {
+    std::string text;
+    for (int i = bytes - 1; i >= 0; --i)
+        text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+std::uint32_t readLittleEndian(const std::string& bytes, std::size_t at) {
+    return std::uint32_t(std::uint8_t(bytes[at + 3])) << 24 | std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 | std::uint8_t(bytes[at]);
+}
+
+// The MP4 with the display matrix of its first track header replaced by the
+// rotation matrix (a, b, c, d) in 16.16 fixed point.
+std::string rotatedMp4(std::string mp4, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    const std::size_t box = mp4.find("tkhd");
+    if (box == std::string::npos)
+        fail("no track header to rotate");
+    const bool wide = mp4[box + 4] == 1;
+    // version and flags, times, track id, reserved, duration, reserved,
+    // layer, group, volume, reserved
+    const std::size_t matrix = box + 4 + 4 + (wide ? 8 + 8 + 4 + 4 + 8 : 4 + 4 + 4 + 4 + 4) + 8 + 2 + 2 + 2 + 2;
+    const std::int32_t values[9] = {a, b, 0, c, d, 0, 0, 0, 0x40000000};
+    std::string bytes;
+    for (std::int32_t value : values)
+        bytes += bigEndian(static_cast<std::uint32_t>(value), 4);
+    mp4.replace(matrix, bytes.size(), bytes);
+    return mp4;
+}
+
+// The AVI with the payload of every video chunk ("00dc") overwritten.
+std::string withoutPictures(std::string avi) {
+    const std::size_t movi = avi.find("movi");
+    if (movi == std::string::npos)
+        fail("no movi list");
+    std::size_t at = movi + 4;
+    int pictures = 0;
+    while (at + 8 <= avi.size() && avi.compare(at, 4, "idx1") != 0) {
+        const std::uint32_t size = readLittleEndian(avi, at + 4);
+        if (avi.compare(at, 4, "00dc") == 0) {
+            avi.replace(at + 8, size, std::string(size, '\xA5'));
+            ++pictures;
+        }
+        at += 8 + size + (size & 1);
+    }
+    if (pictures == 0)
+        fail("no pictures to overwrite");
+    return avi;
+}
+
+std::string cut(const std::string& bytes, double share) {
+    return bytes.substr(0, static_cast<std::size_t>(bytes.size() * share));
+}
+
+std::vector<std::string> pattern(const std::string& size, int rate, const std::string& duration) {
+    return {"-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=" + std::to_string(rate) + ":duration=" + duration};
+}
+
+std::vector<std::string> tone(int rate, const std::string& duration) {
+    return {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=" + std::to_string(rate) + ":duration=" + duration};
+}
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+using Recipe = std::function<std::string(const std::string& name)>;
+
+Recipe ffmpeg(std::vector<std::string> arguments) {
+    return [arguments](const std::string& name) { return MakeWithFfmpeg(name, arguments); };
+}
+
+Recipe edited(std::string from, std::function<std::string(std::string)> edit) {
+    return [from, edit](const std::string& name) { return MakeWithBytes(name, edit(ReadBytes(Fixture(from)))); };
+}
+
+const std::map<std::string, Recipe>& recipes() {
+    static const std::vector<std::string> h264 = {"-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p"};
+    static const std::map<std::string, Recipe> table = {
+        {"h264_aac.mp4", ffmpeg(join({pattern("320x240", 25, "2"), tone(44100, "2"), h264,
+                                      {"-g", "12", "-bf", "2", "-c:a", "aac", "-ac", "2"}}))},
+        {"vp9_opus.webm", ffmpeg(join({pattern("320x240", 30, "2"), tone(48000, "2"),
+                                       {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-b:v",
+                                        "200k", "-c:a", "libopus"}}))},
+        {"mjpeg.avi", ffmpeg(join({pattern("160x120", 25, "1"), tone(22050, "1"),
+                                   {"-c:v", "mjpeg", "-c:a", "pcm_s16le", "-ac", "1"}}))},
+        {"still.png", ffmpeg(join({pattern("64x48", 1, "1"), {"-frames:v", "1"}}))},
+        {"plain.jpg", ffmpeg(join({pattern("64x48", 1, "1"), {"-frames:v", "1"}}))},
+        {"exif6.jpg", edited("plain.jpg", [](std::string jpeg) { return JpegWithExif(jpeg, ExifWithOrientation(6)); })},
+        {"damaged_exif.jpg", edited("plain.jpg",
+                                    [](std::string jpeg) {
+                                        // Directory at offset 4096 of a 16-byte block.
+                                        return JpegWithExif(jpeg, "MM" + bigEndian(42, 2) + bigEndian(4096, 4) +
+                                                                      std::string(8, '\0'));
+                                    })},
+        {"tone.wav", ffmpeg(join({tone(48000, "1"), {"-c:a", "pcm_s16le"}}))},
+        {"plain_portrait.mp4", ffmpeg(join({pattern("320x240", 25, "1"), tone(44100, "1"), h264, {"-c:a", "aac"}}))},
+        {"portrait.mp4", edited("plain_portrait.mp4",
+                                [](std::string mp4) { return rotatedMp4(mp4, 0, 0x10000, -0x10000, 0); })},
+        {"quarter_left.mp4", edited("plain_portrait.mp4",
+                                    [](std::string mp4) { return rotatedMp4(mp4, 0, -0x10000, 0x10000, 0); })},
+        {"upside_down.mp4", edited("plain_portrait.mp4",
+                                   [](std::string mp4) { return rotatedMp4(mp4, -0x10000, 0, 0, -0x10000); })},
+        {"bad_rotate.mkv", ffmpeg(join({pattern("160x120", 25, "1"), tone(44100, "1"), h264,
+                                        {"-metadata:s:v:0", "ROTATE=abc", "-c:a", "aac"}}))},
+        {"three_streams.mkv", ffmpeg(join({pattern("160x120", 25, "1"), pattern("160x120", 25, "1"),
+                                           tone(44100, "1"),
+                                           {"-map", "0:v", "-map", "1:v", "-map", "2:a", "-c:v:0", "mjpeg", "-c:v:1",
+                                            "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac"}}))},
+        {"interlaced.mkv", ffmpeg(join({pattern("160x120", 25, "0.4"),
+                                        {"-c:v", "mpeg2video", "-flags", "+ildct+ilme", "-top", "1"}}))},
+        {"jpeg2000.avi", ffmpeg(join({pattern("64x48", 25, "0.2"), tone(22050, "0.2"),
+                                      {"-c:v", "jpeg2000", "-c:a", "pcm_s16le"}}))},
+        {"jpeg2000_broken.avi", edited("jpeg2000.avi", withoutPictures)},
+        {"truncated.mp4", edited("h264_aac.mp4", [](std::string mp4) { return cut(mp4, 0.6); })},
+        {"faststart.mp4",
+         [](const std::string& name) {
+             return MakeWithFfmpeg(name, {"-i", Fixture("h264_aac.mp4"), "-c", "copy", "-movflags", "+faststart"});
+         }},
+        {"cut_faststart.mp4", edited("faststart.mp4", [](std::string mp4) { return cut(mp4, 0.6); })},
+        {"encrypted.mp4", ffmpeg(join({pattern("160x120", 25, "1"), h264,
+                                       {"-encryption_scheme", "cenc-aes-ctr", "-encryption_key",
+                                        "76a6c65c5ea762046bd749a2e632ccbb", "-encryption_kid",
+                                        "a7e61c373e219033c21091fa607bf3b8"}}))},
+        {"text.mp4", [](const std::string& name) { return MakeWithBytes(name, "This is not a video.\n"); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string FixtureFolder() {
+    static const std::string folder = [] {
+        fs::create_directories(KORVEL_FIXTURE_DIR);
+        return std::string(KORVEL_FIXTURE_DIR);
+    }();
+    return folder;
+}
+
+std::string Fixture(const std::string& name) {
+    const auto recipe = recipes().find(name);
+    if (recipe == recipes().end())
+        fail("no fixture named " + name);
+    return recipe->second(name);
+}
+
+std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments) {
+    return makeOnce(name, [&](const std::string& path) { runFfmpeg(arguments, path); });
+}
+
+std::string MakeWithBytes(const std::string& name, const std::string& bytes) {
+    return makeOnce(name, [&](const std::string& path) { writeBytes(path, bytes); });
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        fail("can not read " + path);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::string ExifWithOrientation(int orientation) {
+    // Header, then at offset 8 a directory of one entry: tag 0x0112, type
+    // SHORT, count 1, the value in the first two bytes of its field.
+    return "MM" + bigEndian(42, 2) + bigEndian(8, 4) + bigEndian(1, 2) + bigEndian(0x0112, 2) + bigEndian(3, 2) +
+           bigEndian(1, 4) + bigEndian(static_cast<std::uint32_t>(orientation), 2) + bigEndian(0, 2) + bigEndian(0, 4);
+}
+
+std::string JpegWithExif(const std::string& jpeg, const std::string& exif) {
+    const std::string payload = std::string("Exif\0\0", 6) + exif;
+    return jpeg.substr(0, 2) + "\xFF\xE1" + bigEndian(static_cast<std::uint32_t>(payload.size() + 2), 2) + payload +
+           jpeg.substr(2);
+}
+
+}  // namespace Korvel::Test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Media files for tests and benchmarks, made at first use with Debian's
+// `ffmpeg` command (test patterns and tones) or by editing such a file, and
+// kept in one folder of the build tree that every test program shares.
+// Making a file is safe while other processes make the same one.
+namespace Korvel::Test {
+
+// The shared folder, made when missing.
+std::string FixtureFolder();
+
+// The standard files, by name:
+//   "h264_aac.mp4"      320x240 H.264 at 25 fps, B-frames, 12-frame GOPs, 2 s;
+//                       stereo AAC at 44100 Hz, 2 s
+//   "vp9_opus.webm"     320x240 VP9 at 30 fps, 2 s; Opus at 48000 Hz
+//   "mjpeg.avi"         160x120 MJPEG at 25 fps, 1 s; mono 16-bit PCM at 22050 Hz
+//   "still.png"         64x48 picture
+//   "plain.jpg"         64x48 JPEG without EXIF data
+//   "exif6.jpg"         "plain.jpg" with EXIF orientation 6 (right-top)
+//   "damaged_exif.jpg"  "plain.jpg" with an EXIF block whose directory lies
+//                       outside the block
+//   "tone.wav"          mono 16-bit PCM at 48000 Hz, 1 s
+//   "portrait.mp4"      320x240 H.264 at 25 fps, 1 s, with AAC; its display
+//                       matrix turns it 90 degrees clockwise, as phones do
+//   "upside_down.mp4"   the same turned 180 degrees
+//   "quarter_left.mp4"  the same turned 270 degrees
+//   "plain_portrait.mp4" the same not turned
+//   "bad_rotate.mkv"    160x120 H.264 whose "rotate" tag is "abc", then AAC
+//   "three_streams.mkv" MJPEG video (0), H.264 video (1), AAC (2), 1 s
+//   "interlaced.mkv"    160x120 MPEG-2 at 25 fps, 10 interlaced frames
+//   "jpeg2000.avi"      64x48 JPEG 2000 at 25 fps, 5 frames; 16-bit PCM
+//   "jpeg2000_broken.avi" the same with every picture overwritten
+//   "truncated.mp4"     the first 60 % of "h264_aac.mp4" (its index is lost)
+//   "cut_faststart.mp4" a fast-start copy cut to 60 % (its index is whole)
+//   "encrypted.mp4"     H.264 with common encryption (cenc-aes-ctr)
+//   "text.mp4"          a text file named like a video
+// Any other name fails the calling test program.
+std::string Fixture(const std::string& name);
+
+// The file `name` made once by `ffmpeg -y -v error <arguments> <file>`.
+std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments);
+
+// The file `name` holding `bytes`, written once.
+std::string MakeWithBytes(const std::string& name, const std::string& bytes);
+
+std::string ReadBytes(const std::string& path);
+
+// TIFF-structured EXIF data (big endian) whose first directory holds the
+// orientation tag with `orientation`.
+std::string ExifWithOrientation(int orientation);
+// A JPEG file's bytes with an APP1 "Exif" segment holding `exif` put after
+// its start marker.
+std::string JpegWithExif(const std::string& jpeg, const std::string& exif);
+
+}  // namespace Korvel::Test
