@@ -1,7 +1,14 @@
 // Parsing media files as the editor opens them: the file parser against
 // FFmpeg's own opening of the same files (open and probe the streams), the
-// least any parse costs.
+// least any parse costs, and the media controller opening them on its task
+// queue one at a time (its overhead) or all at once (a drop of many files).
+#include <media/ExecutorFactory.h>
 #include <media/FileParserImpl.h>
+
+#include <interface/Media/View.h>
+#include <interface/Types/String.h>
+#include <logic/Media/Controller.h>
+#include <logic/Task/Controller.h>
 
 #include <engine/core/CoreManager.h>
 
@@ -13,7 +20,11 @@ extern "C" {
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +83,70 @@ void BM_OpenWithLibavformat(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWithLibavformat)->Unit(benchmark::kMillisecond);
 
+// Asks for files and counts the ones whose open has ended.
+class Requester : public Media::View<Media::File> {
+public:
+    Requester() : PubSub::Agent("Requester") {}
+
+    void open(const Types::String* path) {
+        auto* file = new Media::File;
+        file->path = path;
+        file->isOpening = true;
+        doAdd(file, false);
+        files.push_back(file);
+    }
+    void closeAll() {
+        for (const Media::File* file : files)
+            doRemove(file);
+        files.clear();
+        ended = 0;
+        failed = 0;
+    }
+    void fileOpened(const Media::File*) override { ++ended; }
+    void fileFailed(const Media::File*) override {
+        ++ended;
+        ++failed;
+    }
+
+    std::vector<const Media::File*> files;
+    size_t ended = 0;
+    size_t failed = 0;
+};
+
+void BM_OpenThroughController(benchmark::State& state) {
+    std::vector<std::unique_ptr<Types::String>> paths;
+    for (const std::string& path : files())
+        paths.push_back(std::make_unique<Types::String>(QString::fromStdString(path)));
+    Task::Controller tasks;
+    Core::ExecutorFactory factory;
+    Requester requester;
+    // Files asked for together; the next ones wait until these have ended.
+    const size_t inFlight = static_cast<size_t>(state.range(0));
+    for (auto _ : state) {
+        // A new controller each time: its cache would serve every file again.
+        Media::Controller media(&factory);
+        for (size_t first = 0; first < paths.size(); first += inFlight) {
+            for (size_t i = first; i < std::min(first + inFlight, paths.size()); ++i)
+                requester.open(paths[i].get());
+            while (requester.ended < std::min(first + inFlight, paths.size()))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        if (requester.failed != 0)
+            state.SkipWithError("a file failed to open");
+        requester.closeAll();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(paths.size()));
+}
+BENCHMARK(BM_OpenThroughController)->Arg(1)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
