@@ -2,6 +2,8 @@
 
 #include <engine/IData.h>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <cstdint>
 
 namespace Korvel::Proc {
@@ -20,6 +22,9 @@ public:
     virtual int GetSampleFormat() const = 0;
     virtual int GetPlaneCount() const = 0;
     virtual std::uint8_t* GetData(int plane) const = 0;
+    // A new block with the same samples and times; with `deep` 1 it owns
+    // its own copy of the samples. Throws FilterException when unsupported.
+    virtual boost::intrusive_ptr<IDataAudio> Copy(int deep) const;
 
 protected:
     ~IDataAudio() override = default;

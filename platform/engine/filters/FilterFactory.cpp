@@ -1,6 +1,8 @@
 #include "engine/filters/FilterFactory.h"
 
+#include "engine/SettingsAudioPiece.h"
 #include "engine/SettingsDeinterlace.h"
+#include "engine/filters/AudioPiece.h"
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
@@ -41,7 +43,11 @@ boost::intrusive_ptr<Proc::IStreamVideo> FilterFactory::CreateFilter(
 boost::intrusive_ptr<Proc::IStreamAudio> FilterFactory::CreateFilter(
     const boost::intrusive_ptr<Proc::IStreamAudio>& input, const Proc::Settings& settings,
     const std::string& implName) {
-    return input ? trimmer(input, settings) : nullptr;
+    if (!input)
+        return nullptr;
+    if (const auto* piece = settingsOf<Proc::SettingsAudioPiece>(settings))
+        return new AudioPiece(input, piece->pieceDuration);
+    return trimmer(input, settings);
 }
 
 }  // namespace Korvel::FF

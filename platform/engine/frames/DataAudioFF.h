@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/IDataAudio.h>
+#include <engine/SampleInfo.h>
 #include <engine/ff/FFPtr.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -13,6 +14,8 @@ public:
     // Takes the frame; `time` in microseconds. The duration follows from
     // the sample count and rate.
     static boost::intrusive_ptr<DataAudioFF> Wrap(FF::FramePtr frame, long long time);
+    // A block of `count` silent samples in that format, at time 0.
+    static boost::intrusive_ptr<DataAudioFF> CreateBySampleCount(const Conf::SampleInfo& info, int count);
 
     long long GetTime() const override { return time_; }
     void SetTime(long long time) override { time_ = time; }
@@ -26,6 +29,7 @@ public:
     int GetSampleFormat() const override;
     int GetPlaneCount() const override;
     std::uint8_t* GetData(int plane) const override;
+    boost::intrusive_ptr<IDataAudio> Copy(int deep) const override;
 
     const AVFrame& GetAVFrame() const { return *frame_; }
 

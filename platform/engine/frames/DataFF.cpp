@@ -1,10 +1,13 @@
 #include "engine/frames/DataAudioFF.h"
 #include "engine/frames/DataVideoFF.h"
 
+#include "engine/ProcException.h"
 #include "engine/ff/Codes.h"
+#include "engine/ff/FFError.h"
 
 extern "C" {
 #include <libavutil/pixdesc.h>
+#include <libavutil/samplefmt.h>
 }
 
 #include <utility>
@@ -47,6 +50,61 @@ namespace {
 long long samplesDuration(int count, int rate) { return rate > 0 ? av_rescale(count, AV_TIME_BASE, rate) : 0; }
 
 }  // namespace
+
+boost::intrusive_ptr<IDataAudio> IDataAudio::Copy(int) const {
+    KORVEL_THROW(FilterException(), "Method not implemented");
+}
+
+namespace {
+
+// A frame of `count` samples in that format, its buffers allocated.
+FF::FramePtr allocateSamples(AVSampleFormat format, int rate, const AVChannelLayout& layout, int count) {
+    FF::FramePtr frame(av_frame_alloc());
+    if (!frame)
+        FF::ThrowError(AVERROR(ENOMEM), "Can not make an audio frame");
+    frame->format = format;
+    frame->sample_rate = rate;
+    frame->nb_samples = count;
+    if (const int error = av_channel_layout_copy(&frame->ch_layout, &layout); error < 0)
+        FF::ThrowError(error, "Can not make an audio frame");
+    if (const int error = av_frame_get_buffer(frame.get(), 0); error < 0)
+        FF::ThrowError(error, "Can not make an audio frame");
+    return frame;
+}
+
+}  // namespace
+
+boost::intrusive_ptr<DataAudioFF> DataAudioFF::CreateBySampleCount(const Conf::SampleInfo& info, int count) {
+    AVChannelLayout layout{};
+    if (const auto* row = Conf::LayoutRecord::Find(static_cast<Conf::ChannelLayout>(info.layout)))
+        av_channel_layout_from_mask(&layout, row->mask);
+    else
+        av_channel_layout_default(&layout, 1);
+    FF::FramePtr frame = allocateSamples(FF::AVSampleFormatOf(static_cast<Conf::SampleFormats>(info.format)),
+                                         info.sampleRate, layout, count);
+    av_channel_layout_uninit(&layout);
+    av_samples_set_silence(frame->extended_data, 0, count, frame->ch_layout.nb_channels,
+                           static_cast<AVSampleFormat>(frame->format));
+    return Wrap(std::move(frame), 0);
+}
+
+boost::intrusive_ptr<IDataAudio> DataAudioFF::Copy(int deep) const {
+    FF::FramePtr copy;
+    if (deep) {
+        copy = allocateSamples(static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate, frame_->ch_layout,
+                               frame_->nb_samples);
+        if (const int error = av_frame_copy(copy.get(), frame_.get()); error < 0)
+            FF::ThrowError(error, "Can not copy an audio frame");
+        av_frame_copy_props(copy.get(), frame_.get());
+    } else {
+        copy.reset(av_frame_clone(frame_.get()));
+        if (!copy)
+            FF::ThrowError(AVERROR(ENOMEM), "Can not copy an audio frame");
+    }
+    boost::intrusive_ptr<DataAudioFF> data = Wrap(std::move(copy), time_);
+    data->duration_ = duration_;
+    return data;
+}
 
 boost::intrusive_ptr<DataAudioFF> DataAudioFF::Wrap(FF::FramePtr frame, long long time) {
     return new DataAudioFF(std::move(frame), time);

@@ -1,5 +1,6 @@
 #include "media/ExecutorFactory.h"
 
+#include "media/AudioDecoderImpl.h"
 #include "media/FileParserImpl.h"
 
 #include <engine/core/CoreManager.h>
@@ -8,6 +9,12 @@ namespace Core {
 
 Media::FileParser* ExecutorFactory::CreateFileParser(const Types::String& path) {
     return new FileParserImpl(path, Korvel::Core::CoreManager::Instance());
+}
+
+Media::AudioDecoder* ExecutorFactory::CreateAudioDecoder(const Types::String& path, int trackIndex,
+                                                         const boost::intrusive_ptr<Korvel::Proc::IStreamAudio>& decoded,
+                                                         long long length, bool withPreview) {
+    return new AudioDecoderImpl(path, trackIndex, decoded, Korvel::Core::CoreManager::Instance(), length, withPreview);
 }
 
 }  // namespace Core

@@ -1,0 +1,98 @@
+#include <media/FrameToImage.h>
+
+#include <interface/Types/Image.h>
+
+#include <engine/IMediaSource.h>
+#include <engine/IStreamVideo.h>
+#include <engine/ICodecFactory.h>
+#include <engine/OpenSource.h>
+#include <engine/core/CoreManager.h>
+#include <engine/ProcException.h>
+#include <engine/frames/DataVideoFF.h>
+
+#include <basekit/ioPath.h>
+
+#include <MediaFixtures.h>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A 2x1 RGBA frame: a fully transparent red pixel, then an opaque blue one.
+boost::intrusive_ptr<Korvel::Proc::IDataVideo> halfTransparentFrame() {
+    Korvel::FF::FramePtr frame(av_frame_alloc());
+    frame->format = AV_PIX_FMT_RGBA;
+    frame->width = 2;
+    frame->height = 1;
+    av_frame_get_buffer(frame.get(), 0);
+    const std::uint8_t pixels[8] = {255, 0, 0, 0, 0, 0, 255, 255};
+    std::copy(pixels, pixels + 8, frame->data[0]);
+    return Korvel::Proc::DataVideoFF::Wrap(std::move(frame), 0, 40000);
+}
+
+struct BackgroundCase {
+    Qt::GlobalColor background;
+    QRgb left;
+};
+
+class FrameToImageBackground : public ::testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(FrameToImageBackground, TransparentPixelsShowTheBackground) {
+    std::unique_ptr<Types::Image> image(frameToImage(halfTransparentFrame(), GetParam().background));
+    ASSERT_TRUE(image);
+    const QImage pixels = image->toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(pixels.size(), QSize(2, 1));
+    EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), qAlpha(GetParam().left));
+    if (qAlpha(GetParam().left) != 0) {
+        EXPECT_EQ(pixels.pixel(0, 0), GetParam().left);
+    }
+    EXPECT_EQ(pixels.pixel(1, 0), qRgba(0, 0, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, FrameToImageBackground,
+                         ::testing::Values(BackgroundCase{Qt::transparent, qRgba(0, 0, 0, 0)},
+                                           BackgroundCase{Qt::black, qRgba(0, 0, 0, 255)},
+                                           BackgroundCase{Qt::white, qRgba(255, 255, 255, 255)}));
+
+TEST(FrameToImageTest, DecodedPictureKeepsItsSizeAndColours) {
+    // The fixture is one solid colour: every pixel converts alike.
+    const std::string path = Korvel::Test::MakeWithFfmpeg(
+        "solid_green.png", {"-f", "lavfi", "-i", "color=c=0x00ff00:s=64x48", "-frames:v", "1"});
+    auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    auto stream = Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(source->GetStream(0));
+    auto frame = stream->Read();
+    ASSERT_TRUE(frame);
+    std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::red));
+    const QImage pixels = image->toImage();
+    ASSERT_EQ(pixels.size(), QSize(64, 48));
+    for (const QPoint p : {QPoint(0, 0), QPoint(63, 47), QPoint(30, 20)}) {
+        const QRgb pixel = pixels.pixel(p);
+        // Through YUV a colour may move by a step or two.
+        EXPECT_LE(qRed(pixel), 3);
+        EXPECT_GE(qGreen(pixel), 252);
+        EXPECT_LE(qBlue(pixel), 3);
+        EXPECT_EQ(qAlpha(pixel), 255);
+    }
+}
+
+class ForeignFrame final : public Korvel::Proc::IDataVideo {
+public:
+    long long GetTime() const override { return 0; }
+    void SetTime(long long) override {}
+    long long GetDuration() const override { return 0; }
+    void SetDuration(long long) override {}
+    Korvel::Conf::FrameInfo GetFrameInfo() const override { return {4, 4, 1, 1}; }
+    int GetPlaneCount() const override { return 1; }
+    std::uint8_t* GetData(int) const override { return nullptr; }
+    int GetStride(int) const override { return 16; }
+};
+
+TEST(FrameToImageTest, FramesOfAnotherEngineFail) {
+    EXPECT_THROW(frameToImage(new ForeignFrame, Qt::black), Korvel::Proc::ProcException);
+}
+
+}  // namespace
