@@ -15,7 +15,7 @@ extern "C" {
 namespace Korvel::FF {
 
 AudioPiece::AudioPiece(boost::intrusive_ptr<Proc::IStreamAudio> source, long long pieceDuration)
-    : source_(std::move(source)), pieceDuration_(std::max(1LL, pieceDuration)) {}
+    : FilterStream(std::move(source)), pieceDuration_(std::max(1LL, pieceDuration)) {}
 
 void AudioPiece::restart() {
     current_.reset();

@@ -30,7 +30,7 @@ struct Deinterlace::Graph {
 };
 
 Deinterlace::Deinterlace(boost::intrusive_ptr<Proc::IStreamVideo> source, const Proc::SettingsDeinterlace& settings)
-    : source_(std::move(source)), mode_(settings.mode), deint_(settings.deint) {}
+    : FilterStream(std::move(source)), mode_(settings.mode), deint_(settings.deint) {}
 
 Deinterlace::~Deinterlace() = default;
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <engine/IStreamVideo.h>
-#include <engine/StreamBase.h>
-#include <engine/core/Property.h>
+#include <engine/FilterStream.h>
 #include <engine/ff/FFPtr.h>
 
 #include <deque>
@@ -18,22 +17,16 @@ namespace Korvel::FF {
 // is built at the first frame and again whenever the frame format changes;
 // frames of a format the filter does not take pass unchanged. The source's
 // frames must be the engine's own (DataVideoFF).
-class Deinterlace final : public Proc::StreamBase<Proc::IStreamVideo> {
+class Deinterlace final : public Proc::FilterStream<Proc::IStreamVideo> {
 public:
     Deinterlace(boost::intrusive_ptr<Proc::IStreamVideo> source, const Proc::SettingsDeinterlace& settings);
     ~Deinterlace() override;
 
-    long long GetDuration() const override { return source_->GetDuration(); }
     long long GetPosition() override;
     void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
     void DoSeek() override;
-    bool GetSeekResult() override { return source_->GetSeekResult(); }
-    Core::Property GetStatistic() const override { return source_->GetStatistic(); }
     void ReleaseInternalData() override;
     boost::intrusive_ptr<Proc::IDataVideo> Read() override;
-    boost::intrusive_ptr<const Conf::IFormatCodecVideo> GetFormatCodec() const override {
-        return source_->GetFormatCodec();
-    }
 
 private:
     struct Graph;
@@ -49,7 +42,6 @@ private:
     // Moves the graph's finished frames to the queue.
     void collect();
 
-    const boost::intrusive_ptr<Proc::IStreamVideo> source_;
     const int mode_;
     const int deint_;
     std::unique_ptr<Graph> graph_;

@@ -31,42 +31,42 @@ void cutAt(Proc::IDataAudio& block, long long end) {
 
 template <class I>
 DurationTrimmer<I>::DurationTrimmer(boost::intrusive_ptr<I> source, long long duration)
-    : source_(std::move(source)), duration_(duration) {}
+    : Proc::FilterStream<I>(std::move(source)), duration_(duration) {}
 
 template <class I>
 long long DurationTrimmer<I>::GetDuration() const {
-    const long long source = source_->GetDuration();
+    const long long source = this->source_->GetDuration();
     return source > 0 ? std::min(source, duration_) : duration_;
 }
 
 template <class I>
 long long DurationTrimmer<I>::GetPosition() {
-    return std::min(source_->GetPosition(), duration_);
+    return std::min(this->source_->GetPosition(), duration_);
 }
 
 template <class I>
 void DurationTrimmer<I>::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
     seekTo_ = time;
-    source_->RequestSeek(std::min(time, duration_), std::move(observer));
+    this->source_->RequestSeek(std::min(time, duration_), std::move(observer));
 }
 
 template <class I>
 void DurationTrimmer<I>::DoSeek() {
-    source_->DoSeek();
+    this->source_->DoSeek();
     ended_ = seekTo_ >= duration_;
 }
 
 template <class I>
 void DurationTrimmer<I>::ReleaseInternalData() {
     ended_ = false;
-    source_->ReleaseInternalData();
+    this->source_->ReleaseInternalData();
 }
 
 template <class I>
 auto DurationTrimmer<I>::Read() -> boost::intrusive_ptr<Data> {
     if (ended_ || this->IsTerminated())
         return nullptr;
-    boost::intrusive_ptr<Data> data = source_->Read();
+    boost::intrusive_ptr<Data> data = this->source_->Read();
     if (data && data->GetTime() >= duration_)
         data = nullptr;
     if (!data) {

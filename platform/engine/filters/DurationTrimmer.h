@@ -2,8 +2,7 @@
 
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
-#include <engine/StreamBase.h>
-#include <engine/core/Property.h>
+#include <engine/FilterStream.h>
 
 #include <utility>
 
@@ -13,10 +12,9 @@ namespace Korvel::FF {
 // it ends the stream, data that crosses it is cut (a frame's duration, a
 // block's samples). I is Proc::IStreamVideo or Proc::IStreamAudio.
 template <class I>
-class DurationTrimmer final : public Proc::StreamBase<I> {
+class DurationTrimmer final : public Proc::FilterStream<I> {
 public:
-    using Format = typename decltype(std::declval<I>().GetFormatCodec())::element_type;
-    using Data = typename decltype(std::declval<I>().Read())::element_type;
+    using typename Proc::FilterStream<I>::Data;
 
     DurationTrimmer(boost::intrusive_ptr<I> source, long long duration);
 
@@ -24,14 +22,10 @@ public:
     long long GetPosition() override;
     void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
     void DoSeek() override;
-    bool GetSeekResult() override { return source_->GetSeekResult(); }
-    Core::Property GetStatistic() const override { return source_->GetStatistic(); }
     void ReleaseInternalData() override;
     boost::intrusive_ptr<Data> Read() override;
-    boost::intrusive_ptr<Format> GetFormatCodec() const override { return source_->GetFormatCodec(); }
 
 private:
-    const boost::intrusive_ptr<I> source_;
     const long long duration_;
     long long seekTo_ = 0;
     bool ended_ = false;

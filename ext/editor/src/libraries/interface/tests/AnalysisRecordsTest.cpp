@@ -1,3 +1,4 @@
+#include "RecordChannel.h"
 #include "RecordChecks.h"
 
 #include <interface/BeatDetection/Object.h>
@@ -19,7 +20,7 @@
 namespace {
 
 using RecordChecks::bodyLines;
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 
 BeatDetection::Object rhythm(std::map<long long, double> beats, long long interval = 2000) {
     BeatDetection::Object object;

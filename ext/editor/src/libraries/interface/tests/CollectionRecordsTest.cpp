@@ -23,16 +23,9 @@
 
 namespace {
 
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 
-std::vector<std::string> keysOf(const Serialize::ISerializable& object, bool logging = false) {
-    std::vector<std::string> keys;
-    const Records::Walk walk = logging ? Records::Walk::Logging : Records::Walk::Writing;
-    for (const std::string& line : Records::lines(object, walk))
-        if (line.rfind("Name ", 0) == 0 || line.rfind("BodyStart ", 0) == 0)
-            keys.push_back(line);
-    return keys;
-}
+using Records::keysOf;
 
 std::vector<std::string> withHead(const std::string& name, std::vector<std::string> keys) {
     for (std::string& key : keys)

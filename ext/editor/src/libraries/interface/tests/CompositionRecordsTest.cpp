@@ -18,7 +18,7 @@
 
 namespace {
 
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 
 QByteArray reference(const char* key, const Serialize::ISerializable& object) {
     return QByteArray("<") + key + " type=\"ObjectRef\" value=\"" +

@@ -1,3 +1,4 @@
+#include "RecordChannel.h"
 #include "RecordChecks.h"
 
 #include <interface/Effect/AudioFilter.h>
@@ -23,7 +24,7 @@ namespace {
 
 using RecordChecks::bodyEvents;
 using RecordChecks::bodyLines;
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 using Transition::OverlapStrategy;
 
 template <class T>

@@ -42,7 +42,7 @@ void expectEveryFieldCounts(const T& filled, const Changes<T>& changes) {
 // An object whose archive keeps only the element reads back as a default one.
 template <class T>
 void expectComesBackEmpty(const T& filled) {
-    RecordChecks::XmlChannel channel;
+    Records::XmlChannel channel;
     const std::unique_ptr<T> read = channel.roundTrip(filled);
     ASSERT_NE(read, nullptr) << filled.GetNameInArchive();
     EXPECT_EQ(*read, T()) << filled.GetNameInArchive();

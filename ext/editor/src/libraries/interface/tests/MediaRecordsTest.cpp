@@ -27,18 +27,11 @@
 namespace {
 
 using Media::File;
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 using VideoTrack = Media::File::Track::Video;
 using AudioTrack = Media::File::Track::Audio;
 
-std::vector<std::string> keysOf(const Serialize::ISerializable& object, bool logging = false) {
-    std::vector<std::string> keys;
-    const Records::Walk walk = logging ? Records::Walk::Logging : Records::Walk::Writing;
-    for (const std::string& line : Records::lines(object, walk))
-        if (line.rfind("Name ", 0) == 0 || line.rfind("BodyStart ", 0) == 0)
-            keys.push_back(line);
-    return keys;
-}
+using Records::keysOf;
 
 // Points the reference under `key` at another object of the document.
 QByteArray retarget(QByteArray document, const char* key, const Serialize::ISerializable& from,

@@ -28,18 +28,11 @@ namespace {
 
 using FileCollection = EditorCollection::Container<Media::File>;
 using FilePreview = Preview::Object<Types::String>;
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 using StaticPreview::ImageObject;
 using StaticPreview::WaveformObject;
 
-std::vector<std::string> keysOf(const Serialize::ISerializable& object, bool logging = false) {
-    std::vector<std::string> keys;
-    const Records::Walk walk = logging ? Records::Walk::Logging : Records::Walk::Writing;
-    for (const std::string& line : Records::lines(object, walk))
-        if (line.rfind("Name ", 0) == 0 || line.rfind("BodyStart ", 0) == 0)
-            keys.push_back(line);
-    return keys;
-}
+using Records::keysOf;
 
 QImage picture(QRgb color) {
     QImage image(3, 2, QImage::Format_ARGB32);

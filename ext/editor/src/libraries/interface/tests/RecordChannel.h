@@ -103,6 +103,15 @@ inline std::vector<std::string> lines(const Serialize::ISerializable& object, Wa
     return result;
 }
 
+// The body starts and keys of the writer's (or the logger's) recording, in order.
+inline std::vector<std::string> keysOf(const Serialize::ISerializable& object, bool logging = false) {
+    std::vector<std::string> keys;
+    for (const std::string& line : lines(object, logging ? Walk::Logging : Walk::Writing))
+        if (line.rfind("Name ", 0) == 0 || line.rfind("BodyStart ", 0) == 0)
+            keys.push_back(line);
+    return keys;
+}
+
 // Reads a recorded body into an existing object; every event must be used.
 inline void replay(std::vector<Tape::Event> events, Serialize::ISerializable& into) {
     struct Reader : Serialize::IDeserializer {

@@ -1,19 +1,14 @@
 #pragma once
 
 // Checks shared by the tests of model records: body listings, readings
-// into existing objects, XML round trips and value operations.
+// into existing objects and value operations. XML round trips go through
+// Records::XmlChannel (RecordChannel.h).
 
 #include "Tape.h"
 
-#include <interface/Serialize/ArchiveIO.h>
 #include <interface/Serialize/ISerializable.h>
-#include <interface/Serialize/LocalContentExtractor.h>
-#include <interface/Serialize/LocalContentReceiver.h>
-#include <interface/Serialize/ObjectStorage.h>
 
 #include <gtest/gtest.h>
-
-#include <QtCore/QMap>
 
 #include <memory>
 #include <string>
@@ -21,32 +16,6 @@
 #include <vector>
 
 namespace RecordChecks {
-
-// Writes and reads back through the XML archive, the content beside it in
-// memory; strings created by the reading live in `storage`.
-class XmlChannel {
-public:
-    QByteArray write(const Serialize::ISerializable* root) {
-        Serialize::LocalContentReceiver receiver(&contents);
-        return Serialize::WriteArchive(root, receiver);
-    }
-    template <class T>
-    std::unique_ptr<T> read(const QByteArray& document) {
-        Serialize::LocalContentExtractor extractor(&contents);
-        std::unique_ptr<Serialize::ISerializable> root(Serialize::ReadArchive(document, extractor, storage));
-        T* typed = dynamic_cast<T*>(root.get());
-        if (typed)
-            root.release();
-        return std::unique_ptr<T>(typed);
-    }
-    template <class T>
-    std::unique_ptr<T> roundTrip(const T& object) {
-        return read<T>(write(&object));
-    }
-
-    QMap<QString, QByteArray> contents;
-    Serialize::ObjectStorage storage;
-};
 
 // The events of the object's body as the writer (or the logger) makes them.
 inline std::vector<Tape::Event> bodyEvents(const Serialize::ISerializable& object, bool logging = false) {

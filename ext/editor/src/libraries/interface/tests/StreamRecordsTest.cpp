@@ -25,7 +25,7 @@
 
 namespace {
 
-using RecordChecks::XmlChannel;
+using Records::XmlChannel;
 using VideoStream = Stream::Object<Media::Video, Korvel::Proc::IStreamVideo>;
 using AudioStream = Stream::Object<Media::Audio, Korvel::Proc::IStreamAudio>;
 

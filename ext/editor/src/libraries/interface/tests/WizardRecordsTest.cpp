@@ -28,13 +28,7 @@
 
 namespace {
 
-std::vector<std::string> keysOf(const Serialize::ISerializable& object, Records::Walk walk) {
-    std::vector<std::string> found;
-    for (const std::string& line : Records::lines(object, walk))
-        if (line.rfind("Name ", 0) == 0 || line.rfind("BodyStart ", 0) == 0)
-            found.push_back(line);
-    return found;
-}
+using Records::keysOf;
 
 TEST(SlideshowPartsTest, DefaultsAndKeys) {
     const Slideshow::Slide slide;
@@ -57,8 +51,8 @@ TEST(SlideshowPartsTest, DefaultsAndKeys) {
                  "Name isBroken"}},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(keysOf(row.object, Records::Walk::Writing), row.keys);
-        EXPECT_EQ(keysOf(row.object, Records::Walk::Logging), row.keys);
+        EXPECT_EQ(keysOf(row.object), row.keys);
+        EXPECT_EQ(keysOf(row.object, true), row.keys);
         std::unique_ptr<Serialize::ISerializable> made(
             Serialize::ObjectFactory().CreateObject(row.object.GetNameInArchive().c_str()));
         EXPECT_EQ(made->GetNameInArchive(), row.object.GetNameInArchive());
@@ -95,7 +89,7 @@ TEST_F(SlideshowPartsRoundTrip, ArchivedFieldsComeBack) {
     RecordChecks::expectValueOperations(slide);
     RecordChecks::expectValueOperations(audio);
 
-    RecordChecks::XmlChannel channel;
+    Records::XmlChannel channel;
     auto readAudio = channel.roundTrip(audio);
     ASSERT_NE(readAudio, nullptr);
     EXPECT_EQ(*readAudio, audio);
@@ -124,13 +118,8 @@ TEST(FilmObjectTest, KeysPutTheBalanceBeforeTheFlag) {
     const std::vector<std::string> keys = {"BodyStart Film::Object", "Name timelineBindings", "Name clipBindings",
                                            "Name clip2strip",        "Name expectedDuration", "Name audioBalance",
                                            "Name fitDurationToAudio"};
-    for (Records::Walk walk : {Records::Walk::Writing, Records::Walk::Logging}) {
-        std::vector<std::string> found;
-        for (const std::string& line : Records::lines(Film::Object(), walk))
-            if (line.rfind("Name ", 0) == 0 || line.rfind("BodyStart ", 0) == 0)
-                found.push_back(line);
-        EXPECT_EQ(found, keys);
-    }
+    EXPECT_EQ(keysOf(Film::Object()), keys);
+    EXPECT_EQ(keysOf(Film::Object(), true), keys);
 }
 
 TEST(FilmObjectTest, ReadsBackItsValuesAndCopies) {
@@ -191,8 +180,8 @@ TEST(SlideshowObjectTest, DefaultsAndKeys) {
         "BodyStart Slideshow::Object", "Name slides",          "Name audios",
         "Name slideDefaultDuration",   "Name slideMinDuration", "Name transitionMaxDuration",
         "Name transitionPack",         "Name adjustSlidesToBeats"};
-    EXPECT_EQ(keysOf(show, Records::Walk::Writing), keys);
-    EXPECT_EQ(keysOf(show, Records::Walk::Logging), keys);
+    EXPECT_EQ(keysOf(show), keys);
+    EXPECT_EQ(keysOf(show, true), keys);
 }
 
 class SlideshowObjectFixture : public ::testing::Test {
@@ -272,8 +261,8 @@ TEST(AutotestObjectTest, ArchivesKeepOnlyTheElementAndDumpsListTheFields) {
     EXPECT_TRUE(test.inputProject == nullptr && test.outputFile == nullptr && test.preset == nullptr &&
                 test.saveCheckPath == nullptr && test.inputFiles.empty());
 
-    EXPECT_EQ(keysOf(test, Records::Walk::Writing), std::vector<std::string>{"BodyStart Autotest::Object"});
-    EXPECT_EQ(keysOf(test, Records::Walk::Logging),
+    EXPECT_EQ(keysOf(test), std::vector<std::string>{"BodyStart Autotest::Object"});
+    EXPECT_EQ(keysOf(test, true),
               (std::vector<std::string>{"BodyStart Autotest::Object", "Name testType", "Name currentAction",
                                         "Name inputProject", "Name outputFile", "Name projectWidth",
                                         "Name projectHeight", "Name frameRateN", "Name frameRateD",
