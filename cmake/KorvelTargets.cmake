@@ -30,16 +30,19 @@ function(korvel_add_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
 endfunction()
 
-# korvel_add_test(NAME [QT] [GUI] SOURCES... DEPS libs...)
+# korvel_add_test(NAME [QT] [GUI] [WIDGETS] SOURCES... DEPS libs...)
 # One GoogleTest executable, registered with CTest case by case. GUI runs
-# the tests inside a QGuiApplication.
+# the tests inside a QGuiApplication, WIDGETS inside a QApplication.
 function(korvel_add_test name)
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;GUI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;WIDGETS" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_GUI)
+  if(ARG_WIDGETS)
+    set(main korvel_widget_test_main)
+    set(ARG_QT TRUE)
+  elseif(ARG_GUI)
     set(main korvel_gui_test_main)
     set(ARG_QT TRUE)
   else()
