@@ -9,10 +9,11 @@
 
 namespace Korvel::Proc {
 
-// A stream over one source stream I (IStreamVideo or IStreamAudio): it
-// reports the source's duration, seek result, statistics and output format
-// unless a filter overrides them.
-template <class I>
+// A stream I (IStreamVideo or IStreamAudio, or an interface built on one)
+// over one source stream S of the same kind: it reports the source's
+// duration, seek result, statistics and output format unless a filter
+// overrides them.
+template <class I, class S = I>
 class FilterStream : public StreamBase<I> {
 public:
     using Format = typename decltype(std::declval<const I&>().GetFormatCodec())::element_type;
@@ -24,9 +25,9 @@ public:
     boost::intrusive_ptr<Format> GetFormatCodec() const override { return source_->GetFormatCodec(); }
 
 protected:
-    explicit FilterStream(boost::intrusive_ptr<I> source) : source_(std::move(source)) {}
+    explicit FilterStream(boost::intrusive_ptr<S> source) : source_(std::move(source)) {}
 
-    const boost::intrusive_ptr<I> source_;
+    const boost::intrusive_ptr<S> source_;
 };
 
 }  // namespace Korvel::Proc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <engine/IFilterCutController.h>
+
 #include <boost/intrusive_ptr.hpp>
 
 #include <string>
@@ -22,6 +24,11 @@ public:
                                                             const Settings& settings, const std::string& implName) = 0;
     virtual boost::intrusive_ptr<IStreamAudio> CreateFilter(const boost::intrusive_ptr<IStreamAudio>& input,
                                                             const Settings& settings, const std::string& implName) = 0;
+    // A cut controller with its own copy of `settings`, not yet connected.
+    virtual boost::intrusive_ptr<IFilterCutControllerVideo> CreateCutControllerVideo(
+        const SettingsFilterCutController& settings, const std::string& implName) = 0;
+    virtual boost::intrusive_ptr<IFilterCutControllerAudio> CreateCutControllerAudio(
+        const SettingsFilterCutController& settings, const std::string& implName) = 0;
 };
 
 }  // namespace Korvel::Proc

@@ -17,6 +17,8 @@ public:
     // A Korvel::Conf::SampleFormats code.
     static constexpr const char* TAG_SAMPLE_FORMAT = "SampleFormat";
 
+    static constexpr const char* CODEC_ID_MP3 = "mp3";
+
     // The two codes from the tree.
     int GetChannelLayout() const;
     int GetSampleFormat() const;

@@ -3,10 +3,15 @@
 #include <basekit/Exception.h>
 #include <engine/TranscodingErrors.h>
 
+#include <string>
+
 namespace Korvel::Proc {
 
 // The processing error code of an engine exception.
 using TagErrorCode = boost::error_info<struct TagErrorCodeTag, TranscodingErrors>;
+// The codec identifier (IFormatCodec::TAG_CODEC_ID) that a codec failure
+// names.
+using TagCodecId = boost::error_info<struct TagCodecIdTag, std::string>;
 
 // Failures of the processing engine.
 class ProcException : public virtual Korvel::Exception {};

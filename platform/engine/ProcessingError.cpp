@@ -20,7 +20,8 @@ ProcessingError ProcessingError::MakeProcessingErrorFromException(const std::exc
             description = *text;
         else if (const auto* standard = dynamic_cast<const std::exception*>(&e))
             description = standard->what();
-        return ProcessingError(code ? *code : TE_UNKNOWN, description);
+        const std::string* codec = boost::get_error_info<TagCodecId>(e);
+        return ProcessingError(code ? *code : TE_UNKNOWN, description, codec ? *codec : std::string());
     } catch (const std::exception& e) {
         return ProcessingError(TE_UNKNOWN, e.what());
     } catch (...) {

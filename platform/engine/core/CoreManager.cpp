@@ -1,6 +1,7 @@
 #include "engine/core/CoreManager.h"
 
 #include "engine/decode/CodecFactory.h"
+#include "engine/effects/EffectFactory.h"
 #include "engine/ff/FFError.h"
 #include "engine/filters/FilterFactory.h"
 
@@ -14,7 +15,9 @@ CoreManager& CoreManager::Instance() {
 }
 
 CoreManager::CoreManager()
-    : codecs_(std::make_unique<FF::CodecFactory>()), filters_(std::make_unique<FF::FilterFactory>()) {
+    : codecs_(std::make_unique<FF::CodecFactory>()),
+      filters_(std::make_unique<FF::FilterFactory>()),
+      effects_(new FF::EffectFactory()) {
     FF::InstallLogging();
 }
 
@@ -23,5 +26,7 @@ CoreManager::~CoreManager() = default;
 Proc::ICodecFactory* CoreManager::GetCodecFactory() const { return codecs_.get(); }
 
 Proc::IFilterFactory* CoreManager::GetFilterFactory() const { return filters_.get(); }
+
+boost::intrusive_ptr<Proc::IEffectFactory> CoreManager::GetEffectFactory() const { return effects_; }
 
 }  // namespace Korvel::Core

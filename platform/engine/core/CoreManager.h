@@ -1,22 +1,26 @@
 #pragma once
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <memory>
 
 namespace Korvel::Proc {
 class ICodecFactory;
+class IEffectFactory;
 class IFilterFactory;
 }  // namespace Korvel::Proc
 
 namespace Korvel::Core {
 
 // The engine's entry: one per process, made on first use, with the
-// factories of codecs and filters. Safe from any thread.
+// factories of codecs, filters and effects. Safe from any thread.
 class CoreManager {
 public:
     static CoreManager& Instance();
 
     Proc::ICodecFactory* GetCodecFactory() const;
     Proc::IFilterFactory* GetFilterFactory() const;
+    boost::intrusive_ptr<Proc::IEffectFactory> GetEffectFactory() const;
 
     CoreManager(const CoreManager&) = delete;
     CoreManager& operator=(const CoreManager&) = delete;
@@ -27,6 +31,7 @@ private:
 
     std::unique_ptr<Proc::ICodecFactory> codecs_;
     std::unique_ptr<Proc::IFilterFactory> filters_;
+    const boost::intrusive_ptr<Proc::IEffectFactory> effects_;
 };
 
 }  // namespace Korvel::Core

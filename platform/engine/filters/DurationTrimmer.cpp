@@ -2,11 +2,7 @@
 
 #include "engine/IDataAudio.h"
 #include "engine/IDataVideo.h"
-
-extern "C" {
-#include <libavutil/avutil.h>
-#include <libavutil/mathematics.h>
-}
+#include "engine/filters/AudioBlocks.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,15 +13,8 @@ namespace {
 
 void cutAt(Proc::IDataVideo& frame, long long end) { frame.SetDuration(end - frame.GetTime()); }
 
-// Keeps the samples that start before the end. The block's time is rounded
-// to the microsecond, so a sample less than half a microsecond before the
-// end counts as starting at it.
-void cutAt(Proc::IDataAudio& block, long long end) {
-    const long long rate = block.GetSampleRate();
-    const long long halfSamples = (end - block.GetTime()) * 2 * rate - rate;
-    block.SetSampleCount(halfSamples > 0 ? static_cast<int>((halfSamples + 2 * AV_TIME_BASE - 1) / (2 * AV_TIME_BASE))
-                                         : 0);
-}
+// Keeps the samples that start before the end.
+void cutAt(Proc::IDataAudio& block, long long end) { block.SetSampleCount(SamplesBefore(block, end)); }
 
 }  // namespace
 

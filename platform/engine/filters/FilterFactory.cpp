@@ -6,19 +6,20 @@
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
+#include "engine/filters/CutController.h"
+#include "engine/filters/SettingsCast.h"
+#include "engine/filters/TimingFilters.h"
+
+#include "engine/effects/EffectHost.h"
+#include "engine/effects/ResizeFilter.h"
+#include "engine/effects/SettingsEffectHost.h"
+#include "engine/effects/SettingsFrameUploader.h"
 
 #include <glog/logging.h>
-
-#include <cstring>
 
 namespace Korvel::FF {
 
 namespace {
-
-template <class S>
-const S* settingsOf(const Proc::Settings& settings) {
-    return std::strcmp(settings.GetClassId(), S::CLASS_ID) == 0 ? static_cast<const S*>(&settings) : nullptr;
-}
 
 template <class I>
 boost::intrusive_ptr<I> trimmer(const boost::intrusive_ptr<I>& input, const Proc::Settings& settings) {
@@ -37,6 +38,15 @@ boost::intrusive_ptr<Proc::IStreamVideo> FilterFactory::CreateFilter(
         return nullptr;
     if (const auto* deinterlace = settingsOf<Proc::SettingsDeinterlace>(settings))
         return new Deinterlace(input, *deinterlace);
+    if (settingsOf<Proc::SettingsEffectHost>(settings))
+        return new EffectHostVideo(input);
+    if (const auto* resize = settingsOf<Proc::SettingsResizer>(settings))
+        return new ResizeFilter(input, *resize);
+    // Every effect runs on the processor: there is nothing to upload.
+    if (settingsOf<Proc::SettingsFrameUploader>(settings))
+        return input;
+    if (auto timing = CreateTimingFilter(input, settings))
+        return timing;
     return trimmer(input, settings);
 }
 
@@ -47,7 +57,21 @@ boost::intrusive_ptr<Proc::IStreamAudio> FilterFactory::CreateFilter(
         return nullptr;
     if (const auto* piece = settingsOf<Proc::SettingsAudioPiece>(settings))
         return new AudioPiece(input, piece->pieceDuration);
+    if (settingsOf<Proc::SettingsEffectHost>(settings))
+        return new EffectHostAudio(input);
+    if (auto timing = CreateTimingFilter(input, settings))
+        return timing;
     return trimmer(input, settings);
+}
+
+boost::intrusive_ptr<Proc::IFilterCutControllerVideo> FilterFactory::CreateCutControllerVideo(
+    const Proc::SettingsFilterCutController& settings, const std::string&) {
+    return new CutController<Proc::IStreamVideo>(settings);
+}
+
+boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutControllerAudio(
+    const Proc::SettingsFilterCutController& settings, const std::string&) {
+    return new CutController<Proc::IStreamAudio>(settings);
 }
 
 }  // namespace Korvel::FF

@@ -4,8 +4,9 @@
 
 namespace Korvel::FF {
 
-// The filter factory on FFmpeg: deinterlacing of video, duration trimming of
-// video and audio. Holds no state.
+// The filter factory on FFmpeg: deinterlacing and frame rate of video;
+// duration trimming, cutting, speed and reverse of video and audio; volume
+// of audio. Holds no state.
 class FilterFactory final : public Proc::IFilterFactory {
 public:
     boost::intrusive_ptr<Proc::IStreamVideo> CreateFilter(const boost::intrusive_ptr<Proc::IStreamVideo>& input,
@@ -14,6 +15,10 @@ public:
     boost::intrusive_ptr<Proc::IStreamAudio> CreateFilter(const boost::intrusive_ptr<Proc::IStreamAudio>& input,
                                                           const Proc::Settings& settings,
                                                           const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterCutControllerVideo> CreateCutControllerVideo(
+        const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterCutControllerAudio> CreateCutControllerAudio(
+        const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
 };
 
 }  // namespace Korvel::FF

@@ -29,10 +29,17 @@ TEST(ProcessingErrorTest, MadeFromEachKindOfException) {
         std::function<void()> raise;
         int code;
         std::string description;
+        std::string codec = {};
     } cases[] = {
         {"engine exception",
          [] { KORVEL_THROW_PROC(Korvel::Proc::ProcException(), Korvel::Proc::TE_INPUT_CORRUPTED, "bad header"); }, 36,
          "bad header"},
+        {"codec failure",
+         [] {
+             KORVEL_THROW_PROC(Korvel::Proc::ProcException() << Korvel::Proc::TagCodecId("mp3"),
+                               Korvel::Proc::TE_INPUT_CORRUPTED, "no encoder");
+         },
+         36, "no encoder", "mp3"},
         {"engine exception without code",
          [] { KORVEL_THROW(Korvel::Proc::FilterException(), "Method not implemented"); }, 8, "Method not implemented"},
         {"standard exception through boost", [] { BOOST_THROW_EXCEPTION(std::domain_error("no version")); }, 8,
@@ -46,6 +53,7 @@ TEST(ProcessingErrorTest, MadeFromEachKindOfException) {
         const ProcessingError error = errorOf(c.raise);
         EXPECT_EQ(error.GetErrorCode(), c.code);
         EXPECT_EQ(error.GetErrorDescription(), c.description);
+        EXPECT_EQ(error.GetCodecId(), c.codec);
     }
 }
 

@@ -1,0 +1,42 @@
+#include "engine/effects/EffectFactory.h"
+
+#include "engine/effects/AlphaEnvelope.h"
+#include "engine/effects/FrameUploader.h"
+#include "engine/effects/Reorient.h"
+#include "engine/effects/ResizeEffect.h"
+#include "engine/effects/SettingsEffectFlip.h"
+#include "engine/effects/SettingsEffectTranspose.h"
+#include "engine/effects/TransformEffect.h"
+#include "engine/effects/VolumeEnvelope.h"
+
+#include <glog/logging.h>
+
+namespace Korvel::FF {
+
+boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const std::string& classId,
+                                                                          const std::string&) const {
+    if (classId == Proc::SettingsEffectFlip::CLASS_ID)
+        return new Reorient<Proc::SettingsEffectFlip>();
+    if (classId == Proc::SettingsEffectTranspose::CLASS_ID)
+        return new Reorient<Proc::SettingsEffectTranspose>();
+    if (classId == Proc::IResize::CLASS_ID)
+        return new ResizeEffect();
+    if (classId == Proc::SettingsEffectTransform::CLASS_ID)
+        return new TransformEffect();
+    if (classId == Proc::SettingsEffectVideoAlphaEnvelope::CLASS_ID)
+        return new AlphaEnvelope();
+    if (classId == Proc::SettingsFrameUploader::CLASS_ID)
+        return new FrameUploader();
+    LOG(WARNING) << "No video effect of class " << classId;
+    return nullptr;
+}
+
+boost::intrusive_ptr<Proc::IEffectAudio> EffectFactory::CreateAudioEffect(const std::string& classId,
+                                                                          const std::string&) const {
+    if (classId == Proc::SettingsEffectAudioVolumeEnvelope::CLASS_ID)
+        return new VolumeEnvelope();
+    LOG(WARNING) << "No audio effect of class " << classId;
+    return nullptr;
+}
+
+}  // namespace Korvel::FF

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <engine/effects/IEffectFactory.h>
+
+namespace Korvel::FF {
+
+// The effect factory: flip, transpose, resize, transform, alpha envelope
+// and frame uploader for video; volume envelope for audio. Holds no state.
+class EffectFactory final : public Proc::IEffectFactory {
+public:
+    boost::intrusive_ptr<Proc::IEffectVideo> CreateVideoEffect(const std::string& classId,
+                                                               const std::string& implName) const override;
+    boost::intrusive_ptr<Proc::IEffectAudio> CreateAudioEffect(const std::string& classId,
+                                                               const std::string& implName) const override;
+};
+
+}  // namespace Korvel::FF

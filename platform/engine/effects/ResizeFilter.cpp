@@ -1,0 +1,31 @@
+#include "engine/effects/ResizeFilter.h"
+
+#include "engine/core/Property.h"
+#include "engine/effects/VideoFrames.h"
+
+#include <utility>
+
+namespace Korvel::FF {
+
+ResizeFilter::ResizeFilter(boost::intrusive_ptr<Proc::IStreamVideo> source, const Proc::SettingsResizer& settings)
+    : source_(std::move(source)), settings_(settings) {}
+
+void ResizeFilter::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
+    source_->RequestSeek(time, std::move(observer));
+}
+
+Core::Property ResizeFilter::GetStatistic() const { return source_->GetStatistic(); }
+
+boost::intrusive_ptr<Proc::IDataVideo> ResizeFilter::Read() {
+    if (IsTerminated())
+        return nullptr;
+    boost::intrusive_ptr<Proc::IDataVideo> frame = source_->Read();
+    return frame ? resizer_.Resize(frame, settings_) : nullptr;
+}
+
+boost::intrusive_ptr<const Conf::IFormatCodecVideo> ResizeFilter::GetFormatCodec() const {
+    boost::intrusive_ptr<const Conf::IFormatCodecVideo> format = source_->GetFormatCodec();
+    return format ? WithFrameInfo(format, settings_.GetOutputFrameSize(format->GetFrameInfo())) : format;
+}
+
+}  // namespace Korvel::FF

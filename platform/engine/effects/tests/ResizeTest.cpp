@@ -1,0 +1,141 @@
+#include "EffectFrames.h"
+
+#include "../../tests/Streams.h"
+
+#include <engine/core/CoreManager.h>
+#include <engine/effects/IEffectFactory.h>
+#include <engine/effects/IResize.h>
+#include <engine/effects/SettingsResizer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace EffectTest;
+using Korvel::Conf::FrameInfo;
+using Korvel::Proc::IDataVideo;
+using Korvel::Proc::SettingsResizer;
+
+SettingsResizer resizer(unsigned width, unsigned height, int kind, int fit) {
+    return SettingsResizer(FrameInfo{width, height, 1, 1}, kind, fit, SettingsResizer::SCALE_DEFAULT);
+}
+
+struct SizeCase {
+    const char* name;
+    SettingsResizer settings;
+    FrameInfo input;
+    FrameInfo output;
+};
+
+TEST(ResizeTest, OutputFrameSizeFollowsKindAndFitMode) {
+    const SizeCase cases[] = {
+        {"kind 0 keeps the frame", resizer(110, 110, 0, 2), {320, 240, 1, 1}, {320, 240, 1, 1}},
+        {"stretch", resizer(640, 360, 4, 1), {320, 240, 1, 1}, {640, 360, 1, 1}},
+        {"inside, wide picture", resizer(110, 110, 4, 2), {200, 100, 1, 1}, {110, 55, 1, 1}},
+        {"inside, tall picture", resizer(110, 110, 4, 2), {100, 200, 1, 1}, {55, 110, 1, 1}},
+        {"inside enlarges", resizer(110, 110, 4, 2), {20, 10, 1, 1}, {110, 55, 1, 1}},
+        {"inside reads the pixel aspect", resizer(110, 110, 4, 2), {100, 100, 2, 1}, {110, 55, 1, 1}},
+        {"inside a huge picture", resizer(4096, 4096, 4, 2), {8000, 2000, 1, 1}, {4096, 1024, 1, 1}},
+        {"letterbox", resizer(640, 360, 4, 3), {320, 240, 1, 1}, {640, 360, 1, 1}},
+        {"crop", resizer(640, 360, 4, 4), {320, 240, 1, 1}, {640, 360, 1, 1}},
+        {"shrink never enlarges", resizer(150, 150, 4, 5), {20, 10, 1, 1}, {20, 10, 1, 1}},
+        {"shrink a large picture", resizer(150, 150, 4, 5), {600, 300, 1, 1}, {150, 75, 1, 1}},
+        {"shrink into the media's own size", resizer(320, 240, 4, 5), {320, 240, 1, 1}, {320, 240, 1, 1}},
+        {"unknown fit mode letterboxes", resizer(640, 360, 4, 7), {320, 240, 1, 1}, {640, 360, 1, 1}},
+        {"no target keeps the frame", resizer(0, 0, 4, 3), {320, 240, 1, 1}, {320, 240, 1, 1}},
+        {"output takes the target's pixel aspect", SettingsResizer(FrameInfo{720, 576, 16, 15}, 4, 3, 0),
+         {320, 240, 1, 1}, {720, 576, 16, 15}},
+    };
+    for (const auto& c : cases) {
+        const FrameInfo out = c.settings.GetOutputFrameSize(c.input);
+        EXPECT_EQ(out.width, c.output.width) << c.name;
+        EXPECT_EQ(out.height, c.output.height) << c.name;
+        EXPECT_EQ(out.aspectNum, c.output.aspectNum) << c.name;
+        EXPECT_EQ(out.aspectDen, c.output.aspectDen) << c.name;
+    }
+}
+
+boost::intrusive_ptr<IDataVideo> resized(const SettingsResizer& settings, boost::intrusive_ptr<IDataVideo> frame) {
+    auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(
+        Korvel::Proc::IResize::CLASS_ID, Korvel::Proc::ImplNames::DEFAULT);
+    EXPECT_TRUE(dynamic_cast<Korvel::Proc::IResize*>(effect.get()));
+    effect->SetSettings(settings);
+    effect->Process(frame);
+    EXPECT_EQ(effect->GetOutputFrameInfo(FrameInfo{64, 48, 1, 1}).width, settings.GetOutputFrameSize({64, 48, 1, 1}).width);
+    return frame;
+}
+
+TEST(ResizeTest, LetterboxCentresThePictureBetweenBarsOfTheFillColour) {
+    SettingsResizer settings = resizer(8, 8, 4, SettingsResizer::FIT_LETTERBOX);
+    settings.fillColor = {10, 20, 30, 255};
+    const boost::intrusive_ptr<IDataVideo> frame =
+        resized(settings, MakeFrame(4, 2, [](int, int) { return RED; }, 120000, 40000));
+    ASSERT_EQ(frame->GetFrameInfo().width, 8u);
+    ASSERT_EQ(frame->GetFrameInfo().height, 8u);
+    EXPECT_EQ(frame->GetTime(), 120000);
+    EXPECT_EQ(frame->GetDuration(), 40000);
+    const Pixel bar{30, 20, 10, 255};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(PixelAt(*frame, x, y), y >= 2 && y < 6 ? RED : bar) << x << "," << y;
+}
+
+TEST(ResizeTest, PillarboxForATallPicture) {
+    const boost::intrusive_ptr<IDataVideo> frame =
+        resized(resizer(8, 4, 4, SettingsResizer::FIT_LETTERBOX), MakeFrame(2, 4, [](int, int) { return GREEN; }));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(PixelAt(*frame, x, y), x >= 3 && x < 5 ? GREEN : CLEAR) << x << "," << y;
+}
+
+TEST(ResizeTest, CropKeepsTheMiddleOfAWidePicture) {
+    // Blue, green, green, red quarters: a square cut shows the two middle ones.
+    auto quarters = [](int x, int) { return x < 2 ? BLUE : x < 6 ? GREEN : RED; };
+    const boost::intrusive_ptr<IDataVideo> frame =
+        resized(resizer(4, 4, 4, SettingsResizer::FIT_CROP), MakeFrame(8, 4, quarters));
+    ASSERT_EQ(frame->GetFrameInfo().width, 4u);
+    ASSERT_EQ(frame->GetFrameInfo().height, 4u);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            ASSERT_EQ(PixelAt(*frame, x, y), GREEN) << x << "," << y;
+}
+
+TEST(ResizeTest, StretchFillsTheTargetWithoutBars) {
+    const boost::intrusive_ptr<IDataVideo> frame =
+        resized(resizer(6, 6, 4, SettingsResizer::FIT_STRETCH), MakeFrame(3, 1, [](int, int) { return BLUE; }));
+    ASSERT_EQ(frame->GetFrameInfo().width, 6u);
+    ASSERT_EQ(frame->GetFrameInfo().height, 6u);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            ASSERT_EQ(PixelAt(*frame, x, y), BLUE) << x << "," << y;
+}
+
+TEST(ResizeTest, HalvingKeepsTheLeftAndRightHalves) {
+    const boost::intrusive_ptr<IDataVideo> frame = resized(
+        resizer(8, 8, 4, SettingsResizer::FIT_INSIDE), MakeFrame(16, 8, [](int x, int) { return x < 8 ? RED : BLUE; }));
+    ASSERT_EQ(frame->GetFrameInfo().width, 8u);
+    ASSERT_EQ(frame->GetFrameInfo().height, 4u);
+    // Beyond the reach of the scaling filter around the border between
+    // them, the colours stay pure.
+    for (int y = 0; y < 4; ++y) {
+        EXPECT_EQ(PixelAt(*frame, 0, y), RED);
+        EXPECT_EQ(PixelAt(*frame, 1, y), RED);
+        EXPECT_EQ(PixelAt(*frame, 6, y), BLUE);
+        EXPECT_EQ(PixelAt(*frame, 7, y), BLUE);
+    }
+}
+
+TEST(ResizeTest, CropOfADecodedFrameShowsItsMiddleUnscaled) {
+    const boost::intrusive_ptr<IDataVideo> decoded = EngineTest::VideoDecoder("h264_aac.mp4")->Read();
+    ASSERT_TRUE(decoded);
+    const std::vector<Pixel> pixels = PixelsOf(decoded);
+    const boost::intrusive_ptr<IDataVideo> frame =
+        resized(resizer(240, 240, 4, SettingsResizer::FIT_CROP), decoded);
+    ASSERT_EQ(frame->GetFrameInfo().width, 240u);
+    ASSERT_EQ(frame->GetFrameInfo().height, 240u);
+    for (int y = 0; y < 240; y += 7)
+        for (int x = 0; x < 240; x += 11)
+            ASSERT_EQ(PixelAt(*frame, x, y), pixels[y * 320 + x + 40]) << x << "," << y;
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "FilterChecks.h"
+
+#include <engine/IFilterFactory.h>
+#include <engine/SampleInfo.h>
+#include <engine/core/CoreManager.h>
+#include <engine/frames/DataVideoFF.h>
+
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace EngineTest {
+
+Korvel::Proc::IFilterFactory& Filters() { return *Korvel::Core::CoreManager::Instance().GetFilterFactory(); }
+
+std::uint64_t PictureHash(const Korvel::Proc::IDataVideo& frame) {
+    const AVFrame& data = dynamic_cast<const Korvel::Proc::DataVideoFF&>(frame).GetAVFrame();
+    const int bytes = av_image_get_linesize(static_cast<AVPixelFormat>(data.format), data.width, 0);
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int y = 0; y < data.height; ++y)
+        for (int x = 0; x < bytes; ++x)
+            hash = (hash ^ data.data[0][y * data.linesize[0] + x]) * 1099511628211ULL;
+    return hash;
+}
+
+std::vector<Picture> ReadPictures(Korvel::Proc::IStreamVideo& stream) {
+    std::vector<Picture> pictures;
+    while (const auto frame = stream.Read())
+        pictures.push_back({frame->GetTime(), frame->GetDuration(), PictureHash(*frame)});
+    return pictures;
+}
+
+namespace {
+
+template <class T>
+T valueAt(const std::uint8_t* data, int index) {
+    T value;
+    std::memcpy(&value, data + index * sizeof(T), sizeof(T));
+    return value;
+}
+
+}  // namespace
+
+std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {
+    using namespace Korvel::Conf;
+    std::vector<double> samples;
+    while (const auto block = stream.Read()) {
+        if (blocks)
+            blocks->push_back({block->GetTime(), block->GetDuration(), block->GetSampleCount()});
+        const int format = block->GetSampleFormat();
+        const bool planar = format >= SF_U8P;
+        SampleInfo info;
+        info.Init(format, block->GetSampleRate(), block->GetChannelLayout());
+        // Values between two samples of one channel.
+        const int step = planar ? 1 : std::max(1, info.Channels());
+        const std::uint8_t* data = block->GetData(0);
+        for (int i = 0; i < block->GetSampleCount(); ++i) {
+            switch (planar ? format - (SF_U8P - SF_U8) : format) {
+                case SF_S16: samples.push_back(valueAt<std::int16_t>(data, i * step) / 32768.0); break;
+                case SF_S32: samples.push_back(valueAt<std::int32_t>(data, i * step) / 2147483648.0); break;
+                case SF_FLT: samples.push_back(valueAt<float>(data, i * step)); break;
+                case SF_DBL: samples.push_back(valueAt<double>(data, i * step)); break;
+                default: ADD_FAILURE() << "sample format " << format; return samples;
+            }
+        }
+    }
+    return samples;
+}
+
+double Rms(const std::vector<double>& samples) {
+    double sum = 0;
+    for (const double s : samples)
+        sum += s * s;
+    return samples.empty() ? 0 : std::sqrt(sum / samples.size());
+}
+
+double Peak(const std::vector<double>& samples) {
+    double peak = 0;
+    for (const double s : samples)
+        peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
+double ToneFrequency(const std::vector<double>& samples, int rate) {
+    long long first = -1;
+    long long last = -1;
+    long long crossings = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0 && samples[i] >= 0) {
+            if (first < 0)
+                first = static_cast<long long>(i);
+            last = static_cast<long long>(i);
+            ++crossings;
+        }
+    }
+    return crossings > 1 ? (crossings - 1) * static_cast<double>(rate) / (last - first) : 0;
+}
+
+bool SeekTo(Korvel::Proc::IStream& stream, long long time) {
+    stream.RequestSeek(time, nullptr);
+    stream.DoSeek();
+    return stream.GetSeekResult();
+}
+
+}  // namespace EngineTest
