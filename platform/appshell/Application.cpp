@@ -1,6 +1,11 @@
 #include "appshell/Application.h"
 
+#include "appshell/ICustomizationManager.h"
+#include "appshell/ILinksManager.h"
 #include "appshell/ILookAndFeelManager.h"
+#include "appshell/ISettingsManager.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace Korvel::App {
 
@@ -15,6 +20,60 @@ std::shared_ptr<ILookAndFeelManager> Application::GetLookAndFeel() const {
 
 void Application::SetLookAndFeel(std::shared_ptr<ILookAndFeelManager> manager) {
     lookAndFeel_ = std::move(manager);
+}
+
+std::shared_ptr<ISettingsManager> Application::GetSettingsManager() const {
+    return settings_;
+}
+
+void Application::SetSettingsManager(std::shared_ptr<ISettingsManager> manager) {
+    settings_ = std::move(manager);
+}
+
+std::shared_ptr<ISettingsManager> Application::GetProductSettingsManager() const {
+    return productSettings_;
+}
+
+void Application::SetProductSettingsManager(std::shared_ptr<ISettingsManager> manager) {
+    productSettings_ = std::move(manager);
+}
+
+std::shared_ptr<ICustomizationManager> Application::GetCustomizationManager() const {
+    return customization_;
+}
+
+void Application::SetCustomizationManager(std::shared_ptr<ICustomizationManager> manager) {
+    customization_ = std::move(manager);
+}
+
+std::shared_ptr<ILinksManager> Application::GetLinksManager() const {
+    return links_;
+}
+
+void Application::SetLinksManager(std::shared_ptr<ILinksManager> manager) {
+    links_ = std::move(manager);
+}
+
+QWidget* Application::GetMainWindow() const {
+    return mainWindow_;
+}
+
+void Application::SetMainWindow(QWidget* window) {
+    mainWindow_ = window;
+}
+
+Korvel::ioPath Application::GetPathToResources() const {
+    if (resources_.empty())
+        return Korvel::ioPath(QCoreApplication::applicationDirPath().toStdString());
+    return resources_;
+}
+
+void Application::SetPathToResources(Korvel::ioPath path) {
+    resources_ = std::move(path);
+}
+
+Korvel::ioPath GetPathToResources() {
+    return Application::instance().GetPathToResources();
 }
 
 }  // namespace Korvel::App

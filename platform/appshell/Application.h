@@ -1,25 +1,66 @@
 #pragma once
 
+#include <basekit/ioPath.h>
+
 #include <memory>
+
+class QWidget;
 
 namespace Korvel::App {
 
+class ICustomizationManager;
+class ILinksManager;
 class ILookAndFeelManager;
+class ISettingsManager;
 
-// What model code asks of the running application: its look-and-feel
-// manager, which the shell installs at start-up. GUI thread only.
+// What model code asks of the running application: the managers and stores
+// that the shell installs at start-up, before any controller or view exists.
+// The getters give null until the shell installs the object. Install on the
+// GUI thread before other threads start.
 class Application {
 public:
     static Application& instance();
 
-    // Null until the shell installs a manager.
     std::shared_ptr<ILookAndFeelManager> GetLookAndFeel() const;
     void SetLookAndFeel(std::shared_ptr<ILookAndFeelManager> manager);
+
+    // The global store of the user's settings.
+    std::shared_ptr<ISettingsManager> GetSettingsManager() const;
+    void SetSettingsManager(std::shared_ptr<ISettingsManager> manager);
+
+    // The store of the settings that belong to the installed product.
+    std::shared_ptr<ISettingsManager> GetProductSettingsManager() const;
+    void SetProductSettingsManager(std::shared_ptr<ISettingsManager> manager);
+
+    std::shared_ptr<ICustomizationManager> GetCustomizationManager() const;
+    void SetCustomizationManager(std::shared_ptr<ICustomizationManager> manager);
+
+    std::shared_ptr<ILinksManager> GetLinksManager() const;
+    void SetLinksManager(std::shared_ptr<ILinksManager> manager);
+
+    // The main window, parent of the application's dialogs; null until the
+    // shell sets it.
+    QWidget* GetMainWindow() const;
+    void SetMainWindow(QWidget* window);
+
+    // The folder of the program's resource files; the folder of the
+    // executable until the shell sets another.
+    Korvel::ioPath GetPathToResources() const;
+    void SetPathToResources(Korvel::ioPath path);
 
 private:
     Application() = default;
 
     std::shared_ptr<ILookAndFeelManager> lookAndFeel_;
+    std::shared_ptr<ISettingsManager> settings_;
+    std::shared_ptr<ISettingsManager> productSettings_;
+    std::shared_ptr<ICustomizationManager> customization_;
+    std::shared_ptr<ILinksManager> links_;
+    QWidget* mainWindow_ = nullptr;
+    Korvel::ioPath resources_;
 };
+
+// The resources folder of the running application.
+Korvel::ioPath GetPathToResources();
 
 }  // namespace Korvel::App

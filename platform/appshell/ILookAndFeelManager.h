@@ -10,6 +10,9 @@ public:
     virtual ~ILookAndFeelManager() = default;
     // The name of the current look and feel.
     virtual std::string GetCurrentName() const = 0;
+    // The locale of the interface language, such as "de_DE"; by default the
+    // default locale of the process.
+    virtual std::string GetCurrentLocale() const;
 };
 
 }  // namespace Korvel::App

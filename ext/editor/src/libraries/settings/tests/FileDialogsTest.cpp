@@ -1,0 +1,238 @@
+#include "ModalAnswer.h"
+#include "SettingsSandbox.h"
+
+#include <settings/FileDialogs.h>
+#include <settings/Filesystem.h>
+#include <settings/Settings.h>
+
+#include <util/Dialog/Dialog.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a file dialog was shown with.
+struct Shown {
+    QString caption;
+    QStringList filters;
+    QString folder;
+    QString typedName;
+    bool hidesFilterDetails = false;
+    bool foldersOnly = false;
+};
+
+// Answers the next file dialog with the paths (typed as the user would), or
+// cancels it when there are none.
+void answerFileDialog(Shown& shown, const QStringList& paths) {
+    whenModal<QFileDialog>([&shown, paths](QFileDialog& dialog) {
+        shown.caption = dialog.windowTitle();
+        shown.filters = dialog.nameFilters();
+        shown.folder = dialog.directory().absolutePath();
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        shown.typedName = edit ? edit->text() : QString();
+        shown.hidesFilterDetails = dialog.testOption(QFileDialog::HideNameFilterDetails);
+        shown.foldersOnly = dialog.testOption(QFileDialog::ShowDirsOnly);
+        if (paths.isEmpty()) {
+            dialog.reject();
+            return;
+        }
+        QStringList quoted;
+        for (const QString& path : paths)
+            quoted << QLatin1Char('"') + path + QLatin1Char('"');
+        edit->setText(paths.size() == 1 ? paths.first() : quoted.join(QLatin1Char(' ')));
+        // Accepted without the dialog's own checks, which would step into a
+        // chosen folder instead of returning it.
+        static_cast<QDialog&>(dialog).done(QDialog::Accepted);
+    });
+}
+
+class FileDialogsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Dialog::initialize(false);
+        sandbox.customize(QStringLiteral("ProjectFileExtension"), QStringLiteral("rmpj"));
+    }
+
+    SettingsSandbox sandbox;
+    Shown shown;
+};
+
+TEST_F(FileDialogsTest, MediaFilesWithACaptureProjectAndADvdFile) {
+    const QString clip = sandbox.makeFile(QStringLiteral("in/clip.mp4"));
+    const QString project = sandbox.makeFolder(QStringLiteral("in/take.kvproj"));
+    const QString b = sandbox.makeFile(QStringLiteral("in/take.kvproj/b.krec"));
+    const QString a = sandbox.makeFile(QStringLiteral("in/take.kvproj/A.krec"));
+    sandbox.makeFile(QStringLiteral("in/take.kvproj/notes.txt"));
+    const QString dvd = sandbox.makeFile(QStringLiteral("in/VTS<b>_01.VOB"));
+
+    QString warning;
+    answerFileDialog(shown, {project, dvd, clip});
+    whenModal<QMessageBox>([&warning](QMessageBox& box) {
+        warning = box.text();
+        box.accept();
+    });
+    const QStringList files = Filesystem::openFiles(Filesystem::VideoKind | Filesystem::AudioKind | Filesystem::ImageKind);
+
+    EXPECT_EQ(files, (QStringList{clip, a, b}));
+    EXPECT_EQ(Settings::lastAddMediaPath(), QFileInfo(clip).absolutePath());
+    EXPECT_EQ(warning, "Cannot open files: " + dvd.toHtmlEscaped());
+    EXPECT_EQ(shown.caption, QStringLiteral("Open Media Files"));
+    EXPECT_TRUE(shown.hidesFilterDetails);
+    ASSERT_EQ(shown.filters.size(), 5);
+    EXPECT_TRUE(shown.filters[0].startsWith(QStringLiteral("Media Files (*.mp4;*.jpeg;*.mp3;...)(*.mp4 ")));
+    EXPECT_TRUE(shown.filters[0].endsWith(QStringLiteral(" *.kvproj)")));
+    EXPECT_TRUE(shown.filters[1].startsWith(QStringLiteral("Video Files (*.mp4;*.avi;*.mov;...) (*.mp4 ")));
+    EXPECT_TRUE(shown.filters[2].startsWith(QStringLiteral("Image Files (")));
+    EXPECT_TRUE(shown.filters[3].startsWith(QStringLiteral("Audio Files (")));
+    EXPECT_EQ(shown.filters[4], QStringLiteral("All Files (*.*)"));
+}
+
+TEST_F(FileDialogsTest, OnlyACaptureProjectRemembersTheProjectFolder) {
+    const QString project = sandbox.makeFolder(QStringLiteral("in/take.kvproj"));
+    const QString recording = sandbox.makeFile(QStringLiteral("in/take.kvproj/a.krec"));
+    answerFileDialog(shown, {project});
+    EXPECT_EQ(Filesystem::openFiles(7), QStringList{recording});
+    EXPECT_EQ(Settings::lastAddMediaPath(), project);
+}
+
+TEST_F(FileDialogsTest, SingleKindsStartInTheirFoldersWithoutACombinedEntry) {
+    struct Case {
+        int kinds;
+        QString caption;
+        QString folder;
+        int filters;
+    };
+    const QString remembered = sandbox.makeFolder(QStringLiteral("remembered"));
+    Settings::setLastAddAudioPath(remembered);
+    const Case cases[] = {
+        {1, "Open Video Files", QStandardPaths::writableLocation(QStandardPaths::MoviesLocation), 2},
+        {2, "Open Audio Files", remembered, 2},
+        {4, "Open Image Files", QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), 2},
+        {0, "Open Media Files", QStandardPaths::writableLocation(QStandardPaths::MoviesLocation), 1},
+        {3, "Open Media Files", QStandardPaths::writableLocation(QStandardPaths::MoviesLocation), 4},
+    };
+    for (const auto& c : cases) {
+        answerFileDialog(shown, {});
+        EXPECT_EQ(Filesystem::openFiles(c.kinds), QStringList()) << c.kinds;
+        EXPECT_EQ(shown.caption, c.caption) << c.kinds;
+        if (QFileInfo(c.folder).isDir()) {
+            EXPECT_EQ(shown.folder, QDir(c.folder).absolutePath()) << c.kinds;
+        }
+        EXPECT_EQ(shown.filters.size(), c.filters) << c.kinds;
+        EXPECT_EQ(shown.filters.last(), QStringLiteral("All Files (*.*)")) << c.kinds;
+    }
+    EXPECT_EQ(Settings::lastAddMediaPath(), QString());
+    EXPECT_EQ(Settings::lastAddVideoPath(), QString());
+}
+
+TEST_F(FileDialogsTest, OnlyDvdFilesGiveNothingAndRememberNothing) {
+    const QString dvd = sandbox.makeFile(QStringLiteral("in/VTS_01_1.vob"));
+    answerFileDialog(shown, {dvd});
+    whenModal<QMessageBox>([](QMessageBox& box) { box.accept(); });
+    EXPECT_EQ(Filesystem::openFiles(Filesystem::VideoKind), QStringList());
+    EXPECT_EQ(Settings::lastAddVideoPath(), QString());
+}
+
+TEST_F(FileDialogsTest, OpenDirectoryRemembersTheFolderAbove) {
+    const QString clips = sandbox.makeFolder(QStringLiteral("a/Clips"));
+    const QString clip = sandbox.makeFile(QStringLiteral("a/Clips/x.mov"));
+    const QString photo = sandbox.makeFile(QStringLiteral("a/Clips/sub/p.JPG"));
+    sandbox.makeFile(QStringLiteral("a/Clips/readme.txt"));
+
+    answerFileDialog(shown, {clips});
+    EXPECT_EQ(Filesystem::openDirectory(), (QStringList{clip, photo}));
+    EXPECT_EQ(Settings::lastAddDirectoryPath(), QFileInfo(clips).absolutePath());
+    EXPECT_EQ(shown.caption, QStringLiteral("Open Folder"));
+    EXPECT_TRUE(shown.foldersOnly);
+
+    answerFileDialog(shown, {clips});
+    EXPECT_EQ(Filesystem::openDirectoryAllImages(), QStringList{photo});
+    EXPECT_EQ(Settings::lastAddImageDirectoryPath(), QFileInfo(clips).absolutePath());
+
+    Settings::setLastAddDirectoryPath(QStringLiteral("/kept"));
+    answerFileDialog(shown, {});
+    EXPECT_EQ(Filesystem::openDirectory(), QStringList());
+    EXPECT_EQ(Settings::lastAddDirectoryPath(), QStringLiteral("/kept"));
+}
+
+TEST_F(FileDialogsTest, BrowseDirectoryStartsAtTheClosestFolder) {
+    const QString existing = sandbox.makeFolder(QStringLiteral("b/c"));
+    const QString chosen = sandbox.makeFolder(QStringLiteral("chosen"));
+    answerFileDialog(shown, {chosen + "/"});
+    EXPECT_EQ(Filesystem::browseDirectory(existing + "/missing/deeper"), chosen);
+    EXPECT_EQ(shown.folder, existing);
+    EXPECT_EQ(shown.caption, QStringLiteral("Select Folder"));
+}
+
+TEST_F(FileDialogsTest, ClosestPathWalksDownAsFarAsFoldersExist) {
+    const QString base = sandbox.makeFolder(QStringLiteral("walk/x/y"));
+    const QString walk = sandbox.makeFolder(QStringLiteral("walk"));
+    struct Case {
+        QString path;
+        QString expected;
+    };
+    const Case cases[] = {
+        {base, base},
+        {base + "/missing", base},
+        {walk + "/missing/y", walk},
+        {walk + "/missing/x", walk + "/x"},
+        {walk + "/x/file.mp4", walk + "/x"},
+        {"", ""},
+        {"/", "/"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Filesystem::closestPath(c.path), c.expected) << c.path.toStdString();
+}
+
+TEST_F(FileDialogsTest, OpenProjectCreatesTheProjectFolderAndCleansTheAnswer) {
+    const QString projects = sandbox.makeFolder(QStringLiteral("home")) + "/Projects";
+    Settings::setProjectPath(projects);
+    const QString project = sandbox.makeFile(QStringLiteral("home/film.rmpj"));
+    answerFileDialog(shown, {project});
+    EXPECT_EQ(Filesystem::openProject(QString()), project);
+    EXPECT_TRUE(QFileInfo(projects).isDir());
+    EXPECT_EQ(shown.folder, projects);
+    EXPECT_EQ(shown.caption, QStringLiteral("Open Project"));
+    EXPECT_EQ(shown.filters, QStringList{QStringLiteral("Project files (*.rmpj)")});
+}
+
+TEST_F(FileDialogsTest, SaveProjectProposesTheDefaultName) {
+    const QString projects = sandbox.makeFolder(QStringLiteral("home")) + "/Projects";
+    Settings::setProjectPath(projects);
+    answerFileDialog(shown, {});
+    EXPECT_EQ(Filesystem::saveProject(QString()), QString());
+    EXPECT_TRUE(QFileInfo(projects).isDir());
+    EXPECT_EQ(shown.folder, projects);
+    EXPECT_EQ(shown.typedName, QStringLiteral("New Project.rmpj"));
+    EXPECT_EQ(shown.caption, QStringLiteral("Save Project"));
+    EXPECT_EQ(shown.filters, QStringList{QStringLiteral("Project files (*.rmpj)")});
+}
+
+TEST_F(FileDialogsTest, MissingFileSearchByKind) {
+    const QString folder = sandbox.makeFolder(QStringLiteral("old"));
+    const QString replacement = sandbox.makeFile(QStringLiteral("new/a.mp4"));
+
+    EXPECT_EQ(Filesystem::findMissingFile(folder + "/disc.VOB"), QString());
+    EXPECT_EQ(Filesystem::findMissingFile(folder + "/notes.txt"), QString());
+
+    answerFileDialog(shown, {replacement});
+    EXPECT_EQ(Filesystem::findMissingFile(folder + "/a.MP4"), replacement);
+    EXPECT_EQ(shown.caption, QStringLiteral("Find missing file: a.MP4"));
+    EXPECT_EQ(shown.folder, folder);
+    EXPECT_EQ(shown.filters.size(), 2);
+
+    answerFileDialog(shown, {});
+    EXPECT_EQ(Filesystem::findMissingFile(folder + "/gone/song.mp3"), QString());
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (QFileInfo(music).isDir()) {
+        EXPECT_EQ(shown.folder, QDir(music).absolutePath());
+    }
+}
+
+}  // namespace

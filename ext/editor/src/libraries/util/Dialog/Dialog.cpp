@@ -1,0 +1,48 @@
+#include "util/Dialog/Dialog.h"
+
+#include "util/Dialog/DialogProvider.h"
+#include "util/Dialog/IDialogStrategy.h"
+
+namespace Dialog {
+
+void initialize(bool autotest) {
+    DialogProvider::m_isAutotest = autotest;
+}
+
+bool alertModifiedProject(bool& save) {
+    return DialogProvider::instance()->alertModifiedProject(save);
+}
+
+bool alertOverwrite(const QString& path) {
+    return DialogProvider::instance()->alertOverwrite(path);
+}
+
+bool alertRestoreSession() {
+    return DialogProvider::instance()->alertRestoreSession();
+}
+
+void showFileInfo(const Media::File* file) {
+    DialogProvider::instance()->showFileInfo(file);
+}
+
+void showWarning(const QString& title, const QString& text) {
+    DialogProvider::instance()->showWarning(title, text);
+}
+
+MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder) {
+    return DialogProvider::instance()->alertMissingFile(fileName, folder);
+}
+
+bool showHasFailedFiles(bool askRemove, const QString& text) {
+    return DialogProvider::instance()->showHasFailedFiles(askRemove, text);
+}
+
+void showCriticalError(const QString& contact) {
+    DialogProvider::instance()->showCriticalError(contact);
+}
+
+bool alertAction(const QString& title, const QString& text, const QString& acceptText, const QString& rejectText) {
+    return DialogProvider::instance()->alertAction(title, text, acceptText, rejectText);
+}
+
+}  // namespace Dialog

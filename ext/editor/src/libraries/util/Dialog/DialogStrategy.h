@@ -1,0 +1,22 @@
+#pragma once
+
+#include <util/Dialog/IDialogStrategy.h>
+
+namespace Dialog {
+
+// Asks the user through modal message boxes.
+class DialogStrategy : public IDialogStrategy {
+public:
+    bool alertModifiedProject(bool& save) const override;
+    bool alertOverwrite(const QString& path) const override;
+    bool alertRestoreSession() const override;
+    void showFileInfo(const Media::File* file) const override;
+    void showWarning(const QString& title, const QString& text) const override;
+    MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder) const override;
+    bool showHasFailedFiles(bool askRemove, const QString& text) const override;
+    void showCriticalError(const QString& contact) const override;
+    bool alertAction(const QString& title, const QString& text, const QString& acceptText,
+                     const QString& rejectText) const override;
+};
+
+}  // namespace Dialog

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <interface/Serialize/ISerializable.h>
+#include <interface/Serialize/LocalContentExtractor.h>
+#include <interface/Serialize/ObjectStorage.h>
+#include <interface/Serialize/XmlArchive.h>
+
+#include <QtCore/QMap>
+#include <QtCore/QMimeData>
+
+#include <memory>
+#include <typeinfo>
+
+namespace MimeUtils {
+
+// Reads the archive that `data` holds under `mimeType` and returns its root
+// object, which the caller owns, or null when the archive has none. Drag
+// data may come from any application: bytes that are no archive throw
+// Serialize::ArchiveError, and a root of another type than T throws
+// std::bad_cast after the root has been deleted.
+template <class T>
+T* deserializeFromMimedata(const QMimeData* data, const QString& mimeType) {
+    const QByteArray bytes = data->data(mimeType);
+    const QMap<QString, QByteArray> noContents;
+    Serialize::LocalContentExtractor extractor(&noContents);
+    Serialize::ObjectStorage storage;
+    std::unique_ptr<Serialize::ISerializable> root;
+    {
+        std::unique_ptr<Serialize::IParser> parser(Serialize::MakeParser(bytes, extractor, storage));
+        std::unique_ptr<Serialize::IDeserializer> reader(Serialize::IDeserializer::MakeDeserializer(*parser));
+        Serialize::ISerializable* object = nullptr;
+        *reader& object;
+        root.reset(object);
+    }
+    if (!root)
+        return nullptr;
+    auto* typed = dynamic_cast<T*>(root.get());
+    if (!typed)
+        throw std::bad_cast();
+    root.release();
+    return typed;
+}
+
+}  // namespace MimeUtils

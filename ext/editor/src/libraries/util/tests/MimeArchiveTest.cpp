@@ -1,0 +1,103 @@
+#include <interface/Overlay/Preset.h>
+#include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/ArchiveIO.h>
+#include <interface/Serialize/BaseCreator.h>
+#include <interface/Serialize/LocalContentReceiver.h>
+#include <interface/Serialize/Registrator.h>
+#include <util/MimeArchive.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+// A serializable type that counts its live objects.
+class Probe : public Serialize::ISerializable {
+public:
+    Probe() { ++alive; }
+    ~Probe() override { --alive; }
+    std::string GetNameInArchive() const override { return "MimeArchiveTest::Probe"; }
+    void Serialize(Serialize::ISerializer&) const override {}
+    void Deserialize(Serialize::IDeserializer&) override {}
+    void Logging(Serialize::ILogger&) const override {}
+
+    static int alive;
+};
+int Probe::alive = 0;
+
+class ProbeCreator : public Serialize::BaseCreator {
+public:
+    Serialize::ISerializable* CreateObject() const override { return new Probe; }
+};
+const Serialize::Registrator s_probe("MimeArchiveTest::Probe", new ProbeCreator);
+
+const QString format = "x-application/test-serialized";
+
+QByteArray archiveOf(const Serialize::ISerializable* root) {
+    QMap<QString, QByteArray> contents;
+    Serialize::LocalContentReceiver receiver(&contents);
+    return Serialize::WriteArchive(root, receiver);
+}
+
+std::unique_ptr<QMimeData> carrying(const QByteArray& bytes) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(format, bytes);
+    return data;
+}
+
+TEST(MimeArchiveTest, ReadsTheRootObjectOfTheWantedType) {
+    Overlay::Preset written;
+    written.type = 3;
+    written.tag = "sticker.heart";
+    const auto data = carrying(archiveOf(&written));
+
+    std::unique_ptr<Overlay::Preset> read(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->tag, "sticker.heart");
+    EXPECT_EQ(read->type, 3);
+}
+
+TEST(MimeArchiveTest, WellFormedDocumentsWithoutARootGiveNull) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"archive of nothing", archiveOf(nullptr)},
+        {"other markup", "<html><body>x</body></html>"},
+    };
+    for (const auto& row : rows) {
+        const auto data = carrying(row.bytes);
+        EXPECT_EQ(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format), nullptr) << row.name;
+    }
+}
+
+TEST(MimeArchiveTest, ARootOfAnotherTypeIsDeletedAndRefused) {
+    const Probe written;
+    const auto data = carrying(archiveOf(&written));
+    const int before = Probe::alive;
+    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format), std::bad_cast);
+    EXPECT_EQ(Probe::alive, before);
+}
+
+TEST(MimeArchiveTest, ForeignBytesAreRefused) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"empty", QByteArray()},
+        {"plain text", "just some text"},
+        {"truncated archive", archiveOf(nullptr).left(20)},
+    };
+    for (const auto& row : rows) {
+        const auto data = carrying(row.bytes);
+        EXPECT_ANY_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format)) << row.name;
+    }
+    QMimeData nothingUnderTheType;
+    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(&nothingUnderTheType, format),
+                 Serialize::ArchiveError);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "appshell/ICustomizationManager.h"
+
+#include <memory>
+
+class QString;
+
+namespace Korvel::App {
+
+// The customization read from one INI file ("ReelmontCustom.ini"), section
+// "Product". A text may have translations under "<key>_<locale>" (such as
+// "ProductName_de_DE" or "ProductName_de"), chosen by the default locale.
+// Keys the file lacks take the product's own values.
+class CustomizationManager : public ICustomizationManager {
+public:
+    static const char* const fileName;
+
+    // A missing or unreadable file leaves every value at its default.
+    explicit CustomizationManager(const QString& filePath);
+    ~CustomizationManager() override;
+
+    std::string GetOrganizationName() const override;
+    std::string GetProductName() const override;
+    std::string GetProductNonLocalizedName() const override;
+    std::string GetProductNameWithOrganization() const override;
+    std::string GetApplicationName() const override;
+    std::string GetApplicationTitle() const override;
+    std::string GetSupportEmailAddress() const override;
+    std::string GetProjectFileExtension() const override;
+
+    // Replaces "%ORGANIZATION%", "%PRODUCT%" and "%APPLICATION%" in the
+    // "windowTitle" and "text" properties of the object and its descendants.
+    void UpdateControls(QObject* root) const override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Korvel::App

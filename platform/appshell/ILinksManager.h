@@ -1,0 +1,17 @@
+#pragma once
+
+#include "appshell/UrlKeys.h"
+
+#include <string>
+
+namespace Korvel::App {
+
+// The product's web links by URL key.
+class ILinksManager {
+public:
+    virtual ~ILinksManager() = default;
+    // The link (UTF-8), empty when none is configured.
+    virtual std::string GetLink(Korvel::URLKeys key) const = 0;
+};
+
+}  // namespace Korvel::App

@@ -1,0 +1,60 @@
+#include <appshell/SettingsManager.h>
+
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Korvel::App::SettingsManager;
+
+class SettingsManagerTest : public testing::Test {
+protected:
+    QString file() const { return dir.filePath(QStringLiteral("store.ini")); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsManagerTest, FreshStoreGivesTheDefaults) {
+    SettingsManager store(file());
+    EXPECT_TRUE(store.GetBool("flag", true));
+    EXPECT_FALSE(store.GetBool("flag", false));
+    EXPECT_EQ(store.GetInt("count", -7), -7);
+    EXPECT_EQ(store.GetString("name", "fallback"), "fallback");
+    EXPECT_EQ(store.GetBinary("blob", {1, 2}), (std::vector<std::uint8_t>{1, 2}));
+}
+
+TEST_F(SettingsManagerTest, ValuesSurviveANewStoreOnTheSameFile) {
+    const std::vector<std::uint8_t> bytes = {0, 255, 10, 0, 64};
+    const std::string text = "Caf\xc3\xa9 |#| \xe2\x82\xac";
+    {
+        SettingsManager store(file());
+        store.SetBool("flag", false);
+        store.SetInt("count", -123456);
+        store.SetString("name", text);
+        store.SetString("empty", "");
+        store.SetBinary("blob", bytes);
+    }
+    SettingsManager store(file());
+    EXPECT_FALSE(store.GetBool("flag", true));
+    EXPECT_EQ(store.GetInt("count", 0), -123456);
+    EXPECT_EQ(store.GetString("name", ""), text);
+    EXPECT_EQ(store.GetString("empty", "fallback"), "");
+    EXPECT_EQ(store.GetBinary("blob", {}), bytes);
+}
+
+TEST_F(SettingsManagerTest, TextThatIsNoNumberReadsAsTheDefault) {
+    SettingsManager store(file());
+    store.SetString("count", "many");
+    EXPECT_EQ(store.GetInt("count", 42), 42);
+}
+
+TEST_F(SettingsManagerTest, WritesOnlyTheKeyItIsGiven) {
+    SettingsManager store(file());
+    store.SetBool("written", true);
+    QSettings raw(file(), QSettings::IniFormat);
+    EXPECT_EQ(raw.allKeys(), QStringList{QStringLiteral("written")});
+}
+
+}  // namespace
