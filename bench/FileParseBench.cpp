@@ -124,7 +124,7 @@ void BM_OpenThroughController(benchmark::State& state) {
     const size_t inFlight = static_cast<size_t>(state.range(0));
     for (auto _ : state) {
         // A new controller each time: its cache would serve every file again.
-        Media::Controller media(&factory);
+        Media::Controller media(&factory, &factory, &factory);
         for (size_t first = 0; first < paths.size(); first += inFlight) {
             for (size_t i = first; i < std::min(first + inFlight, paths.size()); ++i)
                 requester.open(paths[i].get());

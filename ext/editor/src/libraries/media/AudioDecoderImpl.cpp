@@ -1,5 +1,7 @@
 #include "media/AudioDecoderImpl.h"
 
+#include "media/DecodedStreams.h"
+
 #include <interface/Task/Cancel.h>
 #include <interface/Task/Reporter.h>
 #include <interface/Types/String.h>
@@ -9,7 +11,6 @@
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
 #include <engine/SettingsAudioPiece.h>
-#include <engine/SettingsFilterDurationTrimmer.h>
 #include <engine/audio/AudioAlgorithms.h>
 #include <engine/core/CoreManager.h>
 #include <engine/formats/FormatDescription.h>
@@ -80,11 +81,8 @@ void AudioDecoderImpl::execute(Task::Object::Reporter* reporter) {
 
 boost::intrusive_ptr<Korvel::Proc::IStreamAudio> AudioDecoderImpl::decode() const {
     const auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path.toUtf8().toStdString()));
-    auto stream = coreManager.GetCodecFactory()->CreateAudioDecoder(source->GetStream(trackIndex));
-    if (!stream)
-        return nullptr;
-    return coreManager.GetFilterFactory()->CreateFilter(
-        stream, Korvel::Proc::SettingsFilterDurationTrimmer(length * 1000), Korvel::Proc::ImplNames::DEFAULT);
+    return prepareDecodedAudio(*coreManager.GetFilterFactory(),
+                               coreManager.GetCodecFactory()->CreateAudioDecoder(source->GetStream(trackIndex)), length);
 }
 
 boost::intrusive_ptr<Korvel::Proc::IStreamAudio> AudioDecoderImpl::extractWaveform(

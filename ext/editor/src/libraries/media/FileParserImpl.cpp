@@ -1,5 +1,7 @@
 #include "media/FileParserImpl.h"
 
+#include "media/DecodedStreams.h"
+
 #include "media/Orientation.h"
 #include "media/StreamHint.h"
 
@@ -7,8 +9,6 @@
 #include <engine/IFilterFactory.h>
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
-#include <engine/SettingsDeinterlace.h>
-#include <engine/SettingsFilterDurationTrimmer.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
 
@@ -30,7 +30,6 @@ using Korvel::Conf::IFormatCodec;
 using Korvel::Conf::IFormatCodecAudio;
 using Korvel::Conf::IFormatCodecVideo;
 using Korvel::Conf::IFormatFile;
-using Korvel::Proc::ImplNames::DEFAULT;
 
 // A 64-bit number kept to its low 32 bits.
 int low32(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
@@ -142,13 +141,7 @@ void FileParserImpl::extractVideo(int index, const boost::intrusive_ptr<Korvel::
 
     boost::intrusive_ptr<Korvel::Proc::IStreamVideo> stream;
     try {
-        stream = codecs.CreateVideoDecoder(raw);
-        if (!stream->GetFormatCodec()->GetProperties()[IFormatCodecVideo::TAG_IMAGE_FLAG].GetBool()) {
-            stream = filters.CreateFilter(stream, Korvel::Proc::SettingsDeinterlace(0, 1), DEFAULT);
-            if (stream)
-                stream =
-                    filters.CreateFilter(stream, Korvel::Proc::SettingsFilterDurationTrimmer(length_ * 1000), DEFAULT);
-        }
+        stream = prepareDecodedVideo(filters, codecs.CreateVideoDecoder(raw), length_);
     } catch (const std::exception&) {
         LOG(ERROR) << "Can not read create decoder for video stream. "
                    << boost::current_exception_diagnostic_information();
@@ -204,10 +197,8 @@ void FileParserImpl::extractAudio(int index, const boost::intrusive_ptr<Korvel::
 
     boost::intrusive_ptr<Korvel::Proc::IStreamAudio> stream;
     try {
-        stream = core_.GetCodecFactory()->CreateAudioDecoder(raw);
-        if (stream)
-            stream = core_.GetFilterFactory()->CreateFilter(
-                stream, Korvel::Proc::SettingsFilterDurationTrimmer(length_ * 1000), DEFAULT);
+        stream = prepareDecodedAudio(*core_.GetFilterFactory(), core_.GetCodecFactory()->CreateAudioDecoder(raw),
+                                     length_);
     } catch (const std::exception&) {
         LOG(ERROR) << "Can not read create decoder for audio stream. "
                    << boost::current_exception_diagnostic_information();

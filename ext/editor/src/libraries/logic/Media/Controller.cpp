@@ -1,21 +1,36 @@
 #include "logic/Media/Controller.h"
 
 #include "logic/Media/FileProvider.h"
+#include "logic/Media/StreamProvider.h"
 
 #include <interface/FilePreset/Preset.h>
+#include <interface/Types/String.h>
+#include <media/AudioDecoder.h>
 #include <media/FileParser.h>
+#include <media/ICreatorAudioDecoder.h>
+#include <media/ICreatorVideoDecoder.h>
+#include <media/VideoDecoder.h>
 
 #include <vector>
 
 namespace Media {
 
-Controller::Controller(Media::ICreatorFileParser* parserCreator)
-    : PubSub::Agent("Media::Controller"), parserCreator(parserCreator), reapScheduler(this, &Controller::reapFinished, 0) {
+Controller::Controller(Media::ICreatorFileParser* parserCreator, Media::ICreatorVideoDecoder* videoDecoderCreator,
+                       Media::ICreatorAudioDecoder* audioDecoderCreator)
+    : PubSub::Agent("Media::Controller"),
+      parserCreator(parserCreator),
+      videoDecoderCreator(videoDecoderCreator),
+      audioDecoderCreator(audioDecoderCreator),
+      reapScheduler(this, &Controller::reapFinished, 0) {
     fileProvider = std::make_unique<FileProvider>(*this);
+    videoStreamProvider = std::make_unique<VideoStreamProvider>(*this);
+    audioStreamProvider = std::make_unique<AudioStreamProvider>(*this);
 }
 
 Controller::~Controller() {
     fileProvider.reset();
+    videoStreamProvider.reset();
+    audioStreamProvider.reset();
     for (const auto& entry : file2preset)
         delete entry.second;
 }
@@ -40,9 +55,16 @@ void Controller::cancel(Task::Object::Executor* e) {
 }
 
 void Controller::taskFinished(const Task::Object* t) {
-    auto* parser = dynamic_cast<Media::FileParser*>(t->executor);
-    if (parser && fileProvider->knows(parser))
-        fileProvider->finalize(parser);
+    if (auto* parser = dynamic_cast<Media::FileParser*>(t->executor)) {
+        if (fileProvider->knows(parser))
+            fileProvider->finalize(parser);
+    } else if (auto* video = dynamic_cast<Media::VideoDecoder*>(t->executor)) {
+        if (videoStreamProvider->knows(video))
+            videoStreamProvider->finalize(video);
+    } else if (auto* audio = dynamic_cast<Media::AudioDecoder*>(t->executor)) {
+        if (audioStreamProvider->knows(audio))
+            audioStreamProvider->finalize(audio);
+    }
     reapScheduler.schedule();
     updateBusyStatus();
 }
@@ -55,7 +77,9 @@ void Controller::reapFinished() {
 }
 
 void Controller::updateBusyStatus() {
-    const bool now = fileProvider && fileProvider->holdsWork();
+    const bool now = (fileProvider && fileProvider->holdsWork()) ||
+                     (videoStreamProvider && videoStreamProvider->holdsWork()) ||
+                     (audioStreamProvider && audioStreamProvider->holdsWork());
     if (now && !busy) {
         busy = true;
         emit isBusy();
@@ -81,6 +105,60 @@ void Controller::unRegisterFilePreset(const Media::File* f) {
     removeSource(f);
     file2preset.erase(entry);
     delete preset;
+}
+
+void Controller::startProvidingStreams(const Media::Video* v) {
+    videoStreamProvider->attach(v);
+}
+
+void Controller::startProvidingStreams(const Media::Audio* a) {
+    audioStreamProvider->attach(a);
+}
+
+void Controller::stopProvidingStreams(const Media::Video* v) {
+    videoStreamProvider->detach(v);
+}
+
+void Controller::stopProvidingStreams(const Media::Audio* a) {
+    audioStreamProvider->detach(a);
+}
+
+void Controller::processParsed(const Media::Video* v) {
+    videoStreamProvider->processParsed(v);
+}
+
+void Controller::processParsed(const Media::Audio* a) {
+    audioStreamProvider->processParsed(a);
+}
+
+const Media::File::Track::Video* Controller::media2track(const Media::Video* v) const {
+    return fileProvider->media2track(v);
+}
+
+const Media::File::Track::Audio* Controller::media2track(const Media::Audio* a) const {
+    return fileProvider->media2track(a);
+}
+
+Media::VideoDecoder* Controller::prepareDecoder(const Types::String& path, int trackIndex,
+                                                const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream,
+                                                const std::set<long long>& positions, long long length) {
+    return videoDecoderCreator->CreateVideoDecoder(path, trackIndex, stream, positions, length);
+}
+
+Media::VideoDecoder* Controller::prepareDecoder(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream,
+                                                const std::set<long long>& positions, long long length) {
+    return videoDecoderCreator->CreateVideoDecoder(Types::String(), -1, stream, positions, length);
+}
+
+Media::AudioDecoder* Controller::prepareDecoder(const Types::String& path, int trackIndex,
+                                                const boost::intrusive_ptr<Korvel::Proc::IStreamAudio>& stream,
+                                                const std::set<long long>& positions, long long length) {
+    return audioDecoderCreator->CreateAudioDecoder(path, trackIndex, stream, length, !positions.empty());
+}
+
+Media::AudioDecoder* Controller::prepareDecoder(const boost::intrusive_ptr<Korvel::Proc::IStreamAudio>& stream,
+                                                const std::set<long long>&, long long length) {
+    return audioDecoderCreator->CreateAudioDecoder(Types::String(), -1, stream, length, true);
 }
 
 }  // namespace Media

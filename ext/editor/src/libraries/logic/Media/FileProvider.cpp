@@ -79,6 +79,16 @@ Controller::FileProvider::~FileProvider() {
         delete entry.first;
 }
 
+const Media::File::Track::Video* Controller::FileProvider::media2track(const Media::Video* v) const {
+    const auto found = video2track.find(v);
+    return found == video2track.end() ? nullptr : found->second;
+}
+
+const Media::File::Track::Audio* Controller::FileProvider::media2track(const Media::Audio* a) const {
+    const auto found = audio2track.find(a);
+    return found == audio2track.end() ? nullptr : found->second;
+}
+
 Controller::FileEngine* Controller::FileProvider::engineOf(const Media::File* file) const {
     const auto entry = source2engine.find(file);
     return entry == source2engine.end() ? nullptr : entry->second;
@@ -203,6 +213,10 @@ void Controller::FileProvider::processFile(const Media::File* file, const Media:
     doChange(file, &next);
 
     if (file->isOpened) {
+        for (const Media::File::Track::Video* track : file->videoTracks)
+            controller.processParsed(static_cast<const Media::Video*>(track));
+        for (const Media::File::Track::Audio* track : file->audioTracks)
+            controller.processParsed(static_cast<const Media::Audio*>(track));
         const bool presetUsed = !result.preset.video2info.empty() || !result.preset.audio2info.empty();
         if (presetUsed)
             controller.registerFilePreset(file, new FilePreset::Preset(result.preset));
@@ -225,12 +239,14 @@ Controller::FileEngine* Controller::FileProvider::attach(const Media::File* key,
         engine->videoTracks[track->index] = owned;
         videoViews.add(owned);
         video2track[owned] = track;
+        controller.startProvidingStreams(static_cast<const Media::Video*>(owned));
     }
     for (const Media::File::Track::Audio* track : target->audioTracks) {
         auto* owned = const_cast<Media::File::Track::Audio*>(track);
         engine->audioTracks[track->index] = owned;
         audioViews.add(owned);
         audio2track[owned] = track;
+        controller.startProvidingStreams(static_cast<const Media::Audio*>(owned));
     }
     if (target->composition) {
         Composition::Object* held = compositions.held(target->composition);
@@ -255,12 +271,14 @@ void Controller::FileProvider::detach(FileEngine* engine) {
         engine->range = nullptr;
     }
     for (const auto& entry : engine->videoTracks) {
+        controller.stopProvidingStreams(static_cast<const Media::Video*>(entry.second));
         video2track.erase(entry.second);
         videoViews.remove(entry.second);
         delete entry.second;
     }
     engine->videoTracks.clear();
     for (const auto& entry : engine->audioTracks) {
+        controller.stopProvidingStreams(static_cast<const Media::Audio*>(entry.second));
         audio2track.erase(entry.second);
         audioViews.remove(entry.second);
         delete entry.second;

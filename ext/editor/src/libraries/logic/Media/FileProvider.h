@@ -41,6 +41,9 @@ public:
     // Whether the parser belongs to a held file.
     bool knows(Media::FileParser* parser) const { return decoder2engine.count(parser) != 0; }
     bool holdsWork() const { return !decoder2engine.empty() || !source2engine.empty(); }
+    // The held track behind a description, or null.
+    const Media::File::Track::Video* media2track(const Media::Video* v) const;
+    const Media::File::Track::Audio* media2track(const Media::Audio* a) const;
 
 private:
     void processFiles();

@@ -131,7 +131,7 @@ private:
 
 class MediaControllerTest : public ::testing::Test {
 protected:
-    MediaControllerTest() : media(&creator) {
+    MediaControllerTest() : media(&creator, &decoders, &decoders) {
         QObject::connect(&media, &Media::Controller::isBusy, [this] { busySignals.push_back("busy"); });
         QObject::connect(&media, &Media::Controller::isIdle, [this] { busySignals.push_back("idle"); });
     }
@@ -144,6 +144,7 @@ protected:
 
     Task::Controller tasks;
     WatchingCreator creator;
+    Core::ExecutorFactory decoders;
     Media::Controller media;
     Requester requester;
     std::vector<std::string> busySignals;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <logic/Media/Controller.h>
+
+#include <interface/Media/Audio.h>
+
+#include <set>
+#include <type_traits>
+
+namespace Media {
+
+// When previews of a track are made: video previews are asked for with every
+// decode, the audio waveform by a second decoder after a decode.
+template <class E>
+class Controller::PreviewPolicy {
+public:
+    static constexpr bool isPreviewDeffered() { return std::is_same<typename E::Media, Media::Audio>::value; }
+
+    // The positions that objects of the engine want and that were not asked
+    // for yet; forgets the previews that no object wants any more.
+    static std::set<long long> requestPreviews(E* engine) {
+        std::set<long long> result;
+        auto& group = *engine->group;
+        // A position asked for in vain is dropped too once nobody wants it,
+        // so that a later request tries it again.
+        std::set<long long> stale = group.requested;
+        for (const auto& entry : group.previews)
+            stale.insert(entry.first);
+        for (const auto* object : engine->objects) {
+            const long long p = object->previewTime;
+            if (!group.previews.count(p) && !group.requested.count(p)) {
+                result.insert(p);
+                group.requested.insert(p);
+            }
+            stale.erase(p);
+        }
+        for (const long long p : stale) {
+            group.previews.erase(p);
+            group.requested.erase(p);
+        }
+        return result;
+    }
+};
+
+}  // namespace Media

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <logic/Media/Controller.h>
+#include <logic/Media/StreamGroup.h>
+
+#include <interface/Stream/Object.h>
+
+#include <set>
+
+namespace Media {
+
+// What a stream provider keeps of one provided track.
+template <class M, class I>
+class Controller::StreamEngine {
+public:
+    using Media = M;
+    using Object = Stream::Object<M, I>;
+
+    // Null once the track has been detached.
+    const M* source = nullptr;
+    // Null once released.
+    StreamGroup<I>* group = nullptr;
+    std::set<const Object*> objects;
+    // Decodes that delivered nothing since the last one that did.
+    int failedDecodes = 0;
+    // Walks over `objects` under way; the engine outlives them.
+    int walks = 0;
+};
+
+}  // namespace Media

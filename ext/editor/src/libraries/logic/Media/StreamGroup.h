@@ -1,0 +1,29 @@
+#pragma once
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <map>
+#include <set>
+
+namespace Media {
+
+// The decoded streams and previews of one file track, shared by every
+// track engine with the same path and index. Holds a reference to each
+// stream in its sets.
+template <class I>
+class StreamGroup {
+public:
+    using Stream = boost::intrusive_ptr<I>;
+
+    // Given back by their users.
+    std::set<Stream> idle;
+    // Decoded and not in use; may be declared to objects.
+    std::set<Stream> ready;
+    std::set<Stream> inUse;
+    // Preview streams by position in milliseconds.
+    std::map<long long, Stream> previews;
+    // Positions already asked of a decoder.
+    std::set<long long> requested;
+};
+
+}  // namespace Media

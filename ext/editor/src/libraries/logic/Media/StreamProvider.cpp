@@ -1,0 +1,421 @@
+#include "logic/Media/StreamProvider.h"
+
+#include <interface/Media/FileTrackAudio.h>
+#include <interface/Media/FileTrackVideo.h>
+#include <interface/Types/String.h>
+#include <media/AudioDecoder.h>
+#include <media/VideoDecoder.h>
+#include <util/OneTimeExecutor.h>
+
+#include <engine/IStreamAudio.h>
+#include <engine/IStreamVideo.h>
+
+#include <QtCore/QTimer>
+
+#include <glog/logging.h>
+
+#include <vector>
+
+namespace Media {
+
+namespace {
+
+const char* const agentName = "Media::Controller";
+// A group stays this long after its last track has gone.
+constexpr int groupReleaseDelay = 5000;
+
+}  // namespace
+
+template <class M, class I, class D>
+Controller::StreamProvider<M, I, D>::StreamProvider(Controller& controller)
+    : PubSub::Agent(agentName),
+      BaseProvider<Engine, M, D>(controller),
+      scheduler(this, &StreamProvider::processDecodedStreams, 0) {
+    this->owner.adder.subscribeAll(this->typeName());
+}
+
+template <class M, class I, class D>
+Controller::StreamProvider<M, I, D>::~StreamProvider() {
+    for (const auto& entry : this->engine2source)
+        delete entry.first;
+    for (const auto& entry : releaseTimers)
+        delete entry.second;
+    for (const auto& entry : groups)
+        delete entry.second.first;
+}
+
+template <class M, class I, class D>
+QString Controller::StreamProvider<M, I, D>::groupKey(const M* track, const Controller& controller) {
+    const auto* held = controller.media2track(track);
+    const QString path = held && held->file && held->file->path ? QString(*held->file->path) : QString();
+    return QStringLiteral("%1:%2").arg(path).arg(held ? held->index : -1);
+}
+
+template <class M, class I, class D>
+template <class Edit>
+bool Controller::StreamProvider<M, I, D>::forEachObject(Engine* engine, Edit edit) {
+    const std::vector<const Object*> snapshot(engine->objects.begin(), engine->objects.end());
+    ++engine->walks;
+    for (const Object* object : snapshot)
+        if (engine->objects.count(object))
+            edit(object);
+    --engine->walks;
+    return deleteIfDone(engine);
+}
+
+template <class M, class I, class D>
+bool Controller::StreamProvider<M, I, D>::deleteIfDone(Engine* engine) {
+    if (engine->source || !engine->objects.empty() || engine->walks > 0)
+        return true;
+    releaseGroup(engine);
+    deleteEngine(engine);
+    return false;
+}
+
+template <class M, class I, class D>
+std::vector<typename Controller::StreamProvider<M, I, D>::Engine*> Controller::StreamProvider<M, I, D>::enginesOf(
+    const Group* group) const {
+    std::vector<Engine*> engines;
+    for (const auto& entry : this->engine2source)
+        if (entry.first->group == group)
+            engines.push_back(entry.first);
+    return engines;
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::attach(const M* track) {
+    auto* engine = new Engine;
+    engine->source = track;
+    this->engine2source[engine] = track;
+    this->source2engine[track] = engine;
+    provideGroup(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::addRequested(Object* object) {
+    const auto found = this->source2engine.find(object->source);
+    if (found == this->source2engine.end())
+        return;
+    Engine* engine = found->second;
+    engine->objects.insert(object);
+    stream2engine[object] = engine;
+    if (engine->group->previews.count(object->previewTime))
+        providePreview(engine, object);
+    if (object->isUsing)
+        provideStream(engine, object, object);
+    else
+        declareStream(engine, object, object);
+    Stream::View<M, I>::addRequested(object);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::changeRequested(Object* object, Object* wanted) {
+    Engine* engine = stream2engine.at(object);
+    if (object->impl) {
+        if (!object->isUsing && wanted->isUsing)
+            provideStream(engine, object, wanted);
+        else if (object->isUsing && !wanted->isUsing)
+            releaseStream(engine, object);
+    }
+    Stream::View<M, I>::changeRequested(object, wanted);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::removeRequested(Object* object) {
+    const auto found = stream2engine.find(object);
+    Engine* engine = found->second;
+    engine->objects.erase(object);
+    stream2engine.erase(found);
+    if (object->impl && object->isUsing)
+        releaseStream(engine, object);
+    Stream::View<M, I>::removeRequested(object);
+    deleteIfDone(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::provideStream(Engine* engine, const Object* object, Object* target) {
+    Group& group = *engine->group;
+    // The holder's own stream serves again unless another object uses it.
+    StreamRef stream = target->impl && !group.inUse.count(target->impl) ? target->impl : nullptr;
+    if (!stream) {
+        if (group.ready.empty()) {
+            // A stream that another object took is not shared: this one
+            // waits for a stream of its own.
+            if (target->impl) {
+                target->impl = nullptr;
+                target->isAvailable = false;
+            }
+            requestDecodedStream(engine);
+            return;
+        }
+        stream = *group.ready.begin();
+    }
+    group.ready.erase(stream);
+    group.idle.erase(stream);
+    group.inUse.insert(stream);
+    // Objects of every track of the group may hold the stream declared.
+    for (Engine* sharing : enginesOf(engine->group)) {
+        if (!this->engine2source.count(sharing))
+            continue;
+        forEachObject(sharing, [&](const Object* other) {
+            if (other != object && other->impl == stream && other->isAvailable)
+                this->change(other)->isAvailable = false;
+        });
+    }
+    target->impl = stream;
+    target->isAvailable = true;
+    VLOG(1) << "Stream provided for: " << object;
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::declareStream(Engine* engine, const Object* object, Object* target) {
+    Group& group = *engine->group;
+    if (!group.ready.empty()) {
+        target->impl = *group.ready.begin();
+        target->isAvailable = true;
+        VLOG(1) << "Stream declared for: " << object;
+        return;
+    }
+    VLOG(1) << "Stream was not available when needed! "
+            << "Requesting new one for: " << object;
+    requestDecodedStream(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::providePreview(Engine* engine, Object* target) {
+    const auto& previews = engine->group->previews;
+    const auto found = previews.find(target->previewTime);
+    target->preview = found == previews.end() ? nullptr : found->second;
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::releaseStream(Engine* engine, const Object* object) {
+    Group& group = *engine->group;
+    if (group.inUse.erase(object->impl))
+        group.idle.insert(object->impl);
+    updateEngine(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::registerDecoder(Engine* engine, D* decoder) {
+    this->decoder2engine[decoder] = engine;
+    this->engine2decoders[engine].insert(decoder);
+    this->controller.start(decoder);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::requestDecodedStream(Engine* engine) {
+    if (!engine->source || !engine->group)
+        return;
+    const auto* track = this->controller.media2track(engine->source);
+    if (!track || !track->file || !track->file->isOpened || track->file->isOpening || !track->file->path)
+        return;
+    if (engine->failedDecodes >= maxFailedDecodes)
+        return;
+    const Media::File& file = *track->file;
+    const std::set<long long> positions =
+        this->isPreviewDeffered() ? std::set<long long>() : this->requestPreviews(engine);
+
+    Group& group = *engine->group;
+    for (auto it = group.idle.begin(); it != group.idle.end(); ++it) {
+        // Held by the group alone: no object or consumer keeps it.
+        if ((*it)->UseCount() != 1)
+            continue;
+        const StreamRef stream = *it;
+        group.idle.erase(it);
+        if (!positions.empty()) {
+            registerDecoder(engine, this->controller.prepareDecoder(stream, positions, file.length));
+        } else {
+            pendingStreams.emplace(engine, stream);
+            scheduler.schedule();
+        }
+        return;
+    }
+    registerDecoder(engine,
+                    this->controller.prepareDecoder(*file.path, track->index, StreamRef(), positions, file.length));
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::processParsed(const M* track) {
+    const auto found = this->source2engine.find(track);
+    if (found == this->source2engine.end() || !found->second->source)
+        return;
+    Engine* engine = found->second;
+    const std::size_t count = engine->objects.size();
+    for (std::size_t i = 0; i < count; ++i)
+        requestDecodedStream(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::finalize(D* decoder) {
+    const auto found = this->decoder2engine.find(decoder);
+    if (found == this->decoder2engine.end())
+        return;
+    Engine* engine = found->second;
+    BaseProvider<Engine, M, D>::finalize(decoder);
+
+    if (engine->group) {
+        const std::set<long long> positions = decoder->previewPositions();
+        for (const long long p : positions) {
+            const StreamRef preview = decoder->streamPreview(p);
+            if (preview && !engine->group->previews.count(p))
+                engine->group->previews[p] = preview;
+        }
+    }
+    const StreamRef decoded = decoder->streamDecoded();
+    processDecodedStream(engine, decoded);
+
+    if (this->isPreviewDeffered() && decoded && decoder->previewPositions().empty())
+        requestDeferredPreviews(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::requestDeferredPreviews(Engine* engine) {
+    const M* source = engine->source;
+    new Korvel::Util::OneTimeExecutor(
+        0,
+        [this, engine, source](QObject*) {
+            const auto found = this->engine2source.find(engine);
+            if (found == this->engine2source.end() || !found->second || found->second != source)
+                return;
+            const auto* track = this->controller.media2track(source);
+            if (!track || !track->file || !track->file->path || !engine->group)
+                return;
+            const std::set<long long> positions = this->requestPreviews(engine);
+            if (positions.empty())
+                return;
+            registerDecoder(engine, this->controller.prepareDecoder(*track->file->path, track->index, StreamRef(),
+                                                                    positions, track->file->length));
+        },
+        &this->controller);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::processDecodedStream(Engine* engine, const StreamRef& stream) {
+    if (!engine->group)
+        return;
+    if (stream) {
+        engine->failedDecodes = 0;
+        engine->group->ready.insert(stream);
+        updateEngine(engine);
+        return;
+    }
+    LOG(ERROR) << "Can not decode stream. May be no more resources available";
+    if (++engine->failedDecodes >= maxFailedDecodes) {
+        LOG(ERROR) << "Giving up decoding after " << engine->failedDecodes << " failures in a row";
+        return;
+    }
+    requestDecodedStream(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::processDecodedStreams() {
+    const std::multimap<Engine*, StreamRef> pending = std::move(pendingStreams);
+    pendingStreams.clear();
+    for (const auto& entry : pending)
+        if (this->engine2source.count(entry.first))
+            processDecodedStream(entry.first, entry.second);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::updateEngine(Engine* engine) {
+    forEachObject(engine, [&](const Object* object) {
+        Group* group = engine->group;
+        if (!group || group->ready.empty())
+            return;
+        if (!object->impl && object->isUsing) {
+            auto chain = this->change(object);
+            provideStream(engine, object, &*chain);
+        }
+        if (!engine->objects.count(object))
+            return;
+        const auto preview = group->previews.find(object->previewTime);
+        if ((preview == group->previews.end() ? nullptr : preview->second) != object->preview) {
+            auto chain = this->change(object);
+            providePreview(engine, &*chain);
+        }
+        if (!engine->objects.count(object) || group->ready.empty())
+            return;
+        if (!object->impl && !object->isUsing && !object->isAvailable) {
+            auto chain = this->change(object);
+            declareStream(engine, object, &*chain);
+        }
+    });
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::provideGroup(Engine* engine) {
+    const QString key = groupKey(engine->source, this->controller);
+    auto& entry = groups[key];
+    if (!entry.first)
+        entry = {new Group, 0};
+    ++entry.second;
+    engine->group = entry.first;
+    const auto timer = releaseTimers.find(entry.first);
+    if (timer != releaseTimers.end()) {
+        delete timer->second;
+        releaseTimers.erase(timer);
+    }
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::releaseGroup(Engine* engine) {
+    Group* group = engine->group;
+    if (!group)
+        return;
+    // Streams waiting to be handed back go back to the group.
+    const auto pending = pendingStreams.equal_range(engine);
+    for (auto it = pending.first; it != pending.second; ++it)
+        group->idle.insert(it->second);
+    pendingStreams.erase(pending.first, pending.second);
+    engine->group = nullptr;
+
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        if (it->second.first != group)
+            continue;
+        if (--it->second.second > 0)
+            return;
+        auto* timer = new QTimer;
+        timer->setSingleShot(true);
+        const QString key = it->first;
+        QObject::connect(timer, &QTimer::timeout, [this, key, group, timer] {
+            groups.erase(key);
+            releaseTimers.erase(group);
+            delete group;
+            timer->deleteLater();
+        });
+        releaseTimers[group] = timer;
+        timer->start(groupReleaseDelay);
+        return;
+    }
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::detach(const M* track) {
+    const auto found = this->source2engine.find(track);
+    if (found == this->source2engine.end())
+        return;
+    Engine* engine = found->second;
+    engine->source = nullptr;
+    this->engine2source[engine] = nullptr;
+    this->source2engine.erase(found);
+    this->cancel(engine);
+    forEachObject(engine, [&](const Object* object) {
+        auto chain = this->change(object);
+        chain->source = nullptr;
+        chain->isAvailable = false;
+    });
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::deleteEngine(Engine* engine) {
+    this->engine2source.erase(engine);
+    pendingStreams.erase(engine);
+    delete engine;
+    this->controller.updateBusyStatus();
+}
+
+template class Controller::StreamProvider<Media::Video, Korvel::Proc::IStreamVideo, Media::VideoDecoder>;
+template class Controller::StreamProvider<Media::Audio, Korvel::Proc::IStreamAudio, Media::AudioDecoder>;
+
+}  // namespace Media

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <logic/Media/BaseProvider.h>
+#include <logic/Media/Controller.h>
+#include <logic/Media/PreviewPolicy.h>
+#include <logic/Media/StreamEngine.h>
+
+#include <interface/Stream/View.h>
+
+#include <QtCore/QString>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+class QTimer;
+
+namespace Media {
+
+// The owner of the stream objects over tracks of kind M: hands out decoded
+// streams of the track to the objects' holders, declares spare ones, attaches
+// previews at the objects' previewTime, and decodes further streams with
+// decoders D run as tasks of the controller. Tracks with the same file path
+// and index share one group of streams and previews, which outlives its last
+// track by five seconds. GUI thread only.
+template <class M, class I, class D>
+class Controller::StreamProvider : public Stream::View<M, I>,
+                                   public BaseProvider<StreamEngine<M, I>, M, D>,
+                                   private PreviewPolicy<StreamEngine<M, I>> {
+public:
+    using Engine = StreamEngine<M, I>;
+    using Object = Stream::Object<M, I>;
+    using StreamRef = boost::intrusive_ptr<I>;
+    using Group = StreamGroup<I>;
+
+    explicit StreamProvider(Controller& controller);
+    // Drops every engine and group at once; running decoders are left to
+    // the task queue.
+    ~StreamProvider() override;
+
+    void addRequested(Object* object) override;
+    void changeRequested(Object* object, Object* wanted) override;
+    void removeRequested(Object* object) override;
+
+    // Starts providing the track: a new engine in its group.
+    void attach(const M* track);
+    // Stops providing the track: its decoders are cancelled and its objects
+    // become unavailable without a source.
+    void detach(const M* track);
+    // Asks a stream for every object of the track, once its file is parsed.
+    void processParsed(const M* track);
+    // Uses the results of a finished decoder.
+    void finalize(D* decoder);
+
+    bool knows(D* decoder) const { return this->decoder2engine.count(decoder) != 0; }
+    bool holdsWork() const { return !this->decoder2engine.empty() || !this->engine2source.empty(); }
+
+    // A decode stops being retried after this many failures in a row.
+    static constexpr int maxFailedDecodes = 3;
+
+private:
+    void requestDecodedStream(Engine* engine);
+    void provideGroup(Engine* engine);
+    void releaseGroup(Engine* engine);
+    void processDecodedStreams();
+    void processDecodedStream(Engine* engine, const StreamRef& stream);
+    void updateEngine(Engine* engine);
+    // `object` is the owned object, `target` the state to write: the object
+    // itself inside an add, the wanted or edited copy otherwise.
+    void provideStream(Engine* engine, const Object* object, Object* target);
+    void providePreview(Engine* engine, Object* target);
+    void declareStream(Engine* engine, const Object* object, Object* target);
+    void releaseStream(Engine* engine, const Object* object);
+    void deleteEngine(Engine* engine);
+    void registerDecoder(Engine* engine, D* decoder);
+    void requestDeferredPreviews(Engine* engine);
+    // Calls `edit` on each object of the engine that is still held when its
+    // turn comes; edits may publish and observers may remove objects. False
+    // when the engine is gone afterwards.
+    template <class Edit>
+    bool forEachObject(Engine* engine, Edit edit);
+    // Deletes a detached engine whose last object has gone, unless a walk
+    // over its objects is under way; false when it deleted it.
+    bool deleteIfDone(Engine* engine);
+    // The engines drawing from the group.
+    std::vector<Engine*> enginesOf(const Group* group) const;
+    static QString groupKey(const M* track, const Controller& controller);
+
+    std::map<const Object*, Engine*> stream2engine;
+    std::map<QString, std::pair<Group*, int>> groups;
+    std::map<Group*, QTimer*> releaseTimers;
+    std::multimap<Engine*, StreamRef> pendingStreams;
+    Korvel::Util::Scheduler<StreamProvider> scheduler;
+};
+
+}  // namespace Media

@@ -1,0 +1,268 @@
+#include "ClipChainSupport.h"
+
+#include <media/FrameToImage.h>
+
+#include <interface/Types/Image.h>
+
+#include <basekit/ioPath.h>
+#include <engine/ICodecFactory.h>
+#include <engine/IMediaSource.h>
+#include <engine/OpenSource.h>
+#include <engine/SampleFormats.h>
+#include <engine/SampleInfo.h>
+#include <engine/SettingsFilterCutController.h>
+#include <engine/core/CoreManager.h>
+
+#include <MediaFixtures.h>
+
+#include <QtGui/QImage>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ClipTest {
+
+namespace {
+
+using Korvel::Proc::IStreamAudio;
+using Korvel::Proc::IStreamVideo;
+
+class RecordingFilters : public Korvel::Proc::IFilterFactory {
+public:
+    RecordingFilters(Korvel::Proc::IFilterFactory* inner, std::shared_ptr<std::vector<Made>> made)
+        : inner_(inner), made_(std::move(made)) {}
+
+    boost::intrusive_ptr<IStreamVideo> CreateFilter(const boost::intrusive_ptr<IStreamVideo>& input,
+                                                    const Korvel::Proc::Settings& settings,
+                                                    const std::string& implName) override {
+        record("filter", settings, implName);
+        return inner_->CreateFilter(input, settings, implName);
+    }
+    boost::intrusive_ptr<IStreamAudio> CreateFilter(const boost::intrusive_ptr<IStreamAudio>& input,
+                                                    const Korvel::Proc::Settings& settings,
+                                                    const std::string& implName) override {
+        record("filter", settings, implName);
+        return inner_->CreateFilter(input, settings, implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterCutControllerVideo> CreateCutControllerVideo(
+        const Korvel::Proc::SettingsFilterCutController& settings, const std::string& implName) override {
+        record("cut", settings, implName);
+        return inner_->CreateCutControllerVideo(settings, implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterCutControllerAudio> CreateCutControllerAudio(
+        const Korvel::Proc::SettingsFilterCutController& settings, const std::string& implName) override {
+        record("cut", settings, implName);
+        return inner_->CreateCutControllerAudio(settings, implName);
+    }
+
+private:
+    void record(const char* kind, const Korvel::Proc::Settings& settings, const std::string& implName) {
+        made_->push_back({kind, settings.GetClassId(), implName, std::shared_ptr<Korvel::Proc::Settings>(settings.Clone()),
+                          std::nullopt});
+    }
+
+    Korvel::Proc::IFilterFactory* inner_;
+    std::shared_ptr<std::vector<Made>> made_;
+};
+
+// Passes everything to the engine's effect and notes the settings and the
+// progress mapping in the record of its making.
+template <class Base>
+class RecordingEffect : public Base {
+public:
+    RecordingEffect(boost::intrusive_ptr<Base> inner, std::shared_ptr<std::vector<Made>> made, std::size_t index)
+        : inner_(std::move(inner)), made_(std::move(made)), index_(index) {}
+
+    void SetSettings(const Korvel::Proc::Settings& settings) override {
+        inner_->SetSettings(settings);
+        (*made_)[index_].settings = std::shared_ptr<Korvel::Proc::Settings>(settings.Clone());
+    }
+    void SetTimeToProgress(const Korvel::Proc::TimeToProgress& mapping) override {
+        inner_->SetTimeToProgress(mapping);
+        (*made_)[index_].progress = mapping;
+    }
+
+protected:
+    boost::intrusive_ptr<Base> inner_;
+
+private:
+    std::shared_ptr<std::vector<Made>> made_;
+    std::size_t index_;
+};
+
+class RecordingVideoEffect : public RecordingEffect<Korvel::Proc::IEffectVideo> {
+public:
+    using RecordingEffect::RecordingEffect;
+    void Process(boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) override { inner_->Process(frame); }
+    Korvel::Conf::FrameInfo GetOutputFrameInfo(const Korvel::Conf::FrameInfo& input) const override {
+        return inner_->GetOutputFrameInfo(input);
+    }
+};
+
+class RecordingAudioEffect : public RecordingEffect<Korvel::Proc::IEffectAudio> {
+public:
+    using RecordingEffect::RecordingEffect;
+    void Process(boost::intrusive_ptr<Korvel::Proc::IDataAudio>& block) override { inner_->Process(block); }
+};
+
+class RecordingEffects : public Korvel::Proc::IEffectFactory {
+public:
+    RecordingEffects(boost::intrusive_ptr<Korvel::Proc::IEffectFactory> inner, std::shared_ptr<std::vector<Made>> made)
+        : inner_(std::move(inner)), made_(std::move(made)) {}
+
+    boost::intrusive_ptr<Korvel::Proc::IEffectVideo> CreateVideoEffect(const std::string& classId,
+                                                                       const std::string& implName) const override {
+        return wrap<RecordingVideoEffect>(inner_->CreateVideoEffect(classId, implName), classId, implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IEffectAudio> CreateAudioEffect(const std::string& classId,
+                                                                       const std::string& implName) const override {
+        return wrap<RecordingAudioEffect>(inner_->CreateAudioEffect(classId, implName), classId, implName);
+    }
+
+private:
+    template <class Wrapper, class E>
+    boost::intrusive_ptr<E> wrap(boost::intrusive_ptr<E> effect, const std::string& classId,
+                                 const std::string& implName) const {
+        made_->push_back({"effect", classId, implName, nullptr, std::nullopt});
+        if (!effect)
+            return nullptr;
+        return new Wrapper(std::move(effect), made_, made_->size() - 1);
+    }
+
+    boost::intrusive_ptr<Korvel::Proc::IEffectFactory> inner_;
+    std::shared_ptr<std::vector<Made>> made_;
+};
+
+template <class Request>
+void moveListed(const Request& request, const std::set<std::string>& ids) {
+    std::deque<const Effect::Object*> kept;
+    for (const Effect::Object* effect : *request.effects)
+        (ids.count(effect->id) ? *request.removed : kept).push_back(effect);
+    *request.effects = kept;
+}
+
+boost::intrusive_ptr<Korvel::ClientAPI::IMediaSource> open(const std::string& path) {
+    return Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+}
+
+}  // namespace
+
+std::vector<std::string> shape(const std::vector<Made>& made) {
+    std::vector<std::string> result;
+    for (const Made& m : made)
+        result.push_back(m.kind + ":" + m.classId + "/" + m.implName);
+    return result;
+}
+
+const Made* find(const std::vector<Made>& made, const std::string& classId) {
+    const auto it = std::find_if(made.begin(), made.end(), [&](const Made& m) { return m.classId == classId; });
+    return it == made.end() ? nullptr : &*it;
+}
+
+Recorder::Recorder() : made_(std::make_shared<std::vector<Made>>()) {
+    const Media::ChainFactories engine = Media::ChainFactories::engine();
+    filters_ = std::make_unique<RecordingFilters>(engine.filters, made_);
+    effects_ = new RecordingEffects(engine.effects, made_);
+}
+
+Recorder::~Recorder() = default;
+
+Media::ChainFactories Recorder::factories() {
+    return {filters_.get(), effects_};
+}
+
+Catalogue::Catalogue() : PubSub::Agent("Catalogue") {
+    subscribeAll(typeid(Effect::Object).name());
+}
+
+void Catalogue::notify(const Effect::Details::SettingsRequest& request) {
+    frames.push_back(request.frameInfo);
+    const Entry& entry = entries.at(request.object->id);
+    PubSub::publish(Effect::Details::SettingsNotification(request.object, entry.settings(), entry.implementation));
+}
+
+void Catalogue::notify(const Effect::Details::RemoveAllStaticEffectsRequest& request) {
+    moveListed(request, statics);
+}
+
+void Catalogue::notify(const Effect::Details::RemoveAllPiPEffectsRequest& request) {
+    moveListed(request, pips);
+}
+
+boost::intrusive_ptr<Korvel::Proc::IStreamVideo> videoOf(const std::string& path, int stream) {
+    return Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(open(path)->GetStream(stream));
+}
+
+boost::intrusive_ptr<Korvel::Proc::IStreamAudio> audioOf(const std::string& path, int stream) {
+    return Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateAudioDecoder(open(path)->GetStream(stream));
+}
+
+std::string grayRamp() {
+    return Korvel::Test::MakeWithFfmpeg(
+        "clip_gray_ramp.mkv", {"-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=2,format=rgb24,geq=r='5*N':g='5*N':b='5*N'",
+                               "-c:v", "png"});
+}
+
+std::string grayStill() {
+    return Korvel::Test::MakeWithFfmpeg("clip_gray_still.png",
+                                        {"-f", "lavfi", "-i", "color=c=0xC8C8C8:s=64x48:d=1", "-frames:v", "1"});
+}
+
+std::string steadyTone() {
+    return Korvel::Test::MakeWithFfmpeg("clip_steady_tone.flac",
+                                        {"-f", "lavfi", "-i", "aevalsrc=0.5|0.5:s=48000:d=2:c=stereo", "-c:a", "flac"});
+}
+
+std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block) {
+    using namespace Korvel::Conf;
+    const int count = block.GetSampleCount();
+    const int format = block.GetSampleFormat();
+    const bool planar = format >= SF_U8P && format <= SF_DBLP;
+    std::vector<double> samples;
+    const std::uint8_t* data = block.GetData(0);
+    // Interleaved blocks step over the other channels.
+    Korvel::Conf::SampleInfo info;
+    info.Init(format, block.GetSampleRate(), block.GetChannelLayout());
+    const int stride = planar ? 1 : std::max(1, info.Channels());
+    for (int i = 0; i < count; ++i) {
+        const int at = i * stride;
+        switch (planar ? format - (SF_U8P - SF_U8) : format) {
+        case SF_S16: {
+            std::int16_t v;
+            std::memcpy(&v, data + at * 2, 2);
+            samples.push_back(v / 32768.0);
+            break;
+        }
+        case SF_S32: {
+            std::int32_t v;
+            std::memcpy(&v, data + at * 4, 4);
+            samples.push_back(v / 2147483648.0);
+            break;
+        }
+        case SF_FLT: {
+            float v;
+            std::memcpy(&v, data + at * 4, 4);
+            samples.push_back(v);
+            break;
+        }
+        case SF_DBL: {
+            double v;
+            std::memcpy(&v, data + at * 8, 8);
+            samples.push_back(v);
+            break;
+        }
+        default:
+            samples.push_back(data[at] / 128.0 - 1.0);
+        }
+    }
+    return samples;
+}
+
+Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
+    std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::transparent));
+    const QImage pixels = image->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb pixel = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
+    return {qAlpha(pixel), qRed(pixel)};
+}
+
+}  // namespace ClipTest

@@ -1,0 +1,439 @@
+#include <logic/Media/Controller.h>
+#include <logic/Media/StreamProvider.h>
+#include <logic/Task/Controller.h>
+
+#include <interface/Media/FileTrackAudio.h>
+#include <interface/Media/FileTrackVideo.h>
+#include <interface/Media/View.h>
+#include <interface/Stream/View.h>
+#include <interface/Task/Reporter.h>
+#include <interface/Types/String.h>
+#include <media/AudioDecoder.h>
+#include <media/ExecutorFactory.h>
+#include <media/ICreatorAudioDecoder.h>
+#include <media/ICreatorVideoDecoder.h>
+#include <media/VideoDecoder.h>
+
+#include <engine/StreamBase.h>
+#include <engine/core/Property.h>
+
+#include <EventLoop.h>
+#include "StreamHolder.h"
+#include <MediaFixtures.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Korvel::Test::Fixture;
+using Korvel::Proc::IStreamAudio;
+using Korvel::Proc::IStreamVideo;
+
+// What the provider asked of the decoder creator.
+struct DecoderCall {
+    std::string path;
+    int index;
+    bool hasStream;
+    std::set<long long> positions;
+    bool withPreview;
+};
+
+// Decides what the fake decoders deliver; shared with their worker threads
+// only through the atomics.
+struct Script {
+    std::vector<DecoderCall> calls;
+    bool failDecodes = false;
+    std::set<long long> unreadable;
+    // Running decoders wait while set.
+    std::atomic<bool> hold{false};
+    std::atomic<int> running{0};
+};
+
+// A stream with nothing in it: the provider only passes streams around.
+template <class I>
+class EmptyStream : public Korvel::Proc::StreamBase<I> {
+public:
+    void Initialize(const Korvel::Core::Property&) override {}
+    Korvel::Core::Property GetSettings() const override { return {}; }
+    long long GetDuration() const override { return 0; }
+    long long GetPosition() override { return 0; }
+    void RequestSeek(long long, boost::intrusive_ptr<Korvel::Proc::IStream>) override {}
+    void DoSeek() override {}
+    bool GetSeekResult() override { return true; }
+    Korvel::Core::Property GetStatistic() const override { return {}; }
+    void ReleaseInternalData() override {}
+    decltype(std::declval<I&>().Read()) Read() override { return nullptr; }
+    decltype(std::declval<const I&>().GetFormatCodec()) GetFormatCodec() const override { return nullptr; }
+};
+
+template <class I>
+boost::intrusive_ptr<I> newStream() {
+    return new EmptyStream<I>;
+}
+
+// Runs the event loop for a while, for what must not happen.
+void runFor(int msec) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < msec)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Delivers what the script says, decided on the GUI thread when made.
+template <class I, class D>
+class FakeDecoder : public D {
+public:
+    FakeDecoder(Script& script, const boost::intrusive_ptr<I>& given, const std::set<long long>& positions,
+                bool waveform)
+        : script_(script), positions_(positions) {
+        decoded_ = given ? given : (script.failDecodes ? nullptr : newStream<I>());
+        for (const long long p : positions)
+            if (!script.unreadable.count(p))
+                previews_[p] = newStream<I>();
+        if (waveform && decoded_)
+            waveform_ = newStream<I>();
+    }
+
+    void execute(Task::Object::Reporter* reporter) override {
+        ++script_.running;
+        struct Done {
+            Script& script;
+            ~Done() { --script.running; }
+        } done{script_};
+        while (script_.hold)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)), reporter->report(-1);
+    }
+    const boost::intrusive_ptr<I>& streamDecoded() const override { return decoded_; }
+    boost::intrusive_ptr<I> streamPreview(long long p) const override {
+        if (waveform_)
+            return waveform_;
+        const auto found = previews_.find(p);
+        return found == previews_.end() ? nullptr : found->second;
+    }
+    const std::set<long long>& previewPositions() const override { return positions_; }
+
+private:
+    Script& script_;
+    std::set<long long> positions_;
+    boost::intrusive_ptr<I> decoded_;
+    boost::intrusive_ptr<I> waveform_;
+    std::map<long long, boost::intrusive_ptr<I>> previews_;
+};
+
+class FakeCreators : public Media::ICreatorVideoDecoder, public Media::ICreatorAudioDecoder {
+public:
+    Media::VideoDecoder* CreateVideoDecoder(const Types::String& path, int index,
+                                            const boost::intrusive_ptr<IStreamVideo>& decoded,
+                                            const std::set<long long>& positions, long long) override {
+        video.calls.push_back({path.toStdString(), index, bool(decoded), positions, false});
+        return new FakeDecoder<IStreamVideo, Media::VideoDecoder>(video, decoded, positions, false);
+    }
+    Media::AudioDecoder* CreateAudioDecoder(const Types::String& path, int index,
+                                            const boost::intrusive_ptr<IStreamAudio>& decoded, long long,
+                                            bool withPreview) override {
+        const std::set<long long> positions = withPreview ? std::set<long long>{0} : std::set<long long>();
+        audio.calls.push_back({path.toStdString(), index, bool(decoded), positions, withPreview});
+        return new FakeDecoder<IStreamAudio, Media::AudioDecoder>(audio, decoded, positions, withPreview);
+    }
+
+    Script video;
+    Script audio;
+};
+
+// Opens files as the timeline does.
+class FileRequester : public Media::View<Media::File> {
+public:
+    FileRequester() : PubSub::Agent("FileRequester") {}
+
+    const Media::File* open(const std::string& path) {
+        paths_.push_back(std::make_unique<Types::String>(QString::fromStdString(path)));
+        auto* file = new Media::File;
+        file->path = paths_.back().get();
+        file->isOpening = true;
+        doAdd(file, false);
+        TestSupport::pumpUntil([file] { return !file->isOpening; });
+        return file;
+    }
+    void close(const Media::File* file) { doRemove(file); }
+
+private:
+    std::vector<std::unique_ptr<Types::String>> paths_;
+};
+
+class StreamProviderTest : public ::testing::Test {
+protected:
+    StreamProviderTest() : media(&parsers, &creators, &creators) {}
+    ~StreamProviderTest() override { creators.video.hold = creators.audio.hold = false; }
+
+    const Media::Video* videoOf(const Media::File* file) { return file->videoTracks.at(0); }
+    const Media::Audio* audioOf(const Media::File* file) { return file->audioTracks.at(0); }
+    // Lets finished decoders reach the provider.
+    static bool settle(const std::function<bool()>& done) { return TestSupport::pumpUntil(done); }
+
+    Task::Controller tasks;
+    Core::ExecutorFactory parsers;
+    FakeCreators creators;
+    Media::Controller media;
+    FileRequester files;
+    TestSupport::StreamHolder<Media::Video, IStreamVideo> videoHolder;
+    TestSupport::StreamHolder<Media::Audio, IStreamAudio> audioHolder;
+};
+
+TEST_F(StreamProviderTest, AnObjectInUseWaitsForItsOwnDecodedStream) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    ASSERT_TRUE(file->isOpened);
+    const auto* object = videoHolder.request(videoOf(file), true);
+    EXPECT_TRUE(videoHolder.taken(object));
+    EXPECT_EQ(object->impl, nullptr);
+    EXPECT_FALSE(object->isAvailable);
+    ASSERT_EQ(creators.video.calls.size(), 1u);
+    const DecoderCall& call = creators.video.calls[0];
+    EXPECT_EQ(call.path, Fixture("h264_aac.mp4"));
+    EXPECT_EQ(call.index, file->videoTracks.at(0)->index);
+    EXPECT_FALSE(call.hasStream);
+    EXPECT_EQ(call.positions, (std::set<long long>{0}));
+
+    ASSERT_TRUE(settle([&] { return object->impl != nullptr; }));
+    EXPECT_TRUE(object->isAvailable);
+    EXPECT_NE(object->preview, nullptr) << "the decode extracted the preview at 0";
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, AnAddForAnUnknownSourceIsLeftToOthers) {
+    Media::Video stranger;
+    const auto* object = videoHolder.request(&stranger, true);
+    EXPECT_FALSE(videoHolder.taken(object));
+    EXPECT_TRUE(creators.video.calls.empty());
+}
+
+TEST_F(StreamProviderTest, ADeclaredStreamGoesToTheFirstUserAndNeverToTwo) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(file), true);
+    ASSERT_TRUE(settle([&] { return first->impl != nullptr; }));
+    videoHolder.use(first, false);
+
+    // The stream given back is free again only once no object holds it;
+    // a spare is decoded for the two waiting objects.
+    const auto* a = videoHolder.request(videoOf(file), false);
+    const auto* b = videoHolder.request(videoOf(file), false);
+    ASSERT_TRUE(settle([&] { return a->impl && b->impl; }));
+    EXPECT_EQ(a->impl, b->impl);
+    EXPECT_TRUE(a->isAvailable);
+    EXPECT_TRUE(b->isAvailable);
+
+    videoHolder.use(a, true);
+    EXPECT_TRUE(a->isAvailable);
+    EXPECT_FALSE(b->isAvailable) << "taken by the first user";
+    EXPECT_EQ(b->impl, a->impl);
+
+    // The second holder wanting it too gets a stream of its own.
+    videoHolder.use(b, true);
+    ASSERT_TRUE(settle([&] { return b->impl && b->isAvailable; }));
+    EXPECT_NE(b->impl, a->impl);
+    EXPECT_TRUE(a->isAvailable);
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, AStreamGivenBackIsReusedWithoutDecodingAgain) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(file), true);
+    ASSERT_TRUE(settle([&] { return first->impl != nullptr; }));
+    // The finished decoder, which holds the stream too, is deleted first.
+    TestSupport::settle();
+    const IStreamVideo* stream = first->impl.get();
+    const size_t decodes = creators.video.calls.size();
+    videoHolder.release(first);
+
+    const auto* second = videoHolder.request(videoOf(file), true);
+    ASSERT_TRUE(settle([&] { return second->impl != nullptr; }));
+    EXPECT_EQ(second->impl.get(), stream);
+    EXPECT_EQ(creators.video.calls.size(), decodes);
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, TracksOfOnePathAndIndexShareStreamsAndPreviews) {
+    const Media::File* one = files.open(Fixture("h264_aac.mp4"));
+    const Media::File* two = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(one), false);
+    ASSERT_TRUE(settle([&] { return first->impl != nullptr; }));
+    const size_t decodes = creators.video.calls.size();
+
+    const auto* second = videoHolder.request(videoOf(two), false);
+    EXPECT_EQ(second->impl, first->impl) << "declared from the shared group at once";
+    EXPECT_EQ(second->preview, first->preview);
+    EXPECT_EQ(creators.video.calls.size(), decodes);
+    files.close(one);
+    files.close(two);
+}
+
+TEST_F(StreamProviderTest, AFileReopenedSoonKeepsItsGroup) {
+    const std::string path = Fixture("h264_aac.mp4");
+    const Media::File* file = files.open(path);
+    const auto* object = videoHolder.request(videoOf(file), false);
+    ASSERT_TRUE(settle([&] { return object->impl != nullptr; }));
+    const IStreamVideo* stream = object->impl.get();
+    videoHolder.release(object);
+    files.close(file);
+
+    const Media::File* again = files.open(path);
+    const size_t decodes = creators.video.calls.size();
+    const auto* later = videoHolder.request(videoOf(again), false);
+    EXPECT_EQ(later->impl.get(), stream);
+    EXPECT_EQ(creators.video.calls.size(), decodes);
+    files.close(again);
+}
+
+TEST_F(StreamProviderTest, APreviewIsExtractedOnceAndReachesEveryObjectThatWantsIt) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* user = videoHolder.request(videoOf(file), true, 1000);
+    ASSERT_TRUE(settle([&] { return user->impl && user->preview; }));
+    EXPECT_EQ(creators.video.calls.back().positions, (std::set<long long>{1000}));
+
+    // A second object at the same position takes the preview at once; one
+    // at a new position gets it from the next decode.
+    const auto* same = videoHolder.request(videoOf(file), false, 1000);
+    EXPECT_EQ(same->preview, user->preview);
+    const auto* other = videoHolder.request(videoOf(file), true, 3000);
+    ASSERT_TRUE(settle([&] { return other->impl && other->preview; }));
+    EXPECT_NE(other->preview, user->preview);
+    for (const long long p : {1000, 3000}) {
+        const auto asked = std::count_if(creators.video.calls.begin(), creators.video.calls.end(),
+                                         [p](const DecoderCall& call) { return call.positions.count(p) != 0; });
+        EXPECT_EQ(asked, 1) << p;
+    }
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, AnUnreadablePreviewIsNotAskedForAgainWhileWanted) {
+    creators.video.unreadable = {2000};
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(file), true, 2000);
+    ASSERT_TRUE(settle([&] { return first->impl != nullptr; }));
+    EXPECT_EQ(first->preview, nullptr);
+    const auto* second = videoHolder.request(videoOf(file), true, 2000);
+    ASSERT_TRUE(settle([&] { return second->impl != nullptr; }));
+    EXPECT_EQ(creators.video.calls.back().positions, std::set<long long>());
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, FailedDecodesAreRetriedAFewTimesThenGivenUp) {
+    creators.video.failDecodes = true;
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* object = videoHolder.request(videoOf(file), true);
+    const size_t limit = Media::Controller::VideoStreamProvider::maxFailedDecodes;
+    ASSERT_TRUE(settle([&] { return creators.video.calls.size() == limit; }));
+    runFor(300);
+    EXPECT_EQ(creators.video.calls.size(), limit);
+    EXPECT_EQ(object->impl, nullptr);
+    EXPECT_FALSE(object->isAvailable);
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, ClosingAFileCancelsItsDecodersAndLeavesObjectsWithoutSource) {
+    std::vector<std::string> idle;
+    QObject::connect(&media, &Media::Controller::isIdle, [&] { idle.push_back("idle"); });
+    creators.video.hold = true;
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* object = videoHolder.request(videoOf(file), true);
+    ASSERT_TRUE(settle([&] { return creators.video.running == 1; }));
+    files.close(file);
+    EXPECT_EQ(object->source, nullptr);
+    EXPECT_FALSE(object->isAvailable);
+    ASSERT_TRUE(settle([&] { return creators.video.running == 0; })) << "the running decoder was cancelled";
+    runFor(100);
+    EXPECT_EQ(object->impl, nullptr) << "results of a cancelled decoder are not read";
+    EXPECT_TRUE(idle.empty()) << "the engine lives while an object holds it";
+
+    videoHolder.release(object);
+    EXPECT_EQ(idle, std::vector<std::string>{"idle"});
+}
+
+TEST_F(StreamProviderTest, AnObserverRemovingObjectsDuringAHandOutIsSafe) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    creators.video.hold = true;
+    const auto* a = videoHolder.request(videoOf(file), true);
+    const auto* b = videoHolder.request(videoOf(file), true);
+    const auto* c = videoHolder.request(videoOf(file), true);
+    // The first stream to arrive makes the holder drop the other objects.
+    bool fired = false;
+    videoHolder.onAvailable = [&](const auto* object, bool value) {
+        if (!value || fired)
+            return;
+        fired = true;
+        for (const auto* other : {a, b, c})
+            if (other != object)
+                videoHolder.release(other);
+    };
+    creators.video.hold = false;
+    runFor(300);
+    int holding = 0;
+    for (const auto* object : {a, b, c})
+        holding += videoHolder.taken(object) && object->impl != nullptr;
+    EXPECT_EQ(holding, 1);
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, TheWaveformIsMadeByASecondDecoderForPositionZero) {
+    const Media::File* file = files.open(Fixture("tone.wav"));
+    const auto* atZero = audioHolder.request(audioOf(file), true, 0);
+    const auto* elsewhere = audioHolder.request(audioOf(file), false, 500);
+    ASSERT_TRUE(settle([&] { return atZero->impl && atZero->preview; }));
+    ASSERT_GE(creators.audio.calls.size(), 2u);
+    EXPECT_FALSE(creators.audio.calls[0].withPreview);
+    const DecoderCall& waveform = creators.audio.calls.back();
+    EXPECT_TRUE(waveform.withPreview);
+    EXPECT_EQ(waveform.positions, (std::set<long long>{0}));
+    EXPECT_EQ(elsewhere->preview, nullptr) << "the waveform is stored at 0 only";
+    files.close(file);
+}
+
+}  // namespace
+
+namespace {
+
+// With the real decoders: users of one file share its decoded stream and
+// previews, and read real frames from it.
+TEST(StreamProviderWithDecoders, ConsumersOfOneFileShareTheDecodedStreamAndPreview) {
+    Task::Controller tasks;
+    Core::ExecutorFactory factory;
+    Media::Controller media(&factory, &factory, &factory);
+    FileRequester files;
+    TestSupport::StreamHolder<Media::Video, IStreamVideo> holder;
+
+    const Media::File* one = files.open(Fixture("h264_aac.mp4"));
+    const Media::File* two = files.open(Fixture("h264_aac.mp4"));
+    const auto* a = holder.request(one->videoTracks.at(0), false, 1000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return a->impl && a->preview; }));
+    const auto* b = holder.request(two->videoTracks.at(0), false, 1000);
+    EXPECT_EQ(b->impl, a->impl);
+    EXPECT_EQ(b->preview, a->preview);
+
+    holder.use(a, true);
+    ASSERT_TRUE(a->isAvailable);
+    EXPECT_FALSE(b->isAvailable);
+    a->impl->RequestSeek(0, nullptr);
+    a->impl->DoSeek();
+    const auto frame = a->impl->Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetFrameInfo().width, 320u);
+    const auto preview = a->preview->Read();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->GetFrameInfo().width, 110u);
+    files.close(one);
+    files.close(two);
+}
+
+}  // namespace
