@@ -70,7 +70,8 @@ int imageOrientation(const Types::String& path,
 }
 
 int videoOrientation(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) {
-    const Korvel::Core::Property& metadata = stream->GetFormatCodec()->GetMetadata();
+    const auto codec = stream->GetFormatCodec();
+    const Korvel::Core::Property& metadata = codec->GetMetadata();
     if (!metadata.ChildExists("rotate") || metadata["rotate"].GetString().empty())
         return upright;
     try {

@@ -136,9 +136,9 @@ protected:
         return data;
     }
 
-    // Sends one event of that type to the handler and tells whether it was
-    // accepted.
-    bool offer(QEvent::Type type, const QMimeData* data, bool acceptedBefore = false) {
+    // Sends one event of that type to the handler, as coming from `from` or
+    // else from `source`, and tells whether it was accepted.
+    bool offer(QEvent::Type type, const QMimeData* data, bool acceptedBefore = false, QObject* from = nullptr) {
         const QPoint point(10, 10);
         std::unique_ptr<QDropEvent> event;
         if (type == QEvent::DragEnter)
@@ -148,7 +148,7 @@ protected:
         else
             event = std::make_unique<QDropEvent>(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         event->setAccepted(acceptedBefore);
-        handler.handleEvent(&source, event.get());
+        handler.handleEvent(from ? from : &source, event.get());
         return event->isAccepted();
     }
 
@@ -200,12 +200,9 @@ TEST_F(DragAndDropHandlerTest, DragsAreTakenByTheHandlersOfTheRegisteredKinds) {
             QObject registered;
             handler.registerSource(&registered, kinds[k]);
             const auto data = row.data();
-            for (QEvent::Type type : {QEvent::DragEnter, QEvent::DragMove}) {
-                QDragMoveEvent event(QPoint(1, 1), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier, type);
-                handler.handleEvent(&registered, &event);
-                EXPECT_EQ(event.isAccepted(), expected[k])
+            for (QEvent::Type type : {QEvent::DragEnter, QEvent::DragMove})
+                EXPECT_EQ(offer(type, data.get(), false, &registered), expected[k])
                     << row.name << ", kinds " << int(kinds[k]) << ", event " << type;
-            }
         }
     }
     EXPECT_TRUE(receivers.opened.isEmpty()) << "drags send nothing";

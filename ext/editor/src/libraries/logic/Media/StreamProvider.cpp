@@ -126,9 +126,12 @@ void Controller::StreamProvider<M, I, D>::removeRequested(Object* object) {
     Engine* engine = found->second;
     engine->objects.erase(object);
     stream2engine.erase(found);
+    // The engine outlives the release and the removal's observers.
+    ++engine->walks;
     if (object->impl && object->isUsing)
         releaseStream(engine, object);
     Stream::View<M, I>::removeRequested(object);
+    --engine->walks;
     deleteIfDone(engine);
 }
 

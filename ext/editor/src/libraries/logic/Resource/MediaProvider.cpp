@@ -38,6 +38,11 @@ M* giveBack(std::set<M*>& free, std::set<M*>& inUse, const M* media) {
 Controller::Impl::MediaProvider::MediaProvider(const PubSub::Agent& agent) : PubSub::Agent(agent) {}
 
 Controller::Impl::MediaProvider::~MediaProvider() {
+    // Objects still in use are given back as their resources would.
+    while (!videosInUse.empty())
+        releaseVideo(*videosInUse.begin());
+    while (!audiosInUse.empty())
+        releaseAudio(*audiosInUse.begin());
     for (Media::Video* video : freeVideos)
         delete video;
     for (Media::Audio* audio : freeAudios)

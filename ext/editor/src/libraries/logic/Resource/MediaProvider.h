@@ -10,8 +10,9 @@ namespace Resource {
 
 // Owns the media objects handed out with video and audio resources. An
 // object is made on first need, published while in use, taken back on
-// release and kept for reuse; the provider deletes the free ones when it
-// goes. Called under s_implMutex on the GUI thread.
+// release and kept for reuse; the provider gives back the ones still in use
+// and deletes them all when it goes. Called under s_implMutex on the GUI
+// thread.
 class Controller::Impl::MediaProvider : public Media::View<Media::Audio>, public Media::View<Media::Video> {
 public:
     explicit MediaProvider(const PubSub::Agent& agent);

@@ -223,9 +223,14 @@ TEST_F(ResourceControllerTest, PathsThatCanLeaveTheirFolderAreRefused) {
 }
 
 TEST_F(ResourceControllerTest, MediaGivenBackAfterTheControllerIsGoneIsLeftAlone) {
+    MediaWatcher watcher;
     const Resource::Video* video = Controller::acquireVideo("late", nullptr);
+    const Resource::Audio* audio = Controller::acquireAudio("late", nullptr);
     const Resource::Image* image = Controller::acquireImage("late", nullptr);
     controller.reset();
+    EXPECT_EQ(watcher.videosRemoved, 1) << "the controller takes back what it still lent";
+    EXPECT_EQ(watcher.audiosRemoved, 1);
+    delete audio;
     delete video;
     delete image;
     controller = std::make_unique<Controller>();

@@ -361,6 +361,22 @@ TEST_F(StreamProviderTest, ClosingAFileCancelsItsDecodersAndLeavesObjectsWithout
     EXPECT_EQ(idle, std::vector<std::string>{"idle"});
 }
 
+TEST_F(StreamProviderTest, AnObjectHoldingItsStreamReleasedAfterTheFileClosesEndsTheEngineOnce) {
+    std::vector<std::string> idle;
+    QObject::connect(&media, &Media::Controller::isIdle, [&] { idle.push_back("idle"); });
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* object = videoHolder.request(videoOf(file), true);
+    ASSERT_TRUE(settle([&] { return object->impl != nullptr; }));
+    TestSupport::settle();
+    files.close(file);
+    EXPECT_NE(object->impl, nullptr) << "the holder keeps its stream";
+    EXPECT_TRUE(idle.empty()) << "the engine lives while an object holds it";
+
+    // Giving the stream back is the last use of the engine.
+    videoHolder.release(object);
+    EXPECT_EQ(idle, std::vector<std::string>{"idle"});
+}
+
 TEST_F(StreamProviderTest, AnObserverRemovingObjectsDuringAHandOutIsSafe) {
     const Media::File* file = files.open(Fixture("h264_aac.mp4"));
     creators.video.hold = true;

@@ -37,14 +37,16 @@ using Korvel::Proc::TimeToProgress;
 namespace ImplNames = Korvel::Proc::ImplNames;
 
 bool isStill(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) {
-    const auto& format = stream->GetFormatCodec()->GetProperties();
+    const auto codec = stream->GetFormatCodec();
+    const auto& format = codec->GetProperties();
     return format.ChildExists(IFormatCodecVideo::TAG_IMAGE_FLAG) &&
            format[IFormatCodecVideo::TAG_IMAGE_FLAG].GetBool();
 }
 
 // Frames per second of the stream; 0 when its format does not say.
 boost::rational<long long> frameRateOf(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) {
-    const auto& format = stream->GetFormatCodec()->GetProperties();
+    const auto codec = stream->GetFormatCodec();
+    const auto& format = codec->GetProperties();
     if (!format.ChildExists(IFormatCodecVideo::TAG_FPS))
         return 0;
     const Korvel::Core::Ratio fps = format[IFormatCodecVideo::TAG_FPS].GetRatio();
