@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/IStream.h>
 #include <engine/StreamBase.h>
 #include <engine/core/Property.h>
 
@@ -11,8 +12,8 @@ namespace Korvel::Proc {
 
 // A stream I (IStreamVideo or IStreamAudio, or an interface built on one)
 // over one source stream S of the same kind: it reports the source's
-// duration, seek result, statistics and output format unless a filter
-// overrides them.
+// duration, position, seeks, seek result, statistics and output format and
+// passes releases on, unless a filter overrides them.
 template <class I, class S = I>
 class FilterStream : public StreamBase<I> {
 public:
@@ -20,7 +21,13 @@ public:
     using Data = typename decltype(std::declval<I&>().Read())::element_type;
 
     long long GetDuration() const override { return source_->GetDuration(); }
+    long long GetPosition() override { return source_->GetPosition(); }
+    void RequestSeek(long long time, boost::intrusive_ptr<IStream> observer) override {
+        source_->RequestSeek(time, std::move(observer));
+    }
+    void DoSeek() override { source_->DoSeek(); }
     bool GetSeekResult() override { return source_->GetSeekResult(); }
+    void ReleaseInternalData() override { source_->ReleaseInternalData(); }
     Core::Property GetStatistic() const override { return source_->GetStatistic(); }
     boost::intrusive_ptr<Format> GetFormatCodec() const override { return source_->GetFormatCodec(); }
 

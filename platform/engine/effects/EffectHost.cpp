@@ -8,22 +8,13 @@
 namespace Korvel::FF {
 
 template <class I, class E>
-EffectHost<I, E>::EffectHost(boost::intrusive_ptr<I> source) : source_(std::move(source)) {}
+EffectHost<I, E>::EffectHost(boost::intrusive_ptr<I> source)
+    : Proc::FilterStream<Proc::IFilterEffectHost<I, E>, I>(std::move(source)) {}
 
 template <class I, class E>
 void EffectHost<I, E>::AddEffect(const boost::intrusive_ptr<E>& effect) {
     if (effect)
         effects_.push_back(effect);
-}
-
-template <class I, class E>
-void EffectHost<I, E>::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
-    source_->RequestSeek(time, std::move(observer));
-}
-
-template <class I, class E>
-Core::Property EffectHost<I, E>::GetStatistic() const {
-    return source_->GetStatistic();
 }
 
 template <class I, class E>

@@ -8,13 +8,7 @@
 namespace Korvel::FF {
 
 ResizeFilter::ResizeFilter(boost::intrusive_ptr<Proc::IStreamVideo> source, const Proc::SettingsResizer& settings)
-    : source_(std::move(source)), settings_(settings) {}
-
-void ResizeFilter::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
-    source_->RequestSeek(time, std::move(observer));
-}
-
-Core::Property ResizeFilter::GetStatistic() const { return source_->GetStatistic(); }
+    : FilterStream(std::move(source)), settings_(settings) {}
 
 boost::intrusive_ptr<Proc::IDataVideo> ResizeFilter::Read() {
     if (IsTerminated())

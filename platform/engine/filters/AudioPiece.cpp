@@ -27,10 +27,6 @@ void AudioPiece::restart() {
 
 long long AudioPiece::GetPosition() { return started_ ? start_ + pieces_ * pieceDuration_ : source_->GetPosition(); }
 
-void AudioPiece::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
-    source_->RequestSeek(time, std::move(observer));
-}
-
 void AudioPiece::DoSeek() {
     source_->DoSeek();
     restart();

@@ -14,7 +14,6 @@ public:
     AudioPiece(boost::intrusive_ptr<Proc::IStreamAudio> source, long long pieceDuration);
 
     long long GetPosition() override;
-    void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
     void DoSeek() override;
     void ReleaseInternalData() override;
     boost::intrusive_ptr<Proc::IDataAudio> Read() override;

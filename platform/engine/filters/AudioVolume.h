@@ -13,7 +13,6 @@ class AudioVolume final : public Proc::FilterStream<Proc::IStreamAudio> {
 public:
     AudioVolume(boost::intrusive_ptr<Proc::IStreamAudio> source, double volume, bool normalize);
 
-    long long GetPosition() override { return source_->GetPosition(); }
     void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
     void DoSeek() override;
     void ReleaseInternalData() override;

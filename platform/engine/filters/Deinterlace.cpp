@@ -40,10 +40,6 @@ long long Deinterlace::GetPosition() {
     return lastEnd_ >= 0 ? lastEnd_ : source_->GetPosition();
 }
 
-void Deinterlace::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
-    source_->RequestSeek(time, std::move(observer));
-}
-
 void Deinterlace::DoSeek() {
     source_->DoSeek();
     reset();

@@ -23,7 +23,6 @@ public:
     ~Deinterlace() override;
 
     long long GetPosition() override;
-    void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
     void DoSeek() override;
     void ReleaseInternalData() override;
     boost::intrusive_ptr<Proc::IDataVideo> Read() override;

@@ -19,8 +19,6 @@ public:
     long long GetDuration() const override;
     long long GetPosition() override;
     void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override;
-    void DoSeek() override { source_->DoSeek(); }
-    void ReleaseInternalData() override { source_->ReleaseInternalData(); }
     boost::intrusive_ptr<Proc::IDataVideo> Read() override;
     boost::intrusive_ptr<const Conf::IFormatCodecVideo> GetFormatCodec() const override { return format_; }
 

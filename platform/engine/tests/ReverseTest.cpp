@@ -27,10 +27,6 @@ class SeekCounter final : public Korvel::Proc::FilterStream<Korvel::Proc::IStrea
 public:
     explicit SeekCounter(boost::intrusive_ptr<Korvel::Proc::IStreamVideo> source) : FilterStream(std::move(source)) {}
 
-    long long GetPosition() override { return source_->GetPosition(); }
-    void RequestSeek(long long time, boost::intrusive_ptr<Korvel::Proc::IStream> observer) override {
-        source_->RequestSeek(time, std::move(observer));
-    }
     void DoSeek() override {
         source_->DoSeek();
         ++seeks;

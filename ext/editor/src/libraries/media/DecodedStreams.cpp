@@ -10,7 +10,11 @@
 namespace Core {
 
 bool isStillImage(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) {
-    return stream->GetFormatCodec()->GetProperties()[Korvel::Conf::IFormatCodecVideo::TAG_IMAGE_FLAG].GetBool();
+    // Filter streams may make a new format for every call: hold it.
+    const auto codec = stream->GetFormatCodec();
+    const Korvel::Core::Property& format = codec->GetProperties();
+    return format.ChildExists(Korvel::Conf::IFormatCodecVideo::TAG_IMAGE_FLAG) &&
+           format[Korvel::Conf::IFormatCodecVideo::TAG_IMAGE_FLAG].GetBool();
 }
 
 boost::intrusive_ptr<Korvel::Proc::IStreamVideo> prepareDecodedVideo(

@@ -23,7 +23,7 @@ boost::intrusive_ptr<Korvel::Proc::IStreamAudio> prepareDecodedAudio(
     Korvel::Proc::IFilterFactory& filters, const boost::intrusive_ptr<Korvel::Proc::IStreamAudio>& decoded,
     long long length);
 
-// Whether the stream is a still picture.
+// Whether the stream is a still picture; false when its format does not say.
 bool isStillImage(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream);
 
 }  // namespace Core

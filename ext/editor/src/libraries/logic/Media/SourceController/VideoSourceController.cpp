@@ -8,6 +8,7 @@
 #include <interface/Envelope/Functions.h>
 #include <interface/Media/Video.h>
 #include <interface/StaticPreview/ImageObject.h>
+#include <media/DecodedStreams.h>
 #include <media/FrameToImage.h>
 
 #include <basekit/Exception.h>
@@ -35,13 +36,6 @@ namespace {
 using Korvel::Conf::IFormatCodecVideo;
 using Korvel::Proc::TimeToProgress;
 namespace ImplNames = Korvel::Proc::ImplNames;
-
-bool isStill(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) {
-    const auto codec = stream->GetFormatCodec();
-    const auto& format = codec->GetProperties();
-    return format.ChildExists(IFormatCodecVideo::TAG_IMAGE_FLAG) &&
-           format[IFormatCodecVideo::TAG_IMAGE_FLAG].GetBool();
-}
 
 // Frames per second of the stream; 0 when its format does not say.
 boost::rational<long long> frameRateOf(const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) {
@@ -113,7 +107,7 @@ SourceController::VideoSourceController::Stream SourceController::VideoSourceCon
     const Korvel::Proc::SettingsResizer& resizer, const Stream& stream, bool needsPreparation) const {
     Korvel::Proc::SettingsResizer preparation = resizer;
     preparation.implName = ImplNames::FFMPEG;
-    if (isStill(stream))
+    if (Core::isStillImage(stream))
         preparation.scalingMethod = 9;
     if (needsPreparation && preparation.fitMode == 3) {
         preparation.resizeKind = 4;
@@ -164,7 +158,7 @@ SourceController::VideoSourceController::Stream SourceController::VideoSourceCon
 
 SourceController::VideoSourceController::Stream SourceController::VideoSourceController::applyTimings(
     const Media::Source<Media::Video>& source, Stream stream, long long length, const Media::Video* output) const {
-    if (isStill(stream))
+    if (Core::isStillImage(stream))
         return frameRate(Korvel::Proc::FrameStretch::Create(stream, length), output);
     if (frameRateOf(stream) < boost::rational<long long>(output->frameRateN, output->frameRateD))
         stream = frameRate(stream, output);
