@@ -192,6 +192,30 @@ const std::map<std::string, Recipe>& recipes() {
                                         "76a6c65c5ea762046bd749a2e632ccbb", "-encryption_kid",
                                         "a7e61c373e219033c21091fa607bf3b8"}}))},
         {"text.mp4", [](const std::string& name) { return MakeWithBytes(name, "This is not a video.\n"); }},
+        {"odd_size.webm", ffmpeg(join({pattern("1001x563", 25, "1"), tone(48000, "1"),
+                                       {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-b:v",
+                                        "300k", "-c:a", "libopus"}}))},
+        {"phone_portrait.mp4", ffmpeg(join({pattern("1080x1920", 30, "1"), tone(44100, "1"), h264,
+                                            {"-g", "15", "-c:a", "aac"}}))},
+        {"large.jpg", ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=4000x3000:rate=1:duration=1,noise=alls=40:allf=u",
+                              "-frames:v", "1", "-q:v", "2"})},
+        {"large.png", ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=2400x1600:rate=1:duration=1,noise=alls=20:allf=u",
+                              "-frames:v", "1"})},
+        {"regular.mkv", ffmpeg(join({pattern("320x240", 25, "2"), h264, {"-g", "12", "-bf", "2"}}))},
+        {"irregular.mkv",
+         [](const std::string& name) {
+             // Frame k starts at 40k + 11(k mod 3) + 5(k mod 4) ms, while every
+             // block keeps the track's default duration of 40 ms.
+             const std::string k = "floor(PTS/40)";
+             return MakeWithFfmpeg(name, {"-i", Fixture("regular.mkv"), "-c", "copy", "-bsf:v",
+                                          "setts=pts=" + k + "*40+11*mod(" + k + "\\,3)+5*mod(" + k +
+                                              "\\,4):dts=DTS-40"});
+         }},
+        {"surround.m4a",
+         ffmpeg({"-f", "lavfi", "-i",
+                 "aevalsrc=sin(220*2*PI*t)|sin(330*2*PI*t)|sin(440*2*PI*t)|0.5*sin(550*2*PI*t)|sin(660*2*PI*t)|"
+                 "sin(770*2*PI*t):s=48000:d=1:c=5.1",
+                 "-c:a", "aac"})},
     };
     return table;
 }

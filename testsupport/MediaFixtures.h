@@ -37,6 +37,16 @@ std::string FixtureFolder();
 //   "cut_faststart.mp4" a fast-start copy cut to 60 % (its index is whole)
 //   "encrypted.mp4"     H.264 with common encryption (cenc-aes-ctr)
 //   "text.mp4"          a text file named like a video
+//   "odd_size.webm"     1001x563 VP9 at 25 fps, 1 s; Opus at 48000 Hz
+//   "phone_portrait.mp4" 1080x1920 H.264 at 30 fps, 15-frame GOPs, 1 s; AAC
+//   "large.jpg"         4000x3000 noisy JPEG of several megabytes
+//   "large.png"         2400x1600 noisy PNG of several megabytes
+//   "regular.mkv"       320x240 H.264 at 25 fps, B-frames, 12-frame GOPs, 2 s
+//   "irregular.mkv"     "regular.mkv" with frame k starting at
+//                       40k + 11(k mod 3) + 5(k mod 4) ms; every block keeps
+//                       the default duration of 40 ms
+//   "surround.m4a"      5.1 AAC (planar float when decoded) at 48000 Hz, 1 s;
+//                       channel c is a sine of 220 + 110c Hz, the LFE at half level
 // Any other name fails the calling test program.
 std::string Fixture(const std::string& name);
 
