@@ -1,10 +1,14 @@
 #include "appshell/SettingsManager.h"
 
+#include <basekit/Exception.h>
+
 #include <QtCore/QByteArray>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QSettings>
 #include <QtCore/QString>
+
+#include <glog/logging.h>
 
 namespace Korvel::App {
 
@@ -20,6 +24,11 @@ struct SettingsManager::Impl {
         QMutexLocker lock(&mutex);
         settings.setValue(QString::fromStdString(key), value);
         settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            const std::string text = "Can not save the settings to \"" + settings.fileName().toStdString() + "\"";
+            LOG(ERROR) << text;
+            KORVEL_THROW(Exception(), text);
+        }
     }
 
     mutable QMutex mutex;  // protects settings

@@ -9,6 +9,8 @@ class QString;
 namespace Korvel::App {
 
 // A settings store kept in one INI file. Safe to call from several threads.
+// Each setter writes the file at once and throws Korvel::Exception when the
+// file can not be written; the value still reads back for this session.
 class SettingsManager : public ISettingsManager {
 public:
     explicit SettingsManager(const QString& filePath);

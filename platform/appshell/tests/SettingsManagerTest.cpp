@@ -1,5 +1,7 @@
 #include <appshell/SettingsManager.h>
+#include <basekit/Exception.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
@@ -55,6 +57,19 @@ TEST_F(SettingsManagerTest, WritesOnlyTheKeyItIsGiven) {
     store.SetBool("written", true);
     QSettings raw(file(), QSettings::IniFormat);
     EXPECT_EQ(raw.allKeys(), QStringList{QStringLiteral("written")});
+}
+
+TEST_F(SettingsManagerTest, AFailedSaveThrowsAndTheValueStaysForTheSession) {
+    // A folder where the file should be: nothing can be written there.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("store.ini")));
+    SettingsManager store(file());
+    try {
+        store.SetInt("count", 5);
+        FAIL() << "a save into a folder must throw";
+    } catch (const Korvel::Exception& error) {
+        EXPECT_NE(std::string(error.what()).find("Can not save the settings to"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(store.GetInt("count", 0), 5);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "ui_KRuntimeStylesheetEditor.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QStyle>
 
 namespace {
@@ -65,10 +67,13 @@ void KRuntimeStylesheetEditor::saveToFile() {
     const QString name = d->ui.filenameLineEdit->text();
     if (name.isEmpty())
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The old file stays whole unless the new text is written completely.
+    QSaveFile file(name);
+    const QByteArray bytes = d->editor->toPlainText().toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
-    file.write(d->editor->toPlainText().toUtf8());
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Can not save the style sheet to \"%1\": %2").arg(name, file.errorString()));
 }
 
 void KRuntimeStylesheetEditor::applyStyle() {

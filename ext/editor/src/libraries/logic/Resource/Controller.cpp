@@ -9,8 +9,6 @@
 #include <interface/Types/Image.h>
 #include <interface/Types/String.h>
 
-#include <QtCore/QMutexLocker>
-
 #include <type_traits>
 #include <typeinfo>
 
@@ -19,16 +17,16 @@ namespace Resource {
 const std::string EMPTY_STREAM = "RESOURCE##EMPTY_STREAM";
 
 Controller::Impl* Controller::s_impl = nullptr;
-QMutex Controller::s_implMutex;
+std::mutex Controller::s_implMutex;
 
 Controller::Controller() : PubSub::Agent("Resource::Controller") {
-    QMutexLocker lock(&s_implMutex);
+    std::lock_guard<std::mutex> lock(s_implMutex);
     s_impl = new Impl(*this);
     subscribeAll(typeid(Object).name());
 }
 
 Controller::~Controller() {
-    QMutexLocker lock(&s_implMutex);
+    std::lock_guard<std::mutex> lock(s_implMutex);
     delete s_impl;
     s_impl = nullptr;
 }
@@ -38,14 +36,14 @@ void Controller::notify(const RegisterRequest& request) {
 }
 
 void Controller::registerResource(const std::string& key, Object::Type type, const Types::String& path) {
-    QMutexLocker lock(&s_implMutex);
+    std::lock_guard<std::mutex> lock(s_implMutex);
     if (s_impl)
         s_impl->registerResource(key, type, path);
 }
 
 template <class R, class M>
 const R* Controller::acquire(const std::string& key, const M* format) {
-    QMutexLocker lock(&s_implMutex);
+    std::lock_guard<std::mutex> lock(s_implMutex);
     if (!s_impl)
         return nullptr;
     Impl* impl = s_impl;
@@ -54,7 +52,7 @@ const R* Controller::acquire(const std::string& key, const M* format) {
     // A picture is freed in any case; a media object given back after its
     // controller is gone is left alone.
     resource->releaser = std::make_unique<Releaser>([impl, provided] {
-        QMutexLocker releaseLock(&s_implMutex);
+        std::lock_guard<std::mutex> releaseLock(s_implMutex);
         if constexpr (std::is_same_v<M, Types::Image>)
             Impl::release(provided);
         else if (s_impl == impl)

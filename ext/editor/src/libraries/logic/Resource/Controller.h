@@ -3,7 +3,7 @@
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Resource/Messages.h>
 
-#include <QtCore/QMutex>
+#include <mutex>
 
 #include <string>
 
@@ -64,7 +64,7 @@ private:
     static const R* acquire(const std::string& key, const M* format);
 
     static Impl* s_impl;  // guarded by s_implMutex
-    static QMutex s_implMutex;  // guards s_impl and everything it owns
+    static std::mutex s_implMutex;  // guards s_impl and everything it owns
 };
 
 }  // namespace Resource

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(ResourceStreamTest, TheReservedAndUnregisteredKeysGiveAnEmptyStreamAtOnce) {
-    for (const std::string key : {Resource::EMPTY_STREAM, std::string("nobody registered this")}) {
+    for (const std::string& key : {Resource::EMPTY_STREAM, std::string("nobody registered this")}) {
         const auto resource = video(key);
         const auto* object = videos.request(resource->video, false);
         EXPECT_TRUE(videos.taken(object)) << key;

@@ -8,11 +8,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QTextBlock>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,25 @@ TEST_F(KRuntimeStylesheetEditorTest, MissingOrUnopenableFilesChangeNothing) {
     child<QLineEdit>("filenameLineEdit")->setText(QString());
     click("saveToFile");
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(KRuntimeStylesheetEditorTest, AFailedSaveIsReportedAndLeavesNoFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.qss"));
+    editor->setPlainText(kSheet);
+    for (const QString& name : {dir.filePath("taken.qss"), dir.filePath("missing/look.qss")}) {
+        child<QLineEdit>("filenameLineEdit")->setText(name);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->close();
+            }
+        });
+        click("saveToFile");
+        EXPECT_TRUE(shown.startsWith("Can not save the style sheet to \"" + name + "\"")) << shown.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList()) << "no partial file is left";
 }
 
 TEST_F(KRuntimeStylesheetEditorTest, LineNumberAreaWidensWithTheDigitCount) {
