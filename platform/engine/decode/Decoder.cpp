@@ -137,6 +137,17 @@ Decoded Decoder::Next() {
 }
 
 bool Decoder::Seek(long long time) {
+    // FFmpeg's image sequence reader reports seeks it does not make: it
+    // reads the picture, already while probing, through the file's own I/O
+    // and never rewinds it. A still picture is read again from the start.
+    if (stream_.still) {
+        Release();
+        Decoded decoded = decode();
+        while (decoded && decoded.time + decoded.duration <= time)
+            decoded = decode();
+        pending_ = std::move(decoded);
+        return true;
+    }
     pending_ = {};
     if (!codec_)
         open();

@@ -32,6 +32,7 @@ public:
     // Makes the frame whose span contains `time` the next one (the first
     // frame for a time before it, none past the end). False when the file
     // could not be sought and the stream was read from its start instead.
+    // A still picture is always read again from the file's start.
     bool Seek(long long time);
     // The start of the next frame; the end of the last one once the stream
     // has ended.
