@@ -5,11 +5,15 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Korvel::FF {
 
 namespace {
+
+// A frame without a time of its own follows the one before it.
+constexpr long long noTime = INT64_MIN;
 
 const AVCodec* decoderOf(const CodedStream& stream) {
     return stream.parameters ? avcodec_find_decoder(stream.parameters->codec_id) : nullptr;
@@ -17,7 +21,9 @@ const AVCodec* decoderOf(const CodedStream& stream) {
 
 }  // namespace
 
-Decoder::Decoder(CodedStream stream) : stream_(std::move(stream)) {
+Decoder::Decoder(CodedStream stream)
+    : stream_(std::move(stream)),
+      spansToNextFrame_(stream_.parameters && stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO) {
     if (!decoderOf(stream_))
         KORVEL_THROW_PROC(
             Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED,
@@ -75,6 +81,26 @@ long long Decoder::frameDuration(const AVFrame& frame) const {
 }
 
 Decoded Decoder::decode() {
+    Decoded decoded = ahead_ ? std::move(ahead_) : receive();
+    ahead_ = {};
+    if (!decoded)
+        return {};
+    if (decoded.time == noTime)
+        decoded.time = next_;
+    if (spansToNextFrame_) {
+        // Containers state durations that leave gaps or overlap; the next
+        // frame's start is what ends a frame.
+        ahead_ = receive();
+        if (ahead_ && ahead_.time != noTime && ahead_.time > decoded.time)
+            decoded.duration = ahead_.time - decoded.time;
+        else if (!ahead_)
+            decoded.duration = std::max(decoded.duration, stream_.duration - decoded.time);
+    }
+    next_ = decoded.time + decoded.duration;
+    return decoded;
+}
+
+Decoded Decoder::receive() {
     if (!codec_)
         open();
     if (ended_)
@@ -88,10 +114,9 @@ Decoded Decoder::decode() {
             const int64_t pts = frame->best_effort_timestamp;
             Decoded decoded;
             decoded.time =
-                pts != AV_NOPTS_VALUE ? av_rescale_q(pts, stream_.timeBase, AV_TIME_BASE_Q) - stream_.origin : next_;
+                pts != AV_NOPTS_VALUE ? av_rescale_q(pts, stream_.timeBase, AV_TIME_BASE_Q) - stream_.origin : noTime;
             decoded.duration = frameDuration(*frame);
             decoded.frame = std::move(frame);
-            next_ = decoded.time + decoded.duration;
             ++framesDecoded_;
             return decoded;
         }
@@ -137,7 +162,16 @@ Decoded Decoder::Next() {
 }
 
 bool Decoder::Seek(long long time) {
+    // FFmpeg's image sequence reader reports seeks it does not make: it
+    // reads the picture, already while probing, through the file's own I/O
+    // and never rewinds it. A still picture is read again from the start.
+    if (stream_.still) {
+        Release();
+        pending_ = skipTo(time, decode());
+        return true;
+    }
     pending_ = {};
+    ahead_ = {};
     if (!codec_)
         open();
     // Seeks to the key frame at or before a point, starting a second earlier
@@ -148,6 +182,7 @@ bool Decoder::Seek(long long time) {
         const bool sought = avformat_seek_file(container_.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
         if (sought) {
             avcodec_flush_buffers(codec_.get());
+            ahead_ = {};
             demuxerEnded_ = false;
             ended_ = false;
             next_ = from;
@@ -158,11 +193,15 @@ bool Decoder::Seek(long long time) {
         Decoded decoded = decode();
         if (sought && from > 0 && decoded && decoded.time > time)
             continue;
-        while (decoded && decoded.time + decoded.duration <= time)
-            decoded = decode();
-        pending_ = std::move(decoded);
+        pending_ = skipTo(time, std::move(decoded));
         return sought;
     }
+}
+
+Decoded Decoder::skipTo(long long time, Decoded decoded) {
+    while (decoded && decoded.time + decoded.duration <= time)
+        decoded = decode();
+    return decoded;
 }
 
 long long Decoder::Position() const {
@@ -173,6 +212,7 @@ long long Decoder::Position() const {
 
 void Decoder::Release() {
     pending_ = {};
+    ahead_ = {};
     packet_.reset();
     codec_.reset();
     container_.reset();

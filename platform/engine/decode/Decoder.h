@@ -17,6 +17,8 @@ struct Decoded {
 // Decodes one stream of a file. Makes nothing until first asked for a frame
 // or a seek: then it opens the file on its own and the stream's decoder.
 // Damaged packets are skipped; a read error of the file ends the stream.
+// A video frame's span reaches to the next frame's start, so the decoder
+// reads one frame ahead; the last frame's span reaches to the stream's end.
 // Used by one thread at a time.
 class Decoder {
 public:
@@ -32,6 +34,7 @@ public:
     // Makes the frame whose span contains `time` the next one (the first
     // frame for a time before it, none past the end). False when the file
     // could not be sought and the stream was read from its start instead.
+    // A still picture is always read again from the file's start.
     bool Seek(long long time);
     // The start of the next frame; the end of the last one once the stream
     // has ended.
@@ -42,7 +45,13 @@ public:
 
 private:
     void open();
+    // The next frame with its span; a video frame's reaches to the start of
+    // the frame after it, which is read ahead.
     Decoded decode();
+    // The next frame out of the decoder, timed by its own stamps.
+    Decoded receive();
+    // The first of `decoded` and the frames after it whose span ends after `time`.
+    Decoded skipTo(long long time, Decoded decoded);
     long long frameDuration(const AVFrame& frame) const;
 
     const CodedStream stream_;
@@ -51,6 +60,9 @@ private:
     PacketPtr packet_;
     // The frame a seek found, handed out next.
     Decoded pending_;
+    // The frame after the one handed out last, which ends that one's span.
+    Decoded ahead_;
+    const bool spansToNextFrame_;
     bool demuxerEnded_ = false;
     bool ended_ = false;
     // Microseconds: where the next frame is expected to start.

@@ -25,6 +25,8 @@ struct CodedStream {
     long long origin = 0;
     // Microseconds; 0 when unknown.
     long long duration = 0;
+    // The only picture of an image file, or a cover picture.
+    bool still = false;
 };
 
 }  // namespace Korvel::FF

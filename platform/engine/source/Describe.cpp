@@ -27,14 +27,6 @@ bool endsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// A still picture: a cover picture, or the only picture of an image file.
-bool isStill(const AVFormatContext& container, const AVStream& stream) {
-    if (stream.disposition & AV_DISPOSITION_ATTACHED_PIC)
-        return true;
-    const std::string_view demuxer = container.iformat->name;
-    return demuxer == "image2" || endsWith(demuxer, "_pipe") || demuxer == "image2pipe";
-}
-
 // Clockwise degrees in 0..359 from a display matrix, which FFmpeg states
 // counter-clockwise; -1 without one.
 int rotationOf(const AVStream& stream) {
@@ -73,7 +65,7 @@ Property describeVideo(const AVFormatContext& container, const AVStream& stream)
     tree[IFormatCodecVideo::TAG_ASPECTY].SetInt64(knownAspect ? codec.sample_aspect_ratio.den : 1);
     tree[IFormatCodecVideo::TAG_FPS].SetRatio(
         rateOf(av_guess_frame_rate(const_cast<AVFormatContext*>(&container), const_cast<AVStream*>(&stream), nullptr)));
-    tree[IFormatCodecVideo::TAG_IMAGE_FLAG].SetBool(isStill(container, stream));
+    tree[IFormatCodecVideo::TAG_IMAGE_FLAG].SetBool(IsStill(container, stream));
     return tree;
 }
 
@@ -101,6 +93,13 @@ Property DescribeTags(const AVDictionary* tags) {
     while ((tag = av_dict_get(tags, "", tag, AV_DICT_IGNORE_SUFFIX)))
         tree[tag->key].SetString(tag->value);
     return tree;
+}
+
+bool IsStill(const AVFormatContext& container, const AVStream& stream) {
+    if (stream.disposition & AV_DISPOSITION_ATTACHED_PIC)
+        return true;
+    const std::string_view demuxer = container.iformat->name;
+    return demuxer == "image2" || endsWith(demuxer, "_pipe") || demuxer == "image2pipe";
 }
 
 Proc::MediaType MediaTypeOf(const AVStream& stream) {

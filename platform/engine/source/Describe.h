@@ -28,6 +28,9 @@ Core::Property DescribeTags(const AVDictionary* tags);
 
 Proc::MediaType MediaTypeOf(const AVStream& stream);
 
+// A still picture: a cover picture, or the only picture of an image file.
+bool IsStill(const AVFormatContext& container, const AVStream& stream);
+
 // The description of one stream of an opened container: video and audio as
 // IFormatCodecVideo and IFormatCodecAudio trees, other kinds with the codec
 // identifier only. The codec identifier is left out when FFmpeg does not

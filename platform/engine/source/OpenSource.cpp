@@ -72,6 +72,7 @@ CodedStream codedStream(const Korvel::ioPath& path, const AVFormatContext& conta
     coded.duration = stream.duration != AV_NOPTS_VALUE && stream.duration > 0
                          ? toMicroseconds(stream.duration, stream.time_base)
                          : containerDuration;
+    coded.still = IsStill(container, stream);
     return coded;
 }
 

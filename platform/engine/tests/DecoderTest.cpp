@@ -1,3 +1,4 @@
+#include "FilterChecks.h"
 #include "Streams.h"
 
 #include <engine/ICodecFactory.h>
@@ -163,6 +164,40 @@ TEST(DecoderTest, SeekOutsideTheStream) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetTime(), 0);
 }
+
+// Small pictures are read by FFmpeg's image pipes; JPEGs larger than its
+// probe by its image sequence reader, which does not rewind on a seek.
+class StillSeeking : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StillSeeking, EverySeekIntoThePictureGivesItAgain) {
+    const auto stream = VideoDecoder(GetParam());
+    // Previews seek a stream before its first read.
+    EXPECT_TRUE(EngineTest::SeekTo(*stream, 0));
+    const auto first = stream->Read();
+    ASSERT_TRUE(first);
+    const std::vector<std::uint8_t> picture = EngineTest::Pixels(*first);
+    ASSERT_FALSE(picture.empty());
+    const long long end = first->GetTime() + first->GetDuration();
+    ASSERT_GT(end, 0);
+    EXPECT_FALSE(stream->Read());
+    for (const long long target : {0LL, 0LL, end - 1, -1000LL, end, 0LL, end + 5000000, end - 1, 0LL}) {
+        SCOPED_TRACE("seek to " + std::to_string(target));
+        EXPECT_TRUE(EngineTest::SeekTo(*stream, target));
+        const auto again = stream->Read();
+        if (target >= end) {
+            EXPECT_FALSE(again) << "past the end";
+            continue;
+        }
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetTime(), first->GetTime());
+        EXPECT_EQ(again->GetDuration(), first->GetDuration());
+        EXPECT_TRUE(EngineTest::Pixels(*again) == picture);
+        EXPECT_FALSE(stream->Read());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, StillSeeking, ::testing::Values("large.jpg", "large.png", "plain.jpg", "still.png"),
+                         [](const auto& info) { return EngineTest::TestName(info.param); });
 
 TEST(DecoderTest, AudioSeekGivesTheBlockHoldingTheTarget) {
     const auto stream = AudioDecoder("tone.wav", 0);

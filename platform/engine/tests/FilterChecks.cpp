@@ -29,6 +29,15 @@ std::uint64_t PictureHash(const Korvel::Proc::IDataVideo& frame) {
     return hash;
 }
 
+std::vector<std::uint8_t> Pixels(const Korvel::Proc::IDataVideo& frame) {
+    const AVFrame& data = dynamic_cast<const Korvel::Proc::DataVideoFF&>(frame).GetAVFrame();
+    const auto format = static_cast<AVPixelFormat>(data.format);
+    std::vector<std::uint8_t> bytes(std::max(0, av_image_get_buffer_size(format, data.width, data.height, 1)));
+    av_image_copy_to_buffer(bytes.data(), static_cast<int>(bytes.size()), data.data, data.linesize, format, data.width,
+                            data.height, 1);
+    return bytes;
+}
+
 std::vector<Picture> ReadPictures(Korvel::Proc::IStreamVideo& stream) {
     std::vector<Picture> pictures;
     while (const auto frame = stream.Read())

@@ -23,6 +23,8 @@ struct Picture {
 };
 
 std::uint64_t PictureHash(const Korvel::Proc::IDataVideo& frame);
+// Every plane's visible bytes, row after row.
+std::vector<std::uint8_t> Pixels(const Korvel::Proc::IDataVideo& frame);
 // Reads the stream to its end.
 std::vector<Picture> ReadPictures(Korvel::Proc::IStreamVideo& stream);
 

@@ -1,3 +1,4 @@
+#include "FilterChecks.h"
 #include "Streams.h"
 
 #include <engine/ProcException.h>
@@ -100,6 +101,35 @@ TEST(FrameStretchTest, SourceFailuresReachTheReader) {
     EXPECT_FALSE(stretch->Read());
     EXPECT_EQ(stretch->GetPosition(), 1000);
 }
+
+// A still picture on the timeline: every seek within the stretch shows it.
+class StretchedStill : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StretchedStill, EverySeekShowsThePicture) {
+    const auto stretch = FrameStretch::Create(EngineTest::VideoDecoder(GetParam()), 5000000);
+    const auto first = stretch->Read();
+    ASSERT_TRUE(first);
+    const std::vector<std::uint8_t> picture = EngineTest::Pixels(*first);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_FALSE(stretch->Read());
+    for (const long long target : {0LL, 2000000LL, 0LL, 5000000LL, 4999999LL, 1000LL}) {
+        SCOPED_TRACE("seek to " + std::to_string(target));
+        EXPECT_TRUE(EngineTest::SeekTo(*stretch, target));
+        const auto frame = stretch->Read();
+        if (target == 5000000) {
+            EXPECT_FALSE(frame) << "at the end";
+            continue;
+        }
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetTime(), target);
+        EXPECT_EQ(frame->GetDuration(), 5000000 - target);
+        EXPECT_TRUE(EngineTest::Pixels(*frame) == picture);
+        EXPECT_FALSE(stretch->Read());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, StretchedStill, ::testing::Values("large.jpg", "large.png", "plain.jpg", "still.png"),
+                         [](const auto& info) { return EngineTest::TestName(info.param); });
 
 TEST(FrameStretchTest, RefusesBadArgumentsAndSettings) {
     EXPECT_THROW(FrameStretch::Create(nullptr, 1000), std::invalid_argument);

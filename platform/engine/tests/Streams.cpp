@@ -8,6 +8,8 @@
 
 #include <MediaFixtures.h>
 
+#include <algorithm>
+
 namespace EngineTest {
 
 boost::intrusive_ptr<Korvel::ClientAPI::IMediaSource> OpenFixture(const std::string& fixture) {
@@ -22,6 +24,11 @@ boost::intrusive_ptr<Korvel::Proc::IStreamVideo> VideoDecoder(const std::string&
 boost::intrusive_ptr<Korvel::Proc::IStreamAudio> AudioDecoder(const std::string& fixture, int stream) {
     return Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateAudioDecoder(
         OpenFixture(fixture)->GetStream(stream));
+}
+
+std::string TestName(std::string fixture) {
+    std::replace(fixture.begin(), fixture.end(), '.', '_');
+    return fixture;
 }
 
 }  // namespace EngineTest

@@ -15,6 +15,9 @@ boost::intrusive_ptr<Korvel::ClientAPI::IMediaSource> OpenFixture(const std::str
 boost::intrusive_ptr<Korvel::Proc::IStreamVideo> VideoDecoder(const std::string& fixture, int stream = 0);
 boost::intrusive_ptr<Korvel::Proc::IStreamAudio> AudioDecoder(const std::string& fixture, int stream);
 
+// A fixture's name as a test's name: "still.png" as "still_png".
+std::string TestName(std::string fixture);
+
 // The start and duration (microseconds) of one frame or block.
 struct Span {
     long long time;

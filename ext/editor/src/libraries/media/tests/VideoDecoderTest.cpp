@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -136,6 +137,47 @@ TEST(VideoDecoder, AStillPictureIsReadOnceForAllPositions) {
     EXPECT_EQ(image.width(), 110);
     EXPECT_NEAR(image.height(), 110 * 48 / 64, 1);
 }
+
+struct StillCase {
+    const char* fixture;
+    int width, height;
+};
+
+void PrintTo(const StillCase& c, std::ostream* out) { *out << c.fixture; }
+
+// Large JPEGs come through another of FFmpeg's readers than small ones.
+class StillPreview : public ::testing::TestWithParam<StillCase> {};
+
+TEST_P(StillPreview, EverySeekOfTheDecodedStillShowsItsPicture) {
+    const StillCase& c = GetParam();
+    auto decoder = decoderOf(Fixture(c.fixture), 0, {0, 5000}, 0);
+    decoder->execute();
+    ASSERT_TRUE(decoder->streamDecoded());
+    const auto preview = decoder->streamPreview(0);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(decoder->streamPreview(5000), preview);
+    const QImage small = firstFrame(preview);
+    EXPECT_EQ(small.width(), 110);
+    EXPECT_NEAR(small.height(), 110 * c.height / c.width, 1);
+
+    // The timeline and other preview decoders seek the decoded stream again.
+    const QImage full = firstFrame(decoder->streamDecoded());
+    EXPECT_EQ(full.size(), QSize(c.width, c.height));
+    EXPECT_TRUE(firstFrame(decoder->streamDecoded()) == full);
+    auto previewOnly = decoderOf("", -1, {0}, 0, decoder->streamDecoded());
+    previewOnly->execute();
+    ASSERT_TRUE(previewOnly->streamPreview(0));
+    EXPECT_TRUE(firstFrame(previewOnly->streamPreview(0)) == small);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, StillPreview,
+                         ::testing::Values(StillCase{"large.jpg", 4000, 3000}, StillCase{"large.png", 2400, 1600},
+                                           StillCase{"plain.jpg", 64, 48}, StillCase{"still.png", 64, 48}),
+                         [](const auto& info) {
+                             std::string name = info.param.fixture;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 TEST(VideoDecoder, APreviewOnlyDecoderWorksOnTheGivenStream) {
     auto full = decoderOf(Fixture("h264_aac.mp4"), 0, {}, 2000);
