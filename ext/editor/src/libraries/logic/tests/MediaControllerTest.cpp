@@ -296,8 +296,9 @@ TEST_P(MediaControllerReplaceTest, AChangedFileIsNotServedFromTheCache) {
     requester.close(openAndSettle(path.toStdString()));
 
     ASSERT_TRUE(QFile::remove(path));
-    if (*c.replacement)
+    if (*c.replacement) {
         ASSERT_TRUE(QFile::copy(QString::fromStdString(Fixture(c.replacement)), path));
+    }
     const Media::File* again = openAndSettle(path.toStdString());
     EXPECT_EQ(again->isOpened, c.opens);
     EXPECT_EQ(again->videoTracks.size(), c.videoTracks);
