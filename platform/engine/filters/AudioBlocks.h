@@ -38,4 +38,8 @@ boost::intrusive_ptr<Proc::IDataAudio> WritableSamples(const boost::intrusive_pt
 // sample algorithms.
 Proc::AudioRef PlaneRef(const Proc::IDataAudio& block, int plane);
 
+// The peak and RMS level of every sample of every channel of `block`, each
+// plane read through its own pointer.
+Proc::AudioLevelInfo LevelOf(const Proc::IDataAudio& block);
+
 }  // namespace Korvel::FF
