@@ -13,6 +13,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace Korvel::FF {
@@ -33,6 +34,18 @@ int sampleBytes(const Proc::IDataAudio& block) {
 }
 
 }  // namespace
+
+long long SampleCounter::FirstOf(const Proc::IDataAudio& block) {
+    const int rate = block.GetSampleRate();
+    const long long timed = av_rescale(block.GetTime(), rate, AV_TIME_BASE);
+    const long long millisecond = rate / 1000 + 1;
+    const bool follows = counting_ && rate == rate_ && std::llabs(timed - next_) <= millisecond;
+    const long long first = follows ? next_ : timed;
+    next_ = first + block.GetSampleCount();
+    rate_ = rate;
+    counting_ = true;
+    return first;
+}
 
 int SamplesBefore(const Proc::IDataAudio& block, long long time) {
     const int count = block.GetSampleCount();

@@ -63,4 +63,26 @@ TEST(AudioBlocksTest, LevelCountsEveryChannelThroughItsOwnPlane) {
     EXPECT_NEAR(packedLevel.rms, std::sqrt((std::pow(16384.0 / 32767, 2) + std::pow(8192.0 / 32767, 2)) / 2), 1e-9);
 }
 
+// Blocks of 1024 samples at 22050 Hz timed in whole milliseconds, as
+// Matroska keeps them.
+TEST(AudioBlocksTest, SampleCounterCountsOnOverRoundedTimesAndFollowsGaps) {
+    Korvel::Conf::SampleInfo mono;
+    mono.Init(Korvel::Conf::SF_S16, 22050, Korvel::Conf::CL_MONO);
+    const auto blockAt = [&](long long sample) {
+        const auto block = DataAudioFF::CreateBySampleCount(mono, 1024);
+        block->SetTime((sample * 1000 + 11025) / 22050 * 1000);
+        return block;
+    };
+    Korvel::FF::SampleCounter counter;
+    for (long long sample = 0; sample < 30 * 1024; sample += 1024)
+        ASSERT_EQ(counter.FirstOf(*blockAt(sample)), sample);
+    // A second of silence left out of the stream.
+    const long long after = 30 * 1024 + 22050;
+    EXPECT_NEAR(counter.FirstOf(*blockAt(after)), after, 11);
+    EXPECT_NEAR(counter.FirstOf(*blockAt(after + 1024)), after + 1024, 11);
+    counter.Reset();
+    const long long sought = 5 * 1024;
+    EXPECT_NEAR(counter.FirstOf(*blockAt(sought)), sought, 11);
+}
+
 }  // namespace
