@@ -1,5 +1,6 @@
-// Decoding a 1080p H.264 file to BGRA frames, against the ffmpeg command
-// doing the same work on the same file in the same run.
+// Decoding 1080p H.264 files, landscape and a phone's portrait, to BGRA
+// frames, against the ffmpeg command doing the same work on the same file in
+// the same run.
 #include <engine/ICodecFactory.h>
 #include <engine/IMediaSource.h>
 #include <engine/IStreamVideo.h>
@@ -20,10 +21,10 @@
 
 namespace {
 
-std::string fixture() {
+std::string fixture(const std::string& name, const std::string& size) {
     return Korvel::Test::MakeWithFfmpeg(
-        "bench_1080p.mp4", {"-f", "lavfi", "-i", "testsrc2=s=1920x1080:r=30:d=10", "-c:v", "libx264", "-preset",
-                            "veryfast", "-pix_fmt", "yuv420p", "-bf", "2", "-g", "30"});
+        name, {"-f", "lavfi", "-i", "testsrc2=s=" + size + ":r=30:d=10", "-c:v", "libx264", "-preset", "veryfast",
+               "-pix_fmt", "yuv420p", "-bf", "2", "-g", "30"});
 }
 
 using Clock = std::chrono::steady_clock;
@@ -56,8 +57,8 @@ double ffmpegFps(const std::string& path, long long frames) {
     return frames / seconds(start);
 }
 
-void BM_DecodeH264ToBgraAgainstFfmpeg(benchmark::State& state) {
-    const std::string path = fixture();
+void BM_DecodeH264ToBgraAgainstFfmpeg(benchmark::State& state, const char* name, const char* size) {
+    const std::string path = fixture(name, size);
     double engine = 0;
     double ffmpeg = 0;
     long long frames = 0;
@@ -71,7 +72,15 @@ void BM_DecodeH264ToBgraAgainstFfmpeg(benchmark::State& state) {
     state.counters["ffmpeg_fps"] = ffmpeg / runs;
     state.counters["ratio"] = engine / ffmpeg;
 }
-BENCHMARK(BM_DecodeH264ToBgraAgainstFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_DecodeH264ToBgraAgainstFfmpeg, landscape_1920x1080, "bench_1080p.mp4", "1920x1080")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+// 1080 pixels wide: rows that end inside the scaler's blocks of pixels.
+BENCHMARK_CAPTURE(BM_DecodeH264ToBgraAgainstFfmpeg, portrait_1080x1920, "bench_portrait.mp4", "1080x1920")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/filters/AudioBlocks.h"
 
 #include "engine/IDataAudio.h"
+#include "engine/audio/AudioAlgorithms.h"
 #include "engine/ff/Codes.h"
 #include "engine/frames/DataAudioFF.h"
 
@@ -11,6 +12,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace Korvel::FF {
@@ -31,6 +34,18 @@ int sampleBytes(const Proc::IDataAudio& block) {
 }
 
 }  // namespace
+
+long long SampleCounter::FirstOf(const Proc::IDataAudio& block) {
+    const int rate = block.GetSampleRate();
+    const long long timed = av_rescale(block.GetTime(), rate, AV_TIME_BASE);
+    const long long millisecond = rate / 1000 + 1;
+    const bool follows = counting_ && rate == rate_ && std::llabs(timed - next_) <= millisecond;
+    const long long first = follows ? next_ : timed;
+    next_ = first + block.GetSampleCount();
+    rate_ = rate;
+    counting_ = true;
+    return first;
+}
 
 int SamplesBefore(const Proc::IDataAudio& block, long long time) {
     const int count = block.GetSampleCount();
@@ -110,6 +125,21 @@ Proc::AudioRef PlaneRef(const Proc::IDataAudio& block, int plane) {
     ref.data = block.GetData(plane);
     ref.size = static_cast<std::uint64_t>(sampleBytes(block)) * block.GetSampleCount();
     return ref;
+}
+
+Proc::AudioLevelInfo LevelOf(const Proc::IDataAudio& block) {
+    Proc::AudioLevelInfo level;
+    double squares = 0;
+    double values = 0;
+    for (int p = 0; p < block.GetPlaneCount(); ++p) {
+        const Proc::AudioRef plane = PlaneRef(block, p);
+        const Proc::AudioLevelInfo planeLevel = Proc::EstimateLevel(plane);
+        level.peak = std::max(level.peak, planeLevel.peak);
+        squares += planeLevel.rms * planeLevel.rms * plane.sampleCount;
+        values += plane.sampleCount;
+    }
+    level.rms = values > 0 ? std::sqrt(squares / values) : 0;
+    return level;
 }
 
 }  // namespace Korvel::FF

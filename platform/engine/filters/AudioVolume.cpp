@@ -33,8 +33,7 @@ double AudioVolume::GetGain() {
     source_->DoSeek();
     double peak = 0;
     while (const boost::intrusive_ptr<Proc::IDataAudio> block = source_->Read())
-        for (int p = 0; p < block->GetPlaneCount(); ++p)
-            peak = std::max(peak, Proc::EstimateLevel(PlaneRef(*block, p)).peak);
+        peak = std::max(peak, LevelOf(*block).peak);
     gain_ = peak > 0 ? volume_ / peak : volume_;
     measured_ = true;
     source_->RequestSeek(resumeAt_, nullptr);

@@ -4,6 +4,11 @@
 #include "engine/IDataVideo.h"
 #include "engine/filters/AudioBlocks.h"
 
+extern "C" {
+#include <libavutil/avutil.h>
+#include <libavutil/mathematics.h>
+}
+
 #include <algorithm>
 #include <utility>
 
@@ -11,10 +16,23 @@ namespace Korvel::FF {
 
 namespace {
 
-void cutAt(Proc::IDataVideo& frame, long long end) { frame.SetDuration(end - frame.GetTime()); }
+// Cuts the data to what comes before `end`; false when nothing does.
+bool keepBefore(Proc::IDataVideo& frame, long long end, SampleCounter&) {
+    if (frame.GetTime() >= end)
+        return false;
+    if (frame.GetTime() + frame.GetDuration() > end)
+        frame.SetDuration(end - frame.GetTime());
+    return true;
+}
 
-// Keeps the samples that start before the end.
-void cutAt(Proc::IDataAudio& block, long long end) { block.SetSampleCount(SamplesBefore(block, end)); }
+bool keepBefore(Proc::IDataAudio& block, long long end, SampleCounter& samples) {
+    const long long kept = av_rescale(end, block.GetSampleRate(), AV_TIME_BASE) - samples.FirstOf(block);
+    if (kept <= 0)
+        return false;
+    if (kept < block.GetSampleCount())
+        block.SetSampleCount(static_cast<int>(kept));
+    return true;
+}
 
 }  // namespace
 
@@ -43,11 +61,13 @@ template <class I>
 void DurationTrimmer<I>::DoSeek() {
     this->source_->DoSeek();
     ended_ = seekTo_ >= duration_;
+    samples_.Reset();
 }
 
 template <class I>
 void DurationTrimmer<I>::ReleaseInternalData() {
     ended_ = false;
+    samples_.Reset();
     this->source_->ReleaseInternalData();
 }
 
@@ -56,14 +76,10 @@ auto DurationTrimmer<I>::Read() -> boost::intrusive_ptr<Data> {
     if (ended_ || this->IsTerminated())
         return nullptr;
     boost::intrusive_ptr<Data> data = this->source_->Read();
-    if (data && data->GetTime() >= duration_)
-        data = nullptr;
-    if (!data) {
+    if (!data || !keepBefore(*data, duration_, samples_)) {
         ended_ = true;
         return nullptr;
     }
-    if (data->GetTime() + data->GetDuration() > duration_)
-        cutAt(*data, duration_);
     return data;
 }
 

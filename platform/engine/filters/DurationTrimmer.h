@@ -3,6 +3,7 @@
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
 #include <engine/FilterStream.h>
+#include <engine/filters/AudioBlocks.h>
 
 #include <utility>
 
@@ -10,7 +11,9 @@ namespace Korvel::FF {
 
 // Ends a stream at a duration (microseconds): data that starts at or after
 // it ends the stream, data that crosses it is cut (a frame's duration, a
-// block's samples). I is Proc::IStreamVideo or Proc::IStreamAudio.
+// block's samples). Audio keeps the duration's samples rounded to the
+// nearest, counted from the stream's start. I is Proc::IStreamVideo or
+// Proc::IStreamAudio.
 template <class I>
 class DurationTrimmer final : public Proc::FilterStream<I> {
 public:
@@ -29,6 +32,8 @@ private:
     const long long duration_;
     long long seekTo_ = 0;
     bool ended_ = false;
+    // Audio only.
+    SampleCounter samples_;
 };
 
 }  // namespace Korvel::FF

@@ -11,6 +11,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/StreamEmptyVideo.cpp
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
+  tests/AudioBlocksTest.cpp
   tests/AudioVolumeTest.cpp
   tests/CutControllerTest.cpp
   tests/FilterChecks.cpp

@@ -1,14 +1,23 @@
 #include "Streams.h"
 
+#include <engine/ICodecFactory.h>
 #include <engine/IDataAudio.h>
 #include <engine/IDataVideo.h>
 #include <engine/IFilterFactory.h>
+#include <engine/OpenSource.h>
 #include <engine/SettingsDeinterlace.h>
 #include <engine/SettingsFilterDurationTrimmer.h>
 #include <engine/core/CoreManager.h>
 #include <engine/frames/DataVideoFF.h>
 
+#include <basekit/ioPath.h>
+
+#include <MediaFixtures.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -48,19 +57,39 @@ TEST(DurationTrimmerTest, VideoEndsAtTheDurationAndCutsTheCrossingFrame) {
     }
 }
 
-TEST(DurationTrimmerTest, AudioKeepsExactlyTheSamplesOfTheDuration) {
-    for (const long long duration : {250000LL, 333333LL, 1000000LL}) {
-        SCOPED_TRACE(duration);
-        const auto stream = trimmed(AudioDecoder("tone.wav", 0), duration);
-        long long samples = 0;
-        long long end = 0;
-        while (const auto block = stream->Read()) {
-            samples += block->GetSampleCount();
-            end = block->GetTime() + block->GetDuration();
+// A 2 s tone at `rate` in Matroska, whose block times are whole milliseconds.
+std::string matroskaTone(int rate) {
+    return Korvel::Test::MakeWithFfmpeg(
+        "tone_" + std::to_string(rate) + ".mkv",
+        {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=" + std::to_string(rate) + ":duration=2", "-c:a",
+         "pcm_s16le"});
+}
+
+TEST(DurationTrimmerTest, AudioKeepsTheDurationsSamplesRoundedToTheNearest) {
+    const auto decoder = [](const std::string& path) {
+        return Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateAudioDecoder(
+            Korvel::ClientAPI::OpenSource(Korvel::ioPath(path))->GetStream(0));
+    };
+    const struct {
+        std::string path;
+        int rate;
+        long long seconds;
+    } sources[] = {{Korvel::Test::Fixture("tone.wav"), 48000, 1}, {matroskaTone(22050), 22050, 2},
+                   {matroskaTone(44100), 44100, 2}, {matroskaTone(48000), 48000, 2}};
+    for (const auto& source : sources) {
+        for (const long long duration : {250000LL, 333333LL, 487654LL, 999999LL, 1000018LL, 1046439LL, 1234567LL}) {
+            SCOPED_TRACE(source.path + " trimmed to " + std::to_string(duration));
+            const auto stream = trimmed(decoder(source.path), duration);
+            long long samples = 0;
+            long long end = 0;
+            while (const auto block = stream->Read()) {
+                samples += block->GetSampleCount();
+                end = block->GetTime() + block->GetDuration();
+            }
+            EXPECT_EQ(samples, std::min((duration * source.rate + 500000) / 1000000, source.seconds * source.rate));
+            // Block times may be whole milliseconds.
+            EXPECT_NEAR(end, std::min(duration, source.seconds * 1000000), 1000);
         }
-        // Every sample that starts before the end.
-        EXPECT_EQ(samples, (duration * 48000 + 999999) / 1000000);
-        EXPECT_NEAR(end, duration, 21);
     }
 }
 

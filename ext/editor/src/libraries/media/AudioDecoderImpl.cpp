@@ -11,8 +11,8 @@
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
 #include <engine/SettingsAudioPiece.h>
-#include <engine/audio/AudioAlgorithms.h>
 #include <engine/core/CoreManager.h>
+#include <engine/filters/AudioBlocks.h>
 #include <engine/formats/FormatDescription.h>
 #include <engine/frames/DataAudioFF.h>
 #include <engine/streams/BufferStream.h>
@@ -38,20 +38,6 @@ constexpr std::size_t frameLevels = 12000;
 // Levels at or above this are damaged data, not sound.
 constexpr double levelLimit = 100;
 constexpr double quietestNormaliser = 0.01;
-
-// The RMS level of one block in its own format.
-double levelOf(const Korvel::Proc::IDataAudio& block) {
-    Korvel::Proc::AudioRef ref;
-    ref.sampleInfo.Init(block.GetSampleFormat(), block.GetSampleRate(), block.GetChannelLayout());
-    const bool planar = ref.sampleInfo.IsPlanar();
-    const int channels = std::max(1, ref.sampleInfo.Channels());
-    ref.sampleCount = block.GetSampleCount() * (planar ? 1 : channels);
-    ref.data = block.GetData(0);
-    ref.size = planar && block.GetPlaneCount() > 1
-                   ? static_cast<std::uint64_t>(block.GetData(1) - block.GetData(0))
-                   : 0;
-    return Korvel::Proc::EstimateLevel(ref).rms;
-}
 
 }  // namespace
 
@@ -104,7 +90,7 @@ boost::intrusive_ptr<Korvel::Proc::IStreamAudio> AudioDecoderImpl::extractWavefo
         double maximum = 0;
         while (auto piece = pieces->Read()) {
             report();
-            const double level = levelOf(*piece);
+            const double level = Korvel::FF::LevelOf(*piece).rms;
             levels.push_back(level < levelLimit ? level : 0);
             if (level < levelLimit && level > maximum)
                 maximum = level;

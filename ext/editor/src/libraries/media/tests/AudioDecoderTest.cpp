@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -85,6 +87,47 @@ INSTANTIATE_TEST_SUITE_P(
         WaveformCase{"wave_silent.wav", "0", "pcm_s16le", {{200, 0}}},
         // Levels of 100 or more count as 0 and do not set the scale.
         WaveformCase{"wave_damaged.wav", "'if(lt(t,0.5),150,0.3)'", "pcm_f32le", {{100, 0}, {100, 255}}}));
+
+// Waveform bytes of the first `seconds` of interleaved float samples, as the
+// decoder makes them: the RMS of every channel over each 5 ms, scaled so the
+// loudest is 255.
+std::vector<int> waveformOf(const std::string& floats, int channels, int rate, int seconds) {
+    const auto* samples = reinterpret_cast<const float*>(floats.data());
+    const std::size_t piece = static_cast<std::size_t>(rate / 200) * channels;
+    const std::size_t count =
+        std::min(floats.size() / sizeof(float), static_cast<std::size_t>(seconds) * rate * channels);
+    std::vector<double> levels;
+    for (std::size_t start = 0; start < count; start += piece) {
+        const std::size_t end = std::min(count, start + piece);
+        double squares = 0;
+        for (std::size_t i = start; i < end; ++i)
+            squares += double(samples[i]) * samples[i];
+        levels.push_back(std::sqrt(squares / (end - start)));
+    }
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    std::vector<int> bytes;
+    for (const double level : levels)
+        bytes.push_back(static_cast<int>(level / loudest * 255.0));
+    return bytes;
+}
+
+TEST(AudioDecoderTest, SurroundWaveformCountsEveryChannel) {
+    const std::string path = Korvel::Test::Fixture("surround.m4a");
+    const std::string floats = Korvel::Test::ReadBytes(
+        Korvel::Test::MakeWithFfmpeg("surround.f32", {"-i", path, "-f", "f32le", "-c:a", "pcm_f32le"}));
+    const std::vector<int> expected = waveformOf(floats, 6, 48000, 1);
+    auto decoder = decoderOf(path, 1000);
+    decoder->execute(nullptr);
+    ASSERT_TRUE(decoder->streamPreview(0));
+    const std::vector<int> bytes = waveformBytes(*decoder->streamPreview(0));
+    ASSERT_EQ(bytes.size(), expected.size());
+    // The waveform reads the track after a seek to its start, from which the
+    // decoder makes the first AAC block (1024 samples, five bytes) without
+    // the block before it; the bytes after that are the whole sound.
+    for (std::size_t i = 5; i < bytes.size(); ++i)
+        // Sums taken in another order may round a byte the other way.
+        EXPECT_NEAR(bytes[i], expected[i], 1) << "byte " << i;
+}
 
 TEST(AudioDecoderTest, LongTrackIsHeldInFramesOfOneMinute) {
     auto decoder = decoderOf(wav("wave_two_minutes.wav", "'0.1*sin(2*PI*440*t)'", "8000", "pcm_s16le", "120"),

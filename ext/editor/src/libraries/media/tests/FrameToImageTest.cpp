@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -77,6 +79,27 @@ TEST(FrameToImageTest, DecodedPictureKeepsItsSizeAndColours) {
         EXPECT_LE(qBlue(pixel), 3);
         EXPECT_EQ(qAlpha(pixel), 255);
     }
+}
+
+// A phone's portrait picture is 1080 pixels wide: rows that end inside the
+// scaler's blocks of pixels.
+TEST(FrameToImageTest, PortraitPictureEqualsTheFfmpegCommands) {
+    const std::string path = Korvel::Test::Fixture("phone_portrait.mp4");
+    auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    auto stream = Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(source->GetStream(0));
+    auto frame = stream->Read();
+    ASSERT_TRUE(frame);
+    std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::transparent));
+    const QImage pixels = image->toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(pixels.size(), QSize(1080, 1920));
+    const std::string expected = Korvel::Test::ReadBytes(Korvel::Test::MakeWithFfmpeg(
+        "phone_portrait.mp4.frame0.bgra", {"-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra"}));
+    ASSERT_EQ(expected.size(), 1080u * 1920 * 4);
+    int differentRows = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        if (std::memcmp(pixels.constScanLine(y), expected.data() + y * 1080 * 4, 1080 * 4) != 0)
+            ++differentRows;
+    EXPECT_EQ(differentRows, 0);
 }
 
 class ForeignFrame final : public Korvel::Proc::IDataVideo {
