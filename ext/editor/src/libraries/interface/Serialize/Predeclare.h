@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace Serialize {
 
@@ -17,7 +18,7 @@ public:
     std::string typeName;
     ObjectId oid;
     ObjectId poid;
-    std::deque<ObjectId> refs;
+    std::vector<ObjectId> refs;
 
 private:
     template <class Archive>

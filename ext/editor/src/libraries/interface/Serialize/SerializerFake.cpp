@@ -14,33 +14,68 @@ SerializerFake::SerializerFake(Resolver& listed, Predeclarator& header)
 SerializerFake::~SerializerFake() = default;
 
 ISerializer& SerializerFake::operator&(const ISerializable* object) {
-    if (!object || listed_.contains(object->GetObjectId()))
-        return *this;
-    listed_.set(object->GetObjectId(), object);
-    Predeclare& entry = header_.predeclarations.emplace_back();
-    entry.typeName = object->GetNameInArchive();
-    entry.oid = object->GetObjectId();
-    entries_.emplace(entry.oid, &entry);
-    ScopedValue<Predeclare*> current(current_, &entry);
-    object->Serialize(*this);
+    if (!current_)
+        walk(object);
+    else if (object)
+        met_.push_back({Step::Pointer, object, nullptr});
     return *this;
 }
 
 ISerializer& SerializerFake::operator&(const ISerializable& object) {
     if (!current_)
         throw std::logic_error("Root object must be stored by pointer");
-    *this & &object;
-    // An object listed by an earlier walk over the same table has no entry
-    // in this header to mark.
-    auto entry = entries_.find(object.GetObjectId());
-    if (entry != entries_.end())
-        entry->second->poid = current_->oid;
+    met_.push_back({Step::Part, &object, current_});
     current_->refs.push_back(object.GetObjectId());
     return *this;
 }
 
 IFormatter* SerializerFake::formatter() const {
     return &formatter_;
+}
+
+void SerializerFake::walk(const ISerializable* root) {
+    if (!root)
+        return;
+    std::vector<Step> pending{{Step::Pointer, root, nullptr}};
+    while (!pending.empty()) {
+        const Step step = pending.back();
+        pending.pop_back();
+        switch (step.kind) {
+        case Step::Pointer:
+            list(step.object, pending);
+            break;
+        case Step::Part:
+            // Marked after everything the part reaches, as a nested walk would.
+            pending.push_back({Step::PartDone, step.object, step.container});
+            list(step.object, pending);
+            break;
+        case Step::PartDone: {
+            // An object listed by an earlier walk over the same table has no
+            // entry in this header to mark.
+            auto entry = entries_.find(step.object->GetObjectId());
+            if (entry != entries_.end())
+                entry->second->poid = step.container->oid;
+            break;
+        }
+        }
+    }
+}
+
+void SerializerFake::list(const ISerializable* object, std::vector<Step>& pending) {
+    if (listed_.contains(object->GetObjectId()))
+        return;
+    listed_.set(object->GetObjectId(), object);
+    Predeclare& entry = header_.predeclarations.emplace_back();
+    entry.typeName = object->GetNameInArchive();
+    entry.oid = object->GetObjectId();
+    entries_.emplace(entry.oid, &entry);
+    met_.clear();
+    {
+        ScopedValue<Predeclare*> current(current_, &entry);
+        object->Serialize(*this);
+    }
+    // Last in first out: the first object met is walked first.
+    pending.insert(pending.end(), met_.rbegin(), met_.rend());
 }
 
 }  // namespace Serialize

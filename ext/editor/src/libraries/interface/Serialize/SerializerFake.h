@@ -4,6 +4,7 @@
 #include <interface/Serialize/ISerializable.h>
 
 #include <unordered_map>
+#include <vector>
 
 namespace Serialize {
 
@@ -13,7 +14,9 @@ class Resolver;
 
 // The pre-pass of a writing: walks a graph with a formatter that drops
 // everything and lists every object it meets in a header, once each, with
-// the objects each one holds by value.
+// the objects each one holds by value. The walk keeps its own stack, so the
+// length of a pointer chain does not reach the call stack; the header comes
+// out in the order of a depth-first walk from the root.
 class SerializerFake : public ISerializer {
 public:
     // Neither the table nor the header is owned; both outlive the walker.
@@ -27,10 +30,27 @@ public:
     IFormatter* formatter() const override;
 
 private:
+    // What is left to do for one object met in a body: list an object held
+    // by pointer, list a part, or, once the part's own walk is done, mark it
+    // with its container.
+    struct Step {
+        enum Kind { Pointer, Part, PartDone };
+        Kind kind;
+        const ISerializable* object;
+        const Predeclare* container;
+    };
+
+    void walk(const ISerializable* root);
+    // Lists the object and queues what its body meets; nothing when it is
+    // listed already.
+    void list(const ISerializable* object, std::vector<Step>& pending);
+
     Resolver& listed_;
     Predeclarator& header_;
     mutable FormatterFake formatter_;
     Predeclare* current_ = nullptr;
+    // The steps met in the body being walked, in order.
+    std::vector<Step> met_;
     std::unordered_map<ObjectId, Predeclare*> entries_;
 };
 

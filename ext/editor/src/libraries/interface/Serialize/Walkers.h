@@ -5,7 +5,7 @@
 //     archive & Serialize::Name{"key"} & member;
 // Writing and logging share one template per kind; reading has its own,
 // which reads the same calls in the same order. Containers are std::deque,
-// std::set and std::map of any kind below, nested as needed.
+// std::vector, std::set and std::map of any kind below, nested as needed.
 
 #include <interface/Serialize/IFormatter.h>
 #include <interface/Serialize/IParser.h>
@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 namespace Types {
 class String;
@@ -28,6 +29,14 @@ class Blob;
 namespace Serialize {
 
 namespace details {
+
+// The sequences, which read by appending.
+template <class T>
+struct IsSequence : std::false_type {};
+template <class T>
+struct IsSequence<std::deque<T>> : std::true_type {};
+template <class T>
+struct IsSequence<std::vector<T>> : std::true_type {};
 
 template <class T>
 inline constexpr bool IsPlain =
@@ -135,8 +144,8 @@ void writeSequence(A& archive, const Container& container) {
 
 }  // namespace details
 
-template <class A, class T>
-details::Writing<A> operator&(A& archive, const std::deque<T>& sequence) {
+template <class A, class S>
+std::enable_if_t<details::IsSequence<S>::value, details::Writing<A>> operator&(A& archive, const S& sequence) {
     details::writeSequence(archive, sequence);
     return archive;
 }
@@ -235,10 +244,10 @@ T emptyElement() {
 
 }  // namespace details
 
-template <class T>
-IDeserializer& operator&(IDeserializer& archive, std::deque<T>& sequence) {
+template <class S>
+std::enable_if_t<details::IsSequence<S>::value, IDeserializer&> operator&(IDeserializer& archive, S& sequence) {
     details::readItems(archive, [&](std::uint32_t index) {
-        sequence.push_back(details::emptyElement<T>());
+        sequence.push_back(details::emptyElement<typename S::value_type>());
         const ItemStart item{index};
         archive.parser()->read(item);
         archive & Name{"Data"} & sequence.back();

@@ -1,5 +1,6 @@
 #include "RecordChannel.h"
 #include "SampleGraph.h"
+#include "SmallStack.h"
 #include "WorkedExampleDocument.h"
 
 #include <interface/Serialize/ArchiveIO.h>
@@ -261,6 +262,23 @@ TEST(ClonerTest, CopyThroughABasePointerKeepsTheClass) {
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->sides, 4);
     EXPECT_EQ(copied->size, 3);
+}
+
+TEST(ClonerTest, CopiesAChainDeeperThanTheStack) {
+    const int length = 20000;
+    Sample::Chain chain(length);
+    const int before = Sample::Census::alive;
+    SmallStack::run([&] {
+        Serialize::Cloner cloner;
+        Sample::Node* copy = cloner.clone(chain.head());
+        ASSERT_NE(copy, nullptr);
+        const Sample::Node* last = nullptr;
+        EXPECT_EQ(Sample::chainLength(copy, &last), std::size_t(length));
+        EXPECT_EQ(last->name, "last");
+        EXPECT_EQ(Sample::Census::alive, before + length);
+        Sample::deleteChain(copy);
+    });
+    EXPECT_EQ(Sample::Census::alive, before);
 }
 
 TEST(TrashTest, DeletesWhatItHoldsWhenClearedOrDestroyed) {

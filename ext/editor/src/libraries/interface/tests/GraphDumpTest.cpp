@@ -1,4 +1,5 @@
 #include "SampleGraph.h"
+#include "SmallStack.h"
 
 #include <interface/Serialize/FormatterLog.h>
 #include <interface/Serialize/Logger.h>
@@ -237,6 +238,22 @@ TEST_F(GraphDumpTest, ForgottenObjectIsPrintedAgainWithItsValues) {
 
     logger.Forget(nullptr);
     EXPECT_EQ(dump(&scene), fill(" #{s}", {{"s", &scene}}));
+}
+
+TEST_F(GraphDumpTest, ChainDeeperThanTheStackIsDumpedWhole) {
+    const std::size_t length = 100000;
+    Sample::Chain chain(length);
+    std::string text;
+    SmallStack::run([&] { text = dump(chain.head()); });
+    const std::string bodyEnd = "/<Sample::Node> }";
+    std::size_t bodies = 0;
+    for (auto at = text.find(bodyEnd); at != std::string::npos; at = text.find(bodyEnd, at + 1))
+        ++bodies;
+    EXPECT_EQ(bodies, length);
+    const std::string end = fill(" { <Sample::Node oid={l}> name: last other: #NULL /<Sample::Node> } #{h}",
+                                 {{"l", &chain.nodes.back()}, {"h", chain.head()}});
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
 // The process-wide logger keeps what it printed between tests; every test

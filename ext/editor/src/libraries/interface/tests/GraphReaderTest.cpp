@@ -1,4 +1,6 @@
+#include "Reel.h"
 #include "SampleGraph.h"
+#include "SmallStack.h"
 #include "Tape.h"
 
 #include <interface/Serialize/ArchiveError.h>
@@ -209,6 +211,33 @@ TEST_F(GraphReaderTest, ObjectsUnreachableFromTheRootAreDeleted) {
         EXPECT_EQ(copy->other, nullptr);
         expectNothingLeft(1);
     }
+    expectNothingLeft();
+}
+
+TEST_F(GraphReaderTest, ChainDeeperThanTheStackComesBackWhole) {
+    const int length = 100000;
+    Sample::Chain chain(length);
+    countFromHere();
+    SmallStack::run([&] {
+        Reel::Recording recording;
+        {
+            std::unique_ptr<ISerializer> writer(ISerializer::MakeSerializer(recording));
+            *writer & static_cast<const ISerializable*>(chain.head());
+        }
+        ISerializable* root = nullptr;
+        {
+            std::unique_ptr<IDeserializer> reader(IDeserializer::MakeDeserializer(recording));
+            *reader & root;
+        }
+        EXPECT_TRUE(recording.atEnd());
+        auto* copy = dynamic_cast<Sample::Node*>(root);
+        ASSERT_NE(copy, nullptr);
+        const Sample::Node* last = nullptr;
+        EXPECT_EQ(Sample::chainLength(copy, &last), std::size_t(length));
+        EXPECT_EQ(last->name, "last");
+        expectNothingLeft(length);
+        Sample::deleteChain(copy);
+    });
     expectNothingLeft();
 }
 

@@ -101,6 +101,24 @@ TEST(GraphWriterTest, WorkedExampleGraph) {
                                   }));
 }
 
+TEST(GraphWriterTest, HeaderListsObjectsInDepthFirstOrder) {
+    Sample::Item lead, other;
+    Sample::Scene scene, elsewhere;
+    scene.lead = &lead;
+    scene.items = {&other, &lead};
+    Sample::FrameLink link;
+    link.scene = &scene;
+    link.frame = &elsewhere.frame;  // a part whose holder the graph does not reach
+    EXPECT_EQ(headerOf(write(&link)), (std::vector<Entry>{
+                                          {"Sample::FrameLink", id(link), "0", {}},
+                                          {"Sample::Scene", id(scene), "0", {id(scene.frame)}},
+                                          {"Sample::Frame", id(scene.frame), id(scene), {}},
+                                          {"Sample::Item", id(lead), "0", {}},
+                                          {"Sample::Item", id(other), "0", {}},
+                                          {"Sample::Frame", id(elsewhere.frame), "0", {}},
+                                      }));
+}
+
 TEST(GraphWriterTest, CycleGivesTwoBodiesAndAReferenceBack) {
     Sample::Node r, c;
     r.other = &c;

@@ -8,6 +8,7 @@
 #include <interface/Serialize/Walkers.h>
 #include <interface/Types/String.h>
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -169,5 +170,38 @@ struct WorkedExample {
     Item first, second;
     Scene scene;
 };
+
+// Nodes that each point at the next, the last one named "last": a graph
+// as deep as it is long.
+struct Chain {
+    explicit Chain(std::size_t length) : nodes(length) {
+        for (std::size_t i = 0; i + 1 < length; ++i)
+            nodes[i].other = &nodes[i + 1];
+        nodes.back().name = "last";
+    }
+    Chain(const Chain&) = delete;
+    Chain& operator=(const Chain&) = delete;
+
+    const Node* head() const { return &nodes.front(); }
+
+    std::deque<Node> nodes;
+};
+
+// The number of nodes from head to the end of its chain, and the last one.
+inline std::size_t chainLength(const Node* head, const Node** last) {
+    std::size_t length = 0;
+    for (const Node* node = head; node; node = node->other, ++length)
+        *last = node;
+    return length;
+}
+
+// Deletes a chain of nodes allocated one by one, front to back.
+inline void deleteChain(Node* head) {
+    while (head) {
+        Node* next = head->other;
+        delete head;
+        head = next;
+    }
+}
 
 }  // namespace Sample
