@@ -3,6 +3,10 @@
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
 
+extern "C" {
+#include <libavutil/samplefmt.h>
+}
+
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -19,11 +23,31 @@ const AVCodec* decoderOf(const CodedStream& stream) {
     return stream.parameters ? avcodec_find_decoder(stream.parameters->codec_id) : nullptr;
 }
 
+// Microseconds of a stream that its decoder needs before a seek target to
+// give the target's samples as a straight read gives them. A video decoder
+// starts at a key frame: none. Audio codecs overlap each frame's transform
+// with the frame before it (AAC, MP3, Vorbis, Opus) and MP3 takes bits from
+// the frames before it, while FFmpeg marks them all as made of key frames.
+// Opus states a pre-roll (80 ms) after which its output sounds right; its
+// state comes within float rounding of a straight read's after about three
+// times that. So every audio stream gets three times the stated pre-roll, at
+// least one frame and at least 250 ms, which also covers codecs whose frame
+// size varies and MP3's bit reservoir. For PCM it costs only the decoding.
+long long leadInOf(const CodedStream& stream) {
+    const AVCodecParameters* parameters = stream.parameters.get();
+    if (!parameters || parameters->codec_type != AVMEDIA_TYPE_AUDIO || parameters->sample_rate <= 0)
+        return 0;
+    constexpr long long least = AV_TIME_BASE / 4;
+    const long long samples = std::max<long long>(3LL * parameters->seek_preroll, parameters->frame_size);
+    return std::max<long long>(least, av_rescale(samples, AV_TIME_BASE, parameters->sample_rate));
+}
+
 }  // namespace
 
 Decoder::Decoder(CodedStream stream)
     : stream_(std::move(stream)),
-      spansToNextFrame_(stream_.parameters && stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO) {
+      spansToNextFrame_(stream_.parameters && stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO),
+      leadIn_(leadInOf(stream_)) {
     if (!decoderOf(stream_))
         KORVEL_THROW_PROC(
             Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED,
@@ -50,10 +74,22 @@ void Decoder::open() {
     for (unsigned i = 0; i < container->nb_streams; ++i)
         container->streams[i]->discard = static_cast<int>(i) == stream_.index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
+    CodecContextPtr codec = openCodec();
+    PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
+    container_ = std::move(container);
+    codec_ = std::move(codec);
+    packet_ = std::move(packet);
+    demuxerEnded_ = false;
+    ended_ = false;
+    next_ = 0;
+}
+
+CodecContextPtr Decoder::openCodec() const {
     const AVCodec* decoder = decoderOf(stream_);
     CodecContextPtr codec(avcodec_alloc_context3(decoder));
-    PacketPtr packet(av_packet_alloc());
-    if (!codec || !packet)
+    if (!codec)
         ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
     if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
         ThrowError(error, "Can not set up the decoder");
@@ -62,12 +98,7 @@ void Decoder::open() {
     if (const int error = avcodec_open2(codec.get(), decoder, nullptr); error < 0)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_OPEN_FAILED,
                           std::string("Can not open the decoder ") + decoder->name + ": " + ErrorText(error));
-    container_ = std::move(container);
-    codec_ = std::move(codec);
-    packet_ = std::move(packet);
-    demuxerEnded_ = false;
-    ended_ = false;
-    next_ = 0;
+    return codec;
 }
 
 long long Decoder::frameDuration(const AVFrame& frame) const {
@@ -174,14 +205,20 @@ bool Decoder::Seek(long long time) {
     ahead_ = {};
     if (!codec_)
         open();
-    // Seeks to the key frame at or before a point, starting a second earlier
-    // each time the demuxer lands after the target, and reads from the start
-    // when it cannot seek at all.
-    for (long long from = time;; from -= AV_TIME_BASE) {
+    // Seeks to the key frame at or before the lead-in's start, starting a
+    // second earlier each time the demuxer lands after it, and reads from the
+    // start when it cannot seek at all.
+    const long long start = time - leadIn_;
+    for (long long from = start;; from -= AV_TIME_BASE) {
         const int64_t target = av_rescale_q_rnd(from + stream_.origin, AV_TIME_BASE_Q, stream_.timeBase, AV_ROUND_DOWN);
         const bool sought = avformat_seek_file(container_.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
         if (sought) {
-            avcodec_flush_buffers(codec_.get());
+            // An audio decoder drops its priming (Opus' pre-skip) only when
+            // new; from the stream's start it reads as a new one does.
+            if (leadIn_ > 0 && from <= 0)
+                codec_ = openCodec();
+            else
+                avcodec_flush_buffers(codec_.get());
             ahead_ = {};
             demuxerEnded_ = false;
             ended_ = false;
@@ -191,7 +228,7 @@ bool Decoder::Seek(long long time) {
             open();
         }
         Decoded decoded = decode();
-        if (sought && from > 0 && decoded && decoded.time > time)
+        if (sought && from > 0 && decoded && decoded.time > start)
             continue;
         pending_ = skipTo(time, std::move(decoded));
         return sought;
@@ -201,7 +238,34 @@ bool Decoder::Seek(long long time) {
 Decoded Decoder::skipTo(long long time, Decoded decoded) {
     while (decoded && decoded.time + decoded.duration <= time)
         decoded = decode();
+    if (decoded && !spansToNextFrame_)
+        trimTo(time, decoded);
     return decoded;
+}
+
+void Decoder::trimTo(long long time, Decoded& decoded) const {
+    AVFrame& frame = *decoded.frame;
+    const int rate = frame.sample_rate;
+    if (rate <= 0 || decoded.time >= time)
+        return;
+    // Counted in samples from the stream's time 0: the frame's own stamp is
+    // exact where microseconds are not.
+    const AVRational sample{1, rate};
+    const int64_t pts = frame.best_effort_timestamp;
+    const long long first = pts != AV_NOPTS_VALUE
+                                ? av_rescale_q(pts, stream_.timeBase, sample)
+                                : av_rescale(decoded.time + stream_.origin, rate, AV_TIME_BASE);
+    const long long target = av_rescale_rnd(time + stream_.origin, rate, AV_TIME_BASE, AV_ROUND_DOWN);
+    const int skip = static_cast<int>(std::min<long long>(target - first, frame.nb_samples - 1));
+    if (skip <= 0)
+        return;
+    if (const int error = av_frame_make_writable(&frame); error < 0)
+        ThrowError(error, "Can not decode stream " + std::to_string(stream_.index));
+    av_samples_copy(frame.extended_data, frame.extended_data, 0, skip, frame.nb_samples - skip,
+                    frame.ch_layout.nb_channels, static_cast<AVSampleFormat>(frame.format));
+    frame.nb_samples -= skip;
+    decoded.time = av_rescale(first + skip, AV_TIME_BASE, rate) - stream_.origin;
+    decoded.duration = frameDuration(frame);
 }
 
 long long Decoder::Position() const {

@@ -32,7 +32,9 @@ public:
     // The next frame in presentation order; empty at the end.
     Decoded Next();
     // Makes the frame whose span contains `time` the next one (the first
-    // frame for a time before it, none past the end). False when the file
+    // frame for a time before it, none past the end); a block of audio then
+    // starts with the sample holding `time`, its samples as a read from the
+    // stream's start gives them. False when the file
     // could not be sought and the stream was read from its start instead.
     // A still picture is always read again from the file's start.
     bool Seek(long long time);
@@ -50,8 +52,13 @@ private:
     Decoded decode();
     // The next frame out of the decoder, timed by its own stamps.
     Decoded receive();
-    // The first of `decoded` and the frames after it whose span ends after `time`.
+    // The decoder of the stream, new.
+    CodecContextPtr openCodec() const;
+    // The first of `decoded` and the frames after it whose span ends after
+    // `time`; a block of audio from the sample whose span holds `time` on.
     Decoded skipTo(long long time, Decoded decoded);
+    // Drops the samples of an audio block before the one holding `time`.
+    void trimTo(long long time, Decoded& decoded) const;
     long long frameDuration(const AVFrame& frame) const;
 
     const CodedStream stream_;
@@ -63,6 +70,8 @@ private:
     // The frame after the one handed out last, which ends that one's span.
     Decoded ahead_;
     const bool spansToNextFrame_;
+    // Microseconds that decoding starts before a seek target.
+    const long long leadIn_;
     bool demuxerEnded_ = false;
     bool ended_ = false;
     // Microseconds: where the next frame is expected to start.

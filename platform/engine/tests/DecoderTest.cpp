@@ -16,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -212,6 +218,87 @@ TEST(DecoderTest, AudioSeekGivesTheBlockHoldingTheTarget) {
         EXPECT_GT(block->GetTime() + block->GetDuration(), target);
     }
 }
+
+struct AudioSeekCase {
+    const char* fixture;
+    int stream;
+};
+
+void PrintTo(const AudioSeekCase& c, std::ostream* out) { *out << c.fixture << " stream " << c.stream; }
+
+class AudioSeeking : public ::testing::TestWithParam<AudioSeekCase> {};
+
+// What a seek gives equals what a straight read gives from the same point:
+// the blocks after a seek need the decoder's lead-in before the target, and
+// a seek to the start drops the codec's priming as a straight read does.
+TEST_P(AudioSeeking, SamplesAfterASeekEqualAStraightRead) {
+    const AudioSeekCase& c = GetParam();
+    const auto stream = AudioDecoder(c.fixture, c.stream);
+    std::vector<EngineTest::Block> blocks;
+    const std::vector<std::vector<double>> straight = EngineTest::ReadChannels(*stream, &blocks);
+    ASSERT_FALSE(blocks.empty());
+    const int rate = AudioDecoder(c.fixture, c.stream)->Read()->GetSampleRate();
+    const long long end = blocks.back().time + blocks.back().duration;
+    // Whole tens of milliseconds fall on whole samples at 44100 and 48000 Hz.
+    const long long middle = end / 2 / 10000 * 10000;
+    const long long late = (end - 60000) / 10000 * 10000;
+    const auto seeking = AudioDecoder(c.fixture, c.stream);
+    // The first seek comes to a decoder that has read nothing yet; the seeks
+    // to the start come after reads to the end. 123457 lies within a sample.
+    for (const long long target : {middle, 0LL, late, 10000LL, 123457LL, middle, 0LL}) {
+        SCOPED_TRACE("seek to " + std::to_string(target));
+        EXPECT_TRUE(EngineTest::SeekTo(*seeking, target));
+        std::vector<EngineTest::Block> after;
+        const std::vector<std::vector<double>> samples = EngineTest::ReadChannels(*seeking, &after);
+        ASSERT_FALSE(after.empty());
+        ASSERT_EQ(samples.size(), straight.size());
+        const long long start = after.front().time;
+        if (target <= blocks.front().time) {
+            EXPECT_EQ(start, blocks.front().time);
+        } else if (target % 10000 == 0) {
+            EXPECT_EQ(start, target);
+        } else {
+            EXPECT_LE(start, target);
+            EXPECT_GT(start + (1000000 + rate - 1) / rate, target);
+        }
+        // The straight read's block holding that start, and the sample in it.
+        std::size_t block = 0;
+        long long index = 0;
+        while (block + 1 < blocks.size() && blocks[block].time + blocks[block].duration <= start)
+            index += blocks[block++].samples;
+        index += av_rescale(start - blocks[block].time, rate, 1000000);
+        ASSERT_LT(index, static_cast<long long>(straight[0].size()));
+        // The blocks follow each other; how PCM is cut into blocks depends
+        // on where reading starts.
+        for (std::size_t i = 1; i < after.size(); ++i)
+            EXPECT_NEAR(after[i].time, after[i - 1].time + after[i - 1].duration, timePrecision) << "block " << i;
+        // AAC encoders fill the tone's abrupt end and the quiet after it with
+        // noise, which the decoder draws from a generator that runs from its
+        // start (perceptual noise substitution): there a seek and a straight
+        // read differ. The samples compared end two AAC frames before it.
+        const long long tone = stream->GetDuration() - 50000;
+        const auto coded = static_cast<std::size_t>(std::max<long long>(0, av_rescale(tone - start, rate, 1000000)));
+        for (std::size_t channel = 0; channel < straight.size(); ++channel) {
+            SCOPED_TRACE("channel " + std::to_string(channel));
+            ASSERT_EQ(samples[channel].size(), straight[channel].size() - index);
+            double difference = 0;
+            std::size_t worst = 0;
+            for (std::size_t i = 0; i < std::min(coded, samples[channel].size()); ++i) {
+                const double d = std::abs(samples[channel][i] - straight[channel][index + i]);
+                if (d > difference) {
+                    difference = d;
+                    worst = i;
+                }
+            }
+            EXPECT_LT(difference, 1e-4) << "at sample " << worst << " after the seek";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, AudioSeeking,
+                         ::testing::Values(AudioSeekCase{"h264_aac.mp4", 1}, AudioSeekCase{"vp9_opus.webm", 1},
+                                           AudioSeekCase{"surround.m4a", 0}, AudioSeekCase{"tone.wav", 0}),
+                         [](const auto& info) { return EngineTest::TestName(info.param.fixture); });
 
 TEST(DecoderTest, ReleaseStartsAgainAndTerminateEnds) {
     const auto stream = VideoDecoder("mjpeg.avi");

@@ -14,6 +14,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace EngineTest {
 
@@ -56,9 +57,9 @@ T valueAt(const std::uint8_t* data, int index) {
 
 }  // namespace
 
-std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {
+std::vector<std::vector<double>> ReadChannels(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {
     using namespace Korvel::Conf;
-    std::vector<double> samples;
+    std::vector<std::vector<double>> channels;
     while (const auto block = stream.Read()) {
         if (blocks)
             blocks->push_back({block->GetTime(), block->GetDuration(), block->GetSampleCount()});
@@ -66,20 +67,32 @@ std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<
         const bool planar = format >= SF_U8P;
         SampleInfo info;
         info.Init(format, block->GetSampleRate(), block->GetChannelLayout());
+        const int count = std::max(1, info.Channels());
+        channels.resize(count);
         // Values between two samples of one channel.
-        const int step = planar ? 1 : std::max(1, info.Channels());
-        const std::uint8_t* data = block->GetData(0);
-        for (int i = 0; i < block->GetSampleCount(); ++i) {
-            switch (planar ? format - (SF_U8P - SF_U8) : format) {
-                case SF_S16: samples.push_back(valueAt<std::int16_t>(data, i * step) / 32768.0); break;
-                case SF_S32: samples.push_back(valueAt<std::int32_t>(data, i * step) / 2147483648.0); break;
-                case SF_FLT: samples.push_back(valueAt<float>(data, i * step)); break;
-                case SF_DBL: samples.push_back(valueAt<double>(data, i * step)); break;
-                default: ADD_FAILURE() << "sample format " << format; return samples;
+        const int step = planar ? 1 : count;
+        for (int channel = 0; channel < count; ++channel) {
+            const std::uint8_t* data = block->GetData(planar ? channel : 0);
+            const int first = planar ? 0 : channel;
+            std::vector<double>& samples = channels[channel];
+            for (int i = 0; i < block->GetSampleCount(); ++i) {
+                const int at = first + i * step;
+                switch (planar ? format - (SF_U8P - SF_U8) : format) {
+                    case SF_S16: samples.push_back(valueAt<std::int16_t>(data, at) / 32768.0); break;
+                    case SF_S32: samples.push_back(valueAt<std::int32_t>(data, at) / 2147483648.0); break;
+                    case SF_FLT: samples.push_back(valueAt<float>(data, at)); break;
+                    case SF_DBL: samples.push_back(valueAt<double>(data, at)); break;
+                    default: ADD_FAILURE() << "sample format " << format; return channels;
+                }
             }
         }
     }
-    return samples;
+    return channels;
+}
+
+std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {
+    std::vector<std::vector<double>> channels = ReadChannels(stream, blocks);
+    return channels.empty() ? std::vector<double>() : std::move(channels.front());
 }
 
 double Rms(const std::vector<double>& samples) {

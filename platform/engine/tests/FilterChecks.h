@@ -37,6 +37,8 @@ struct Block {
 // The samples of the first channel as values from -1 to 1, read to the end;
 // `blocks`, when given, receives every block read.
 std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks = nullptr);
+// The same for every channel: one list of samples per channel.
+std::vector<std::vector<double>> ReadChannels(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks = nullptr);
 
 double Rms(const std::vector<double>& samples);
 double Peak(const std::vector<double>& samples);
