@@ -121,10 +121,7 @@ TEST(AudioDecoderTest, SurroundWaveformCountsEveryChannel) {
     ASSERT_TRUE(decoder->streamPreview(0));
     const std::vector<int> bytes = waveformBytes(*decoder->streamPreview(0));
     ASSERT_EQ(bytes.size(), expected.size());
-    // The waveform reads the track after a seek to its start, from which the
-    // decoder makes the first AAC block (1024 samples, five bytes) without
-    // the block before it; the bytes after that are the whole sound.
-    for (std::size_t i = 5; i < bytes.size(); ++i)
+    for (std::size_t i = 0; i < bytes.size(); ++i)
         // Sums taken in another order may round a byte the other way.
         EXPECT_NEAR(bytes[i], expected[i], 1) << "byte " << i;
 }
