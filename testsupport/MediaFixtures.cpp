@@ -216,6 +216,12 @@ const std::map<std::string, Recipe>& recipes() {
                  "aevalsrc=sin(220*2*PI*t)|sin(330*2*PI*t)|sin(440*2*PI*t)|0.5*sin(550*2*PI*t)|sin(660*2*PI*t)|"
                  "sin(770*2*PI*t):s=48000:d=1:c=5.1",
                  "-c:a", "aac"})},
+        {"bt709.mp4", ffmpeg(join({pattern("1280x720", 25, "0.2"), h264,
+                                   {"-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709"}}))},
+        {"bt709_full.webm", ffmpeg(join({pattern("1280x720", 25, "0.2"),
+                                         {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8", "-pix_fmt", "yuv420p", "-colorspace",
+                                          "bt709", "-color_primaries", "bt709", "-color_trc", "bt709", "-color_range",
+                                          "pc"}}))},
     };
     return table;
 }

@@ -47,6 +47,9 @@ std::string FixtureFolder();
 //                       the default duration of 40 ms
 //   "surround.m4a"      5.1 AAC (planar float when decoded) at 48000 Hz, 1 s;
 //                       channel c is a sine of 220 + 110c Hz, the LFE at half level
+//   "bt709.mp4"         1280x720 H.264 (limited range) at 25 fps, 0.2 s, flagged
+//                       BT.709 (matrix, primaries and transfer)
+//   "bt709_full.webm"   the same pattern in VP9, flagged BT.709 and full range
 // Any other name fails the calling test program.
 std::string Fixture(const std::string& name);
 

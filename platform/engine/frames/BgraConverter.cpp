@@ -53,21 +53,22 @@ struct ContextFreer {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
 
-// A scaling context for frames of one format and size, rebuilt when they
-// change.
+// A scaling context for frames of one format, size and colour encoding,
+// rebuilt when they change.
 class Scaler {
 public:
-    void Prepare(int width, int height, int format, int threads) {
-        if (context_ && width == width_ && height == height_ && format == format_)
+    void Prepare(const AVFrame& source, int width, int threads) {
+        const Key key{width, source.height, source.format, source.colorspace, source.color_range};
+        if (context_ && key == key_)
             return;
         context_.reset();
         std::unique_ptr<SwsContext, ContextFreer> context(sws_alloc_context());
         if (context) {
             av_opt_set_int(context.get(), "srcw", width, 0);
-            av_opt_set_int(context.get(), "srch", height, 0);
-            av_opt_set_int(context.get(), "src_format", format, 0);
+            av_opt_set_int(context.get(), "srch", source.height, 0);
+            av_opt_set_int(context.get(), "src_format", source.format, 0);
             av_opt_set_int(context.get(), "dstw", width, 0);
-            av_opt_set_int(context.get(), "dsth", height, 0);
+            av_opt_set_int(context.get(), "dsth", source.height, 0);
             av_opt_set_int(context.get(), "dst_format", AV_PIX_FMT_BGRA, 0);
             // What the ffmpeg command uses.
             av_opt_set_int(context.get(), "sws_flags", SWS_BICUBIC, 0);
@@ -76,11 +77,10 @@ public:
         }
         if (!context || sws_init_context(context.get(), nullptr, nullptr) < 0)
             KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN,
-                              "Can not convert frames of format " + std::to_string(format));
+                              "Can not convert frames of format " + std::to_string(source.format));
+        setColours(*context, source);
         context_ = std::move(context);
-        width_ = width;
-        height_ = height;
-        format_ = format;
+        key_ = key;
     }
 
     // The scaler runs its slice threads only for frames, which it holds by
@@ -88,10 +88,44 @@ public:
     int Scale(AVFrame& output, const AVFrame& source) { return sws_scale_frame(context_.get(), &output, &source); }
 
 private:
+    struct Key {
+        int width = 0;
+        int height = 0;
+        int format = -1;
+        AVColorSpace colours = AVCOL_SPC_UNSPECIFIED;
+        AVColorRange range = AVCOL_RANGE_UNSPECIFIED;
+
+        bool operator==(const Key& other) const {
+            return width == other.width && height == other.height && format == other.format &&
+                   colours == other.colours && range == other.range;
+        }
+    };
+
+    // The frame's YUV matrix and range, as the ffmpeg command's scale filter
+    // takes them: a matrix swscale does not know (unspecified among them)
+    // is BT.601, an unspecified range the format's own (full for the yuvj
+    // formats).
+    static void setColours(SwsContext& context, const AVFrame& source) {
+        int* sourceTable = nullptr;
+        int* targetTable = nullptr;
+        int sourceFull = 0;
+        int targetFull = 0;
+        int brightness = 0;
+        int contrast = 0;
+        int saturation = 0;
+        if (sws_getColorspaceDetails(&context, &sourceTable, &sourceFull, &targetTable, &targetFull, &brightness,
+                                     &contrast, &saturation) < 0)
+            return;
+        const AVColorSpace matrix = source.colorspace;
+        const bool known = matrix >= AVCOL_SPC_BT709 && matrix <= AVCOL_SPC_BT2020_CL && matrix != AVCOL_SPC_YCGCO;
+        const int* table = sws_getCoefficients(known ? matrix : SWS_CS_DEFAULT);
+        if (source.color_range != AVCOL_RANGE_UNSPECIFIED)
+            sourceFull = source.color_range == AVCOL_RANGE_JPEG;
+        sws_setColorspaceDetails(&context, table, sourceFull, table, targetFull, brightness, contrast, saturation);
+    }
+
     std::unique_ptr<SwsContext, ContextFreer> context_;
-    int width_ = 0;
-    int height_ = 0;
-    int format_ = -1;
+    Key key_;
 };
 
 void check(int error) {
@@ -136,7 +170,7 @@ struct BgraConverter::Impl {
     }
 
     void ConvertDirect(const AVFrame& source, int width, std::uint8_t* pixels, int stride) {
-        direct.Prepare(width, source.height, source.format, threads);
+        direct.Prepare(source, width, threads);
         AVFrame& output = *target;
         output.format = AV_PIX_FMT_BGRA;
         output.width = width;
@@ -154,7 +188,7 @@ struct BgraConverter::Impl {
 
     void ConvertPadded(const AVFrame& source, int left, std::uint8_t* pixels, int stride) {
         const int width = source.width - left;
-        padded.Prepare(width, source.height, source.format, threads);
+        padded.Prepare(source, width, threads);
         const int room = FFALIGN(width, scratchAlignment);
         if (scratch->width != room || scratch->height != source.height) {
             av_frame_unref(scratch.get());

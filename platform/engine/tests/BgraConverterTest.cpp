@@ -152,8 +152,10 @@ Bytes ffmpegPixels(const std::string& fixture) {
     return Bytes(bytes.begin(), bytes.end());
 }
 
-TEST(BgraConverterTest, DecodedOddAndPortraitSizesEqualTheFfmpegCommands) {
-    for (const std::string fixture : {"odd_size.webm", "phone_portrait.mp4"}) {
+// Odd and portrait sizes; pictures flagged with the BT.709 matrix, in
+// limited and full range, which the command converts by their flags.
+TEST(BgraConverterTest, DecodedPicturesEqualTheFfmpegCommands) {
+    for (const std::string fixture : {"odd_size.webm", "phone_portrait.mp4", "bt709.mp4", "bt709_full.webm"}) {
         SCOPED_TRACE(fixture);
         const auto frame = EngineTest::VideoDecoder(fixture)->Read();
         ASSERT_TRUE(frame);
