@@ -18,7 +18,7 @@ namespace {
 
 // Consistent with QImage::operator==: the bits it ignores are left out.
 std::size_t contentHash(const Types::Image& image) {
-    const QImage pixels = image.toImage();
+    const QImage& pixels = image;
     uint seed = qHash(pixels.width()) ^ qHash(pixels.height(), uint(pixels.format()));
     if (pixels.format() == QImage::Format_RGB32) {
         for (int y = 0; y < pixels.height(); ++y) {
@@ -35,7 +35,7 @@ std::size_t contentHash(const Types::Image& image) {
 }
 
 bool sameContent(const Types::Image& a, const Types::Image& b) {
-    return a.toImage() == b.toImage();
+    return static_cast<const QImage&>(a) == static_cast<const QImage&>(b);
 }
 
 std::size_t contentHash(const Types::Blob& blob) {

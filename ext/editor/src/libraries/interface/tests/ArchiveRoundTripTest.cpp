@@ -83,7 +83,7 @@ TEST(ArchiveRoundTripTest, DoublesComeBackBitForBit) {
 TEST(ArchiveRoundTripTest, ContentTravelsBesideTheDocument) {
     QImage picture(4, 3, QImage::Format_ARGB32);
     picture.fill(qRgba(10, 20, 30, 255));
-    const Types::Image image(QPixmap::fromImage(picture));
+    const Types::Image image(picture);
     const Types::Blob blob(QByteArray("\x00\x01binary", 8));
     const Types::String title(QStringLiteral("tab\there \"quoted\" <&> line\nfeed"));
     Sample::Media media;
@@ -102,7 +102,7 @@ TEST(ArchiveRoundTripTest, ContentTravelsBesideTheDocument) {
     ASSERT_NE(copy->picture, nullptr);
     ASSERT_NE(copy->thumbnail, nullptr);
     EXPECT_NE(copy->picture, copy->thumbnail) << "read back as two objects";
-    EXPECT_EQ(copy->picture->toImage().convertToFormat(QImage::Format_ARGB32), picture);
+    EXPECT_EQ(copy->picture->convertToFormat(QImage::Format_ARGB32), picture);
     ASSERT_NE(copy->data, nullptr);
     EXPECT_EQ(QByteArray(*copy->data), QByteArray(blob));
 }
@@ -227,7 +227,7 @@ TEST(ClonerTest, CopyHasNewIdsAndKeepsSharingAndCycles) {
 TEST(ClonerTest, CopyOutlivesItsCloner) {
     QImage picture(2, 2, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    const Types::Image image(QPixmap::fromImage(picture));
+    const Types::Image image(picture);
     const Types::String title(QStringLiteral("kept"));
     const Types::Blob blob(QByteArray("bytes"));
     Sample::Media media;
@@ -245,7 +245,7 @@ TEST(ClonerTest, CopyOutlivesItsCloner) {
     EXPECT_NE(copy->title, &title);
     EXPECT_EQ(*copy->title, QStringLiteral("kept"));
     ASSERT_NE(copy->picture, nullptr);
-    EXPECT_EQ(copy->picture->toImage().pixel(1, 1), picture.pixel(1, 1));
+    EXPECT_EQ(copy->picture->pixel(1, 1), picture.pixel(1, 1));
     ASSERT_NE(copy->data, nullptr);
     EXPECT_EQ(QByteArray(*copy->data), QByteArray("bytes"));
 }

@@ -20,8 +20,8 @@ public:
     ~LoggedImage() override { log_->push_back(tag_); }
 
 private:
-    static QPixmap filled(Qt::GlobalColor color) {
-        QPixmap pixels(2, 2);
+    static QImage filled(Qt::GlobalColor color) {
+        QImage pixels(2, 2, QImage::Format_RGB32);
         pixels.fill(color);
         return pixels;
     }
