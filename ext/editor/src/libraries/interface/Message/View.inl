@@ -135,11 +135,11 @@ View<T>::~View() {
     // Forgets every entry as forget() would, but without the hooks: during
     // destruction they would reach only the defaults, which do nothing, and
     // calling them here invites compilers to devirtualize into the gone
-    // overrides.
+    // overrides. The followed objects may be gone already, so none of them
+    // is touched: the observer leaves the dispatcher when it is destroyed,
+    // with the routing objects it recorded when it subscribed.
     while (!objects.empty()) {
-        const T* object = objects.begin()->first;
         objects.erase(objects.begin());
-        observer.unsubscribe(details::routing(object));
         const T empty;  // the value forget() makes for its hooks
     }
 }

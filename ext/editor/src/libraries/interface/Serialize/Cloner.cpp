@@ -4,31 +4,54 @@
 #include "interface/Serialize/LocalContentExtractor.h"
 #include "interface/Serialize/LocalContentReceiver.h"
 #include "interface/Serialize/ObjectStorage.h"
+#include "interface/Serialize/Predeclare.h"
+#include "interface/Serialize/Resolver.h"
+#include "interface/Serialize/SerializerFake.h"
+
+#include <basekit/IRefCountable.h>
+
+#include <boost/intrusive_ptr.hpp>
 
 #include <QtCore/QMap>
 #include <QtCore/QString>
 
 namespace Serialize {
 
-struct Cloner::Impl {
-    // Encoded images and blobs of the copies made so far, by content id.
-    QMap<QString, QByteArray> contents;
+namespace {
+
+// The strings, images and blobs of one copy, shared by its objects.
+struct SharedValues : Korvel::IRefCountable {
+    ObjectStorage storage;
 };
 
-Cloner::Cloner() : impl_(std::make_unique<Impl>()) {}
-
-Cloner::~Cloner() = default;
+}  // namespace
 
 ISerializable* Cloner::cloneImpl(const ISerializable* object) {
     if (!object)
         return nullptr;
+    // Encoded images and blobs of this copy, by content id; the copy's own
+    // image and blob objects are decoded from them.
+    QMap<QString, QByteArray> contents;
     QByteArray bytes;
     {
-        LocalContentReceiver receiver(&impl_->contents);
+        LocalContentReceiver receiver(&contents);
         bytes = WriteArchive(object, receiver);
     }
-    LocalContentExtractor extractor(&impl_->contents);
-    return ReadArchive(bytes, extractor, ObjectStorage::forCopies());
+    LocalContentExtractor extractor(&contents);
+    const boost::intrusive_ptr<SharedValues> values(new SharedValues);
+    ISerializable* copy = ReadArchive(bytes, extractor, values->storage);
+    if (!copy || values->storage.isEmpty())
+        return copy;
+
+    // Every object of the copy, parts held by value included, holds a share.
+    Resolver listed;
+    Predeclarator header;
+    SerializerFake(listed, header) & static_cast<const ISerializable*>(copy);
+    for (const Predeclare& entry : header.predeclarations) {
+        // The reading has just made these objects: none of them is const.
+        const_cast<ISerializable*>(listed.find(entry.oid))->copyValues_.hold(values.get());
+    }
+    return copy;
 }
 
 }  // namespace Serialize

@@ -9,17 +9,14 @@ class ISerializable;
 // Deep copies through an in-memory XML archive: every object of the copy
 // is new (new ids), shared objects are copied once and cycles kept.
 //
-// Ownership: the caller owns each copy. The strings, images and blobs of a
-// copy belong to the process-wide storage for copies, which keeps them until
-// the process ends (images and blobs shared by content), so a copy stays
-// valid after its cloner is gone.
+// Ownership: the caller owns each copy. The strings, images and blobs that
+// a copy was read with belong to the copy: every object of it holds them,
+// and they are freed when the last of those objects goes (or the last value
+// copy or assignment target of one, which points to the same values). A
+// copy stays valid after its cloner and its original are gone, and the
+// original keeps its own values whatever becomes of the copy.
 class Cloner {
 public:
-    Cloner();
-    ~Cloner();
-    Cloner(const Cloner&) = delete;
-    Cloner& operator=(const Cloner&) = delete;
-
     // Null for null. Passes on the archive's exceptions.
     ISerializable* cloneImpl(const ISerializable* object);
 
@@ -32,10 +29,6 @@ public:
             copy.release();
         return typed;
     }
-
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace Serialize

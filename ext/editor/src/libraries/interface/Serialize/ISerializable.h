@@ -5,8 +5,13 @@
 #include <iosfwd>
 #include <string>
 
+namespace Korvel {
+class IRefCountable;
+}
+
 namespace Serialize {
 
+class Cloner;
 class IFormatter;
 class IParser;
 class ISerializer;
@@ -36,6 +41,24 @@ public:
         ObjectId id_;
     };
 
+    // A share in the strings, images and blobs that a deep copy was read
+    // with (see Cloner). Copying or assigning an object shares what the
+    // source holds, since both point to the same values; the last share
+    // frees them. Objects that are no deep copy hold none.
+    class CopyValues {
+    public:
+        CopyValues() = default;
+        CopyValues(const CopyValues& other);
+        CopyValues& operator=(const CopyValues& other);
+        ~CopyValues();
+
+        // Takes a share of `values`, giving up the one held before.
+        void hold(const Korvel::IRefCountable* values);
+
+    private:
+        const Korvel::IRefCountable* values_ = nullptr;
+    };
+
     // Passes the base-class part T of an object as the field "BaseOfObject".
     template <class T>
     using BaseSerializer = ::Serialize::BaseSerializer<T>;
@@ -49,7 +72,10 @@ public:
     const ObjectId& GetObjectId() const { return memoryObjectId_.id(); }
 
 private:
+    friend class Cloner;
+
     MemoryObjectId memoryObjectId_;
+    CopyValues copyValues_;
 };
 
 // The writer.

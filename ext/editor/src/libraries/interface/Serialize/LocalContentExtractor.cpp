@@ -11,10 +11,10 @@ LocalContentExtractor::LocalContentExtractor(const QMap<QString, QByteArray>* co
 
 const Types::Image* LocalContentExtractor::GetImage(const QString& id) {
     const QByteArray* bytes = find(id);
-    QPixmap pixmap;
-    if (!bytes || !pixmap.loadFromData(*bytes, "PNG"))
+    QImage pixels;
+    if (!bytes || !pixels.loadFromData(*bytes, "PNG"))
         return nullptr;
-    return new Types::Image(pixmap);
+    return new Types::Image(pixels);
 }
 
 const Types::Blob* LocalContentExtractor::GetBlob(const QString& id) {

@@ -24,11 +24,10 @@ bool sameContent(const String* a, const String* b) {
 }
 
 bool sameContent(const Image* a, const Image* b) {
-    return sameOrEqual(a, b, [](const QPixmap& x, const QPixmap& y) {
+    return sameOrEqual(a, b, [](const QImage& x, const QImage& y) {
         if (x.cacheKey() == y.cacheKey())
             return true;
-        return x.toImage().convertToFormat(QImage::Format_ARGB32) ==
-               y.toImage().convertToFormat(QImage::Format_ARGB32);
+        return x.convertToFormat(QImage::Format_ARGB32) == y.convertToFormat(QImage::Format_ARGB32);
     });
 }
 

@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QMap>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+
+#include <malloc.h>
 
 #include <cmath>
 #include <cstring>
@@ -84,7 +87,7 @@ TEST(ArchiveRoundTripTest, DoublesComeBackBitForBit) {
 TEST(ArchiveRoundTripTest, ContentTravelsBesideTheDocument) {
     QImage picture(4, 3, QImage::Format_ARGB32);
     picture.fill(qRgba(10, 20, 30, 255));
-    const Types::Image image(QPixmap::fromImage(picture));
+    const Types::Image image(picture);
     const Types::Blob blob(QByteArray("\x00\x01binary", 8));
     const Types::String title(QStringLiteral("tab\there \"quoted\" <&> line\nfeed"));
     Sample::Media media;
@@ -103,7 +106,7 @@ TEST(ArchiveRoundTripTest, ContentTravelsBesideTheDocument) {
     ASSERT_NE(copy->picture, nullptr);
     ASSERT_NE(copy->thumbnail, nullptr);
     EXPECT_NE(copy->picture, copy->thumbnail) << "read back as two objects";
-    EXPECT_EQ(copy->picture->toImage().convertToFormat(QImage::Format_ARGB32), picture);
+    EXPECT_EQ(copy->picture->convertToFormat(QImage::Format_ARGB32), picture);
     ASSERT_NE(copy->data, nullptr);
     EXPECT_EQ(QByteArray(*copy->data), QByteArray(blob));
 }
@@ -228,7 +231,7 @@ TEST(ClonerTest, CopyHasNewIdsAndKeepsSharingAndCycles) {
 TEST(ClonerTest, CopyOutlivesItsCloner) {
     QImage picture(2, 2, QImage::Format_ARGB32);
     picture.fill(Qt::red);
-    const Types::Image image(QPixmap::fromImage(picture));
+    const Types::Image image(picture);
     const Types::String title(QStringLiteral("kept"));
     const Types::Blob blob(QByteArray("bytes"));
     Sample::Media media;
@@ -246,9 +249,101 @@ TEST(ClonerTest, CopyOutlivesItsCloner) {
     EXPECT_NE(copy->title, &title);
     EXPECT_EQ(*copy->title, QStringLiteral("kept"));
     ASSERT_NE(copy->picture, nullptr);
-    EXPECT_EQ(copy->picture->toImage().pixel(1, 1), picture.pixel(1, 1));
+    EXPECT_EQ(copy->picture->pixel(1, 1), picture.pixel(1, 1));
     ASSERT_NE(copy->data, nullptr);
     EXPECT_EQ(QByteArray(*copy->data), QByteArray("bytes"));
+}
+
+// A media record whose string, image and blob the fixture owns.
+struct OwnedMedia {
+    OwnedMedia() {
+        QImage pixels(3, 2, QImage::Format_ARGB32);
+        pixels.fill(Qt::blue);
+        picture = std::make_unique<Types::Image>(pixels);
+        media.title = title.get();
+        media.picture = picture.get();
+        media.data = data.get();
+    }
+    std::unique_ptr<Types::String> title = std::make_unique<Types::String>(QStringLiteral("clip"));
+    std::unique_ptr<Types::Image> picture;
+    std::unique_ptr<Types::Blob> data = std::make_unique<Types::Blob>(QByteArray("payload"));
+    Sample::Media media;
+};
+
+void expectValuesOf(const Sample::Media& media) {
+    ASSERT_NE(media.title, nullptr);
+    EXPECT_EQ(*media.title, QStringLiteral("clip"));
+    ASSERT_NE(media.picture, nullptr);
+    EXPECT_EQ(media.picture->pixel(2, 1), QColor(Qt::blue).rgba());
+    ASSERT_NE(media.data, nullptr);
+    EXPECT_EQ(QByteArray(*media.data), QByteArray("payload"));
+}
+
+TEST(ClonerTest, ACopyKeepsItsValuesWhenTheOriginalGoesAndLeavesTheOriginalsAlone) {
+    auto original = std::make_unique<OwnedMedia>();
+    std::unique_ptr<Sample::Media> copy(Serialize::Cloner().clone(&original->media));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->title, original->media.title);
+    original.reset();
+    expectValuesOf(*copy);
+
+    // A copy of the copy, then the other way round.
+    std::unique_ptr<Sample::Media> second(Serialize::Cloner().clone(copy.get()));
+    copy.reset();
+    expectValuesOf(*second);
+    original = std::make_unique<OwnedMedia>();
+    copy.reset(Serialize::Cloner().clone(&original->media));
+    copy.reset();
+    expectValuesOf(original->media);
+    expectValuesOf(*second);
+}
+
+TEST(ClonerTest, ValueCopiesAndAssignedObjectsKeepACopysValues) {
+    OwnedMedia original;
+    std::unique_ptr<Sample::Media> copy(Serialize::Cloner().clone(&original.media));
+    ASSERT_NE(copy, nullptr);
+    const Sample::Media held(*copy);
+    Sample::Media assigned;
+    assigned = *copy;
+    copy.reset();
+    expectValuesOf(held);
+    expectValuesOf(assigned);
+}
+
+TEST(ClonerTest, EveryObjectOfACopyKeepsItsValues) {
+    const Types::String title(QStringLiteral("shared scene"));
+    Sample::Scene scene;
+    scene.title = &title;
+    Sample::FrameLink link;
+    link.scene = &scene;
+    link.frame = &scene.frame;
+    std::unique_ptr<Sample::FrameLink> copy(Serialize::Cloner().clone(&link));
+    ASSERT_NE(copy, nullptr);
+    std::unique_ptr<Sample::Scene> copiedScene(copy->scene);
+    copy.reset();
+    ASSERT_NE(copiedScene->title, nullptr);
+    EXPECT_EQ(*copiedScene->title, QStringLiteral("shared scene"));
+}
+
+TEST(ClonerTest, ACopysValuesGoWithIt) {
+    OwnedMedia original;
+    // The copy's blob shares the original's bytes until it is freed.
+    std::unique_ptr<Sample::Media> copy(Serialize::Cloner().clone(&original.media));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(original.data->isDetached());
+    copy.reset();
+    EXPECT_TRUE(original.data->isDetached());
+
+    // The heap stays flat over clone and destroy cycles of one cloner.
+    Serialize::Cloner cloner;
+    const auto cycle = [&] { delete cloner.clone(&original.media); };
+    for (int i = 0; i < 100; ++i)
+        cycle();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 2000; ++i)
+        cycle();
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + 16 * 1024) << "bytes in use grew from " << before << " to " << after;
 }
 
 TEST(ClonerTest, CopyThroughABasePointerKeepsTheClass) {

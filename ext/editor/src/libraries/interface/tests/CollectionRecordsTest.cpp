@@ -77,7 +77,7 @@ protected:
     ItemKindTest() {
         QImage pixels(2, 2, QImage::Format_ARGB32);
         pixels.fill(qRgba(10, 20, 30, 255));
-        image = std::make_unique<Types::Image>(QPixmap::fromImage(pixels));
+        image = std::make_unique<Types::Image>(pixels);
     }
 
     T first, second;

@@ -282,7 +282,7 @@ public:
 };
 
 TEST_F(FormatterQDSTest, ImagesAndBlobsGoToTheReceiverAndTheirIdsIntoTheDocument) {
-    QPixmap pixels(2, 2);
+    QImage pixels(2, 2, QImage::Format_RGB32);
     pixels.fill(Qt::red);
     const Types::Image image(pixels);
     const Types::Blob blob(QByteArray("bytes"));

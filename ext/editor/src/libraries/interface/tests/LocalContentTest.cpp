@@ -6,10 +6,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QMap>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,7 +23,7 @@ using Serialize::LocalContentExtractor;
 using Serialize::LocalContentReceiver;
 
 Types::Image filled(Qt::GlobalColor color) {
-    QPixmap pixels(4, 3);
+    QImage pixels(4, 3, QImage::Format_RGB32);
     pixels.fill(color);
     return Types::Image(pixels);
 }
@@ -67,8 +73,65 @@ TEST_F(LocalContentTest, ImagesTravelAsPng) {
     EXPECT_TRUE(contents[id].startsWith("\x89PNG"));
     std::unique_ptr<const Types::Image> read(extractor.GetImage(id));
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->toImage().convertToFormat(QImage::Format_ARGB32),
-              image.toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(read->convertToFormat(QImage::Format_ARGB32),
+              image.convertToFormat(QImage::Format_ARGB32));
+}
+
+// Pictures of the forms that reach an archive: made in code, decoded from
+// files of every PNG colour type, and read back from archives.
+std::vector<std::pair<const char*, QImage>> storedPictures() {
+    QImage opaque(5, 4, QImage::Format_ARGB32);
+    opaque.fill(qRgba(10, 200, 30, 255));
+    QImage translucent = opaque;
+    translucent.setPixel(1, 2, qRgba(200, 100, 50, 128));
+    QImage premultiplied = translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage rgb(5, 4, QImage::Format_RGB32);
+    rgb.fill(qRgb(1, 2, 3));
+    QImage indexed(5, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    indexed.fill(1);
+    QImage indexedWithAlpha = indexed;
+    indexedWithAlpha.setColorTable({qRgba(255, 0, 0, 0), qRgb(0, 0, 255)});
+    QImage gray(5, 4, QImage::Format_Grayscale8);
+    gray.fill(qRgb(90, 90, 90));
+    QImage mono(5, 4, QImage::Format_Mono);
+    mono.fill(1);
+    return {{"opaque ARGB32", opaque},         {"translucent ARGB32", translucent},
+            {"premultiplied", premultiplied},  {"RGB32", rgb},
+            {"RGB888", rgb.convertToFormat(QImage::Format_RGB888)},
+            {"indexed", indexed},              {"indexed with alpha", indexedWithAlpha},
+            {"grayscale", gray},               {"mono", mono}};
+}
+
+QByteArray pixmapPng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPixmap::fromImage(image).save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(LocalContentTest, ImagesAreStoredAsThePngBytesOfAPixmap) {
+    for (const auto& [name, picture] : storedPictures()) {
+        // A receiver per picture: each image of the loop has the same address.
+        LocalContentReceiver receiver(&contents);
+        const Types::Image image(picture);
+        const QString id = receiver.PutImage(&image);
+        EXPECT_EQ(contents[id], pixmapPng(picture)) << name;
+        // And as read back from an archive.
+        std::unique_ptr<const Types::Image> read(extractor.GetImage(id));
+        ASSERT_NE(read, nullptr) << name;
+        EXPECT_EQ(contents[receiver.PutImage(read.get())], pixmapPng(*read)) << name;
+    }
+}
+
+TEST_F(LocalContentTest, ImagesAreReadAwayFromTheGuiThread) {
+    const Types::Image image = filled(Qt::blue);
+    const QString id = receiver.PutImage(&image);
+    std::unique_ptr<const Types::Image> read;
+    std::thread([&] { read.reset(extractor.GetImage(id)); }).join();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->pixel(3, 2), QColor(Qt::blue).rgb());
 }
 
 TEST_F(LocalContentTest, AnEmptyPixmapGetsAnIdButNoBytesAndReadsAsNull) {

@@ -103,13 +103,13 @@ TEST_F(ParserQDSTest, TextsComeBackUnchanged) {
 }
 
 TEST_F(ParserQDSTest, ImagesAndBlobsComeBackAsNewObjects) {
-    QPixmap pixels(3, 2);
+    QImage pixels(3, 2, QImage::Format_RGB32);
     pixels.fill(Qt::blue);
     const Types::Image image(pixels);
     const Types::Image* readImage = roundTrip<const Types::Image*>(&image, nullptr);
     ASSERT_NE(readImage, nullptr);
     EXPECT_NE(readImage, &image);
-    EXPECT_EQ(readImage->toImage(), image.toImage());
+    EXPECT_EQ(static_cast<const QImage&>(*readImage), static_cast<const QImage&>(image));
 
     const Types::Blob blob(QByteArray("\0\1\2", 3));
     const Types::Blob* readBlob = roundTrip<const Types::Blob*>(&blob, nullptr);
@@ -389,7 +389,7 @@ TEST_F(ParserQDSTest, ImagesAndBlobsAreAskedForByTheirRefAndAlways) {
     EXPECT_CALL(mock, GetImage(QString("Empty"))).WillOnce(testing::Return(nullptr));
     EXPECT_CALL(mock, GetImage(QString())).WillOnce(testing::Return(nullptr));
     EXPECT_CALL(mock, GetBlob(QString())).Times(2).WillRepeatedly(testing::Return(nullptr));
-    QPixmap pixels(1, 1);
+    QImage pixels(1, 1, QImage::Format_RGB32);
     const Types::Image before(pixels);
     EXPECT_EQ(read<const Types::Image*>("i", &before), nullptr);
     EXPECT_EQ(read<const Types::Image*>("absent", &before), nullptr);

@@ -42,7 +42,7 @@ QImage picture(QRgb color) {
 }
 
 QImage pixelsOf(const Types::Image* image) {
-    return image->toImage().convertToFormat(QImage::Format_ARGB32);
+    return image->convertToFormat(QImage::Format_ARGB32);
 }
 
 TEST(PreviewRecordsTest, FactoryMakesEachClassWithItsDefaults) {
@@ -108,7 +108,7 @@ TEST(PreviewRecordsTest, ArchiveKeysAndOrder) {
 // leave two owners of one image, and nothing is left behind.
 class ImagePreviewTest : public ::testing::Test {
 protected:
-    ImagePreviewTest() { preview.image = new Types::Image(QPixmap::fromImage(picture(qRgba(200, 10, 10, 255)))); }
+    ImagePreviewTest() { preview.image = new Types::Image(picture(qRgba(200, 10, 10, 255))); }
 
     ImageObject preview;
 };
@@ -136,7 +136,7 @@ TEST_F(ImagePreviewTest, StorageOutlivesTheReadPreview) {
 
 TEST_F(ImagePreviewTest, ReadingReplacesTheHeldImage) {
     ImageObject target;
-    target.image = new Types::Image(QPixmap::fromImage(picture(qRgba(0, 0, 255, 255))));
+    target.image = new Types::Image(picture(qRgba(0, 0, 255, 255)));
     RecordChecks::readBody(RecordChecks::bodyEvents(preview), target);
     ASSERT_NE(target.image, nullptr);
     EXPECT_NE(target.image, preview.image) << "a copy of its own";
@@ -178,7 +178,7 @@ TEST_F(ImagePreviewTest, ValueOperationsHandTheImageOn) {
     EXPECT_EQ(preview.image, nullptr);
 
     ImageObject target;
-    target.image = new Types::Image(QPixmap::fromImage(picture(qRgba(0, 255, 0, 255))));
+    target.image = new Types::Image(picture(qRgba(0, 255, 0, 255)));
     const Serialize::ObjectId id = target.GetObjectId();
     target = std::move(moved);
     EXPECT_EQ(target.GetObjectId(), id);

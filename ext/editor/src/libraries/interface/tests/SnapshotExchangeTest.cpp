@@ -16,7 +16,7 @@ using Composition::CompositionSnapshotRequest;
 using Composition::RangeSnapshotRequest;
 
 struct TrackedImage : Types::Image {
-    explicit TrackedImage(int* deaths) : Types::Image(QPixmap(4, 3)), deaths(deaths) {}
+    explicit TrackedImage(int* deaths) : Types::Image(QImage(4, 3, QImage::Format_RGB32)), deaths(deaths) {}
     ~TrackedImage() override { ++*deaths; }
     int* deaths;
 };
@@ -82,7 +82,7 @@ private:
     Types::Image* frame() {
         if (fails)
             throw std::logic_error("Can not read frame from engine's stream");
-        return makesFrames ? new Types::Image(QPixmap(64, 36)) : nullptr;
+        return makesFrames ? new Types::Image(QImage(64, 36, QImage::Format_RGB32)) : nullptr;
     }
 };
 

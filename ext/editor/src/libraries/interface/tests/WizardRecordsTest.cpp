@@ -70,7 +70,7 @@ protected:
         slide.angle = 270;
         slide.duration = 3500;
         slide.isBroken = true;
-        preview = Types::Image(QPixmap::fromImage(pixels));
+        preview = Types::Image(pixels);
         audio.name = &name;
         audio.length = 90'000;
         audio.startPosition = 1000;

@@ -55,12 +55,12 @@ const Types::String* Controller::Impl::StreamProvider::registeredPath(const std:
 }
 
 Types::Image* Controller::Impl::StreamProvider::requestImage(const std::string& key, const Types::Image* size) const {
-    QPixmap pixmap;
+    QImage pixels;
     if (const Types::String* path = registeredPath(key, Object::Type::Image))
-        pixmap.load(*path);
-    if (size && !pixmap.isNull())
-        pixmap = pixmap.scaled(size->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return new Types::Image(pixmap);
+        pixels.load(*path);
+    if (size && !pixels.isNull())
+        pixels = pixels.scaled(size->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return new Types::Image(pixels);
 }
 
 unsigned long long Controller::Impl::StreamProvider::requestStream(const std::string& key, const Media::Video*) {

@@ -260,7 +260,7 @@ std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block) {
 
 Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
     std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::transparent));
-    const QImage pixels = image->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = image->convertToFormat(QImage::Format_ARGB32);
     const QRgb pixel = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
     return {qAlpha(pixel), qRed(pixel)};
 }

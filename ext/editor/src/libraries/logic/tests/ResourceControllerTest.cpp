@@ -200,7 +200,7 @@ TEST_F(ResourceControllerTest, ImagesAreScaledToFitTheTemplate) {
     for (const Case& c : cases) {
         std::unique_ptr<Types::Image> size;
         if (c.templateSize.isValid())
-            size = std::make_unique<Types::Image>(QPixmap(c.templateSize));
+            size = std::make_unique<Types::Image>(QImage(c.templateSize, QImage::Format_RGB32));
         const QSize got = imageSize(c.key, size.get());
         EXPECT_EQ(got, c.expected) << c.key << " into " << c.templateSize.width() << "x" << c.templateSize.height();
     }

@@ -360,7 +360,7 @@ TEST_F(VideoSourceControllerTest, PreviewIsTheProcessedPictureAtTheStreamPositio
     EXPECT_EQ(image->type, 1);
     ASSERT_NE(image->image, nullptr);
     EXPECT_EQ(image->image->size(), QSize(64, 48));
-    const QRgb pixel = image->image->toImage().pixel(32, 24);
+    const QRgb pixel = image->image->pixel(32, 24);
     // Half opaque gray 50 over black; no fade in a preview.
     EXPECT_NEAR(qRed(pixel), 25, 3);
     EXPECT_EQ(ClipTest::find(recorder.made(), "SettingsEffectVideoAlphaEnvelope"), nullptr);

@@ -46,7 +46,7 @@ class FrameToImageBackground : public ::testing::TestWithParam<BackgroundCase> {
 TEST_P(FrameToImageBackground, TransparentPixelsShowTheBackground) {
     std::unique_ptr<Types::Image> image(frameToImage(halfTransparentFrame(), GetParam().background));
     ASSERT_TRUE(image);
-    const QImage pixels = image->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = image->convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(pixels.size(), QSize(2, 1));
     EXPECT_EQ(qAlpha(pixels.pixel(0, 0)), qAlpha(GetParam().left));
     if (qAlpha(GetParam().left) != 0) {
@@ -69,7 +69,7 @@ TEST(FrameToImageTest, DecodedPictureKeepsItsSizeAndColours) {
     auto frame = stream->Read();
     ASSERT_TRUE(frame);
     std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::red));
-    const QImage pixels = image->toImage();
+    const QImage pixels = *image;
     ASSERT_EQ(pixels.size(), QSize(64, 48));
     for (const QPoint p : {QPoint(0, 0), QPoint(63, 47), QPoint(30, 20)}) {
         const QRgb pixel = pixels.pixel(p);

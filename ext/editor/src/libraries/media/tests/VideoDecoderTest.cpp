@@ -32,7 +32,7 @@ std::unique_ptr<Media::VideoDecoder> decoderOf(const std::string& path, int inde
 
 QImage imageOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
     std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::black));
-    return image ? image->toImage().convertToFormat(QImage::Format_ARGB32) : QImage();
+    return image ? image->convertToFormat(QImage::Format_ARGB32) : QImage();
 }
 
 // The first frame of a stream, from its start.
