@@ -35,6 +35,9 @@ private:
 
     IParser& parser_;
     int depth_ = 0;
+    // A root call is reading a document, whose header lists every object
+    // that its references may name.
+    bool inDocument_ = false;
     // Document ids of the objects of earlier root calls that are still
     // alive, and of the root call in progress.
     Resolver targets_;

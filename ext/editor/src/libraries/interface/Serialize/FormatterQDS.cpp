@@ -3,8 +3,7 @@
 #include <interface/Serialize/ContentInterfaces.h>
 #include <interface/Serialize/XMLHelper.h>
 #include <interface/Serialize/XmlArchive.h>
-
-#include <QtCore/QXmlStreamReader>
+#include <interface/Serialize/XmlScanner.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -12,35 +11,6 @@
 namespace Serialize {
 
 namespace {
-
-bool isAsciiNameStart(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool isAsciiNameChar(unsigned char c) {
-    return isAsciiNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-// Colons are refused: the archive declares no namespaces. Characters beyond
-// ASCII are judged by Qt's reader, which has the last word on the document.
-bool isXmlName(std::string_view key) {
-    bool ascii = true;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const auto c = static_cast<unsigned char>(key[i]);
-        if (c >= 0x80)
-            ascii = false;
-        else if (!(i == 0 ? isAsciiNameStart(c) : isAsciiNameChar(c)))
-            return false;
-    }
-    if (ascii)
-        return true;
-    QByteArray probe("<");
-    probe.append(key.data(), int(key.size())).append("/>");
-    QXmlStreamReader reader(probe);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
 
 // Printable ASCII that needs no escape.
 bool isPlain(char c) {
@@ -54,7 +24,7 @@ bool isPlain(char c) {
 // that XML 1.0 cannot carry.
 class FormatterQDS::Sink {
 public:
-    Sink(QByteArray& bytes, std::string_view element) : bytes_(bytes), element_(element) {}
+    Sink(std::string& bytes, std::string_view element) : bytes_(bytes), element_(element) {}
 
     void utf8(QLatin1String name, std::string_view value) {
         for (char c : value) {
@@ -64,7 +34,7 @@ public:
             }
         }
         begin(name);
-        bytes_.append(value.data(), int(value.size()));
+        bytes_.append(value);
         bytes_ += '"';
     }
 
@@ -101,7 +71,7 @@ public:
 private:
     void begin(QLatin1String name) {
         bytes_ += ' ';
-        bytes_.append(name.data(), name.size());
+        bytes_.append(name.data(), std::size_t(name.size()));
         bytes_ += "=\"";
     }
 
@@ -128,15 +98,15 @@ private:
                            std::string(element_) + "\"");
     }
 
-    QByteArray& bytes_;
+    std::string& bytes_;
     std::string_view element_;
 };
 
 FormatterQDS::FormatterQDS(QByteArray& bytes, IContentReceiver& receiver)
     : bytes_(bytes), receiver_(receiver) {
-    bytes_.clear();
-    bytes_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    bytes_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     writeStartTag(XMLHelper::Utf8View(g_holder.archive));
+    commit();
     openElement(XMLHelper::Utf8View(g_holder.archive));
 }
 
@@ -231,39 +201,37 @@ std::string_view FormatterQDS::elementName(std::string_view fallback) const {
             throw ArchiveError("The archive cannot hold a value without a key");
         return fallback;
     }
-    if (!isXmlName(pendingKey_))
+    if (!XmlScanner::IsNcName(pendingKey_))
         throw ArchiveError("The archive cannot use \"" + pendingKey_ + "\" as a key");
     return pendingKey_;
 }
 
 template <class T>
 void FormatterQDS::writeElement(std::string_view name, const T& value, bool leaveOpen) {
-    const int mark = bytes_.size();
-    const bool tagWasOpen = tagOpen_;
-    try {
-        writeStartTag(name);
-        Sink sink(bytes_, name);
-        XMLHelper::MakeAll(sink, value);
-    } catch (...) {
-        bytes_.truncate(mark);
-        tagOpen_ = tagWasOpen;
-        throw;
-    }
+    writeStartTag(name);
+    Sink sink(element_, name);
+    XMLHelper::MakeAll(sink, value);
+    if (!leaveOpen)
+        element_ += "/>";
+    commit();
     if (leaveOpen)
         openElement(name);
-    else
-        bytes_ += "/>";
     pendingKey_.clear();
 }
 
 void FormatterQDS::writeStartTag(std::string_view name) {
+    element_.clear();
     if (tagOpen_)
-        bytes_ += '>';
+        element_ += '>';
+    element_ += '\n';
+    element_.append(4 * openStarts_.size(), ' ');
+    element_ += '<';
+    element_.append(name);
+}
+
+void FormatterQDS::commit() {
+    bytes_.append(element_.data(), int(element_.size()));
     tagOpen_ = false;
-    bytes_ += '\n';
-    bytes_.append(int(4 * openStarts_.size()), ' ');
-    bytes_ += '<';
-    bytes_.append(name.data(), int(name.size()));
 }
 
 void FormatterQDS::openElement(std::string_view name) {
@@ -281,16 +249,17 @@ void FormatterQDS::endInnerElement() {
 
 void FormatterQDS::endElement() {
     const std::size_t start = openStarts_.back();
+    element_.clear();
     if (tagOpen_) {
-        bytes_ += "/>";
-        tagOpen_ = false;
+        element_ += "/>";
     } else {
-        bytes_ += '\n';
-        bytes_.append(int(4 * (openStarts_.size() - 1)), ' ');
-        bytes_ += "</";
-        bytes_.append(openNames_.data() + start, int(openNames_.size() - start));
-        bytes_ += '>';
+        element_ += '\n';
+        element_.append(4 * (openStarts_.size() - 1), ' ');
+        element_ += "</";
+        element_.append(openNames_, start, std::string::npos);
+        element_ += '>';
     }
+    commit();
     openNames_.resize(start);
     openStarts_.pop_back();
 }
