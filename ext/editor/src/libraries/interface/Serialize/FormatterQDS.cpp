@@ -5,7 +5,11 @@
 #include <interface/Serialize/XmlArchive.h>
 #include <interface/Serialize/XmlScanner.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace Serialize {
@@ -18,13 +22,52 @@ bool isPlain(char c) {
     return u >= 0x20 && u < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
 }
 
+// Appends to the document through a pointer. Room for the most that a
+// piece can take is made first, in doubling steps, so that a piece costs
+// one check; the document's size follows when the piece is done.
+class Appender {
+public:
+    Appender(QByteArray& bytes, std::size_t most) : bytes_(bytes) {
+        const auto size = std::size_t(bytes.size());
+        if (most > std::size_t(std::numeric_limits<int>::max()) - size)
+            throw std::bad_alloc();
+        if (std::size_t(bytes.capacity()) - size < most)
+            bytes.reserve(int(std::min(std::max(2 * std::size_t(bytes.capacity()), size + most),
+                                       std::size_t(std::numeric_limits<int>::max()))));
+        out_ = bytes.data() + size;
+    }
+    ~Appender() { bytes_.resize(int(out_ - bytes_.constData())); }
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+
+    void put(char c) { *out_++ = c; }
+    void put(std::string_view text) {
+        std::memcpy(out_, text.data(), text.size());
+        out_ += text.size();
+    }
+    void indent(std::size_t depth) {
+        std::memset(out_, ' ', 4 * depth);
+        out_ += 4 * depth;
+    }
+
+private:
+    QByteArray& bytes_;
+    char* out_;
+};
+
+// The most bytes that an attribute takes: the escape of a character is at
+// most six bytes, and no UTF-16 unit gives more than three bytes of UTF-8.
+std::size_t attributeRoom(QLatin1String name, std::size_t value) {
+    return std::size_t(name.size()) + 4 + 6 * value;
+}
+
 }  // namespace
 
 // Writes attribute values escaped and in UTF-8, refusing the characters
 // that XML 1.0 cannot carry.
 class FormatterQDS::Sink {
 public:
-    Sink(std::string& bytes, std::string_view element) : bytes_(bytes), element_(element) {}
+    Sink(QByteArray& bytes, std::string_view element) : bytes_(bytes), element_(element) {}
 
     void utf8(QLatin1String name, std::string_view value) {
         for (char c : value) {
@@ -33,61 +76,64 @@ public:
                 return;
             }
         }
-        begin(name);
-        bytes_.append(value);
-        bytes_ += '"';
+        Appender out(bytes_, attributeRoom(name, value.size()));
+        begin(out, name);
+        out.put(value);
+        out.put('"');
     }
 
     void text(QLatin1String name, const QString& value) {
-        begin(name);
         const QChar* chars = value.constData();
         const int size = value.size();
+        Appender out(bytes_, attributeRoom(name, std::size_t(size)));
+        begin(out, name);
         for (int i = 0; i < size; ++i) {
             const char16_t c = chars[i].unicode();
             if (c < 0x80) {
-                appendAscii(c);
+                putAscii(out, c);
             } else if (c < 0x800) {
-                bytes_ += char(0xC0 | (c >> 6));
-                bytes_ += char(0x80 | (c & 0x3F));
+                out.put(char(0xC0 | (c >> 6)));
+                out.put(char(0x80 | (c & 0x3F)));
             } else if (QChar::isSurrogate(c)) {
                 if (!QChar::isHighSurrogate(c) || i + 1 == size || !chars[i + 1].isLowSurrogate())
                     refuse(c);
                 const char32_t code = QChar::surrogateToUcs4(c, chars[++i].unicode());
-                bytes_ += char(0xF0 | (code >> 18));
-                bytes_ += char(0x80 | ((code >> 12) & 0x3F));
-                bytes_ += char(0x80 | ((code >> 6) & 0x3F));
-                bytes_ += char(0x80 | (code & 0x3F));
+                out.put(char(0xF0 | (code >> 18)));
+                out.put(char(0x80 | ((code >> 12) & 0x3F)));
+                out.put(char(0x80 | ((code >> 6) & 0x3F)));
+                out.put(char(0x80 | (code & 0x3F)));
             } else if (c >= 0xFFFE) {
                 refuse(c);
             } else {
-                bytes_ += char(0xE0 | (c >> 12));
-                bytes_ += char(0x80 | ((c >> 6) & 0x3F));
-                bytes_ += char(0x80 | (c & 0x3F));
+                out.put(char(0xE0 | (c >> 12)));
+                out.put(char(0x80 | ((c >> 6) & 0x3F)));
+                out.put(char(0x80 | (c & 0x3F)));
             }
         }
-        bytes_ += '"';
+        out.put('"');
     }
 
 private:
-    void begin(QLatin1String name) {
-        bytes_ += ' ';
-        bytes_.append(name.data(), std::size_t(name.size()));
-        bytes_ += "=\"";
+    static void begin(Appender& out, QLatin1String name) {
+        out.put(' ');
+        out.put(XMLHelper::Utf8View(name));
+        out.put('=');
+        out.put('"');
     }
 
-    void appendAscii(char16_t c) {
+    void putAscii(Appender& out, char16_t c) const {
         switch (c) {
-        case '&': bytes_ += "&amp;"; break;
-        case '<': bytes_ += "&lt;"; break;
-        case '>': bytes_ += "&gt;"; break;
-        case '"': bytes_ += "&quot;"; break;
-        case '\n': bytes_ += "&#10;"; break;
-        case '\r': bytes_ += "&#13;"; break;
-        case '\t': bytes_ += "&#9;"; break;
+        case '&': out.put("&amp;"); break;
+        case '<': out.put("&lt;"); break;
+        case '>': out.put("&gt;"); break;
+        case '"': out.put("&quot;"); break;
+        case '\n': out.put("&#10;"); break;
+        case '\r': out.put("&#13;"); break;
+        case '\t': out.put("&#9;"); break;
         default:
             if (c < 0x20)
                 refuse(c);
-            bytes_ += char(c);
+            out.put(char(c));
         }
     }
 
@@ -98,7 +144,7 @@ private:
                            std::string(element_) + "\"");
     }
 
-    std::string& bytes_;
+    QByteArray& bytes_;
     std::string_view element_;
 };
 
@@ -106,7 +152,6 @@ FormatterQDS::FormatterQDS(QByteArray& bytes, IContentReceiver& receiver)
     : bytes_(bytes), receiver_(receiver) {
     bytes_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     writeStartTag(XMLHelper::Utf8View(g_holder.archive));
-    commit();
     openElement(XMLHelper::Utf8View(g_holder.archive));
 }
 
@@ -208,30 +253,33 @@ std::string_view FormatterQDS::elementName(std::string_view fallback) const {
 
 template <class T>
 void FormatterQDS::writeElement(std::string_view name, const T& value, bool leaveOpen) {
-    writeStartTag(name);
-    Sink sink(element_, name);
-    XMLHelper::MakeAll(sink, value);
-    if (!leaveOpen)
-        element_ += "/>";
-    commit();
+    const int mark = bytes_.size();
+    const bool tagWasOpen = tagOpen_;
+    try {
+        writeStartTag(name);
+        Sink sink(bytes_, name);
+        XMLHelper::MakeAll(sink, value);
+    } catch (...) {
+        bytes_.truncate(mark);
+        tagOpen_ = tagWasOpen;
+        throw;
+    }
     if (leaveOpen)
         openElement(name);
+    else
+        Appender(bytes_, 2).put("/>");
     pendingKey_.clear();
 }
 
 void FormatterQDS::writeStartTag(std::string_view name) {
-    element_.clear();
+    Appender out(bytes_, 3 + 4 * openStarts_.size() + name.size());
     if (tagOpen_)
-        element_ += '>';
-    element_ += '\n';
-    element_.append(4 * openStarts_.size(), ' ');
-    element_ += '<';
-    element_.append(name);
-}
-
-void FormatterQDS::commit() {
-    bytes_.append(element_.data(), int(element_.size()));
+        out.put('>');
     tagOpen_ = false;
+    out.put('\n');
+    out.indent(openStarts_.size());
+    out.put('<');
+    out.put(name);
 }
 
 void FormatterQDS::openElement(std::string_view name) {
@@ -249,17 +297,18 @@ void FormatterQDS::endInnerElement() {
 
 void FormatterQDS::endElement() {
     const std::size_t start = openStarts_.back();
-    element_.clear();
+    const std::string_view name = std::string_view(openNames_).substr(start);
+    Appender out(bytes_, 4 + 4 * openStarts_.size() + name.size());
     if (tagOpen_) {
-        element_ += "/>";
+        out.put("/>");
+        tagOpen_ = false;
     } else {
-        element_ += '\n';
-        element_.append(4 * (openStarts_.size() - 1), ' ');
-        element_ += "</";
-        element_.append(openNames_, start, std::string::npos);
-        element_ += '>';
+        out.put('\n');
+        out.indent(openStarts_.size() - 1);
+        out.put("</");
+        out.put(name);
+        out.put('>');
     }
-    commit();
     openNames_.resize(start);
     openStarts_.pop_back();
 }

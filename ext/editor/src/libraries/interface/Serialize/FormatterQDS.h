@@ -54,10 +54,7 @@ private:
     // document when an attribute cannot be written.
     template <class T>
     void writeElement(std::string_view name, const T& value, bool leaveOpen);
-    // Starts the next piece of the document with a start tag's beginning.
     void writeStartTag(std::string_view name);
-    // Appends the piece to the document.
-    void commit();
     void openElement(std::string_view name);
     // Throws std::logic_error when only the root element is open.
     void endInnerElement();
@@ -71,8 +68,6 @@ private:
     std::vector<std::size_t> openStarts_;
     // The innermost start tag still lacks its ">".
     bool tagOpen_ = false;
-    // The piece of the document being written, appended whole.
-    std::string element_;
 };
 
 }  // namespace Serialize

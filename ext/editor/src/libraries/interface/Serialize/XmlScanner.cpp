@@ -266,15 +266,22 @@ private:
         return {start, std::size_t(p_ - start)};
     }
 
-    // A name with at most one colon, which has a prefix and a local part.
+    // A name with at most one colon, which has a prefix and a local part
+    // that are names of their own.
     std::string_view qualifiedName() {
         const char* at = p_;
         const std::string_view text = name();
         const std::size_t colon = text.find(':');
         if (colon != std::string_view::npos &&
-            (colon == 0 || colon + 1 == text.size() || text.find(':', colon + 1) != std::string_view::npos))
+            (colon == 0 || text.find(':', colon + 1) != std::string_view::npos || !startsName(text.substr(colon + 1))))
             malformed(at, "\"" + std::string(text) + "\" is not a qualified name");
         return text;
+    }
+
+    static bool startsName(std::string_view text) {
+        const char* p = text.data();
+        return !text.empty() && isNameStart(static_cast<unsigned char>(*p) < 0x80 ? char32_t(*p)
+                                                                                   : decodeUtf8(p, p + text.size()));
     }
 
     // Comments, processing instructions and white space; the document type
@@ -384,10 +391,7 @@ private:
     void declaration() {
         const char* at = p_;
         p_ += 5;
-        const bool version = pseudoAttribute("version", [](std::string_view value) {
-            return value.size() > 2 && value.substr(0, 2) == "1." &&
-                   value.find_first_not_of("0123456789", 2) == std::string_view::npos;
-        });
+        const bool version = pseudoAttribute("version", [](std::string_view value) { return value == "1.0"; });
         if (!version)
             malformed(at, "the XML declaration has no version");
         pseudoAttribute("encoding", [](std::string_view value) {

@@ -464,6 +464,8 @@ TEST_F(ParserQDSTest, DocumentsThatAreNotWellFormedAreRefused) {
         " <?xml version=\"1.0\"?><Archive/>",
         "<?xml encoding=\"UTF-8\"?><Archive/>",
         "<Archive><a:b:c/></Archive>",
+        "<Archive xmlns:a=\"urn:a\"><a:0b/></Archive>",
+        "<?xml version=\"1.1\"?><Archive/>",
     };
     for (const char* document : documents) {
         try {
