@@ -138,6 +138,27 @@ void BM_ParseArchive(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseArchive)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A megabyte-long start tag of attributes, such as any application can
+// drop: it is refused at its fourth attribute.
+void BM_RefuseManyAttributes(benchmark::State& state) {
+    QByteArray document = "<Archive><a";
+    while (document.size() < (1 << 20))
+        document += " a" + QByteArray::number(document.size()) + "=\"1\"";
+    document += "/></Archive>";
+    QMap<QString, QByteArray> contents;
+    for (auto _ : state) {
+        Serialize::LocalContentExtractor extractor(&contents);
+        Serialize::ObjectStorage storage;
+        try {
+            std::unique_ptr<Serialize::IParser> parser(Serialize::MakeParser(document, extractor, storage));
+            state.SkipWithError("accepted");
+        } catch (const Serialize::ArchiveError&) {
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * document.size());
+}
+BENCHMARK(BM_RefuseManyAttributes)->Unit(benchmark::kMicrosecond);
+
 // An array whose items stand in reverse order, and one whose items carry
 // indexes that match nothing: lookups must stay linear in the item count.
 QByteArray hostileArray(std::size_t count, bool matching) {

@@ -1,5 +1,6 @@
 #include <interface/Serialize/XmlScanner.h>
 
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -14,6 +15,35 @@ constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
 
 bool isSpace(char c) {
     return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+// Classes of ASCII bytes, for the loops over runs of ordinary characters;
+// bytes of 0x80 and more are in none.
+enum : std::uint8_t { kNameStartByte = 1, kNameByte = 2, kPlainValueByte = 4, kPlainTextByte = 8 };
+
+constexpr std::array<std::uint8_t, 256> byteClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 0x80; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+        const bool character = c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+        std::uint8_t bits = 0;
+        if (letter)
+            bits |= kNameStartByte | kNameByte;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            bits |= kNameByte;
+        if (character && c != '<' && c != '&' && c != '"' && c != '\'')
+            bits |= kPlainValueByte;
+        if (character && c != '<' && c != '&' && c != ']')
+            bits |= kPlainTextByte;
+        classes[std::size_t(c)] = bits;
+    }
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = byteClasses();
+
+bool inClass(char c, std::uint8_t bits) {
+    return kByteClasses[static_cast<unsigned char>(c)] & bits;
 }
 
 bool isXmlChar(char32_t c) {
@@ -246,14 +276,16 @@ private:
 
     std::string_view name() {
         const char* start = p_;
-        while (p_ < end_) {
-            const auto c = static_cast<unsigned char>(*p_);
-            if (c < 0x80) {
-                if (!(p_ == start ? isNameStart(c) : isNameChar(c)))
-                    break;
+        if (p_ < end_ && static_cast<unsigned char>(*p_) < 0x80) {
+            if (!inClass(*p_, kNameStartByte))
+                malformed(p_, "a name is missing");
+            ++p_;
+        }
+        for (;;) {
+            while (p_ < end_ && inClass(*p_, kNameByte))
                 ++p_;
-                continue;
-            }
+            if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x80)
+                break;
             const char* at = p_;
             const char32_t code = decodeUtf8(p_, end_);
             if (code == kMalformed || !(at == start ? isNameStart(code) : isNameChar(code))) {
@@ -303,6 +335,10 @@ private:
     // Text up to the next "<".
     void text() {
         while (p_ < end_) {
+            if (inClass(*p_, kPlainTextByte)) {
+                ++p_;
+                continue;
+            }
             const char c = *p_;
             if (c == '<')
                 return;
@@ -416,6 +452,8 @@ private:
             malformed(p_, "an attribute value is not quoted");
         const char* value = ++p_;
         for (;;) {
+            while (p_ < end_ && inClass(*p_, kPlainValueByte))
+                ++p_;
             if (p_ == end_)
                 malformed(p_, "it ends inside an attribute value");
             const char c = *p_;
