@@ -246,7 +246,7 @@ std::string_view FormatterQDS::elementName(std::string_view fallback) const {
             throw ArchiveError("The archive cannot hold a value without a key");
         return fallback;
     }
-    if (!XmlScanner::IsNcName(pendingKey_))
+    if (!XmlScanner::isNcName(pendingKey_))
         throw ArchiveError("The archive cannot use \"" + pendingKey_ + "\" as a key");
     return pendingKey_;
 }

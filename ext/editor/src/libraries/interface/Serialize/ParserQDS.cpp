@@ -93,7 +93,7 @@ ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, Obje
     rootRef_ = intern(XMLHelper::Utf8View(g_holder.rootRef));
     item_ = intern(XMLHelper::Utf8View(g_holder.item));
     elements_.reserve(expectedElements(document()));
-    XmlScanner::Scan(document(), kMaxAttributes, *this);
+    XmlScanner::scan(document(), kMaxAttributes, *this);
     std::vector<std::uint32_t>().swap(parsing_);
     std::vector<std::uint32_t>().swap(lastChild_);
     stack_.push_back({0, true, elements_[0].childCount ? 1 : kNone});
@@ -135,18 +135,20 @@ std::string_view ParserQDS::document() const {
     return {bytes_.constData(), std::size_t(bytes_.size())};
 }
 
-std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, std::string_view name,
+std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLatin1String name,
                                                      std::string& buffer) const {
-    return XmlScanner::Attribute(document(), elements_[element].offset, name, buffer);
+    return XmlScanner::attribute(document(), elements_[element].offset, XMLHelper::Utf8View(name), buffer);
 }
 
 void ParserQDS::refuse(std::uint32_t element, const std::string& problem) const {
     throw ArchiveError(Located("The archive is damaged: " + problem,
-                               XmlScanner::PositionOf(document(), elements_[element].offset)));
+                               XmlScanner::positionOf(document(), elements_[element].offset)));
 }
 
 DocumentPosition ParserQDS::position() const {
-    return lastFound_ == kNone ? DocumentPosition() : XmlScanner::PositionOf(document(), elements_[lastFound_].offset);
+    if (lastFound_ == kNone)
+        return {};
+    return XmlScanner::positionOf(document(), elements_[lastFound_].offset);
 }
 
 std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, std::string_view index) {
@@ -217,12 +219,12 @@ void ParserQDS::buildIndex(std::uint32_t parent, ChildIndex& index) {
     for (std::uint32_t child = parent + 1; child != kNone; child = elements_[child].nextSibling) {
         const std::uint32_t name = elements_[child].name;
         index[{name, Wanted::Key, {}, {}}].elements.push_back(child);
-        const std::optional<std::string_view> typeText = attribute(child, XMLHelper::Utf8View(g_holder.type), typeBuffer_);
+        const std::optional<std::string_view> typeText = attribute(child, g_holder.type, typeBuffer_);
         if (!typeText)
             continue;
         const std::string_view type = kept(typeText, typeBuffer_);
         index[{name, Wanted::KeyAndType, type, {}}].elements.push_back(child);
-        const std::optional<std::string_view> indexText = attribute(child, XMLHelper::Utf8View(g_holder.index), indexBuffer_);
+        const std::optional<std::string_view> indexText = attribute(child, g_holder.index, indexBuffer_);
         if (indexText)
             index[{name, Wanted::KeyTypeAndIndex, type, kept(indexText, indexBuffer_)}].elements.push_back(child);
     }
@@ -233,9 +235,9 @@ bool ParserQDS::matches(std::uint32_t element, const Wanted& wanted) {
         return false;
     if (wanted.form == Wanted::Key)
         return true;
-    if (attribute(element, XMLHelper::Utf8View(g_holder.type), typeBuffer_) != wanted.type)
+    if (attribute(element, g_holder.type, typeBuffer_) != wanted.type)
         return false;
-    return wanted.form == Wanted::KeyAndType || attribute(element, XMLHelper::Utf8View(g_holder.index), indexBuffer_) == wanted.index;
+    return wanted.form == Wanted::KeyAndType || attribute(element, g_holder.index, indexBuffer_) == wanted.index;
 }
 
 void ParserQDS::enter(std::uint32_t element, bool split) {
@@ -259,7 +261,7 @@ void ParserQDS::readValue(T& value) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<T>());
     if (found == kNone)
         return;
-    if (const auto text = attribute(found, XMLHelper::Utf8View(g_holder.value), valueBuffer_))
+    if (const auto text = attribute(found, g_holder.value, valueBuffer_))
         XMLHelper::String2Value(value, *text);
 }
 
@@ -291,7 +293,7 @@ void ParserQDS::read(double& value) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<double>());
     if (found == kNone)
         return;
-    if (const auto binary = attribute(found, XMLHelper::Utf8View(g_holder.binaryData), valueBuffer_))
+    if (const auto binary = attribute(found, g_holder.binaryData, valueBuffer_))
         value = XMLHelper::BinaryToDouble(*binary);
 }
 
@@ -300,11 +302,11 @@ void ParserQDS::read(const Types::String*& value) {
     if (found == kNone)
         return;
     value = nullptr;
-    const auto isNull = attribute(found, XMLHelper::Utf8View(g_holder.isNull), valueBuffer_);
+    const auto isNull = attribute(found, g_holder.isNull, valueBuffer_);
     int flag = 1;
     if (!isNull || !XMLHelper::String2Value(flag, *isNull) || flag != 0)
         return;
-    if (const auto text = attribute(found, XMLHelper::Utf8View(g_holder.value), valueBuffer_))
+    if (const auto text = attribute(found, g_holder.value, valueBuffer_))
         value = storage_.Obtain(new Types::String(QString::fromUtf8(text->data(), int(text->size()))));
 }
 
@@ -319,7 +321,7 @@ void ParserQDS::read(const Types::Blob*& value) {
 }
 
 QString ParserQDS::contentId(std::uint32_t element) {
-    const auto ref = element == kNone ? std::nullopt : attribute(element, XMLHelper::Utf8View(g_holder.ref), valueBuffer_);
+    const auto ref = element == kNone ? std::nullopt : attribute(element, g_holder.ref, valueBuffer_);
     return ref ? QString::fromUtf8(ref->data(), int(ref->size())) : QString();
 }
 
@@ -333,7 +335,7 @@ void ParserQDS::read(const BodyStart& marker) {
     bool split = false;
     if (found != kNone) {
         unsigned long long id = 0;
-        const auto objectId = attribute(found, XMLHelper::Utf8View(g_holder.objectId), valueBuffer_);
+        const auto objectId = attribute(found, g_holder.objectId, valueBuffer_);
         split = objectId && XMLHelper::String2Value(id, *objectId);
     }
     enter(found, split);
@@ -348,7 +350,7 @@ void ParserQDS::read(ObjectRef& marker) {
     if (found == kNone)
         return;
     unsigned long long id = 0;
-    const auto text = attribute(found, XMLHelper::Utf8View(g_holder.value), valueBuffer_);
+    const auto text = attribute(found, g_holder.value, valueBuffer_);
     if (text && XMLHelper::String2Value(id, *text))
         marker.id = ObjectId(id);
 }
@@ -361,7 +363,7 @@ void ParserQDS::read(ArrayStart& marker) {
 }
 
 std::int32_t ParserQDS::count(std::uint32_t element) {
-    const auto size = attribute(element, XMLHelper::Utf8View(g_holder.size), valueBuffer_);
+    const auto size = attribute(element, g_holder.size, valueBuffer_);
     int declared = 0;
     if (!size || !XMLHelper::String2Value(declared, *size) || declared < 0) {
         const std::string array = "the array \"" + std::string(names_[elements_[element].name]) + "\"";

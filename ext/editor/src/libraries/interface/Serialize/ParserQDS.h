@@ -4,6 +4,7 @@
 #include <interface/Serialize/XmlScanner.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 
 #include <cstdint>
 #include <deque>
@@ -13,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-class QString;
 
 namespace Serialize {
 
@@ -114,7 +114,7 @@ private:
     std::int64_t nameId(std::string_view name) const;
     std::string_view document() const;
     // The value of the element's attribute, held in `buffer` or the document.
-    std::optional<std::string_view> attribute(std::uint32_t element, std::string_view name,
+    std::optional<std::string_view> attribute(std::uint32_t element, QLatin1String name,
                                               std::string& buffer) const;
     [[noreturn]] void refuse(std::uint32_t element, const std::string& problem) const;
 

@@ -1,169 +1,19 @@
 #include <interface/Serialize/XmlScanner.h>
 
-#include <array>
+#include <interface/Serialize/XmlText.h>
+
 #include <cstring>
 #include <utility>
 #include <vector>
 
 namespace Serialize {
 
+using namespace XmlText;
+
 namespace {
 
-constexpr char32_t kMalformed = ~char32_t(0);
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
-}
-
-// Classes of ASCII bytes, for the loops over runs of ordinary characters;
-// bytes of 0x80 and more are in none.
-enum : std::uint8_t { kNameStartByte = 1, kNameByte = 2, kPlainValueByte = 4, kPlainTextByte = 8 };
-
-constexpr std::array<std::uint8_t, 256> byteClasses() {
-    std::array<std::uint8_t, 256> classes{};
-    for (int c = 0; c < 0x80; ++c) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-        const bool character = c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
-        std::uint8_t bits = 0;
-        if (letter)
-            bits |= kNameStartByte | kNameByte;
-        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
-            bits |= kNameByte;
-        if (character && c != '<' && c != '&' && c != '"' && c != '\'')
-            bits |= kPlainValueByte;
-        if (character && c != '<' && c != '&' && c != ']')
-            bits |= kPlainTextByte;
-        classes[std::size_t(c)] = bits;
-    }
-    return classes;
-}
-
-constexpr std::array<std::uint8_t, 256> kByteClasses = byteClasses();
-
-bool inClass(char c, std::uint8_t bits) {
-    return kByteClasses[static_cast<unsigned char>(c)] & bits;
-}
-
-bool isXmlChar(char32_t c) {
-    return c >= 0x20 ? (c <= 0xD7FF || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF))
-                     : (c == 0x9 || c == 0xA || c == 0xD);
-}
-
-bool isNameStart(char32_t c) {
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
-           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
-           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
-           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-bool isNameChar(char32_t c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 ||
-           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-// Decodes the character at `p`, a byte of 0x80 or more, and moves past it;
-// kMalformed for a sequence that is not UTF-8.
-char32_t decodeUtf8(const char*& p, const char* end) {
-    const auto lead = static_cast<unsigned char>(*p);
-    int extra;
-    char32_t code, least;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1, code = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2, code = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3, code = lead & 0x07, least = 0x10000;
-    } else {
-        return kMalformed;
-    }
-    if (end - p <= extra)
-        return kMalformed;
-    for (int i = 1; i <= extra; ++i) {
-        const auto next = static_cast<unsigned char>(p[i]);
-        if ((next & 0xC0) != 0x80)
-            return kMalformed;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return kMalformed;
-    p += extra + 1;
-    return code;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
-// The character that the reference at `p` ("&...;") stands for, moving
-// past it. kMalformed for a reference that is cut short or names no
-// predefined entity; a character reference may give a character that XML
-// does not allow.
-char32_t decodeReference(const char*& p, const char* end) {
-    const char* at = p + 1;
-    if (at < end && *at == '#') {
-        ++at;
-        const bool hex = at < end && *at == 'x';
-        at += hex;
-        char32_t code = 0;
-        const char* digits = at;
-        for (; at < end; ++at) {
-            const char c = *at;
-            int digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else
-                break;
-            code = code > 0x10FFFF ? code : code * (hex ? 16 : 10) + char32_t(digit);
-        }
-        if (at == digits || at == end || *at != ';')
-            return kMalformed;
-        p = at + 1;
-        return code;
-    }
-    const char* semicolon = at;
-    while (semicolon < end && semicolon - at < 5 && *semicolon != ';')
-        ++semicolon;
-    if (semicolon == end || *semicolon != ';')
-        return kMalformed;
-    const std::string_view name(at, std::size_t(semicolon - at));
-    char32_t c;
-    if (name == "lt")
-        c = '<';
-    else if (name == "gt")
-        c = '>';
-    else if (name == "amp")
-        c = '&';
-    else if (name == "quot")
-        c = '"';
-    else if (name == "apos")
-        c = '\'';
-    else
-        return kMalformed;
-    p = semicolon + 1;
-    return c;
-}
 
 // A declared namespace prefix and its URI as written.
 struct Binding {
@@ -177,9 +27,9 @@ struct ScannedAttribute {
     std::string_view value;
 };
 
-class Scan {
+class Scanning {
 public:
-    Scan(std::string_view document, int maxAttributes, XmlScanner::Handler& handler)
+    Scanning(std::string_view document, int maxAttributes, XmlScanner::Handler& handler)
         : begin_(document.data()),
           p_(begin_),
           end_(begin_ + document.size()),
@@ -228,7 +78,7 @@ private:
     [[noreturn]] void refuse(const char* at, const std::string& problem) const {
         const std::string_view document(begin_, std::size_t(end_ - begin_));
         throw ArchiveError(Located("The archive cannot be read: " + problem,
-                                   XmlScanner::PositionOf(document, std::size_t(at - begin_))));
+                                   XmlScanner::positionOf(document, std::size_t(at - begin_))));
     }
 
     [[noreturn]] void malformed(const char* at, const std::string& problem) const {
@@ -611,11 +461,11 @@ private:
 
 }  // namespace
 
-void XmlScanner::Scan(std::string_view document, int maxAttributes, Handler& handler) {
-    ::Serialize::Scan(document, maxAttributes, handler).run();
+void XmlScanner::scan(std::string_view document, int maxAttributes, Handler& handler) {
+    Scanning(document, maxAttributes, handler).run();
 }
 
-std::optional<std::string_view> XmlScanner::Attribute(std::string_view document, std::uint32_t offset,
+std::optional<std::string_view> XmlScanner::attribute(std::string_view document, std::uint32_t offset,
                                                       std::string_view name, std::string& buffer) {
     const char* p = document.data() + offset + 1;
     const char* const end = document.data() + document.size();
@@ -658,7 +508,7 @@ std::optional<std::string_view> XmlScanner::Attribute(std::string_view document,
     }
 }
 
-DocumentPosition XmlScanner::PositionOf(std::string_view document, std::size_t offset) {
+DocumentPosition XmlScanner::positionOf(std::string_view document, std::size_t offset) {
     DocumentPosition position{1, 1};
     for (std::size_t i = 0; i < offset && i < document.size(); ++i) {
         const char c = document[i];
@@ -672,7 +522,7 @@ DocumentPosition XmlScanner::PositionOf(std::string_view document, std::size_t o
     return position;
 }
 
-bool XmlScanner::IsNcName(std::string_view text) {
+bool XmlScanner::isNcName(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     if (p == end)

@@ -33,19 +33,19 @@ public:
 
     // Throws ArchiveError naming the line and column of the first fault;
     // the handler has then seen the elements before it.
-    static void Scan(std::string_view document, int maxAttributes, Handler& handler);
+    static void scan(std::string_view document, int maxAttributes, Handler& handler);
 
     // The value of the attribute of that qualified name in the start tag at
     // `offset` of a document that Scan accepted, with its references
     // replaced and its white space normalized; it views the document, or
     // `buffer` when it differs from the text there.
-    static std::optional<std::string_view> Attribute(std::string_view document, std::uint32_t offset,
+    static std::optional<std::string_view> attribute(std::string_view document, std::uint32_t offset,
                                                      std::string_view name, std::string& buffer);
 
-    static DocumentPosition PositionOf(std::string_view document, std::size_t offset);
+    static DocumentPosition positionOf(std::string_view document, std::size_t offset);
 
     // Whether the text is an XML name without a colon.
-    static bool IsNcName(std::string_view text);
+    static bool isNcName(std::string_view text);
 };
 
 }  // namespace Serialize

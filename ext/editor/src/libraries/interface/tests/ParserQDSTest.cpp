@@ -425,7 +425,8 @@ TEST_F(ParserQDSTest, LineBreaksAndTabsInAttributesReadAsSpaces) {
 }
 
 TEST_F(ParserQDSTest, DocumentsInOtherEncodingsAreConverted) {
-    openDocument("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Archive><s type=\"String\" value=\"\xE9\"/></Archive>");
+    openDocument("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                 "<Archive><s type=\"String\" value=\"\xE9\"/></Archive>");
     EXPECT_EQ(read("s", std::string()), "\xC3\xA9");
 
     const QString text = QStringLiteral("<Archive><s type=\"String\" value=\"\u20AC\"/></Archive>");
