@@ -108,7 +108,8 @@ void measureReading(benchmark::State& state, const QByteArray& document, Read&& 
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * document.size());
-    state.counters["peak_heap_x_doc"] = double(peak) / document.size();
+    if (HeapCounter::Counts())
+        state.counters["peak_heap_x_doc"] = double(peak) / document.size();
 }
 
 void BM_ReadArchive(benchmark::State& state) {

@@ -1,11 +1,31 @@
 #include "HeapCounter.h"
 
+// Sanitizers bring allocators of their own, which the wrappers would bypass.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HEAP_COUNTER_WRAPS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define HEAP_COUNTER_WRAPS 0
+#endif
+#endif
+#ifndef HEAP_COUNTER_WRAPS
+#define HEAP_COUNTER_WRAPS 1
+#endif
+
 #include <malloc.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 
+namespace {
+
+std::atomic<std::size_t> g_inUse{0};
+std::atomic<std::size_t> g_peak{0};
+
+}  // namespace
+
+#if HEAP_COUNTER_WRAPS
 // The C library's own entry points, which the wrappers below call.
 extern "C" {
 void* __libc_malloc(std::size_t size);
@@ -18,9 +38,6 @@ void __libc_free(void* block);
 }
 
 namespace {
-
-std::atomic<std::size_t> g_inUse{0};
-std::atomic<std::size_t> g_peak{0};
 
 std::size_t footprint(void* block) {
     return block ? malloc_usable_size(block) + sizeof(std::size_t) : 0;
@@ -39,8 +56,13 @@ void removed(void* block) {
 }
 
 }  // namespace
+#endif
 
 namespace HeapCounter {
+
+bool Counts() {
+    return HEAP_COUNTER_WRAPS;
+}
 
 std::size_t InUse() {
     return g_inUse.load(std::memory_order_relaxed);
@@ -56,6 +78,7 @@ void ResetPeak() {
 
 }  // namespace HeapCounter
 
+#if HEAP_COUNTER_WRAPS
 extern "C" {
 
 void* malloc(std::size_t size) {
@@ -105,3 +128,4 @@ void* pvalloc(std::size_t size) {
 }
 
 }  // extern "C"
+#endif

@@ -8,6 +8,8 @@
 // not count. Linking HeapCounter.cpp into a program installs the wrappers.
 namespace HeapCounter {
 
+// False in a build with a sanitizer, whose allocator stays uncounted.
+bool Counts();
 std::size_t InUse();
 // The most held since the last reset; a reset starts at what is held now.
 std::size_t Peak();
