@@ -112,7 +112,7 @@ protected:
         Korvel::App::Application::instance().SetCustomizationManager(
             std::make_shared<Korvel::App::CustomizationManager>(dir.filePath("none.ini")));
         QDir(dir.path()).mkpath("packs/inner");
-        for (const QString& name : {"a.rmpj", "b.rmpj", "p.kpack", "packs/x.kpack", "packs/inner/y.kpack"}) {
+        for (const char* name : {"a.rmpj", "b.rmpj", "p.kpack", "packs/x.kpack", "packs/inner/y.kpack"}) {
             QFile file(dir.filePath(name));
             file.open(QIODevice::WriteOnly);
         }
