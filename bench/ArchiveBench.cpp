@@ -1,5 +1,14 @@
 // Writing and reading back an XML archive of 100,000 small objects that
 // refer to each other: the cost of saving, loading and copying a project.
+//
+// Speeds are in bytes of the document a second. "peak_heap_x_doc" is the
+// most heap that one read (or parse) holds beyond what was held before it,
+// over the size of the document (which the caller holds, and which is not
+// counted): HeapCounter wraps the C library's allocator, so Qt's and the
+// standard library's blocks count alike, each with its usable size and
+// header word.
+#include "HeapCounter.h"
+
 #include <interface/Serialize/ArchiveIO.h>
 #include <interface/Serialize/Declare.h>
 #include <interface/Serialize/LocalContentExtractor.h>
@@ -12,6 +21,7 @@
 
 #include <QtCore/QMap>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -83,20 +93,72 @@ void BM_WriteArchive(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteArchive)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Runs `read` once per iteration and reports the speed and the peak heap of
+// a read against the size of the document.
+template <class Read>
+void measureReading(benchmark::State& state, const QByteArray& document, Read&& read) {
+    // A document just written lies in pages that the system maps on their
+    // first reading; a document read from a file has been read already.
+    benchmark::DoNotOptimize(std::count(document.begin(), document.end(), '<'));
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapCounter::InUse();
+        HeapCounter::ResetPeak();
+        read(peak, before);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * document.size());
+    if (HeapCounter::Counts())
+        state.counters["peak_heap_x_doc"] = double(peak) / document.size();
+}
+
 void BM_ReadArchive(benchmark::State& state) {
     const QByteArray document = write(*makeGraph(static_cast<std::size_t>(state.range(0))));
+    QMap<QString, QByteArray> contents;
+    measureReading(state, document, [&](std::size_t& peak, std::size_t before) {
+        Serialize::LocalContentExtractor extractor(&contents);
+        Serialize::ObjectStorage storage;
+        std::unique_ptr<Serialize::ISerializable> root(Serialize::ReadArchive(document, extractor, storage));
+        peak = std::max(peak, HeapCounter::Peak() - before);
+        if (!root)
+            state.SkipWithError("nothing read");
+    });
+}
+BENCHMARK(BM_ReadArchive)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The parsing alone: the tables the reader builds before the first read.
+void BM_ParseArchive(benchmark::State& state) {
+    const QByteArray document = write(*makeGraph(static_cast<std::size_t>(state.range(0))));
+    QMap<QString, QByteArray> contents;
+    measureReading(state, document, [&](std::size_t& peak, std::size_t before) {
+        Serialize::LocalContentExtractor extractor(&contents);
+        Serialize::ObjectStorage storage;
+        std::unique_ptr<Serialize::IParser> parser(Serialize::MakeParser(document, extractor, storage));
+        peak = std::max(peak, HeapCounter::Peak() - before);
+    });
+}
+BENCHMARK(BM_ParseArchive)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A megabyte-long start tag of attributes, such as any application can
+// drop: it is refused at its fourth attribute.
+void BM_RefuseManyAttributes(benchmark::State& state) {
+    QByteArray document = "<Archive><a";
+    while (document.size() < (1 << 20))
+        document += " a" + QByteArray::number(document.size()) + "=\"1\"";
+    document += "/></Archive>";
     QMap<QString, QByteArray> contents;
     for (auto _ : state) {
         Serialize::LocalContentExtractor extractor(&contents);
         Serialize::ObjectStorage storage;
-        std::unique_ptr<Serialize::ISerializable> root(Serialize::ReadArchive(document, extractor, storage));
-        if (!root)
-            state.SkipWithError("nothing read");
+        try {
+            std::unique_ptr<Serialize::IParser> parser(Serialize::MakeParser(document, extractor, storage));
+            state.SkipWithError("accepted");
+        } catch (const Serialize::ArchiveError&) {
+        }
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * document.size());
 }
-BENCHMARK(BM_ReadArchive)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseManyAttributes)->Unit(benchmark::kMicrosecond);
 
 // An array whose items stand in reverse order, and one whose items carry
 // indexes that match nothing: lookups must stay linear in the item count.

@@ -20,6 +20,11 @@ class DragAndDropHandler : public QObject {
 public:
     // Which drops a source takes; both bits add the package drops as well.
     enum Type { Projects = 0x1, Overlays = 0x2 };
+
+    // The largest archive that a drop may carry; a larger one is refused
+    // unread. Archives are read on the GUI thread: 16 MiB is some thousand
+    // times a preset and reads in a fraction of a second.
+    static constexpr int kMaxArchiveBytes = 16 * 1024 * 1024;
     Q_DECLARE_FLAGS(Types, Type)
 
     explicit DragAndDropHandler(QObject* parent);

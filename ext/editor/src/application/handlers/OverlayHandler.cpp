@@ -1,5 +1,7 @@
 #include "handlers/OverlayHandler.h"
 
+#include "handlers/DragAndDropHandler.h"
+
 #include <interface/Overlay/Preset.h>
 #include <interface/Types/String.h>
 #include <util/MimeArchive.h>
@@ -38,7 +40,8 @@ void OverlayHandler::handleDropEvent(QDropEvent* event) {
     std::unique_ptr<Overlay::Preset> preset;
     try {
         preset.reset(
-            MimeUtils::deserializeFromMimedata<Overlay::Preset>(event->mimeData(), *Overlay::Preset::mimeType));
+            MimeUtils::deserializeFromMimedata<Overlay::Preset>(event->mimeData(), *Overlay::Preset::mimeType,
+                                                                DragAndDropHandler::kMaxArchiveBytes));
     } catch (const std::exception& error) {
         LOG(ERROR) << "Dropped overlay preset refused: " << error.what();
         return;

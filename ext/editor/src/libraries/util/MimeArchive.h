@@ -9,18 +9,24 @@
 #include <QtCore/QMimeData>
 
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace MimeUtils {
 
 // Reads the archive that `data` holds under `mimeType` and returns its root
 // object, which the caller owns, or null when the archive has none. Drag
-// data may come from any application: bytes that are no archive throw
-// Serialize::ArchiveError, and a root of another type than T throws
-// std::bad_cast after the root has been deleted.
+// data may come from any application: more than `maxBytes` bytes throw
+// Serialize::ArchiveError before they are parsed, bytes that are no archive
+// throw it too, and a root of another type than T throws std::bad_cast
+// after the root has been deleted.
 template <class T>
-T* deserializeFromMimedata(const QMimeData* data, const QString& mimeType) {
+T* deserializeFromMimedata(const QMimeData* data, const QString& mimeType, int maxBytes) {
     const QByteArray bytes = data->data(mimeType);
+    if (bytes.size() > maxBytes) {
+        throw Serialize::ArchiveError("The archive cannot be read: it has more than " + std::to_string(maxBytes) +
+                                      " bytes");
+    }
     const QMap<QString, QByteArray> noContents;
     Serialize::LocalContentExtractor extractor(&noContents);
     Serialize::ObjectStorage storage;

@@ -308,6 +308,31 @@ TEST_F(DragAndDropHandlerTest, OverlayDropAddsTheClipAndReportsIt) {
     }
 }
 
+TEST_F(DragAndDropHandlerTest, PresetPayloadsAboveTheLimitAreRefusedUnread) {
+    handler.registerSource(&source, DragAndDropHandler::Overlays);
+    handler.setTimeline(&timeline);
+    // A large preset: a thousand shapes of a kilobyte each.
+    Overlay::Preset large;
+    large.tag = "sticker.many";
+    for (int i = 0; i < 1000; ++i) {
+        Overlay::Item& item = large.items.emplace_back();
+        item.type = Overlay::Item::Svg;
+        item.text = std::string(1024, 'x');
+    }
+    const QByteArray archive = archiveOf(&large);
+    ASSERT_LT(archive.size(), DragAndDropHandler::kMaxArchiveBytes);
+    // White space after the root element leaves the archive as it was.
+    const QByteArray atTheLimit = archive + QByteArray(DragAndDropHandler::kMaxArchiveBytes - archive.size(), ' ');
+    const auto fits = payload(presetFormat, atTheLimit);
+    EXPECT_TRUE(offer(QEvent::Drop, fits.get()));
+    ASSERT_EQ(controller.presets.size(), 1u);
+    EXPECT_EQ(controller.presets.back()->items.size(), 1000u);
+
+    const auto tooLarge = payload(presetFormat, atTheLimit + ' ');
+    EXPECT_FALSE(offer(QEvent::Drop, tooLarge.get()));
+    EXPECT_EQ(controller.presets.size(), 1u);
+}
+
 TEST_F(DragAndDropHandlerTest, OverlayDropWithoutATimelineAddsNothing) {
     handler.registerSource(&source, DragAndDropHandler::Overlays);
     handler.setTimeline(&timeline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace Serialize {
 
@@ -9,5 +10,15 @@ class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A place in a document's text, counted from 1; 0 when not known.
+struct DocumentPosition {
+    long long line = 0;
+    long long column = 0;
+};
+
+// The text followed by " (line L, column C)", or the text alone when the
+// position is not known.
+std::string Located(const std::string& text, const DocumentPosition& position);
 
 }  // namespace Serialize

@@ -91,17 +91,24 @@ ISerializable* Deserializer::readReference() {
     const ISerializable* object = current_.find(ref.id);
     if (!object)
         object = targets_.find(ref.id);
+    if (!object && inDocument_) {
+        throw ArchiveError(Located("The archive is damaged: it refers to the object " +
+                                       std::to_string(ref.id.value()) + ", which it does not hold",
+                                   parser_.position()));
+    }
     return const_cast<ISerializable*>(object);
 }
 
 ISerializable* Deserializer::readDocument() {
     current_ = Resolver();
-    Predeclarator header;
+    ScopedValue<bool> inDocument(inDocument_, true);
     std::vector<std::unique_ptr<ISerializable>> created;
     // The objects held by value inside each created object, by id.
     std::unordered_map<ObjectId, const ISerializable*> parts;
     {
         ScopedValue<int> deeper(depth_, depth_ + 1);
+        // The header goes before the reachable objects are listed.
+        Predeclarator header;
         *this & static_cast<ISerializable&>(header);
 
         // The first entry of an id is the one the document's joins use.
@@ -132,6 +139,10 @@ ISerializable* Deserializer::readDocument() {
         }
     }
     ISerializable* root = readReference();
+    if (!root) {
+        current_ = Resolver();
+        return nullptr;
+    }
 
     // The root must be one of the objects made here, not a part of one.
     bool rootIsCreated = false;
@@ -139,7 +150,8 @@ ISerializable* Deserializer::readDocument() {
         rootIsCreated = rootIsCreated || object.get() == root;
     if (!rootIsCreated) {
         current_ = Resolver();
-        return nullptr;
+        throw ArchiveError(
+            Located("The archive is damaged: its root is not one of its top-level objects", parser_.position()));
     }
 
     const std::unordered_set<ObjectId> reachable = reachableFrom(root);

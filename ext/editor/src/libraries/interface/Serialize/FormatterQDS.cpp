@@ -3,49 +3,62 @@
 #include <interface/Serialize/ContentInterfaces.h>
 #include <interface/Serialize/XMLHelper.h>
 #include <interface/Serialize/XmlArchive.h>
+#include <interface/Serialize/XmlScanner.h>
 
-#include <QtCore/QXmlStreamReader>
-
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace Serialize {
 
 namespace {
 
-bool isAsciiNameStart(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool isAsciiNameChar(unsigned char c) {
-    return isAsciiNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
-
-// Colons are refused: the archive declares no namespaces. Characters beyond
-// ASCII are judged by Qt's reader, which has the last word on the document.
-bool isXmlName(std::string_view key) {
-    bool ascii = true;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const auto c = static_cast<unsigned char>(key[i]);
-        if (c >= 0x80)
-            ascii = false;
-        else if (!(i == 0 ? isAsciiNameStart(c) : isAsciiNameChar(c)))
-            return false;
-    }
-    if (ascii)
-        return true;
-    QByteArray probe("<");
-    probe.append(key.data(), int(key.size())).append("/>");
-    QXmlStreamReader reader(probe);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
-
 // Printable ASCII that needs no escape.
 bool isPlain(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u >= 0x20 && u < 0x80 && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
+// Appends to the document through a pointer. Room for the most that a
+// piece can take is made first, in doubling steps, so that a piece costs
+// one check; the document's size follows when the piece is done.
+class Appender {
+public:
+    Appender(QByteArray& bytes, std::size_t most) : bytes_(bytes) {
+        const auto size = std::size_t(bytes.size());
+        if (most > std::size_t(std::numeric_limits<int>::max()) - size)
+            throw std::bad_alloc();
+        if (std::size_t(bytes.capacity()) - size < most)
+            bytes.reserve(int(std::min(std::max(2 * std::size_t(bytes.capacity()), size + most),
+                                       std::size_t(std::numeric_limits<int>::max()))));
+        out_ = bytes.data() + size;
+    }
+    ~Appender() { bytes_.resize(int(out_ - bytes_.constData())); }
+    Appender(const Appender&) = delete;
+    Appender& operator=(const Appender&) = delete;
+
+    void put(char c) { *out_++ = c; }
+    void put(std::string_view text) {
+        std::memcpy(out_, text.data(), text.size());
+        out_ += text.size();
+    }
+    void indent(std::size_t depth) {
+        std::memset(out_, ' ', 4 * depth);
+        out_ += 4 * depth;
+    }
+
+private:
+    QByteArray& bytes_;
+    char* out_;
+};
+
+// The most bytes that an attribute takes: the escape of a character is at
+// most six bytes, and no UTF-16 unit gives more than three bytes of UTF-8.
+std::size_t attributeRoom(QLatin1String name, std::size_t value) {
+    return std::size_t(name.size()) + 4 + 6 * value;
 }
 
 }  // namespace
@@ -63,61 +76,64 @@ public:
                 return;
             }
         }
-        begin(name);
-        bytes_.append(value.data(), int(value.size()));
-        bytes_ += '"';
+        Appender out(bytes_, attributeRoom(name, value.size()));
+        begin(out, name);
+        out.put(value);
+        out.put('"');
     }
 
     void text(QLatin1String name, const QString& value) {
-        begin(name);
         const QChar* chars = value.constData();
         const int size = value.size();
+        Appender out(bytes_, attributeRoom(name, std::size_t(size)));
+        begin(out, name);
         for (int i = 0; i < size; ++i) {
             const char16_t c = chars[i].unicode();
             if (c < 0x80) {
-                appendAscii(c);
+                putAscii(out, c);
             } else if (c < 0x800) {
-                bytes_ += char(0xC0 | (c >> 6));
-                bytes_ += char(0x80 | (c & 0x3F));
+                out.put(char(0xC0 | (c >> 6)));
+                out.put(char(0x80 | (c & 0x3F)));
             } else if (QChar::isSurrogate(c)) {
                 if (!QChar::isHighSurrogate(c) || i + 1 == size || !chars[i + 1].isLowSurrogate())
                     refuse(c);
                 const char32_t code = QChar::surrogateToUcs4(c, chars[++i].unicode());
-                bytes_ += char(0xF0 | (code >> 18));
-                bytes_ += char(0x80 | ((code >> 12) & 0x3F));
-                bytes_ += char(0x80 | ((code >> 6) & 0x3F));
-                bytes_ += char(0x80 | (code & 0x3F));
+                out.put(char(0xF0 | (code >> 18)));
+                out.put(char(0x80 | ((code >> 12) & 0x3F)));
+                out.put(char(0x80 | ((code >> 6) & 0x3F)));
+                out.put(char(0x80 | (code & 0x3F)));
             } else if (c >= 0xFFFE) {
                 refuse(c);
             } else {
-                bytes_ += char(0xE0 | (c >> 12));
-                bytes_ += char(0x80 | ((c >> 6) & 0x3F));
-                bytes_ += char(0x80 | (c & 0x3F));
+                out.put(char(0xE0 | (c >> 12)));
+                out.put(char(0x80 | ((c >> 6) & 0x3F)));
+                out.put(char(0x80 | (c & 0x3F)));
             }
         }
-        bytes_ += '"';
+        out.put('"');
     }
 
 private:
-    void begin(QLatin1String name) {
-        bytes_ += ' ';
-        bytes_.append(name.data(), name.size());
-        bytes_ += "=\"";
+    static void begin(Appender& out, QLatin1String name) {
+        out.put(' ');
+        out.put(XMLHelper::Utf8View(name));
+        out.put('=');
+        out.put('"');
     }
 
-    void appendAscii(char16_t c) {
+    void putAscii(Appender& out, char16_t c) const {
         switch (c) {
-        case '&': bytes_ += "&amp;"; break;
-        case '<': bytes_ += "&lt;"; break;
-        case '>': bytes_ += "&gt;"; break;
-        case '"': bytes_ += "&quot;"; break;
-        case '\n': bytes_ += "&#10;"; break;
-        case '\r': bytes_ += "&#13;"; break;
-        case '\t': bytes_ += "&#9;"; break;
+        case '&': out.put("&amp;"); break;
+        case '<': out.put("&lt;"); break;
+        case '>': out.put("&gt;"); break;
+        case '"': out.put("&quot;"); break;
+        case '\n': out.put("&#10;"); break;
+        case '\r': out.put("&#13;"); break;
+        case '\t': out.put("&#9;"); break;
         default:
             if (c < 0x20)
                 refuse(c);
-            bytes_ += char(c);
+            out.put(char(c));
         }
     }
 
@@ -134,8 +150,7 @@ private:
 
 FormatterQDS::FormatterQDS(QByteArray& bytes, IContentReceiver& receiver)
     : bytes_(bytes), receiver_(receiver) {
-    bytes_.clear();
-    bytes_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    bytes_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     writeStartTag(XMLHelper::Utf8View(g_holder.archive));
     openElement(XMLHelper::Utf8View(g_holder.archive));
 }
@@ -231,7 +246,7 @@ std::string_view FormatterQDS::elementName(std::string_view fallback) const {
             throw ArchiveError("The archive cannot hold a value without a key");
         return fallback;
     }
-    if (!isXmlName(pendingKey_))
+    if (!XmlScanner::isNcName(pendingKey_))
         throw ArchiveError("The archive cannot use \"" + pendingKey_ + "\" as a key");
     return pendingKey_;
 }
@@ -252,18 +267,19 @@ void FormatterQDS::writeElement(std::string_view name, const T& value, bool leav
     if (leaveOpen)
         openElement(name);
     else
-        bytes_ += "/>";
+        Appender(bytes_, 2).put("/>");
     pendingKey_.clear();
 }
 
 void FormatterQDS::writeStartTag(std::string_view name) {
+    Appender out(bytes_, 3 + 4 * openStarts_.size() + name.size());
     if (tagOpen_)
-        bytes_ += '>';
+        out.put('>');
     tagOpen_ = false;
-    bytes_ += '\n';
-    bytes_.append(int(4 * openStarts_.size()), ' ');
-    bytes_ += '<';
-    bytes_.append(name.data(), int(name.size()));
+    out.put('\n');
+    out.indent(openStarts_.size());
+    out.put('<');
+    out.put(name);
 }
 
 void FormatterQDS::openElement(std::string_view name) {
@@ -281,15 +297,17 @@ void FormatterQDS::endInnerElement() {
 
 void FormatterQDS::endElement() {
     const std::size_t start = openStarts_.back();
+    const std::string_view name = std::string_view(openNames_).substr(start);
+    Appender out(bytes_, 4 + 4 * openStarts_.size() + name.size());
     if (tagOpen_) {
-        bytes_ += "/>";
+        out.put("/>");
         tagOpen_ = false;
     } else {
-        bytes_ += '\n';
-        bytes_.append(int(4 * (openStarts_.size() - 1)), ' ');
-        bytes_ += "</";
-        bytes_.append(openNames_.data() + start, int(openNames_.size() - start));
-        bytes_ += '>';
+        out.put('\n');
+        out.indent(openStarts_.size() - 1);
+        out.put("</");
+        out.put(name);
+        out.put('>');
     }
     openNames_.resize(start);
     openStarts_.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/Markers.h>
 
 #include <string>
@@ -36,6 +37,9 @@ public:
     virtual void read(const ArrayEnd& marker) = 0;
     virtual void read(const ItemStart& marker) = 0;
     virtual void read(const ItemEnd& marker) = 0;
+    // Where the data of the last read stands in the document, for the
+    // errors that the reader finds; unknown by default.
+    virtual DocumentPosition position() const { return {}; }
 };
 
 }  // namespace Serialize

@@ -8,11 +8,12 @@
 #include <interface/Types/Image.h>
 #include <interface/Types/String.h>
 
-#include <QtCore/QByteArray>
-#include <QtCore/QStringRef>
-#include <QtCore/QXmlStreamReader>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QString>
+#include <QtCore/QTextCodec>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Serialize {
@@ -20,42 +21,57 @@ namespace Serialize {
 namespace {
 
 // The pending key when none was announced.
-constexpr int kNoKey = -2;
+constexpr std::int64_t kNoKey = -2;
 // Elements with up to this many children are scanned; larger ones indexed.
 constexpr std::uint32_t kScanLimit = 8;
+constexpr int kUtf8Mib = 106;
 
-std::u16string_view view(const QChar* chars, int size) {
-    return {reinterpret_cast<const char16_t*>(chars), std::size_t(size)};
+[[noreturn]] void refuseEncoding(const QString& problem) {
+    throw ArchiveError(Located("The archive cannot be read: " + problem.toStdString(), {1, 1}));
 }
 
-std::u16string_view view(const QStringRef& text) {
-    return view(text.unicode(), text.size());
+// The encoding that the XML declaration names, if any.
+QByteArray declaredEncoding(const QByteArray& bytes) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^<\?xml\s[^?]*?\bencoding\s*=\s*(["'])([A-Za-z][\w.-]*)\1)"));
+    constexpr int kLongestDeclaration = 1024;
+    const int end = bytes.startsWith("<?xml") ? bytes.left(kLongestDeclaration).indexOf("?>") : -1;
+    if (end < 0)
+        return {};
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(bytes.constData(), end));
+    return match.hasMatch() ? match.captured(2).toLatin1() : QByteArray();
 }
 
-std::u16string_view view(const QString& text) {
-    return view(text.constData(), text.size());
-}
-
-std::string describe(const QXmlStreamReader& reader, const QString& problem) {
-    return QStringLiteral("The archive cannot be read: %1 (line %2, column %3)")
-        .arg(problem)
-        .arg(reader.lineNumber())
-        .arg(reader.columnNumber())
-        .toStdString();
-}
-
-// Decodes into `buffer`, which the result views.
-std::u16string_view utf16(std::string_view utf8, std::u16string& buffer) {
-    buffer.clear();
-    for (char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            const QString decoded = QString::fromUtf8(utf8.data(), int(utf8.size()));
-            buffer.assign(view(decoded));
-            break;
-        }
-        buffer.push_back(char16_t(c));
+// The document in UTF-8: as it is, or converted from the encoding that its
+// byte-order mark or XML declaration names.
+QByteArray inUtf8(const QByteArray& bytes) {
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec) {
+        const QByteArray name = declaredEncoding(bytes);
+        if (name.isEmpty())
+            return bytes;
+        codec = QTextCodec::codecForName(name);
+        if (!codec)
+            refuseEncoding(QStringLiteral("its encoding \"%1\" is unknown").arg(QString::fromLatin1(name)));
     }
-    return buffer;
+    if (codec->mibEnum() == kUtf8Mib)
+        return bytes;
+    QTextCodec::ConverterState state;
+    const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        refuseEncoding(QStringLiteral("it is not valid %1").arg(QString::fromLatin1(codec->name())));
+    return text.toUtf8();
+}
+
+// The elements to make room for: the start tags, but no more than one for
+// every 16 bytes, which real archives stay below, so that a hostile
+// document takes no more room than its own size.
+std::size_t expectedElements(std::string_view text) {
+    std::size_t count = 0;
+    const char* const end = text.data() + text.size();
+    for (auto p = text.data(); (p = static_cast<const char*>(std::memchr(p, '<', std::size_t(end - p)))); ++p)
+        count += p + 1 < end && p[1] != '/' && p[1] != '!' && p[1] != '?';
+    return std::min(count, text.size() / 16);
 }
 
 }  // namespace
@@ -65,158 +81,124 @@ bool ParserQDS::Wanted::operator==(const Wanted& other) const {
 }
 
 std::size_t ParserQDS::WantedHash::operator()(const Wanted& wanted) const {
-    const std::hash<std::u16string_view> hash;
+    const std::hash<std::string_view> hash;
     std::size_t seed = std::size_t(wanted.name) * 4 + wanted.form;
     seed = seed * 1000003 ^ hash(wanted.type);
     return seed * 1000003 ^ hash(wanted.index);
 }
 
 ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage)
-    : pendingKey_(kNoKey), extractor_(extractor), storage_(storage) {
-    const auto fixed = [this](QLatin1String name) {
-        return intern(utf16(XMLHelper::Utf8View(name), keyBuffer_));
-    };
-    rootObject_ = fixed(g_holder.rootObject);
-    rootRef_ = fixed(g_holder.rootRef);
-    item_ = fixed(g_holder.item);
-    type_ = fixed(g_holder.type);
-    value_ = fixed(g_holder.value);
-    binaryData_ = fixed(g_holder.binaryData);
-    ref_ = fixed(g_holder.ref);
-    objectId_ = fixed(g_holder.objectId);
-    size_ = fixed(g_holder.size);
-    isNull_ = fixed(g_holder.isNull);
-    index_ = fixed(g_holder.index);
-    parse(bytes);
-    stack_.push_back({0, true});
+    : bytes_(inUtf8(bytes)), pendingKey_(kNoKey), extractor_(extractor), storage_(storage) {
+    rootObject_ = intern(XMLHelper::Utf8View(g_holder.rootObject));
+    rootRef_ = intern(XMLHelper::Utf8View(g_holder.rootRef));
+    item_ = intern(XMLHelper::Utf8View(g_holder.item));
+    elements_.reserve(expectedElements(document()));
+    XmlScanner::scan(document(), kMaxAttributes, *this);
+    std::vector<std::uint32_t>().swap(parsing_);
+    std::vector<std::uint32_t>().swap(lastChild_);
+    stack_.push_back({0, true, elements_[0].childCount ? 1 : kNone});
 }
 
 ParserQDS::~ParserQDS() = default;
 
-void ParserQDS::parse(const QByteArray& bytes) {
-    QXmlStreamReader reader(bytes);
-    // Without entities the attribute texts are never longer than the
-    // document; Qt bounds each entity, this bounds how often they are used.
-    const qint64 textBudget = 2 * qint64(bytes.size()) + 65536;
-    // The elements not yet ended, and the last child of each so far.
-    std::vector<std::uint32_t> open;
-    std::vector<std::uint32_t> lastChild;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            open.pop_back();
-            lastChild.pop_back();
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        const std::uint32_t id = addElement(reader);
-        if (text_.size() > textBudget)
-            throw ArchiveError(describe(reader, QStringLiteral("its entities expand too far")));
-        if (!open.empty()) {
-            Element& parent = elements_[open.back()];
-            ++parent.childCount;
-            if (lastChild.back() == kNone)
-                parent.firstChild = id;
-            else
-                elements_[lastChild.back()].nextSibling = id;
-            lastChild.back() = id;
-        }
-        open.push_back(id);
-        lastChild.push_back(kNone);
+void ParserQDS::startElement(std::string_view localName, std::uint32_t offset) {
+    const auto id = std::uint32_t(elements_.size());
+    elements_.push_back({intern(localName), offset, kNone, 0, 0});
+    if (!parsing_.empty()) {
+        ++elements_[parsing_.back()].childCount;
+        if (lastChild_.back() != kNone)
+            elements_[lastChild_.back()].nextSibling = id;
+        lastChild_.back() = id;
     }
-    if (reader.hasError())
-        throw ArchiveError(describe(reader, "it is not well-formed: " + reader.errorString()));
+    parsing_.push_back(id);
+    lastChild_.push_back(kNone);
 }
 
-std::uint32_t ParserQDS::addElement(const QXmlStreamReader& reader) {
-    Element element;
-    element.name = intern(view(reader.name()));
-    element.firstAttribute = std::uint32_t(attributes_.size());
-    const QXmlStreamAttributes attributes = reader.attributes();
-    element.attributeCount = std::uint32_t(attributes.size());
-    for (const QXmlStreamAttribute& attribute : attributes) {
-        const int name = intern(view(attribute.qualifiedName()));
-        if (name == type_)
-            element.type = int(attributes_.size());
-        else if (name == index_)
-            element.index = int(attributes_.size());
-        attributes_.push_back({name, text_.size(), attribute.value().size()});
-        text_.append(attribute.value());
-    }
-    elements_.push_back(element);
-    return std::uint32_t(elements_.size() - 1);
+void ParserQDS::endElement() {
+    parsing_.pop_back();
+    lastChild_.pop_back();
 }
 
-int ParserQDS::intern(std::u16string_view name) {
-    const int known = nameId(name);
-    if (known >= 0)
-        return known;
-    names_.emplace_back(reinterpret_cast<const QChar*>(name.data()), int(name.size()));
-    const int id = int(names_.size() - 1);
-    nameIds_.emplace(view(names_.back()), id);
-    return id;
+std::uint32_t ParserQDS::intern(std::string_view name) {
+    const auto [entry, added] = nameIds_.try_emplace(name, std::uint32_t(names_.size()));
+    if (added)
+        names_.push_back(name);
+    return entry->second;
 }
 
-int ParserQDS::nameId(std::u16string_view name) const {
+std::int64_t ParserQDS::nameId(std::string_view name) const {
     const auto found = nameIds_.find(name);
     return found == nameIds_.end() ? -1 : found->second;
 }
 
-std::u16string_view ParserQDS::textView(int attribute) const {
-    const Attribute& found = attributes_[std::size_t(attribute)];
-    return view(text_.constData() + found.offset, found.size);
+std::string_view ParserQDS::document() const {
+    return {bytes_.constData(), std::size_t(bytes_.size())};
 }
 
-QStringRef ParserQDS::valueText(const Attribute& attribute) const {
-    return QStringRef(&text_, attribute.offset, attribute.size);
+std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLatin1String name,
+                                                     std::string& buffer) const {
+    return XmlScanner::attribute(document(), elements_[element].offset, XMLHelper::Utf8View(name), buffer);
 }
 
-const ParserQDS::Attribute* ParserQDS::attribute(const Element& element, int name) const {
-    const Attribute* first = attributes_.data() + element.firstAttribute;
-    const Attribute* last = first + element.attributeCount;
-    const Attribute* found = std::find_if(first, last, [name](const Attribute& a) { return a.name == name; });
-    return found == last ? nullptr : found;
+void ParserQDS::refuse(std::uint32_t element, const std::string& problem) const {
+    throw ArchiveError(Located("The archive is damaged: " + problem,
+                               XmlScanner::positionOf(document(), elements_[element].offset)));
 }
 
-const ParserQDS::Attribute* ParserQDS::attribute(std::uint32_t element, int name) const {
-    return element == kNone ? nullptr : attribute(elements_[element], name);
+DocumentPosition ParserQDS::position() const {
+    if (lastFound_ == kNone)
+        return {};
+    return XmlScanner::positionOf(document(), elements_[lastFound_].offset);
 }
 
-std::uint32_t ParserQDS::find(int defaultName, std::string_view type, std::u16string_view index) {
+std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, std::string_view index) {
     const bool topLevelBody = pendingKey_ == kNoKey && defaultName == rootObject_;
-    const int key = pendingKey_ == kNoKey ? defaultName : pendingKey_;
+    const std::int64_t key = pendingKey_ == kNoKey ? defaultName : pendingKey_;
     pendingKey_ = kNoKey;
     if (missingDepth_ > 0 || key < 0 || !stack_.back().split)
         return kNone;
+    const auto name = std::uint32_t(key);
     const Wanted::Form form = index.empty() ? Wanted::KeyAndType : Wanted::KeyTypeAndIndex;
-    const std::uint32_t found = take({key, form, utf16(type, typeBuffer_), index});
+    const std::uint32_t found = take({name, form, type, index});
     // An element of the field's key and another type is used up. Top-level
     // bodies share their default name, so a missing one must not use up the
     // body of the next object.
     if (found == kNone && !topLevelBody)
-        take({key, Wanted::Key, {}, {}});
+        take({name, Wanted::Key, {}, {}});
+    if (found != kNone)
+        lastFound_ = found;
     return found;
 }
 
 std::uint32_t ParserQDS::take(const Wanted& wanted) {
-    const std::uint32_t found = firstUnread(stack_.back().element, wanted);
+    const std::uint32_t found = firstUnread(stack_.back(), wanted);
     if (found != kNone)
-        elements_[found].taken = true;
+        elements_[found].taken = 1;
     return found;
 }
 
-std::uint32_t ParserQDS::firstUnread(std::uint32_t parent, const Wanted& wanted) {
-    const Element& element = elements_[parent];
-    if (element.childCount <= kScanLimit) {
-        for (std::uint32_t child = element.firstChild; child != kNone; child = elements_[child].nextSibling) {
-            if (!elements_[child].taken && matches(elements_[child], wanted))
-                return child;
-        }
-        return kNone;
+std::uint32_t ParserQDS::firstUnread(Open& parent, const Wanted& wanted) {
+    // Children are mostly read in document order: the first unread one is
+    // tried before any other.
+    std::uint32_t child = parent.firstUnread;
+    while (child != kNone && elements_[child].taken)
+        child = elements_[child].nextSibling;
+    parent.firstUnread = child;
+    if (child == kNone || matches(child, wanted))
+        return child;
+    if (elements_[parent.element].childCount > kScanLimit)
+        return indexed(parent.element, wanted);
+    for (child = elements_[child].nextSibling; child != kNone; child = elements_[child].nextSibling) {
+        if (!elements_[child].taken && matches(child, wanted))
+            return child;
     }
+    return kNone;
+}
+
+std::uint32_t ParserQDS::indexed(std::uint32_t parent, const Wanted& wanted) {
     auto [index, created] = indexes_.try_emplace(parent);
     if (created)
-        buildIndex(element, index->second);
+        buildIndex(parent, index->second);
     const auto queue = index->second.find(wanted);
     if (queue == index->second.end())
         return kNone;
@@ -227,37 +209,42 @@ std::uint32_t ParserQDS::firstUnread(std::uint32_t parent, const Wanted& wanted)
     return candidates.head < children.size() ? children[candidates.head] : kNone;
 }
 
-void ParserQDS::buildIndex(const Element& parent, ChildIndex& index) const {
-    for (std::uint32_t child = parent.firstChild; child != kNone; child = elements_[child].nextSibling) {
-        const Element& element = elements_[child];
-        index[{element.name, Wanted::Key, {}, {}}].elements.push_back(child);
-        if (element.type < 0)
+void ParserQDS::buildIndex(std::uint32_t parent, ChildIndex& index) {
+    // The index keeps the texts it is keyed by.
+    const auto kept = [this](std::optional<std::string_view> text, const std::string& buffer) {
+        if (text && !buffer.empty() && text->data() == buffer.data())
+            return std::string_view(indexTexts_.emplace_back(*text));
+        return *text;
+    };
+    for (std::uint32_t child = parent + 1; child != kNone; child = elements_[child].nextSibling) {
+        const std::uint32_t name = elements_[child].name;
+        index[{name, Wanted::Key, {}, {}}].elements.push_back(child);
+        const std::optional<std::string_view> typeText = attribute(child, g_holder.type, typeBuffer_);
+        if (!typeText)
             continue;
-        const std::u16string_view type = textView(element.type);
-        index[{element.name, Wanted::KeyAndType, type, {}}].elements.push_back(child);
-        if (element.index < 0)
-            continue;
-        const Wanted item{element.name, Wanted::KeyTypeAndIndex, type, textView(element.index)};
-        index[item].elements.push_back(child);
+        const std::string_view type = kept(typeText, typeBuffer_);
+        index[{name, Wanted::KeyAndType, type, {}}].elements.push_back(child);
+        const std::optional<std::string_view> indexText = attribute(child, g_holder.index, indexBuffer_);
+        if (indexText)
+            index[{name, Wanted::KeyTypeAndIndex, type, kept(indexText, indexBuffer_)}].elements.push_back(child);
     }
 }
 
-bool ParserQDS::matches(const Element& element, const Wanted& wanted) const {
-    if (element.name != wanted.name)
+bool ParserQDS::matches(std::uint32_t element, const Wanted& wanted) {
+    if (elements_[element].name != wanted.name)
         return false;
     if (wanted.form == Wanted::Key)
         return true;
-    if (element.type < 0 || textView(element.type) != wanted.type)
+    if (attribute(element, g_holder.type, typeBuffer_) != wanted.type)
         return false;
-    return wanted.form == Wanted::KeyAndType ||
-           (element.index >= 0 && textView(element.index) == wanted.index);
+    return wanted.form == Wanted::KeyAndType || attribute(element, g_holder.index, indexBuffer_) == wanted.index;
 }
 
 void ParserQDS::enter(std::uint32_t element, bool split) {
     if (element == kNone)
         ++missingDepth_;
     else
-        stack_.push_back({element, split});
+        stack_.push_back({element, split, elements_[element].childCount ? element + 1 : kNone});
 }
 
 void ParserQDS::end() {
@@ -272,8 +259,10 @@ void ParserQDS::end() {
 template <class T>
 void ParserQDS::readValue(T& value) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<T>());
-    if (const Attribute* text = attribute(found, value_))
-        XMLHelper::String2Value(value, valueText(*text));
+    if (found == kNone)
+        return;
+    if (const auto text = attribute(found, g_holder.value, valueBuffer_))
+        XMLHelper::String2Value(value, *text);
 }
 
 void ParserQDS::read(bool& value) {
@@ -302,8 +291,10 @@ void ParserQDS::read(std::string& value) {
 
 void ParserQDS::read(double& value) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<double>());
-    if (const Attribute* binary = attribute(found, binaryData_))
-        value = XMLHelper::BinaryToDouble(valueText(*binary));
+    if (found == kNone)
+        return;
+    if (const auto binary = attribute(found, g_holder.binaryData, valueBuffer_))
+        value = XMLHelper::BinaryToDouble(*binary);
 }
 
 void ParserQDS::read(const Types::String*& value) {
@@ -311,11 +302,12 @@ void ParserQDS::read(const Types::String*& value) {
     if (found == kNone)
         return;
     value = nullptr;
-    const Attribute* isNull = attribute(found, isNull_);
-    const Attribute* text = attribute(found, value_);
+    const auto isNull = attribute(found, g_holder.isNull, valueBuffer_);
     int flag = 1;
-    if (isNull && XMLHelper::String2Value(flag, valueText(*isNull)) && flag == 0 && text)
-        value = storage_.Obtain(new Types::String(valueText(*text).toString()));
+    if (!isNull || !XMLHelper::String2Value(flag, *isNull) || flag != 0)
+        return;
+    if (const auto text = attribute(found, g_holder.value, valueBuffer_))
+        value = storage_.Obtain(new Types::String(QString::fromUtf8(text->data(), int(text->size()))));
 }
 
 void ParserQDS::read(const Types::Image*& value) {
@@ -328,21 +320,25 @@ void ParserQDS::read(const Types::Blob*& value) {
     value = storage_.Obtain(extractor_.GetBlob(id));
 }
 
-QString ParserQDS::contentId(std::uint32_t element) const {
-    const Attribute* ref = attribute(element, ref_);
-    return ref ? valueText(*ref).toString() : QString();
+QString ParserQDS::contentId(std::uint32_t element) {
+    const auto ref = element == kNone ? std::nullopt : attribute(element, g_holder.ref, valueBuffer_);
+    return ref ? QString::fromUtf8(ref->data(), int(ref->size())) : QString();
 }
 
 void ParserQDS::read(const Name& marker) {
     const std::string_view key = XMLHelper::Utf8View(marker.name);
-    pendingKey_ = key.empty() ? kNoKey : nameId(utf16(key, keyBuffer_));
+    pendingKey_ = key.empty() ? kNoKey : nameId(key);
 }
 
 void ParserQDS::read(const BodyStart& marker) {
     const std::uint32_t found = find(rootObject_, XMLHelper::Utf8View(marker.typeName));
-    const Attribute* objectId = attribute(found, objectId_);
-    unsigned long long id = 0;
-    enter(found, objectId && XMLHelper::String2Value(id, valueText(*objectId)));
+    bool split = false;
+    if (found != kNone) {
+        unsigned long long id = 0;
+        const auto objectId = attribute(found, g_holder.objectId, valueBuffer_);
+        split = objectId && XMLHelper::String2Value(id, *objectId);
+    }
+    enter(found, split);
 }
 
 void ParserQDS::read(const BodyEnd&) {
@@ -351,27 +347,34 @@ void ParserQDS::read(const BodyEnd&) {
 
 void ParserQDS::read(ObjectRef& marker) {
     const std::uint32_t found = find(rootRef_, XMLHelper::Type2TypeName<ObjectRef>());
+    if (found == kNone)
+        return;
     unsigned long long id = 0;
-    const Attribute* text = attribute(found, value_);
-    if (text && XMLHelper::String2Value(id, valueText(*text)))
+    const auto text = attribute(found, g_holder.value, valueBuffer_);
+    if (text && XMLHelper::String2Value(id, *text))
         marker.id = ObjectId(id);
 }
 
 void ParserQDS::read(ArrayStart& marker) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<ArrayStart>());
-    enter(found, found != kNone && parseCount(elements_[found], marker.count));
+    if (found != kNone)
+        marker.count = count(found);
+    enter(found, true);
 }
 
-bool ParserQDS::parseCount(const Element& element, std::int32_t& count) const {
-    const Attribute* size = attribute(element, size_);
+std::int32_t ParserQDS::count(std::uint32_t element) {
+    const auto size = attribute(element, g_holder.size, valueBuffer_);
     int declared = 0;
-    if (!size || !XMLHelper::String2Value(declared, valueText(*size)))
-        return false;
-    int items = 0;
-    for (std::uint32_t child = element.firstChild; child != kNone; child = elements_[child].nextSibling)
-        items += elements_[child].name == item_;
-    count = std::min(declared, items);
-    return true;
+    if (!size || !XMLHelper::String2Value(declared, *size) || declared < 0) {
+        const std::string array = "the array \"" + std::string(names_[elements_[element].name]) + "\"";
+        refuse(element, size ? array + " has the size \"" + std::string(*size) + "\"" : array + " has no size");
+    }
+    std::int32_t items = 0;
+    if (elements_[element].childCount) {
+        for (std::uint32_t child = element + 1; child != kNone; child = elements_[child].nextSibling)
+            items += elements_[child].name == item_;
+    }
+    return std::min(declared, items);
 }
 
 void ParserQDS::read(const ArrayEnd&) {
@@ -381,9 +384,7 @@ void ParserQDS::read(const ArrayEnd&) {
 void ParserQDS::read(const ItemStart& marker) {
     pendingKey_ = kNoKey;
     const XMLHelper::NumberText index = XMLHelper::Value2String(marker.index);
-    const std::uint32_t found =
-        find(item_, XMLHelper::Type2TypeName<ItemStart>(), utf16(index.view(), indexBuffer_));
-    enter(found, true);
+    enter(find(item_, XMLHelper::Type2TypeName<ItemStart>(), index.view()), true);
 }
 
 void ParserQDS::read(const ItemEnd&) {

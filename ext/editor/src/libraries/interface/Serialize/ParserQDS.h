@@ -1,18 +1,18 @@
 #pragma once
 
 #include <interface/Serialize/IParser.h>
+#include <interface/Serialize/XmlScanner.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-class QByteArray;
-class QStringRef;
-class QXmlStreamReader;
 
 namespace Serialize {
 
@@ -21,18 +21,25 @@ class ObjectStorage;
 
 // Answers the reads of a graph walk from an XML archive held in memory.
 //
-// The document is parsed once into a flat table of elements. A read looks
-// its element up among the unread children of the innermost open element by
-// the announced key and "type" (and "index" for an item) and takes the first
-// match in document order; when there is none, it discards the first unread
-// child with that key. A value that does not parse leaves the variable as it
-// was; an open element that does not parse is entered but yields nothing.
-// The reads inside an element that was not found are only counted, until
-// its end.
-class ParserQDS final : public IParser {
+// The document is checked and its elements listed in one pass; their
+// attributes are read from the document when a read needs them. A read
+// looks its element up among the unread children of the innermost open
+// element by the announced key and "type" (and "index" for an item) and
+// takes the first match in document order; when there is none, it discards
+// the first unread child with that key. A value that does not parse leaves
+// the variable as it was; a body that does not parse is entered but yields
+// nothing; an array whose size does not parse, or is negative, is an
+// ArchiveError. The reads inside an element that was not found are only
+// counted, until its end.
+class ParserQDS final : public IParser, private XmlScanner::Handler {
 public:
-    // Throws ArchiveError when the document is not well-formed or its
-    // entities expand too far.
+    // The most attributes an element of the archive has: "type" and at
+    // most two that hold the value.
+    static constexpr int kMaxAttributes = 3;
+
+    // Throws ArchiveError when the document is not well-formed, has a
+    // document type declaration or an element with more than
+    // kMaxAttributes attributes, or is in an encoding that Qt does not know.
     ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage);
     ~ParserQDS() override;
 
@@ -54,37 +61,30 @@ public:
     void read(const ArrayEnd& marker) override;
     void read(const ItemStart& marker) override;
     void read(const ItemEnd& marker) override;
+    // Where the element of the last read that found one starts.
+    DocumentPosition position() const override;
 
 private:
     static constexpr std::uint32_t kNone = ~std::uint32_t(0);
 
-    struct Attribute {
-        int name;
-        int offset;  // of the value in text_
-        int size;
-    };
-
-    // Children and siblings are linked in document order.
+    // Elements stand in document order, so the first child of an element
+    // with children is the next element.
     struct Element {
-        int name;
-        std::uint32_t firstAttribute;
-        std::uint32_t attributeCount;
-        std::uint32_t firstChild = kNone;
-        std::uint32_t nextSibling = kNone;
-        std::uint32_t childCount = 0;
-        int type = -1;   // the "type" attribute, or -1
-        int index = -1;  // the "index" attribute, or -1
-        bool taken = false;
+        std::uint32_t name;
+        std::uint32_t offset;  // of its start tag
+        std::uint32_t nextSibling;
+        std::uint32_t childCount : 31;
+        std::uint32_t taken : 1;
     };
 
     // What a read looks for: the key alone, the key and type, or the key,
     // type and index.
     struct Wanted {
         enum Form { Key, KeyAndType, KeyTypeAndIndex };
-        int name;
+        std::uint32_t name;
         Form form;
-        std::u16string_view type;
-        std::u16string_view index;
+        std::string_view type;
+        std::string_view index;
         bool operator==(const Wanted& other) const;
     };
     struct WantedHash {
@@ -102,57 +102,64 @@ private:
     struct Open {
         std::uint32_t element;
         bool split;  // false when the element did not parse: nothing is found in it
+        // No child before this one is unread.
+        std::uint32_t firstUnread;
     };
 
-    void parse(const QByteArray& bytes);
-    // Appends the element at which the reader stands; returns its index.
-    std::uint32_t addElement(const QXmlStreamReader& reader);
-    int intern(std::u16string_view name);
+    void startElement(std::string_view localName, std::uint32_t offset) override;
+    void endElement() override;
+    std::uint32_t intern(std::string_view name);
     // -1 for a name that the document does not use.
-    int nameId(std::u16string_view name) const;
-    std::u16string_view textView(int attribute) const;
-    QStringRef valueText(const Attribute& attribute) const;
-    const Attribute* attribute(const Element& element, int name) const;
-    const Attribute* attribute(std::uint32_t element, int name) const;
+    std::int64_t nameId(std::string_view name) const;
+    std::string_view document() const;
+    // The value of the element's attribute, held in `buffer` or the document.
+    std::optional<std::string_view> attribute(std::uint32_t element, QLatin1String name,
+                                              std::string& buffer) const;
+    [[noreturn]] void refuse(std::uint32_t element, const std::string& problem) const;
 
     // Takes the element of a read, or returns kNone. `defaultName` serves
     // when no key is pending; `index` is empty except for items.
-    std::uint32_t find(int defaultName, std::string_view type, std::u16string_view index = {});
+    std::uint32_t find(std::int64_t defaultName, std::string_view type, std::string_view index = {});
     std::uint32_t take(const Wanted& wanted);
-    std::uint32_t firstUnread(std::uint32_t parent, const Wanted& wanted);
-    void buildIndex(const Element& parent, ChildIndex& index) const;
-    bool matches(const Element& element, const Wanted& wanted) const;
+    std::uint32_t firstUnread(Open& parent, const Wanted& wanted);
+    std::uint32_t indexed(std::uint32_t parent, const Wanted& wanted);
+    void buildIndex(std::uint32_t parent, ChildIndex& index);
+    bool matches(std::uint32_t element, const Wanted& wanted);
     void enter(std::uint32_t element, bool split);
     void end();
 
     template <class T>
     void readValue(T& value);
-    QString contentId(std::uint32_t element) const;
+    QString contentId(std::uint32_t element);
     // The declared size, but no more than the items present.
-    bool parseCount(const Element& element, std::int32_t& count) const;
+    std::int32_t count(std::uint32_t element);
 
-    // Element and attribute names, by id.
-    std::vector<QString> names_;
-    std::unordered_map<std::u16string_view, int> nameIds_;
+    QByteArray bytes_;
     std::vector<Element> elements_;
-    std::vector<Attribute> attributes_;
-    // The attribute values end to end.
-    QString text_;
+    // Element names by id, viewing the document or static text.
+    std::vector<std::string_view> names_;
+    std::unordered_map<std::string_view, std::uint32_t> nameIds_;
     std::unordered_map<std::uint32_t, ChildIndex> indexes_;
+    // Attribute values that an index holds and the document does not.
+    std::deque<std::string> indexTexts_;
+    // While parsing: the elements not yet ended, and the last child of each.
+    std::vector<std::uint32_t> parsing_;
+    std::vector<std::uint32_t> lastChild_;
 
     std::vector<Open> stack_;
     int missingDepth_ = 0;
-    int pendingKey_;
-    std::u16string keyBuffer_;
-    std::u16string typeBuffer_;
-    std::u16string indexBuffer_;
+    std::int64_t pendingKey_;
+    std::uint32_t lastFound_ = kNone;
+    // Attribute values that differ from their text in the document.
+    std::string valueBuffer_;
+    std::string typeBuffer_;
+    std::string indexBuffer_;
 
     IContentExtractor& extractor_;
     ObjectStorage& storage_;
 
-    // Ids of the fixed names.
-    int rootObject_, rootRef_, item_;
-    int type_, value_, binaryData_, ref_, objectId_, size_, isNull_, index_;
+    // Ids of the fixed element names.
+    std::uint32_t rootObject_, rootRef_, item_;
 };
 
 }  // namespace Serialize

@@ -1,23 +1,52 @@
 #include <interface/Serialize/XMLHelper.h>
 
 #include <QtCore/QByteArray>
-#include <QtCore/QStringRef>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace Serialize::XMLHelper {
 
 namespace {
 
-template <class T, class Convert>
-bool assignIfOk(T& value, Convert convert) {
-    bool ok = false;
-    const T converted = convert(&ok);
-    if (ok)
-        value = converted;
-    return ok;
+bool isAsciiSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+template <class Int>
+bool parseInteger(Int& value, std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isAsciiSpace(text[first]))
+        ++first;
+    while (last > first && isAsciiSpace(text[last - 1]))
+        --last;
+    bool negative = false;
+    if (first < last && (text[first] == '+' || text[first] == '-'))
+        negative = text[first++] == '-';
+    if (first == last)
+        return false;
+    unsigned long long magnitude = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const auto digit = static_cast<unsigned>(text[i] - '0');
+        if (digit > 9 || magnitude > (std::numeric_limits<unsigned long long>::max() - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    if constexpr (std::is_signed_v<Int>) {
+        const auto largest = static_cast<unsigned long long>(std::numeric_limits<Int>::max());
+        if (magnitude > largest + negative)
+            return false;
+        value = negative ? static_cast<Int>(-static_cast<Int>(magnitude - 1) - 1) : static_cast<Int>(magnitude);
+    } else {
+        if (negative || magnitude > std::numeric_limits<Int>::max())
+            return false;
+        value = static_cast<Int>(magnitude);
+    }
+    return true;
 }
 
 }  // namespace
@@ -54,8 +83,8 @@ NumberText DoubleBinary(double value) {
     return out;
 }
 
-double BinaryToDouble(const QStringRef& text) {
-    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+double BinaryToDouble(std::string_view text) {
+    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(text.data(), int(text.size())));
     if (bytes.size() < 8)
         return 0;
     std::uint64_t bits = 0;
@@ -66,7 +95,7 @@ double BinaryToDouble(const QStringRef& text) {
     return value;
 }
 
-bool String2Value(bool& value, const QStringRef& text) {
+bool String2Value(bool& value, std::string_view text) {
     int number = 0;
     if (!String2Value(number, text))
         return false;
@@ -74,24 +103,24 @@ bool String2Value(bool& value, const QStringRef& text) {
     return true;
 }
 
-bool String2Value(int& value, const QStringRef& text) {
-    return assignIfOk(value, [&](bool* ok) { return text.toInt(ok); });
+bool String2Value(int& value, std::string_view text) {
+    return parseInteger(value, text);
 }
 
-bool String2Value(unsigned int& value, const QStringRef& text) {
-    return assignIfOk(value, [&](bool* ok) { return text.toUInt(ok); });
+bool String2Value(unsigned int& value, std::string_view text) {
+    return parseInteger(value, text);
 }
 
-bool String2Value(long long& value, const QStringRef& text) {
-    return assignIfOk(value, [&](bool* ok) { return text.toLongLong(ok); });
+bool String2Value(long long& value, std::string_view text) {
+    return parseInteger(value, text);
 }
 
-bool String2Value(unsigned long long& value, const QStringRef& text) {
-    return assignIfOk(value, [&](bool* ok) { return text.toULongLong(ok); });
+bool String2Value(unsigned long long& value, std::string_view text) {
+    return parseInteger(value, text);
 }
 
-bool String2Value(std::string& value, const QStringRef& text) {
-    value = text.toUtf8().toStdString();
+bool String2Value(std::string& value, std::string_view text) {
+    value.assign(text);
     return true;
 }
 

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <type_traits>
 
-class QStringRef;
-
 namespace Serialize {
 
 // The content id that stands in the document for an image or a blob.
@@ -79,17 +77,17 @@ NumberText DoubleText(double value);
 NumberText DoubleBinary(double value);
 // Reads DoubleBinary's text, skipping characters outside the Base64
 // alphabet; fewer than 8 decoded bytes give 0.
-double BinaryToDouble(const QStringRef& text);
+double BinaryToDouble(std::string_view text);
 
-// Integers in base 10 by Qt's conversions (a sign and surrounding white
-// space are accepted), bool through a 32-bit integer. On failure the value
-// is left as it was and false is returned.
-bool String2Value(bool& value, const QStringRef& text);
-bool String2Value(int& value, const QStringRef& text);
-bool String2Value(unsigned int& value, const QStringRef& text);
-bool String2Value(long long& value, const QStringRef& text);
-bool String2Value(unsigned long long& value, const QStringRef& text);
-bool String2Value(std::string& value, const QStringRef& text);
+// Texts in UTF-8. Integers in base 10 as Qt converts them (ASCII white
+// space around the number and a sign are accepted), bool through a 32-bit
+// integer. On failure the value is left as it was and false is returned.
+bool String2Value(bool& value, std::string_view text);
+bool String2Value(int& value, std::string_view text);
+bool String2Value(unsigned int& value, std::string_view text);
+bool String2Value(long long& value, std::string_view text);
+bool String2Value(unsigned long long& value, std::string_view text);
+bool String2Value(std::string& value, std::string_view text);
 
 template <class Sink, class T>
 void MakeType(Sink& sink, const T&) {

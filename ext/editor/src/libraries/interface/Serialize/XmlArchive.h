@@ -21,8 +21,9 @@ class ObjectStorage;
 IFormatter* MakeFormatter(QByteArray& bytes, IContentReceiver& receiver);
 
 // A reader of the XML archive in `bytes`, which is parsed during the call.
-// Throws ArchiveError when the document is not well-formed or its entities
-// expand to more than twice its size. The strings, images and blobs it
+// Throws ArchiveError, naming line and column, when the document is not
+// well-formed, has a document type declaration or an element with more
+// attributes than the archive writes. The strings, images and blobs it
 // creates go to `storage`.
 IParser* MakeParser(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage);
 

@@ -187,6 +187,37 @@ TEST(ArchiveRoundTripTest, DocumentThatIsNotWellFormedFails) {
     EXPECT_THROW(channel.read<Sample::Scene>(withControl), Serialize::ArchiveError);
 }
 
+// A damaged graph in a well-formed document fails where the damage is.
+TEST(ArchiveRoundTripTest, DamagedGraphsFailWithTheirPosition) {
+    const std::string document = Sample::workedExampleDocument({{1, 2, 3, 4, 5}, 10, 11, 12, 13});
+    struct Case {
+        const char* what;
+        std::string from, to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown reference", R"(<lead type="ObjectRef" value="12"/>)", R"(<lead type="ObjectRef" value="99"/>)",
+         "The archive is damaged: it refers to the object 99, which it does not hold (line 50, column 9)"},
+        {"root held by value", R"(<RootRef type="ObjectRef" value="10"/>)", R"(<RootRef type="ObjectRef" value="11"/>)",
+         "The archive is damaged: its root is not one of its top-level objects (line 66, column 5)"},
+        {"unknown root", R"(<RootRef type="ObjectRef" value="10"/>)", R"(<RootRef type="ObjectRef" value="98"/>)",
+         "The archive is damaged: it refers to the object 98, which it does not hold (line 66, column 5)"},
+        {"negative array size", R"(<items type="Array" size="2">)", R"(<items type="Array" size="-2">)",
+         "The archive is damaged: the array \"items\" has the size \"-2\" (line 51, column 9)"},
+    };
+    for (const Case& c : cases) {
+        const std::string damaged = Sample::replaceAll(document, c.from, c.to);
+        ASSERT_NE(damaged, document) << c.what;
+        XmlChannel channel;
+        try {
+            channel.read<Sample::Scene>(QByteArray::fromStdString(damaged));
+            ADD_FAILURE() << c.what << " was read";
+        } catch (const Serialize::ArchiveError& error) {
+            EXPECT_STREQ(error.what(), c.error) << c.what;
+        }
+    }
+}
+
 TEST(ArchiveRoundTripTest, TextThatXmlCannotHoldIsRefused) {
     const Types::String title(QStringLiteral("bell\a"));
     Sample::Scene scene;

@@ -131,6 +131,19 @@ TEST_F(FormatterQDSTest, AttributeTextsAreEscapedAndUtf8) {
               archive("    <v type=\"String\" value=\"" + escaped + "\"/>\n"));
 }
 
+TEST_F(FormatterQDSTest, LongTextsThatGrowMostAreWrittenWhole) {
+    // An escape takes six bytes for one character, a pair of UTF-16 units
+    // four bytes.
+    QString text;
+    std::string escaped;
+    for (int i = 0; i < 50000; ++i) {
+        text += QString::fromUtf8("\"\xF0\x9F\x98\x80");
+        escaped += "&quot;\xF0\x9F\x98\x80";
+    }
+    const Types::String shared(text);
+    EXPECT_EQ(writeValue(&shared), archive("    <v type=\"StringPtr\" isNull=\"0\" value=\"" + escaped + "\"/>\n"));
+}
+
 TEST_F(FormatterQDSTest, KeysNameTheNextElementOnly) {
     const ObjectId id(7);
     const std::string written = write([&](IFormatter& out) {

@@ -121,19 +121,22 @@ TEST_F(GraphReaderTest, NullRootReadsAsNull) {
     EXPECT_EQ(replay(record(nullptr)), nullptr);
 }
 
-TEST_F(GraphReaderTest, ReferenceToAnUnlistedIdReadsAsNull) {
+TEST_F(GraphReaderTest, ReferenceToAnUnlistedIdFailsTheReading) {
     Sample::Node r, c;
     r.other = &c;
     auto events = record(&r);
     Sample::Node stranger;
     pointAt(events, "other", &stranger);
     countFromHere();
-    {
-        auto copy = replay<Sample::Node>(events);
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->other, nullptr);
+    try {
+        replay(events);
+        FAIL() << "no exception";
+    } catch (const Serialize::ArchiveError& e) {
+        EXPECT_EQ(std::string(e.what()), "The archive is damaged: it refers to the object " +
+                                             std::to_string(stranger.GetObjectId().value()) +
+                                             ", which it does not hold");
     }
-    expectNothingLeft();  // the listed but unreachable copy of c is deleted too
+    expectNothingLeft();
 }
 
 TEST_F(GraphReaderTest, PointerToAValueMemberReadsAsThatMemberOfTheNewContainer) {
@@ -178,12 +181,27 @@ TEST_F(GraphReaderTest, PointerToAnObjectOfAnotherClassIsABadCast) {
     expectNothingLeft();
 }
 
-TEST_F(GraphReaderTest, RootThatIsAValueMemberReadsAsNull) {
+TEST_F(GraphReaderTest, RootThatIsAValueMemberFailsTheReading) {
     Sample::Scene scene;
     auto events = record(&scene);
     pointAt(events, "", &scene.frame);
     countFromHere();
-    EXPECT_EQ(replay(events), nullptr);
+    try {
+        replay(events);
+        FAIL() << "no exception";
+    } catch (const Serialize::ArchiveError& e) {
+        EXPECT_STREQ(e.what(), "The archive is damaged: its root is not one of its top-level objects");
+    }
+    expectNothingLeft();
+}
+
+TEST_F(GraphReaderTest, RootThatIsUnlistedFailsTheReading) {
+    Sample::Node r;
+    auto events = record(&r);
+    Sample::Node stranger;
+    pointAt(events, "", &stranger);
+    countFromHere();
+    EXPECT_THROW(replay(events), Serialize::ArchiveError);
     expectNothingLeft();
 }
 

@@ -1,6 +1,7 @@
 #include <interface/Serialize/LocalContentExtractor.h>
 #include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/Serialize/ObjectStorage.h>
+#include <interface/Serialize/ParserQDS.h>
 #include <interface/Serialize/XmlArchive.h>
 #include <interface/Types/Blob.h>
 #include <interface/Types/Image.h>
@@ -255,12 +256,9 @@ TEST_F(ParserQDSTest, AMissingBodyIsSkippedWithEverythingInside) {
     EXPECT_EQ(root.id, ObjectId(1));
 }
 
-TEST_F(ParserQDSTest, AnOpenElementThatDoesNotParseYieldsNothing) {
+TEST_F(ParserQDSTest, ABodyThatDoesNotParseYieldsNothing) {
     IParser& in = open(R"(
         <body type="Body" objectId="x"><a type="int32_t" value="1"/></body>
-        <list type="Array" size="many">
-            <Item type="Item" index="1"><Data type="int32_t" value="1"/></Item>
-        </list>
         <after type="int32_t" value="3"/>)");
     const ObjectId id(1);
     in.read(Name{"body"});
@@ -268,16 +266,6 @@ TEST_F(ParserQDSTest, AnOpenElementThatDoesNotParseYieldsNothing) {
     in.read(body);
     EXPECT_EQ(read("a", 0), 0);
     in.read(BodyEnd{&body});
-
-    in.read(Name{"list"});
-    ArrayStart list{7};
-    in.read(list);
-    EXPECT_EQ(list.count, 7);
-    const ItemStart item{1};
-    in.read(item);
-    EXPECT_EQ(read("Data", 0), 0);
-    in.read(ItemEnd{&item});
-    in.read(ArrayEnd{&list});
 
     EXPECT_EQ(read("after", 0), 3);
 }
@@ -287,7 +275,7 @@ TEST_F(ParserQDSTest, AnArrayCountIsItsSizeButNoMoreThanItsItems) {
         const char* size;
         std::int32_t count;
     };
-    const Case cases[] = {{"1000000", 2}, {"1", 1}, {"-3", -3}, {" 2 ", 2}};
+    const Case cases[] = {{"1000000", 2}, {"1", 1}, {"0", 0}, {" 2 ", 2}};
     for (const Case& c : cases) {
         IParser& in = open(std::string("<list type=\"Array\" size=\"") + c.size +
                            R"("><Item type="Item" index="1"/><Other/><Item type="Item" index="2"/></list>)");
@@ -296,6 +284,25 @@ TEST_F(ParserQDSTest, AnArrayCountIsItsSizeButNoMoreThanItsItems) {
         in.read(array);
         EXPECT_EQ(array.count, c.count) << c.size;
         in.read(ArrayEnd{&array});
+    }
+}
+
+TEST_F(ParserQDSTest, AnArraySizeThatIsNoCountIsAnError) {
+    const char* const sizes[] = {R"(size="-3")", R"(size="many")", R"(size="")", R"(size="2147483648")",
+                                 R"(count="1")"};
+    for (const char* size : sizes) {
+        IParser& in = open(std::string("\n  <list type=\"Array\" ") + size +
+                           R"(><Item type="Item" index="1"/></list>)");
+        in.read(Name{"list"});
+        ArrayStart array{99};
+        try {
+            in.read(array);
+            ADD_FAILURE() << "accepted: " << size;
+        } catch (const ArchiveError& error) {
+            EXPECT_THAT(error.what(), testing::MatchesRegex("The archive is damaged: the array \"list\" .+ "
+                                                            "\\(line 2, column 3\\)"))
+                << size;
+        }
     }
 }
 
@@ -398,18 +405,37 @@ TEST_F(ParserQDSTest, ImagesAndBlobsAreAskedForByTheirRefAndAlways) {
 }
 
 TEST_F(ParserQDSTest, LayoutAndRootNameAreNotReliedOn) {
-    openDocument(R"(<?xml version='1.0' encoding='UTF-8'?>
-<!DOCTYPE Project [<!ENTITY more "B">]>
+    openDocument(R"(<?xml version='1.0' encoding='UTF-8' standalone='yes'?>
 <!-- written by hand -->
-<Project xmlns:n="urn:n">
+<Project xmlns:n="urn:n" xmlns="urn:default">
 	<?tool hint?>
 	<a value='&#49;&#x32;' n:type="int32_t" type='int32_t'></a>
 
-	<s type="String" extra="1" value="&amp;&#x41;&more;"
-	   n:value="other"/>
-</Project>)");
-    EXPECT_EQ(read("s", std::string()), "&AB");
+	<n:s type="String" value="&amp;&#x41;&#x1F600;&lt;&gt;&quot;&apos; x&#10;"
+	   n:value="other"/><![CDATA[ <ignored/> ]]> text &amp; more
+</Project>
+<!-- after -->)");
+    EXPECT_EQ(read("s", std::string()), "&A\xF0\x9F\x98\x80<>\"' x\n");
     EXPECT_EQ(read("a", 0), 12);
+}
+
+TEST_F(ParserQDSTest, LineBreaksAndTabsInAttributesReadAsSpaces) {
+    open("<s type=\"String\" value=\"a\r\nb\rc\nd\te&#13;&#9;\"/>");
+    EXPECT_EQ(read("s", std::string()), "a b c d e\r\t");
+}
+
+TEST_F(ParserQDSTest, DocumentsInOtherEncodingsAreConverted) {
+    openDocument("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                 "<Archive><s type=\"String\" value=\"\xE9\"/></Archive>");
+    EXPECT_EQ(read("s", std::string()), "\xC3\xA9");
+
+    const QString text = QStringLiteral("<Archive><s type=\"String\" value=\"\u20AC\"/></Archive>");
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    openDocument(utf16);
+    EXPECT_EQ(read("s", std::string()), "\xE2\x82\xAC");
+
+    EXPECT_THROW(openDocument("<?xml version=\"1.0\" encoding=\"no-such-encoding\"?><Archive/>"), ArchiveError);
 }
 
 TEST_F(ParserQDSTest, DocumentsThatAreNotWellFormedAreRefused) {
@@ -424,6 +450,23 @@ TEST_F(ParserQDSTest, DocumentsThatAreNotWellFormedAreRefused) {
         "<Archive a=\"\x01\"/>",
         "<Archive a=\"&undeclared;\"/>",
         "<Archive><n:a/></Archive>",
+        "<Archive a=\"1\" a=\"2\"/>",
+        "<Archive xmlns:n=\"urn:x\"><a xmlns:m=\"urn:x\" n:a=\"1\" m:a=\"2\"/></Archive>",
+        "<Archive a=\"<\"/>",
+        "<Archive a=1/>",
+        "<Archive></archive>",
+        "<Archive>\xC3\x28</Archive>",
+        "<Archive>\xED\xA0\x80</Archive>",
+        "<Archive>\xEF\xBF\xBE</Archive>",
+        "<Archive>]]></Archive>",
+        "<Archive><!-- a -- b --></Archive>",
+        "text<Archive/>",
+        "<Archive/>text",
+        " <?xml version=\"1.0\"?><Archive/>",
+        "<?xml encoding=\"UTF-8\"?><Archive/>",
+        "<Archive><a:b:c/></Archive>",
+        "<Archive xmlns:a=\"urn:a\"><a:0b/></Archive>",
+        "<?xml version=\"1.1\"?><Archive/>",
     };
     for (const char* document : documents) {
         try {
@@ -436,9 +479,15 @@ TEST_F(ParserQDSTest, DocumentsThatAreNotWellFormedAreRefused) {
                 << document;
         }
     }
+    try {
+        openDocument("<Archive>\n  <a/>\n  <b>\xC3\xA9\xC3\xA9</c>\n</Archive>");
+        ADD_FAILURE() << "a wrong end tag was accepted";
+    } catch (const ArchiveError& error) {
+        EXPECT_THAT(error.what(), testing::EndsWith("(line 3, column 8)"));
+    }
 }
 
-TEST_F(ParserQDSTest, EntityExpansionIsBounded) {
+TEST_F(ParserQDSTest, DocumentTypeDeclarationsAreRefused) {
     std::string nested = "<!ENTITY e0 \"" + std::string(64, 'x') + "\">";
     for (int level = 1; level < 8; ++level) {
         std::string expansion;
@@ -446,17 +495,45 @@ TEST_F(ParserQDSTest, EntityExpansionIsBounded) {
             expansion += "&e" + std::to_string(level - 1) + ";";
         nested += "<!ENTITY e" + std::to_string(level) + " \"" + expansion + "\">";
     }
-    EXPECT_THROW(openDocument(QByteArray::fromStdString("<!DOCTYPE a [" + nested + "]><a b=\"&e7;\"/>")),
-                 ArchiveError);
-
-    std::string repeated = "<!DOCTYPE a [<!ENTITY e \"" + std::string(4000, 'x') + "\">]><a>";
-    for (int i = 0; i < 100; ++i)
-        repeated += "<b v=\"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"/>";
+    const std::string documents[] = {
+        "<!DOCTYPE Archive><Archive/>",
+        "<!DOCTYPE Archive SYSTEM \"archive.dtd\"><Archive a=\"&undefined;\"/>",
+        "<?xml version=\"1.0\"?>\n<!-- c -->\n<!DOCTYPE a [" + nested + "]><a b=\"&e7;\"/>",
+    };
+    for (const std::string& document : documents) {
+        try {
+            openDocument(QByteArray::fromStdString(document));
+            ADD_FAILURE() << "accepted: " << document;
+        } catch (const ArchiveError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("The archive cannot be read: it has a document type "
+                                                          "declaration (line "))
+                << document;
+        }
+    }
     try {
-        openDocument(QByteArray::fromStdString(repeated + "</a>"));
-        ADD_FAILURE() << "a 4 MB expansion of an 8 kB document was accepted";
+        openDocument(QByteArray::fromStdString(documents[2]));
     } catch (const ArchiveError& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("its entities expand too far"));
+        EXPECT_THAT(error.what(), testing::EndsWith("(line 3, column 1)"));
+    }
+}
+
+TEST_F(ParserQDSTest, ElementsWithMoreAttributesThanTheArchiveUsesAreRefused) {
+    EXPECT_EQ(ParserQDS::kMaxAttributes, 3);
+    open(R"(<a type="int32_t" value="1" extra="x"/>)");
+    EXPECT_EQ(read("a", 0), 1);
+
+    std::string many = "<Archive>\n <a";
+    for (int i = 0; i < 100000; ++i)
+        many += " a" + std::to_string(i) + "=\"1\"";
+    for (const std::string& document : {std::string("<Archive>\n <a a=\"1\" b=\"2\" c=\"3\" d=\"4\"/></Archive>"),
+                                        many + "/></Archive>"}) {
+        try {
+            openDocument(QByteArray::fromStdString(document));
+            ADD_FAILURE() << "accepted " << document.size() << " bytes";
+        } catch (const ArchiveError& error) {
+            EXPECT_STREQ(error.what(), "The archive cannot be read: an element has more than 3 attributes "
+                                       "(line 2, column 2)");
+        }
     }
 }
 

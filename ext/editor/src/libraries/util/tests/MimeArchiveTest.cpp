@@ -35,6 +35,7 @@ public:
 const Serialize::Registrator s_probe("MimeArchiveTest::Probe", new ProbeCreator);
 
 const QString format = "x-application/test-serialized";
+const int kLimit = 1 << 20;
 
 QByteArray archiveOf(const Serialize::ISerializable* root) {
     QMap<QString, QByteArray> contents;
@@ -54,7 +55,7 @@ TEST(MimeArchiveTest, ReadsTheRootObjectOfTheWantedType) {
     written.tag = "sticker.heart";
     const auto data = carrying(archiveOf(&written));
 
-    std::unique_ptr<Overlay::Preset> read(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format));
+    std::unique_ptr<Overlay::Preset> read(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->tag, "sticker.heart");
     EXPECT_EQ(read->type, 3);
@@ -70,7 +71,7 @@ TEST(MimeArchiveTest, WellFormedDocumentsWithoutARootGiveNull) {
     };
     for (const auto& row : rows) {
         const auto data = carrying(row.bytes);
-        EXPECT_EQ(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format), nullptr) << row.name;
+        EXPECT_EQ(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit), nullptr) << row.name;
     }
 }
 
@@ -78,7 +79,7 @@ TEST(MimeArchiveTest, ARootOfAnotherTypeIsDeletedAndRefused) {
     const Probe written;
     const auto data = carrying(archiveOf(&written));
     const int before = Probe::alive;
-    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format), std::bad_cast);
+    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit), std::bad_cast);
     EXPECT_EQ(Probe::alive, before);
 }
 
@@ -93,11 +94,32 @@ TEST(MimeArchiveTest, ForeignBytesAreRefused) {
     };
     for (const auto& row : rows) {
         const auto data = carrying(row.bytes);
-        EXPECT_ANY_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format)) << row.name;
+        EXPECT_ANY_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit)) << row.name;
     }
     QMimeData nothingUnderTheType;
-    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(&nothingUnderTheType, format),
+    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(&nothingUnderTheType, format, kLimit),
                  Serialize::ArchiveError);
+}
+
+TEST(MimeArchiveTest, PayloadsAboveTheLimitAreRefusedUnread) {
+    Overlay::Preset written;
+    written.tag = "sticker.heart";
+    const QByteArray archive = archiveOf(&written);
+    // White space after the root element leaves the archive as it was.
+    const QByteArray atTheLimit = archive + QByteArray(kLimit - archive.size(), ' ');
+    const auto fits = carrying(atTheLimit);
+    std::unique_ptr<Overlay::Preset> read(
+        MimeUtils::deserializeFromMimedata<Overlay::Preset>(fits.get(), format, kLimit));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->tag, "sticker.heart");
+
+    const auto tooLarge = carrying(atTheLimit + ' ');
+    try {
+        MimeUtils::deserializeFromMimedata<Overlay::Preset>(tooLarge.get(), format, kLimit);
+        ADD_FAILURE() << "a payload above the limit was read";
+    } catch (const Serialize::ArchiveError& error) {
+        EXPECT_STREQ(error.what(), "The archive cannot be read: it has more than 1048576 bytes");
+    }
 }
 
 }  // namespace

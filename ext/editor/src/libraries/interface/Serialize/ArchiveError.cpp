@@ -1,0 +1,11 @@
+#include <interface/Serialize/ArchiveError.h>
+
+namespace Serialize {
+
+std::string Located(const std::string& text, const DocumentPosition& position) {
+    if (position.line <= 0)
+        return text;
+    return text + " (line " + std::to_string(position.line) + ", column " + std::to_string(position.column) + ")";
+}
+
+}  // namespace Serialize

@@ -1,0 +1,540 @@
+#include <interface/Serialize/XmlScanner.h>
+
+#include <interface/Serialize/XmlText.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace Serialize {
+
+using namespace XmlText;
+
+namespace {
+
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+
+// A declared namespace prefix and its URI as written.
+struct Binding {
+    std::string_view prefix;
+    std::string_view uri;
+};
+
+struct ScannedAttribute {
+    const char* at;
+    std::string_view name;
+    std::string_view value;
+};
+
+class Scanning {
+public:
+    Scanning(std::string_view document, int maxAttributes, XmlScanner::Handler& handler)
+        : begin_(document.data()),
+          p_(begin_),
+          end_(begin_ + document.size()),
+          maxAttributes_(maxAttributes),
+          attributes_(std::size_t(maxAttributes)),
+          handler_(handler) {}
+
+    void run() {
+        if (startsWith("\xEF\xBB\xBF"))
+            p_ += 3;
+        if (startsWith("<?xml") && end_ - p_ > 5 && isSpace(p_[5]))
+            declaration();
+        misc();
+        if (p_ == end_)
+            malformed(p_, "it has no root element");
+        if (*p_ != '<')
+            malformed(p_, "text stands outside the root element");
+        startTag();
+        while (!open_.empty()) {
+            text();
+            if (end_ - p_ < 2)
+                malformed(end_, "it ends inside the element \"" + std::string(open_.back()) + "\"");
+            if (p_[1] == '/')
+                endTag();
+            else if (startsWith("<!--"))
+                comment();
+            else if (startsWith("<![CDATA["))
+                cdata();
+            else if (p_[1] == '?')
+                processingInstruction();
+            else if (p_[1] == '!')
+                malformed(p_, "a declaration stands inside an element");
+            else
+                startTag();
+        }
+        misc();
+        if (p_ != end_)
+            malformed(p_, "content follows the root element");
+    }
+
+private:
+    bool startsWith(std::string_view text) const {
+        return std::size_t(end_ - p_) >= text.size() && std::memcmp(p_, text.data(), text.size()) == 0;
+    }
+
+    [[noreturn]] void refuse(const char* at, const std::string& problem) const {
+        const std::string_view document(begin_, std::size_t(end_ - begin_));
+        throw ArchiveError(Located("The archive cannot be read: " + problem,
+                                   XmlScanner::positionOf(document, std::size_t(at - begin_))));
+    }
+
+    [[noreturn]] void malformed(const char* at, const std::string& problem) const {
+        refuse(at, "it is not well-formed: " + problem);
+    }
+
+    bool skipSpaces() {
+        const char* from = p_;
+        while (p_ < end_ && isSpace(*p_))
+            ++p_;
+        return p_ != from;
+    }
+
+    void expect(char c, const char* what) {
+        if (p_ == end_ || *p_ != c)
+            malformed(p_, std::string("\"") + c + "\" is missing " + what);
+        ++p_;
+    }
+
+    // Moves past one character of text, which must be one that XML allows.
+    void character() {
+        const auto c = static_cast<unsigned char>(*p_);
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                malformed(p_, "it holds a character that XML does not allow");
+            ++p_;
+            return;
+        }
+        const char* at = p_;
+        const char32_t code = decodeUtf8(p_, end_);
+        if (code == kMalformed)
+            malformed(at, "it is not valid UTF-8");
+        if (!isXmlChar(code))
+            malformed(at, "it holds a character that XML does not allow");
+    }
+
+    void reference() {
+        const char* at = p_;
+        const char32_t code = decodeReference(p_, end_);
+        if (code == kMalformed)
+            malformed(at, "a reference names no character or predefined entity");
+        if (!isXmlChar(code))
+            malformed(at, "a reference names a character that XML does not allow");
+    }
+
+    std::string_view name() {
+        const char* start = p_;
+        if (p_ < end_ && static_cast<unsigned char>(*p_) < 0x80) {
+            if (!inClass(*p_, kNameStartByte))
+                malformed(p_, "a name is missing");
+            ++p_;
+        }
+        for (;;) {
+            while (p_ < end_ && inClass(*p_, kNameByte))
+                ++p_;
+            if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x80)
+                break;
+            const char* at = p_;
+            const char32_t code = decodeUtf8(p_, end_);
+            if (code == kMalformed || !(at == start ? isNameStart(code) : isNameChar(code))) {
+                p_ = at;
+                break;
+            }
+        }
+        if (p_ == start)
+            malformed(p_, "a name is missing");
+        return {start, std::size_t(p_ - start)};
+    }
+
+    // A name with at most one colon, which has a prefix and a local part
+    // that are names of their own.
+    std::string_view qualifiedName() {
+        const char* at = p_;
+        const std::string_view text = name();
+        const std::size_t colon = text.find(':');
+        if (colon != std::string_view::npos &&
+            (colon == 0 || text.find(':', colon + 1) != std::string_view::npos || !startsName(text.substr(colon + 1))))
+            malformed(at, "\"" + std::string(text) + "\" is not a qualified name");
+        return text;
+    }
+
+    static bool startsName(std::string_view text) {
+        const char* p = text.data();
+        return !text.empty() && isNameStart(static_cast<unsigned char>(*p) < 0x80 ? char32_t(*p)
+                                                                                   : decodeUtf8(p, p + text.size()));
+    }
+
+    // Comments, processing instructions and white space; the document type
+    // declaration, which would stand among them, is refused.
+    void misc() {
+        for (;;) {
+            skipSpaces();
+            if (startsWith("<!--"))
+                comment();
+            else if (startsWith("<?"))
+                processingInstruction();
+            else if (startsWith("<!DOCTYPE"))
+                refuse(p_, "it has a document type declaration");
+            else
+                return;
+        }
+    }
+
+    // Text up to the next "<".
+    void text() {
+        while (p_ < end_) {
+            if (inClass(*p_, kPlainTextByte)) {
+                ++p_;
+                continue;
+            }
+            const char c = *p_;
+            if (c == '<')
+                return;
+            if (c == '&')
+                reference();
+            else if (c == ']' && startsWith("]]>"))
+                malformed(p_, "\"]]>\" stands in text");
+            else
+                character();
+        }
+    }
+
+    // Characters up to `terminator`, which is passed.
+    void until(std::string_view terminator, const char* what) {
+        while (!startsWith(terminator)) {
+            if (p_ == end_)
+                malformed(p_, std::string("it ends inside ") + what);
+            character();
+        }
+        p_ += terminator.size();
+    }
+
+    void comment() {
+        p_ += 4;
+        while (!startsWith("--")) {
+            if (p_ == end_)
+                malformed(p_, "it ends inside a comment");
+            character();
+        }
+        if (!startsWith("-->"))
+            malformed(p_, "\"--\" stands inside a comment");
+        p_ += 3;
+    }
+
+    void cdata() {
+        p_ += 9;
+        until("]]>", "a CDATA section");
+    }
+
+    void processingInstruction() {
+        const char* at = p_;
+        p_ += 2;
+        const std::string_view target = name();
+        if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l')
+            malformed(at, "the XML declaration does not stand at the start");
+        if (target.find(':') != std::string_view::npos)
+            malformed(at, "a processing instruction's target has a colon");
+        if (startsWith("?>")) {
+            p_ += 2;
+            return;
+        }
+        if (!skipSpaces())
+            malformed(p_, "a processing instruction's target is not followed by white space");
+        until("?>", "a processing instruction");
+    }
+
+    // One pseudo-attribute of the declaration: white space, the name, "="
+    // and a quoted value whose characters `allowed` accepts.
+    template <class Allowed>
+    bool pseudoAttribute(std::string_view name, Allowed&& allowed) {
+        const char* from = p_;
+        if (!skipSpaces() || !startsWith(name)) {
+            p_ = from;
+            return false;
+        }
+        p_ += name.size();
+        equals();
+        const char quote = p_ < end_ ? *p_ : '\0';
+        if (quote != '"' && quote != '\'')
+            malformed(p_, "a value in the XML declaration is not quoted");
+        const char* value = ++p_;
+        while (p_ < end_ && *p_ != quote)
+            ++p_;
+        if (p_ == end_ || !allowed(std::string_view(value, std::size_t(p_ - value))))
+            malformed(value, "the XML declaration has a wrong " + std::string(name));
+        ++p_;
+        return true;
+    }
+
+    void equals() {
+        skipSpaces();
+        expect('=', "after a name");
+        skipSpaces();
+    }
+
+    void declaration() {
+        const char* at = p_;
+        p_ += 5;
+        const bool version = pseudoAttribute("version", [](std::string_view value) { return value == "1.0"; });
+        if (!version)
+            malformed(at, "the XML declaration has no version");
+        pseudoAttribute("encoding", [](std::string_view value) {
+            if (value.empty() || !((value[0] | 0x20) >= 'a' && (value[0] | 0x20) <= 'z'))
+                return false;
+            for (char c : value)
+                if (!(((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                      c == '_' || c == '-'))
+                    return false;
+            return true;
+        });
+        pseudoAttribute("standalone", [](std::string_view value) { return value == "yes" || value == "no"; });
+        skipSpaces();
+        if (!startsWith("?>"))
+            malformed(p_, "the XML declaration is not closed");
+        p_ += 2;
+    }
+
+    std::string_view attributeValue() {
+        const char quote = p_ < end_ ? *p_ : '\0';
+        if (quote != '"' && quote != '\'')
+            malformed(p_, "an attribute value is not quoted");
+        const char* value = ++p_;
+        for (;;) {
+            while (p_ < end_ && inClass(*p_, kPlainValueByte))
+                ++p_;
+            if (p_ == end_)
+                malformed(p_, "it ends inside an attribute value");
+            const char c = *p_;
+            if (c == quote)
+                break;
+            if (c == '<')
+                malformed(p_, "\"<\" stands in an attribute value");
+            if (c == '&')
+                reference();
+            else
+                character();
+        }
+        return {value, std::size_t(p_++ - value)};
+    }
+
+    // The URI that `prefix` stands for here; "xml" is bound from the start.
+    std::optional<std::string_view> namespaceOf(std::string_view prefix) const {
+        for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding)
+            if (binding->prefix == prefix)
+                return binding->uri;
+        if (prefix == "xml")
+            return kXmlNamespace;
+        return std::nullopt;
+    }
+
+    void declareNamespace(const ScannedAttribute& attribute) {
+        const std::string_view name = attribute.name;
+        if (name.size() == 5) {
+            if (attribute.value == kXmlNamespace || attribute.value == kXmlnsNamespace)
+                malformed(attribute.at, "the default namespace is bound to a reserved URI");
+            bindings_.push_back({{}, attribute.value});
+            return;
+        }
+        const std::string_view prefix = name.substr(6);
+        const bool xml = prefix == "xml";
+        if (prefix == "xmlns" || xml != (attribute.value == kXmlNamespace) || attribute.value == kXmlnsNamespace ||
+            attribute.value.empty())
+            malformed(attribute.at, "the namespace declaration \"" + std::string(name) + "\" is not allowed");
+        bindings_.push_back({prefix, attribute.value});
+    }
+
+    static bool declaresNamespace(std::string_view name) {
+        return name.substr(0, 5) == "xmlns" && (name.size() == 5 || name[5] == ':');
+    }
+
+    // The URI of a prefixed name, which must be declared.
+    std::string_view namespaceOfName(const char* at, std::string_view name) const {
+        const std::string_view prefix = name.substr(0, name.find(':'));
+        const std::optional<std::string_view> uri = prefix == "xmlns" ? std::nullopt : namespaceOf(prefix);
+        if (!uri)
+            malformed(at, "the namespace prefix \"" + std::string(prefix) + "\" is not declared");
+        return *uri;
+    }
+
+    void startTag() {
+        const char* at = p_++;
+        const std::string_view element = qualifiedName();
+        marks_.push_back(bindings_.size());
+        int count = 0;
+        bool empty = false;
+        for (;;) {
+            const bool spaced = skipSpaces();
+            if (p_ == end_)
+                malformed(p_, "it ends inside a start tag");
+            if (*p_ == '>') {
+                ++p_;
+                break;
+            }
+            if (*p_ == '/') {
+                ++p_;
+                expect('>', "after \"/\" in a start tag");
+                empty = true;
+                break;
+            }
+            if (!spaced)
+                malformed(p_, "attributes are not separated by white space");
+            if (count == maxAttributes_)
+                refuse(at, "an element has more than " + std::to_string(maxAttributes_) + " attributes");
+            ScannedAttribute& attribute = attributes_[std::size_t(count)];
+            attribute.at = p_;
+            attribute.name = qualifiedName();
+            equals();
+            attribute.value = attributeValue();
+            for (int i = 0; i < count; ++i)
+                if (attributes_[std::size_t(i)].name == attribute.name)
+                    malformed(attribute.at, "the attribute \"" + std::string(attribute.name) + "\" is repeated");
+            if (declaresNamespace(attribute.name))
+                declareNamespace(attribute);
+            ++count;
+        }
+        checkNamespaces(at, element, count);
+        const std::size_t colon = element.find(':');
+        handler_.startElement(colon == std::string_view::npos ? element : element.substr(colon + 1),
+                              std::uint32_t(at - begin_));
+        if (empty)
+            endElement();
+        else
+            open_.push_back(element);
+    }
+
+    // Every prefix is declared, and no two attributes have the same local
+    // name in the same namespace.
+    void checkNamespaces(const char* at, std::string_view element, int count) const {
+        if (element.find(':') != std::string_view::npos)
+            namespaceOfName(at, element);
+        for (int i = 0; i < count; ++i) {
+            const ScannedAttribute& attribute = attributes_[std::size_t(i)];
+            const std::size_t colon = attribute.name.find(':');
+            if (colon == std::string_view::npos || declaresNamespace(attribute.name))
+                continue;
+            const std::string_view uri = namespaceOfName(attribute.at, attribute.name);
+            for (int j = 0; j < i; ++j) {
+                const ScannedAttribute& other = attributes_[std::size_t(j)];
+                const std::size_t otherColon = other.name.find(':');
+                if (otherColon == std::string_view::npos || declaresNamespace(other.name) ||
+                    other.name.substr(otherColon) != attribute.name.substr(colon))
+                    continue;
+                if (namespaceOfName(other.at, other.name) == uri)
+                    malformed(attribute.at, "the attribute \"" + std::string(attribute.name) + "\" is repeated");
+            }
+        }
+    }
+
+    void endTag() {
+        const char* at = p_;
+        p_ += 2;
+        const std::string_view element = name();
+        if (element != open_.back())
+            malformed(at, "the end tag \"" + std::string(element) + "\" does not match the start tag \"" +
+                              std::string(open_.back()) + "\"");
+        skipSpaces();
+        expect('>', "at the end of an end tag");
+        open_.pop_back();
+        endElement();
+    }
+
+    void endElement() {
+        bindings_.resize(marks_.back());
+        marks_.pop_back();
+        handler_.endElement();
+    }
+
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    const int maxAttributes_;
+    std::vector<ScannedAttribute> attributes_;
+    XmlScanner::Handler& handler_;
+    // The qualified names of the open elements, and for each the number of
+    // bindings before its start tag.
+    std::vector<std::string_view> open_;
+    std::vector<std::size_t> marks_;
+    std::vector<Binding> bindings_;
+};
+
+}  // namespace
+
+void XmlScanner::scan(std::string_view document, int maxAttributes, Handler& handler) {
+    Scanning(document, maxAttributes, handler).run();
+}
+
+std::optional<std::string_view> XmlScanner::attribute(std::string_view document, std::uint32_t offset,
+                                                      std::string_view name, std::string& buffer) {
+    const char* p = document.data() + offset + 1;
+    const char* const end = document.data() + document.size();
+    while (!isSpace(*p) && *p != '>' && *p != '/')
+        ++p;
+    for (;;) {
+        while (isSpace(*p))
+            ++p;
+        if (*p == '>' || *p == '/')
+            return std::nullopt;
+        const char* nameStart = p;
+        while (*p != '=' && !isSpace(*p))
+            ++p;
+        const std::string_view found(nameStart, std::size_t(p - nameStart));
+        while (*p != '"' && *p != '\'')
+            ++p;
+        const char quote = *p++;
+        const char* value = p;
+        p = static_cast<const char*>(std::memchr(p, quote, std::size_t(end - p)));
+        if (found != name) {
+            ++p;
+            continue;
+        }
+        const std::string_view raw(value, std::size_t(p - value));
+        if (raw.find_first_of("&\t\n\r") == std::string_view::npos)
+            return raw;
+        buffer.clear();
+        for (const char* c = raw.data(); c < p;) {
+            if (*c == '&') {
+                appendUtf8(buffer, decodeReference(c, p));
+                continue;
+            }
+            // A line break of CR LF is one space.
+            if (*c == '\r' && c + 1 < p && c[1] == '\n')
+                ++c;
+            buffer += isSpace(*c) ? ' ' : *c;
+            ++c;
+        }
+        return std::string_view(buffer);
+    }
+}
+
+DocumentPosition XmlScanner::positionOf(std::string_view document, std::size_t offset) {
+    DocumentPosition position{1, 1};
+    for (std::size_t i = 0; i < offset && i < document.size(); ++i) {
+        const char c = document[i];
+        if (c == '\n' || (c == '\r' && (i + 1 == document.size() || document[i + 1] != '\n'))) {
+            ++position.line;
+            position.column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && c != '\r') {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+bool XmlScanner::isNcName(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    if (p == end)
+        return false;
+    while (p < end) {
+        const bool first = p == text.data();
+        const auto c = static_cast<unsigned char>(*p);
+        const char32_t code = c < 0x80 ? char32_t(*p++) : decodeUtf8(p, end);
+        if (code == kMalformed || code == ':' || !(first ? isNameStart(code) : isNameChar(code)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Serialize

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The characters of XML 1.0 text in UTF-8, shared by the archive's scanner
+// and writer.
+namespace Serialize::XmlText {
+
+// What decodeUtf8 and decodeReference give for text that is neither.
+constexpr char32_t kMalformed = ~char32_t(0);
+
+inline bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+// Classes of ASCII bytes, for the loops over runs of ordinary characters;
+// bytes of 0x80 and more are in none.
+enum : std::uint8_t { kNameStartByte = 1, kNameByte = 2, kPlainValueByte = 4, kPlainTextByte = 8 };
+
+constexpr std::array<std::uint8_t, 256> byteClasses() {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 0x80; ++c) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
+        const bool character = c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+        std::uint8_t bits = 0;
+        if (letter)
+            bits |= kNameStartByte | kNameByte;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
+            bits |= kNameByte;
+        if (character && c != '<' && c != '&' && c != '"' && c != '\'')
+            bits |= kPlainValueByte;
+        if (character && c != '<' && c != '&' && c != ']')
+            bits |= kPlainTextByte;
+        classes[std::size_t(c)] = bits;
+    }
+    return classes;
+}
+
+inline constexpr std::array<std::uint8_t, 256> kByteClasses = byteClasses();
+
+inline bool inClass(char c, std::uint8_t bits) {
+    return kByteClasses[static_cast<unsigned char>(c)] & bits;
+}
+
+bool isXmlChar(char32_t c);
+bool isNameStart(char32_t c);
+bool isNameChar(char32_t c);
+
+// Decodes the character at `p`, a byte of 0x80 or more, and moves past it;
+// kMalformed for a sequence that is not UTF-8.
+char32_t decodeUtf8(const char*& p, const char* end);
+void appendUtf8(std::string& out, char32_t c);
+
+// The character that the reference at `p` ("&...;") stands for, moving
+// past it. kMalformed for a reference that is cut short or names no
+// predefined entity; a character reference may give a character that XML
+// does not allow.
+char32_t decodeReference(const char*& p, const char* end);
+
+}  // namespace Serialize::XmlText
