@@ -90,7 +90,7 @@ TEST(FrameToImageTest, PortraitPictureEqualsTheFfmpegCommands) {
     auto frame = stream->Read();
     ASSERT_TRUE(frame);
     std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::transparent));
-    const QImage pixels = image->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage pixels = image->convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(pixels.size(), QSize(1080, 1920));
     const std::string expected = Korvel::Test::ReadBytes(Korvel::Test::MakeWithFfmpeg(
         "phone_portrait.mp4.frame0.bgra", {"-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra"}));
