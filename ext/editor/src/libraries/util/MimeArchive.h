@@ -1,9 +1,9 @@
 #pragma once
 
+#include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/Cloner.h>
 #include <interface/Serialize/ISerializable.h>
 #include <interface/Serialize/LocalContentExtractor.h>
-#include <interface/Serialize/ObjectStorage.h>
-#include <interface/Serialize/XmlArchive.h>
 
 #include <QtCore/QMap>
 #include <QtCore/QMimeData>
@@ -29,15 +29,8 @@ T* deserializeFromMimedata(const QMimeData* data, const QString& mimeType, int m
     }
     const QMap<QString, QByteArray> noContents;
     Serialize::LocalContentExtractor extractor(&noContents);
-    Serialize::ObjectStorage storage;
-    std::unique_ptr<Serialize::ISerializable> root;
-    {
-        std::unique_ptr<Serialize::IParser> parser(Serialize::MakeParser(bytes, extractor, storage));
-        std::unique_ptr<Serialize::IDeserializer> reader(Serialize::IDeserializer::MakeDeserializer(*parser));
-        Serialize::ISerializable* object = nullptr;
-        *reader& object;
-        root.reset(object);
-    }
+    // The objects read own their strings: they outlive this reading.
+    std::unique_ptr<Serialize::ISerializable> root(Serialize::Cloner::readOwningValues(bytes, extractor));
     if (!root)
         return nullptr;
     auto* typed = dynamic_cast<T*>(root.get());

@@ -26,6 +26,23 @@ struct SharedValues : Korvel::IRefCountable {
 
 }  // namespace
 
+ISerializable* Cloner::readOwningValues(const QByteArray& bytes, IContentExtractor& extractor) {
+    const boost::intrusive_ptr<SharedValues> values(new SharedValues);
+    ISerializable* root = ReadArchive(bytes, extractor, values->storage);
+    if (!root || values->storage.isEmpty())
+        return root;
+
+    // Every object read, parts held by value included, holds a share.
+    Resolver listed;
+    Predeclarator header;
+    SerializerFake(listed, header) & static_cast<const ISerializable*>(root);
+    for (const Predeclare& entry : header.predeclarations) {
+        // The reading has just made these objects: none of them is const.
+        const_cast<ISerializable*>(listed.find(entry.oid))->copyValues_.hold(values.get());
+    }
+    return root;
+}
+
 ISerializable* Cloner::cloneImpl(const ISerializable* object) {
     if (!object)
         return nullptr;
@@ -38,20 +55,7 @@ ISerializable* Cloner::cloneImpl(const ISerializable* object) {
         bytes = WriteArchive(object, receiver);
     }
     LocalContentExtractor extractor(&contents);
-    const boost::intrusive_ptr<SharedValues> values(new SharedValues);
-    ISerializable* copy = ReadArchive(bytes, extractor, values->storage);
-    if (!copy || values->storage.isEmpty())
-        return copy;
-
-    // Every object of the copy, parts held by value included, holds a share.
-    Resolver listed;
-    Predeclarator header;
-    SerializerFake(listed, header) & static_cast<const ISerializable*>(copy);
-    for (const Predeclare& entry : header.predeclarations) {
-        // The reading has just made these objects: none of them is const.
-        const_cast<ISerializable*>(listed.find(entry.oid))->copyValues_.hold(values.get());
-    }
-    return copy;
+    return readOwningValues(bytes, extractor);
 }
 
 }  // namespace Serialize

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+class QByteArray;
+
 namespace Serialize {
 
+class IContentExtractor;
 class ISerializable;
 
 // Deep copies through an in-memory XML archive: every object of the copy
@@ -17,6 +20,11 @@ class ISerializable;
 // original keeps its own values whatever becomes of the copy.
 class Cloner {
 public:
+    // The root of the archive `bytes`, or null; the caller owns it. Like a
+    // copy, the objects read own the strings, images and blobs they were
+    // read with. Passes on the archive's exceptions.
+    static ISerializable* readOwningValues(const QByteArray& bytes, IContentExtractor& extractor);
+
     // Null for null. Passes on the archive's exceptions.
     ISerializable* cloneImpl(const ISerializable* object);
 

@@ -4,6 +4,8 @@
 #include <interface/Serialize/BaseCreator.h>
 #include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/Serialize/Registrator.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/Types/String.h>
 #include <util/MimeArchive.h>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,21 @@ TEST(MimeArchiveTest, ReadsTheRootObjectOfTheWantedType) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->tag, "sticker.heart");
     EXPECT_EQ(read->type, 3);
+}
+
+TEST(MimeArchiveTest, TheRootOwnsTheStringsItWasReadWith) {
+    Stabilization::Object written;
+    const Types::String path(QStringLiteral("/films/take 1.mp4"));
+    written.pathOriginal = &path;
+    const auto data = carrying(archiveOf(&written));
+
+    // Strings of the reading outlive it, until the root goes.
+    std::unique_ptr<Stabilization::Object> read(
+        MimeUtils::deserializeFromMimedata<Stabilization::Object>(data.get(), format, kLimit));
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->pathOriginal, nullptr);
+    EXPECT_NE(read->pathOriginal, &path);
+    EXPECT_EQ(*read->pathOriginal, path);
 }
 
 TEST(MimeArchiveTest, WellFormedDocumentsWithoutARootGiveNull) {
