@@ -12,6 +12,13 @@ namespace Task {
 Controller::TaskQueue::Engine::Engine(TaskQueue& queue, Object::Executor* executor)
     : queue(queue), executor_(executor) {}
 
+Controller::TaskQueue::Engine::~Engine() {
+    // The worker's last touch of the engine is under this lock. Taking it
+    // here orders that touch before the engine goes for the thread
+    // sanitizer too, which does not see the join in QThread::wait.
+    std::lock_guard<std::mutex> lock(mutex);
+}
+
 void Controller::TaskQueue::Engine::customEvent(QEvent*) {
     bool skip;
     {

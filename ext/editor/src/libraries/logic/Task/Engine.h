@@ -18,6 +18,8 @@ namespace Task {
 class Controller::TaskQueue::Engine : public QObject, public Object::Reporter {
 public:
     Engine(TaskQueue& queue, Object::Executor* executor);
+    // GUI thread, once the worker is done with the engine.
+    ~Engine() override;
 
     // Worker thread: runs the job unless cancelled already. A job that
     // throws anything but Object::Cancel is logged and ends as cancelled.
