@@ -1,0 +1,88 @@
+#include <scenevector/SvgItem.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A red bar 10 wide that moves from x 0 to x 90 over 2 s and stays there.
+const QString kMovingBar =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
+    "<rect x=\"0\" y=\"0\" width=\"10\" height=\"50\" fill=\"#ff0000\">"
+    "<animate attributeName=\"x\" from=\"0\" to=\"90\" dur=\"2s\" fill=\"freeze\"/>"
+    "</rect></svg>";
+
+// The left edge of the red bar in a rendering of the item.
+int barAt(SvgItem& item) {
+    QGraphicsScene scene(0, 0, 100, 50);
+    scene.addItem(&item);
+    QImage image(100, 50, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 100, 50), QRectF(0, 0, 100, 50));
+    painter.end();
+    scene.removeItem(&item);
+    for (int x = 0; x < 100; ++x)
+        if (qRed(image.pixel(x, 25)) > 128)
+            return x;
+    return -1;
+}
+
+TEST(SvgItem, KeepsItsDocumentAndSize) {
+    SvgItem item(kMovingBar);
+    EXPECT_EQ(kMovingBar, item.toSvgText());
+    EXPECT_EQ(QRectF(0, 0, 100, 50), item.boundingRect());
+    EXPECT_EQ(2000, item.documentDuration());
+}
+
+struct TimeCase {
+    const char* name;
+    int duration;
+    double speed;
+    int time;
+    int documentTime;
+    int bar;
+};
+
+TEST(SvgItem, PlaysItsAnimationByTime) {
+    const TimeCase cases[] = {
+        {"start", 0, 1.0, 0, 0, 0},
+        {"half way", 0, 1.0, 1000, 1000, 45},
+        {"twice as fast", 0, 2.0, 500, 1000, 45},
+        {"held at the end", 0, 1.0, 5000, 2000, 90},
+        {"stopped at the item's duration", 600, 1.0, 1000, 600, 27},
+        {"before the window", 0, 1.0, -300, 0, 0},
+    };
+    for (const TimeCase& c : cases) {
+        SvgItem item(kMovingBar);
+        item.setDuration(c.duration);
+        item.setAnimationSpeed(c.speed);
+        item.setCurrentTime(c.time);
+        EXPECT_EQ(c.documentTime, item.documentTime()) << c.name;
+        EXPECT_EQ(c.bar, barAt(item)) << c.name;
+    }
+}
+
+TEST(SvgItem, SameTimeSamePicture) {
+    SvgItem item(kMovingBar);
+    item.setCurrentTime(1500);
+    const int first = barAt(item);
+    item.setCurrentTime(200);
+    item.setCurrentTime(1500);
+    EXPECT_EQ(first, barAt(item));
+}
+
+TEST(SvgItem, StillPictureIgnoresTime) {
+    const QString still = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
+                          "<rect x=\"30\" width=\"10\" height=\"50\" fill=\"#ff0000\"/></svg>";
+    SvgItem item(still);
+    EXPECT_EQ(0, item.documentDuration());
+    item.setCurrentTime(4000);
+    EXPECT_EQ(30, barAt(item));
+    EXPECT_EQ(still, item.toSvgText());
+}
+
+}  // namespace
