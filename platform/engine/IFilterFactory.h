@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/IFilterAudioMixer.h>
 #include <engine/IFilterCutController.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -29,6 +30,8 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     virtual boost::intrusive_ptr<IFilterCutControllerAudio> CreateCutControllerAudio(
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
+    // An audio mixer without inputs; null when the factory has none.
+    virtual boost::intrusive_ptr<IFilterAudioMixer> CreateAudioMixer(const std::string& /*implName*/) { return {}; }
 };
 
 }  // namespace Korvel::Proc

@@ -2,6 +2,7 @@
 
 #include "engine/SettingsAudioPiece.h"
 #include "engine/SettingsDeinterlace.h"
+#include "engine/filters/AudioMixer.h"
 #include "engine/filters/AudioPiece.h"
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
@@ -72,6 +73,10 @@ boost::intrusive_ptr<Proc::IFilterCutControllerVideo> FilterFactory::CreateCutCo
 boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutControllerAudio(
     const Proc::SettingsFilterCutController& settings, const std::string&) {
     return new CutController<Proc::IStreamAudio>(settings);
+}
+
+boost::intrusive_ptr<Proc::IFilterAudioMixer> FilterFactory::CreateAudioMixer(const std::string&) {
+    return new AudioMixer();
 }
 
 }  // namespace Korvel::FF

@@ -1,6 +1,7 @@
 # Timing, cutting, level and empty-stream filters.
 list(APPEND ENGINE_FILTER_SOURCES
   filters/AudioConverter.cpp
+  filters/AudioMixer.cpp
   filters/AudioBlocks.cpp
   filters/AudioVolume.cpp
   filters/CutController.cpp
@@ -13,11 +14,13 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
   tests/AudioConverterTest.cpp
+  tests/AudioMixerTest.cpp
   tests/AudioBlocksTest.cpp
   tests/AudioVolumeTest.cpp
   tests/CutControllerTest.cpp
   tests/FilterChecks.cpp
   tests/FrameRateTest.cpp
   tests/ReverseTest.cpp
+  tests/SignalStream.cpp
   tests/SpeedUpTest.cpp
   tests/StreamEmptyTest.cpp)
