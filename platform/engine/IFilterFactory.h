@@ -12,6 +12,7 @@ namespace Korvel::Proc {
 class IStreamAudio;
 class IStreamVideo;
 class Settings;
+class SettingsAudioGenerator;
 
 // Makes filter streams over streams. Safe from any thread.
 class IFilterFactory {
@@ -32,6 +33,12 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     // An audio mixer without inputs; null when the factory has none.
     virtual boost::intrusive_ptr<IFilterAudioMixer> CreateAudioMixer(const std::string& /*implName*/) { return {}; }
+    // A stream of silence from the settings (a generator has no input); null
+    // when the factory has none.
+    virtual boost::intrusive_ptr<IStreamAudio> CreateAudioGenerator(const SettingsAudioGenerator& /*settings*/,
+                                                                    const std::string& /*implName*/) {
+        return {};
+    }
 };
 
 }  // namespace Korvel::Proc

@@ -1,9 +1,11 @@
 #include "engine/filters/FilterFactory.h"
 
+#include "engine/SettingsAudioGenerator.h"
 #include "engine/SettingsAudioPiece.h"
 #include "engine/SettingsDeinterlace.h"
 #include "engine/filters/AudioMixer.h"
 #include "engine/filters/AudioPiece.h"
+#include "engine/filters/StreamEmptyAudio.h"
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
@@ -77,6 +79,13 @@ boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutCo
 
 boost::intrusive_ptr<Proc::IFilterAudioMixer> FilterFactory::CreateAudioMixer(const std::string&) {
     return new AudioMixer();
+}
+
+boost::intrusive_ptr<Proc::IStreamAudio> FilterFactory::CreateAudioGenerator(
+    const Proc::SettingsAudioGenerator& settings, const std::string&) {
+    Conf::SampleInfo info;
+    info.Init(settings.sampleFormat, settings.sampleRate, settings.channelLayout);
+    return Proc::StreamEmptyAudio::Create(info, settings.duration, settings.blockLength, settings.startTime);
 }
 
 }  // namespace Korvel::FF

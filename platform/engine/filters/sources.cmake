@@ -14,6 +14,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
   tests/AudioConverterTest.cpp
+  tests/AudioGeneratorTest.cpp
   tests/AudioMixerTest.cpp
   tests/AudioBlocksTest.cpp
   tests/AudioVolumeTest.cpp
