@@ -27,7 +27,7 @@ namespace {
 template <class I>
 boost::intrusive_ptr<I> trimmer(const boost::intrusive_ptr<I>& input, const Proc::Settings& settings) {
     if (const auto* trim = settingsOf<Proc::SettingsFilterDurationTrimmer>(settings))
-        return new DurationTrimmer<I>(input, trim->duration);
+        return new DurationTrimmerOf<I>(input, trim->duration);
     LOG(WARNING) << "No filter of class " << settings.GetClassId();
     return nullptr;
 }

@@ -6,6 +6,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/AudioVolume.cpp
   filters/CutController.cpp
   filters/FrameRate.cpp
+  filters/Retimed.cpp
   filters/Reverse.cpp
   filters/SettingsFilterCutController.cpp
   filters/SpeedUp.cpp
@@ -19,6 +20,7 @@ list(APPEND ENGINE_FILTER_TESTS
   tests/AudioBlocksTest.cpp
   tests/AudioVolumeTest.cpp
   tests/CutControllerTest.cpp
+  tests/DurationTrimmerLengthenTest.cpp
   tests/FilterChecks.cpp
   tests/FrameRateTest.cpp
   tests/ReverseTest.cpp
