@@ -2,6 +2,7 @@
 
 #include <engine/IFilterAudioMixer.h>
 #include <engine/IFilterCutController.h>
+#include <engine/IFilterJoin.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -39,6 +40,9 @@ public:
                                                                     const std::string& /*implName*/) {
         return {};
     }
+    // A join filter without inputs; null when the factory has none.
+    virtual boost::intrusive_ptr<IFilterJoinVideo> CreateJoinVideo(const std::string& /*implName*/) { return {}; }
+    virtual boost::intrusive_ptr<IFilterJoinAudio> CreateJoinAudio(const std::string& /*implName*/) { return {}; }
 };
 
 }  // namespace Korvel::Proc

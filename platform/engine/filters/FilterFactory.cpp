@@ -9,6 +9,7 @@
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
+#include "engine/filters/Join.h"
 #include "engine/filters/CutController.h"
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
@@ -86,6 +87,14 @@ boost::intrusive_ptr<Proc::IStreamAudio> FilterFactory::CreateAudioGenerator(
     Conf::SampleInfo info;
     info.Init(settings.sampleFormat, settings.sampleRate, settings.channelLayout);
     return Proc::StreamEmptyAudio::Create(info, settings.duration, settings.blockLength, settings.startTime);
+}
+
+boost::intrusive_ptr<Proc::IFilterJoinVideo> FilterFactory::CreateJoinVideo(const std::string&) {
+    return new Join<Proc::IStreamVideo>();
+}
+
+boost::intrusive_ptr<Proc::IFilterJoinAudio> FilterFactory::CreateJoinAudio(const std::string&) {
+    return new Join<Proc::IStreamAudio>();
 }
 
 }  // namespace Korvel::FF

@@ -6,6 +6,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/AudioVolume.cpp
   filters/CutController.cpp
   filters/FrameRate.cpp
+  filters/Join.cpp
   filters/Retimed.cpp
   filters/Reverse.cpp
   filters/SettingsFilterCutController.cpp
@@ -23,6 +24,7 @@ list(APPEND ENGINE_FILTER_TESTS
   tests/DurationTrimmerLengthenTest.cpp
   tests/FilterChecks.cpp
   tests/FrameRateTest.cpp
+  tests/JoinTest.cpp
   tests/ReverseTest.cpp
   tests/SignalStream.cpp
   tests/SpeedUpTest.cpp
