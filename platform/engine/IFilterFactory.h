@@ -1,6 +1,8 @@
 #pragma once
 
+#include <engine/IFilterAudioMixer.h>
 #include <engine/IFilterCutController.h>
+#include <engine/IFilterJoin.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -11,6 +13,7 @@ namespace Korvel::Proc {
 class IStreamAudio;
 class IStreamVideo;
 class Settings;
+class SettingsAudioGenerator;
 
 // Makes filter streams over streams. Safe from any thread.
 class IFilterFactory {
@@ -29,6 +32,17 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     virtual boost::intrusive_ptr<IFilterCutControllerAudio> CreateCutControllerAudio(
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
+    // An audio mixer without inputs; null when the factory has none.
+    virtual boost::intrusive_ptr<IFilterAudioMixer> CreateAudioMixer(const std::string& /*implName*/) { return {}; }
+    // A stream of silence from the settings (a generator has no input); null
+    // when the factory has none.
+    virtual boost::intrusive_ptr<IStreamAudio> CreateAudioGenerator(const SettingsAudioGenerator& /*settings*/,
+                                                                    const std::string& /*implName*/) {
+        return {};
+    }
+    // A join filter without inputs; null when the factory has none.
+    virtual boost::intrusive_ptr<IFilterJoinVideo> CreateJoinVideo(const std::string& /*implName*/) { return {}; }
+    virtual boost::intrusive_ptr<IFilterJoinAudio> CreateJoinAudio(const std::string& /*implName*/) { return {}; }
 };
 
 }  // namespace Korvel::Proc

@@ -1,11 +1,15 @@
 #include "engine/filters/FilterFactory.h"
 
+#include "engine/SettingsAudioGenerator.h"
 #include "engine/SettingsAudioPiece.h"
 #include "engine/SettingsDeinterlace.h"
+#include "engine/filters/AudioMixer.h"
 #include "engine/filters/AudioPiece.h"
+#include "engine/filters/StreamEmptyAudio.h"
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
+#include "engine/filters/Join.h"
 #include "engine/filters/CutController.h"
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
@@ -24,7 +28,7 @@ namespace {
 template <class I>
 boost::intrusive_ptr<I> trimmer(const boost::intrusive_ptr<I>& input, const Proc::Settings& settings) {
     if (const auto* trim = settingsOf<Proc::SettingsFilterDurationTrimmer>(settings))
-        return new DurationTrimmer<I>(input, trim->duration);
+        return new DurationTrimmerOf<I>(input, trim->duration);
     LOG(WARNING) << "No filter of class " << settings.GetClassId();
     return nullptr;
 }
@@ -72,6 +76,25 @@ boost::intrusive_ptr<Proc::IFilterCutControllerVideo> FilterFactory::CreateCutCo
 boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutControllerAudio(
     const Proc::SettingsFilterCutController& settings, const std::string&) {
     return new CutController<Proc::IStreamAudio>(settings);
+}
+
+boost::intrusive_ptr<Proc::IFilterAudioMixer> FilterFactory::CreateAudioMixer(const std::string&) {
+    return new AudioMixer();
+}
+
+boost::intrusive_ptr<Proc::IStreamAudio> FilterFactory::CreateAudioGenerator(
+    const Proc::SettingsAudioGenerator& settings, const std::string&) {
+    Conf::SampleInfo info;
+    info.Init(settings.sampleFormat, settings.sampleRate, settings.channelLayout);
+    return Proc::StreamEmptyAudio::Create(info, settings.duration, settings.blockLength, settings.startTime);
+}
+
+boost::intrusive_ptr<Proc::IFilterJoinVideo> FilterFactory::CreateJoinVideo(const std::string&) {
+    return new Join<Proc::IStreamVideo>();
+}
+
+boost::intrusive_ptr<Proc::IFilterJoinAudio> FilterFactory::CreateJoinAudio(const std::string&) {
+    return new Join<Proc::IStreamAudio>();
 }
 
 }  // namespace Korvel::FF

@@ -6,7 +6,8 @@ namespace Korvel::FF {
 
 // The filter factory on FFmpeg: deinterlacing and frame rate of video;
 // duration trimming, cutting, speed and reverse of video and audio; volume
-// of audio. Holds no state.
+// of audio; the audio mixer, the silence generator and joins. Holds no
+// state.
 class FilterFactory final : public Proc::IFilterFactory {
 public:
     boost::intrusive_ptr<Proc::IStreamVideo> CreateFilter(const boost::intrusive_ptr<Proc::IStreamVideo>& input,
@@ -19,6 +20,11 @@ public:
         const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
     boost::intrusive_ptr<Proc::IFilterCutControllerAudio> CreateCutControllerAudio(
         const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterAudioMixer> CreateAudioMixer(const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IStreamAudio> CreateAudioGenerator(const Proc::SettingsAudioGenerator& settings,
+                                                                  const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterJoinVideo> CreateJoinVideo(const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterJoinAudio> CreateJoinAudio(const std::string& implName) override;
 };
 
 }  // namespace Korvel::FF

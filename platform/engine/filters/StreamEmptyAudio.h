@@ -6,16 +6,19 @@
 
 namespace Korvel::Proc {
 
-// Silence in one sample format for a set duration, in blocks of BLOCK_SIZE
-// samples (the last one shorter). All blocks share one buffer, which must
-// not be written to.
+// Silence in one sample format for a set duration, in blocks of a set
+// length (BLOCK_SIZE unless given; the last one shorter), its times running
+// from a start time (0 unless given). All blocks share one buffer, which
+// must not be written to.
 class StreamEmptyAudio final : public StreamBase<IStreamAudio> {
 public:
     static constexpr int BLOCK_SIZE = 1024;
 
     // Throws std::invalid_argument "StreamEmptyAudio" for a sample rate of 0
-    // or less, a layout without channels or a negative duration.
-    static boost::intrusive_ptr<IStreamAudio> Create(const Conf::SampleInfo& info, long long duration);
+    // or less, a layout without channels, a negative duration or a block
+    // length of 0 or less.
+    static boost::intrusive_ptr<IStreamAudio> Create(const Conf::SampleInfo& info, long long duration,
+                                                     int blockLength = BLOCK_SIZE, long long startTime = 0);
 
     long long GetDuration() const override { return duration_; }
     long long GetPosition() override;
@@ -28,12 +31,14 @@ public:
     boost::intrusive_ptr<const Conf::IFormatCodecAudio> GetFormatCodec() const override { return format_; }
 
 private:
-    StreamEmptyAudio(const Conf::SampleInfo& info, long long duration);
+    StreamEmptyAudio(const Conf::SampleInfo& info, long long duration, int blockLength, long long startTime);
 
     long long timeOf(long long sample) const;
 
     const int rate_;
     const long long duration_;
+    const int blockLength_;
+    const long long startTime_;
     // Samples in the duration: those that start before its end.
     const long long samples_;
     const boost::intrusive_ptr<const Conf::IFormatCodecAudio> format_;

@@ -1,9 +1,13 @@
 # Timing, cutting, level and empty-stream filters.
 list(APPEND ENGINE_FILTER_SOURCES
+  filters/AudioConverter.cpp
+  filters/AudioMixer.cpp
   filters/AudioBlocks.cpp
   filters/AudioVolume.cpp
   filters/CutController.cpp
   filters/FrameRate.cpp
+  filters/Join.cpp
+  filters/Retimed.cpp
   filters/Reverse.cpp
   filters/SettingsFilterCutController.cpp
   filters/SpeedUp.cpp
@@ -11,11 +15,17 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/StreamEmptyVideo.cpp
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
+  tests/AudioConverterTest.cpp
+  tests/AudioGeneratorTest.cpp
+  tests/AudioMixerTest.cpp
   tests/AudioBlocksTest.cpp
   tests/AudioVolumeTest.cpp
   tests/CutControllerTest.cpp
+  tests/DurationTrimmerLengthenTest.cpp
   tests/FilterChecks.cpp
   tests/FrameRateTest.cpp
+  tests/JoinTest.cpp
   tests/ReverseTest.cpp
+  tests/SignalStream.cpp
   tests/SpeedUpTest.cpp
   tests/StreamEmptyTest.cpp)

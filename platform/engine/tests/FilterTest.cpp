@@ -39,21 +39,27 @@ boost::intrusive_ptr<Korvel::Proc::IStreamVideo> deinterlaced(
     return filters().CreateFilter(s, Korvel::Proc::SettingsDeinterlace(0, 1), DEFAULT);
 }
 
-TEST(DurationTrimmerTest, VideoEndsAtTheDurationAndCutsTheCrossingFrame) {
+TEST(DurationTrimmerTest, VideoEndsAtTheDurationCutsTheCrossingFrameAndHoldsTheLast) {
     const struct {
         long long duration;
         size_t frames;
         long long lastDuration;
-    } cases[] = {{1000000, 25, 40000}, {1020000, 26, 20000}, {40000, 1, 40000}, {5000000, 50, 40000}};
+    } cases[] = {{1000000, 25, 40000},
+                 {1020000, 26, 20000},
+                 {40000, 1, 40000},
+                 {2000000, 50, 40000},
+                 // The 2 s source's last frame shown once more from 2 s on.
+                 {5000000, 51, 3000000}};
     for (const auto& c : cases) {
         SCOPED_TRACE("trimmed to " + std::to_string(c.duration));
         const auto stream = trimmed(VideoDecoder("h264_aac.mp4"), c.duration);
-        EXPECT_EQ(stream->GetDuration(), std::min(c.duration, 2000000LL));
+        EXPECT_EQ(stream->GetDuration(), c.duration);
         const std::vector<Span> frames = ReadAll(*stream);
         ASSERT_EQ(frames.size(), c.frames);
         EXPECT_EQ(frames.back().duration, c.lastDuration);
-        EXPECT_LE(frames.back().time + frames.back().duration, c.duration);
+        EXPECT_EQ(frames.back().time + frames.back().duration, c.duration);
         EXPECT_FALSE(stream->Read());
+        EXPECT_EQ(stream->GetPosition(), c.duration);
     }
 }
 
@@ -65,7 +71,7 @@ std::string matroskaTone(int rate) {
          "pcm_s16le"});
 }
 
-TEST(DurationTrimmerTest, AudioKeepsTheDurationsSamplesRoundedToTheNearest) {
+TEST(DurationTrimmerTest, AudioKeepsOrPadsToTheDurationsSamplesRoundedToTheNearest) {
     const auto decoder = [](const std::string& path) {
         return Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateAudioDecoder(
             Korvel::ClientAPI::OpenSource(Korvel::ioPath(path))->GetStream(0));
@@ -86,9 +92,11 @@ TEST(DurationTrimmerTest, AudioKeepsTheDurationsSamplesRoundedToTheNearest) {
                 samples += block->GetSampleCount();
                 end = block->GetTime() + block->GetDuration();
             }
-            EXPECT_EQ(samples, std::min((duration * source.rate + 500000) / 1000000, source.seconds * source.rate));
+            // Cut or lengthened with silence.
+            EXPECT_EQ(samples, (duration * source.rate + 500000) / 1000000);
+            EXPECT_EQ(stream->GetDuration(), duration);
             // Block times may be whole milliseconds.
-            EXPECT_NEAR(end, std::min(duration, source.seconds * 1000000), 1000);
+            EXPECT_NEAR(end, duration, 1000);
         }
     }
 }
