@@ -10,6 +10,7 @@ namespace Korvel::Proc {
 
 class IStreamAudio;
 class IStreamVideo;
+class ISmartMapVideo;
 class Settings;
 
 // Makes filter streams over streams. Safe from any thread.
@@ -29,6 +30,8 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     virtual boost::intrusive_ptr<IFilterCutControllerAudio> CreateCutControllerAudio(
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
+    // A new, empty smart map.
+    virtual boost::intrusive_ptr<ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) = 0;
 };
 
 }  // namespace Korvel::Proc

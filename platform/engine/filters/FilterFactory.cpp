@@ -10,6 +10,7 @@
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
 
+#include "engine/compose/SmartMapVideo.h"
 #include "engine/effects/EffectHost.h"
 #include "engine/effects/ResizeFilter.h"
 #include "engine/effects/SettingsEffectHost.h"
@@ -72,6 +73,10 @@ boost::intrusive_ptr<Proc::IFilterCutControllerVideo> FilterFactory::CreateCutCo
 boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutControllerAudio(
     const Proc::SettingsFilterCutController& settings, const std::string&) {
     return new CutController<Proc::IStreamAudio>(settings);
+}
+
+boost::intrusive_ptr<Proc::ISmartMapVideo> FilterFactory::CreateSmartMapVideo(const std::string&) {
+    return new SmartMapVideo();
 }
 
 }  // namespace Korvel::FF

@@ -74,8 +74,10 @@ boost::intrusive_ptr<Proc::IDataVideo> PatternVideo::Read() {
     if (next_ >= count_)
         return nullptr;
     const int frame = next_++;
-    return EffectTest::MakeFrame(
+    auto made = EffectTest::MakeFrame(
         width_, height_, [&](int x, int y) { return paint_(frame, x, y); }, frame * frameDuration_, frameDuration_);
+    lastFrame = made.get();
+    return made;
 }
 
 boost::intrusive_ptr<PatternAudio> PatternAudio::Create(int format, int channels, int rate, long long samples,

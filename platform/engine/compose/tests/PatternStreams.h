@@ -44,6 +44,8 @@ public:
     boost::intrusive_ptr<const Korvel::Conf::IFormatCodecVideo> GetFormatCodec() const override { return format_; }
 
     Calls calls;
+    // The frame the last read handed out.
+    const Korvel::Proc::IDataVideo* lastFrame = nullptr;
 
 private:
     PatternVideo(int width, int height, long long frameDuration, int count, Paint paint);
