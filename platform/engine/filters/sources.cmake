@@ -1,5 +1,6 @@
 # Timing, cutting, level and empty-stream filters.
 list(APPEND ENGINE_FILTER_SOURCES
+  filters/AudioConverter.cpp
   filters/AudioBlocks.cpp
   filters/AudioVolume.cpp
   filters/CutController.cpp
@@ -11,6 +12,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/StreamEmptyVideo.cpp
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
+  tests/AudioConverterTest.cpp
   tests/AudioBlocksTest.cpp
   tests/AudioVolumeTest.cpp
   tests/CutControllerTest.cpp

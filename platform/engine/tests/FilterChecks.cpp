@@ -3,6 +3,7 @@
 #include <engine/IFilterFactory.h>
 #include <engine/SampleInfo.h>
 #include <engine/core/CoreManager.h>
+#include <engine/frames/DataAudioFF.h>
 #include <engine/frames/DataVideoFF.h>
 
 extern "C" {
@@ -57,37 +58,78 @@ T valueAt(const std::uint8_t* data, int index) {
 
 }  // namespace
 
-std::vector<std::vector<double>> ReadChannels(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {
+void AppendChannels(const Korvel::Proc::IDataAudio& block, std::vector<std::vector<double>>& channels) {
     using namespace Korvel::Conf;
+    const int format = block.GetSampleFormat();
+    const bool planar = format >= SF_U8P;
+    SampleInfo info;
+    info.Init(format, block.GetSampleRate(), block.GetChannelLayout());
+    const int count = std::max(1, info.Channels());
+    channels.resize(count);
+    // Values between two samples of one channel.
+    const int step = planar ? 1 : count;
+    for (int channel = 0; channel < count; ++channel) {
+        const std::uint8_t* data = block.GetData(planar ? channel : 0);
+        const int first = planar ? 0 : channel;
+        std::vector<double>& samples = channels[channel];
+        for (int i = 0; i < block.GetSampleCount(); ++i) {
+            const int at = first + i * step;
+            switch (planar ? format - (SF_U8P - SF_U8) : format) {
+                case SF_S16: samples.push_back(valueAt<std::int16_t>(data, at) / 32768.0); break;
+                case SF_S32: samples.push_back(valueAt<std::int32_t>(data, at) / 2147483648.0); break;
+                case SF_FLT: samples.push_back(valueAt<float>(data, at)); break;
+                case SF_DBL: samples.push_back(valueAt<double>(data, at)); break;
+                default: ADD_FAILURE() << "sample format " << format; return;
+            }
+        }
+    }
+}
+
+std::vector<std::vector<double>> ReadChannels(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {
     std::vector<std::vector<double>> channels;
     while (const auto block = stream.Read()) {
         if (blocks)
             blocks->push_back({block->GetTime(), block->GetDuration(), block->GetSampleCount()});
-        const int format = block->GetSampleFormat();
-        const bool planar = format >= SF_U8P;
-        SampleInfo info;
-        info.Init(format, block->GetSampleRate(), block->GetChannelLayout());
-        const int count = std::max(1, info.Channels());
-        channels.resize(count);
-        // Values between two samples of one channel.
-        const int step = planar ? 1 : count;
-        for (int channel = 0; channel < count; ++channel) {
-            const std::uint8_t* data = block->GetData(planar ? channel : 0);
-            const int first = planar ? 0 : channel;
-            std::vector<double>& samples = channels[channel];
-            for (int i = 0; i < block->GetSampleCount(); ++i) {
-                const int at = first + i * step;
-                switch (planar ? format - (SF_U8P - SF_U8) : format) {
-                    case SF_S16: samples.push_back(valueAt<std::int16_t>(data, at) / 32768.0); break;
-                    case SF_S32: samples.push_back(valueAt<std::int32_t>(data, at) / 2147483648.0); break;
-                    case SF_FLT: samples.push_back(valueAt<float>(data, at)); break;
-                    case SF_DBL: samples.push_back(valueAt<double>(data, at)); break;
-                    default: ADD_FAILURE() << "sample format " << format; return channels;
+        AppendChannels(*block, channels);
+    }
+    return channels;
+}
+
+boost::intrusive_ptr<Korvel::Proc::IDataAudio> MakeBlock(const Korvel::Conf::SampleInfo& info, int count,
+                                                        const std::function<double(int, long long)>& value,
+                                                        long long first) {
+    using namespace Korvel::Conf;
+    boost::intrusive_ptr<Korvel::Proc::IDataAudio> block = Korvel::Proc::DataAudioFF::CreateBySampleCount(info, count);
+    const bool planar = info.IsPlanar();
+    const int channels = info.Channels();
+    for (int channel = 0; channel < channels; ++channel) {
+        std::uint8_t* data = block->GetData(planar ? channel : 0);
+        for (int i = 0; i < count; ++i) {
+            const int at = planar ? i : i * channels + channel;
+            const double v = value(channel, first + i);
+            switch (info.SampleType()) {
+                case SF_S16P: {
+                    const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v * 32768.0, -32768.0, 32767.0)));
+                    std::memcpy(data + at * sizeof s, &s, sizeof s);
+                    break;
                 }
+                case SF_S32P: {
+                    const auto s = static_cast<std::int32_t>(
+                        std::llround(std::clamp(v * 2147483648.0, -2147483648.0, 2147483647.0)));
+                    std::memcpy(data + at * sizeof s, &s, sizeof s);
+                    break;
+                }
+                case SF_FLTP: {
+                    const auto s = static_cast<float>(v);
+                    std::memcpy(data + at * sizeof s, &s, sizeof s);
+                    break;
+                }
+                case SF_DBLP: std::memcpy(data + at * sizeof v, &v, sizeof v); break;
+                default: ADD_FAILURE() << "sample format " << info.format; return block;
             }
         }
     }
-    return channels;
+    return block;
 }
 
 std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks) {

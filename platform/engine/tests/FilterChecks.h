@@ -3,7 +3,10 @@
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
 
+#include <engine/SampleInfo.h>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What the filter tests measure of the frames and samples a stream gives.
@@ -37,6 +40,13 @@ struct Block {
 // The samples of the first channel as values from -1 to 1, read to the end;
 // `blocks`, when given, receives every block read.
 std::vector<double> ReadSamples(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks = nullptr);
+// Appends the samples of `block`, channel by channel, as values from -1 to 1.
+void AppendChannels(const Korvel::Proc::IDataAudio& block, std::vector<std::vector<double>>& channels);
+// A block of `count` samples in the description `info`, at time 0: sample i
+// of channel c is value(c, first + i), from -1 to 1.
+boost::intrusive_ptr<Korvel::Proc::IDataAudio> MakeBlock(const Korvel::Conf::SampleInfo& info, int count,
+                                                        const std::function<double(int, long long)>& value,
+                                                        long long first = 0);
 // The same for every channel: one list of samples per channel.
 std::vector<std::vector<double>> ReadChannels(Korvel::Proc::IStreamAudio& stream, std::vector<Block>* blocks = nullptr);
 
