@@ -105,15 +105,24 @@ protected:
 
     // The layers bottom to top.
     const std::vector<Layer*>& ordered() const { return ordered_; }
-    // The layers active at `time`, bottom to top, into `active`; the others
+
+    // The helpers below work in the kind's units of map time: `units` maps
+    // microseconds to them (identity for video, samples for audio), and a
+    // layer or effect covers [units(start), units(end)).
+
+    // The layers active at `at`, bottom to top, into `active`; the others
     // are left to be placed anew when they become active.
-    void gatherActive(long long time, std::vector<Layer*>& active);
-    // The first mapped effect covering `time`, or null.
-    const Effect* effectAt(long long time) const;
-    // The first start or end of a layer or effect after `time`, or the end.
-    long long nextEdge(long long time) const;
-    // The last start or end of a layer or effect at or before `time`, or 0.
-    long long previousEdge(long long time) const;
+    template <class U>
+    void gatherActive(long long at, U units, std::vector<Layer*>& active);
+    // The first mapped effect covering `at`, or null.
+    template <class U>
+    const Effect* effectAt(long long at, U units) const;
+    // The first start or end of a layer or effect after `at`, or the end.
+    template <class U>
+    long long nextEdge(long long at, U units) const;
+    // The last start or end of a layer or effect at or before `at`, or 0.
+    template <class U>
+    long long previousEdge(long long at, U units) const;
     // This read is the first after a seek: it may start before the map's
     // position, at the start of what covers it.
     bool justSought() const { return justSought_; }
@@ -357,10 +366,11 @@ auto SmartMapCore<T>::Read() -> boost::intrusive_ptr<Data> {
 }
 
 template <class T>
-void SmartMapCore<T>::gatherActive(long long time, std::vector<Layer*>& active) {
+template <class U>
+void SmartMapCore<T>::gatherActive(long long at, U units, std::vector<Layer*>& active) {
     active.clear();
     for (Layer* layer : ordered_) {
-        if (layer->ActiveAt(time)) {
+        if (layer->duration > 0 && units(layer->position) <= at && at < units(layer->End())) {
             active.push_back(layer);
         } else if (layer->entered) {
             layer->entered = false;
@@ -370,18 +380,21 @@ void SmartMapCore<T>::gatherActive(long long time, std::vector<Layer*>& active) 
 }
 
 template <class T>
-auto SmartMapCore<T>::effectAt(long long time) const -> const Effect* {
+template <class U>
+auto SmartMapCore<T>::effectAt(long long at, U units) const -> const Effect* {
     for (const auto& effect : effects_)
-        if (effect->CoversAt(time))
+        if (units(effect->start) <= at && at < units(effect->end))
             return effect.get();
     return nullptr;
 }
 
 template <class T>
-long long SmartMapCore<T>::nextEdge(long long time) const {
-    long long next = duration_;
+template <class U>
+long long SmartMapCore<T>::nextEdge(long long at, U units) const {
+    long long next = units(duration_);
     auto consider = [&](long long edge) {
-        if (edge > time && edge < next)
+        edge = units(edge);
+        if (edge > at && edge < next)
             next = edge;
     };
     for (const Layer* layer : ordered_) {
@@ -398,10 +411,12 @@ long long SmartMapCore<T>::nextEdge(long long time) const {
 }
 
 template <class T>
-long long SmartMapCore<T>::previousEdge(long long time) const {
+template <class U>
+long long SmartMapCore<T>::previousEdge(long long at, U units) const {
     long long previous = 0;
     auto consider = [&](long long edge) {
-        if (edge <= time && edge > previous)
+        edge = units(edge);
+        if (edge <= at && edge > previous)
             previous = edge;
     };
     for (const Layer* layer : ordered_) {

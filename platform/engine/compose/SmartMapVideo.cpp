@@ -67,11 +67,18 @@ boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::gap() {
     return Proc::DataVideoFF::Wrap(std::move(shared), 0, 0);
 }
 
+namespace {
+
+// Video maps work in microseconds.
+long long same(long long time) { return time; }
+
+}  // namespace
+
 boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::readAt(long long time) {
-    gatherActive(time, active_);
-    long long next = nextEdge(time);
+    gatherActive(time, same, active_);
+    long long next = nextEdge(time, same);
     // After a seek the frame starts where what covers the time starts.
-    long long start = justSought() ? previousEdge(time) : time;
+    long long start = justSought() ? previousEdge(time, same) : time;
     for (Layer* layer : active_) {
         if (!frameAt(*layer, time))
             continue;
@@ -85,7 +92,7 @@ boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::readAt(long long time) {
     start = std::min(start, time);
     time = start;
     boost::intrusive_ptr<Proc::IDataVideo> out;
-    const Effect* effect = effectAt(time);
+    const Effect* effect = effectAt(time, same);
     if (effect && effect->layers && !frames_.empty()) {
         const long long from = effect->TimeAt(time);
         out = effect->layers->ProcessLayers(frames_, from, effect->TimeAt(next) - from);
