@@ -10,6 +10,7 @@ namespace Korvel::Proc {
 
 class IStreamAudio;
 class IStreamVideo;
+class ISmartMapAudio;
 class ISmartMapVideo;
 class Settings;
 
@@ -32,6 +33,7 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     // A new, empty smart map.
     virtual boost::intrusive_ptr<ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) = 0;
+    virtual boost::intrusive_ptr<ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) = 0;
 };
 
 }  // namespace Korvel::Proc

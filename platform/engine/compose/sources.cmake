@@ -6,6 +6,7 @@ list(APPEND ENGINE_COMPOSE_SOURCES
   compose/ImageBlender.cpp
   compose/LockableStream.cpp
   compose/Retime.cpp
+  compose/SmartMapAudio.cpp
   compose/SmartMapVideo.cpp
   compose/VideoCrossfade.cpp)
 # The crossfade's inner loop is meant to be vectorised.
@@ -14,5 +15,6 @@ set_source_files_properties(compose/VideoCrossfade.cpp PROPERTIES COMPILE_OPTION
 list(APPEND ENGINE_COMPOSE_TESTS
   compose/tests/LockableStreamTest.cpp
   compose/tests/PatternStreams.cpp
+  compose/tests/SmartMapAudioTest.cpp
   compose/tests/SmartMapVideoTest.cpp
   compose/tests/VideoEffectsTest.cpp)

@@ -10,6 +10,7 @@
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
 
+#include "engine/compose/SmartMapAudio.h"
 #include "engine/compose/SmartMapVideo.h"
 #include "engine/effects/EffectHost.h"
 #include "engine/effects/ResizeFilter.h"
@@ -77,6 +78,10 @@ boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutCo
 
 boost::intrusive_ptr<Proc::ISmartMapVideo> FilterFactory::CreateSmartMapVideo(const std::string&) {
     return new SmartMapVideo();
+}
+
+boost::intrusive_ptr<Proc::ISmartMapAudio> FilterFactory::CreateSmartMapAudio(const std::string&) {
+    return new SmartMapAudio();
 }
 
 }  // namespace Korvel::FF

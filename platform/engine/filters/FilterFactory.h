@@ -20,6 +20,7 @@ public:
     boost::intrusive_ptr<Proc::IFilterCutControllerAudio> CreateCutControllerAudio(
         const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
     boost::intrusive_ptr<Proc::ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) override;
+    boost::intrusive_ptr<Proc::ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) override;
 };
 
 }  // namespace Korvel::FF
