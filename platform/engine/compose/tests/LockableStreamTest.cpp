@@ -1,5 +1,10 @@
 #include "PatternStreams.h"
 
+#include "../../tests/FilterChecks.h"
+
+#include <engine/IFilterFactory.h>
+#include <engine/Settings.h>
+#include <engine/compose/ISmartMapVideo.h>
 #include <engine/compose/IStreamLockable.h>
 
 #include <gtest/gtest.h>
@@ -8,6 +13,8 @@
 #include <chrono>
 #include <future>
 #include <stdexcept>
+#include <algorithm>
+#include <set>
 #include <thread>
 
 namespace {
@@ -98,6 +105,85 @@ TEST(LockableStreamTest, AThrowingInputLeavesTheLockFree) {
     auto other = std::async(std::launch::async, [&] { return video->Read() != nullptr; });
     ASSERT_EQ(other.wait_for(5s), std::future_status::ready) << "the lock stayed held after the exception";
     EXPECT_TRUE(other.get());
+}
+
+// A map of two layers, 40 ms frames: 10 frames, then 10 more at 400 ms.
+boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> twoLayerMap(
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IMappedStreamVideo>>& handles,
+    boost::intrusive_ptr<PatternVideo>& second) {
+    auto map = EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
+    second = grey();
+    handles.push_back(map->AddStream(grey()));
+    handles.push_back(map->AddStream(second));
+    handles[1]->SetPosition(400000);
+    return map;
+}
+
+TEST(LockableStreamTest, TwoThreadsReadAMapThroughItFrameByFrame) {
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IMappedStreamVideo>> handles;
+    boost::intrusive_ptr<PatternVideo> second;
+    auto output = IStreamVideoLockable::Create(twoLayerMap(handles, second));
+    std::vector<long long> times[2];
+    auto reader = [&](int which) {
+        while (auto frame = output->Read())
+            times[which].push_back(frame->GetTime());
+    };
+    std::thread other(reader, 1);
+    reader(0);
+    other.join();
+    std::multiset<long long> all(times[0].begin(), times[0].end());
+    all.insert(times[1].begin(), times[1].end());
+    std::multiset<long long> expected;
+    for (int i = 0; i < 20; ++i)
+        expected.insert(i * 40000LL);
+    EXPECT_EQ(all, expected) << "a frame was lost or read twice";
+    for (const auto& own : times)
+        EXPECT_TRUE(std::is_sorted(own.begin(), own.end()));
+}
+
+TEST(LockableStreamTest, AMapWaitsForItsLockHolderToo) {
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IMappedStreamVideo>> handles;
+    boost::intrusive_ptr<PatternVideo> second;
+    auto map = twoLayerMap(handles, second);
+    auto output = IStreamVideoLockable::Create(map);
+    output->Lock();
+    map->Lock();
+    std::atomic<bool> read{false};
+    std::thread reader([&] {
+        output->Read();
+        read = true;
+    });
+    // The holder edits and reads under its locks; a released handle leaves.
+    handles[0].reset();
+    auto frame = map->Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetTime(), 0);
+    EXPECT_EQ(frame->GetDuration(), 400000) << "the released layer still shows";
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(read);
+    map->Unlock();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(read) << "the reader passed the output's lock";
+    output->Unlock();
+    reader.join();
+    EXPECT_TRUE(read);
+}
+
+TEST(LockableStreamTest, AThrowingLayerLeavesTheLocksFree) {
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IMappedStreamVideo>> handles;
+    boost::intrusive_ptr<PatternVideo> second;
+    auto map = twoLayerMap(handles, second);
+    auto output = IStreamVideoLockable::Create(map);
+    ASSERT_TRUE(EngineTest::SeekTo(*output, 400000));
+    second->calls.throwOnRead = true;
+    EXPECT_THROW(output->Read(), std::runtime_error);
+    second->calls.throwOnRead = false;
+    auto other = std::async(std::launch::async, [&] {
+        auto frame = output->Read();
+        return frame ? frame->GetTime() : -1;
+    });
+    ASSERT_EQ(other.wait_for(5s), std::future_status::ready) << "a lock stayed held after the exception";
+    EXPECT_EQ(other.get(), 400000);
 }
 
 }  // namespace
