@@ -12,6 +12,8 @@ namespace Korvel::Proc {
 
 class IStreamAudio;
 class IStreamVideo;
+class ISmartMapAudio;
+class ISmartMapVideo;
 class Settings;
 class SettingsAudioGenerator;
 
@@ -32,17 +34,17 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     virtual boost::intrusive_ptr<IFilterCutControllerAudio> CreateCutControllerAudio(
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
-    // An audio mixer without inputs; null when the factory has none.
-    virtual boost::intrusive_ptr<IFilterAudioMixer> CreateAudioMixer(const std::string& /*implName*/) { return {}; }
-    // A stream of silence from the settings (a generator has no input); null
-    // when the factory has none.
-    virtual boost::intrusive_ptr<IStreamAudio> CreateAudioGenerator(const SettingsAudioGenerator& /*settings*/,
-                                                                    const std::string& /*implName*/) {
-        return {};
-    }
-    // A join filter without inputs; null when the factory has none.
-    virtual boost::intrusive_ptr<IFilterJoinVideo> CreateJoinVideo(const std::string& /*implName*/) { return {}; }
-    virtual boost::intrusive_ptr<IFilterJoinAudio> CreateJoinAudio(const std::string& /*implName*/) { return {}; }
+    // An audio mixer without inputs.
+    virtual boost::intrusive_ptr<IFilterAudioMixer> CreateAudioMixer(const std::string& implName) = 0;
+    // A stream of silence from the settings (a generator has no input).
+    virtual boost::intrusive_ptr<IStreamAudio> CreateAudioGenerator(const SettingsAudioGenerator& settings,
+                                                                    const std::string& implName) = 0;
+    // A join filter without inputs.
+    virtual boost::intrusive_ptr<IFilterJoinVideo> CreateJoinVideo(const std::string& implName) = 0;
+    virtual boost::intrusive_ptr<IFilterJoinAudio> CreateJoinAudio(const std::string& implName) = 0;
+    // A new, empty smart map.
+    virtual boost::intrusive_ptr<ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) = 0;
+    virtual boost::intrusive_ptr<ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) = 0;
 };
 
 }  // namespace Korvel::Proc

@@ -22,6 +22,7 @@ public:
     }
 
     void SetTimeToProgress(const Proc::TimeToProgress& mapping) override { mapping_ = mapping; }
+    const Proc::TimeToProgress& GetTimeToProgress() const override { return mapping_; }
 
 protected:
     double progressAt(long long time) const { return mapping_.Progress(time); }

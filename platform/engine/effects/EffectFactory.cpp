@@ -1,5 +1,9 @@
 #include "engine/effects/EffectFactory.h"
 
+#include "engine/compose/AudioCrossfade.h"
+#include "engine/compose/AudioMixEffect.h"
+#include "engine/compose/ImageBlender.h"
+#include "engine/compose/VideoCrossfade.h"
 #include "engine/effects/AlphaEnvelope.h"
 #include "engine/effects/FrameUploader.h"
 #include "engine/effects/Reorient.h"
@@ -27,6 +31,10 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new AlphaEnvelope();
     if (classId == Proc::SettingsFrameUploader::CLASS_ID)
         return new FrameUploader();
+    if (classId == Proc::SettingsEffectImageBlender::CLASS_ID)
+        return new ImageBlender();
+    if (classId == Proc::SettingsTransitionCrossfade::CLASS_ID)
+        return new VideoCrossfade();
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }
@@ -35,6 +43,10 @@ boost::intrusive_ptr<Proc::IEffectAudio> EffectFactory::CreateAudioEffect(const 
                                                                           const std::string&) const {
     if (classId == Proc::SettingsEffectAudioVolumeEnvelope::CLASS_ID)
         return new VolumeEnvelope();
+    if (classId == Proc::SettingsEffectAudioCrossfade::CLASS_ID)
+        return new AudioCrossfade();
+    if (classId == Proc::SettingsEffectAudioMixer::CLASS_ID)
+        return new AudioMixEffect();
     LOG(WARNING) << "No audio effect of class " << classId;
     return nullptr;
 }

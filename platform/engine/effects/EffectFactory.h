@@ -4,8 +4,9 @@
 
 namespace Korvel::FF {
 
-// The effect factory: flip, transpose, resize, transform, alpha envelope
-// and frame uploader for video; volume envelope for audio. Holds no state.
+// The effect factory: flip, transpose, resize, transform, alpha envelope,
+// frame uploader, image blender and crossfade for video; volume envelope,
+// crossfade and mixer for audio. Holds no state.
 class EffectFactory final : public Proc::IEffectFactory {
 public:
     boost::intrusive_ptr<Proc::IEffectVideo> CreateVideoEffect(const std::string& classId,

@@ -14,6 +14,8 @@
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
 
+#include "engine/compose/SmartMapAudio.h"
+#include "engine/compose/SmartMapVideo.h"
 #include "engine/effects/EffectHost.h"
 #include "engine/effects/ResizeFilter.h"
 #include "engine/effects/SettingsEffectHost.h"
@@ -95,6 +97,14 @@ boost::intrusive_ptr<Proc::IFilterJoinVideo> FilterFactory::CreateJoinVideo(cons
 
 boost::intrusive_ptr<Proc::IFilterJoinAudio> FilterFactory::CreateJoinAudio(const std::string&) {
     return new Join<Proc::IStreamAudio>();
+}
+
+boost::intrusive_ptr<Proc::ISmartMapVideo> FilterFactory::CreateSmartMapVideo(const std::string&) {
+    return new SmartMapVideo();
+}
+
+boost::intrusive_ptr<Proc::ISmartMapAudio> FilterFactory::CreateSmartMapAudio(const std::string&) {
+    return new SmartMapAudio();
 }
 
 }  // namespace Korvel::FF

@@ -25,6 +25,8 @@ public:
                                                                   const std::string& implName) override;
     boost::intrusive_ptr<Proc::IFilterJoinVideo> CreateJoinVideo(const std::string& implName) override;
     boost::intrusive_ptr<Proc::IFilterJoinAudio> CreateJoinAudio(const std::string& implName) override;
+    boost::intrusive_ptr<Proc::ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) override;
+    boost::intrusive_ptr<Proc::ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) override;
 };
 
 }  // namespace Korvel::FF

@@ -10,7 +10,10 @@
 #include <engine/OpenSource.h>
 #include <engine/SampleFormats.h>
 #include <engine/SampleInfo.h>
+#include <engine/SettingsAudioGenerator.h>
 #include <engine/SettingsFilterCutController.h>
+#include <engine/compose/ISmartMapAudio.h>
+#include <engine/compose/ISmartMapVideo.h>
 #include <engine/core/CoreManager.h>
 
 #include <MediaFixtures.h>
@@ -53,6 +56,26 @@ public:
         const Korvel::Proc::SettingsFilterCutController& settings, const std::string& implName) override {
         record("cut", settings, implName);
         return inner_->CreateCutControllerAudio(settings, implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterAudioMixer> CreateAudioMixer(const std::string& implName) override {
+        return inner_->CreateAudioMixer(implName);
+    }
+    boost::intrusive_ptr<IStreamAudio> CreateAudioGenerator(const Korvel::Proc::SettingsAudioGenerator& settings,
+                                                            const std::string& implName) override {
+        record("generator", settings, implName);
+        return inner_->CreateAudioGenerator(settings, implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterJoinVideo> CreateJoinVideo(const std::string& implName) override {
+        return inner_->CreateJoinVideo(implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterJoinAudio> CreateJoinAudio(const std::string& implName) override {
+        return inner_->CreateJoinAudio(implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) override {
+        return inner_->CreateSmartMapVideo(implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) override {
+        return inner_->CreateSmartMapAudio(implName);
     }
 
 private:
