@@ -12,12 +12,19 @@ class DataVideoFF final : public IDataVideo {
 public:
     // Takes the frame; `time` and `duration` in microseconds.
     static boost::intrusive_ptr<DataVideoFF> Wrap(FF::FramePtr frame, long long time, long long duration);
+    // A new frame of that format and size, its buffer from a pool (see
+    // FF::NewPooledFrame), pixels undefined, at time 0 with duration 0. A
+    // pixel aspect with a zero term is taken as square. Throws
+    // std::invalid_argument "DataVideoFF" for a code without a format or
+    // an empty or too large size.
+    static boost::intrusive_ptr<DataVideoFF> Create(PixFmt format, const Conf::FrameInfo& info);
 
     long long GetTime() const override { return time_; }
     void SetTime(long long time) override { time_ = time; }
     long long GetDuration() const override { return duration_; }
     void SetDuration(long long duration) override { duration_ = duration; }
 
+    PixFmt GetPixelFormat() const override;
     Conf::FrameInfo GetFrameInfo() const override;
     int GetPlaneCount() const override;
     std::uint8_t* GetData(int plane) const override;
