@@ -58,6 +58,10 @@ std::vector<unsigned> componentsOf(const Color& color, const AVPixFmtDescriptor&
 
 }  // namespace
 
+boost::intrusive_ptr<IDataVideo> IDataVideo::RetimedCopy(long long, long long) const {
+    KORVEL_THROW(FilterException(), "Method not implemented");
+}
+
 void IDataVideo::Fill(const Color& color) {
     const auto format = FF::AVPixelFormatOf(GetPixelFormat());
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);

@@ -4,6 +4,8 @@
 #include <engine/IData.h>
 #include <engine/PixFmt.h>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <cstdint>
 
 namespace Korvel::Proc {
@@ -27,6 +29,13 @@ public:
     // ProcException for a format that cannot be filled (paletted, Bayer,
     // hardware).
     void Fill(const Color& color);
+
+    // A new frame object over the same pixels at another time and duration
+    // (microseconds), of this frame's own class: every engine step that
+    // retimes frames keeps what they are (an uploaded frame stays uploaded).
+    // Throws FilterException "Method not implemented" for frames of another
+    // engine.
+    virtual boost::intrusive_ptr<IDataVideo> RetimedCopy(long long time, long long duration) const;
 
 protected:
     ~IDataVideo() override = default;

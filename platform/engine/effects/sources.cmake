@@ -4,6 +4,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
   effects/FrameResizer.cpp
+  effects/FrameUploader.cpp
   effects/Reorient.cpp
   effects/ResizeEffect.cpp
   effects/ResizeFilter.cpp
@@ -19,6 +20,7 @@ list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/EffectFrames.cpp
   effects/tests/EffectHostTest.cpp
   effects/tests/EnvelopeTest.cpp
+  effects/tests/FrameUploaderTest.cpp
   effects/tests/ReorientTest.cpp
   effects/tests/ResizeTest.cpp
   effects/tests/StreamOneFrameVideoTest.cpp

@@ -11,6 +11,7 @@
 #include "engine/filters/TimingFilters.h"
 
 #include "engine/effects/EffectHost.h"
+#include "engine/effects/FrameUploader.h"
 #include "engine/effects/ResizeFilter.h"
 #include "engine/effects/SettingsEffectHost.h"
 #include "engine/effects/SettingsFrameUploader.h"
@@ -42,9 +43,11 @@ boost::intrusive_ptr<Proc::IStreamVideo> FilterFactory::CreateFilter(
         return new EffectHostVideo(input);
     if (const auto* resize = settingsOf<Proc::SettingsResizer>(settings))
         return new ResizeFilter(input, *resize);
-    // Every effect runs on the processor: there is nothing to upload.
-    if (settingsOf<Proc::SettingsFrameUploader>(settings))
-        return input;
+    if (settingsOf<Proc::SettingsFrameUploader>(settings)) {
+        boost::intrusive_ptr<EffectHostVideo> uploader(new EffectHostVideo(input));
+        uploader->AddEffect(new FrameUploader());
+        return uploader;
+    }
     if (auto timing = CreateTimingFilter(input, settings))
         return timing;
     return trimmer(input, settings);

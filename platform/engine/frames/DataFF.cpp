@@ -42,6 +42,17 @@ boost::intrusive_ptr<DataVideoFF> DataVideoFF::Create(PixFmt format, const Conf:
     return Wrap(std::move(frame), 0, 0);
 }
 
+boost::intrusive_ptr<IDataVideo> DataVideoFF::RetimedCopy(long long time, long long duration) const {
+    FF::FramePtr copy(av_frame_clone(frame_.get()));
+    if (!copy)
+        KORVEL_THROW_PROC(ProcException(), TE_OUT_OF_MEMORY, "Can not copy a frame");
+    return Rewrap(std::move(copy), time, duration);
+}
+
+boost::intrusive_ptr<DataVideoFF> DataVideoFF::Rewrap(FF::FramePtr frame, long long time, long long duration) const {
+    return Wrap(std::move(frame), time, duration);
+}
+
 PixFmt DataVideoFF::GetPixelFormat() const { return FF::PixFmtCode(static_cast<AVPixelFormat>(frame_->format)); }
 
 Conf::FrameInfo DataVideoFF::GetFrameInfo() const {

@@ -3,6 +3,7 @@ list(APPEND ENGINE_FRAME_SOURCES
   IDataVideo.cpp
   frames/AlphaBlend.cpp
   frames/DataVideoFFFactory.cpp
+  frames/DataVideoOGL.cpp
   frames/FramePools.cpp)
 # The blend is the inner loop of composing frames; let the compiler vectorise it.
 set_source_files_properties(frames/AlphaBlend.cpp PROPERTIES COMPILE_OPTIONS -O3)
