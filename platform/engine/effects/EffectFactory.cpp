@@ -1,6 +1,7 @@
 #include "engine/effects/EffectFactory.h"
 
 #include "engine/effects/AlphaEnvelope.h"
+#include "engine/effects/ColorspaceConverter.h"
 #include "engine/effects/FrameUploader.h"
 #include "engine/effects/Reorient.h"
 #include "engine/effects/ResizeEffect.h"
@@ -27,6 +28,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new AlphaEnvelope();
     if (classId == Proc::SettingsFrameUploader::CLASS_ID)
         return new FrameUploader();
+    if (classId == Proc::SettingsColorspaceConverter::CLASS_ID)
+        return new ColorspaceConverter();
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 # The effects, the effect-host and resize filters, and the one-frame stream.
 list(APPEND ENGINE_EFFECT_SOURCES
   effects/AlphaEnvelope.cpp
+  effects/ColorspaceConverter.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
   effects/FrameResizer.cpp
@@ -17,6 +18,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/VolumeEnvelope.cpp)
 
 list(APPEND ENGINE_EFFECT_TESTS
+  effects/tests/ColorspaceConverterTest.cpp
   effects/tests/EffectFrames.cpp
   effects/tests/EffectHostTest.cpp
   effects/tests/EnvelopeTest.cpp
