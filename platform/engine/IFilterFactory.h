@@ -8,6 +8,7 @@
 
 namespace Korvel::Proc {
 
+class IFilterOverlay;
 class IStreamAudio;
 class IStreamVideo;
 class Settings;
@@ -29,6 +30,9 @@ public:
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
     virtual boost::intrusive_ptr<IFilterCutControllerAudio> CreateCutControllerAudio(
         const SettingsFilterCutController& settings, const std::string& implName) = 0;
+    // An overlay filter over `input` without a provider; null for a null input.
+    virtual boost::intrusive_ptr<IFilterOverlay> CreateOverlayFilter(const boost::intrusive_ptr<IStreamVideo>& input,
+                                                                     const std::string& implName) = 0;
 };
 
 }  // namespace Korvel::Proc

@@ -6,6 +6,7 @@
 #include "engine/SettingsFilterDurationTrimmer.h"
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
+#include "engine/filters/OverlayFilter.h"
 #include "engine/filters/CutController.h"
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
@@ -75,6 +76,13 @@ boost::intrusive_ptr<Proc::IFilterCutControllerVideo> FilterFactory::CreateCutCo
 boost::intrusive_ptr<Proc::IFilterCutControllerAudio> FilterFactory::CreateCutControllerAudio(
     const Proc::SettingsFilterCutController& settings, const std::string&) {
     return new CutController<Proc::IStreamAudio>(settings);
+}
+
+boost::intrusive_ptr<Proc::IFilterOverlay> FilterFactory::CreateOverlayFilter(
+    const boost::intrusive_ptr<Proc::IStreamVideo>& input, const std::string&) {
+    if (!input)
+        return nullptr;
+    return new OverlayFilter(input);
 }
 
 }  // namespace Korvel::FF

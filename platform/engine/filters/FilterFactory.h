@@ -19,6 +19,8 @@ public:
         const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
     boost::intrusive_ptr<Proc::IFilterCutControllerAudio> CreateCutControllerAudio(
         const Proc::SettingsFilterCutController& settings, const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterOverlay> CreateOverlayFilter(const boost::intrusive_ptr<Proc::IStreamVideo>& input,
+                                                                   const std::string& implName) override;
 };
 
 }  // namespace Korvel::FF

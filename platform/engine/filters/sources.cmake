@@ -4,6 +4,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/AudioVolume.cpp
   filters/CutController.cpp
   filters/FrameRate.cpp
+  filters/OverlayFilter.cpp
   filters/Reverse.cpp
   filters/SettingsFilterCutController.cpp
   filters/SpeedUp.cpp
@@ -16,6 +17,7 @@ list(APPEND ENGINE_FILTER_TESTS
   tests/CutControllerTest.cpp
   tests/FilterChecks.cpp
   tests/FrameRateTest.cpp
+  tests/OverlayFilterTest.cpp
   tests/ReverseTest.cpp
   tests/SpeedUpTest.cpp
   tests/StreamEmptyTest.cpp)

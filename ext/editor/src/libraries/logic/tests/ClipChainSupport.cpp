@@ -6,6 +6,7 @@
 
 #include <basekit/ioPath.h>
 #include <engine/ICodecFactory.h>
+#include <engine/IFilterOverlay.h>
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
 #include <engine/SampleFormats.h>
@@ -53,6 +54,10 @@ public:
         const Korvel::Proc::SettingsFilterCutController& settings, const std::string& implName) override {
         record("cut", settings, implName);
         return inner_->CreateCutControllerAudio(settings, implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterOverlay> CreateOverlayFilter(const boost::intrusive_ptr<IStreamVideo>& input,
+                                                                           const std::string& implName) override {
+        return inner_->CreateOverlayFilter(input, implName);
     }
 
 private:
