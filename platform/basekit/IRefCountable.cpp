@@ -2,13 +2,15 @@
 
 namespace Korvel {
 
-void IRefCountable::AddRef() const noexcept {
-    references_.fetch_add(1, std::memory_order_relaxed);
+long IRefCountable::AddRef() const noexcept {
+    return references_.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-void IRefCountable::Release() const noexcept {
-    if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+long IRefCountable::Release() const noexcept {
+    const long left = references_.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (left == 0)
         delete this;
+    return left;
 }
 
 long IRefCountable::UseCount() const noexcept {

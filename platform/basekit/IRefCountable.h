@@ -12,10 +12,12 @@ public:
     IRefCountable(const IRefCountable&) = delete;
     IRefCountable& operator=(const IRefCountable&) = delete;
 
-    void AddRef() const noexcept;
-    void Release() const noexcept;
+    // Both give the count they leave; Release deletes the object at 0.
+    long AddRef() const noexcept;
+    long Release() const noexcept;
     // The references held now; a snapshot when other threads share the object.
     long UseCount() const noexcept;
+    long GetRefCount() const noexcept { return UseCount(); }
 
 protected:
     IRefCountable() = default;

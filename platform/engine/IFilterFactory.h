@@ -10,6 +10,7 @@
 
 namespace Korvel::Proc {
 
+class IFilterOverlay;
 class IStreamAudio;
 class IStreamVideo;
 class ISmartMapAudio;
@@ -45,6 +46,9 @@ public:
     // A new, empty smart map.
     virtual boost::intrusive_ptr<ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) = 0;
     virtual boost::intrusive_ptr<ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) = 0;
+    // An overlay filter over `input` without a provider; null for a null input.
+    virtual boost::intrusive_ptr<IFilterOverlay> CreateOverlayFilter(const boost::intrusive_ptr<IStreamVideo>& input,
+                                                                     const std::string& implName) = 0;
 };
 
 }  // namespace Korvel::Proc

@@ -4,6 +4,7 @@
 #include "engine/effects/EffectFactory.h"
 #include "engine/ff/FFError.h"
 #include "engine/filters/FilterFactory.h"
+#include "engine/frames/DataVideoFFFactory.h"
 
 namespace Korvel::Core {
 
@@ -17,7 +18,8 @@ CoreManager& CoreManager::Instance() {
 CoreManager::CoreManager()
     : codecs_(std::make_unique<FF::CodecFactory>()),
       filters_(std::make_unique<FF::FilterFactory>()),
-      effects_(new FF::EffectFactory()) {
+      effects_(new FF::EffectFactory()),
+      frames_(std::make_unique<FF::DataVideoFFFactory>()) {
     FF::InstallLogging();
 }
 
@@ -28,5 +30,7 @@ Proc::ICodecFactory* CoreManager::GetCodecFactory() const { return codecs_.get()
 Proc::IFilterFactory* CoreManager::GetFilterFactory() const { return filters_.get(); }
 
 boost::intrusive_ptr<Proc::IEffectFactory> CoreManager::GetEffectFactory() const { return effects_; }
+
+Proc::IDataVideoFactory* CoreManager::GetDataVideoFFFactory() const { return frames_.get(); }
 
 }  // namespace Korvel::Core

@@ -6,6 +6,7 @@
 
 namespace Korvel::Proc {
 class ICodecFactory;
+class IDataVideoFactory;
 class IEffectFactory;
 class IFilterFactory;
 }  // namespace Korvel::Proc
@@ -21,6 +22,8 @@ public:
     Proc::ICodecFactory* GetCodecFactory() const;
     Proc::IFilterFactory* GetFilterFactory() const;
     boost::intrusive_ptr<Proc::IEffectFactory> GetEffectFactory() const;
+    // Makes the engine's frames for pictures painted outside it.
+    Proc::IDataVideoFactory* GetDataVideoFFFactory() const;
 
     CoreManager(const CoreManager&) = delete;
     CoreManager& operator=(const CoreManager&) = delete;
@@ -32,6 +35,7 @@ private:
     std::unique_ptr<Proc::ICodecFactory> codecs_;
     std::unique_ptr<Proc::IFilterFactory> filters_;
     const boost::intrusive_ptr<Proc::IEffectFactory> effects_;
+    std::unique_ptr<Proc::IDataVideoFactory> frames_;
 };
 
 }  // namespace Korvel::Core

@@ -5,6 +5,7 @@
 #include "engine/compose/ImageBlender.h"
 #include "engine/compose/VideoCrossfade.h"
 #include "engine/effects/AlphaEnvelope.h"
+#include "engine/effects/ColorspaceConverter.h"
 #include "engine/effects/FrameUploader.h"
 #include "engine/effects/Reorient.h"
 #include "engine/effects/ResizeEffect.h"
@@ -35,6 +36,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new ImageBlender();
     if (classId == Proc::SettingsTransitionCrossfade::CLASS_ID)
         return new VideoCrossfade();
+    if (classId == Proc::SettingsColorspaceConverter::CLASS_ID)
+        return new ColorspaceConverter();
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }

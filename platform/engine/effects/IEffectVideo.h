@@ -11,6 +11,9 @@ class IDataVideo;
 
 // A video effect. Its frames come out as 32-bit BGRA (QImage::Format_ARGB32
 // in memory, not premultiplied); frames of other formats are converted first.
+// The one exception is the colour-space converter
+// (SettingsColorspaceConverter), whose frames come out in the format its
+// settings name.
 class IEffectVideo : public IEffect {
 public:
     // Processes the frame at the progress of its own time; may replace it by

@@ -4,9 +4,9 @@
 
 namespace Korvel::Proc {
 
-// Uploads frames to the graphics card for effects of the OGL
-// implementation. This engine runs every effect on the processor, so the
-// uploader effect and filter hand frames on unchanged.
+// Uploads frames for the player's OpenGL window: the uploader filter and
+// effect of this class hand on every frame as an uploaded frame
+// (Ogl::DataVideoOGL) in BGRA.
 class SettingsFrameUploader : public SettingsOf<SettingsFrameUploader> {
 public:
     static constexpr const char* CLASS_ID = "SettingsFrameUploader";

@@ -1,10 +1,8 @@
 #include "engine/effects/StreamOneFrameVideo.h"
 
-#include "engine/ProcException.h"
 #include "engine/core/Property.h"
 #include "engine/effects/SettingsStreamOneFrame.h"
 #include "engine/formats/FormatDescription.h"
-#include "engine/frames/DataVideoFF.h"
 
 #include <basekit/Exception.h>
 
@@ -26,17 +24,6 @@ boost::intrusive_ptr<const Conf::IFormatCodecVideo> formatOf(const IDataVideo& f
     tree[Conf::IFormatCodecVideo::TAG_ASPECTY].SetInt64(info.aspectDen);
     tree[Conf::IFormatCodecVideo::TAG_IMAGE_FLAG].SetBool(true);
     return Conf::FormatCodecVideoDescription::Create(std::move(tree), Core::Property());
-}
-
-// A new frame object over the same picture, so that readers may retime it.
-boost::intrusive_ptr<IDataVideo> shareOf(const boost::intrusive_ptr<IDataVideo>& frame) {
-    const auto* data = dynamic_cast<const DataVideoFF*>(frame.get());
-    if (!data)
-        return frame;
-    FF::FramePtr copy(av_frame_clone(&data->GetAVFrame()));
-    if (!copy)
-        KORVEL_THROW_PROC(ProcException(), TE_OUT_OF_MEMORY, "Can not share a frame");
-    return DataVideoFF::Wrap(std::move(copy), 0, frame->GetDuration());
 }
 
 }  // namespace
@@ -77,9 +64,8 @@ void StreamOneFrameVideo::ReleaseInternalData() { next_ = 0; }
 boost::intrusive_ptr<IDataVideo> StreamOneFrameVideo::Read() {
     if (IsTerminated() || next_ >= frameCount_)
         return nullptr;
-    boost::intrusive_ptr<IDataVideo> frame = shareOf(frame_);
-    frame->SetTime(next_ * frameDuration());
-    frame->SetDuration(frame_->GetDuration());
+    // A frame object of its own, so that readers may retime it.
+    boost::intrusive_ptr<IDataVideo> frame = frame_->RetimedCopy(next_ * frameDuration(), frame_->GetDuration());
     ++next_;
     return frame;
 }

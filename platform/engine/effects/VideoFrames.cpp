@@ -60,6 +60,8 @@ FramePtr BgraPool::Get(int width, int height, AVRational aspect) {
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> WrapLike(FramePtr frame, const Proc::IDataVideo& like) {
+    if (const auto* data = dynamic_cast<const Proc::DataVideoFF*>(&like))
+        return data->Rewrap(std::move(frame), like.GetTime(), like.GetDuration());
     return Proc::DataVideoFF::Wrap(std::move(frame), like.GetTime(), like.GetDuration());
 }
 

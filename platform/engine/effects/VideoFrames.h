@@ -46,7 +46,8 @@ private:
     int height_ = 0;
 };
 
-// An engine frame over `frame`, with the time and duration of `like`.
+// An engine frame over `frame`, with the time, duration and (for the
+// engine's own frames) class of `like`.
 boost::intrusive_ptr<Proc::IDataVideo> WrapLike(FramePtr frame, const Proc::IDataVideo& like);
 
 // The frame in BGRA: the frame itself when it is BGRA (and, when `writable`

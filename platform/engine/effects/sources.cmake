@@ -1,9 +1,11 @@
 # The effects, the effect-host and resize filters, and the one-frame stream.
 list(APPEND ENGINE_EFFECT_SOURCES
   effects/AlphaEnvelope.cpp
+  effects/ColorspaceConverter.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
   effects/FrameResizer.cpp
+  effects/FrameUploader.cpp
   effects/Reorient.cpp
   effects/ResizeEffect.cpp
   effects/ResizeFilter.cpp
@@ -16,9 +18,11 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/VolumeEnvelope.cpp)
 
 list(APPEND ENGINE_EFFECT_TESTS
+  effects/tests/ColorspaceConverterTest.cpp
   effects/tests/EffectFrames.cpp
   effects/tests/EffectHostTest.cpp
   effects/tests/EnvelopeTest.cpp
+  effects/tests/FrameUploaderTest.cpp
   effects/tests/ReorientTest.cpp
   effects/tests/ResizeTest.cpp
   effects/tests/StreamOneFrameVideoTest.cpp

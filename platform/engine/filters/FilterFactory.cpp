@@ -10,6 +10,7 @@
 #include "engine/filters/Deinterlace.h"
 #include "engine/filters/DurationTrimmer.h"
 #include "engine/filters/Join.h"
+#include "engine/filters/OverlayFilter.h"
 #include "engine/filters/CutController.h"
 #include "engine/filters/SettingsCast.h"
 #include "engine/filters/TimingFilters.h"
@@ -17,6 +18,7 @@
 #include "engine/compose/SmartMapAudio.h"
 #include "engine/compose/SmartMapVideo.h"
 #include "engine/effects/EffectHost.h"
+#include "engine/effects/FrameUploader.h"
 #include "engine/effects/ResizeFilter.h"
 #include "engine/effects/SettingsEffectHost.h"
 #include "engine/effects/SettingsFrameUploader.h"
@@ -48,9 +50,11 @@ boost::intrusive_ptr<Proc::IStreamVideo> FilterFactory::CreateFilter(
         return new EffectHostVideo(input);
     if (const auto* resize = settingsOf<Proc::SettingsResizer>(settings))
         return new ResizeFilter(input, *resize);
-    // Every effect runs on the processor: there is nothing to upload.
-    if (settingsOf<Proc::SettingsFrameUploader>(settings))
-        return input;
+    if (settingsOf<Proc::SettingsFrameUploader>(settings)) {
+        boost::intrusive_ptr<EffectHostVideo> uploader(new EffectHostVideo(input));
+        uploader->AddEffect(new FrameUploader());
+        return uploader;
+    }
     if (auto timing = CreateTimingFilter(input, settings))
         return timing;
     return trimmer(input, settings);
@@ -105,6 +109,13 @@ boost::intrusive_ptr<Proc::ISmartMapVideo> FilterFactory::CreateSmartMapVideo(co
 
 boost::intrusive_ptr<Proc::ISmartMapAudio> FilterFactory::CreateSmartMapAudio(const std::string&) {
     return new SmartMapAudio();
+}
+
+boost::intrusive_ptr<Proc::IFilterOverlay> FilterFactory::CreateOverlayFilter(
+    const boost::intrusive_ptr<Proc::IStreamVideo>& input, const std::string&) {
+    if (!input)
+        return nullptr;
+    return new OverlayFilter(input);
 }
 
 }  // namespace Korvel::FF

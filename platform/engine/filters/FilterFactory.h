@@ -27,6 +27,8 @@ public:
     boost::intrusive_ptr<Proc::IFilterJoinAudio> CreateJoinAudio(const std::string& implName) override;
     boost::intrusive_ptr<Proc::ISmartMapVideo> CreateSmartMapVideo(const std::string& implName) override;
     boost::intrusive_ptr<Proc::ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) override;
+    boost::intrusive_ptr<Proc::IFilterOverlay> CreateOverlayFilter(const boost::intrusive_ptr<Proc::IStreamVideo>& input,
+                                                                   const std::string& implName) override;
 };
 
 }  // namespace Korvel::FF

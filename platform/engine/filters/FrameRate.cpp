@@ -1,11 +1,8 @@
 #include "engine/filters/FrameRate.h"
 
-#include "engine/ProcException.h"
 #include "engine/SettingsFilterFrameRate.h"
 #include "engine/core/Property.h"
-#include "engine/ff/FFError.h"
 #include "engine/formats/FormatDescription.h"
-#include "engine/frames/DataVideoFF.h"
 
 extern "C" {
 #include <libavutil/avutil.h>
@@ -28,18 +25,6 @@ boost::intrusive_ptr<const Conf::IFormatCodecVideo> withRate(const boost::intrus
     }
     tree[Conf::IFormatCodecVideo::TAG_FPS].SetRatio({num, den});
     return Conf::FormatCodecVideoDescription::Create(std::move(tree), std::move(metadata));
-}
-
-// A frame of the same picture at other times.
-boost::intrusive_ptr<Proc::IDataVideo> retimedCopy(const Proc::IDataVideo& frame, long long time, long long duration) {
-    const auto* data = dynamic_cast<const Proc::DataVideoFF*>(&frame);
-    if (!data)
-        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN,
-                          "The frame-rate filter repeats only the engine's own frames");
-    FramePtr copy(av_frame_clone(&data->GetAVFrame()));
-    if (!copy)
-        ThrowError(AVERROR(ENOMEM), "Can not repeat a frame");
-    return Proc::DataVideoFF::Wrap(std::move(copy), time, duration);
 }
 
 }  // namespace
@@ -139,7 +124,7 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameRate::Read() {
     ++frame_;
     if (repeated || currentShown_) {
         currentShown_ = true;
-        return retimedCopy(*current_, time, end - time);
+        return current_->RetimedCopy(time, end - time);
     }
     current_->SetTime(time);
     current_->SetDuration(end - time);

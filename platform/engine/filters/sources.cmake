@@ -8,6 +8,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/FrameRate.cpp
   filters/Join.cpp
   filters/Retimed.cpp
+  filters/OverlayFilter.cpp
   filters/Reverse.cpp
   filters/SettingsFilterCutController.cpp
   filters/SpeedUp.cpp
@@ -25,6 +26,7 @@ list(APPEND ENGINE_FILTER_TESTS
   tests/FilterChecks.cpp
   tests/FrameRateTest.cpp
   tests/JoinTest.cpp
+  tests/OverlayFilterTest.cpp
   tests/ReverseTest.cpp
   tests/SignalStream.cpp
   tests/SpeedUpTest.cpp

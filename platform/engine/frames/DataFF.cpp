@@ -4,12 +4,15 @@
 #include "engine/ProcException.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/FFError.h"
+#include "engine/frames/FramePools.h"
 
 extern "C" {
 #include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
 }
 
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace Korvel::Proc {
@@ -20,6 +23,37 @@ boost::intrusive_ptr<DataVideoFF> DataVideoFF::Wrap(FF::FramePtr frame, long lon
 
 DataVideoFF::DataVideoFF(FF::FramePtr frame, long long time, long long duration)
     : frame_(std::move(frame)), time_(time), duration_(duration) {}
+
+boost::intrusive_ptr<DataVideoFF> DataVideoFF::Create(PixFmt format, const Conf::FrameInfo& info) {
+    const AVPixelFormat pixels = FF::AVPixelFormatOf(format);
+    constexpr auto largest = static_cast<std::uint32_t>(std::numeric_limits<int>::max());
+    if (pixels == AV_PIX_FMT_NONE || info.width == 0 || info.height == 0 || info.width > largest ||
+        info.height > largest)
+        throw std::invalid_argument("DataVideoFF");
+    AVRational aspect{1, 1};
+    if (info.aspectNum > 0 && info.aspectDen > 0 && info.aspectNum <= largest && info.aspectDen <= largest)
+        aspect = AVRational{static_cast<int>(info.aspectNum), static_cast<int>(info.aspectDen)};
+    FF::FramePtr frame;
+    try {
+        frame = FF::NewPooledFrame(pixels, static_cast<int>(info.width), static_cast<int>(info.height), aspect);
+    } catch (const std::invalid_argument&) {
+        throw std::invalid_argument("DataVideoFF");
+    }
+    return Wrap(std::move(frame), 0, 0);
+}
+
+boost::intrusive_ptr<IDataVideo> DataVideoFF::RetimedCopy(long long time, long long duration) const {
+    FF::FramePtr copy(av_frame_clone(frame_.get()));
+    if (!copy)
+        KORVEL_THROW_PROC(ProcException(), TE_OUT_OF_MEMORY, "Can not copy a frame");
+    return Rewrap(std::move(copy), time, duration);
+}
+
+boost::intrusive_ptr<DataVideoFF> DataVideoFF::Rewrap(FF::FramePtr frame, long long time, long long duration) const {
+    return Wrap(std::move(frame), time, duration);
+}
+
+PixFmt DataVideoFF::GetPixelFormat() const { return FF::PixFmtCode(static_cast<AVPixelFormat>(frame_->format)); }
 
 Conf::FrameInfo DataVideoFF::GetFrameInfo() const {
     Conf::FrameInfo info;

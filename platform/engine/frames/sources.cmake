@@ -1,8 +1,13 @@
-# Frame pixels: blending.
+# Frames: making, filling and blending them.
 list(APPEND ENGINE_FRAME_SOURCES
-  frames/AlphaBlend.cpp)
+  IDataVideo.cpp
+  frames/AlphaBlend.cpp
+  frames/DataVideoFFFactory.cpp
+  frames/DataVideoOGL.cpp
+  frames/FramePools.cpp)
 # The blend is the inner loop of composing frames; let the compiler vectorise it.
 set_source_files_properties(frames/AlphaBlend.cpp PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_FRAME_TESTS
-  frames/tests/AlphaBlendTest.cpp)
+  frames/tests/AlphaBlendTest.cpp
+  frames/tests/DataVideoFFTest.cpp)

@@ -12,7 +12,6 @@
 #include <engine/effects/SettingsEffectFlip.h>
 #include <engine/effects/SettingsEffectHost.h>
 #include <engine/effects/SettingsEffectTranspose.h>
-#include <engine/effects/SettingsFrameUploader.h>
 #include <engine/effects/SettingsResizer.h>
 #include <engine/effects/StreamOneFrameVideo.h>
 #include <engine/effects/TimeToProgress.h>
@@ -187,20 +186,6 @@ TEST(ResizeFilterTest, NewSettingsTakeEffectAtTheNextFrame) {
     EXPECT_EQ(frame->GetFrameInfo().width, 32u);
     EXPECT_EQ(frame->GetFrameInfo().height, 16u);
     EXPECT_EQ(resize->GetFormatCodec()->GetFrameInfo().height, 16u);
-}
-
-TEST(FrameUploaderTest, PassesStreamsAndFramesUnchanged) {
-    auto decoder = EngineTest::VideoDecoder("h264_aac.mp4");
-    EXPECT_EQ(CoreManager::Instance().GetFilterFactory()->CreateFilter(decoder, Korvel::Proc::SettingsFrameUploader(),
-                                                                        Korvel::Proc::ImplNames::DEFAULT),
-              decoder);
-    auto uploader = CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(
-        Korvel::Proc::SettingsFrameUploader::CLASS_ID, Korvel::Proc::ImplNames::OGL);
-    ASSERT_TRUE(uploader);
-    const boost::intrusive_ptr<IDataVideo> original = MakeFrame(2, 2, Marked);
-    boost::intrusive_ptr<IDataVideo> frame = original;
-    uploader->Process(frame);
-    EXPECT_EQ(frame, original);
 }
 
 TEST(EffectFactoryTest, MakesNothingForUnknownClasses) {

@@ -6,6 +6,7 @@
 
 #include <basekit/ioPath.h>
 #include <engine/ICodecFactory.h>
+#include <engine/IFilterOverlay.h>
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
 #include <engine/SampleFormats.h>
@@ -76,6 +77,10 @@ public:
     }
     boost::intrusive_ptr<Korvel::Proc::ISmartMapAudio> CreateSmartMapAudio(const std::string& implName) override {
         return inner_->CreateSmartMapAudio(implName);
+    }
+    boost::intrusive_ptr<Korvel::Proc::IFilterOverlay> CreateOverlayFilter(const boost::intrusive_ptr<IStreamVideo>& input,
+                                                                           const std::string& implName) override {
+        return inner_->CreateOverlayFilter(input, implName);
     }
 
 private:

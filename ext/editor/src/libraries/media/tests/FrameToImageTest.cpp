@@ -108,6 +108,7 @@ public:
     void SetTime(long long) override {}
     long long GetDuration() const override { return 0; }
     void SetDuration(long long) override {}
+    Korvel::PixFmt GetPixelFormat() const override { return Korvel::PF_ARGB32; }
     Korvel::Conf::FrameInfo GetFrameInfo() const override { return {4, 4, 1, 1}; }
     int GetPlaneCount() const override { return 1; }
     std::uint8_t* GetData(int) const override { return nullptr; }

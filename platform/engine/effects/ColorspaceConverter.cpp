@@ -1,0 +1,84 @@
+#include "engine/effects/ColorspaceConverter.h"
+
+#include "engine/IDataVideo.h"
+#include "engine/ProcException.h"
+#include "engine/effects/VideoFrames.h"
+#include "engine/ff/Codes.h"
+#include "engine/frames/AlphaBlend.h"
+#include "engine/frames/BgraConverter.h"
+#include "engine/frames/FramePools.h"
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <string>
+#include <utility>
+
+namespace Korvel::FF {
+
+struct ColorspaceConverter::Impl {
+    struct ScalerFreer {
+        void operator()(SwsContext* context) const { sws_freeContext(context); }
+    };
+
+    BgraPool pool;
+    BgraConverter converter;
+    std::unique_ptr<SwsContext, ScalerFreer> scaler;  // for the last input format and size
+};
+
+ColorspaceConverter::ColorspaceConverter() : impl_(std::make_unique<Impl>()) {}
+
+ColorspaceConverter::~ColorspaceConverter() = default;
+
+namespace {
+
+bool hasAlpha(AVPixelFormat format) {
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
+    return desc && (desc->flags & AV_PIX_FMT_FLAG_ALPHA);
+}
+
+}  // namespace
+
+boost::intrusive_ptr<Proc::IDataVideo> ColorspaceConverter::flattened(
+    const boost::intrusive_ptr<Proc::IDataVideo>& frame) {
+    const boost::intrusive_ptr<Proc::IDataVideo> bgra = ToBgra(frame, false, impl_->pool, impl_->converter);
+    const AVFrame& source = FrameOf(*bgra);
+    boost::intrusive_ptr<Proc::IDataVideo> pad =
+        WrapLike(impl_->pool.Get(source.width, source.height, source.sample_aspect_ratio), *frame);
+    pad->Fill(settings_.padColor);
+    const AVFrame& target = FrameOf(*pad);
+    BlendOver({source.data[0], source.linesize[0], source.width, source.height},
+              {target.data[0], target.linesize[0], target.width, target.height}, 0, 0, 255);
+    return pad;
+}
+
+void ColorspaceConverter::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) {
+    if (!frame)
+        return;
+    const AVPixelFormat format = AVPixelFormatOf(static_cast<PixFmt>(settings_.pixelFormat));
+    if (format == AV_PIX_FMT_NONE)
+        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN,
+                          "Can not convert frames to pixel format " + std::to_string(settings_.pixelFormat));
+    const auto inputFormat = static_cast<AVPixelFormat>(FrameOf(*frame).format);
+    if (inputFormat == format)
+        return;
+    boost::intrusive_ptr<Proc::IDataVideo> input = frame;
+    if (settings_.flattenAlpha && hasAlpha(inputFormat) && !hasAlpha(format))
+        input = flattened(frame);
+    const AVFrame& source = FrameOf(*input);
+    impl_->scaler.reset(sws_getCachedContext(impl_->scaler.release(), source.width, source.height,
+                                             static_cast<AVPixelFormat>(source.format), source.width, source.height,
+                                             format, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr,
+                                             nullptr, nullptr));
+    if (!impl_->scaler)
+        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Can not convert frames to this pixel format");
+    FramePtr converted = NewPooledFrame(format, source.width, source.height, source.sample_aspect_ratio);
+    if (sws_scale(impl_->scaler.get(), source.data, source.linesize, 0, source.height, converted->data,
+                  converted->linesize) < 0)
+        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Can not convert a frame");
+    frame = WrapLike(std::move(converted), *frame);
+}
+
+}  // namespace Korvel::FF

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <engine/FilterStream.h>
+#include <engine/IFilterOverlay.h>
+#include <engine/effects/VideoFrames.h>
+#include <engine/frames/BgraConverter.h>
+
+#include <mutex>
+
+namespace Korvel::FF {
+
+// The overlay filter over a video stream. The provider's pictures are drawn
+// onto a writable BGRA copy of the frame (the frame itself when no one else
+// holds its pixels); the provider is reset when the stream seeks or releases
+// its data.
+class OverlayFilter final : public Proc::FilterStream<Proc::IFilterOverlay, Proc::IStreamVideo> {
+public:
+    explicit OverlayFilter(boost::intrusive_ptr<Proc::IStreamVideo> source);
+
+    void SetOverlayProvider(const boost::intrusive_ptr<Proc::IOverlayProvider>& provider) override;
+
+    void DoSeek() override;
+    void ReleaseInternalData() override;
+    boost::intrusive_ptr<Proc::IDataVideo> Read() override;
+
+private:
+    boost::intrusive_ptr<Proc::IOverlayProvider> provider() const;
+    void resetProvider();
+
+    mutable std::mutex mutex_;  // guards provider_
+    boost::intrusive_ptr<Proc::IOverlayProvider> provider_;
+    BgraPool framePool_;
+    BgraPool picturePool_;
+    BgraConverter converter_;
+};
+
+}  // namespace Korvel::FF
