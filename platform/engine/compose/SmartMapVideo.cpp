@@ -1,6 +1,6 @@
 #include "engine/compose/SmartMapVideo.h"
 
-#include "engine/compose/Retime.h"
+#include "engine/filters/Retimed.h"
 #include "engine/ff/FFError.h"
 #include "engine/frames/DataVideoFF.h"
 

@@ -5,7 +5,6 @@ list(APPEND ENGINE_COMPOSE_SOURCES
   compose/AudioOutput.cpp
   compose/ImageBlender.cpp
   compose/LockableStream.cpp
-  compose/Retime.cpp
   compose/SmartMapAudio.cpp
   compose/SmartMapVideo.cpp
   compose/VideoCrossfade.cpp)

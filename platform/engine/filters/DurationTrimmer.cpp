@@ -102,7 +102,7 @@ bool VideoTail::Keep(boost::intrusive_ptr<Data>& frame, long long end) {
         return false;
     const long long frameEnd = time + frame->GetDuration();
     if (frameEnd > end)
-        frame = Retimed(frame, time, end - time);
+        frame = Retimed(std::move(frame), time, end - time);
     last_ = frame;
     lastEnd_ = std::min(frameEnd, end);
     if (frameEnd <= seekTo_)

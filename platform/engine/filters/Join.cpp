@@ -22,8 +22,9 @@ namespace {
 bool keepBefore(boost::intrusive_ptr<Proc::IDataVideo>& frame, long long end, SampleCounter&) {
     if (frame->GetTime() >= end)
         return false;
-    if (frame->GetTime() + frame->GetDuration() > end)
-        frame = Retimed(frame, frame->GetTime(), end - frame->GetTime());
+    const long long time = frame->GetTime();
+    if (time + frame->GetDuration() > end)
+        frame = Retimed(std::move(frame), time, end - time);
     return true;
 }
 
@@ -124,7 +125,9 @@ auto Join<I>::Read() -> boost::intrusive_ptr<Data> {
         if (data && keepBefore(data, duration, samples_)) {
             if (offset_ == 0)
                 return data;
-            return Retimed(data, data->GetTime() + offset_, data->GetDuration());
+            const long long time = data->GetTime() + offset_;
+            const long long duration = data->GetDuration();
+            return Retimed(std::move(data), time, duration);
         }
         Enter(current_ + 1, offset_ + duration);
     }

@@ -1,33 +1,30 @@
 #include "engine/filters/Retimed.h"
 
 #include "engine/IDataAudio.h"
-#include "engine/ProcException.h"
-#include "engine/ff/FFError.h"
-#include "engine/frames/DataVideoFF.h"
+#include "engine/IDataVideo.h"
 
 namespace Korvel::FF {
 
-boost::intrusive_ptr<Proc::IDataVideo> Retimed(const boost::intrusive_ptr<Proc::IDataVideo>& data, long long time,
+boost::intrusive_ptr<Proc::IDataVideo> Retimed(boost::intrusive_ptr<Proc::IDataVideo> data, long long time,
                                                long long duration) {
     if (data->GetTime() == time && data->GetDuration() == duration)
         return data;
-    const auto* frame = dynamic_cast<const Proc::DataVideoFF*>(data.get());
-    if (!frame)
-        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Only the engine's own frames can be retimed");
-    FramePtr copy(av_frame_clone(&frame->GetAVFrame()));
-    if (!copy)
-        ThrowError(AVERROR(ENOMEM), "Can not retime a frame");
-    return Proc::DataVideoFF::Wrap(std::move(copy), time, duration);
+    if (data->UseCount() > 1)
+        return data->RetimedCopy(time, duration);
+    data->SetTime(time);
+    data->SetDuration(duration);
+    return data;
 }
 
-boost::intrusive_ptr<Proc::IDataAudio> Retimed(const boost::intrusive_ptr<Proc::IDataAudio>& data, long long time,
+boost::intrusive_ptr<Proc::IDataAudio> Retimed(boost::intrusive_ptr<Proc::IDataAudio> data, long long time,
                                                long long duration) {
     if (data->GetTime() == time && data->GetDuration() == duration)
         return data;
-    boost::intrusive_ptr<Proc::IDataAudio> copy = data->Copy(0);
-    copy->SetTime(time);
-    copy->SetDuration(duration);
-    return copy;
+    if (data->UseCount() > 1)
+        data = data->Copy(0);
+    data->SetTime(time);
+    data->SetDuration(duration);
+    return data;
 }
 
 boost::intrusive_ptr<Proc::IDataAudio> FirstSamples(const boost::intrusive_ptr<Proc::IDataAudio>& block, int count) {

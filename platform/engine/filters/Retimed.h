@@ -9,14 +9,13 @@ class IDataVideo;
 
 namespace Korvel::FF {
 
-// `data` at `time` for `duration` (microseconds) without touching `data`,
-// which others may hold: `data` itself when it already has those times,
-// otherwise a new object over the same picture or samples (no pixels or
-// samples are copied). Throws Proc::FilterException for a video frame that
-// is not the engine's own.
-boost::intrusive_ptr<Proc::IDataVideo> Retimed(const boost::intrusive_ptr<Proc::IDataVideo>& data, long long time,
+// `data` at `time` for `duration` (microseconds), leaving alone what others
+// hold: `data` itself when it already has those times or no one else holds
+// it, otherwise a new object of its class over the same picture or samples
+// (no pixels or samples are copied).
+boost::intrusive_ptr<Proc::IDataVideo> Retimed(boost::intrusive_ptr<Proc::IDataVideo> data, long long time,
                                                long long duration);
-boost::intrusive_ptr<Proc::IDataAudio> Retimed(const boost::intrusive_ptr<Proc::IDataAudio>& data, long long time,
+boost::intrusive_ptr<Proc::IDataAudio> Retimed(boost::intrusive_ptr<Proc::IDataAudio> data, long long time,
                                                long long duration);
 
 // The first `count` samples of `block` without touching `block`: itself
