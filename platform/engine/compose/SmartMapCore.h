@@ -117,6 +117,9 @@ protected:
     // The first mapped effect covering `at`, or null.
     template <class U>
     const Effect* effectAt(long long at, U units) const;
+    // Calls `consider` with every start and end of a layer or effect.
+    template <class F>
+    void forEachEdge(F consider) const;
     // The first start or end of a layer or effect after `at`, or the end.
     template <class U>
     long long nextEdge(long long at, U units) const;
@@ -389,14 +392,8 @@ auto SmartMapCore<T>::effectAt(long long at, U units) const -> const Effect* {
 }
 
 template <class T>
-template <class U>
-long long SmartMapCore<T>::nextEdge(long long at, U units) const {
-    long long next = units(duration_);
-    auto consider = [&](long long edge) {
-        edge = units(edge);
-        if (edge > at && edge < next)
-            next = edge;
-    };
+template <class F>
+void SmartMapCore<T>::forEachEdge(F consider) const {
     for (const Layer* layer : ordered_) {
         if (layer->duration <= 0)
             continue;
@@ -407,6 +404,17 @@ long long SmartMapCore<T>::nextEdge(long long at, U units) const {
         consider(effect->start);
         consider(effect->end);
     }
+}
+
+template <class T>
+template <class U>
+long long SmartMapCore<T>::nextEdge(long long at, U units) const {
+    long long next = units(duration_);
+    forEachEdge([&](long long edge) {
+        edge = units(edge);
+        if (edge > at && edge < next)
+            next = edge;
+    });
     return next;
 }
 
@@ -414,21 +422,11 @@ template <class T>
 template <class U>
 long long SmartMapCore<T>::previousEdge(long long at, U units) const {
     long long previous = 0;
-    auto consider = [&](long long edge) {
+    forEachEdge([&](long long edge) {
         edge = units(edge);
         if (edge <= at && edge > previous)
             previous = edge;
-    };
-    for (const Layer* layer : ordered_) {
-        if (layer->duration <= 0)
-            continue;
-        consider(layer->position);
-        consider(layer->End());
-    }
-    for (const auto& effect : effects_) {
-        consider(effect->start);
-        consider(effect->end);
-    }
+    });
     return previous;
 }
 
