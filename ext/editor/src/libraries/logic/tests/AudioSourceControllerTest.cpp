@@ -2,7 +2,7 @@
 
 #include "../../media/tests/LogCapture.h"
 
-#include <logic/Composition/EmptyStream.h>
+#include <engine/filters/StreamEmptyAudio.h>
 #include <logic/Media/SourceController/AudioSourceController.h>
 
 #include <interface/Animation/Item.h>
@@ -65,11 +65,9 @@ protected:
 
     // Silence of `length` µs; `rate` samples a second of one unsigned byte.
     static Stream silence(long long length, int rate = 44100, int format = Korvel::Conf::SF_S16) {
-        Media::Audio audio;
-        audio.channelLayout = Korvel::Conf::CL_MONO;
-        audio.sampleRate = rate;
-        audio.sampleFormat = format;
-        return EmptyStream::create(&audio, length);
+        Korvel::Conf::SampleInfo info;
+        info.Init(format, rate, Korvel::Conf::CL_MONO);
+        return Korvel::Proc::StreamEmptyAudio::Create(info, length);
     }
     Stream build(const Stream& input, long long length) {
         recorder.clear();

@@ -2,7 +2,7 @@
 
 #include "../../media/tests/LogCapture.h"
 
-#include <logic/Composition/EmptyStream.h>
+#include <engine/filters/StreamEmptyVideo.h>
 #include <logic/Media/SourceController/VideoSourceController.h>
 
 #include <interface/Animation/Item.h>
@@ -71,14 +71,10 @@ protected:
                                                  "DEFAULT"};
     }
 
-    // A black stream of `length` µs at `rate` frames per second.
+    // A black moving-picture stream of `length` µs at `rate` frames per second.
     static Stream blackStream(long long length, int rate = 25) {
-        Media::Video format;
-        format.width = 32;
-        format.height = 24;
-        format.frameRateN = rate;
-        format.frameRateD = 1;
-        return EmptyStream::create(&format, length);
+        return Korvel::Proc::StreamEmptyVideo::Create(Korvel::Conf::FrameInfo{32, 24, 1, 1},
+                                                      boost::rational<long long>(rate, 1), length);
     }
     Stream build(const Stream& input, long long length) {
         recorder.clear();
