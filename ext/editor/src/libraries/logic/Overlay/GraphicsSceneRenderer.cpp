@@ -63,13 +63,17 @@ bool GraphicsSceneRenderer::configure(GraphicsSceneRenderer::Configurator config
 bool GraphicsSceneRenderer::render(avTime timeStamp, QImage* outputImage) {
     if (!outputImage || !scene_)
         return false;
-    // The clock drives the items' own slots, which may throw as well.
+    // An exception leaving the slot would end the program. Qt's scene is
+    // not safe against exceptions from its items: one thrown while painting
+    // leaves it unable to find its items, so it is dropped.
     try {
         return paint(timeStamp, *outputImage);
     } catch (...) {
-        LOG(ERROR) << "The title scene could not be painted: " << boost::current_exception_diagnostic_information();
+        LOG(ERROR) << "The title scene could not be painted and is dropped: "
+                   << boost::current_exception_diagnostic_information();
         if (painter_.isActive())
             painter_.end();
+        clear();
         return false;
     }
 }

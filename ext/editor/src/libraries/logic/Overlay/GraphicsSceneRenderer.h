@@ -48,7 +48,8 @@ public slots:
     // Sets the clock to `timeStamp` (whole milliseconds, truncated) and
     // paints the part of the scene from (0, 0) at the image's size onto the
     // image, one scene unit a pixel. False, with the image untouched, when
-    // there is no image or scene or no visible item meets that part.
+    // there is no image or scene or no visible item meets that part. A
+    // failure while painting is logged and drops the scene and the clock.
     bool render(avTime timeStamp, QImage* outputImage);
     // Deletes the scene and the clock.
     void clear();

@@ -196,6 +196,46 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailingConfigurator,
                                          FailureCase{"OtherException", [] { throw 42; }, "type: int"}),
                          [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
+// An item that fails to paint.
+class ThrowingItem : public QGraphicsRectItem {
+public:
+    ThrowingItem() : QGraphicsRectItem(0, 0, 8, 8) {}
+
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {
+        throw std::runtime_error("Broken title item");
+    }
+};
+
+// A failure while painting stays in the overlay's thread as well: it is
+// logged, and the scene, which Qt leaves unusable, is dropped until the next
+// configure.
+TEST(GraphicsSceneOverlay, LogsAnItemThatFailsToPaintAndDropsTheScene) {
+    Journal journal;  // outlives the overlay, whose scenes report to it
+    const auto overlay = makeOverlay();
+    overlay->Configure([&](GraphicsSceneRenderer* renderer) {
+        buildWatchedScene(renderer, journal, "broken");
+        auto* broken = new ThrowingItem;
+        renderer->scene()->addItem(broken);
+        showBetween(renderer, broken, 1000, 2000);
+    });
+    CropInfo crop;
+    ASSERT_TRUE(overlay->GetPicture(0, FrameInfo{32, 32}, crop));
+
+    LogCapture log(google::GLOG_ERROR);
+    EXPECT_FALSE(overlay->GetPicture(1'500'000, FrameInfo{32, 32}, crop));
+    const std::vector<std::string> messages = log.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Broken title item"), std::string::npos) << messages[0];
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"broken scene deleted", "broken clock deleted"}));
+    EXPECT_FALSE(overlay->GetPicture(0, FrameInfo{32, 32}, crop));
+    EXPECT_EQ(overlay->GetStatistic()["Count"].GetInt64(), 1);
+
+    overlay->Configure([&](GraphicsSceneRenderer* renderer) { buildWatchedScene(renderer, journal, "next"); });
+    const auto picture = overlay->GetPicture(0, FrameInfo{32, 32}, crop);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(pixelAt(*picture, 0, 0).a, 255);
+}
+
 // ---------------------------------------------------------------------------
 // The overlay's thread.
 
