@@ -123,8 +123,9 @@ TEST_P(EmptyAudio, GivesSilentBlocksOfATenthOfASecond) {
         ASSERT_EQ(block->GetChannelLayout(), c.layout);
         ASSERT_EQ(block->GetSampleFormat(), c.sampleFormat);
         ASSERT_LE(block->GetSampleCount(), c.block);
-        if (samples + block->GetSampleCount() < c.samples)
+        if (samples + block->GetSampleCount() < c.samples) {
             EXPECT_EQ(block->GetSampleCount(), c.block) << "at sample " << samples;
+        }
         EXPECT_EQ(block->GetTime(), samples * 1'000'000 / c.rate);
         for (int plane = 0; plane < block->GetPlaneCount(); ++plane) {
             for (int i = 0; i < block->GetSampleCount(); ++i)
