@@ -45,8 +45,9 @@ void CutStream<I>::SetParts(const Parts& parts) {
 
 template <class I>
 auto CutStream<I>::segments() const -> std::vector<Segment> {
+    // A source of duration 0 is empty; only a negative one has no known end.
     const long long duration = this->source_->GetDuration();
-    const long long sourceEnd = duration > 0 ? duration : std::numeric_limits<long long>::max();
+    const long long sourceEnd = duration >= 0 ? duration : std::numeric_limits<long long>::max();
     std::vector<Segment> segments;
     long long out = 0;
     for (const auto& part : parts_) {

@@ -3,6 +3,7 @@
 
 #include <engine/IFilterFactory.h>
 #include <engine/SettingsFilterCutController.h>
+#include <engine/compose/ISmartMapVideo.h>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,16 @@ TEST(CutControllerTest, AudioKeepsExactlyTheSamplesOfThePart) {
         const std::size_t skipped = samples.size() - rest.size();
         EXPECT_NEAR(static_cast<double>(skipped), target * 48000 / 1e6, 2048);
         EXPECT_TRUE(std::equal(rest.begin(), rest.end(), samples.begin() + skipped));
+    }
+}
+
+// An empty source (an empty smart map) stays empty whatever the window.
+TEST(CutControllerTest, KeepsNothingOfAnEmptySource) {
+    const auto map = Filters().CreateSmartMapVideo(DEFAULT);
+    for (const Settings& settings : {Settings(), Settings(0, 0, SMALLEST, false), Settings(0, 1000000, SMALLEST, false)}) {
+        const auto stream = Filters().CreateCutControllerVideo(settings, DEFAULT)->Connect(map);
+        EXPECT_EQ(stream->GetDuration(), 0);
+        EXPECT_FALSE(stream->Read());
     }
 }
 
