@@ -1,0 +1,83 @@
+#include "logic/Composition/StreamEngine.h"
+
+#include <logic/Composition/EmptyStream.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Media/Audio.h>
+#include <interface/Media/Video.h>
+#include <interface/Stream/Object.h>
+
+#include <engine/IStreamAudio.h>
+#include <engine/IStreamVideo.h>
+#include <engine/compose/IMappedEffect.h>
+#include <engine/compose/IMappedStream.h>
+#include <engine/compose/ISmartMapAudio.h>
+#include <engine/compose/ISmartMapVideo.h>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+
+namespace Composition {
+
+template <class T, class I, class M, class P>
+StreamEngine<T, I, M, P>::~StreamEngine() = default;
+
+template <class T, class I, class M, class P>
+bool StreamEngine<T, I, M, P>::isReady() const {
+    return std::all_of(slaves.begin(), slaves.end(), [](const auto& entry) {
+        const SlaveStream& slave = entry.second;
+        return slave.stream && slave.stream->source && slave.stream->isAvailable && slave.range;
+    });
+}
+
+template <class T, class I, class M, class P>
+boost::intrusive_ptr<I> StreamEngine<T, I, M, P>::createEmptyStream(long long duration) {
+    if (!stream->source) {
+        LOG(ERROR) << "No empty stream for a stream without a source";
+        return nullptr;
+    }
+    auto empty = EmptyStream::create(stream->source, duration);
+    if (!empty)
+        LOG(ERROR) << "No empty stream of " << duration << " us has been made";
+    return empty;
+}
+
+template <class T, class I, class M, class P>
+QList<Composition::Range> StreamEngine<T, I, M, P>::findHoles(int level) const {
+    QList<Composition::Range> holes;
+    if (!composition || !composition->range)
+        return holes;
+    const auto addHole = [&holes, level](long long from, long long to) {
+        Composition::Range hole;
+        hole.from = from;
+        hole.to = to;
+        hole.level = level;
+        holes.append(hole);
+    };
+    long long covered = 0;
+    for (const auto& [start, slave] : slaves) {
+        if (!slave.range || slave.range->level != level)
+            continue;
+        if (covered < slave.range->from)
+            addHole(covered, slave.range->from);
+        covered = std::max(covered, slave.range->to);
+    }
+    if (covered < composition->range->to)
+        addHole(covered, composition->range->to);
+    return holes;
+}
+
+template <class T, class I, class M, class P>
+long long StreamEngine<T, I, M, P>::length() const {
+    if (!composition || !composition->range)
+        return 0;
+    return composition->range->to - composition->range->from;
+}
+
+template class StreamEngine<Media::Video, Korvel::Proc::IStreamVideo, Korvel::Proc::ISmartMapVideo,
+                            Korvel::Proc::IMappedStreamVideo>;
+template class StreamEngine<Media::Audio, Korvel::Proc::IStreamAudio, Korvel::Proc::ISmartMapAudio,
+                            Korvel::Proc::IMappedStreamAudio>;
+
+}  // namespace Composition
