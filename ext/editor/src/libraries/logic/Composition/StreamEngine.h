@@ -13,7 +13,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 
 namespace Korvel::Proc {
 class IMappedEffect;
