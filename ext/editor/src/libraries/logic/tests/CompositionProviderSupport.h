@@ -275,6 +275,7 @@ public:
         chain->from = from;
         chain->to = to;
     }
+    void wantPreviewAt(const StreamObject* object, long long time) { this->change(object)->previewTime = time; }
     void remove(const StreamObject* object) { this->doRemove(object); }
     bool taken(const StreamObject* object) const { return this->streamIsObserved(object); }
     int publications(const StreamObject* object) const {
@@ -320,6 +321,12 @@ public:
     }
     void erase(const Composition::Object* composition, const Composition::Range* range) {
         CompositionView::change(composition)->ranges.erase(range);
+    }
+    void addOutput(const Composition::Object* composition, const Media::Video* output) {
+        CompositionView::change(composition)->videos.insert(output);
+    }
+    void removeOutput(const Composition::Object* composition, const Media::Video* output) {
+        CompositionView::change(composition)->videos.erase(output);
     }
     void move(const Composition::Range* range, long long from, long long to) {
         auto chain = RangeView::change(range);

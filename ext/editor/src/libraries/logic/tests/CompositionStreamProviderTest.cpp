@@ -212,3 +212,257 @@ TEST_F(CompositionStreamProviderTest, AnEmptyCompositionSettlesAsAnEmptyOutput) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompositionStreamProviderTest, ThePlaybackPositionSurvivesARebuildOfEachOutput) {
+    const Range* range = clipRange(0, 20000);
+    place(&composition, {range}, 20000);
+    const VideoObject* first = availableStream();
+    const VideoObject* second = consumer.request(composition.video);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return second->isAvailable; }));
+
+    struct Case {
+        const char* name;
+        long long playedTo;
+        long long expected;
+    };
+    const Case cases[] = {{"played", 3000000, 3000000}, {"no position", LLONG_MIN, 0}};
+    engineOf(first)->output->position = cases[0].playedTo;
+    engineOf(second)->output->position = cases[1].playedTo;
+    timeline.move(range, 0, 19000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return first->version == 2 && second->version == 2; }));
+
+    EXPECT_EQ(engineOf(first)->output->seeks.back(), cases[0].expected) << cases[0].name;
+    EXPECT_EQ(engineOf(second)->output->seeks.back(), cases[1].expected) << cases[1].name;
+}
+
+TEST_F(CompositionStreamProviderTest, APositionSavedByAStalledRebuildWaitsForItsOwnOutput) {
+    timeline.add(&second);
+    const Range* mine = clipRange(0, 20000);
+    const Range* theirs = clipRange(0, 20000);
+    place(&composition, {mine}, 20000);
+    place(&second, {theirs}, 20000);
+    const VideoObject* stalled = availableStream();
+    const VideoObject* other = consumer.request(second.video);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return other->isAvailable; }));
+    engineOf(stalled)->output->position = 7000000;
+    engineOf(other)->output->position = 2000000;
+
+    // A new clip whose stream is not ready stalls the first composition's
+    // rebuild after it saved its position; the second one rebuilds.
+    const Range* late = clipRange(20000, 30000, &lateClip);
+    place(&composition, {late}, 30000);
+    timeline.move(theirs, 0, 18000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return other->version == 2; }));
+    pumpFor(40);
+    EXPECT_EQ(engineOf(other)->output->seeks.back(), 2000000) << "its own position, not the stalled one's";
+    EXPECT_FALSE(stalled->isAvailable);
+
+    const VideoObject* pending = slaves.added.back();
+    ASSERT_EQ(pending->source, &lateClip);
+    engineOf(stalled)->output->position = 0;  // the stalled output was not touched meanwhile
+    slaves.makeReady(pending);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stalled->isAvailable; }));
+    EXPECT_EQ(engineOf(stalled)->output->seeks.back(), 7000000);
+    EXPECT_EQ(stalled->version, 2);
+}
+
+TEST_F(CompositionStreamProviderTest, SlaveStreamsFollowTheirRangesAndLinks) {
+    const Range* range = clipRange(1000, 4000);
+    place(&composition, {range}, 8000);
+    const VideoObject* stream = availableStream();
+    ASSERT_EQ(slaveStreams(stream).size(), 1u);
+    const VideoObject* slave = slaveStreams(stream).front();
+
+    // Moved: the same slave under the new start.
+    timeline.move(range, 3000, 6000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->version == 2; }));
+    EXPECT_EQ(slaveStreams(stream), std::vector<const VideoObject*>{slave});
+    EXPECT_EQ(engineOf(stream)->slaves.begin()->first, 3000);
+    EXPECT_EQ(engineOf(stream)->mapped.value(slave)->GetPosition(), 3000000);
+
+    // Added: a second slave in start order.
+    const Range* early = clipRange(0, 1000);
+    place(&composition, {early}, 8000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->version == 3; }));
+    ASSERT_EQ(slaveStreams(stream).size(), 2u);
+    EXPECT_EQ(slaveStreams(stream).back(), slave);
+    const VideoObject* earlySlave = slaveStreams(stream).front();
+
+    // Unlinked: the slave is removed from its owner and the rebuild drops it.
+    linker.removeConnection(range, &sources[0]);
+    EXPECT_EQ(video.sourceOf(range), nullptr);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->version == 4; }));
+    EXPECT_EQ(slaveStreams(stream), std::vector<const VideoObject*>{earlySlave});
+    EXPECT_EQ(slaves.removed, std::vector<const VideoObject*>{slave});
+    EXPECT_EQ(engineOf(stream)->mapped.size(), 1);
+
+    // Range taken out of the composition: unregistered, its slave goes.
+    timeline.erase(&composition, early);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->version == 5; }));
+    EXPECT_TRUE(slaveStreams(stream).empty());
+    EXPECT_EQ(slaves.removed.size(), 2u);
+    EXPECT_EQ(video.sourceOf(early), nullptr);
+}
+
+TEST_F(CompositionStreamProviderTest, ALinkReplacedInOneChangeKeepsTheNewSource) {
+    Media::Video replacement;
+    slaves.know(&replacement);
+    const Range* range = clipRange(0, 4000);
+    place(&composition, {range}, 4000);
+    const VideoObject* stream = availableStream();
+    const VideoObject* oldSlave = slaveStreams(stream).front();
+
+    sources.emplace_back();
+    sources.back().source = &replacement;
+    {
+        auto chain = linker.change();
+        chain->src2tgt[range] = {&sources.back()};
+    }
+
+    EXPECT_EQ(video.sourceOf(range), &sources.back()) << "the removal of the old link spares the new entry";
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->version == 2; }));
+    ASSERT_EQ(slaveStreams(stream).size(), 1u);
+    EXPECT_EQ(slaveStreams(stream).front()->source, &replacement);
+    EXPECT_EQ(slaves.removed, std::vector<const VideoObject*>{oldSlave});
+}
+
+TEST_F(CompositionStreamProviderTest, ARebuildStepThatThrowsLeavesTheEngineUnlocked) {
+    const Range* range = clipRange(0, 4000);
+    place(&composition, {range}, 4000);
+    const VideoObject* stream = availableStream();
+
+    for (Throw where : {Throw::InFillSettings, Throw::InFillHoles}) {
+        SCOPED_TRACE(where == Throw::InFillSettings ? "fillSettings" : "fillHoles");
+        const long long version = stream->version;
+        video.throwing = where;
+        timeline.move(range, 0, 3000 + version);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return !stream->isAvailable; }));
+        pumpFor(40);
+        EXPECT_EQ(engineOf(stream)->lockDepth, 0);
+        EXPECT_TRUE(engineOf(stream)->dirty);
+        EXPECT_EQ(stream->version, version);
+
+        video.throwing = Throw::Nowhere;
+        timeline.move(range, 0, 3500 + version);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->isAvailable; }));
+        EXPECT_EQ(stream->version, version + 1);
+        EXPECT_EQ(engineOf(stream)->lockDepth, 0);
+    }
+}
+
+TEST_F(CompositionStreamProviderTest, ACompositionRemovedAfterBeingMarkedIsNotSynced) {
+    timeline.add(&second);
+    const Range* range = clipRange(0, 1000);
+    place(&second, {range}, 1000);
+    pumpFor(40);
+    video.syncs.clear();
+    audio.syncs.clear();
+
+    timeline.move(range, 0, 900);
+    ASSERT_TRUE(controller.isDirty(&second));
+    timeline.remove(&second);
+    EXPECT_FALSE(controller.isDirty(&second));
+    pumpFor(60);
+
+    EXPECT_EQ(video.syncs.count(&second), 0u);
+    EXPECT_EQ(audio.syncs.count(&second), 0u);
+    EXPECT_FALSE(video.provides(second.video));
+}
+
+TEST_F(CompositionStreamProviderTest, OutputChangesReachTheProvidersAtOnce) {
+    pumpFor(40);
+    video.syncs.clear();
+    audio.syncs.clear();
+
+    timeline.resize(composition.video, 1280);
+
+    EXPECT_EQ(video.syncs[&composition], 1);
+    EXPECT_EQ(audio.syncs.count(&composition), 0u);
+    EXPECT_FALSE(controller.isDirty(&composition));
+}
+
+TEST_F(CompositionStreamProviderTest, ShrinkingTheDesignatedRangeMovesThePlayheadOnce) {
+    timeline.move(composition.range, 0, 10000);
+    timeline.seek(&composition, 4000);
+    ASSERT_EQ(composition.marker->position, 4000);
+
+    timeline.move(composition.range, 0, 1000);
+    EXPECT_EQ(composition.marker->position, 1000);
+    EXPECT_TRUE(composition.marker->user);
+    EXPECT_TRUE(controller.isDirty(&composition));
+
+    timeline.move(composition.range, 0, 20000);
+    EXPECT_EQ(composition.marker->position, 1000) << "widening moves nothing";
+}
+
+TEST_F(CompositionStreamProviderTest, TheConsumersWindowRebuildsButItsPreviewTimeDoesNot) {
+    const Range* range = clipRange(0, 4000);
+    place(&composition, {range}, 4000);
+    const VideoObject* stream = availableStream();
+
+    consumer.wantPreviewAt(stream, 1500);
+    pumpFor(40);
+    EXPECT_EQ(stream->version, 1);
+
+    consumer.window(stream, 1000, 3000);
+    EXPECT_FALSE(stream->isAvailable);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->isAvailable; }));
+    EXPECT_EQ(stream->version, 2);
+}
+
+TEST_F(CompositionStreamProviderTest, RemovingAProvidedOutputDetachesAHeldStreamAndDropsAFreeOne) {
+    Media::Video extra;
+    timeline.addOutput(&composition, &extra);
+    const Range* range = clipRange(0, 4000);
+    place(&composition, {range}, 4000);
+    const VideoObject* held = consumer.request(&extra);
+    const VideoObject* free = consumer.request(&extra);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return held->isAvailable && free->isAvailable; }));
+    consumer.use(held, true);
+    const auto heldOutput = held->impl;
+    const std::size_t slavesBefore = slaves.removed.size();
+
+    timeline.removeOutput(&composition, &extra);
+
+    EXPECT_EQ(held->source, nullptr);
+    EXPECT_FALSE(held->isAvailable);
+    EXPECT_EQ(held->impl, heldOutput) << "kept until its consumer removes it";
+    ASSERT_NE(video.engine(held), nullptr);
+    EXPECT_EQ(video.engine(held)->composition, nullptr);
+    EXPECT_EQ(video.engine(free), nullptr) << "destroyed at once";
+    EXPECT_EQ(free->source, nullptr);
+    EXPECT_EQ(slaves.removed.size(), slavesBefore + 1) << "the free stream's slave";
+    EXPECT_TRUE(video.provides(composition.video)) << "the main output stays";
+
+    consumer.remove(held);
+    EXPECT_EQ(video.engine(held), nullptr);
+    EXPECT_EQ(slaves.removed.size(), slavesBefore + 2) << "the held stream's slave goes with it";
+}
+
+TEST_F(CompositionStreamProviderTest, PreviewsAreGeneratedOnePerPassForSlavesThatHaveOne) {
+    const Range* a = clipRange(0, 1000);
+    const Range* b = clipRange(1000, 2000);
+    const Range* c = clipRange(2000, 3000);
+    place(&composition, {a, b, c}, 3000);
+    const VideoObject* stream = availableStream();
+    const auto slaveOf = [&](const Range* range) {
+        for (const auto& keyed : engineOf(stream)->slaves)
+            if (keyed.second.range == range)
+                return keyed.second.stream;
+        return static_cast<VideoObject*>(nullptr);
+    };
+
+    slaves.givePreview(slaveOf(c));
+    slaves.givePreview(slaveOf(a));
+    EXPECT_TRUE(engineOf(stream)->previewDirty);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return video.previewed.size() == 2; }));
+    pumpFor(40);
+
+    EXPECT_EQ(video.previewed, (std::vector<const Range*>{a, c})) << "in start order, b has no preview";
+    EXPECT_FALSE(engineOf(stream)->previewDirty);
+    EXPECT_EQ(stream->version, 1) << "previews rebuild nothing";
+}
+
+}  // namespace
