@@ -173,9 +173,13 @@ public:
     int settingsFilled = 0;
     std::vector<const Composition::Range*> previewed;
     Throw throwing = Throw::Nowhere;
+    // Off: every clip yields no stream, so nothing reaches the map.
+    bool mapStreams = true;
 
 protected:
     StreamRef prepareStream(const SlaveType& slave, Engine*) override {
+        if (!mapStreams)
+            return nullptr;
         return new FakeStream<I>((slave.range->to - slave.range->from) * 1000);
     }
     bool generatePreview(const SlaveType& slave, Engine*) override {

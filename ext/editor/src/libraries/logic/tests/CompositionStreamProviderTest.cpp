@@ -466,3 +466,20 @@ TEST_F(CompositionStreamProviderTest, PreviewsAreGeneratedOnePerPassForSlavesTha
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompositionStreamProviderTest, TheAudioOutputIsProvidedByTheAudioInstance) {
+    Consumer<Media::Audio, IStreamAudio> listener;
+    const auto* stream = listener.request(composition.audio, true);
+
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->isAvailable; }));
+    EXPECT_EQ(stream->version, 1);
+    EXPECT_NE(audio.engine(stream), nullptr);
+    EXPECT_EQ(video.engineCount(), 0u);
+
+    listener.remove(stream);
+    EXPECT_EQ(audio.engine(stream), nullptr);
+}
+
+}  // namespace
