@@ -19,7 +19,8 @@ namespace Composition {
 //
 // The two providers are not owned: each registers itself with the
 // controller it is given when it is constructed and unregisters when it is
-// destroyed; until then the hooks skip it. Keeping the playhead inside a
+// destroyed, so the controller outlives them; until a provider registers,
+// the hooks skip its kind. Keeping the playhead inside a
 // shrunk designated range is the base controller's part.
 //
 // GUI thread only; the pass runs from the GUI thread's event loop.
