@@ -261,7 +261,8 @@ TEST_F(CompositionStreamProviderTest, APositionSavedByAStalledRebuildWaitsForIts
 
     const VideoObject* pending = slaves.added.back();
     ASSERT_EQ(pending->source, &lateClip);
-    engineOf(stalled)->output->position = 0;  // the stalled output was not touched meanwhile
+    // A position read now would be 0: the seek must use the one saved before the stall.
+    engineOf(stalled)->output->position = 0;
     slaves.makeReady(pending);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return stalled->isAvailable; }));
     EXPECT_EQ(engineOf(stalled)->output->seeks.back(), 7000000);
