@@ -2,22 +2,28 @@
 
 namespace Composition {
 
-// Holds an engine's lock for a scope: lock() when made, unlock() when the
-// scope ends, also when it ends by an exception, so that a failed rebuild
-// never leaves the player's or the export's threads blocked. E is an engine
-// (Composition::EngineVideo, Composition::EngineAudio) or anything else with
-// lock() and unlock(). Made and ended on the same thread.
+// Holds an engine's lock() for a scope: locks at construction and unlocks
+// at the end of the scope, or earlier through unlock(), so that a throw
+// never leaves the processing threads locked out. E has lock() and unlock().
 template <class E>
 class EngineLock {
 public:
-    explicit EngineLock(E& engine) : engine_(engine) { engine_.lock(); }
-    ~EngineLock() { engine_.unlock(); }
-
+    explicit EngineLock(E& engine) : engine_(&engine) { engine_->lock(); }
+    ~EngineLock() { unlock(); }
     EngineLock(const EngineLock&) = delete;
     EngineLock& operator=(const EngineLock&) = delete;
 
+    // Unlocks now; the end of the scope then does nothing.
+    void unlock() {
+        if (!engine_)
+            return;
+        E* engine = engine_;
+        engine_ = nullptr;
+        engine->unlock();
+    }
+
 private:
-    E& engine_;
+    E* engine_;
 };
 
 }  // namespace Composition

@@ -9,14 +9,14 @@ namespace Composition {
 
 class Range;
 
-// A clip stream that feeds an engine: the stream object asked of its owner
-// for the range's clip source. T is Media::Video or Media::Audio, I the
-// engine stream interface. The provider allocates and deletes the stream
-// object; the range is not owned.
+// One clip stream that feeds an engine: the stream object asked of the clip
+// media's owner and the range it plays for. The stream provider allocates
+// the stream object and deletes it after removing it; the range is null
+// once the range has lost its clip source (an orphan, dropped at the next
+// rebuild).
 template <class T, class I>
 struct Slave {
     Stream::Object<T, I>* stream = nullptr;
-    // Null once the range has lost its clip source.
     const Composition::Range* range = nullptr;
 };
 

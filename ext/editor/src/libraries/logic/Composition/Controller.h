@@ -1,0 +1,83 @@
+#pragma once
+
+#include <logic/Composition/BaseController.h>
+#include <logic/Composition/OutputProvider.h>
+
+#include <util/Scheduler.h>
+
+#include <QtCore/QSet>
+
+namespace Composition {
+
+// The one composition controller of the program: the base controller (owner
+// of every composition and marker) plus the upkeep of the live streams of
+// the compositions' outputs. Outputs that enter or leave a composition, or
+// change, reach the video and the audio stream provider at once; range
+// edits only mark their composition dirty, and one deferred pass, 10 ms
+// after a burst of edits, hands every dirty composition to both providers.
+// A composition removed before that pass is not handed on.
+//
+// The two providers are not owned: each registers itself with the
+// controller it is given when it is constructed and unregisters when it is
+// destroyed, so the controller outlives them; until a provider registers,
+// the hooks skip its kind. Keeping the playhead inside a
+// shrunk designated range is the base controller's part.
+//
+// GUI thread only; the pass runs from the GUI thread's event loop.
+class Controller : public BaseController {
+public:
+    Controller();
+    // Drops a pending pass.
+    ~Controller() override;
+
+    // A provider serves the controller from registration until it is
+    // unregistered; one of each kind at a time.
+    void registerProvider(OutputProvider<Media::Video>& provider);
+    void registerProvider(OutputProvider<Media::Audio>& provider);
+    void unregisterProvider(const OutputProvider<Media::Video>& provider);
+    void unregisterProvider(const OutputProvider<Media::Audio>& provider);
+
+    // Waits the composition's streams for the next pass.
+    void markAsDirty(const Composition::Object* composition);
+    // True from a range edit of the composition until the pass that follows.
+    bool isDirty(const Composition::Object* composition) const;
+    // The deferred pass: syncs every dirty composition on the video, then
+    // on the audio provider. Compositions marked while it runs wait for the
+    // next pass.
+    void updateDirtyCompositions();
+
+    using BaseController::audioChanged;
+    using BaseController::rangeChanged;
+    using BaseController::videoChanged;
+
+protected:
+    void compositionRemoved(const Composition::Object* composition) override;
+    void videoAdded(const Media::Video* video) override;
+    void videoChanged(const Media::Video* video) override;
+    void videoRemoved(const Media::Video* video) override;
+    void audioAdded(const Media::Audio* audio) override;
+    void audioChanged(const Media::Audio* audio) override;
+    void audioRemoved(const Media::Audio* audio) override;
+    void rangeAdded(const Composition::Range* range) override;
+    void rangeChanged(const Composition::Range* range) override;
+    void rangeRemoved(const Composition::Range* range) override;
+
+private:
+    template <class T>
+    void outputAdded(OutputProvider<T>* provider, const T* output,
+                     const std::map<const T*, const Composition::Object*>& parents);
+    template <class T>
+    void outputChanged(OutputProvider<T>* provider, const T* output, bool followed,
+                       const std::map<const T*, const Composition::Object*>& parents);
+    template <class T>
+    void outputRemoved(OutputProvider<T>* provider, const T* output,
+                       const std::map<const T*, const Composition::Object*>& parents);
+    void markParentDirty(const Composition::Range* range);
+
+    Korvel::Util::Scheduler<Controller> updateScheduler;
+    QSet<const Composition::Object*> dirtySet;
+    OutputProvider<Media::Video>* videoProvider = nullptr;
+    OutputProvider<Media::Audio>* audioProvider = nullptr;
+};
+
+}  // namespace Composition

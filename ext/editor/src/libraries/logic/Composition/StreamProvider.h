@@ -1,0 +1,166 @@
+#pragma once
+
+#include <logic/Composition/OutputProvider.h>
+#include <logic/Composition/Slave.h>
+
+#include <interface/Composition/Range.h>
+#include <interface/Connection/View.h>
+#include <interface/Media/OverlaySource.h>
+#include <interface/Media/Source.h>
+#include <interface/Stream/View.h>
+#include <interface/Transition/Object.h>
+#include <util/Scheduler.h>
+
+#include <boost/smart_ptr/intrusive_ptr.hpp>
+
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+
+namespace Composition {
+
+class Controller;
+class Object;
+
+// Turns the outputs of compositions (their videos or audios, T) into live
+// processing streams (I). A consumer asks for the stream of an output by
+// adding a stream object whose source is that output; the provider takes
+// the object, builds one engine E for it, feeds the engine with the clip
+// streams ("slaves") of the composition's ranges, rebuilds it 10 ms after
+// every burst of changes and hands the result over through the object's
+// impl, version and isAvailable:
+// - a change only marks the engine dirty and makes the stream unavailable;
+// - a stream whose consumer holds an output (isUsing with an impl) is never
+//   rebuilt: the consumer releases it, the rebuild follows, and the new
+//   output comes with version + 1, positioned where the replaced output of
+//   that same stream object was;
+// - a stream that arrives in use holds no output yet and is built at once;
+// - a composition with nothing in it settles as an empty output.
+// Each rebuild holds the engine's lock from before its slaves are synced to
+// after the new output is positioned, released on every exit, throws
+// included. A throw out of a rebuild step is logged; the engine stays dirty
+// until its next trigger.
+//
+// Ranges of a composition are registered as link sources with the three
+// link views, so that their clip source, transition and overlay source
+// reach the tables below; a link that goes away clears only the entry it
+// made, not one that a newer link put there.
+//
+// Ownership: the provider owns its engines and the slave stream objects it
+// creates (deleted after their removal is requested from their owner, the
+// media stream provider); the provided stream objects belong to their
+// consumers. It registers itself with the controller on construction and
+// unregisters on destruction. The most-derived class names the agent.
+//
+// What E must offer: a constructor from the provided stream object
+// (const Stream::Object<T, I>*); fields composition, stream, slaves (a
+// std::multimap from range start to Slave<T, I>), mapped (a QMap from
+// slave stream object to the handle a level map's AddStream gives), fillers
+// and effects (lists with clear()), dirty and previewDirty; and
+// level2map(int), impl(), lock(), unlock(), fixup(), isReady() and
+// previewTime(const Media::Source<T>*).
+//
+// GUI thread only.
+template <class T, class I, class E>
+class StreamProvider : public OutputProvider<T>,
+                       public Stream::View<T, I>,
+                       public Connection::View<Composition::Range, Media::Source<T>>,
+                       public Connection::View<Composition::Range, Transition::Object>,
+                       public Connection::View<Composition::Range, Media::OverlaySource> {
+public:
+    using StreamObject = Stream::Object<T, I>;
+    using StreamView = Stream::View<T, I>;
+    using StreamRef = boost::intrusive_ptr<I>;
+    using SlaveType = Composition::Slave<T, I>;
+    using SourceLinks = Connection::View<Composition::Range, Media::Source<T>>;
+    using TransitionLinks = Connection::View<Composition::Range, Transition::Object>;
+    using OverlayLinks = Connection::View<Composition::Range, Media::OverlaySource>;
+
+    explicit StreamProvider(Controller& controller);
+    // Deletes the engines; publishes nothing. Slave stream objects stay
+    // with their owner.
+    ~StreamProvider() override;
+
+    void addOutput(const T* output, const Composition::Object* composition) override;
+    void syncProvidedStreams(const Composition::Object* composition) override;
+    void stopProvidingStreams(const T* output, const Composition::Object* composition) override;
+
+    // The rebuild pass and its steps.
+    void updateDirty();
+    void updateEngine(E* engine);
+    void fillStreams(E* engine);
+    // The preview pass: one preview per engine and pass.
+    void updatePreviews();
+    void updatePreview(E* engine);
+
+protected:
+    void addRequested(StreamObject* object) override;
+    void changeRequested(StreamObject* object, StreamObject* wanted) override;
+    void removeRequested(StreamObject* object) override;
+    void changed(const StreamObject* object, const StreamObject* before, const StreamObject* after) override;
+    using StreamView::changed;
+
+    // The processed stream of one slave; null when it gives none.
+    virtual StreamRef prepareStream(const SlaveType& slave, E* engine) = 0;
+    // Starts the static preview of the slave's range, enters the range in
+    // previewedRanges and returns true; false when it made none.
+    virtual bool generatePreview(const SlaveType& slave, E* engine) = 0;
+
+    void connectionAdded(const Composition::Range* range, const Media::Source<T>* source) override;
+    void connectionRemoved(const Composition::Range* range, const Media::Source<T>* source) override;
+    void connectionAdded(const Composition::Range* range, const Transition::Object* transition) override;
+    void connectionRemoved(const Composition::Range* range, const Transition::Object* transition) override;
+    void connectionAdded(const Composition::Range* range, const Media::OverlaySource* overlay) override;
+    void connectionRemoved(const Composition::Range* range, const Media::OverlaySource* overlay) override;
+
+    // Cuts the engine from its composition; drops its slaves unless its
+    // stream is in use. Overrides call this first.
+    virtual void detachEngine(E* engine);
+    // Keeps one slave per range with a clip source; run with the engine
+    // locked. Overrides call this first.
+    virtual void syncSlaves(E* engine);
+    virtual void fillSettings(E* engine) = 0;
+    virtual void fillHoles(E* engine) = 0;
+    virtual void fillTransitions(E* engine) = 0;
+
+    void scheduleEngine(E* engine);
+    void destroyEngine(E* engine);
+
+    Controller& controller;
+    Korvel::Util::Scheduler<StreamProvider> dirtyScheduler;
+    Korvel::Util::Scheduler<StreamProvider> previewScheduler;
+    // Every provided output and its composition.
+    QMap<const T*, const Composition::Object*> outputs;
+    // Per composition, the ranges registered with the three link views.
+    QMap<const Composition::Object*, QSet<const Composition::Range*>> registeredRanges;
+    QMap<const Composition::Range*, const Media::Source<T>*> sources;
+    QMap<const Composition::Range*, const Transition::Object*> transitions;
+    QMap<const Composition::Range*, const Media::OverlaySource*> overlays;
+    // Each provided stream object and its engine.
+    QMap<const StreamObject*, E*> engines;
+    // Each slave stream object and the engine it feeds.
+    QMap<const StreamObject*, E*> slaveEngines;
+    QSet<const Composition::Range*> previewedRanges;
+    // The position (microseconds) of each provided stream's replaced
+    // output, waiting for the next complete rebuild of that stream.
+    QMap<const StreamObject*, long long> savedPositions;
+
+private:
+    // The engines whose composition is this one.
+    void scheduleEngines(const Composition::Object* composition);
+    // The composition that registered the range; null when none did.
+    const Composition::Object* registeringComposition(const Composition::Range* range) const;
+    // Registers and unregisters ranges with the three link views in one
+    // change each.
+    void relink(const QSet<const Composition::Range*>& added, const QSet<const Composition::Range*>& gone);
+    void makeUnavailable(E* engine);
+    void savePosition(E* engine);
+    void restorePosition(E* engine);
+    void publish(E* engine);
+    // Asks the slave stream's owner to remove it, then deletes it.
+    void dropSlaveStream(E* engine, StreamObject* stream);
+    bool holds(const E* engine) const;
+};
+
+}  // namespace Composition
+
+#include <logic/Composition/StreamProvider.inl>
