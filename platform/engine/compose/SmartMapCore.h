@@ -30,6 +30,8 @@ struct MapLayer {
     long long duration = 0;
     // The stream has been placed for the map's present run of reads.
     bool entered = false;
+    // Taken off the map; dropped from the lists before their next use.
+    bool removed = false;
     C cursor;
 
     long long End() const { return position + duration; }
@@ -104,7 +106,7 @@ protected:
     void edited() { reseek_ = true; }
 
     // The layers bottom to top.
-    const std::vector<Layer*>& ordered() const { return ordered_; }
+    const std::vector<Layer*>& ordered() const { return current(); }
 
     // The helpers below work in the kind's units of map time: `units` maps
     // microseconds to them (identity for video, samples for audio), and a
@@ -139,10 +141,15 @@ private:
     // Durations and order from the layers' streams; starts the layers anew
     // after an edit.
     void refresh();
-    void sort();
+    // The layers bottom to top, after dropping those taken off and sorting
+    // what edits left unsorted: a rebuild that maps many layers sorts once.
+    const std::vector<Layer*>& current() const;
+    void sort() const;
 
-    std::vector<std::unique_ptr<Layer>> layers_;
-    std::vector<Layer*> ordered_;
+    mutable std::vector<std::unique_ptr<Layer>> layers_;
+    mutable std::vector<Layer*> ordered_;
+    mutable bool unsorted_ = false;
+    mutable bool removals_ = false;
     // In the order of mapping: the first covering a time wins.
     std::vector<std::unique_ptr<Effect>> effects_;
     unsigned long long serial_ = 0;
@@ -197,7 +204,7 @@ auto SmartMapCore<T>::AddStream(const boost::intrusive_ptr<Stream>& stream)
     Layer* added = layer.get();
     layers_.push_back(std::move(layer));
     ordered_.push_back(added);
-    sort();
+    unsorted_ = true;
     edited();
     return new MappedStream<SmartMapCore, typename T::Handle>(this, added);
 }
@@ -222,8 +229,12 @@ boost::intrusive_ptr<Proc::IMappedEffect> SmartMapCore<T>::AddEffect(
 template <class T>
 void SmartMapCore<T>::Unmap(const Layer* layer) {
     Guard guard(mutex_);
-    ordered_.erase(std::find(ordered_.begin(), ordered_.end(), layer));
-    layers_.erase(std::find_if(layers_.begin(), layers_.end(), [&](const auto& l) { return l.get() == layer; }));
+    // The stream goes at once; the layer itself with the next use of the lists.
+    Layer* gone = const_cast<Layer*>(layer);
+    gone->removed = true;
+    gone->stream.reset();
+    gone->cursor.Reset();
+    removals_ = true;
     edited();
 }
 
@@ -238,7 +249,7 @@ template <class T>
 void SmartMapCore<T>::Place(Layer* layer, long long position) {
     Guard guard(mutex_);
     layer->position = position;
-    sort();
+    unsorted_ = true;
     edited();
 }
 
@@ -246,7 +257,7 @@ template <class T>
 void SmartMapCore<T>::Order(Layer* layer, int z) {
     Guard guard(mutex_);
     layer->z = z;
-    sort();
+    unsorted_ = true;
     edited();
 }
 
@@ -263,18 +274,34 @@ int SmartMapCore<T>::OrderOf(const Layer* layer) const {
 }
 
 template <class T>
-void SmartMapCore<T>::sort() {
+void SmartMapCore<T>::sort() const {
     std::sort(ordered_.begin(), ordered_.end(), [](const Layer* a, const Layer* b) {
         return std::make_tuple(a->z, a->position, a->End(), a->serial) <
                std::make_tuple(b->z, b->position, b->End(), b->serial);
     });
+    unsorted_ = false;
+}
+
+template <class T>
+auto SmartMapCore<T>::current() const -> const std::vector<Layer*>& {
+    if (removals_) {
+        ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](const Layer* l) { return l->removed; }),
+                       ordered_.end());
+        layers_.erase(
+            std::remove_if(layers_.begin(), layers_.end(), [](const auto& l) { return l->removed; }),
+            layers_.end());
+        removals_ = false;
+    }
+    if (unsorted_)
+        sort();
+    return ordered_;
 }
 
 template <class T>
 void SmartMapCore<T>::refresh() {
     bool changed = false;
     duration_ = 0;
-    for (Layer* layer : ordered_) {
+    for (Layer* layer : current()) {
         const long long duration = std::max(0LL, layer->stream->GetDuration());
         changed |= duration != layer->duration;
         layer->duration = duration;
@@ -284,7 +311,7 @@ void SmartMapCore<T>::refresh() {
     if (changed)
         sort();
     if (reseek_) {
-        for (Layer* layer : ordered_) {
+        for (Layer* layer : current()) {
             layer->entered = false;
             layer->cursor.Reset();
         }
@@ -296,7 +323,7 @@ template <class T>
 long long SmartMapCore<T>::GetDuration() const {
     Guard guard(mutex_);
     long long duration = 0;
-    for (const Layer* layer : ordered_) {
+    for (const Layer* layer : current()) {
         const long long length = layer->stream->GetDuration();
         if (length > 0)
             duration = std::max(duration, layer->position + length);
@@ -324,7 +351,7 @@ void SmartMapCore<T>::DoSeek() {
     position_ = std::max(0LL, seekTo_);
     justSought_ = true;
     seekResult_ = true;
-    for (Layer* layer : ordered_)
+    for (Layer* layer : current())
         if (layer->ActiveAt(position_))
             seekResult_ = enter(*layer, position_) && seekResult_;
 }
@@ -338,7 +365,7 @@ bool SmartMapCore<T>::GetSeekResult() {
 template <class T>
 void SmartMapCore<T>::ReleaseInternalData() {
     Guard guard(mutex_);
-    for (Layer* layer : ordered_)
+    for (Layer* layer : current())
         layer->stream->ReleaseInternalData();
     position_ = 0;
     edited();
@@ -348,7 +375,7 @@ template <class T>
 Core::Property SmartMapCore<T>::GetStatistic() const {
     Guard guard(mutex_);
     Core::Property statistic("Statistic");
-    statistic["Layers"].SetInt64(static_cast<long long>(layers_.size()));
+    statistic["Layers"].SetInt64(static_cast<long long>(current().size()));
     statistic["Effects"].SetInt64(static_cast<long long>(effects_.size()));
     return statistic;
 }
@@ -372,7 +399,7 @@ template <class T>
 template <class U>
 void SmartMapCore<T>::gatherActive(long long at, U units, std::vector<Layer*>& active) {
     active.clear();
-    for (Layer* layer : ordered_) {
+    for (Layer* layer : current()) {
         if (layer->duration > 0 && units(layer->position) <= at && at < units(layer->End())) {
             active.push_back(layer);
         } else if (layer->entered) {
@@ -394,7 +421,7 @@ auto SmartMapCore<T>::effectAt(long long at, U units) const -> const Effect* {
 template <class T>
 template <class F>
 void SmartMapCore<T>::forEachEdge(F consider) const {
-    for (const Layer* layer : ordered_) {
+    for (const Layer* layer : current()) {
         if (layer->duration <= 0)
             continue;
         consider(layer->position);
