@@ -16,3 +16,10 @@ void PropertyAnimationControlled::updateCurrentValue(const QVariant& value) {
     if (state() == QAbstractAnimation::Paused)
         QPropertyAnimation::updateCurrentValue(value);
 }
+
+void PropertyAnimationControlled::updateState(QAbstractAnimation::State newState,
+                                              QAbstractAnimation::State oldState) {
+    if (oldState == QAbstractAnimation::Stopped && !startValue().isValid() && defaultValue_.isValid())
+        setStartValue(defaultValue_);
+    QPropertyAnimation::updateState(newState, oldState);
+}

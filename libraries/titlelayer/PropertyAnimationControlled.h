@@ -7,7 +7,9 @@
 // A property animation that writes its target only while it is paused, that
 // is while a TimelineAnimationWrapper positions it; started and run by Qt it
 // leaves the target alone. Remembers the property's value from before the
-// animation so that it can be put back.
+// animation so that it can be put back; an animation given no start value
+// starts from that value, not from whatever the property holds when it is
+// (re)started, so that its values depend on its time alone.
 class TITLELAYER_EXPORT PropertyAnimationControlled : public QPropertyAnimation {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
 
 protected:
     void updateCurrentValue(const QVariant& value) override;
+    void updateState(QAbstractAnimation::State newState, QAbstractAnimation::State oldState) override;
 
 private:
     QVariant defaultValue_;

@@ -35,20 +35,22 @@ private:
     QColor color_;
 };
 
-// Three elements on one clock: a box sliding in over (1000, 3000); a box
+// Four elements on one clock: a box sliding in over (1000, 3000); a box
 // fading in, holding, then turning over (2000, 6000); a box whose window
-// is empty, at 5000.
+// is empty, at 5000; a box fading out from its own opacity, with no start
+// value given, over (7000, 9000).
 struct Title {
     QGraphicsScene scene{0, 0, 200, 100};
     QTimeLine clock{10000};
     Box* slide = new Box(Qt::red, {10, 10});
     Box* fadeTurn = new Box(Qt::blue, {100, 50});
     Box* blink = new Box(Qt::green, {150, 20});
+    Box* fadeOut = new Box(Qt::black, {150, 70});
 
     Title() {
         clock.setEasingCurve(QEasingCurve::Linear);
         clock.setFrameRange(0, 10000);
-        for (Box* box : {slide, fadeTurn, blink})
+        for (Box* box : {slide, fadeTurn, blink, fadeOut})
             scene.addItem(box);
 
         auto* move = new PropertyAnimationControlled(slide, "pos", nullptr);
@@ -76,6 +78,12 @@ struct Title {
         grow->setEndValue(2.0);
         grow->setDuration(1000);
         drive(blink, grow, 5000, 5000);
+
+        fadeOut->setOpacity(0.6);
+        auto* vanish = new PropertyAnimationControlled(fadeOut, "opacity", nullptr);
+        vanish->setEndValue(0.0);
+        vanish->setDuration(2000);
+        drive(fadeOut, vanish, 7000, 9000);
     }
 
     void drive(QGraphicsObject* item, QAbstractAnimation* animation, int from, int to) {
@@ -102,12 +110,13 @@ struct Look {
     qreal fadeOpacity;
     qreal turnRotation;
     qreal blinkScale;
+    qreal fadeOutOpacity;
     QImage picture;
 };
 
 Look look(Title& title) {
     return {title.slide->pos(), title.fadeTurn->opacity(), title.fadeTurn->rotation(), title.blink->scale(),
-            title.render()};
+            title.fadeOut->opacity(), title.render()};
 }
 
 Look freshLook(int time) {
@@ -119,7 +128,7 @@ Look freshLook(int time) {
 std::vector<int> times() {
     // Before, at and inside each window, at its edges and after it.
     return {1, 500, 999, 1000, 1001, 1500, 2000, 2500, 2999, 3000, 3001, 3500, 4000,
-            4500, 4999, 5000, 5001, 5500, 5999, 6000, 6001, 8000, 10000};
+            4500, 4999, 5000, 5001, 5500, 5999, 6000, 6001, 7000, 7500, 8000, 9000, 9500, 10000};
 }
 
 struct ScrubCase {
@@ -168,6 +177,7 @@ TEST_P(Scrub, EveryTimeLooksAsInAFreshScene) {
         EXPECT_DOUBLE_EQ(fresh.fadeOpacity, seen.fadeOpacity) << "at " << time;
         EXPECT_DOUBLE_EQ(fresh.turnRotation, seen.turnRotation) << "at " << time;
         EXPECT_DOUBLE_EQ(fresh.blinkScale, seen.blinkScale) << "at " << time;
+        EXPECT_DOUBLE_EQ(fresh.fadeOutOpacity, seen.fadeOutOpacity) << "at " << time;
         EXPECT_TRUE(fresh.picture == seen.picture) << "picture differs at " << time;
     }
 }
@@ -177,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, Scrub,
                                          ScrubCase{"Jumping", jumping()}, ScrubCase{"Random1", shuffled(1)},
                                          ScrubCase{"Random2", shuffled(2)}, ScrubCase{"Random3", shuffled(3)},
                                          ScrubCase{"InsideThenPastTheEnd", {2900, 3500}},
-                                         ScrubCase{"InsideThenBeforeTheStart", {1100, 500}}),
+                                         ScrubCase{"InsideThenBeforeTheStart", {1100, 500}},
+                                         ScrubCase{"PastTheEndThenBackInside", {9500, 8000}}),
                          [](const testing::TestParamInfo<ScrubCase>& info) { return std::string(info.param.name); });
 
 struct StateCase {
@@ -187,6 +198,7 @@ struct StateCase {
     qreal fadeOpacity;
     qreal turnRotation;
     qreal blinkScale;
+    qreal fadeOutOpacity;
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
@@ -202,16 +214,18 @@ TEST_P(TitleState, ShowsTheAnimatedValuesForTheTime) {
     EXPECT_DOUBLE_EQ(c.fadeOpacity, fresh.fadeOpacity);
     EXPECT_DOUBLE_EQ(c.turnRotation, fresh.turnRotation);
     EXPECT_DOUBLE_EQ(c.blinkScale, fresh.blinkScale);
+    EXPECT_DOUBLE_EQ(c.fadeOutOpacity, fresh.fadeOutOpacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Times, TitleState,
-    testing::Values(StateCase{"BeforeAll", 500, {-20, 10}, 0.0, 0.0, 0.5},
-                    StateCase{"SlideMidway", 2000, {20, 10}, 0.0, 0.0, 0.5},
-                    StateCase{"FadeMidway", 2500, {40, 10}, 0.5, 0.0, 0.5},
-                    StateCase{"HoldResetsNothingAnimated", 4000, {60, 10}, 1.0, 0.0, 0.5},
-                    StateCase{"TurnMidwayResetsTheFade", 5500, {60, 10}, 1.0, 45.0, 0.5},
-                    StateCase{"AfterAll", 8000, {60, 10}, 1.0, 90.0, 0.5}),
+    testing::Values(StateCase{"BeforeAll", 500, {-20, 10}, 0.0, 0.0, 0.5, 0.6},
+                    StateCase{"SlideMidway", 2000, {20, 10}, 0.0, 0.0, 0.5, 0.6},
+                    StateCase{"FadeMidway", 2500, {40, 10}, 0.5, 0.0, 0.5, 0.6},
+                    StateCase{"HoldResetsNothingAnimated", 4000, {60, 10}, 1.0, 0.0, 0.5, 0.6},
+                    StateCase{"TurnMidwayResetsTheFade", 5500, {60, 10}, 1.0, 45.0, 0.5, 0.6},
+                    StateCase{"FadeOutMidway", 8000, {60, 10}, 1.0, 90.0, 0.5, 0.3},
+                    StateCase{"AfterAll", 9500, {60, 10}, 1.0, 90.0, 0.5, 0.0}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

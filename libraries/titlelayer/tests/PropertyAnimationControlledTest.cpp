@@ -56,6 +56,41 @@ TEST(PropertyAnimationControlled, NeverWritesWhenRunOrStoppedByQt) {
     EXPECT_DOUBLE_EQ(0.8, target.opacity()) << "finished";
 }
 
+// Positioned as the wrapper does: started, paused at once, then moved.
+void position(PropertyAnimationControlled& animation, int time) {
+    if (animation.state() == QAbstractAnimation::Stopped) {
+        animation.start();
+        animation.pause();
+    }
+    animation.setCurrentTime(time);
+}
+
+TEST(PropertyAnimationControlled, WithoutAStartValueStartsFromTheValueAtConstruction) {
+    Target target;
+    PropertyAnimationControlled animation(&target, "opacity", nullptr);
+    animation.setEndValue(0.0);
+    animation.setDuration(1000);
+    target.setOpacity(0.2);
+
+    position(animation, 500);
+    EXPECT_DOUBLE_EQ(0.4, target.opacity()) << "from 0.8, not from 0.2";
+
+    position(animation, 1000);
+    EXPECT_EQ(QAbstractAnimation::Stopped, animation.state()) << "Qt finishes it at its end";
+    position(animation, 500);
+    EXPECT_DOUBLE_EQ(0.4, target.opacity()) << "a restart does not start from the end value";
+}
+
+TEST(PropertyAnimationControlled, AGivenStartValueIsKept) {
+    Target target;
+    PropertyAnimationControlled animation(&target, "opacity", nullptr);
+    animation.setStartValue(0.0);
+    animation.setEndValue(1.0);
+    animation.setDuration(1000);
+    position(animation, 250);
+    EXPECT_DOUBLE_EQ(0.25, target.opacity());
+}
+
 TEST(PropertyAnimationControlled, RestoreWithoutTargetDoesNothing) {
     PropertyAnimationControlled animation(nullptr, "opacity", nullptr);
     EXPECT_FALSE(animation.defaultValue().isValid());
