@@ -132,6 +132,7 @@ TEST(StreamSeekCacheTest, NearPositionsReadForwardOthersSeek) {
         {1020000, false, 0, 1000000},  // inside the kept frame
         {1039999, false, 0, 1000000},
         {1040000, false, 1, 1040000},  // the next frame
+        {1080000, false, 2, 1080000},  // where the next frame ends
         {1100000, false, 2, 1080000},  // between frames
         {2900000, false, 47, 2880000},  // ends 1,940,000 past the kept frame's start
         {2920000, false, 48, 2920000},
