@@ -101,13 +101,21 @@ TEST(OverlayPresetTest, ArchiveKeysInOrder) {
     EXPECT_EQ(Records::lines(preset, Walk::Logging), expected);
 }
 
+Overlay::Preset untypedItemPreset() {
+    Overlay::Preset preset;
+    preset.items.emplace_back();  // type 0: no editor, kept all the same
+    preset.items.back().text = "<p>kept</p>";
+    return preset;
+}
+
 TEST(OverlayPresetTest, XmlRoundTripKeepsEveryField) {
-    const Overlay::Preset presets[] = {Overlay::Preset(), samplePreset()};
+    const Overlay::Preset presets[] = {Overlay::Preset(), samplePreset(), untypedItemPreset()};
     for (const Overlay::Preset& preset : presets) {
         Records::XmlChannel channel;
         auto copy = channel.roundTrip(preset);
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(*copy, preset);
+        EXPECT_NE(copy->GetObjectId(), preset.GetObjectId()) << "a read object takes an id of its own";
         // Fields that the equality leaves out.
         EXPECT_EQ(copy->type, preset.type);
         EXPECT_EQ(copy->tag, preset.tag);
@@ -117,6 +125,7 @@ TEST(OverlayPresetTest, XmlRoundTripKeepsEveryField) {
             EXPECT_EQ(copy->items[i].editable, preset.items[i].editable) << i;
             EXPECT_EQ(copy->items[i].features, preset.items[i].features) << i;
             EXPECT_EQ(copy->items[i].type, preset.items[i].type) << i;
+            EXPECT_NE(copy->items[i].GetObjectId(), preset.items[i].GetObjectId()) << i;
         }
     }
 }
