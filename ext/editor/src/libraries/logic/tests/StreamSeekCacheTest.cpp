@@ -12,6 +12,8 @@
 #include <boost/exception/get_error_info.hpp>
 #include <boost/intrusive_ptr.hpp>
 
+#include "NumberedFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,49 +31,22 @@ using Korvel::Proc::IStreamVideo;
 using Korvel::Proc::StreamSeekCache;
 using FramePtr = boost::intrusive_ptr<IDataVideo>;
 
-constexpr long long FRAME = 40000;
-constexpr int FRAMES = 100;
+constexpr long long FRAME = NumberedFrames::FRAME;
+constexpr int FRAMES = NumberedFrames::FRAMES;
 constexpr long long LAST = (FRAMES - 1) * FRAME;
 constexpr long long NONE = -1;
 
-// FRAMES tiny frames of FRAME µs from 0. A seek goes to the frame whose span
-// holds the target (past the end: the end); a release starts again from 0.
-class Synthetic final : public Korvel::Proc::StreamBase<IStreamVideo> {
-public:
-    long long GetDuration() const override { return FRAMES * FRAME; }
-    long long GetPosition() override { return next_ * FRAME; }
-    void RequestSeek(long long time, boost::intrusive_ptr<IStream>) override {
-        if (failSeeks)
-            KORVEL_THROW(Korvel::Proc::FilterException(), "Seek failed");
-        requested_ = time;
-    }
-    void DoSeek() override { next_ = std::min<long long>(std::max(requested_, 0LL) / FRAME, FRAMES); }
-    bool GetSeekResult() override { return false; }
-    Korvel::Core::Property GetStatistic() const override {
-        return Korvel::Core::MakeStatistics("Synthetic", 7, static_cast<unsigned long long>(next_));
-    }
-    void ReleaseInternalData() override { next_ = 0; }
-    FramePtr Read() override {
-        if (next_ >= FRAMES)
-            return nullptr;
-        FramePtr frame = Korvel::Proc::DataVideoFF::Create(Korvel::PF_ARGB32, {2, 2, 1, 1});
-        frame->SetTime(next_ * FRAME);
-        frame->SetDuration(FRAME);
-        ++next_;
-        return frame;
-    }
-
-    bool failSeeks = false;
-
-private:
-    long long requested_ = 0;
-    long long next_ = 0;
-};
+// The source reports failed seeks: the cache gives its own result.
+boost::intrusive_ptr<NumberedFrames> failingSeeksSource() {
+    boost::intrusive_ptr<NumberedFrames> stream = new NumberedFrames;
+    stream->seekResult = false;
+    return stream;
+}
 
 // Counts what reaches the stream it wraps.
 class Counting final : public Korvel::Proc::FilterStream<IStreamVideo> {
 public:
-    explicit Counting(boost::intrusive_ptr<Synthetic> source) : FilterStream(source), synthetic(std::move(source)) {}
+    explicit Counting(boost::intrusive_ptr<NumberedFrames> source) : FilterStream(source), synthetic(std::move(source)) {}
 
     void RequestSeek(long long time, boost::intrusive_ptr<IStream> observer) override {
         seekTargets.push_back(time);
@@ -96,7 +71,7 @@ public:
         doSeeks = reads = releases = 0;
     }
 
-    const boost::intrusive_ptr<Synthetic> synthetic;
+    const boost::intrusive_ptr<NumberedFrames> synthetic;
     std::vector<long long> seekTargets;
     int doSeeks = 0;
     int reads = 0;
@@ -104,7 +79,7 @@ public:
 };
 
 struct Cached {
-    boost::intrusive_ptr<Counting> source = new Counting(new Synthetic);
+    boost::intrusive_ptr<Counting> source = new Counting(failingSeeksSource());
     boost::intrusive_ptr<StreamSeekCache> cache = new StreamSeekCache(source);
 
     // Seeks the cache to `position` and forgets what the source saw so far.
@@ -283,7 +258,7 @@ TEST(StreamSeekCacheTest, PassesTheOtherCallsToTheSource) {
     s.startAt(400000);
     EXPECT_EQ(s.cache->GetDuration(), FRAMES * FRAME);
     const Korvel::Core::Property statistic = s.cache->GetStatistic();
-    EXPECT_EQ(statistic.GetName(), "Synthetic");
+    EXPECT_EQ(statistic.GetName(), "NumberedFrames");
     EXPECT_EQ(statistic["Count"].GetInt64(), 11) << "the frame after the one read at 400,000";
     EXPECT_FALSE(s.source->GetSeekResult()) << "the synthetic source reports failed seeks";
     EXPECT_TRUE(s.cache->GetSeekResult());
@@ -336,7 +311,7 @@ TEST(StreamSeekCacheTest, RefusesANullSourceAndSettings) {
 }
 
 TEST(StreamSeekCacheTest, HoldsOneReferenceToItsSource) {
-    const boost::intrusive_ptr<Counting> source = new Counting(new Synthetic);
+    const boost::intrusive_ptr<Counting> source = new Counting(failingSeeksSource());
     EXPECT_EQ(source->GetRefCount(), 1);
     auto* cache = new StreamSeekCache(source);
     EXPECT_EQ(source->GetRefCount(), 2);

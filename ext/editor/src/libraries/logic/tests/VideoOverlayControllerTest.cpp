@@ -26,6 +26,8 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include "NumberedFrames.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,55 +46,13 @@ using Korvel::Proc::IStream;
 using Korvel::Proc::IStreamVideo;
 using Engine = VideoOverlayController::Engine;
 
-constexpr long long FRAME = 40000;
-constexpr int FRAMES = 100;  // 4 s: intro 1 s, loop 2 s, outro 1 s
+constexpr long long FRAME = NumberedFrames::FRAME;
+constexpr int FRAMES = NumberedFrames::FRAMES;  // 4 s: intro 1 s, loop 2 s, outro 1 s
 constexpr long long STREAM = FRAMES * FRAME;
-constexpr int SIDE = 4;
+constexpr int SIDE = NumberedFrames::SIDE;
 const char* const STICKER = "resource=clip;intro=1000;loop=2000;outro=1000;count=2";
 
-// Frames of FRAME µs from 0, each filled with a colour whose blue is its
-// index; a seek goes to the frame that holds the target.
-class Numbered final : public Korvel::Proc::StreamBase<IStreamVideo> {
-public:
-    long long GetDuration() const override { return STREAM; }
-    long long GetPosition() override { return next_ * FRAME; }
-    void RequestSeek(long long time, boost::intrusive_ptr<IStream>) override {
-        if (failSeeks)
-            KORVEL_THROW(Korvel::Proc::FilterException(), "Seek failed");
-        requested_ = time;
-    }
-    void DoSeek() override { next_ = std::min<long long>(std::max(requested_, 0LL) / FRAME, FRAMES); }
-    bool GetSeekResult() override { return true; }
-    Korvel::Core::Property GetStatistic() const override {
-        return Korvel::Core::MakeStatistics("Numbered", 0, static_cast<unsigned long long>(next_));
-    }
-    void ReleaseInternalData() override {}
-    boost::intrusive_ptr<IDataVideo> Read() override {
-        if (next_ >= FRAMES)
-            return nullptr;
-        boost::intrusive_ptr<IDataVideo> frame =
-            Korvel::Proc::DataVideoFF::Create(Korvel::PF_ARGB32, {SIDE, SIDE, 1, 1});
-        for (int y = 0; y < SIDE; ++y) {
-            std::uint8_t* p = frame->GetData(0) + y * frame->GetStride(0);
-            for (int x = 0; x < SIDE; ++x, p += 4) {
-                p[0] = static_cast<std::uint8_t>(next_);  // blue
-                p[1] = 200;
-                p[2] = 10;
-                p[3] = 255;
-            }
-        }
-        frame->SetTime(next_ * FRAME);
-        frame->SetDuration(FRAME);
-        ++next_;
-        return frame;
-    }
-
-    std::atomic<bool> failSeeks{false};
-
-private:
-    long long requested_ = 0;
-    long long next_ = 0;
-};
+using Numbered = NumberedFrames;
 
 // The frame index an item shows, -1 for a transparent picture, -2 for none.
 int shownFrame(const VideoItem& item) {
