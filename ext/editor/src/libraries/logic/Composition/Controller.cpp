@@ -31,6 +31,17 @@ const Composition::Object* parentOf(const std::map<const C*, const Composition::
     return entry == parents.end() ? nullptr : entry->second;
 }
 
+template <class T>
+void syncOn(OutputProvider<T>* provider, const Composition::Object* composition, bool whole,
+            const QSet<const Composition::Range*>& ranges) {
+    if (!provider)
+        return;
+    if (whole)
+        provider->syncProvidedStreams(composition);
+    else
+        provider->syncProvidedStreams(composition, ranges);
+}
+
 }  // namespace
 
 Controller::Controller()
@@ -58,7 +69,7 @@ void Controller::unregisterProvider(const OutputProvider<Media::Audio>& provider
 void Controller::markAsDirty(const Composition::Object* composition) {
     if (!composition)
         return;
-    dirtySet.insert(composition);
+    dirtySet[composition].whole = true;
     updateScheduler.schedule();
 }
 
@@ -69,13 +80,13 @@ bool Controller::isDirty(const Composition::Object* composition) const {
 void Controller::updateDirtyCompositions() {
     // Taken out first: a provider that causes range edits marks for the
     // next pass.
-    const QSet<const Composition::Object*> pending = std::move(dirtySet);
+    const QHash<const Composition::Object*, Dirty> pending = std::move(dirtySet);
     dirtySet.clear();
-    for (const Composition::Object* composition : pending) {
-        if (videoProvider)
-            videoProvider->syncProvidedStreams(composition);
-        if (audioProvider)
-            audioProvider->syncProvidedStreams(composition);
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it) {
+        const Composition::Object* composition = it.key();
+        const Dirty& dirty = it.value();
+        syncOn(videoProvider, composition, dirty.whole, dirty.ranges);
+        syncOn(audioProvider, composition, dirty.whole, dirty.ranges);
     }
 }
 
@@ -150,7 +161,11 @@ void Controller::rangeRemoved(const Composition::Range* range) {
 }
 
 void Controller::markParentDirty(const Composition::Range* range) {
-    markAsDirty(parentOf(rangeParents, range));
+    const Composition::Object* composition = parentOf(rangeParents, range);
+    if (!composition)
+        return;
+    dirtySet[composition].ranges.insert(range);
+    updateScheduler.schedule();
 }
 
 }  // namespace Composition

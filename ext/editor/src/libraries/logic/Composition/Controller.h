@@ -5,6 +5,7 @@
 
 #include <util/Scheduler.h>
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 namespace Composition {
@@ -14,8 +15,9 @@ namespace Composition {
 // the compositions' outputs. Outputs that enter or leave a composition, or
 // change, reach the video and the audio stream provider at once; range
 // edits only mark their composition dirty, and one deferred pass, 10 ms
-// after a burst of edits, hands every dirty composition to both providers.
-// A composition removed before that pass is not handed on.
+// after a burst of edits, hands every dirty composition to both providers,
+// with the ranges that were edited, so that the streams of the others stay
+// as they are. A composition removed before that pass is not handed on.
 //
 // The two providers are not owned: each registers itself with the
 // controller it is given when it is constructed and unregisters when it is
@@ -37,13 +39,15 @@ public:
     void unregisterProvider(const OutputProvider<Media::Video>& provider);
     void unregisterProvider(const OutputProvider<Media::Audio>& provider);
 
-    // Waits the composition's streams for the next pass.
+    // Waits the composition's streams for the next pass, which syncs all
+    // of them.
     void markAsDirty(const Composition::Object* composition);
     // True from a range edit of the composition until the pass that follows.
     bool isDirty(const Composition::Object* composition) const;
     // The deferred pass: syncs every dirty composition on the video, then
-    // on the audio provider. Compositions marked while it runs wait for the
-    // next pass.
+    // on the audio provider; a composition that only had range edits is
+    // synced for those ranges. Compositions marked while it runs wait for
+    // the next pass.
     void updateDirtyCompositions();
 
     using BaseController::audioChanged;
@@ -74,8 +78,14 @@ private:
                        const std::map<const T*, const Composition::Object*>& parents);
     void markParentDirty(const Composition::Range* range);
 
+    // What a pass has to sync of a dirty composition.
+    struct Dirty {
+        bool whole = false;
+        QSet<const Composition::Range*> ranges;
+    };
+
     Korvel::Util::Scheduler<Controller> updateScheduler;
-    QSet<const Composition::Object*> dirtySet;
+    QHash<const Composition::Object*, Dirty> dirtySet;
     OutputProvider<Media::Video>* videoProvider = nullptr;
     OutputProvider<Media::Audio>* audioProvider = nullptr;
 };

@@ -13,6 +13,9 @@
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
+#include <utility>
+
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
 
@@ -34,7 +37,10 @@ class Object;
 //   output comes with version + 1, positioned where the replaced output of
 //   that same stream object was;
 // - a stream that arrives in use holds no output yet and is built at once;
-// - a composition with nothing in it settles as an empty output.
+// - a composition with nothing in it settles as an empty output;
+// - after edits of some ranges only, a rebuild redoes the clip streams of
+//   those ranges and keeps the others mapped as they are; a new engine, a
+//   change of the output and a failed rebuild redo all of them.
 // Each rebuild holds the engine's lock from before its slaves are synced to
 // after the new output is positioned, released on every exit, throws
 // included. A throw out of a rebuild step is logged; the engine stays dirty
@@ -82,11 +88,14 @@ public:
 
     void addOutput(const T* output, const Composition::Object* composition) override;
     void syncProvidedStreams(const Composition::Object* composition) override;
+    void syncProvidedStreams(const Composition::Object* composition,
+                             const QSet<const Composition::Range*>& ranges) override;
     void stopProvidingStreams(const T* output, const Composition::Object* composition) override;
 
     // The rebuild pass and its steps.
     void updateDirty();
     void updateEngine(E* engine);
+    // Maps the stream of every slave that has none mapped.
     void fillStreams(E* engine);
     // The preview pass: one preview per engine and pass.
     void updatePreviews();
@@ -115,15 +124,27 @@ protected:
     // Cuts the engine from its composition; drops its slaves unless its
     // stream is in use. Overrides call this first.
     virtual void detachEngine(E* engine);
-    // Keeps one slave per range with a clip source; run with the engine
-    // locked. Overrides call this first.
+    // Keeps one slave per range with a clip source, for every range or for
+    // the ranges edited since the last rebuild; run with the engine locked.
+    // Overrides call this first.
     virtual void syncSlaves(E* engine);
     virtual void fillSettings(E* engine) = 0;
     virtual void fillHoles(E* engine) = 0;
     virtual void fillTransitions(E* engine) = 0;
 
+    // Each marks the engine dirty for a rebuild: of what is waiting for
+    // it already, of the clip stream of one range more, or of all.
     void scheduleEngine(E* engine);
+    void scheduleRange(E* engine, const Composition::Range* range);
+    void scheduleWhole(E* engine);
     void destroyEngine(E* engine);
+    // engine->isReady(), asked again only after something it looks at
+    // may have changed: a slave added, dropped or orphaned, a change of a
+    // stream object in slaveEngines, or a whole rebuild. Whoever adds other
+    // streams that an engine waits for to slaveEngines forgets the answer
+    // through forgetReadiness.
+    bool isReady(E* engine);
+    void forgetReadiness(const E* engine) { ready.remove(engine); }
 
     Controller& controller;
     Korvel::Util::Scheduler<StreamProvider> dirtyScheduler;
@@ -145,8 +166,23 @@ protected:
     QMap<const StreamObject*, long long> savedPositions;
 
 private:
+    using SlaveIterator = typename decltype(std::declval<E&>().slaves)::iterator;
+
+    // What the next rebuild of an engine redoes of its clip streams; an
+    // engine without an entry redoes all.
+    struct Work {
+        bool whole = true;
+        QSet<const Composition::Range*> ranges;
+    };
+
     // The engines whose composition is this one.
+    template <class F>
+    void forEngines(const Composition::Object* composition, F&& action);
     void scheduleEngines(const Composition::Object* composition);
+    // One range's part of syncSlaves.
+    void syncSlave(E* engine, const Composition::Range* range);
+    SlaveIterator addSlave(E* engine, const Composition::Range* range, const Media::Source<T>* source);
+    void mapSlave(E* engine, const SlaveType& slave);
     // The composition that registered the range; null when none did.
     const Composition::Object* registeringComposition(const Composition::Range* range) const;
     // Registers and unregisters ranges with the three link views in one
@@ -159,6 +195,14 @@ private:
     // Asks the slave stream's owner to remove it, then deletes it.
     void dropSlaveStream(E* engine, StreamObject* stream);
     bool holds(const E* engine) const;
+
+    QHash<const E*, Work> work;
+    // The engines whose isReady() said yes and has not been asked since.
+    QSet<const E*> ready;
+    // Each engine's slave of a range.
+    QHash<const E*, QHash<const Composition::Range*, SlaveIterator>> slaveIndex;
+    // The range each slave stream object was made for.
+    QHash<const StreamObject*, const Composition::Range*> slaveRanges;
 };
 
 }  // namespace Composition

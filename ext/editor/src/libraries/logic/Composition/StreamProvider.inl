@@ -71,7 +71,31 @@ void StreamProvider<T, I, E>::syncProvidedStreams(const Composition::Object* com
     }
     if (!added.isEmpty() || !gone.isEmpty())
         relink(added, gone);
-    scheduleEngines(composition);
+    forEngines(composition, [this](E* engine) { scheduleWhole(engine); });
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::syncProvidedStreams(const Composition::Object* composition,
+                                                  const QSet<const Composition::Range*>& ranges) {
+    QSet<const Composition::Range*>& registered = registeredRanges[composition];
+    QSet<const Composition::Range*> added;
+    QSet<const Composition::Range*> gone;
+    for (const Composition::Range* range : ranges) {
+        // Only a range that is still in the composition is read.
+        if (!composition->ranges.count(range)) {
+            if (registered.remove(range))
+                gone.insert(range);
+        } else if (range != composition->range && range->to != range->from && !registered.contains(range)) {
+            registered.insert(range);
+            added.insert(range);
+        }
+    }
+    if (!added.isEmpty() || !gone.isEmpty())
+        relink(added, gone);
+    forEngines(composition, [this, &ranges](E* engine) {
+        for (const Composition::Range* range : ranges)
+            scheduleRange(engine, range);
+    });
 }
 
 template <class T, class I, class E>
@@ -172,8 +196,9 @@ void StreamProvider<T, I, E>::changed(const StreamObject* object, const StreamOb
     const auto slave = slaveEngines.constFind(object);
     if (slave != slaveEngines.constEnd()) {
         E* engine = slave.value();
+        ready.remove(engine);
         if (!before->impl && after->impl)
-            scheduleEngine(engine);
+            scheduleRange(engine, slaveRanges.value(object));
         if (after->preview && after->preview != before->preview) {
             engine->previewDirty = true;
             previewScheduler.schedule();
@@ -194,19 +219,25 @@ const Composition::Object* StreamProvider<T, I, E>::registeringComposition(const
 }
 
 template <class T, class I, class E>
-void StreamProvider<T, I, E>::scheduleEngines(const Composition::Object* composition) {
+template <class F>
+void StreamProvider<T, I, E>::forEngines(const Composition::Object* composition, F&& action) {
     if (!composition)
         return;
     const std::vector<E*> snapshot(engines.cbegin(), engines.cend());
     for (E* engine : snapshot)
         if (holds(engine) && engine->composition == composition)
-            scheduleEngine(engine);
+            action(engine);
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::scheduleEngines(const Composition::Object* composition) {
+    forEngines(composition, [this](E* engine) { scheduleEngine(engine); });
 }
 
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::connectionAdded(const Composition::Range* range, const Media::Source<T>* source) {
     sources.insert(range, source);
-    scheduleEngines(registeringComposition(range));
+    forEngines(registeringComposition(range), [this, range](E* engine) { scheduleRange(engine, range); });
 }
 
 template <class T, class I, class E>
@@ -218,15 +249,16 @@ void StreamProvider<T, I, E>::connectionRemoved(const Composition::Range* range,
     previewedRanges.remove(range);
     const std::vector<E*> snapshot(engines.cbegin(), engines.cend());
     for (E* engine : snapshot) {
-        bool orphaned = false;
-        for (auto& keyed : engine->slaves) {
-            if (keyed.second.range != range)
-                continue;
-            keyed.second.range = nullptr;
-            orphaned = true;
-        }
-        if (orphaned && holds(engine))
-            scheduleEngine(engine);
+        const auto index = slaveIndex.constFind(engine);
+        if (index == slaveIndex.constEnd())
+            continue;
+        const auto slave = index->constFind(range);
+        if (slave == index->constEnd() || slave.value()->second.range != range)
+            continue;
+        slave.value()->second.range = nullptr;
+        ready.remove(engine);
+        if (holds(engine))
+            scheduleRange(engine, range);
     }
 }
 
@@ -268,6 +300,21 @@ void StreamProvider<T, I, E>::scheduleEngine(E* engine) {
 }
 
 template <class T, class I, class E>
+void StreamProvider<T, I, E>::scheduleRange(E* engine, const Composition::Range* range) {
+    const auto entry = work.find(engine);
+    if (entry != work.end() && !entry->whole)
+        entry->ranges.insert(range);
+    scheduleEngine(engine);
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::scheduleWhole(E* engine) {
+    work.remove(engine);
+    ready.remove(engine);
+    scheduleEngine(engine);
+}
+
+template <class T, class I, class E>
 void StreamProvider<T, I, E>::makeUnavailable(E* engine) {
     if (engine->stream->isAvailable)
         StreamView::change(engine->stream)->isAvailable = false;
@@ -284,12 +331,27 @@ void StreamProvider<T, I, E>::destroyEngine(E* engine) {
     }
     if (holds(engine))
         engines.remove(engine->stream);
+    work.remove(engine);
+    slaveIndex.remove(engine);
+    ready.remove(engine);
     delete engine;
 }
 
 template <class T, class I, class E>
+bool StreamProvider<T, I, E>::isReady(E* engine) {
+    if (ready.contains(engine))
+        return true;
+    if (!engine->isReady())
+        return false;
+    ready.insert(engine);
+    return true;
+}
+
+template <class T, class I, class E>
 void StreamProvider<T, I, E>::dropSlaveStream(E* engine, StreamObject* stream) {
+    ready.remove(engine);
     slaveEngines.remove(stream);
+    slaveRanges.remove(stream);
     engine->mapped.remove(stream);
     StreamView::doRemove(stream);
     delete stream;
@@ -302,8 +364,11 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
     } else {
         auto slaves = std::move(engine->slaves);
         engine->slaves.clear();
+        slaveIndex.remove(engine);
+        ready.remove(engine);
         for (auto& keyed : slaves) {
             slaveEngines.remove(keyed.second.stream);
+            slaveRanges.remove(keyed.second.stream);
             StreamView::doRemove(keyed.second.stream);
             delete keyed.second.stream;
         }
@@ -313,33 +378,77 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
 
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::syncSlaves(E* engine) {
+    const auto pending = work.constFind(engine);
+    if (pending != work.constEnd() && !pending->whole) {
+        for (const Composition::Range* range : pending->ranges)
+            syncSlave(engine, range);
+        return;
+    }
     auto previous = std::move(engine->slaves);
     engine->slaves.clear();
-    QSet<const Composition::Range*> served;
+    auto& index = slaveIndex[engine];
+    index.clear();
     for (auto& keyed : previous) {
         SlaveType& slave = keyed.second;
         if (!slave.range) {
             dropSlaveStream(engine, slave.stream);
             continue;
         }
-        engine->slaves.emplace(slave.range->from, slave);
-        served.insert(slave.range);
+        index.insert(slave.range, engine->slaves.emplace(slave.range->from, slave));
     }
     const Composition::Object* composition = engine->composition;
     for (const Composition::Range* range : composition->ranges) {
-        if (range == composition->range || served.contains(range))
+        if (range == composition->range || index.contains(range))
             continue;
         const auto source = sources.constFind(range);
-        if (source == sources.constEnd() || !source.value()->source)
-            continue;
-        auto* stream = new StreamObject;
-        stream->source = source.value()->source;
-        stream->previewTime = engine->previewTime(source.value());
-        stream->isUsing = true;
-        slaveEngines.insert(stream, engine);
-        engine->slaves.emplace(range->from, SlaveType{stream, range});
-        StreamView::doAdd(stream, false);
+        if (source != sources.constEnd() && source.value()->source)
+            index.insert(range, addSlave(engine, range, source.value()));
     }
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::syncSlave(E* engine, const Composition::Range* range) {
+    const Composition::Object* composition = engine->composition;
+    // A range that left the composition may be gone: only its address is used.
+    const bool member = range != composition->range && composition->ranges.count(range);
+    auto& index = slaveIndex[engine];
+    const auto found = index.find(range);
+    if (found != index.end()) {
+        const SlaveIterator slave = found.value();
+        if (member && slave->second.range == range) {
+            if (slave->first != range->from) {
+                const SlaveType moved = slave->second;
+                engine->slaves.erase(slave);
+                found.value() = engine->slaves.emplace(range->from, moved);
+            }
+            return;
+        }
+        StreamObject* stream = slave->second.stream;
+        engine->slaves.erase(slave);
+        index.erase(found);
+        dropSlaveStream(engine, stream);
+    }
+    if (!member)
+        return;
+    const auto source = sources.constFind(range);
+    if (source != sources.constEnd() && source.value()->source)
+        index.insert(range, addSlave(engine, range, source.value()));
+}
+
+template <class T, class I, class E>
+typename StreamProvider<T, I, E>::SlaveIterator StreamProvider<T, I, E>::addSlave(E* engine,
+                                                                                 const Composition::Range* range,
+                                                                                 const Media::Source<T>* source) {
+    auto* stream = new StreamObject;
+    stream->source = source->source;
+    stream->previewTime = engine->previewTime(source);
+    stream->isUsing = true;
+    slaveEngines.insert(stream, engine);
+    slaveRanges.insert(stream, range);
+    ready.remove(engine);
+    const SlaveIterator slave = engine->slaves.emplace(range->from, SlaveType{stream, range});
+    StreamView::doAdd(stream, false);
+    return slave;
 }
 
 template <class T, class I, class E>
@@ -394,21 +503,41 @@ void StreamProvider<T, I, E>::updateEngine(E* engine) {
         makeUnavailable(engine);
         return;
     }
-    {
+    try {
         EngineLock<E> lock(*engine);
         savePosition(engine);
         syncSlaves(engine);
-        if (!engine->isReady()) {
+        if (!isReady(engine)) {
             lock.unlock();
             makeUnavailable(engine);
             return;
         }
-        fillStreams(engine);
+        // What comes in from here on waits for the next rebuild.
+        const auto pending = work.constFind(engine);
+        const Work done = pending == work.constEnd() ? Work{} : *pending;
+        work.insert(engine, Work{false, {}});
+        if (done.whole) {
+            engine->mapped.clear();
+            fillStreams(engine);
+        } else {
+            const auto& index = slaveIndex[engine];
+            for (const Composition::Range* range : done.ranges) {
+                const auto slave = index.constFind(range);
+                if (slave == index.constEnd())
+                    continue;
+                engine->mapped.remove(slave.value()->second.stream);
+                mapSlave(engine, slave.value()->second);
+            }
+        }
         fillHoles(engine);
         fillTransitions(engine);
         fillSettings(engine);
         engine->fixup();
         restorePosition(engine);
+    } catch (...) {
+        // The maps may be half done: the next rebuild redoes them all.
+        work.remove(engine);
+        throw;
     }
     publish(engine);
 }
@@ -416,7 +545,7 @@ void StreamProvider<T, I, E>::updateEngine(E* engine) {
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::savePosition(E* engine) {
     const StreamObject* stream = engine->stream;
-    if (savedPositions.contains(stream) || engine->mapped.isEmpty() || !engine->isReady() ||
+    if (savedPositions.contains(stream) || engine->mapped.isEmpty() || !isReady(engine) ||
         static_cast<int>(engine->slaves.size()) != engine->mapped.size())
         return;
     try {
@@ -458,17 +587,20 @@ void StreamProvider<T, I, E>::publish(E* engine) {
 
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::fillStreams(E* engine) {
-    engine->mapped.clear();
-    for (const auto& keyed : engine->slaves) {
-        const SlaveType& slave = keyed.second;
-        const StreamRef stream = prepareStream(slave, engine);
-        if (!stream)
-            continue;
-        const auto handle = engine->level2map(slave.range->level)->AddStream(stream);
-        engine->mapped.insert(slave.stream, handle);
-        handle->SetPosition(slave.range->from * 1000);
-        handle->SetZOrder(slave.range->zValue);
-    }
+    for (const auto& keyed : engine->slaves)
+        if (keyed.second.range && !engine->mapped.contains(keyed.second.stream))
+            mapSlave(engine, keyed.second);
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::mapSlave(E* engine, const SlaveType& slave) {
+    const StreamRef stream = prepareStream(slave, engine);
+    if (!stream)
+        return;
+    const auto handle = engine->level2map(slave.range->level)->AddStream(stream);
+    engine->mapped.insert(slave.stream, handle);
+    handle->SetPosition(slave.range->from * 1000);
+    handle->SetZOrder(slave.range->zValue);
 }
 
 }  // namespace Composition

@@ -163,6 +163,11 @@ public:
         ++syncs[composition];
         Base::syncProvidedStreams(composition);
     }
+    void syncProvidedStreams(const Composition::Object* composition,
+                             const QSet<const Composition::Range*>& ranges) override {
+        ++syncs[composition];
+        Base::syncProvidedStreams(composition, ranges);
+    }
 
     Engine* engine(const StreamObject* stream) const { return this->engines.value(stream); }
     std::size_t engineCount() const { return this->engines.size(); }
@@ -172,12 +177,15 @@ public:
     std::map<const Composition::Object*, int> syncs;
     int settingsFilled = 0;
     std::vector<const Composition::Range*> previewed;
+    // The ranges whose clip stream was prepared, in order.
+    std::vector<const Composition::Range*> prepared;
     Throw throwing = Throw::Nowhere;
     // Off: every clip yields no stream, so nothing reaches the map.
     bool mapStreams = true;
 
 protected:
     StreamRef prepareStream(const SlaveType& slave, Engine*) override {
+        prepared.push_back(slave.range);
         if (!mapStreams)
             return nullptr;
         return new FakeStream<I>((slave.range->to - slave.range->from) * 1000);

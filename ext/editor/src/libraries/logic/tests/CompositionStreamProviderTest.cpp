@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -305,6 +306,83 @@ TEST_F(CompositionStreamProviderTest, SlaveStreamsFollowTheirRangesAndLinks) {
     EXPECT_TRUE(slaveStreams(stream).empty());
     EXPECT_EQ(slaves.removed.size(), 2u);
     EXPECT_EQ(video.sourceOf(early), nullptr);
+}
+
+TEST_F(CompositionStreamProviderTest, ARebuildRedoesTheClipStreamsOfTheEditedRangesOnly) {
+    const Range* first = clipRange(0, 1000);
+    const Range* second = clipRange(1000, 2000);
+    const Range* third = clipRange(2000, 3000);
+    place(&composition, {first, second, third}, 3000);
+    const VideoObject* stream = availableStream();
+    auto* engine = engineOf(stream);
+    ASSERT_EQ(engine->mapped.size(), 3);
+    long long version = stream->version;
+    const auto handles = [&] { return engine->mapped; };
+    // Runs an edit, waits for its publication and gives what was prepared.
+    const auto rebuiltBy = [&](const std::function<void()>& edit) {
+        video.prepared.clear();
+        edit();
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return stream->version == version + 1; }));
+        version = stream->version;
+        return video.prepared;
+    };
+
+    auto before = handles();
+    EXPECT_EQ(rebuiltBy([&] { timeline.move(second, 1500, 2500); }), std::vector<const Range*>{second});
+    EXPECT_EQ(engine->mapped.value(slaveStreams(stream)[0]), before.value(slaveStreams(stream)[0]))
+        << "an untouched clip keeps its mapped stream";
+    EXPECT_EQ(engine->mapped.value(slaveStreams(stream)[2]), before.value(slaveStreams(stream)[2]));
+    EXPECT_EQ(engine->mapped.value(slaveStreams(stream)[1])->GetPosition(), 1500000);
+
+    const Range* fourth = clipRange(3000, 4000);
+    EXPECT_EQ(rebuiltBy([&] { place(&composition, {fourth}, 4000); }), std::vector<const Range*>{fourth});
+    EXPECT_EQ(engine->mapped.size(), 4);
+
+    sources.emplace_back();
+    sources.back().source = &clip;
+    EXPECT_EQ(rebuiltBy([&] {
+                  auto chain = linker.change();
+                  chain->src2tgt[third] = {&sources.back()};
+              }),
+              std::vector<const Range*>{third})
+        << "a clip source replaced by its owner gives a new clip stream";
+
+    before = handles();
+    EXPECT_TRUE(rebuiltBy([&] { timeline.erase(&composition, first); }).empty());
+    EXPECT_EQ(engine->mapped.size(), 3);
+    for (const VideoObject* slave : slaveStreams(stream))
+        EXPECT_EQ(engine->mapped.value(slave), before.value(slave));
+
+    EXPECT_EQ(rebuiltBy([&] { timeline.resize(composition.video, 1280); }).size(), 3u)
+        << "a changed output redoes every clip";
+
+    const Range* late = clipRange(5000, 6000, &lateClip);
+    video.prepared.clear();
+    place(&composition, {late}, 6000);
+    pumpFor(40);
+    EXPECT_EQ(stream->version, version) << "not published while a clip stream is missing";
+    const VideoObject* lateSlave = slaves.added.back();
+    ASSERT_EQ(lateSlave->source, &lateClip);
+    slaves.makeReady(lateSlave);
+    EXPECT_EQ(rebuiltBy([] {}), std::vector<const Range*>{late});
+}
+
+TEST_F(CompositionStreamProviderTest, ARebuildAfterAFailedOneRedoesEveryClip) {
+    const Range* first = clipRange(0, 1000);
+    const Range* second = clipRange(1000, 2000);
+    place(&composition, {first, second}, 2000);
+    const VideoObject* stream = availableStream();
+
+    video.throwing = Throw::InFillHoles;
+    timeline.move(second, 1000, 1500);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !stream->isAvailable; }));
+    pumpFor(40);
+    video.throwing = Throw::Nowhere;
+    video.prepared.clear();
+    timeline.move(second, 1000, 1800);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->isAvailable; }));
+
+    EXPECT_EQ(video.prepared, (std::vector<const Range*>{first, second}));
 }
 
 TEST_F(CompositionStreamProviderTest, ALinkReplacedInOneChangeKeepsTheNewSource) {
