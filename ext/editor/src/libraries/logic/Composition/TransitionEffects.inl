@@ -50,7 +50,7 @@ void addTransitionEffect(E& engine, const Composition::Range& range, const Trans
         effect->SetSettings(*settings);
         const auto mappedEffect = engine.level2map(range.level)->AddEffect(effect, range.from * 1000, range.to * 1000);
         if (!mappedEffect) {
-            LOG(ERROR) << "The effect of " << describeTransition(transition, range) << " has not been mapped";
+            LOG(ERROR) << "The effect of " << describeTransition(transition, range) << " has not been mapped; it is left out";
             return;
         }
         engine.effects.append(mappedEffect);
