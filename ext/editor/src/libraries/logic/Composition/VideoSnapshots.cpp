@@ -167,7 +167,14 @@ EngineVideo* Controller::VideoStreamProvider::engineOf(const Composition::Range*
     return nullptr;
 }
 
+bool Controller::VideoStreamProvider::rebuildPending(const EngineVideo* engine) const {
+    return engine->dirty || controller.isDirty(engine->composition);
+}
+
 const char* Controller::VideoStreamProvider::blockedRebuild(const EngineVideo* engine) const {
+    // The controller's pending pass may still orphan the slave.
+    if (controller.isDirty(engine->composition))
+        return nullptr;
     for (const auto& keyed : engine->slaves) {
         const SlaveType& slave = keyed.second;
         // An orphan leaves at the next rebuild.
@@ -187,10 +194,11 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
     EngineVideo* engine = engineOf(output);
     if (!engine)
         return nullptr;
-    if (engine->dirty) {
+    if (rebuildPending(engine)) {
         Wait wait;
-        // The rebuild pass runs inside the wait; the output's stream may go.
-        while (engine && engine->dirty) {
+        // The controller's pass and the rebuild run inside the wait; the
+        // output's stream may go meanwhile.
+        while (engine && rebuildPending(engine)) {
             if (const char* blocked = blockedRebuild(engine))
                 throw std::runtime_error(std::string("The output can not be rebuilt: ") + blocked);
             wait.next("The rebuild of the output");

@@ -90,6 +90,8 @@ private:
     // The engine of the first provided stream whose composition lists the
     // range; null when none.
     EngineVideo* engineOf(const Composition::Range* range) const;
+    // The engine or its composition waits for a rebuild.
+    bool rebuildPending(const EngineVideo* engine) const;
     // Why a dirty engine can not be rebuilt before its composition
     // changes: a slave whose media nobody provides or was taken away. Null
     // when a rebuild may still come.
