@@ -92,7 +92,10 @@ Media::Source<T>& newSource(std::deque<Media::Source<T>>& sources, const T* medi
 
 const Composition::Range* Composer::clip(const Composition::Object* composition, const Media::Video* media,
                                          const Placement& placement) {
-    return place(composition, &newSource(videoSources_, media, placement), placement);
+    Media::Source<Media::Video>* source = &newSource(videoSources_, media, placement);
+    const Composition::Range* range = place(composition, source, placement);
+    videoSourceOf_[range] = source;
+    return range;
 }
 
 const Composition::Range* Composer::clip(const Composition::Object* composition, const Media::Audio* media,
@@ -101,8 +104,7 @@ const Composition::Range* Composer::clip(const Composition::Object* composition,
 }
 
 Media::Source<Media::Video>& Composer::videoSource(const Composition::Range* range) {
-    const auto at = std::find_if(ranges_.begin(), ranges_.end(), [range](const auto& r) { return &r == range; });
-    return videoSources_.at(static_cast<std::size_t>(at - ranges_.begin()));
+    return *videoSourceOf_.at(range);
 }
 
 void Composer::enable(const Composition::Range* range, bool enabled) {

@@ -38,6 +38,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -100,8 +101,8 @@ public:
                                    const Placement& placement);
     const Composition::Range* clip(const Composition::Object* composition, const Media::Audio* media,
                                    const Placement& placement);
-    // The clip source linked to the range by clip(); edit it before the
-    // range goes into a composition, or relink it.
+    // The clip source that clip() linked to a video range; edits reach the
+    // provider at its next rebuild.
     Media::Source<Media::Video>& videoSource(const Composition::Range* range);
     void enable(const Composition::Range* range, bool enabled);
 
@@ -114,6 +115,7 @@ private:
     std::deque<Composition::Range> ranges_;
     std::deque<Media::Source<Media::Video>> videoSources_;
     std::deque<Media::Source<Media::Audio>> audioSources_;
+    std::map<const Composition::Range*, Media::Source<Media::Video>*> videoSourceOf_;
     ProviderTests::SourceLinker<Media::Video> videoLinks_;
     ProviderTests::SourceLinker<Media::Audio> audioLinks_;
 };

@@ -106,6 +106,8 @@ TEST_F(VideoSnapshotTest, AnOutputSnapshotReadsAStageOfTheEngineWithoutTheExclud
 
     EXPECT_EQ(stream->impl->GetPosition(), playing) << "the player goes on from where it was";
     EXPECT_EQ(stream->version, 1) << "no rebuild";
+    EXPECT_NEAR(at(stream, 1500).red(), rampGray(frameStart(1500)), 2) << "the excluded clips are back";
+    EXPECT_TRUE(isRed(at(stream, 500))) << "the excluded clips are back";
     for (const long long time : {0LL, 500LL, 1200LL, 1999LL}) {
         const auto snapshot = editor.output(composition->video, time);
         ASSERT_NE(snapshot, nullptr) << time;
