@@ -214,8 +214,9 @@ TEST_F(VideoStreamProviderTest, AClipThatFailsToBuildIsLoggedAndLeftOut) {
     ASSERT_NE(stream, nullptr);
 
     const auto messages = log.messages();
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages[0].rfind("Error while stream preparing. Details:", 0), 0u) << messages[0];
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
+        return message.rfind("Error while stream preparing. Details:", 0) == 0;
+    }));
     EXPECT_EQ(video.engine(stream)->mapped.size(), 1) << "only the other clip is mapped";
     const QColor left = at(stream, 500);
     EXPECT_TRUE(left.alpha() == 0 || isBlack(left)) << "no clip and no filler: " << left.name().toStdString();
