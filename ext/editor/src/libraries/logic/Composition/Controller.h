@@ -28,6 +28,8 @@ namespace Composition {
 // GUI thread only; the pass runs from the GUI thread's event loop.
 class Controller : public BaseController {
 public:
+    class VideoStreamProvider;
+
     Controller();
     // Drops a pending pass.
     ~Controller() override;
