@@ -10,7 +10,6 @@
 #include <engine/IFilterFactory.h>
 #include <engine/IFilterFrameRate.h>
 #include <engine/IFilterOverlay.h>
-#include <engine/ProcException.h>
 #include <engine/Settings.h>
 #include <engine/SettingsFilterCutController.h>
 #include <engine/SettingsFilterFrameRate.h>
@@ -33,20 +32,6 @@ namespace {
 
 // Antialiasing of shapes and text, smooth pixmaps, high-quality antialiasing.
 constexpr int TITLE_RENDER_HINTS = 15;
-
-IFilterFactory& filters() {
-    return *Korvel::Core::CoreManager::Instance().GetFilterFactory();
-}
-
-// `object`, or a logged FilterException naming `what` when it is null.
-template <class P>
-P required(P object, const char* what) {
-    if (!object) {
-        LOG(ERROR) << "The video engine has no " << what;
-        KORVEL_THROW_PROC(FilterException(), TE_UNKNOWN, std::string("The video engine has no ") + what);
-    }
-    return object;
-}
 
 const Media::Video& outputOf(const Stream::Object<Media::Video, IStreamVideo>* stream) {
     if (!stream || !stream->source)
@@ -159,14 +144,6 @@ bool EngineVideo::isReady() const {
             return false;
     }
     return true;
-}
-
-boost::intrusive_ptr<IEffectVideo> EngineVideo::createTransitionEffect(const std::string& classId) {
-    auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(classId,
-                                                                                              ImplNames::DEFAULT);
-    if (!effect)
-        LOG(ERROR) << "No video transition effect of class \"" << classId << "\"";
-    return effect;
 }
 
 long long EngineVideo::previewTime(const Media::Source<Media::Video>* const source) const {

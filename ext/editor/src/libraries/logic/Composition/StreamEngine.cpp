@@ -7,18 +7,48 @@
 #include <interface/Media/Video.h>
 #include <interface/Stream/Object.h>
 
+#include <engine/IFilterFactory.h>
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
+#include <engine/ProcException.h>
+#include <engine/SettingsFilterCutController.h>
 #include <engine/compose/IMappedEffect.h>
 #include <engine/compose/IMappedStream.h>
 #include <engine/compose/ISmartMapAudio.h>
 #include <engine/compose/ISmartMapVideo.h>
+#include <engine/core/CoreManager.h>
+#include <engine/effects/IEffectAudio.h>
+#include <engine/effects/IEffectFactory.h>
+#include <engine/effects/IEffectVideo.h>
 
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Composition {
+
+namespace {
+
+const char* kindOf(const Media::Video*) {
+    return "video";
+}
+
+const char* kindOf(const Media::Audio*) {
+    return "audio";
+}
+
+boost::intrusive_ptr<Korvel::Proc::IEffectVideo> makeEffect(const std::string& classId, const std::string& implName,
+                                                            const Korvel::Proc::IEffectVideo*) {
+    return Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(classId, implName);
+}
+
+boost::intrusive_ptr<Korvel::Proc::IEffectAudio> makeEffect(const std::string& classId, const std::string& implName,
+                                                            const Korvel::Proc::IEffectAudio*) {
+    return Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateAudioEffect(classId, implName);
+}
+
+}  // namespace
 
 template <class T, class I, class M, class P>
 StreamEngine<T, I, M, P>::~StreamEngine() = default;
@@ -41,6 +71,33 @@ boost::intrusive_ptr<I> StreamEngine<T, I, M, P>::createEmptyStream(long long du
     if (!empty)
         LOG(ERROR) << "No empty stream of " << duration << " us has been made";
     return empty;
+}
+
+template <class T, class I, class M, class P>
+boost::intrusive_ptr<typename StreamEngine<T, I, M, P>::Effect> StreamEngine<T, I, M, P>::createTransitionEffect(
+    const std::string& classId) {
+    return createEffect(classId, Korvel::Proc::ImplNames::DEFAULT);
+}
+
+template <class T, class I, class M, class P>
+boost::intrusive_ptr<typename StreamEngine<T, I, M, P>::Effect> StreamEngine<T, I, M, P>::createEffect(
+    const std::string& classId, const std::string& implName) {
+    auto effect = makeEffect(classId, implName, static_cast<const Effect*>(nullptr));
+    if (!effect)
+        LOG(ERROR) << "No " << kindOf(static_cast<const T*>(nullptr)) << " effect of class \"" << classId << "\"";
+    return effect;
+}
+
+template <class T, class I, class M, class P>
+Korvel::Proc::IFilterFactory& StreamEngine<T, I, M, P>::filters() {
+    return *Korvel::Core::CoreManager::Instance().GetFilterFactory();
+}
+
+template <class T, class I, class M, class P>
+void StreamEngine<T, I, M, P>::missing(const char* what) {
+    const std::string message = std::string("The ") + kindOf(static_cast<const T*>(nullptr)) + " engine has no " + what;
+    LOG(ERROR) << message;
+    KORVEL_THROW_PROC(Korvel::Proc::FilterException(), Korvel::Proc::TE_UNKNOWN, message);
 }
 
 template <class T, class I, class M, class P>
@@ -73,6 +130,13 @@ long long StreamEngine<T, I, M, P>::length() const {
     if (!composition || !composition->range)
         return 0;
     return composition->range->to - composition->range->from;
+}
+
+template <class T, class I, class M, class P>
+Korvel::Proc::SettingsFilterCutController StreamEngine<T, I, M, P>::cutSettings() const {
+    const long long start = stream->from > 0 ? stream->from * 1000 : 0;
+    const long long end = stream->to > 0 ? stream->to * 1000 : length() * 1000;
+    return Korvel::Proc::SettingsFilterCutController(start, end, std::numeric_limits<long long>::min(), false);
 }
 
 template class StreamEngine<Media::Video, Korvel::Proc::IStreamVideo, Korvel::Proc::ISmartMapVideo,
