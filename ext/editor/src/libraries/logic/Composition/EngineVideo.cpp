@@ -6,7 +6,6 @@
 #include <interface/Media/Video.h>
 #include <interface/Stream/Object.h>
 
-#include <basekit/Exception.h>
 #include <engine/IFilterFactory.h>
 #include <engine/IFilterFrameRate.h>
 #include <engine/IFilterOverlay.h>
@@ -22,8 +21,6 @@
 
 #include <glog/logging.h>
 
-#include <stdexcept>
-
 namespace Composition {
 
 using namespace Korvel::Proc;
@@ -33,16 +30,10 @@ namespace {
 // Antialiasing of shapes and text, smooth pixmaps, high-quality antialiasing.
 constexpr int TITLE_RENDER_HINTS = 15;
 
-const Media::Video& outputOf(const Stream::Object<Media::Video, IStreamVideo>* stream) {
-    if (!stream || !stream->source)
-        throw Korvel::AddStack<std::invalid_argument>("EngineVideo");
-    return *stream->source;
-}
-
 }  // namespace
 
 EngineVideo::EngineVideo(const Stream::Object<Media::Video, IStreamVideo>* stream) : StreamEngine(stream) {
-    const Media::Video& format = outputOf(stream);
+    const Media::Video& video = format();
     mainMap = required(filters().CreateSmartMapVideo(ImplNames::DEFAULT), "main map");
     upperMap = required(filters().CreateSmartMapVideo(ImplNames::DEFAULT), "upper map");
 
@@ -50,7 +41,7 @@ EngineVideo::EngineVideo(const Stream::Object<Media::Video, IStreamVideo>* strea
     titleOverlay->SetRenderHints(QPainter::RenderHints(TITLE_RENDER_HINTS));
 
     boost::intrusive_ptr<IStreamVideo> chain = upperMap;
-    if (!format.forExport)
+    if (!video.forExport)
         chain = required(filters().CreateFilter(chain, SettingsFrameUploader(), ImplNames::DEFAULT), "frame uploader");
 
     overlayFilter = required(filters().CreateOverlayFilter(chain, ImplNames::DEFAULT), "overlay filter");
@@ -60,7 +51,7 @@ EngineVideo::EngineVideo(const Stream::Object<Media::Video, IStreamVideo>* strea
                              "cut controller");
     const auto cut = required(cutController->Connect(overlayFilter), "cut stream");
 
-    const SettingsFilterFrameRate rate(boost::rational<long long>(format.frameRateN, format.frameRateD));
+    const SettingsFilterFrameRate rate(boost::rational<long long>(video.frameRateN, video.frameRateD));
     frameRateFilter = required(boost::dynamic_pointer_cast<IFilterFrameRate>(
                                    filters().CreateFilter(cut, rate, ImplNames::DEFAULT)),
                                "frame-rate filter");

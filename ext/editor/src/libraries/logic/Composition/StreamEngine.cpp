@@ -7,6 +7,7 @@
 #include <interface/Media/Video.h>
 #include <interface/Stream/Object.h>
 
+#include <basekit/Exception.h>
 #include <engine/IFilterFactory.h>
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace Composition {
 
@@ -36,6 +38,14 @@ const char* kindOf(const Media::Video*) {
 
 const char* kindOf(const Media::Audio*) {
     return "audio";
+}
+
+const char* engineOf(const Media::Video*) {
+    return "EngineVideo";
+}
+
+const char* engineOf(const Media::Audio*) {
+    return "EngineAudio";
 }
 
 boost::intrusive_ptr<Korvel::Proc::IEffectVideo> makeEffect(const std::string& classId, const std::string& implName,
@@ -86,6 +96,13 @@ boost::intrusive_ptr<typename StreamEngine<T, I, M, P>::Effect> StreamEngine<T, 
     if (!effect)
         LOG(ERROR) << "No " << kindOf(static_cast<const T*>(nullptr)) << " effect of class \"" << classId << "\"";
     return effect;
+}
+
+template <class T, class I, class M, class P>
+const T& StreamEngine<T, I, M, P>::format() const {
+    if (!stream || !stream->source)
+        throw Korvel::AddStack<std::invalid_argument>(engineOf(static_cast<const T*>(nullptr)));
+    return *stream->source;
 }
 
 template <class T, class I, class M, class P>

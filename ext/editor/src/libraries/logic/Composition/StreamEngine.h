@@ -114,6 +114,10 @@ public:
     bool previewDirty = false;
 
 protected:
+    // The output (the stream object's source). Throws std::invalid_argument
+    // naming the engine for a stream without a source: the engine cannot be
+    // built without its format.
+    const T& format() const;
     static Korvel::Proc::IFilterFactory& filters();
     // A new effect of the maps' kind; null, with an error in the log, when
     // the effect factory has none of the class.

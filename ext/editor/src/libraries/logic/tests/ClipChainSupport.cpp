@@ -286,6 +286,17 @@ std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block) {
     return samples;
 }
 
+std::vector<double> samplesOf(Korvel::Proc::IStreamAudio& stream) {
+    stream.RequestSeek(0, nullptr);
+    stream.DoSeek();
+    std::vector<double> samples;
+    while (const auto block = stream.Read()) {
+        const std::vector<double> more = samplesOf(*block);
+        samples.insert(samples.end(), more.begin(), more.end());
+    }
+    return samples;
+}
+
 Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
     std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::transparent));
     const QImage pixels = image->convertToFormat(QImage::Format_ARGB32);

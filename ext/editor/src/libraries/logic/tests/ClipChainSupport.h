@@ -108,6 +108,8 @@ std::string steadyTone();
 
 // The first channel's samples of a block as fractions of full scale.
 std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block);
+// The first channel's samples of a whole stream, read from its start.
+std::vector<double> samplesOf(Korvel::Proc::IStreamAudio& stream);
 // Alpha and gray (red) of the middle pixel of a frame.
 struct Pixel {
     int alpha;
