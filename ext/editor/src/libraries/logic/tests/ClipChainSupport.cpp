@@ -217,6 +217,15 @@ void Catalogue::notify(const Effect::Details::RemoveAllPiPEffectsRequest& reques
     moveListed(request, pips);
 }
 
+void Catalogue::notify(const Effect::Details::SortRequest& request) {
+    const auto rank = [this](const Effect::Object* effect) {
+        const auto entry = order.find(effect->id);
+        return entry == order.end() ? 0 : entry->second;
+    };
+    std::stable_sort(request.effects->begin(), request.effects->end(),
+                     [&rank](const Effect::Object* a, const Effect::Object* b) { return rank(a) < rank(b); });
+}
+
 boost::intrusive_ptr<Korvel::Proc::IStreamVideo> videoOf(const std::string& path, int stream) {
     return Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(open(path)->GetStream(stream));
 }

@@ -71,11 +71,12 @@ public:
     int kind;
 };
 
-// Answers settings requests and splits effect lists as the effects
-// catalogue does, by effect identifier.
+// Answers settings requests, splits effect lists and sorts them as the
+// effects catalogue does, by effect identifier.
 class Catalogue : public PubSub::Subscriber<Effect::Details::SettingsRequest,
                                             Effect::Details::RemoveAllStaticEffectsRequest,
-                                            Effect::Details::RemoveAllPiPEffectsRequest>,
+                                            Effect::Details::RemoveAllPiPEffectsRequest,
+                                            Effect::Details::SortRequest>,
                   public PubSub::Publisher<Effect::Details::SettingsNotification> {
 public:
     struct Entry {
@@ -87,8 +88,11 @@ public:
     void notify(const Effect::Details::SettingsRequest& request) override;
     void notify(const Effect::Details::RemoveAllStaticEffectsRequest& request) override;
     void notify(const Effect::Details::RemoveAllPiPEffectsRequest& request) override;
+    // Stable, by `order`; identifiers it does not list keep rank 0.
+    void notify(const Effect::Details::SortRequest& request) override;
 
     std::map<std::string, Entry> entries;
+    std::map<std::string, int> order;
     std::set<std::string> statics;
     std::set<std::string> pips;
     // The frame sizes asked for, in order.

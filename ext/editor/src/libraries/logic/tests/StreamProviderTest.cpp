@@ -18,6 +18,7 @@
 #include <engine/core/Property.h>
 
 #include <EventLoop.h>
+#include "FileRequester.h"
 #include "StreamHolder.h"
 #include <MediaFixtures.h>
 
@@ -153,26 +154,6 @@ public:
     Script audio;
 };
 
-// Opens files as the timeline does.
-class FileRequester : public Media::View<Media::File> {
-public:
-    FileRequester() : PubSub::Agent("FileRequester") {}
-
-    const Media::File* open(const std::string& path) {
-        paths_.push_back(std::make_unique<Types::String>(QString::fromStdString(path)));
-        auto* file = new Media::File;
-        file->path = paths_.back().get();
-        file->isOpening = true;
-        doAdd(file, false);
-        TestSupport::pumpUntil([file] { return !file->isOpening; });
-        return file;
-    }
-    void close(const Media::File* file) { doRemove(file); }
-
-private:
-    std::vector<std::unique_ptr<Types::String>> paths_;
-};
-
 class StreamProviderTest : public ::testing::Test {
 protected:
     StreamProviderTest() : media(&parsers, &creators, &creators) {}
@@ -187,7 +168,7 @@ protected:
     Core::ExecutorFactory parsers;
     FakeCreators creators;
     Media::Controller media;
-    FileRequester files;
+    TestSupport::FileRequester files;
     TestSupport::StreamHolder<Media::Video, IStreamVideo> videoHolder;
     TestSupport::StreamHolder<Media::Audio, IStreamAudio> audioHolder;
 };
@@ -426,7 +407,7 @@ TEST(StreamProviderWithDecoders, ConsumersOfOneFileShareTheDecodedStreamAndPrevi
     Task::Controller tasks;
     Core::ExecutorFactory factory;
     Media::Controller media(&factory, &factory, &factory);
-    FileRequester files;
+    TestSupport::FileRequester files;
     TestSupport::StreamHolder<Media::Video, IStreamVideo> holder;
 
     const Media::File* one = files.open(Fixture("h264_aac.mp4"));
