@@ -6,6 +6,7 @@
 namespace Transition::Id {
 
 extern const std::string Unknown;
+extern const std::string Crossfade;
 extern const std::string AudioCrossfade;
 
 }  // namespace Transition::Id

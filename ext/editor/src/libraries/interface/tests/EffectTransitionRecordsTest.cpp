@@ -84,6 +84,7 @@ TEST(EffectTransitionRecordsTest, ConstructorsSetOnlyTheIdentifiers) {
     EXPECT_EQ(crossfade.id, "1808c972-d33f-484b-9a88-df088faf3be4");
     EXPECT_EQ(crossfade.id, Transition::Id::AudioCrossfade);
     EXPECT_EQ(Transition::Id::Unknown, "a549f16a-3002-48ef-864c-5927572855f6");
+    EXPECT_EQ(Transition::Id::Crossfade, "171d91b7-88b4-47d2-a151-72a7e3b4fc52");
 }
 
 TEST(EffectTransitionRecordsTest, KindOfEffect) {

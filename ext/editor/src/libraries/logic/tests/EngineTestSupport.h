@@ -29,6 +29,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -137,9 +138,11 @@ public:
 
     // Fills the engine as a rebuild does, under its lock: the clips on their
     // levels' maps, black in the holes of level 16, the consumer's window
-    // [from, to) ms (to 0: the composition's end), the frame rate, fixup,
-    // then a seek to 0.
-    void rebuild(const std::vector<Clip>& clips, long long from = 0, long long to = 0) {
+    // [from, to) ms (to 0: the composition's end), the frame rate, the
+    // `beforeFixup` step (the provider's transitions), fixup, then a seek
+    // to 0.
+    void rebuild(const std::vector<Clip>& clips, long long from = 0, long long to = 0,
+                 const std::function<void()>& beforeFixup = nullptr) {
         Composition::EngineLock lock(*engine);
         engine->mapped.clear();
         engine->fillers.clear();
@@ -170,6 +173,8 @@ public:
         const long long end = to > 0 ? to * 1000 : engine->length() * 1000;
         engine->cutController->SetSettings(Korvel::Proc::SettingsFilterCutController(
             start, end, std::numeric_limits<long long>::min(), false));
+        if (beforeFixup)
+            beforeFixup();
         engine->fixup();
         engine->impl()->RequestSeek(0, nullptr);
         engine->impl()->DoSeek();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QMap>
+
+#include <optional>
+
+namespace Transition {
+class Object;
+}
+
+namespace Composition {
+
+class Range;
+
+// Maps the engine's transitions anew: empties engine.effects (the effects
+// of the previous build and the engine's own fixed ones leave the maps),
+// then, for each level that has a slave, but `leftOutLevel`, in ascending
+// order, and for each range of `transitions` on that level that belongs to
+// engine.composition and is enabled, in the table's order: asks the
+// catalogue for the transition's settings, makes the engine's effect of
+// their class, gives it a linear progress from 0 to 1 000 000 and the
+// settings, maps it over the range on the level's map and appends the
+// handle to engine.effects.
+// A transition without settings (a kind the catalogue does not know), a
+// request that throws, or an effect that is not made or not mapped is left
+// out with an error in the log; the others are mapped all the same.
+//
+// E offers composition, slaves (Slave values with a range), effects (a
+// list of IMappedEffect handles), level2map(int) and
+// createTransitionEffect(classId). Run with the engine locked, GUI thread.
+template <class E>
+void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, const Transition::Object*>& transitions,
+                           std::optional<int> leftOutLevel);
+
+}  // namespace Composition
+
+#include <logic/Composition/TransitionEffects.inl>

@@ -1,0 +1,88 @@
+// Member definitions of Composition::fillTransitionEffects; included by its header only.
+
+#include <logic/Transition/SettingsRequester.h>
+
+#include <interface/Composition/Range.h>
+#include <interface/Transition/Object.h>
+
+#include <engine/Settings.h>
+#include <engine/compose/IMappedEffect.h>
+#include <engine/effects/TimeToProgress.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+#include <exception>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace Composition {
+
+namespace Details {
+
+// "transition <id> over [from, to] ms on level <level>", for the log.
+inline std::string describeTransition(const Transition::Object* transition, const Composition::Range& range) {
+    std::ostringstream text;
+    text << "transition \"" << (transition ? transition->id : std::string()) << "\" over [" << range.from << ", "
+         << range.to << "] ms on level " << range.level;
+    return text.str();
+}
+
+// Maps the effect of one transition; logs and leaves it out when it fails.
+template <class E>
+void addTransitionEffect(E& engine, const Composition::Range& range, const Transition::Object* transition) {
+    try {
+        const Transition::SettingsRequester requester(transition);
+        const Korvel::Proc::Settings* settings = requester.settings();
+        if (!settings) {
+            LOG(ERROR) << "No settings for " << describeTransition(transition, range) << "; it is left out";
+            return;
+        }
+        const auto effect = engine.createTransitionEffect(settings->GetClassId());
+        if (!effect) {
+            LOG(ERROR) << "No effect of class \"" << settings->GetClassId() << "\" for "
+                       << describeTransition(transition, range) << "; it is left out";
+            return;
+        }
+        effect->SetTimeToProgress(
+            Korvel::Proc::TimeToProgress(0, 1000000, &Korvel::Proc::TimeToProgress::Linear));
+        effect->SetSettings(*settings);
+        const auto mappedEffect = engine.level2map(range.level)->AddEffect(effect, range.from * 1000, range.to * 1000);
+        if (!mappedEffect) {
+            LOG(ERROR) << "The effect of " << describeTransition(transition, range) << " has not been mapped; it is left out";
+            return;
+        }
+        engine.effects.append(mappedEffect);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "Exception has been caught while mapping " << describeTransition(transition, range)
+                   << "; it is left out. Details: " << boost::diagnostic_information(e);
+    }
+}
+
+}  // namespace Details
+
+template <class E>
+void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, const Transition::Object*>& transitions,
+                           std::optional<int> leftOutLevel) {
+    engine.effects.clear();
+
+    std::set<int> levels;
+    for (const auto& entry : engine.slaves) {
+        if (entry.second.range)
+            levels.insert(entry.second.range->level);
+    }
+    if (leftOutLevel)
+        levels.erase(*leftOutLevel);
+
+    for (const int level : levels) {
+        for (auto entry = transitions.cbegin(); entry != transitions.cend(); ++entry) {
+            const Composition::Range* range = entry.key();
+            if (range->level != level || range->parent != engine.composition || !range->enabled)
+                continue;
+            Details::addTransitionEffect(engine, *range, entry.value());
+        }
+    }
+}
+
+}  // namespace Composition
