@@ -26,6 +26,9 @@ namespace Composition {
 // GUI thread only; the pass runs from the GUI thread's event loop.
 class Controller : public BaseController {
 public:
+    // The stream provider of the compositions' audio outputs.
+    class AudioStreamProvider;
+
     Controller();
     // Drops a pending pass.
     ~Controller() override;

@@ -112,6 +112,13 @@ void EngineAudio::fixup() {
     }
 }
 
+Korvel::Conf::SampleInfo EngineAudio::sampleInfo() const {
+    const Media::Audio& audio = format();
+    Korvel::Conf::SampleInfo info;
+    info.Init(audio.sampleFormat, audio.sampleRate, audio.channelLayout);
+    return info;
+}
+
 long long EngineAudio::previewTime(const Media::Source<Media::Audio>* const) const {
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <engine/IFilterAudioMixer.h>
 #include <engine/IFilterCutController.h>
 #include <engine/IStreamAudio.h>
+#include <engine/SampleInfo.h>
 #include <engine/compose/IMappedStream.h>
 #include <engine/compose/ISmartMapAudio.h>
 #include <engine/effects/IEffectAudio.h>
@@ -70,6 +71,10 @@ public:
     // handles go to `fillers` and `effects`. A filler or effect that cannot
     // be made is left out with an error in the log.
     void fixup() override;
+    // The output's sample description, which the maps hand out and the
+    // clips' streams are built for. Throws std::invalid_argument for a
+    // stream without a source.
+    Korvel::Conf::SampleInfo sampleInfo() const;
     // Always 0: an audio preview covers the clip from its start.
     long long previewTime(const Media::Source<Media::Audio>* const source) const override;
 

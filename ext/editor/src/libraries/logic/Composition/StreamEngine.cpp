@@ -143,6 +143,18 @@ QList<Composition::Range> StreamEngine<T, I, M, P>::findHoles(int level) const {
 }
 
 template <class T, class I, class M, class P>
+void StreamEngine<T, I, M, P>::fillGaps(int level) {
+    for (const Composition::Range& hole : findHoles(level)) {
+        const auto empty = createEmptyStream((hole.to - hole.from) * 1000);
+        if (!empty)
+            continue;
+        const auto filler = level2map(level)->AddStream(empty);
+        filler->SetPosition(hole.from * 1000);
+        fillers.append(filler);
+    }
+}
+
+template <class T, class I, class M, class P>
 long long StreamEngine<T, I, M, P>::length() const {
     if (!composition || !composition->range)
         return 0;
