@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 namespace ClipTest {
 
@@ -304,6 +305,28 @@ std::vector<double> samplesOf(Korvel::Proc::IStreamAudio& stream) {
         samples.insert(samples.end(), more.begin(), more.end());
     }
     return samples;
+}
+
+std::vector<std::string> spanMismatches(const std::vector<double>& samples, int rate, const std::vector<Span>& spans) {
+    constexpr long long margin = 5;
+    constexpr double tolerance = 2e-3;
+    std::vector<std::string> mismatches;
+    for (const Span& span : spans) {
+        std::ostringstream where;
+        where << "[" << span.from << ", " << span.to << ") ms, level " << span.value << ": ";
+        const auto first = static_cast<std::size_t>((span.from + margin) * rate / 1000);
+        const auto last = static_cast<std::size_t>((span.to - margin) * rate / 1000);
+        if (last > samples.size()) {
+            mismatches.push_back(where.str() + "the samples end at " + std::to_string(samples.size()));
+            continue;
+        }
+        const auto [low, high] = std::minmax_element(samples.begin() + first, samples.begin() + last);
+        if (*low < span.value - tolerance || *high > span.value + tolerance) {
+            where << "from " << *low << " to " << *high;
+            mismatches.push_back(where.str());
+        }
+    }
+    return mismatches;
 }
 
 Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {

@@ -20,6 +20,7 @@
 
 #include <MediaFixtures.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,25 +117,14 @@ public:
     std::unique_ptr<Composition::EngineAudio> engine;
 };
 
-// The level expected over [from, to) ms of samples at RATE; the first and
-// last 5 ms of each span are left out, where the clips' resampling settles.
-struct Span {
-    long long from;
-    long long to;
-    double value;
-};
-
-void expectSpans(const std::vector<double>& samples, const std::vector<Span>& spans) {
-    constexpr long long margin = 5;
-    for (const Span& span : spans) {
-        const std::size_t first = (span.from + margin) * RATE / 1000;
-        const std::size_t last = (span.to - margin) * RATE / 1000;
-        ASSERT_LE(last, samples.size()) << "the output ends before " << span.to << " ms";
-        const auto [low, high] = std::minmax_element(samples.begin() + first, samples.begin() + last);
-        EXPECT_NEAR(*low, span.value, 2e-3) << "over [" << span.from << ", " << span.to << ") ms";
-        EXPECT_NEAR(*high, span.value, 2e-3) << "over [" << span.from << ", " << span.to << ") ms";
-    }
+MATCHER_P(HoldsSpans, spans, "holds the spans' levels") {
+    const auto mismatches = ClipTest::spanMismatches(arg, RATE, spans);
+    for (const auto& mismatch : mismatches)
+        *result_listener << "\n  " << mismatch;
+    return mismatches.empty();
 }
+
+using Spans = std::vector<ClipTest::Span>;
 
 TEST(EngineAudio, BuildsALockableOutputOverTheLevelMixerWithoutMaps) {
     Composed composed(1000);
@@ -177,21 +167,20 @@ TEST(EngineAudio, MixesTheSharedLevelsByTheMixerEffectAndLevel48OnlyInTheLevelMi
     EXPECT_EQ(engine.effects.size(), 1);
     EXPECT_FALSE(engine.mixerFiller);
 
-    SCOPED_TRACE("the shared map: levels 96 and 64 summed, nothing of level 48");
-    expectSpans(ClipTest::samplesOf(*engine.levelMaps.value(-1)),
-                {{0, 500, 0.25}, {500, 1000, 0.375}, {1000, 1500, 0.125}, {1500, 2000, 0}});
-    SCOPED_TRACE("the level-48 map alone");
-    expectSpans(ClipTest::samplesOf(*engine.levelMaps.value(48)), {{0, 250, 0}, {250, 750, 0.5}});
+    // Levels 96 and 64 summed on the shared map, nothing of level 48.
+    EXPECT_THAT(ClipTest::samplesOf(*engine.levelMaps.value(-1)),
+                HoldsSpans(Spans{{0, 500, 0.25}, {500, 1000, 0.375}, {1000, 1500, 0.125}, {1500, 2000, 0}}));
+    EXPECT_THAT(ClipTest::samplesOf(*engine.levelMaps.value(48)), HoldsSpans(Spans{{0, 250, 0}, {250, 750, 0.5}}));
 
-    SCOPED_TRACE("the output: every level summed");
+    // Every level summed in the output.
     const auto samples = composed.samples();
     EXPECT_EQ(samples.size(), 2u * RATE);
-    expectSpans(samples, {{0, 250, 0.25},
-                          {250, 500, 0.75},
-                          {500, 750, 0.875},
-                          {750, 1000, 0.375},
-                          {1000, 1500, 0.125},
-                          {1500, 2000, 0}});
+    EXPECT_THAT(samples, HoldsSpans(Spans{{0, 250, 0.25},
+                                          {250, 500, 0.75},
+                                          {500, 750, 0.875},
+                                          {750, 1000, 0.375},
+                                          {1000, 1500, 0.125},
+                                          {1500, 2000, 0}}));
 }
 
 TEST(EngineAudio, GivesSilenceOfTheWholeLengthWithoutClips) {
@@ -208,7 +197,7 @@ TEST(EngineAudio, GivesSilenceOfTheWholeLengthWithoutClips) {
     // Clips take the filler's place.
     composed.rebuild({{0, 1000, 96, 0.25}});
     EXPECT_FALSE(engine.mixerFiller);
-    expectSpans(composed.samples(), {{0, 1000, 0.25}, {1000, 1500, 0}});
+    EXPECT_THAT(composed.samples(), HoldsSpans(Spans{{0, 1000, 0.25}, {1000, 1500, 0}}));
 }
 
 TEST(EngineAudio, AddsNothingForAnEmptyComposition) {
@@ -228,7 +217,7 @@ TEST(EngineAudio, CutsTheConsumersWindowOutOfTheComposition) {
     composed.rebuild({{0, 1000, 96, 0.25}, {1000, 2000, 96, 0.125}});
     const auto samples = composed.samples();
     EXPECT_EQ(samples.size(), static_cast<std::size_t>(RATE));
-    expectSpans(samples, {{0, 500, 0.25}, {500, 1000, 0.125}});
+    EXPECT_THAT(samples, HoldsSpans(Spans{{0, 500, 0.25}, {500, 1000, 0.125}}));
 }
 
 TEST(EngineAudio, ShowsEveryPreviewFromTheClipsStart) {
