@@ -26,7 +26,8 @@ namespace Composition {
 // GUI thread only; the pass runs from the GUI thread's event loop.
 class Controller : public BaseController {
 public:
-    // The stream provider of the compositions' audio outputs.
+    // The stream providers of the compositions' video and audio outputs.
+    class VideoStreamProvider;
     class AudioStreamProvider;
 
     Controller();

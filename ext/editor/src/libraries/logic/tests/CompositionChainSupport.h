@@ -28,6 +28,7 @@
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
 #include <interface/Media/Audio.h>
+#include <interface/Media/Messages.h>
 #include <interface/Media/Source.h>
 #include <interface/Media/Video.h>
 #include <interface/Transition/Object.h>
@@ -41,6 +42,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace CompositionTest {
 
@@ -138,6 +141,32 @@ private:
     ProviderTests::SourceLinker<Media::Video> videoLinks_;
     ProviderTests::SourceLinker<Media::Audio> audioLinks_;
     TransitionLinker transitionLinks_;
+};
+
+// Records every clip stream request of the media kind T as the source
+// controller receives it; S is the stream, Settings the request's settings.
+template <class T, class S, class Settings>
+class BuildRequests : public PubSub::Subscriber<Media::Details::StreamBuildRequest<T, S, Settings>> {
+public:
+    struct Request {
+        // A copy of the clip source asked for; its pointers are the asker's.
+        Media::Source<T> source;
+        std::vector<std::string> effects;
+        Settings settings;
+        long long length;
+        const T* format;
+    };
+
+    BuildRequests() : PubSub::Agent("BuildRequests") { this->subscribeAll(typeid(Media::Source<T>).name()); }
+
+    void notify(const Media::Details::StreamBuildRequest<T, S, Settings>& request) override {
+        std::vector<std::string> effects;
+        for (const Effect::Object* effect : request.object->effects)
+            effects.push_back(effect->id);
+        heard.push_back({*request.object, effects, *request.settings, request.length, request.format});
+    }
+
+    std::vector<Request> heard;
 };
 
 // Asks `consumer` for the stream of `output` and runs the event loop until

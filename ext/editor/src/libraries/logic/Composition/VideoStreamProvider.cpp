@@ -1,0 +1,136 @@
+#include "logic/Composition/VideoStreamProvider.h"
+
+#include <logic/Composition/RangePreview.h>
+#include <logic/Composition/TransitionEffects.h>
+#include <logic/Resource/Video.h>
+
+#include <interface/Media/StreamBuilder.h>
+#include <interface/Media/Video.h>
+
+#include <engine/IFilterCutController.h>
+#include <engine/IFilterFrameRate.h>
+#include <engine/SettingsFilterCutController.h>
+#include <engine/SettingsFilterFrameRate.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <boost/rational.hpp>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+
+namespace Composition {
+
+using Korvel::Proc::SettingsResizer;
+
+namespace {
+
+using VideoBuilder = Media::StreamBuilder<Media::Video, Korvel::Proc::IStreamVideo, SettingsResizer>;
+
+// The fit mode of an output's resize mode; letterbox for unknown modes.
+int fitModeOf(int resizeMode) {
+    switch (resizeMode) {
+    case Media::Video::Stretch:
+        return SettingsResizer::FIT_STRETCH;
+    case Media::Video::Crop:
+        return SettingsResizer::FIT_CROP;
+    default:
+        return SettingsResizer::FIT_LETTERBOX;
+    }
+}
+
+}  // namespace
+
+Controller::VideoStreamProvider::VideoStreamProvider(Controller& controller)
+    : PubSub::Agent(static_cast<const PubSub::Agent&>(controller)), StreamProvider(controller) {}
+
+Controller::VideoStreamProvider::~VideoStreamProvider() = default;
+
+SettingsResizer Controller::VideoStreamProvider::projectResizeSettings(const EngineVideo* engine) const {
+    const Media::Video& output = *engine->stream->source;
+    return SettingsResizer(Korvel::Conf::FrameInfo{static_cast<std::uint32_t>(output.width),
+                                                   static_cast<std::uint32_t>(output.height), 1, 1},
+                           SettingsResizer::KIND_FIT, fitModeOf(output.resizeMode), SettingsResizer::SCALE_DEFAULT);
+}
+
+SettingsResizer Controller::VideoStreamProvider::previewResizeSettings() {
+    return SettingsResizer(Korvel::Conf::FrameInfo{110, 62, 1, 1}, SettingsResizer::KIND_FIT,
+                           SettingsResizer::FIT_LETTERBOX, SettingsResizer::SCALE_BEST);
+}
+
+Controller::VideoStreamProvider::StreamRef Controller::VideoStreamProvider::prepareStream(const SlaveType& slave,
+                                                                                          EngineVideo* engine) {
+    const Composition::Range& range = *slave.range;
+    const long long length = (range.to - range.from) * 1000;
+    try {
+        if (!range.enabled)
+            return range.level == MAIN_LEVEL ? engine->createEmptyStream(length) : nullptr;
+        const Media::Source<Media::Video>* source = sources.value(&range);
+        if (!source)
+            return nullptr;
+        const VideoBuilder builder(source, slave.stream->impl, projectResizeSettings(engine), length,
+                                   engine->stream->source);
+        return builder.stream;
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "Error while stream preparing. Details:" << boost::diagnostic_information(e);
+        return nullptr;
+    }
+}
+
+bool Controller::VideoStreamProvider::generatePreview(const SlaveType& slave, EngineVideo*) {
+    return generateRangePreview(slave.range, sources.value(slave.range), slave.stream->preview,
+                                previewResizeSettings(), previewedRanges,
+                                "Error while video preview generating. Details:", MissingPreview::Done);
+}
+
+void Controller::VideoStreamProvider::detachEngine(EngineVideo* engine) {
+    StreamProvider::detachEngine(engine);
+    if (engine->stream->isUsing)
+        return;
+    for (const auto& [name, stream] : engine->resourceStreams) {
+        slaveEngines.remove(stream);
+        StreamView::doRemove(stream);
+        delete stream;
+    }
+    // Deleting a resource releases it.
+    for (const auto& [name, resource] : engine->resourceVideos)
+        delete resource;
+    engine->resourceStreams.clear();
+    engine->resourceVideos.clear();
+}
+
+void Controller::VideoStreamProvider::fillSettings(EngineVideo* engine) {
+    const Media::Video& output = *engine->stream->source;
+    engine->frameRateFilter->SetSettings(
+        Korvel::Proc::SettingsFilterFrameRate(boost::rational<long long>(output.frameRateN, output.frameRateD)));
+    const StreamObject& window = *engine->stream;
+    const long long start = window.from > 0 ? window.from * 1000 : 0;
+    const long long end = window.to > 0 ? window.to * 1000 : engine->length() * 1000;
+    engine->cutController->SetSettings(Korvel::Proc::SettingsFilterCutController(start, end, LLONG_MIN, false));
+}
+
+void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {
+    engine->fillers.clear();
+    const bool mainLevelUsed = std::any_of(engine->slaves.begin(), engine->slaves.end(), [](const auto& keyed) {
+        return keyed.second.range && keyed.second.range->level == MAIN_LEVEL;
+    });
+    if (!mainLevelUsed)
+        return;
+    const auto map = engine->level2map(MAIN_LEVEL);
+    for (const Composition::Range& hole : engine->findHoles(MAIN_LEVEL)) {
+        const auto black = engine->createEmptyStream((hole.to - hole.from) * 1000);
+        if (!black)
+            continue;
+        const auto filler = map->AddStream(black);
+        filler->SetPosition(hole.from * 1000);
+        engine->fillers.append(filler);
+    }
+}
+
+void Controller::VideoStreamProvider::fillTransitions(EngineVideo* engine) {
+    fillTransitionEffects(*engine, transitions, EngineVideo::UPPER_LEVEL);
+}
+
+}  // namespace Composition
