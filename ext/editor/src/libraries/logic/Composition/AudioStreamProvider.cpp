@@ -37,14 +37,14 @@ Controller::AudioStreamProvider::StreamRef Controller::AudioStreamProvider::prep
             sources.value(slave.range), slave.stream->impl, engine->sampleInfo(), duration, engine->stream->source);
         return builder.stream;
     } catch (const std::exception& e) {
-        LOG(ERROR) << "Error while stream preparing. Details: " << boost::diagnostic_information(e);
+        LOG(ERROR) << "Error while stream preparing. Details:" << boost::diagnostic_information(e);
     }
     return engine->createEmptyStream(duration);
 }
 
 bool Controller::AudioStreamProvider::generatePreview(const SlaveType& slave, EngineAudio* engine) {
     return generateRangePreview(slave.range, sources.value(slave.range), slave.stream->preview, engine->sampleInfo(),
-                                previewedRanges, "Error while audio preview generating. Details: ",
+                                previewedRanges, "Error while audio preview generating. Details:",
                                 MissingPreview::Retry);
 }
 

@@ -179,7 +179,7 @@ TEST_F(AudioStreamProviderTest, PlaysSilenceForAClipWhoseStreamCannotBeBuilt) {
     ASSERT_TRUE(stream);
     const auto messages = log.messages();
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
-        return message.rfind("Error while stream preparing. Details: ", 0) == 0 &&
+        return message.rfind("Error while stream preparing. Details:", 0) == 0 &&
                message.find("Unknown") != std::string::npos;
     })) << "the failure is logged with its cause";
 
