@@ -19,7 +19,7 @@ namespace Composition {
 using namespace Korvel::Proc;
 
 EngineAudio::EngineAudio(const Stream::Object<Media::Audio, IStreamAudio>* stream) : StreamEngine(stream) {
-    format();
+    format();  // Throws for a stream without an output.
     cutController = required(filters().CreateCutControllerAudio(SettingsFilterCutController(), ImplNames::DEFAULT),
                              "cut controller");
     levelMixer = required(filters().CreateAudioMixer(ImplNames::DEFAULT), "level mixer");

@@ -247,8 +247,7 @@ std::string grayStill() {
 }
 
 std::string steadyTone() {
-    return Korvel::Test::MakeWithFfmpeg("clip_steady_tone.flac",
-                                        {"-f", "lavfi", "-i", "aevalsrc=0.5|0.5:s=48000:d=2:c=stereo", "-c:a", "flac"});
+    return Korvel::Test::SteadyLevel(0.5, 48000, 2000);
 }
 
 std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block) {
