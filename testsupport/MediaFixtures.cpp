@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -245,6 +246,20 @@ std::string Fixture(const std::string& name) {
 
 std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments) {
     return makeOnce(name, [&](const std::string& path) { runFfmpeg(arguments, path); });
+}
+
+std::string SteadyLevel(double level, int sampleRate, int milliseconds) {
+    std::ostringstream value;
+    value.precision(17);
+    value << level;
+    std::ostringstream name;
+    name << "steady_" << std::lround(level * 32768) << "_" << sampleRate << "_" << milliseconds << ".wav";
+    const std::string rate = std::to_string(sampleRate);
+    const std::string seconds = std::to_string(milliseconds / 1000.0);
+    return MakeWithFfmpeg(name.str(), {"-f", "lavfi", "-i",
+                                       "aevalsrc=" + value.str() + "|" + value.str() + ":s=" + rate + ":d=" + seconds +
+                                           ":c=stereo",
+                                       "-c:a", "pcm_s16le"});
 }
 
 std::string MakeWithBytes(const std::string& name, const std::string& bytes) {

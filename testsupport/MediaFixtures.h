@@ -53,6 +53,11 @@ std::string FixtureFolder();
 // Any other name fails the calling test program.
 std::string Fixture(const std::string& name);
 
+// Stereo 16-bit PCM (WAV) at `sampleRate` lasting `milliseconds`, every
+// sample `level` (a fraction of full scale, -1 to 1; exact for multiples of
+// 1/32768), made once per set of values.
+std::string SteadyLevel(double level, int sampleRate, int milliseconds);
+
 // The file `name` made once by `ffmpeg -y -v error <arguments> <file>`.
 std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments);
 

@@ -28,7 +28,9 @@ namespace Composition {
 // GUI thread only; the pass runs from the GUI thread's event loop.
 class Controller : public BaseController {
 public:
+    // The stream providers of the compositions' video and audio outputs.
     class VideoStreamProvider;
+    class AudioStreamProvider;
 
     Controller();
     // Drops a pending pass.

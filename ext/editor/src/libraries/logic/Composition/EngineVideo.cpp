@@ -6,11 +6,9 @@
 #include <interface/Media/Video.h>
 #include <interface/Stream/Object.h>
 
-#include <basekit/Exception.h>
 #include <engine/IFilterFactory.h>
 #include <engine/IFilterFrameRate.h>
 #include <engine/IFilterOverlay.h>
-#include <engine/ProcException.h>
 #include <engine/Settings.h>
 #include <engine/SettingsFilterCutController.h>
 #include <engine/SettingsFilterFrameRate.h>
@@ -23,8 +21,6 @@
 
 #include <glog/logging.h>
 
-#include <stdexcept>
-
 namespace Composition {
 
 using namespace Korvel::Proc;
@@ -34,30 +30,10 @@ namespace {
 // Antialiasing of shapes and text, smooth pixmaps, high-quality antialiasing.
 constexpr int TITLE_RENDER_HINTS = 15;
 
-IFilterFactory& filters() {
-    return *Korvel::Core::CoreManager::Instance().GetFilterFactory();
-}
-
-// `object`, or a logged FilterException naming `what` when it is null.
-template <class P>
-P required(P object, const char* what) {
-    if (!object) {
-        LOG(ERROR) << "The video engine has no " << what;
-        KORVEL_THROW_PROC(FilterException(), TE_UNKNOWN, std::string("The video engine has no ") + what);
-    }
-    return object;
-}
-
-const Media::Video& outputOf(const Stream::Object<Media::Video, IStreamVideo>* stream) {
-    if (!stream || !stream->source)
-        throw Korvel::AddStack<std::invalid_argument>("EngineVideo");
-    return *stream->source;
-}
-
 }  // namespace
 
 EngineVideo::EngineVideo(const Stream::Object<Media::Video, IStreamVideo>* stream) : StreamEngine(stream) {
-    const Media::Video& format = outputOf(stream);
+    const Media::Video& video = format();
     mainMap = required(filters().CreateSmartMapVideo(ImplNames::DEFAULT), "main map");
     upperMap = required(filters().CreateSmartMapVideo(ImplNames::DEFAULT), "upper map");
 
@@ -65,7 +41,7 @@ EngineVideo::EngineVideo(const Stream::Object<Media::Video, IStreamVideo>* strea
     titleOverlay->SetRenderHints(QPainter::RenderHints(TITLE_RENDER_HINTS));
 
     boost::intrusive_ptr<IStreamVideo> chain = upperMap;
-    if (!format.forExport)
+    if (!video.forExport)
         chain = required(filters().CreateFilter(chain, SettingsFrameUploader(), ImplNames::DEFAULT), "frame uploader");
 
     overlayFilter = required(filters().CreateOverlayFilter(chain, ImplNames::DEFAULT), "overlay filter");
@@ -75,7 +51,7 @@ EngineVideo::EngineVideo(const Stream::Object<Media::Video, IStreamVideo>* strea
                              "cut controller");
     const auto cut = required(cutController->Connect(overlayFilter), "cut stream");
 
-    const SettingsFilterFrameRate rate(boost::rational<long long>(format.frameRateN, format.frameRateD));
+    const SettingsFilterFrameRate rate(boost::rational<long long>(video.frameRateN, video.frameRateD));
     frameRateFilter = required(boost::dynamic_pointer_cast<IFilterFrameRate>(
                                    filters().CreateFilter(cut, rate, ImplNames::DEFAULT)),
                                "frame-rate filter");
@@ -159,14 +135,6 @@ bool EngineVideo::isReady() const {
             return false;
     }
     return true;
-}
-
-boost::intrusive_ptr<IEffectVideo> EngineVideo::createTransitionEffect(const std::string& classId) {
-    auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(classId,
-                                                                                              ImplNames::DEFAULT);
-    if (!effect)
-        LOG(ERROR) << "No video transition effect of class \"" << classId << "\"";
-    return effect;
 }
 
 long long EngineVideo::previewTime(const Media::Source<Media::Video>* const source) const {

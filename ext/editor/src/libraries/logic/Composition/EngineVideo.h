@@ -66,7 +66,6 @@ public:
     void fixup() override;
     // The template's test, and every resource stream available.
     bool isReady() const override;
-    boost::intrusive_ptr<Korvel::Proc::IEffectVideo> createTransitionEffect(const std::string& classId) override;
     // `from`, or `sourceDuration` - `from` for a reversed source; 0 for none.
     long long previewTime(const Media::Source<Media::Video>* const source) const override;
 

@@ -15,8 +15,10 @@
 #include <string>
 
 namespace Korvel::Proc {
+class IFilterFactory;
 class IMappedEffect;
-}
+class SettingsFilterCutController;
+}  // namespace Korvel::Proc
 
 namespace Media {
 template <class T>
@@ -75,7 +77,7 @@ public:
     virtual boost::intrusive_ptr<I> createEmptyStream(long long duration);
     // A new transition effect of the settings class `classId`; null, with
     // an error in the log, when the effect factory has no such effect.
-    virtual boost::intrusive_ptr<Effect> createTransitionEffect(const std::string& classId) = 0;
+    virtual boost::intrusive_ptr<Effect> createTransitionEffect(const std::string& classId);
     // The time of the clip source (milliseconds) that a range's preview shows.
     virtual long long previewTime(const Media::Source<T>* const source) const = 0;
     virtual ~StreamEngine();
@@ -84,9 +86,17 @@ public:
     // less the ranges of the slaves on that level, as ranges with fresh ids,
     // no parent, that level, z-value 0, enabled. Empty without a composition.
     QList<Composition::Range> findHoles(int level) const;
+    // Maps an empty stream (createEmptyStream) into every hole of `level`,
+    // placed at the hole's start on the level's map, and appends the
+    // handles to `fillers`. A hole that gets no stream stays empty.
+    void fillGaps(int level);
     // `to` - `from` of the composition's own range in milliseconds; 0
     // without a composition or range.
     long long length() const;
+    // The consumer's window [from, to) of the stream object in microseconds,
+    // cut out of the composition: from 0 when `from` is 0 or less, to the
+    // composition's end when `to` is.
+    Korvel::Proc::SettingsFilterCutController cutSettings() const;
 
     // The composition this engine builds; null before the provider sets it
     // and after detaching.
@@ -106,6 +116,25 @@ public:
     bool dirty = false;
     // Range previews are pending.
     bool previewDirty = false;
+
+protected:
+    // The output (the stream object's source). Throws std::invalid_argument
+    // naming the engine for a stream without a source: the engine cannot be
+    // built without its format.
+    const T& format() const;
+    static Korvel::Proc::IFilterFactory& filters();
+    // A new effect of the maps' kind; null, with an error in the log, when
+    // the effect factory has none of the class.
+    static boost::intrusive_ptr<Effect> createEffect(const std::string& classId, const std::string& implName);
+    // `object`, or a Korvel::Proc::FilterException naming `what`, logged,
+    // when it is null: the engine cannot be built without it.
+    template <class R>
+    static R required(R object, const char* what) {
+        if (!object)
+            missing(what);
+        return object;
+    }
+    [[noreturn]] static void missing(const char* what);
 };
 
 }  // namespace Composition

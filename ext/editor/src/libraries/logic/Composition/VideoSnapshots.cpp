@@ -28,6 +28,7 @@
 #include <climits>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 namespace Composition {
 
@@ -211,7 +212,8 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
     EngineLock<EngineVideo> lock(*engine);
     const StreamRef result = engine->impl();
     const long long position = result->GetPosition();
-    bool streamsTaken = false;
+    // The slaves whose clip stream is out of the maps for the snapshot.
+    std::vector<const StreamObject*> taken;
     boost::intrusive_ptr<IDataVideo> frame;
     std::exception_ptr failure;
     try {
@@ -222,7 +224,7 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
                 const SlaveType& slave = keyed.second;
                 if (slave.range != range)
                     continue;
-                streamsTaken = true;
+                taken.push_back(slave.stream);
                 engine->mapped.remove(slave.stream);
                 if (range->level != MAIN_LEVEL)
                     continue;
@@ -240,8 +242,11 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
         failure = std::current_exception();
     }
     // Players of the output go on from where they were.
-    if (streamsTaken)
+    if (!taken.empty()) {
+        for (const StreamObject* stream : taken)
+            engine->mapped.remove(stream);
         fillStreams(engine);
+    }
     result->RequestSeek(position == LLONG_MIN ? 0 : position, nullptr);
     result->DoSeek();
     lock.unlock();

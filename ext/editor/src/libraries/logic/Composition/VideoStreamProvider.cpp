@@ -18,7 +18,6 @@
 #include <glog/logging.h>
 
 #include <algorithm>
-#include <climits>
 #include <exception>
 
 namespace Composition {
@@ -105,10 +104,7 @@ void Controller::VideoStreamProvider::fillSettings(EngineVideo* engine) {
     const Media::Video& output = *engine->stream->source;
     engine->frameRateFilter->SetSettings(
         Korvel::Proc::SettingsFilterFrameRate(boost::rational<long long>(output.frameRateN, output.frameRateD)));
-    const StreamObject& window = *engine->stream;
-    const long long start = window.from > 0 ? window.from * 1000 : 0;
-    const long long end = window.to > 0 ? window.to * 1000 : engine->length() * 1000;
-    engine->cutController->SetSettings(Korvel::Proc::SettingsFilterCutController(start, end, LLONG_MIN, false));
+    engine->cutController->SetSettings(engine->cutSettings());
 }
 
 void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {
@@ -116,17 +112,8 @@ void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {
     const bool mainLevelUsed = std::any_of(engine->slaves.begin(), engine->slaves.end(), [](const auto& keyed) {
         return keyed.second.range && keyed.second.range->level == MAIN_LEVEL;
     });
-    if (!mainLevelUsed)
-        return;
-    const auto map = engine->level2map(MAIN_LEVEL);
-    for (const Composition::Range& hole : engine->findHoles(MAIN_LEVEL)) {
-        const auto black = engine->createEmptyStream((hole.to - hole.from) * 1000);
-        if (!black)
-            continue;
-        const auto filler = map->AddStream(black);
-        filler->SetPosition(hole.from * 1000);
-        engine->fillers.append(filler);
-    }
+    if (mainLevelUsed)
+        engine->fillGaps(MAIN_LEVEL);
 }
 
 void Controller::VideoStreamProvider::fillTransitions(EngineVideo* engine) {

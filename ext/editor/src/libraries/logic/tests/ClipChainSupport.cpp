@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 namespace ClipTest {
 
@@ -246,8 +247,7 @@ std::string grayStill() {
 }
 
 std::string steadyTone() {
-    return Korvel::Test::MakeWithFfmpeg("clip_steady_tone.flac",
-                                        {"-f", "lavfi", "-i", "aevalsrc=0.5|0.5:s=48000:d=2:c=stereo", "-c:a", "flac"});
+    return Korvel::Test::SteadyLevel(0.5, 48000, 2000);
 }
 
 std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block) {
@@ -293,6 +293,39 @@ std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block) {
         }
     }
     return samples;
+}
+
+std::vector<double> samplesOf(Korvel::Proc::IStreamAudio& stream) {
+    stream.RequestSeek(0, nullptr);
+    stream.DoSeek();
+    std::vector<double> samples;
+    while (const auto block = stream.Read()) {
+        const std::vector<double> more = samplesOf(*block);
+        samples.insert(samples.end(), more.begin(), more.end());
+    }
+    return samples;
+}
+
+std::vector<std::string> spanMismatches(const std::vector<double>& samples, int rate, const std::vector<Span>& spans) {
+    constexpr long long margin = 5;
+    constexpr double tolerance = 2e-3;
+    std::vector<std::string> mismatches;
+    for (const Span& span : spans) {
+        std::ostringstream where;
+        where << "[" << span.from << ", " << span.to << ") ms, level " << span.value << ": ";
+        const auto first = static_cast<std::size_t>((span.from + margin) * rate / 1000);
+        const auto last = static_cast<std::size_t>((span.to - margin) * rate / 1000);
+        if (last > samples.size()) {
+            mismatches.push_back(where.str() + "the samples end at " + std::to_string(samples.size()));
+            continue;
+        }
+        const auto [low, high] = std::minmax_element(samples.begin() + first, samples.begin() + last);
+        if (*low < span.value - tolerance || *high > span.value + tolerance) {
+            where << "from " << *low << " to " << *high;
+            mismatches.push_back(where.str());
+        }
+    }
+    return mismatches;
 }
 
 Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {

@@ -112,6 +112,20 @@ std::string steadyTone();
 
 // The first channel's samples of a block as fractions of full scale.
 std::vector<double> samplesOf(const Korvel::Proc::IDataAudio& block);
+// The first channel's samples of a whole stream, read from its start.
+std::vector<double> samplesOf(Korvel::Proc::IStreamAudio& stream);
+
+// A steady level (a fraction of full scale) expected over [from, to)
+// milliseconds of a stream.
+struct Span {
+    long long from;
+    long long to;
+    double value;
+};
+// What of `samples`, at `rate` a second, leaves the spans' levels by more
+// than 0.002, as one line per span; empty when nothing does. The first and
+// last 5 ms of each span are left out, where resampled clips settle.
+std::vector<std::string> spanMismatches(const std::vector<double>& samples, int rate, const std::vector<Span>& spans);
 // Alpha and gray (red) of the middle pixel of a frame.
 struct Pixel {
     int alpha;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <type_traits>
 
 namespace CompositionTest {
 
@@ -56,8 +55,12 @@ void Composer::format(const Composition::Object* composition, int width, int hei
     chain->resizeMode = resizeMode;
 }
 
-template <class T>
-const Composition::Range* Composer::place(const Composition::Object* composition, const Media::Source<T>* source,
+void Composer::format(const Composition::Object* composition, int sampleRate) {
+    Media::View<Media::Audio>::change(composition->audio)->sampleRate = sampleRate;
+}
+
+template <class L>
+const Composition::Range* Composer::place(const Composition::Object* composition, const L* linked,
                                           const Placement& placement) {
     ranges_.emplace_back();
     Composition::Range* range = &ranges_.back();
@@ -66,13 +69,23 @@ const Composition::Range* Composer::place(const Composition::Object* composition
     range->level = placement.level;
     range->zValue = placement.zValue;
     range->enabled = placement.enabled;
+    range->parent = composition;
     own(range);
-    if constexpr (std::is_same_v<T, Media::Video>)
-        videoLinks_.addConnection(range, source);
-    else
-        audioLinks_.addConnection(range, source);
+    link(range, linked);
     insert(composition, range);
     return range;
+}
+
+void Composer::link(const Composition::Range* range, const Media::Source<Media::Video>* source) {
+    videoLinks_.addConnection(range, source);
+}
+
+void Composer::link(const Composition::Range* range, const Media::Source<Media::Audio>* source) {
+    audioLinks_.addConnection(range, source);
+}
+
+void Composer::link(const Composition::Range* range, const Transition::Object* transition) {
+    transitionLinks_.addConnection(range, transition);
 }
 
 namespace {
@@ -100,11 +113,23 @@ const Composition::Range* Composer::clip(const Composition::Object* composition,
 
 const Composition::Range* Composer::clip(const Composition::Object* composition, const Media::Audio* media,
                                          const Placement& placement) {
-    return place(composition, &newSource(audioSources_, media, placement), placement);
+    Media::Source<Media::Audio>* source = &newSource(audioSources_, media, placement);
+    const Composition::Range* range = place(composition, source, placement);
+    audioSourceOf_[range] = source;
+    return range;
+}
+
+const Composition::Range* Composer::transition(const Composition::Object* composition,
+                                               const Transition::Object* transition, const Placement& placement) {
+    return place(composition, transition, placement);
 }
 
 Media::Source<Media::Video>& Composer::videoSource(const Composition::Range* range) {
     return *videoSourceOf_.at(range);
+}
+
+Media::Source<Media::Audio>& Composer::audioSource(const Composition::Range* range) {
+    return *audioSourceOf_.at(range);
 }
 
 void Composer::enable(const Composition::Range* range, bool enabled) {

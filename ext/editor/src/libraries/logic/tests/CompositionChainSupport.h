@@ -22,6 +22,7 @@
 #include <logic/Media/Controller.h>
 #include <logic/Media/SourceController/SourceController.h>
 #include <logic/Task/Controller.h>
+#include <logic/Transition/SettingsFactory.h>
 #include <media/ExecutorFactory.h>
 
 #include <interface/Composition/Object.h>
@@ -30,6 +31,7 @@
 #include <interface/Media/Messages.h>
 #include <interface/Media/Source.h>
 #include <interface/Media/Video.h>
+#include <interface/Transition/Object.h>
 
 #include <engine/IDataVideo.h>
 #include <engine/IStreamVideo.h>
@@ -65,6 +67,8 @@ public:
     Connection::Synchronizer synchronizer;
     // Settings of clip effects and the order of effect lists.
     ClipTest::Catalogue catalogue;
+    // Engine settings of the transitions.
+    Transition::SettingsFactory transitions;
     TestSupport::FileRequester files;
     Composition::Controller controller;
 };
@@ -81,6 +85,12 @@ struct Placement {
     int zValue = 0;
 };
 
+// Links ranges to transitions as the timeline does.
+class TransitionLinker : public Connection::View<Composition::Range, Transition::Object> {
+public:
+    TransitionLinker() : PubSub::Agent("TransitionLinker") {}
+};
+
 // Builds compositions as the timeline does: adds them, owns their ranges,
 // links the ranges to clip sources it keeps, and edits all of them by
 // request. Construct it after the providers under test.
@@ -95,29 +105,42 @@ public:
     // Sets the main video output's format by request.
     void format(const Composition::Object* composition, int width, int height, int rateN, int rateD,
                 Media::Video::ResizeMode resizeMode = Media::Video::Letterbox);
+    // Sets the main audio output's sample rate by request.
+    void format(const Composition::Object* composition, int sampleRate);
     // A range of `media` placed in the composition and linked to a new clip
     // source over [sourceFrom, sourceFrom + to - from] of the media.
     const Composition::Range* clip(const Composition::Object* composition, const Media::Video* media,
                                    const Placement& placement);
     const Composition::Range* clip(const Composition::Object* composition, const Media::Audio* media,
                                    const Placement& placement);
-    // The clip source that clip() linked to a video range; edits reach the
-    // provider at its next rebuild.
+    // A range placed in the composition and linked to `transition`, which
+    // the caller keeps.
+    const Composition::Range* transition(const Composition::Object* composition, const Transition::Object* transition,
+                                         const Placement& placement);
+    // The clip source linked to the range by clip(); edit it before the
+    // composition is next rebuilt, or relink it.
     Media::Source<Media::Video>& videoSource(const Composition::Range* range);
+    Media::Source<Media::Audio>& audioSource(const Composition::Range* range);
     void enable(const Composition::Range* range, bool enabled);
 
 private:
-    template <class T>
-    const Composition::Range* place(const Composition::Object* composition, const Media::Source<T>* source,
+    // A new range of the placement, linked to `linked` and inserted.
+    template <class L>
+    const Composition::Range* place(const Composition::Object* composition, const L* linked,
                                     const Placement& placement);
+    void link(const Composition::Range* range, const Media::Source<Media::Video>* source);
+    void link(const Composition::Range* range, const Media::Source<Media::Audio>* source);
+    void link(const Composition::Range* range, const Transition::Object* transition);
 
     std::deque<Composition::Object> compositions_;
     std::deque<Composition::Range> ranges_;
     std::deque<Media::Source<Media::Video>> videoSources_;
     std::deque<Media::Source<Media::Audio>> audioSources_;
     std::map<const Composition::Range*, Media::Source<Media::Video>*> videoSourceOf_;
+    std::map<const Composition::Range*, Media::Source<Media::Audio>*> audioSourceOf_;
     ProviderTests::SourceLinker<Media::Video> videoLinks_;
     ProviderTests::SourceLinker<Media::Audio> audioLinks_;
+    TransitionLinker transitionLinks_;
 };
 
 // Records every clip stream request of the media kind T as the source
