@@ -36,7 +36,7 @@ void moveOneRange(benchmark::State& state, bool mapStreams) {
     std::deque<Composition::Range> ranges(count);
     std::deque<Media::Source<Media::Video>> sources(count);
     Composition::Object composition;
-    Composition::Controller controller;
+    Composition::Controller controller{Composition::Controller::Providers::None};
     TestProvider<Media::Video, IStreamVideo> video(controller);
     TestProvider<Media::Audio, IStreamAudio> audio(controller);
     SlaveOwner<Media::Video, IStreamVideo> slaves;

@@ -1,5 +1,8 @@
 #include "logic/Composition/Controller.h"
 
+#include <logic/Composition/AudioStreamProvider.h>
+#include <logic/Composition/VideoStreamProvider.h>
+
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
 
@@ -44,11 +47,19 @@ void syncOn(OutputProvider<T>* provider, const Composition::Object* composition,
 
 }  // namespace
 
-Controller::Controller()
+Controller::Controller(Providers providers)
     : PubSub::Agent("Composition::Controller"),
-      updateScheduler(this, &Controller::updateDirtyCompositions, updateInterval) {}
+      updateScheduler(this, &Controller::updateDirtyCompositions, updateInterval) {
+    if (providers == Providers::None)
+        return;
+    ownVideoProvider = std::make_unique<VideoStreamProvider>(*this);
+    ownAudioProvider = std::make_unique<AudioStreamProvider>(*this);
+}
 
-Controller::~Controller() = default;
+Controller::~Controller() {
+    ownVideoProvider.reset();
+    ownAudioProvider.reset();
+}
 
 void Controller::registerProvider(OutputProvider<Media::Video>& provider) {
     attach(videoProvider, provider);

@@ -8,6 +8,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
+#include <memory>
+
 namespace Composition {
 
 // The one composition controller of the program: the base controller (owner
@@ -19,11 +21,12 @@ namespace Composition {
 // with the ranges that were edited, so that the streams of the others stay
 // as they are. A composition removed before that pass is not handed on.
 //
-// The two providers are not owned: each registers itself with the
-// controller it is given when it is constructed and unregisters when it is
-// destroyed, so the controller outlives them; until a provider registers,
-// the hooks skip its kind. Keeping the playhead inside a
-// shrunk designated range is the base controller's part.
+// The controller makes and owns one video and one audio stream provider;
+// one made without them serves the providers that register themselves with
+// it (each registers with the controller it is given when it is
+// constructed and unregisters when it is destroyed); until a provider
+// registers, the hooks skip its kind. Keeping the playhead inside a shrunk
+// designated range is the base controller's part.
 //
 // GUI thread only; the pass runs from the GUI thread's event loop.
 class Controller : public BaseController {
@@ -32,8 +35,10 @@ public:
     class VideoStreamProvider;
     class AudioStreamProvider;
 
-    Controller();
-    // Drops a pending pass.
+    enum class Providers { Own, None };
+
+    explicit Controller(Providers providers = Providers::Own);
+    // Deletes its video, then its audio provider; drops a pending pass.
     ~Controller() override;
 
     // A provider serves the controller from registration until it is
@@ -92,6 +97,8 @@ private:
     QHash<const Composition::Object*, Dirty> dirtySet;
     OutputProvider<Media::Video>* videoProvider = nullptr;
     OutputProvider<Media::Audio>* audioProvider = nullptr;
+    std::unique_ptr<VideoStreamProvider> ownVideoProvider;
+    std::unique_ptr<AudioStreamProvider> ownAudioProvider;
 };
 
 }  // namespace Composition

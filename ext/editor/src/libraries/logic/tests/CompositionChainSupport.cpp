@@ -15,7 +15,8 @@
 
 namespace CompositionTest {
 
-Chain::Chain() : media(&executors, &executors, &executors) {}
+Chain::Chain(Composition::Controller::Providers providers)
+    : media(&executors, &executors, &executors), controller(providers) {}
 
 Chain::~Chain() = default;
 

@@ -50,7 +50,9 @@ namespace CompositionTest {
 // The media side of the program and the composition controller.
 class Chain {
 public:
-    Chain();
+    // By default the controller makes no providers: the test's own register
+    // with it.
+    explicit Chain(Composition::Controller::Providers providers = Composition::Controller::Providers::None);
     ~Chain();
 
     // The file, opened or failed.

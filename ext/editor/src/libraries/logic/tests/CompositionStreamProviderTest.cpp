@@ -65,7 +65,7 @@ protected:
     std::deque<Media::Source<Media::Video>> sources;
     Composition::Object composition;
     Composition::Object second;
-    Composition::Controller controller;
+    Composition::Controller controller{Composition::Controller::Providers::None};
     TestProvider<Media::Video, IStreamVideo> video{controller};
     TestProvider<Media::Audio, IStreamAudio> audio{controller};
     SlaveOwner<Media::Video, IStreamVideo> slaves;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <map>
 #include <string>
@@ -46,6 +47,28 @@ TEST_F(VideoStreamProviderTest, TwoClipsWithAGapPlayAtTheProjectRate) {
         EXPECT_TRUE(isRed(colour)) << "red clip at " << time;
         EXPECT_NEAR(colour.green(), rampGray(frameStart(time) - 2500), 2) << "red clip at " << time;
     }
+}
+
+TEST(CompositionControllerProviders, TheControllerPlaysItsCompositionsThroughItsOwnProviders) {
+    CompositionTest::Chain chain(Composition::Controller::Providers::Own);
+    CompositionTest::Composer composer;
+    ProviderTests::Consumer<Media::Video, IStreamVideo> videoConsumer;
+    ProviderTests::Consumer<Media::Audio, Korvel::Proc::IStreamAudio> audioConsumer;
+    const Media::Video* ramp = chain.video(ClipTest::grayRamp());
+    ASSERT_NE(ramp, nullptr);
+    Composition::Object* composition = composer.compose(1500);
+    composer.clip(composition, ramp, {16, 0, 1500, 0});
+
+    const auto* video = CompositionTest::availableStream(videoConsumer, composition->video);
+    const auto* audio = CompositionTest::availableStream(audioConsumer, composition->audio);
+
+    ASSERT_NE(video, nullptr);
+    ASSERT_NE(audio, nullptr);
+    EXPECT_EQ(video->impl->GetDuration(), 1500000);
+    EXPECT_EQ(audio->impl->GetDuration(), 1500000) << "silence for a composition without audio";
+    // The default output runs at 30000/1001 fps.
+    const double shown = std::floor(1000 * 30000.0 / 1001 / 1000) * 1001 / 30;
+    EXPECT_NEAR(CompositionTest::colourAt(CompositionTest::frameAt(video->impl, 1000)).red(), rampGray(shown), 2);
 }
 
 TEST_F(VideoStreamProviderTest, DisabledClipsOfTheTwoLevels) {
