@@ -1,12 +1,20 @@
 // One range of a composition moved, from the edit to the republished
 // stream of the composition's output: the range change, the controller's
 // pass and the provider's rebuild, called directly instead of waiting for
-// their 10 ms coarse timers. Run for compositions of 100 to 10,000 clips,
-// with the clip streams placed on a real smart map, and without them (the
-// provider's own share: slaves, links, position and publication).
+// their 10 ms coarse timers. Run for compositions of 100 to 10,000 clips:
+// through the controller's own video provider and engine (gap fillers,
+// transitions, blender, frame rate, lockable output) with stand-in clip
+// streams; through a test provider with the clip streams placed on a real
+// smart map; and without them (the provider's own share: slaves, links,
+// position and publication).
 #include "CompositionProviderSupport.h"
 
+#include <logic/Composition/VideoStreamProvider.h>
 #include <logic/Connection/Synchronizer.h>
+
+#include <interface/Media/BaseController.h>
+
+#include <engine/effects/SettingsResizer.h>
 
 #include <QtCore/QCoreApplication>
 
@@ -29,7 +37,47 @@ public:
     }
 };
 
-void moveOneRange(benchmark::State& state, bool mapStreams) {
+// Builds every clip's stream as a stand-in of the clip's length.
+class StandInClips : public Media::BaseController<Media::Video, IStreamVideo, Korvel::Proc::SettingsResizer> {
+public:
+    StandInClips() : PubSub::Agent("StandInClips") { subscribeAll(typeid(Media::Source<Media::Video>).name()); }
+
+    boost::intrusive_ptr<IStreamVideo> buildStream(const Media::Source<Media::Video>*,
+                                                   const Korvel::Proc::SettingsResizer&,
+                                                   const boost::intrusive_ptr<IStreamVideo>&, const Media::Video*,
+                                                   long long length) override {
+        return new FakeStream<IStreamVideo>(length);
+    }
+    StaticPreview::Object* generatePreview(const Media::Source<Media::Video>*, const Korvel::Proc::SettingsResizer&,
+                                           const boost::intrusive_ptr<IStreamVideo>&) override {
+        return nullptr;
+    }
+};
+
+enum class Provider { Program, MappingTest, TestOnly };
+
+// The video providers under measure, registered with the controller; the
+// rebuild pass of the one in use runs through rebuild().
+struct Providers {
+    Providers(Composition::Controller& controller, Provider provider) {
+        if (provider == Provider::Program) {
+            program = std::make_unique<Composition::Controller::VideoStreamProvider>(controller);
+            return;
+        }
+        test = std::make_unique<TestProvider<Media::Video, IStreamVideo>>(controller);
+        test->mapStreams = provider == Provider::MappingTest;
+    }
+    void rebuild() {
+        if (program)
+            program->updateDirty();
+        else
+            test->updateDirty();
+    }
+    std::unique_ptr<Composition::Controller::VideoStreamProvider> program;
+    std::unique_ptr<TestProvider<Media::Video, IStreamVideo>> test;
+};
+
+void moveOneRange(benchmark::State& state, Provider provider) {
     const auto count = static_cast<long long>(state.range(0));
     Connection::Synchronizer synchronizer;
     Media::Video clip;
@@ -37,14 +85,13 @@ void moveOneRange(benchmark::State& state, bool mapStreams) {
     std::deque<Media::Source<Media::Video>> sources(count);
     Composition::Object composition;
     Composition::Controller controller{Composition::Controller::Providers::None};
-    TestProvider<Media::Video, IStreamVideo> video(controller);
-    TestProvider<Media::Audio, IStreamAudio> audio(controller);
+    Providers providers(controller, provider);
+    StandInClips clips;
     SlaveOwner<Media::Video, IStreamVideo> slaves;
     SourceLinker<Media::Video> linker;
     BulkTimeline timeline;
     Consumer<Media::Video, IStreamVideo> consumer;
 
-    video.mapStreams = mapStreams;
     slaves.know(&clip);
     timeline.add(&composition);
     {
@@ -73,7 +120,7 @@ void moveOneRange(benchmark::State& state, bool mapStreams) {
         const long long version = stream->version;
         timeline.move(moved, moved->from + (shift ? 100 : -100), moved->to + (shift ? 100 : -100));
         controller.updateDirtyCompositions();
-        video.updateDirty();
+        providers.rebuild();
         if (stream->version != version + 1) {
             state.SkipWithError("no republication");
             break;
@@ -84,13 +131,18 @@ void moveOneRange(benchmark::State& state, bool mapStreams) {
     }
     state.counters["ranges"] = static_cast<double>(count);
 }
+void BM_MoveOneRangeThroughTheVideoEngine(benchmark::State& state) {
+    moveOneRange(state, Provider::Program);
+}
+BENCHMARK(BM_MoveOneRangeThroughTheVideoEngine)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void BM_MoveOneRangeToRepublishedStream(benchmark::State& state) {
-    moveOneRange(state, true);
+    moveOneRange(state, Provider::MappingTest);
 }
 BENCHMARK(BM_MoveOneRangeToRepublishedStream)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_MoveOneRangeProviderOnly(benchmark::State& state) {
-    moveOneRange(state, false);
+    moveOneRange(state, Provider::TestOnly);
 }
 BENCHMARK(BM_MoveOneRangeProviderOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
