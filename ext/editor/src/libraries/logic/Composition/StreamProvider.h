@@ -134,6 +134,9 @@ protected:
 
     // Each marks the engine dirty for a rebuild: of what is waiting for
     // it already, of the clip stream of one range more, or of all.
+    // Asks the owner of a stream object that this provider asked for to
+    // remove it; one that no owner took is left alone.
+    void returnStream(const StreamObject* stream);
     void scheduleEngine(E* engine);
     void scheduleRange(E* engine, const Composition::Range* range);
     void scheduleWhole(E* engine);

@@ -353,8 +353,14 @@ void StreamProvider<T, I, E>::dropSlaveStream(E* engine, StreamObject* stream) {
     slaveEngines.remove(stream);
     slaveRanges.remove(stream);
     engine->mapped.remove(stream);
-    StreamView::doRemove(stream);
+    returnStream(stream);
     delete stream;
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::returnStream(const StreamObject* stream) {
+    if (StreamView::streamIsObserved(stream))
+        StreamView::doRemove(stream);
 }
 
 template <class T, class I, class E>
@@ -369,7 +375,7 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
         for (auto& keyed : slaves) {
             slaveEngines.remove(keyed.second.stream);
             slaveRanges.remove(keyed.second.stream);
-            StreamView::doRemove(keyed.second.stream);
+            returnStream(keyed.second.stream);
             delete keyed.second.stream;
         }
     }

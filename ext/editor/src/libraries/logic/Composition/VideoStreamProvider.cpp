@@ -90,7 +90,7 @@ void Controller::VideoStreamProvider::detachEngine(EngineVideo* engine) {
         return;
     for (const auto& [name, stream] : engine->resourceStreams) {
         slaveEngines.remove(stream);
-        StreamView::doRemove(stream);
+        returnStream(stream);
         delete stream;
     }
     // Deleting a resource releases it.

@@ -36,7 +36,13 @@ const Media::Audio* Chain::audio(const std::string& path) {
 
 Composer::Composer() : PubSub::Agent("Composer") {}
 
-Composer::~Composer() = default;
+Composer::~Composer() {
+    // The controller forgets the compositions before they go, as it would
+    // forget a closed timeline's.
+    for (const Composition::Object& composition : compositions_)
+        if (compositionIsObserved(&composition))
+            remove(&composition);
+}
 
 Composition::Object* Composer::compose(long long length) {
     compositions_.emplace_back();
@@ -87,6 +93,10 @@ void Composer::link(const Composition::Range* range, const Media::Source<Media::
 
 void Composer::link(const Composition::Range* range, const Transition::Object* transition) {
     transitionLinks_.addConnection(range, transition);
+}
+
+void Composer::unlink(const Composition::Range* range, const Transition::Object* transition) {
+    transitionLinks_.removeConnection(range, transition);
 }
 
 namespace {

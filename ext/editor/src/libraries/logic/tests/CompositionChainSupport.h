@@ -121,6 +121,8 @@ public:
                                          const Placement& placement);
     // The clip source linked to the range by clip(); edit it before the
     // composition is next rebuilt, or relink it.
+    // Takes the range's link to the transition away.
+    void unlink(const Composition::Range* range, const Transition::Object* transition);
     Media::Source<Media::Video>& videoSource(const Composition::Range* range);
     Media::Source<Media::Audio>& audioSource(const Composition::Range* range);
     void enable(const Composition::Range* range, bool enabled);

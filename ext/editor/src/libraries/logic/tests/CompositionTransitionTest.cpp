@@ -1,7 +1,6 @@
 #include "CompositionChainSupport.h"
 
 #include <logic/Composition/VideoStreamProvider.h>
-#include <logic/Transition/SettingsFactory.h>
 
 #include <interface/Composition/Range.h>
 #include <interface/Connection/View.h>
@@ -15,7 +14,6 @@
 #include <QtGui/QColor>
 
 #include <cmath>
-#include <deque>
 #include <string>
 
 namespace {
@@ -30,12 +28,6 @@ std::string solidClip(const std::string& colour) {
         "transition_" + colour + ".mkv",
         {"-f", "lavfi", "-i", "color=c=" + colour + ":s=64x48:r=25:d=3,format=rgb24", "-c:v", "png"});
 }
-
-// The timeline's links from ranges to their transitions.
-class TransitionLinker : public Connection::View<Composition::Range, Transition::Object> {
-public:
-    TransitionLinker() : PubSub::Agent("TransitionLinker") {}
-};
 
 // A * (1 - p) + B * p per channel.
 QColor mix(const QColor& a, const QColor& b, double p) {
@@ -54,15 +46,11 @@ protected:
     // goes into the composition, as the timeline lays one out.
     const Composition::Range* transition(const Composition::Object* composition, long long from, long long to,
                                          int level) {
-        Composition::Range& range = ranges.emplace_back();
-        range.parent = composition;
-        range.from = from;
-        range.to = to;
-        range.level = level;
-        composer.own(&range);
-        links.addConnection(&range, &crossfade);
-        composer.insert(composition, &range);
-        return &range;
+        CompositionTest::Placement placement;
+        placement.level = level;
+        placement.from = from;
+        placement.to = to;
+        return composer.transition(composition, &crossfade, placement);
     }
 
     // Red from 0 to 2 s, blue over it from 1 s to 3 s; output and clips run
@@ -89,10 +77,7 @@ protected:
     Composition::Controller::VideoStreamProvider video{chain.controller};
     CompositionTest::Composer composer;
     ProviderTests::Consumer<Media::Video, IStreamVideo> consumer;
-    Transition::SettingsFactory catalogue;
-    TransitionLinker links;
     const Transition::Object crossfade{Transition::Id::Crossfade};
-    std::deque<Composition::Range> ranges;
     const QColor pureRed{255, 0, 0};
     const QColor pureBlue{0, 0, 255};
     const Media::Video* red = nullptr;
@@ -143,7 +128,7 @@ TEST_F(CompositionTransitionTest, UnlinkingTheCrossfadeLeavesACutAfterTheRebuild
 
     consumer.handshake = true;
     const long long version = stream->version;
-    links.removeConnection(range, &crossfade);
+    composer.unlink(range, &crossfade);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->version > version && stream->isUsing; }));
     const QColor shown = at(stream, 1480);
     EXPECT_NEAR(shown.red(), pureBlue.red(), 4);

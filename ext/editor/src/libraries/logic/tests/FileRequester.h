@@ -19,6 +19,12 @@ namespace TestSupport {
 class FileRequester : public Media::View<Media::File> {
 public:
     FileRequester() : PubSub::Agent("FileRequester") {}
+    // Closes the files still open, as the timeline does when it goes.
+    ~FileRequester() override {
+        for (const Media::File* file : files_)
+            if (fileIsObserved(file))
+                doRemove(file);
+    }
 
     // The file, opened or failed; still opening when the loop gave up.
     const Media::File* open(const std::string& path) {
@@ -27,6 +33,7 @@ public:
         file->path = paths_.back().get();
         file->isOpening = true;
         doAdd(file, false);
+        files_.push_back(file);
         pumpUntil([file] { return !file->isOpening; });
         return file;
     }
@@ -34,6 +41,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Types::String>> paths_;
+    std::vector<const Media::File*> files_;
 };
 
 }  // namespace TestSupport
