@@ -19,9 +19,10 @@ namespace {
 
 using TrackedClips = std::vector<std::pair<TrackTypes::TrackType, const Timeline::Clip*>>;
 
-// Links of `wanted` that are new or changed against `current` go when they
-// would close a cycle; links that stayed as they were are kept, so of a
-// cycle only what the change brought in is refused.
+// A link of `wanted` that is new or changed against `current` and would
+// close a cycle is not applied: the slave keeps its link of `current`, or
+// none when that one would close a cycle too. Links that stayed as they
+// were are kept, so of a cycle only what the change brought in is refused.
 void refuseCycles(const Timeline::Object& current, Timeline::Object& wanted) {
     std::vector<const Timeline::Clip*> candidates;
     auto before = current.links.begin();
@@ -32,9 +33,15 @@ void refuseCycles(const Timeline::Object& current, Timeline::Object& wanted) {
         if (before == current.links.end() || before->first != slave || before->second != link)
             candidates.push_back(slave);
     }
-    for (const Timeline::Clip* slave : candidates)
-        if (Util::closesCycle(wanted, slave, wanted.links.at(slave).master))
+    for (const Timeline::Clip* slave : candidates) {
+        if (!Util::closesCycle(wanted, slave, wanted.links.at(slave).master))
+            continue;
+        const auto kept = current.links.find(slave);
+        if (kept != current.links.end() && !Util::closesCycle(wanted, slave, kept->second.master))
+            wanted.links.at(slave) = kept->second;
+        else
             wanted.links.erase(slave);
+    }
 }
 
 // Sorts into changed, inserted and removed clips, each with its track (in
