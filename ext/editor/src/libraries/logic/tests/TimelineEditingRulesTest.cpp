@@ -8,6 +8,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct Row {
     std::vector<Edit> edits;
     std::vector<ClipSpec> after;
 };
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const TrackType Overlay = TrackTypes::OverlayVideo;
 const TrackType Linked = TrackTypes::LinkedAudio;
