@@ -62,6 +62,8 @@ Controller::~Controller() {
 
 void Controller::addRequested(Timeline::Object* timeline) {
     subscribe(timeline);
+    const Timeline::Object empty;
+    dropClipsOfOthers(&empty, timeline);
     std::vector<const Timeline::Clip*> clips;
     for (const auto& entry : timeline->clips)
         clips.push_back(entry.first);
@@ -71,6 +73,7 @@ void Controller::addRequested(Timeline::Object* timeline) {
 }
 
 void Controller::changeRequested(Timeline::Object* current, Timeline::Object* wanted) {
+    dropClipsOfOthers(current, wanted);
     processClipsAdded(current, wanted);
     processClipsChanges(current, wanted);
     selectionEngine->verify(current, wanted);
@@ -115,6 +118,16 @@ void Controller::changeRequested(Timeline::Clip* current, Timeline::Clip* wanted
 
 void Controller::removeRequested(Timeline::Clip* clip) {
     LOG(WARNING) << "A clip leaves only with a change of its timeline; its remove request is ignored";
+}
+
+void Controller::dropClipsOfOthers(const Timeline::Object* current, Timeline::Object* wanted) {
+    for (const Timeline::Clip* clip : clipsMissingFrom(*current, *wanted)) {
+        if (!clipEngines.count(clip))
+            continue;
+        LOG(WARNING) << "A clip of another timeline cannot join this one; it stays where it is";
+        wanted->clips.erase(clip);
+        wanted->links.erase(clip);
+    }
 }
 
 void Controller::processClipsAdded(const Timeline::Object* current, const Timeline::Object* wanted) {
@@ -187,6 +200,7 @@ void Controller::moveFileUse(const Media::File* from, const Media::File* to) {
 
 void Controller::commit(const Timeline::Object* timeline, Timeline::Object& wanted) {
     Timeline::Object* owned = timelineOwnerPointer(timeline);
+    selectionEngine->verify(timeline, &wanted);
     // Leaves the state before the change in `wanted`.
     TimelineView::changeRequested(owned, &wanted);
     processClipsRemoved(&wanted, owned);

@@ -115,6 +115,9 @@ private:
     // Applies an edited copy of an owned timeline as the owner, without the
     // rules, and lets go of the clips it dropped.
     void commit(const Timeline::Object* timeline, Timeline::Object& wanted);
+    // Takes out of `wanted` the clips that `current` lacks and that belong
+    // to another timeline (each clip has one engine, on one timeline).
+    void dropClipsOfOthers(const Timeline::Object* current, Timeline::Object* wanted);
     // Gives the clips engines bound to `timeline`, with their timings in
     // `timings`, and hands their files to the media controller.
     void adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,

@@ -228,6 +228,20 @@ TEST_F(TimelineControllerTest, AClipLeavesOnlyWithAChangeOfItsTimeline) {
     EXPECT_EQ(journal.count("Removed<Clip>", clip('A')), 1);
 }
 
+TEST_F(TimelineControllerTest, AClipOfAnotherTimelineStaysWhereItIs) {
+    const Timeline::Object* first = add({mainClip('A', 0, 4000)});
+    const Timeline::Clip* a = clip('A');
+    const Timeline::Object* second = add({mainClip('B', 0, 2000)});
+    requester.edit(second, [&](Timeline::Object& w) { w.clips[a] = first->clips.at(a); });
+
+    EXPECT_EQ(second->clips.count(a), 0u);
+    ASSERT_EQ(first->clips.count(a), 1u);
+    EXPECT_EQ(a->timeline, first);
+    EXPECT_EQ(journal.count("Removed<Clip>", a), 0);
+    requester.remove(first);
+    EXPECT_EQ(journal.count("Removed<Clip>", a), 1);
+}
+
 TEST_F(TimelineControllerTest, OverlayClipsTakeTheirPresetsLengthAndTrack) {
     struct Row {
         const char* name;
