@@ -131,9 +131,11 @@ private:
     // The clip's track on its own timeline; None when it is on none.
     static TrackTypes::TrackType currentTrack(const Timeline::Clip* clip);
 
+    using Timings = std::map<const Timeline::Clip*, Timeline::ClipTiming>;
     void updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context);
-    void updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context);
-    void alignSlaves(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context,
+    void updateMaster(Timeline::Object& wanted, Timings::iterator clip, LayoutContext& context);
+    // `chain` holds the masters being aligned, so that a cycle ends.
+    void alignSlaves(Timeline::Object& wanted, Timings::iterator master, LayoutContext& context,
                      std::vector<const Timeline::Clip*>& chain);
 
     // Owned through the controller's clip view, one engine per clip.

@@ -7,53 +7,49 @@
 #include <interface/Timeline/Clip.h>
 
 #include <algorithm>
-#include <tuple>
+#include <functional>
+#include <utility>
 
 namespace Timeline {
 
 namespace {
 
 using Timings = std::map<const Timeline::Clip*, Timeline::ClipTiming>;
+using Placed = std::pair<long long, Timings::iterator>;
 
-// The clips of a track in start order, equal starts in clip order: the
-// order of Timeline::Object::trackTiming, without a map.
-std::vector<Timings::iterator> trackOrder(Timings& clips, TrackTypes::TrackType track) {
-    std::vector<Timings::iterator> order;
+// The clips of a track by start, equal starts in clip order: the order of
+// Timeline::Object::trackTiming, without a map.
+std::vector<Placed> trackOrder(Timings& clips, TrackTypes::TrackType track) {
+    std::vector<Placed> order;
     for (auto it = clips.begin(); it != clips.end(); ++it)
         if (it->second.track == track)
-            order.push_back(it);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a->second.timestamp < b->second.timestamp; });
+            order.emplace_back(it->second.timestamp, it);
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.first < b.first; });
     return order;
 }
 
 }  // namespace
 
 // What a layout looks up again and again, gathered once, when first asked:
-// the main video track in start order with its end, and each master's
-// slaves. The main video track must not change while it is used, nor the
-// links of the masters asked for.
+// the main video track by start with its end, and each master's slaves with
+// their timings. The main video track must not change while it is used,
+// nor the links of the masters asked for; no clip may leave or join.
 class Controller::LayoutContext {
 public:
     struct Slave {
         const Timeline::Clip* master;
-        const Timeline::Clip* clip;
+        Timings::iterator timing;  // the end of the clips when the slave is not on the timeline
         long long offset;
     };
-    using MainClip = std::pair<long long, const Timeline::Clip*>;
+    using Slaves = std::pair<std::vector<Slave>::const_iterator, std::vector<Slave>::const_iterator>;
 
-    explicit LayoutContext(const Timeline::Object& wanted) : wanted_(wanted) {}
+    explicit LayoutContext(Timeline::Object& wanted) : wanted_(wanted) {}
 
-    const std::vector<MainClip>& mainTrack() {
+    const std::vector<Placed>& mainTrack() {
         if (!mainKnown_) {
-            for (const auto& [clip, timing] : wanted_.clips) {
-                if (timing.track != TrackTypes::MainVideo)
-                    continue;
-                main_.emplace_back(timing.timestamp, clip);
-                mainEnd_ = std::max(mainEnd_, timing.timestamp + timing.duration);
-            }
-            std::stable_sort(main_.begin(), main_.end(),
-                             [](const MainClip& a, const MainClip& b) { return a.first < b.first; });
+            main_ = trackOrder(wanted_.clips, TrackTypes::MainVideo);
+            for (const Placed& placed : main_)
+                mainEnd_ = std::max(mainEnd_, placed.first + placed.second->second.duration);
             mainKnown_ = true;
         }
         return main_;
@@ -65,23 +61,32 @@ public:
     }
 
     // The master's slaves in slave-address order.
-    std::pair<std::vector<Slave>::const_iterator, std::vector<Slave>::const_iterator> slavesOf(
-        const Timeline::Clip* master) {
+    Slaves slavesOf(const Timeline::Clip* master) {
         if (!slavesKnown_) {
-            for (const auto& [slave, link] : wanted_.links)
-                slaves_.push_back({link.master, slave, link.offset});
+            // Links and clips are both ordered by clip: one walk finds each
+            // slave's timing.
+            auto timing = wanted_.clips.begin();
+            const auto less = wanted_.clips.key_comp();
+            for (const auto& [slave, link] : wanted_.links) {
+                while (timing != wanted_.clips.end() && less(timing->first, slave))
+                    ++timing;
+                const bool found = timing != wanted_.clips.end() && timing->first == slave;
+                slaves_.push_back({link.master, found ? timing : wanted_.clips.end(), link.offset});
+            }
             std::stable_sort(slaves_.begin(), slaves_.end(), byMaster);
             slavesKnown_ = true;
         }
-        return std::equal_range(slaves_.cbegin(), slaves_.cend(), Slave{master, nullptr, 0}, byMaster);
+        return std::equal_range(slaves_.cbegin(), slaves_.cend(), Slave{master, {}, 0}, byMaster);
     }
 
 private:
-    static bool byMaster(const Slave& a, const Slave& b) { return std::less<const Timeline::Clip*>()(a.master, b.master); }
+    static bool byMaster(const Slave& a, const Slave& b) {
+        return std::less<const Timeline::Clip*>()(a.master, b.master);
+    }
 
-    const Timeline::Object& wanted_;
+    Timeline::Object& wanted_;
     bool mainKnown_ = false;
-    std::vector<MainClip> main_;
+    std::vector<Placed> main_;
     long long mainEnd_ = 0;
     bool slavesKnown_ = false;
     std::vector<Slave> slaves_;
@@ -93,36 +98,42 @@ void Controller::updateLayout(Timeline::Object* wanted, TrackTypes::TrackType tr
 }
 
 void Controller::updateMaster(Timeline::Object* wanted, const Timeline::Clip* clip) {
+    const auto timing = wanted->clips.find(clip);
+    if (timing == wanted->clips.end())
+        return;
     LayoutContext context(*wanted);
-    updateMaster(*wanted, clip, context);
+    updateMaster(*wanted, timing, context);
 }
 
 void Controller::alignSlaves(Timeline::Object* wanted, const Timeline::Clip* clip) {
+    const auto timing = wanted->clips.find(clip);
+    if (timing == wanted->clips.end())
+        return;
     LayoutContext context(*wanted);
     std::vector<const Timeline::Clip*> chain;
-    alignSlaves(*wanted, clip, context, chain);
+    alignSlaves(*wanted, timing, context, chain);
 }
 
 void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context) {
     std::vector<const Timeline::Clip*> chain;
     switch (track) {
     case TrackTypes::MainVideo: {
-        const std::vector<Timings::iterator> order = trackOrder(wanted.clips, track);
+        const std::vector<Placed> order = trackOrder(wanted.clips, track);
         long long position = 0;
         long long enteringHalf = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            Timeline::ClipTiming& t = order[i]->second;
+            Timeline::ClipTiming& t = order[i].second->second;
             t.timestamp = position;
             t.trackLevel = static_cast<int>(i);
             // At least 10 ms between the transition that enters the clip and
             // the one that leaves it, and 10 ms of the next clip after it.
             long long room = std::max(0LL, t.duration - enteringHalf - Clip::MIN_DURATION);
             if (i + 1 < order.size())
-                room = std::max(0LL, std::min(room, order[i + 1]->second.duration - Clip::MIN_DURATION));
+                room = std::max(0LL, std::min(room, order[i + 1].second->second.duration - Clip::MIN_DURATION));
             t.transitionHalf = std::min(t.transitionHalf, room);
             enteringHalf = t.transitionHalf;
             position = t.timestamp + t.duration;
-            alignSlaves(wanted, order[i]->first, context, chain);
+            alignSlaves(wanted, order[i].second, context, chain);
         }
         return;
     }
@@ -134,11 +145,12 @@ void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType tr
         if (context.mainTrack().empty())
             return;
         const long long end = context.mainEnd();
-        for (const Timings::iterator& x : trackOrder(wanted.clips, track)) {
-            x->second.timestamp = std::max(0LL, std::min(x->second.timestamp, end - Clip::MIN_DURATION));
-            updateMaster(wanted, x->first, context);
+        for (const Placed& x : trackOrder(wanted.clips, track)) {
+            Timeline::ClipTiming& t = x.second->second;
+            t.timestamp = std::max(0LL, std::min(t.timestamp, end - Clip::MIN_DURATION));
+            updateMaster(wanted, x.second, context);
             if (track == TrackTypes::OverlayVideo)
-                alignSlaves(wanted, x->first, context, chain);
+                alignSlaves(wanted, x.second, context, chain);
         }
         return;
     }
@@ -150,60 +162,56 @@ void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType tr
     }
 }
 
-void Controller::updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context) {
-    const auto timing = wanted.clips.find(clip);
-    if (timing == wanted.clips.end())
-        return;
-    switch (timing->second.track) {
+void Controller::updateMaster(Timeline::Object& wanted, Timings::iterator clip, LayoutContext& context) {
+    switch (clip->second.track) {
     case TrackTypes::None:
     case TrackTypes::MainVideo:
     case TrackTypes::MainAudio:
-        wanted.links.erase(clip);
+        wanted.links.erase(clip->first);
         return;
     case TrackTypes::LinkedAudio:
-        if (wanted.links.count(clip))
+        if (wanted.links.count(clip->first))
             return;
         break;
     default:
         break;
     }
-    const auto& main = context.mainTrack();
+    const std::vector<Placed>& main = context.mainTrack();
     if (main.empty())
         return;
-    const long long start = timing->second.timestamp;
-    auto under = std::upper_bound(main.begin(), main.end(), start,
-                                  [](long long at, const LayoutContext::MainClip& m) { return at < m.first; });
-    const LayoutContext::MainClip& master = under == main.begin() ? main.front() : *std::prev(under);
-    if (Util::closesCycle(wanted, clip, master.second)) {
-        wanted.links.erase(clip);
+    const long long start = clip->second.timestamp;
+    const auto under = std::upper_bound(main.begin(), main.end(), start,
+                                        [](long long at, const Placed& m) { return at < m.first; });
+    const Placed& master = under == main.begin() ? main.front() : *std::prev(under);
+    if (Util::closesCycle(wanted, clip->first, master.second->first)) {
+        wanted.links.erase(clip->first);
         return;
     }
-    Timeline::Link& link = wanted.links[clip];
-    link.master = master.second;
+    Timeline::Link& link = wanted.links[clip->first];
+    link.master = master.second->first;
     link.offset = start - master.first;
 }
 
-void Controller::alignSlaves(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context,
+void Controller::alignSlaves(Timeline::Object& wanted, Timings::iterator master, LayoutContext& context,
                              std::vector<const Timeline::Clip*>& chain) {
-    const auto [first, last] = context.slavesOf(clip);
-    const auto own = wanted.clips.find(clip);
-    if (first == last || own == wanted.clips.end())
+    const auto [first, last] = context.slavesOf(master->first);
+    if (first == last)
         return;
     // Read before any slave is touched.
-    const Timeline::ClipTiming master = own->second;
-    chain.push_back(clip);
+    const Timeline::ClipTiming own = master->second;
+    chain.push_back(master->first);
     for (auto slave = first; slave != last; ++slave) {
-        const auto timing = wanted.clips.find(slave->clip);
-        if (timing == wanted.clips.end())
+        if (slave->timing == wanted.clips.end())
             continue;
-        timing->second.timestamp = master.timestamp + slave->offset;
-        if (timing->second.track == TrackTypes::OverlayVideo) {
+        Timeline::ClipTiming& timing = slave->timing->second;
+        timing.timestamp = own.timestamp + slave->offset;
+        if (timing.track == TrackTypes::OverlayVideo) {
             // An overlay video carries its own linked audio; a cycle ends here.
-            if (std::find(chain.begin(), chain.end(), slave->clip) == chain.end())
-                alignSlaves(wanted, slave->clip, context, chain);
-        } else if (timing->second.track == TrackTypes::LinkedAudio) {
-            timing->second = master;
-            timing->second.track = TrackTypes::LinkedAudio;
+            if (std::find(chain.begin(), chain.end(), slave->timing->first) == chain.end())
+                alignSlaves(wanted, slave->timing, context, chain);
+        } else if (timing.track == TrackTypes::LinkedAudio) {
+            timing = own;
+            timing.track = TrackTypes::LinkedAudio;
         }
     }
     chain.pop_back();
