@@ -219,6 +219,21 @@ TEST_F(TimelineControllerTest, ClipsThatLeaveAreAnnouncedAfterTheChangeAndDelete
     EXPECT_EQ(deaths, 1) << "the clip's transition goes with the clip";
 }
 
+TEST_F(TimelineControllerTest, ClipsThatTheControllersOwnEditsDropAreLetGo) {
+    // Added as it stands: the title lies past the end of its main clip.
+    const Timeline::Object* timeline =
+        add({mainClip('A', 0, 4000), mainClip('B', 4000, 4000), onTrack(TrackTypes::Titles, 'T', 4500, 500, 'A', 4500)});
+    Timeline::TransitionAddRequest request(timeline);
+    request.clip = clip('A');
+    request.transition = new Transition::Object;
+    request.halfDuration = 500;
+    PubSub::publish(request);
+
+    EXPECT_EQ(timingOf(timeline, 'A').transitionHalf, 500);
+    EXPECT_EQ(timeline->clips.count(clip('T')), 0u);
+    EXPECT_EQ(journal.count("Removed<Clip>", clip('T')), 1) << "the dropped title keeps no engine";
+}
+
 TEST_F(TimelineControllerTest, AClipLeavesOnlyWithAChangeOfItsTimeline) {
     const Timeline::Object* timeline = add({mainClip('A', 0, 4000)});
     requester.removeClip(clip('A'));
@@ -432,8 +447,10 @@ TEST_F(TimelineControllerTest, AVideoOnTheOverlayTrackHasAPictureInPictureEffect
     EXPECT_EQ(effectIds(clip('B')), std::vector<std::string>{"PictureInPicture"});
     EXPECT_EQ(effectIds(clip('C')), std::vector<std::string>{"Cutaway"}) << "a clip that moves its picture";
 
+    EXPECT_EQ(catalogue.alive, 2);
     requester.edit(timeline, [&](Timeline::Object& w) { w.clips.at(clip('B')).track = TrackTypes::MainVideo; });
     EXPECT_TRUE(clip('B')->effects.empty());
+    EXPECT_EQ(catalogue.alive, 1) << "the removed effect is deleted";
     requester.edit(timeline, [&](Timeline::Object& w) { w.clips.at(clip('C')).timestamp = 2000; });
     EXPECT_EQ(effectIds(clip('C')), std::vector<std::string>{"Cutaway"}) << "no change of track, no change of effects";
 }

@@ -148,16 +148,26 @@ std::vector<std::string> Journal::kinds() const {
     return result;
 }
 
+namespace {
+
+struct CountedEffect : Effect::Object {
+    CountedEffect(const char* id, int* alive) : Effect::Object(id, id), alive(alive) { ++*alive; }
+    ~CountedEffect() override { --*alive; }
+    int* alive;
+};
+
+}  // namespace
+
 PipCatalogue::PipCatalogue() : PubSub::Agent("PipCatalogue") {
     subscribeAll(typeid(Effect::Object).name());
 }
 
 void PipCatalogue::notify(const Effect::Details::AddBlankPiPEffectRequest& request) {
-    request.effects->push_back(new Effect::Object("Cutaway", "cutaway"));
+    request.effects->push_back(new CountedEffect("Cutaway", &alive));
 }
 
 void PipCatalogue::notify(const Effect::Details::AddDefaultPiPEffectRequest& request) {
-    request.effects->push_back(new Effect::Object("PictureInPicture", "pip"));
+    request.effects->push_back(new CountedEffect("PictureInPicture", &alive));
 }
 
 void PipCatalogue::notify(const Effect::Details::RemoveAllPiPEffectsRequest& request) {

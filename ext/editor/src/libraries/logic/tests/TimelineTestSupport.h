@@ -127,7 +127,7 @@ private:
 
 // Answers the picture-in-picture requests as the effects catalogue does,
 // with plain effects whose id names their kind; the effects it adds belong
-// to the list's owner.
+// to the list's owner. Counts the effects it made that are still alive.
 class PipCatalogue : public PubSub::Subscriber<Effect::Details::AddBlankPiPEffectRequest,
                                                Effect::Details::AddDefaultPiPEffectRequest,
                                                Effect::Details::RemoveAllPiPEffectsRequest> {
@@ -136,6 +136,8 @@ public:
     void notify(const Effect::Details::AddBlankPiPEffectRequest& request) override;
     void notify(const Effect::Details::AddDefaultPiPEffectRequest& request) override;
     void notify(const Effect::Details::RemoveAllPiPEffectsRequest& request) override;
+
+    int alive = 0;
 };
 
 // The ids of a clip's effects, in order.
