@@ -453,6 +453,8 @@ TEST_F(TimelineControllerTest, AVideoOnTheOverlayTrackHasAPictureInPictureEffect
     EXPECT_EQ(catalogue.alive, 1) << "the removed effect is deleted";
     requester.edit(timeline, [&](Timeline::Object& w) { w.clips.at(clip('C')).timestamp = 2000; });
     EXPECT_EQ(effectIds(clip('C')), std::vector<std::string>{"Cutaway"}) << "no change of track, no change of effects";
+    requester.remove(timeline);
+    EXPECT_EQ(catalogue.alive, 0) << "the effects go with their clips";
 }
 
 // Checks that following masters from every linked clip ends.
