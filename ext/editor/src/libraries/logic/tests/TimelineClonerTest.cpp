@@ -23,7 +23,7 @@ protected:
         auto* timeline = new Timeline::Object;
         // Laid out as the editing rules lay it out, so that a copy that
         // passes them stays equal.
-        ClipSpec second = mainClip('B', 4000, 3000);
+        ClipShape second = mainClip('B', 4000, 3000);
         second.level = 1;
         sourceClips = place(*timeline, {mainClip('A', 0, 4000, 500), linkedAudio('a', 'A', 0, 4000, 500), second,
                                         onTrack(TrackTypes::Titles, 'T', 1000, 2000, 'A', 1000)});

@@ -73,10 +73,10 @@ public:
 class TimelineControllerTest : public testing::Test {
 public:
     // A new timeline with the clips, handed to the controller.
-    const Timeline::Object* add(const std::vector<ClipSpec>& specs, Timeline::Object* timeline = nullptr) {
+    const Timeline::Object* add(const std::vector<ClipShape>& shapes, Timeline::Object* timeline = nullptr) {
         if (!timeline)
             timeline = new Timeline::Object;
-        clips = place(*timeline, specs);
+        clips = place(*timeline, shapes);
         requester.add(timeline);
         return timeline;
     }
@@ -260,7 +260,7 @@ TEST_F(TimelineControllerTest, AClipOfAnotherTimelineStaysWhereItIs) {
 TEST_F(TimelineControllerTest, OverlayClipsTakeTheirPresetsLengthAndTrack) {
     struct Row {
         const char* name;
-        std::vector<ClipSpec> before;
+        std::vector<ClipShape> before;
         int presetType;
         TrackType requested;
         long long position;
@@ -315,7 +315,7 @@ TEST_F(TimelineControllerTest, AnOverlayRequestWithoutAPresetChangesNothing) {
 TEST_F(TimelineControllerTest, TransitionHalvesFitTheClipAndItsNeighbours) {
     struct Row {
         const char* name;
-        std::vector<ClipSpec> before;
+        std::vector<ClipShape> before;
         char target;
         bool replace;  // the clip has a transition already
         long long half;  // 0: none fits, the transition is deleted

@@ -39,22 +39,22 @@ Edit takeOff(char id) {
     return [=](Timeline::Object& t, const Clips& c) { t.clips.erase(c.at(id)); };
 }
 
-ClipSpec at(ClipSpec spec, int level) {
-    spec.level = level;
-    return spec;
+ClipShape at(ClipShape shape, int level) {
+    shape.level = level;
+    return shape;
 }
-ClipSpec withSource(ClipSpec spec, long long source) {
-    spec.source = source;
-    return spec;
+ClipShape withSource(ClipShape shape, long long source) {
+    shape.source = source;
+    return shape;
 }
 
 struct Row {
     const char* name;
-    std::vector<ClipSpec> before;
-    // New clips that the request brings, placed and linked as specified.
-    std::vector<ClipSpec> added;
+    std::vector<ClipShape> before;
+    // New clips that the request brings, placed and linked as given.
+    std::vector<ClipShape> added;
     std::vector<Edit> edits;
-    std::vector<ClipSpec> after;
+    std::vector<ClipShape> after;
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -185,15 +185,15 @@ TEST_P(TimelineEditingRulesTest, TheControllerPublishesTheCorrectedTimeline) {
     ASSERT_TRUE(requester.timelineIsObserved(timeline));
 
     requester.edit(timeline, [&](Timeline::Object& wanted) {
-        for (const ClipSpec& spec : row.added) {
-            const Timeline::Clip* clip = makeClip(spec);
-            clips[spec.id] = clip;
-            wanted.clips[clip] = timingOf(spec);
+        for (const ClipShape& shape : row.added) {
+            const Timeline::Clip* clip = makeClip(shape);
+            clips[shape.id] = clip;
+            wanted.clips[clip] = timingOf(shape);
         }
-        for (const ClipSpec& spec : row.added)
-            if (spec.master) {
-                wanted.links[clips.at(spec.id)].master = clips.at(spec.master);
-                wanted.links[clips.at(spec.id)].offset = spec.offset;
+        for (const ClipShape& shape : row.added)
+            if (shape.master) {
+                wanted.links[clips.at(shape.id)].master = clips.at(shape.master);
+                wanted.links[clips.at(shape.id)].offset = shape.offset;
             }
         for (const Edit& edit : row.edits)
             edit(wanted, clips);

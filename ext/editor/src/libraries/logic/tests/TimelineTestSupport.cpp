@@ -9,36 +9,36 @@
 
 namespace TimelineTests {
 
-ClipSpec mainClip(char id, long long start, long long duration, long long half) {
-    ClipSpec spec;
-    spec.id = id;
-    spec.track = TrackTypes::MainVideo;
-    spec.start = start;
-    spec.duration = duration;
-    spec.half = half;
-    return spec;
+ClipShape mainClip(char id, long long start, long long duration, long long half) {
+    ClipShape shape;
+    shape.id = id;
+    shape.track = TrackTypes::MainVideo;
+    shape.start = start;
+    shape.duration = duration;
+    shape.half = half;
+    return shape;
 }
 
-ClipSpec linkedAudio(char id, char master, long long start, long long duration, long long half) {
-    ClipSpec spec = mainClip(id, start, duration, half);
-    spec.track = TrackTypes::LinkedAudio;
-    spec.master = master;
-    return spec;
+ClipShape linkedAudio(char id, char master, long long start, long long duration, long long half) {
+    ClipShape shape = mainClip(id, start, duration, half);
+    shape.track = TrackTypes::LinkedAudio;
+    shape.master = master;
+    return shape;
 }
 
-ClipSpec onTrack(TrackType track, char id, long long start, long long duration, char master, long long offset,
+ClipShape onTrack(TrackType track, char id, long long start, long long duration, char master, long long offset,
                  int level) {
-    ClipSpec spec = mainClip(id, start, duration);
-    spec.track = track;
-    spec.master = master;
-    spec.offset = offset;
-    spec.level = level;
-    return spec;
+    ClipShape shape = mainClip(id, start, duration);
+    shape.track = track;
+    shape.master = master;
+    shape.offset = offset;
+    shape.level = level;
+    return shape;
 }
 
-Timeline::Clip* makeClip(const ClipSpec& spec) {
+Timeline::Clip* makeClip(const ClipShape& shape) {
     auto* clip = new Timeline::Clip;
-    switch (spec.track) {
+    switch (shape.track) {
     case TrackTypes::MainVideo:
     case TrackTypes::OverlayVideo:
         clip->type = Timeline::Clip::Video;
@@ -50,48 +50,48 @@ Timeline::Clip* makeClip(const ClipSpec& spec) {
         clip->type = Timeline::Clip::Audio;
         break;
     }
-    clip->unlimitedDuration = spec.source == 0;
-    clip->sourceDuration = spec.source;
+    clip->unlimitedDuration = shape.source == 0;
+    clip->sourceDuration = shape.source;
     return clip;
 }
 
-Timeline::ClipTiming timingOf(const ClipSpec& spec) {
+Timeline::ClipTiming timingOf(const ClipShape& shape) {
     Timeline::ClipTiming timing;
-    timing.track = spec.track;
-    timing.trackLevel = std::max(0, spec.level);
-    timing.timestamp = spec.start;
-    timing.duration = spec.duration;
-    timing.transitionHalf = spec.half;
-    timing.sourceDuration = spec.source;
+    timing.track = shape.track;
+    timing.trackLevel = std::max(0, shape.level);
+    timing.timestamp = shape.start;
+    timing.duration = shape.duration;
+    timing.transitionHalf = shape.half;
+    timing.sourceDuration = shape.source;
     return timing;
 }
 
-Clips place(Timeline::Object& timeline, const std::vector<ClipSpec>& specs) {
+Clips place(Timeline::Object& timeline, const std::vector<ClipShape>& shapes) {
     Clips clips;
-    for (const ClipSpec& spec : specs) {
-        const Timeline::Clip* clip = makeClip(spec);
-        clips[spec.id] = clip;
-        timeline.clips[clip] = timingOf(spec);
+    for (const ClipShape& shape : shapes) {
+        const Timeline::Clip* clip = makeClip(shape);
+        clips[shape.id] = clip;
+        timeline.clips[clip] = timingOf(shape);
     }
-    for (const ClipSpec& spec : specs) {
-        if (!spec.master)
+    for (const ClipShape& shape : shapes) {
+        if (!shape.master)
             continue;
-        Timeline::Link& link = timeline.links[clips.at(spec.id)];
-        link.master = clips.at(spec.master);
-        link.offset = spec.offset;
+        Timeline::Link& link = timeline.links[clips.at(shape.id)];
+        link.master = clips.at(shape.master);
+        link.offset = shape.offset;
     }
     return clips;
 }
 
-void expectClips(const Timeline::Object& timeline, const Clips& clips, const std::vector<ClipSpec>& expected,
+void expectClips(const Timeline::Object& timeline, const Clips& clips, const std::vector<ClipShape>& expected,
                  const std::string& row) {
     std::map<const Timeline::Clip*, char> ids;
     for (const auto& [id, clip] : clips)
         ids[clip] = id;
     for (const auto& [id, clip] : clips) {
-        const auto spec = std::find_if(expected.begin(), expected.end(), [&](const ClipSpec& s) { return s.id == id; });
+        const auto shape = std::find_if(expected.begin(), expected.end(), [&](const ClipShape& s) { return s.id == id; });
         const auto timing = timeline.clips.find(clip);
-        if (spec == expected.end()) {
+        if (shape == expected.end()) {
             EXPECT_EQ(timing, timeline.clips.end()) << row << ": clip " << id << " should be gone";
             EXPECT_EQ(timeline.links.count(clip), 0u) << row << ": the gone clip " << id << " keeps a link";
             continue;
@@ -101,26 +101,26 @@ void expectClips(const Timeline::Object& timeline, const Clips& clips, const std
             continue;
         }
         const Timeline::ClipTiming& t = timing->second;
-        EXPECT_EQ(t.track, spec->track) << row << ": track of " << id;
-        EXPECT_EQ(t.timestamp, spec->start) << row << ": start of " << id;
-        EXPECT_EQ(t.duration, spec->duration) << row << ": duration of " << id;
-        EXPECT_EQ(t.transitionHalf, spec->half) << row << ": transition half of " << id;
-        if (spec->level >= 0) {
-            EXPECT_EQ(t.trackLevel, spec->level) << row << ": level of " << id;
+        EXPECT_EQ(t.track, shape->track) << row << ": track of " << id;
+        EXPECT_EQ(t.timestamp, shape->start) << row << ": start of " << id;
+        EXPECT_EQ(t.duration, shape->duration) << row << ": duration of " << id;
+        EXPECT_EQ(t.transitionHalf, shape->half) << row << ": transition half of " << id;
+        if (shape->level >= 0) {
+            EXPECT_EQ(t.trackLevel, shape->level) << row << ": level of " << id;
         }
         const auto link = timeline.links.find(clip);
-        if (!spec->master) {
+        if (!shape->master) {
             EXPECT_EQ(link, timeline.links.end()) << row << ": " << id << " should have no link";
             continue;
         }
         if (link == timeline.links.end()) {
-            ADD_FAILURE() << row << ": " << id << " should be linked to " << spec->master;
+            ADD_FAILURE() << row << ": " << id << " should be linked to " << shape->master;
             continue;
         }
         const auto master = ids.find(link->second.master);
-        EXPECT_EQ(master == ids.end() ? '?' : master->second, spec->master) << row << ": master of " << id;
-        if (spec->track != TrackTypes::LinkedAudio) {
-            EXPECT_EQ(link->second.offset, spec->offset) << row << ": offset of " << id;
+        EXPECT_EQ(master == ids.end() ? '?' : master->second, shape->master) << row << ": master of " << id;
+        if (shape->track != TrackTypes::LinkedAudio) {
+            EXPECT_EQ(link->second.offset, shape->offset) << row << ": offset of " << id;
         }
     }
 }

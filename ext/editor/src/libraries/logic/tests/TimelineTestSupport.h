@@ -24,7 +24,7 @@ namespace TimelineTests {
 using TrackTypes::TrackType;
 
 // What a test says of one clip: where it stands and what it follows.
-struct ClipSpec {
+struct ClipShape {
     char id = 0;
     TrackType track = TrackTypes::None;
     long long start = 0;
@@ -36,26 +36,26 @@ struct ClipSpec {
     long long source = 60000;  // the timing's source length; 0: unlimited clip
 };
 
-ClipSpec mainClip(char id, long long start, long long duration, long long half = 0);
+ClipShape mainClip(char id, long long start, long long duration, long long half = 0);
 // Linked audio mirrors its master: same start, duration and half.
-ClipSpec linkedAudio(char id, char master, long long start, long long duration, long long half = 0);
-ClipSpec onTrack(TrackType track, char id, long long start, long long duration, char master = 0,
+ClipShape linkedAudio(char id, char master, long long start, long long duration, long long half = 0);
+ClipShape onTrack(TrackType track, char id, long long start, long long duration, char master = 0,
                  long long offset = 0, int level = -1);
 
-// A new clip of the type that suits the spec's track, with an unlimited
-// duration when the spec's source is 0.
-Timeline::Clip* makeClip(const ClipSpec& spec);
-Timeline::ClipTiming timingOf(const ClipSpec& spec);
+// A new clip of the type that suits the shape's track, with an unlimited
+// duration when the shape's source is 0.
+Timeline::Clip* makeClip(const ClipShape& shape);
+Timeline::ClipTiming timingOf(const ClipShape& shape);
 
 // Clips of a timeline by test id.
 using Clips = std::map<char, const Timeline::Clip*>;
 
-// Puts the specs onto `timeline` as new clips, linking them by id.
-Clips place(Timeline::Object& timeline, const std::vector<ClipSpec>& specs);
+// Puts the shapes onto `timeline` as new clips, linking them by id.
+Clips place(Timeline::Object& timeline, const std::vector<ClipShape>& shapes);
 // Checks that the timeline holds exactly the listed clips of `clips` as
-// the specs say (start, duration, half, link; level when given); the ids
+// the shapes say (start, duration, half, link; level when given); the ids
 // not listed must be off the timeline. Failures name the row.
-void expectClips(const Timeline::Object& timeline, const Clips& clips, const std::vector<ClipSpec>& expected,
+void expectClips(const Timeline::Object& timeline, const Clips& clips, const std::vector<ClipShape>& expected,
                  const std::string& row);
 
 // Asks for timelines and edits them as any view would.
