@@ -62,18 +62,15 @@ Controller::~Controller() {
 
 void Controller::addRequested(Timeline::Object* timeline) {
     subscribe(timeline);
-    const Timeline::Object empty;
-    dropClipsOfOthers(&empty, timeline);
     std::vector<const Timeline::Clip*> clips;
     for (const auto& entry : timeline->clips)
         clips.push_back(entry.first);
-    adopt(timeline, clips, *timeline);
+    adopt(timeline, withoutClipsOfOthers(std::move(clips), *timeline), *timeline);
     timeline->selection = selectionEngine->provideSelection(timeline);
     TimelineView::addRequested(timeline);
 }
 
 void Controller::changeRequested(Timeline::Object* current, Timeline::Object* wanted) {
-    dropClipsOfOthers(current, wanted);
     processClipsAdded(current, wanted);
     processClipsChanges(current, wanted);
     selectionEngine->verify(current, wanted);
@@ -120,18 +117,22 @@ void Controller::removeRequested(Timeline::Clip* clip) {
     LOG(WARNING) << "A clip leaves only with a change of its timeline; its remove request is ignored";
 }
 
-void Controller::dropClipsOfOthers(const Timeline::Object* current, Timeline::Object* wanted) {
-    for (const Timeline::Clip* clip : clipsMissingFrom(*current, *wanted)) {
-        if (!clipEngines.count(clip))
+std::vector<const Timeline::Clip*> Controller::withoutClipsOfOthers(std::vector<const Timeline::Clip*> joining,
+                                                                   Timeline::Object& wanted) const {
+    const auto ofOthers = [&](const Timeline::Clip* clip) { return clipEngines.count(clip) != 0; };
+    for (const Timeline::Clip* clip : joining) {
+        if (!ofOthers(clip))
             continue;
         LOG(WARNING) << "A clip of another timeline cannot join this one; it stays where it is";
-        wanted->clips.erase(clip);
-        wanted->links.erase(clip);
+        wanted.clips.erase(clip);
+        wanted.links.erase(clip);
     }
+    joining.erase(std::remove_if(joining.begin(), joining.end(), ofOthers), joining.end());
+    return joining;
 }
 
-void Controller::processClipsAdded(const Timeline::Object* current, const Timeline::Object* wanted) {
-    adopt(current, clipsMissingFrom(*current, *wanted), *wanted);
+void Controller::processClipsAdded(const Timeline::Object* current, Timeline::Object* wanted) {
+    adopt(current, withoutClipsOfOthers(clipsMissingFrom(*current, *wanted), *wanted), *wanted);
 }
 
 void Controller::adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,

@@ -50,7 +50,9 @@ public:
 
     // Gives each clip of `wanted` that `current` lacks its engine, bound to
     // `current`, and hands the files of those clips to the media controller.
-    void processClipsAdded(const Timeline::Object* current, const Timeline::Object* wanted);
+    // A clip of another timeline is taken out of `wanted` instead: each
+    // clip has one engine, on one timeline.
+    void processClipsAdded(const Timeline::Object* current, Timeline::Object* wanted);
     // Lets go of each clip of `old` that `now` lacks.
     void processClipsRemoved(const Timeline::Object* old, const Timeline::Object* now);
     // Deletes the clip's engine, which removes and deletes the clip, and
@@ -115,9 +117,10 @@ private:
     // Applies an edited copy of an owned timeline as the owner, without the
     // rules, and lets go of the clips it dropped.
     void commit(const Timeline::Object* timeline, Timeline::Object& wanted);
-    // Takes out of `wanted` the clips that `current` lacks and that belong
-    // to another timeline (each clip has one engine, on one timeline).
-    void dropClipsOfOthers(const Timeline::Object* current, Timeline::Object* wanted);
+    // The joining clips that belong to no other timeline; the others are
+    // taken out of `wanted`.
+    std::vector<const Timeline::Clip*> withoutClipsOfOthers(std::vector<const Timeline::Clip*> joining,
+                                                            Timeline::Object& wanted) const;
     // Gives the clips engines bound to `timeline`, with their timings in
     // `timings`, and hands their files to the media controller.
     void adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,
