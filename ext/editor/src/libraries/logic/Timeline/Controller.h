@@ -44,8 +44,14 @@ public:
     // Removes and deletes the timelines still owned, then the engines.
     ~Controller() override;
 
+    // A title, callout or sticker clip of the handed-over preset, placed as
+    // inserted; the first clip of a timeline goes to the main video track.
     void notify(const OverlayAddRequest& request) override;
+    // Puts the handed-over transition on a main video clip with a half that
+    // fits the clip and its neighbours, or deletes it when none of 10 ms fits.
     void notify(const TransitionAddRequest& request) override;
+    // Hands a new file of the path to the media controller and records it,
+    // with the asked place, in the batch of added files.
     void notify(const ClipAddRequest& request) override;
 
     // Gives each clip of `wanted` that `current` lacks its engine, bound to
