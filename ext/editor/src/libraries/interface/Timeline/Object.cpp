@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <iterator>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace Timeline {
 
@@ -49,13 +52,10 @@ std::set<const Clip*> Object::clipsAt(TrackTypes::TrackType track, long long t) 
 }
 
 long long Object::trackDuration(const TrackTiming& timing) const {
-    if (timing.empty())
-        return 0;
-    const long long last = timing.rbegin()->first;
-    long long longest = 0;
-    for (auto [it, end] = timing.equal_range(last); it != end; ++it)
-        longest = std::max(longest, clips.at(it->second).duration);
-    return last + longest;
+    long long end = 0;
+    for (const auto& [start, clip] : timing)
+        end = std::max(end, start + clips.at(clip).duration);
+    return end;
 }
 
 bool Object::canSplit(const Clip* clip, long long offset) const {
@@ -98,6 +98,23 @@ bool Object::isDisabledByTrack(const Clip* clip) const {
 void Object::clearTrack(TrackTypes::TrackType track) {
     for (auto it = clips.begin(); it != clips.end();)
         it = it->second.track == track ? clips.erase(it) : std::next(it);
+}
+
+std::deque<const Clip*> Object::clipHeap(const Clip* clip) const {
+    std::unordered_map<const Clip*, std::vector<const Clip*>> slaves;
+    for (const auto& [slave, link] : links)
+        slaves[link.master].push_back(slave);  // in slave-address order
+    std::deque<const Clip*> heap{clip};
+    std::unordered_set<const Clip*> listed{clip};
+    for (std::size_t next = 0; next < heap.size(); ++next) {
+        const auto found = slaves.find(heap[next]);
+        if (found == slaves.end())
+            continue;
+        for (const Clip* slave : found->second)
+            if (listed.insert(slave).second)
+                heap.push_back(slave);
+    }
+    return heap;
 }
 
 bool Object::operator==(const Object& o) const {

@@ -7,6 +7,7 @@
 #include <interface/Timeline/Link.h>
 #include <interface/TrackTypes/TrackType.h>
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -41,8 +42,7 @@ public:
     std::set<const Clip*> clipsAt(TrackTypes::TrackType track) const;
     // The clips of a track with start <= t < start + duration.
     std::set<const Clip*> clipsAt(TrackTypes::TrackType track, long long t) const;
-    // The end of the clip that starts last (the longest of those); 0 when
-    // empty. Not the largest end of the track.
+    // The largest end (start + duration) of the track's clips; 0 when empty.
     long long trackDuration(const TrackTiming& timing) const;
     // Whether a split at `offset` from the clip's start keeps 10 ms outside
     // both transition halves on either side.
@@ -51,6 +51,10 @@ public:
     bool isDisabledByTrack(const Clip* clip) const;
     // Takes every clip of the track off the timeline; links and track sets stay.
     void clearTrack(TrackTypes::TrackType track);
+    // The clip, then breadth first every clip linked to one already listed,
+    // each level in slave-address order. Each clip is listed once, so links
+    // that form a cycle end the walk rather than repeat it.
+    std::deque<const Clip*> clipHeap(const Clip* clip) const;
 
     // The archived state: the output format, clips, links and track sets.
     bool operator==(const Object& other) const;

@@ -3,6 +3,8 @@
 #include "interface/Composition/Marker.h"
 #include "interface/Composition/Object.h"
 
+#include <vector>
+
 namespace Timeline {
 
 namespace {
@@ -18,7 +20,76 @@ TrackTypes::TrackType overlayTrack(const Timeline::Object* timeline) {
     return mainVideoHoldsClips ? TrackTypes::Titles : TrackTypes::MainVideo;
 }
 
+// Calls `gained` for each clip that `after` has and `before` lacks, and
+// `lost` for each the other way round; both maps are ordered by clip.
+template <class Gained, class Lost>
+void compareClips(const Timeline::Object& before, const Timeline::Object& after, Gained gained, Lost lost) {
+    auto old = before.clips.begin();
+    auto now = after.clips.begin();
+    const auto less = before.clips.key_comp();
+    while (old != before.clips.end() || now != after.clips.end()) {
+        if (now == after.clips.end() || (old != before.clips.end() && less(old->first, now->first))) {
+            lost((old++)->first);
+        } else if (old == before.clips.end() || less(now->first, old->first)) {
+            gained((now++)->first);
+        } else {
+            ++old;
+            ++now;
+        }
+    }
+}
+
 }  // namespace
+
+void View::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                           const Timeline::Object* after) {
+    // Collected first: following a clip runs hooks that may look at the maps.
+    std::vector<const Timeline::Clip*> gained, lost;
+    compareClips(
+        *before, *after, [&](const Timeline::Clip* clip) { gained.push_back(clip); },
+        [&](const Timeline::Clip* clip) { lost.push_back(clip); });
+    for (const Timeline::Clip* clip : gained)
+        followClip(timeline, clip);
+    for (const Timeline::Clip* clip : lost)
+        dropClip(clip);
+
+    if (before->selection != after->selection) {
+        if (const Selection::Set<Timeline::Clip>* old = before->selection) {
+            selectionTimelines_.erase(old);
+            if (selectionIsObserved(old) && !selectionIsOwned(old))
+                selectionForget(old);
+        }
+        if (const Selection::Set<Timeline::Clip>* now = after->selection) {
+            selectionTimelines_[now] = timeline;
+            if (!selectionIsObserved(now))
+                selectionObserve(now);
+        }
+    }
+    if (before->composition != after->composition)
+        compositionChanged(timeline, after->composition);
+}
+
+const Timeline::Object* View::timelineOf(const Timeline::Clip* clip) const {
+    const auto found = clipTimelines_.find(clip);
+    return found == clipTimelines_.end() ? nullptr : found->second;
+}
+
+const Timeline::Object* View::timelineOf(const Selection::Set<Timeline::Clip>* selection) const {
+    const auto found = selectionTimelines_.find(selection);
+    return found == selectionTimelines_.end() ? nullptr : found->second;
+}
+
+void View::followClip(const Timeline::Object* timeline, const Timeline::Clip* clip) {
+    clipTimelines_[clip] = timeline;
+    if (!clipIsObserved(clip))
+        clipObserve(clip);
+}
+
+void View::dropClip(const Timeline::Clip* clip) {
+    clipTimelines_.erase(clip);
+    if (clipIsObserved(clip) && !clipIsOwned(clip))
+        clipForget(clip);
+}
 
 void View::splitClips(const Timeline::Object* timeline, const std::map<const Timeline::Clip*, long long>& splits) {
     PubSub::publish(SplitRequest(timeline, splits));

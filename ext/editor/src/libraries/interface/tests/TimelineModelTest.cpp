@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -36,11 +37,46 @@ protected:
     std::vector<std::unique_ptr<Timeline::Clip>> clips;
 };
 
-TEST_F(TimelineFixture, TrackDurationIsTheEndOfTheClipThatStartsLast) {
+TEST_F(TimelineFixture, TrackDurationIsTheLargestEndOfTheTrack) {
     place(TrackTypes::MainAudio, 0, 5000);
     place(TrackTypes::MainAudio, 1000, 500);
-    EXPECT_EQ(timeline.trackDuration(timeline.trackTiming(TrackTypes::MainAudio)), 1500);
+    place(TrackTypes::MainAudio, 1000, 300);
+    EXPECT_EQ(timeline.trackDuration(timeline.trackTiming(TrackTypes::MainAudio)), 5000)
+        << "a long clip that starts early ends the track, not the clip that starts last";
+    place(TrackTypes::MainAudio, 4000, 2500);
+    EXPECT_EQ(timeline.trackDuration(timeline.trackTiming(TrackTypes::MainAudio)), 6500);
     EXPECT_EQ(timeline.trackDuration(timeline.trackTiming(TrackTypes::Titles)), 0);
+}
+
+TEST_F(TimelineFixture, ClipHeapListsLinkedClipsBreadthFirstOnce) {
+    const Timeline::Clip* video = place(TrackTypes::MainVideo, 0, 1000);
+    Timeline::Clip* a = place(TrackTypes::OverlayVideo, 0, 100);
+    Timeline::Clip* b = place(TrackTypes::Titles, 0, 100);
+    Timeline::Clip* c = place(TrackTypes::LinkedAudio, 0, 100);
+    const Timeline::Clip* other = place(TrackTypes::MainVideo, 1000, 1000);
+    // Slave-address order within a level, whatever order the links came in.
+    std::vector<Timeline::Clip*> level1{a, b};
+    std::sort(level1.begin(), level1.end());
+    link(level1[1], video);
+    link(level1[0], video);
+    link(c, a);
+
+    const std::deque<const Timeline::Clip*> heap = timeline.clipHeap(video);
+    EXPECT_EQ(heap, (std::deque<const Timeline::Clip*>{video, level1[0], level1[1], c}));
+    EXPECT_EQ(timeline.clipHeap(other), std::deque<const Timeline::Clip*>{other});
+    EXPECT_EQ(timeline.clipHeap(c), std::deque<const Timeline::Clip*>{c});
+}
+
+TEST_F(TimelineFixture, ClipHeapEndsOnLinksThatFormACycle) {
+    const Timeline::Clip* a = place(TrackTypes::OverlayVideo, 0, 100);
+    const Timeline::Clip* b = place(TrackTypes::Titles, 0, 100);
+    const Timeline::Clip* c = place(TrackTypes::LinkedAudio, 0, 100);
+    link(b, a);
+    link(c, b);
+    link(a, c);
+    EXPECT_EQ(timeline.clipHeap(a), (std::deque<const Timeline::Clip*>{a, b, c}));
+    link(a, a);
+    EXPECT_EQ(timeline.clipHeap(a), (std::deque<const Timeline::Clip*>{a, b, c}));
 }
 
 TEST_F(TimelineFixture, ClipsAtATimeExcludeTheEnd) {

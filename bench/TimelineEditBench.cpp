@@ -1,0 +1,190 @@
+// One edit of a timeline, end to end: a view's change request, the timeline
+// controller's editing rules, the applied change and its notification to
+// every follower. Run for timelines of 100 to 10,000 clips (four in ten on
+// the main video track, as many linked audio clips, one in ten a title on a
+// main clip, one in ten music), with edits that touch few clips:
+// - a title moved by 100 ms;
+// - the last main clip trimmed by 100 ms and back;
+// - the last two main clips swapped.
+// Clip splits have no request handler yet and are not measured.
+#include <logic/Timeline/Controller.h>
+
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class Editor : public Timeline::View {
+public:
+    Editor() : PubSub::Agent("Editor") {}
+    void add(Timeline::Object* timeline) { ObjectViewBase::doAdd(timeline, false); }
+    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
+        auto chain = timelineChange(timeline);
+        edit(*chain);
+    }
+};
+
+struct Project {
+    Timeline::Object* timeline = new Timeline::Object;
+    std::vector<const Timeline::Clip*> main;
+    std::vector<const Timeline::Clip*> titles;
+};
+
+Timeline::Clip* newClip(Timeline::Clip::ClipType type, Project& project, TrackTypes::TrackType track, long long start,
+                        long long duration, const Timeline::Clip* master = nullptr, long long offset = 0) {
+    auto* clip = new Timeline::Clip;
+    clip->type = type;
+    clip->sourceDuration = 60000;
+    Timeline::ClipTiming& timing = project.timeline->clips[clip];
+    timing.track = track;
+    timing.timestamp = start;
+    timing.duration = duration;
+    timing.sourceDuration = 60000;
+    if (master) {
+        project.timeline->links[clip].master = master;
+        project.timeline->links[clip].offset = offset;
+    }
+    return clip;
+}
+
+// A timeline laid out as the editing rules lay it out.
+Project makeProject(long long count) {
+    Project project;
+    const long long mains = count * 4 / 10;
+    const long long length = 3000;
+    for (long long i = 0; i < mains; ++i) {
+        const Timeline::Clip* video = newClip(Timeline::Clip::Video, project, TrackTypes::MainVideo, i * length, length);
+        project.timeline->clips.at(video).trackLevel = static_cast<int>(i);
+        project.timeline->clips.at(video).transitionHalf = 200;
+        newClip(Timeline::Clip::Audio, project, TrackTypes::LinkedAudio, i * length, length, video);
+        project.timeline->clips[project.timeline->links.rbegin()->first] = project.timeline->clips.at(video);
+        project.main.push_back(video);
+    }
+    for (const Timeline::Clip* audio : project.main) {
+        (void)audio;
+    }
+    for (long long i = 0; i < count / 10; ++i) {
+        const Timeline::Clip* master = project.main[(i * 4) % mains];
+        const long long start = project.timeline->clips.at(master).timestamp + 500;
+        project.titles.push_back(newClip(Timeline::Clip::Overlay, project, TrackTypes::Titles, start, 1000, master, 500));
+        newClip(Timeline::Clip::Audio, project, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
+    }
+    return project;
+}
+
+// Runs `edit` on a project of state.range(0) clips; the edit is given the
+// iteration's parity so that it can undo itself every second time.
+void runEdits(benchmark::State& state, const std::function<void(Editor&, Project&, bool)>& edit) {
+    Timeline::Controller controller;
+    Editor editor;
+    Project project = makeProject(state.range(0));
+    editor.add(project.timeline);
+    bool odd = false;
+    for (auto _ : state) {
+        edit(editor, project, odd);
+        odd = !odd;
+    }
+    state.counters["clips"] = static_cast<double>(project.timeline->clips.size());
+}
+
+void BM_MoveTitle(benchmark::State& state) {
+    runEdits(state, [](Editor& editor, Project& project, bool odd) {
+        const Timeline::Clip* title = project.titles[project.titles.size() / 2];
+        editor.edit(project.timeline, [&](Timeline::Object& w) { w.clips.at(title).timestamp += odd ? -100 : 100; });
+    });
+}
+BENCHMARK(BM_MoveTitle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_TrimLastMainClip(benchmark::State& state) {
+    runEdits(state, [](Editor& editor, Project& project, bool odd) {
+        const Timeline::Clip* last = project.main.back();
+        editor.edit(project.timeline, [&](Timeline::Object& w) { w.clips.at(last).duration += odd ? 100 : -100; });
+    });
+}
+BENCHMARK(BM_TrimLastMainClip)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SwapLastMainClips(benchmark::State& state) {
+    runEdits(state, [](Editor& editor, Project& project, bool) {
+        // Whichever of the two comes last moves in front of the other.
+        const Timeline::Clip* a = project.main[project.main.size() - 2];
+        const Timeline::Clip* b = project.main.back();
+        const Timeline::Object& t = *project.timeline;
+        const Timeline::Clip* later = t.clips.at(a).timestamp > t.clips.at(b).timestamp ? a : b;
+        const long long start = std::min(t.clips.at(a).timestamp, t.clips.at(b).timestamp);
+        editor.edit(project.timeline, [&](Timeline::Object& w) { w.clips.at(later).timestamp = start; });
+    });
+}
+BENCHMARK(BM_SwapLastMainClips)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The editing rules' own share of each edit: the pass over a wanted state,
+// without the copies and notifications of the change protocol.
+void runPass(benchmark::State& state, const std::function<void(Project&, Timeline::Object&)>& edit) {
+    Timeline::Controller controller;
+    Editor editor;
+    Project project = makeProject(state.range(0));
+    editor.add(project.timeline);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Timeline::Object wanted(*project.timeline);
+        edit(project, wanted);
+        state.ResumeTiming();
+        controller.processClipsChanges(project.timeline, &wanted);
+        state.PauseTiming();
+        wanted = Timeline::Object();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RulesMoveTitle(benchmark::State& state) {
+    runPass(state, [](Project& project, Timeline::Object& wanted) {
+        wanted.clips.at(project.titles[project.titles.size() / 2]).timestamp += 100;
+    });
+}
+BENCHMARK(BM_RulesMoveTitle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_RulesTrimLastMainClip(benchmark::State& state) {
+    runPass(state, [](Project& project, Timeline::Object& wanted) {
+        wanted.clips.at(project.main.back()).duration -= 100;
+    });
+}
+BENCHMARK(BM_RulesTrimLastMainClip)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_RulesSwapLastMainClips(benchmark::State& state) {
+    runPass(state, [](Project& project, Timeline::Object& wanted) {
+        wanted.clips.at(project.main.back()).timestamp = wanted.clips.at(project.main[project.main.size() - 2]).timestamp;
+    });
+}
+BENCHMARK(BM_RulesSwapLastMainClips)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same title move on a timeline whose owner applies changes as they
+// come: the share of the change protocol itself (the edited copy, the
+// request's copy, the notification), which the rules cannot go below.
+class PlainOwner : public Timeline::View {
+public:
+    PlainOwner() : PubSub::Agent("PlainOwner") { ObjectViewBase::owner.adder.subscribeAll(ObjectViewBase::typeName()); }
+};
+
+void BM_MoveTitleWithoutRules(benchmark::State& state) {
+    PlainOwner owner;
+    Editor editor;
+    Project project = makeProject(state.range(0));
+    editor.add(project.timeline);
+    bool odd = false;
+    const Timeline::Clip* title = project.titles[project.titles.size() / 2];
+    for (auto _ : state) {
+        editor.edit(project.timeline, [&](Timeline::Object& w) { w.clips.at(title).timestamp += odd ? -100 : 100; });
+        odd = !odd;
+    }
+    state.counters["clips"] = static_cast<double>(project.timeline->clips.size());
+}
+BENCHMARK(BM_MoveTitleWithoutRules)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#include "logic/Timeline/Cloner.h"
+
+#include <interface/Serialize/Cloner.h>
+#include <interface/Timeline/Object.h>
+
+#include <memory>
+
+namespace Timeline {
+
+namespace {
+
+const Media::Video* videoOf(const Timeline::Object* timeline) {
+    return timeline;
+}
+
+const Media::Audio* audioOf(const Timeline::Object* timeline) {
+    return timeline;
+}
+
+}  // namespace
+
+Cloner::Cloner(const Timeline::Object* target) : PubSub::Agent("Timeline::Loader"), target_(target) {
+    timelineObserve(target);
+    videoObserve(videoOf(target));
+    audioObserve(audioOf(target));
+}
+
+void Cloner::cloneFrom(const Timeline::Object* source) {
+    if (!timelineIsObserved(target_))
+        return;
+    // Deleting the copy frees only its containers: its clips and their
+    // parts pass to the target's owner with the change.
+    const std::unique_ptr<Timeline::Object> copy(Serialize::Cloner().clone(source));
+    if (!copy)
+        return;
+    {
+        auto wanted = timelineChange(target_);
+        static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(*copy);
+        static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(*copy);
+        wanted->clips = copy->clips;
+        wanted->links = copy->links;
+        wanted->hiddenTracks = copy->hiddenTracks;
+        wanted->mutedTracks = copy->mutedTracks;
+        // Empty in a copy; the owner keeps the target's own.
+        wanted->composition = copy->composition;
+        wanted->selection = copy->selection;
+    }
+    // The owner of the timeline's video and audio, when there is one,
+    // takes the format as well.
+    if (audioIsObserved(audioOf(target_)))
+        *Media::View<Media::Audio>::change(audioOf(target_)) = static_cast<const Media::Audio&>(*copy);
+    if (videoIsObserved(videoOf(target_)))
+        *Media::View<Media::Video>::change(videoOf(target_)) = static_cast<const Media::Video&>(*copy);
+}
+
+}  // namespace Timeline

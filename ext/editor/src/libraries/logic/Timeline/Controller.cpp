@@ -1,0 +1,217 @@
+#include "logic/Timeline/Controller.h"
+
+#include "logic/Timeline/ClipEngine.h"
+#include "logic/Timeline/FileEngine.h"
+#include "logic/Timeline/SelectionEngine.h"
+
+#include <interface/Media/File.h>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Timeline {
+
+namespace {
+
+using TimelineView = Message::View<Timeline::Object>;
+using ClipView = Message::View<Timeline::Clip>;
+
+// The clips of `wanted` that `current` lacks, in clip order; both maps are
+// ordered by clip.
+std::vector<const Timeline::Clip*> clipsMissingFrom(const Timeline::Object& current,
+                                                     const Timeline::Object& wanted) {
+    std::vector<const Timeline::Clip*> missing;
+    auto have = current.clips.begin();
+    const auto less = current.clips.key_comp();
+    for (const auto& entry : wanted.clips) {
+        while (have != current.clips.end() && less(have->first, entry.first))
+            ++have;
+        if (have == current.clips.end() || have->first != entry.first)
+            missing.push_back(entry.first);
+    }
+    return missing;
+}
+
+template <class Items, class Item>
+void eraseValue(Items& items, const Item& item) {
+    items.erase(std::remove(items.begin(), items.end(), item), items.end());
+}
+
+}  // namespace
+
+Controller::Controller()
+    : PubSub::Agent("Timeline::Controller"),
+      fileEngine(std::make_unique<FileEngine>()),
+      selectionEngine(std::make_unique<SelectionEngine>()),
+      effectHelper(*this) {
+    ObjectViewBase::owner.adder.subscribeAll(ObjectViewBase::typeName());
+}
+
+Controller::~Controller() {
+    std::vector<Timeline::Object*> owned;
+    for (const auto& [timeline, mutableTimeline] : TimelineView::objects)
+        if (mutableTimeline)
+            owned.push_back(mutableTimeline);
+    for (Timeline::Object* timeline : owned)
+        removeRequested(timeline);
+    fileEngine.reset();
+    selectionEngine.reset();
+}
+
+void Controller::addRequested(Timeline::Object* timeline) {
+    subscribe(timeline);
+    std::vector<const Timeline::Clip*> clips;
+    for (const auto& entry : timeline->clips)
+        clips.push_back(entry.first);
+    adopt(timeline, withoutClipsOfOthers(std::move(clips), *timeline), *timeline);
+    timeline->selection = selectionEngine->provideSelection(timeline);
+    TimelineView::addRequested(timeline);
+}
+
+void Controller::changeRequested(Timeline::Object* current, Timeline::Object* wanted) {
+    processClipsAdded(current, wanted);
+    processClipsChanges(current, wanted);
+    selectionEngine->verify(current, wanted);
+    // Leaves the state before the change in `wanted`.
+    TimelineView::changeRequested(current, wanted);
+    processClipsRemoved(wanted, current);
+}
+
+void Controller::removeRequested(Timeline::Object* timeline) {
+    Timeline::Object old(*timeline);
+    TimelineView::removeRequested(timeline);
+    unsubscribe(timeline);
+    timeline->selection = nullptr;
+    selectionEngine->destroySelection(timeline);
+    timeline->composition = nullptr;
+    timeline->clips.clear();
+    timeline->links.clear();
+    const Timeline::Object empty;
+    processClipsRemoved(&old, &empty);
+
+    const auto requestedFor = [&](const Media::File* file) { return fileEngine->records(file, timeline); };
+    std::vector<const Media::File*> dropped;
+    std::copy_if(pendingFiles.begin(), pendingFiles.end(), std::back_inserter(dropped), requestedFor);
+    for (const Media::File* file : dropped) {
+        eraseValue(pendingFiles, file);
+        eraseValue(filesToSelect, file);
+        requestedPositions.erase(file);
+        requestedTracks.erase(file);
+    }
+    fileEngine->removeFiles(timeline);
+    delete timeline;
+}
+
+void Controller::changeRequested(Timeline::Clip* current, Timeline::Clip* wanted) {
+    const auto engine = clipEngines.find(current);
+    if (engine == clipEngines.end()) {
+        ClipView::changeRequested(current, wanted);
+        return;
+    }
+    engine->second->changeRequested(current, wanted);
+}
+
+void Controller::removeRequested(Timeline::Clip* clip) {
+    LOG(WARNING) << "A clip leaves only with a change of its timeline; its remove request is ignored";
+}
+
+std::vector<const Timeline::Clip*> Controller::withoutClipsOfOthers(std::vector<const Timeline::Clip*> joining,
+                                                                   Timeline::Object& wanted) const {
+    const auto ofOthers = [&](const Timeline::Clip* clip) { return clipEngines.count(clip) != 0; };
+    for (const Timeline::Clip* clip : joining) {
+        if (!ofOthers(clip))
+            continue;
+        LOG(WARNING) << "A clip of another timeline cannot join this one; it stays where it is";
+        wanted.clips.erase(clip);
+        wanted.links.erase(clip);
+    }
+    joining.erase(std::remove_if(joining.begin(), joining.end(), ofOthers), joining.end());
+    return joining;
+}
+
+void Controller::processClipsAdded(const Timeline::Object* current, Timeline::Object* wanted) {
+    adopt(current, withoutClipsOfOthers(clipsMissingFrom(*current, *wanted), *wanted), *wanted);
+}
+
+void Controller::adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,
+                       const Timeline::Object& timings) {
+    std::vector<Media::File*> files;
+    for (const Timeline::Clip* clip : clips) {
+        engage(timeline, clip, timings.clips.at(clip));
+        // The media controller takes the file over with the add.
+        auto* file = const_cast<Media::File*>(clip->file);
+        if (file && !fileEngine->records(file, timeline) && std::find(files.begin(), files.end(), file) == files.end())
+            files.push_back(file);
+    }
+    for (Media::File* file : files)
+        fileEngine->addFile(file, timeline);
+}
+
+void Controller::processClipsRemoved(const Timeline::Object* old, const Timeline::Object* now) {
+    for (const Timeline::Clip* clip : clipsMissingFrom(*now, *old))
+        cleanup(clip);
+}
+
+Controller::ClipEngine& Controller::engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
+                                           const Timeline::ClipTiming& timing) {
+    auto& engine = clipEngines[clip];
+    engine = std::make_unique<ClipEngine>(*this, timeline);
+    if (clip->file)
+        ++fileUsers[clip->file];
+    engine->initClip(clip, timing);
+    return *engine;
+}
+
+void Controller::cleanup(const Timeline::Clip* clip) {
+    const auto found = clipEngines.find(clip);
+    if (found == clipEngines.end())
+        return;
+    const Media::File* file = clip->file;
+    {
+        // Deleting the engine removes and deletes the clip; the map no
+        // longer lists it while the removal is announced.
+        const std::unique_ptr<ClipEngine> engine = std::move(found->second);
+        clipEngines.erase(found);
+    }
+    if (file) {
+        --fileUsers[file];
+        cleanup(file);
+    }
+}
+
+void Controller::cleanup(const Media::File* file) {
+    const auto users = fileUsers.find(file);
+    if (users != fileUsers.end() && users->second > 0)
+        return;
+    if (users != fileUsers.end())
+        fileUsers.erase(users);
+    fileEngine->removeFile(file);
+}
+
+void Controller::moveFileUse(const Media::File* from, const Media::File* to) {
+    if (to)
+        ++fileUsers[to];
+    if (from) {
+        --fileUsers[from];
+        cleanup(from);
+    }
+}
+
+void Controller::commit(const Timeline::Object* timeline, Timeline::Object& wanted) {
+    Timeline::Object* owned = timelineOwnerPointer(timeline);
+    selectionEngine->verify(timeline, &wanted);
+    // Leaves the state before the change in `wanted`.
+    TimelineView::changeRequested(owned, &wanted);
+    processClipsRemoved(&wanted, owned);
+}
+
+TrackTypes::TrackType Controller::currentTrack(const Timeline::Clip* clip) {
+    if (!clip->timeline)
+        return TrackTypes::None;
+    const auto found = clip->timeline->clips.find(clip);
+    return found == clip->timeline->clips.end() ? TrackTypes::None : found->second.track;
+}
+
+}  // namespace Timeline

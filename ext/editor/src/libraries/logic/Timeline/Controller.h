@@ -1,0 +1,165 @@
+#pragma once
+
+#include <interface/Effect/EffectHelper.h>
+#include <interface/PubSub/Subscriber.h>
+#include <interface/Timeline/View.h>
+
+#include <QtCore/QObject>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Media {
+class File;
+}
+
+namespace Timeline {
+
+// The one owner of every timeline. A timeline handed over by an add request
+// becomes the controller's: it applies every change, gives each clip of a
+// timeline an engine that owns the clip and what the clip points to, and
+// gives each timeline a clip selection set. Removing a timeline deletes it,
+// its clips and its selection; the requester of the add must not delete it.
+// Timelines still owned when the controller goes are removed and deleted
+// the same way.
+//
+// A change asked for by another party passes the editing rules first (the
+// rule functions below): the wanted state is corrected, never refused, and
+// the corrected state is applied and published in one Changed notification.
+// The controller's own edits (the overlay and transition requests) call
+// the rules they need and commit directly, also in one notification.
+//
+// Talks only through the dispatcher; GUI thread only.
+class Controller : public QObject,
+                   public Timeline::View,
+                   public PubSub::Subscriber<OverlayAddRequest, TransitionAddRequest, ClipAddRequest> {
+public:
+    class ClipEngine;
+    class SelectionEngine;
+    class FileEngine;
+
+    Controller();
+    // Removes and deletes the timelines still owned, then the engines.
+    ~Controller() override;
+
+    // A title, callout or sticker clip of the handed-over preset, placed as
+    // inserted; the first clip of a timeline goes to the main video track.
+    void notify(const OverlayAddRequest& request) override;
+    // Puts the handed-over transition on a main video clip with a half that
+    // fits the clip and its neighbours, or deletes it when none of 10 ms fits.
+    void notify(const TransitionAddRequest& request) override;
+    // Hands a new file of the path to the media controller and records it,
+    // with the asked place, in the batch of added files.
+    void notify(const ClipAddRequest& request) override;
+
+    // Gives each clip of `wanted` that `current` lacks its engine, bound to
+    // `current`, and hands the files of those clips to the media controller.
+    // A clip of another timeline is taken out of `wanted` instead: each
+    // clip has one engine, on one timeline.
+    void processClipsAdded(const Timeline::Object* current, Timeline::Object* wanted);
+    // Lets go of each clip of `old` that `now` lacks.
+    void processClipsRemoved(const Timeline::Object* old, const Timeline::Object* now);
+    // Deletes the clip's engine, which removes and deletes the clip, and
+    // removes the clip's file when no other clip uses it.
+    void cleanup(const Timeline::Clip* clip);
+
+    // The editing rules. Each works on `wanted`, an edited copy of a
+    // timeline that the controller owns; a clip's own timeline still holds
+    // the state before the change.
+    //
+    // The whole pass over a wanted state: drops links of clips that left,
+    // and every new link that would close a cycle; then handles the changed
+    // clips, the inserted clips and the removed ones, each group by track;
+    // then drops hidden and muted marks of tracks left empty.
+    void processClipsChanges(const Timeline::Object* current, Timeline::Object* wanted);
+    // Clamps the clip's timing to its source and to 10 ms; transition
+    // halves only on the main video and linked audio tracks.
+    void updateTiming(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // Scales the offsets of the clip's slaves when its speed changed, unless
+    // the change set an offset itself.
+    void updateDuration(Timeline::Object* wanted, const Timeline::Object* current, const Timeline::Clip* clip);
+    // A changed clip: re-lays the tracks it left and joins, then places it
+    // as inserted; slaves that no longer lie on it leave the timeline.
+    void handleClipMoved(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // A new or moved clip: on the main video track it goes before the clip
+    // that starts at or after it; linked audio takes its master's timing;
+    // other tracks are laid out and leveled.
+    void handleClipInserted(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // A removed clip takes every clip linked to it along; the main video
+    // track closes the gap.
+    void handleClipRemoved(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // Lays out one track: the main video gapless from 0 with fitted
+    // transition halves; overlay, linked audio, second audio and titles
+    // inside the main video and linked to it; main audio from 0 on.
+    // Against an empty main video track there is nothing to fit or link to,
+    // so those tracks stay as they are.
+    void updateLayout(Timeline::Object* wanted, TrackTypes::TrackType track);
+    // The clip's own link: none on the main tracks, kept on linked audio,
+    // else the main video clip under the clip's start. A link that would
+    // close a cycle is not made.
+    void updateMaster(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // Moves the clip's slaves with it; linked audio takes its timing.
+    void alignSlaves(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // Adds a picture-in-picture effect to a video clip that moves onto the
+    // overlay video track, and removes them from one that leaves it. The
+    // clip changes at once.
+    void updateEffects(const Timeline::Clip* clip, const Timeline::ClipTiming& timing);
+
+protected:
+    // The owner's answers for timelines.
+    void addRequested(Timeline::Object* timeline) override;
+    void changeRequested(Timeline::Object* current, Timeline::Object* wanted) override;
+    void removeRequested(Timeline::Object* timeline) override;
+    // The owner's answers for clips: changes go to the clip's engine; a clip
+    // leaves only with a change of its timeline, so removals are refused.
+    void changeRequested(Timeline::Clip* current, Timeline::Clip* wanted) override;
+    void removeRequested(Timeline::Clip* clip) override;
+
+private:
+    class LayoutContext;
+
+    // Applies an edited copy of an owned timeline as the owner, without the
+    // rules, and lets go of the clips it dropped.
+    void commit(const Timeline::Object* timeline, Timeline::Object& wanted);
+    // The joining clips that belong to no other timeline; the others are
+    // taken out of `wanted`.
+    std::vector<const Timeline::Clip*> withoutClipsOfOthers(std::vector<const Timeline::Clip*> joining,
+                                                            Timeline::Object& wanted) const;
+    // Gives the clips engines bound to `timeline`, with their timings in
+    // `timings`, and hands their files to the media controller.
+    void adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,
+               const Timeline::Object& timings);
+    // A new engine for the clip, bound to `timeline`.
+    ClipEngine& engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
+                       const Timeline::ClipTiming& timing);
+    void cleanup(const Media::File* file);
+    // A clip changed from one file to another (either may be null).
+    void moveFileUse(const Media::File* from, const Media::File* to);
+    // The clip's track on its own timeline; None when it is on none.
+    static TrackTypes::TrackType currentTrack(const Timeline::Clip* clip);
+
+    using Timings = std::map<const Timeline::Clip*, Timeline::ClipTiming>;
+    void updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context);
+    void updateMaster(Timeline::Object& wanted, Timings::iterator clip, LayoutContext& context);
+    // `chain` holds the masters being aligned, so that a cycle ends.
+    void alignSlaves(Timeline::Object& wanted, Timings::iterator master, LayoutContext& context,
+                     std::vector<const Timeline::Clip*>& chain);
+
+    // Owned through the controller's clip view, one engine per clip.
+    std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;
+    // How many clips with an engine use each file.
+    std::map<const Media::File*, int> fileUsers;
+    std::unique_ptr<FileEngine> fileEngine;
+    std::unique_ptr<SelectionEngine> selectionEngine;
+    Effect::EffectHelper effectHelper;
+
+    // The batch of added files, in request order, with what was asked for them.
+    std::vector<const Media::File*> pendingFiles;
+    std::map<const Media::File*, long long> requestedPositions;
+    std::map<const Media::File*, std::pair<TrackTypes::TrackType, int>> requestedTracks;
+    std::vector<const Media::File*> filesToSelect;
+};
+
+}  // namespace Timeline

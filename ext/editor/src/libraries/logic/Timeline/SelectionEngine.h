@@ -1,0 +1,35 @@
+#pragma once
+
+#include <logic/Timeline/Controller.h>
+
+#include <interface/Selection/View.h>
+
+#include <map>
+
+namespace Timeline {
+
+// Owns the clip selection set of every timeline of the controller.
+// Selecting a video clip selects its linked audio with it; a clip that
+// leaves its timeline leaves the selection in the same change.
+class Controller::SelectionEngine : public Selection::View<Timeline::Clip> {
+public:
+    SelectionEngine();
+    // Deletes the sets still held, without a message.
+    ~SelectionEngine() override;
+
+    // The timeline's set, made and announced (Added) on first use.
+    const Selection::Set<Timeline::Clip>* provideSelection(const Timeline::Object* timeline);
+    // Keeps current's set in `wanted` and takes the clips that `wanted`
+    // drops out of it (Changed goes out when it held some).
+    void verify(const Timeline::Object* current, Timeline::Object* wanted);
+    // Removes (Removed goes out) and deletes the timeline's set.
+    void destroySelection(const Timeline::Object* timeline);
+
+protected:
+    void changeRequested(Selection::Set<Timeline::Clip>* current, Selection::Set<Timeline::Clip>* wanted) override;
+
+private:
+    std::map<const Timeline::Object*, Selection::Set<Timeline::Clip>*> sets_;
+};
+
+}  // namespace Timeline
