@@ -6,11 +6,11 @@
 
 #include <basekit/Exception.h>
 
-#include <boost/thread/condition_variable.hpp>
-#include <boost/thread/mutex.hpp>
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 namespace Korvel::Player {
@@ -36,12 +36,12 @@ struct CJobExecutorBase::Impl {
         for (;;) {
             if (!jobEvent.wait(PLAYER_WAIT_FOREVER))
                 return;
-            boost::lock_guard<boost::mutex> drain(drainMutex);
+            std::lock_guard<std::mutex> drain(drainMutex);
             while (IThreadJob* job = owner.GetJob())
                 run(job);
             bool stopping;
             {
-                boost::lock_guard<boost::mutex> lock(queueMutex);
+                std::lock_guard<std::mutex> lock(queueMutex);
                 if (queue.empty())
                     queueEmpty.setEvent();
                 stopping = stop;
@@ -53,7 +53,7 @@ struct CJobExecutorBase::Impl {
 
     void run(IThreadJob* job) {
         {
-            boost::lock_guard<boost::mutex> lock(runningMutex);
+            std::lock_guard<std::mutex> lock(runningMutex);
             runningId = job->GetJobInstanceId();
         }
         try {
@@ -64,7 +64,7 @@ struct CJobExecutorBase::Impl {
             LOG(ERROR) << "A player job failed: " << e.what();
         }
         {
-            boost::lock_guard<boost::mutex> lock(runningMutex);
+            std::lock_guard<std::mutex> lock(runningMutex);
             runningId = 0;
         }
         runningDone.notify_all();
@@ -76,11 +76,11 @@ struct CJobExecutorBase::Impl {
     CJobExecutorBase& owner;
     PlayerEvent jobEvent{false, false};
     PlayerEvent queueEmpty{true, true};
-    boost::mutex drainMutex;  // held while the worker empties the queue
-    boost::mutex runningMutex;  // protects runningId
-    boost::condition_variable runningDone;
+    std::mutex drainMutex;  // held while the worker empties the queue
+    std::mutex runningMutex;  // protects runningId
+    std::condition_variable runningDone;
     unsigned long runningId = 0;
-    mutable boost::mutex queueMutex;  // protects queue, worker, workerId, stop and nextId
+    mutable std::mutex queueMutex;  // protects queue, worker, workerId, stop and nextId
     Queue queue;
     PlayerThreadHandle worker;
     boost::thread::id workerId;
@@ -96,7 +96,7 @@ CJobExecutorBase::~CJobExecutorBase() {
 }
 
 bool CJobExecutorBase::Start(int priority) {
-    boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+    std::lock_guard<std::mutex> lock(impl_->queueMutex);
     if (impl_->worker)
         return false;
     impl_->stop = false;
@@ -116,7 +116,7 @@ bool CJobExecutorBase::Start(int priority) {
 bool CJobExecutorBase::Stop() {
     PlayerThreadHandle worker;
     {
-        boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+        std::lock_guard<std::mutex> lock(impl_->queueMutex);
         worker = std::move(impl_->worker);
         if (!worker)
             return true;
@@ -132,12 +132,12 @@ bool CJobExecutorBase::WaitForQueueTermination() { return impl_->queueEmpty.wait
 void CJobExecutorBase::WaitForJobTermination(unsigned long id) {
     if (impl_->onWorker())
         return;
-    boost::unique_lock<boost::mutex> lock(impl_->runningMutex);
+    std::unique_lock<std::mutex> lock(impl_->runningMutex);
     impl_->runningDone.wait(lock, [&] { return impl_->runningId != id; });
 }
 
 IThreadJob* CJobExecutorBase::GetJob() {
-    boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+    std::lock_guard<std::mutex> lock(impl_->queueMutex);
     if (impl_->queue.empty())
         return nullptr;
     IThreadJob* job = impl_->queue.begin()->second;
@@ -148,7 +148,7 @@ IThreadJob* CJobExecutorBase::GetJob() {
 bool CJobExecutorBase::CancelJob(unsigned long id) {
     IThreadJob* cancelled = nullptr;
     {
-        boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+        std::lock_guard<std::mutex> lock(impl_->queueMutex);
         Queue& queue = impl_->queue;
         const auto found = std::find_if(queue.begin(), queue.end(),
                                         [id](const auto& entry) { return entry.second->GetJobInstanceId() == id; });
@@ -165,7 +165,7 @@ bool CJobExecutorBase::CancelJob(unsigned long id) {
 }
 
 void CJobExecutorBase::MoveJobToBegin(unsigned long const& id) {
-    boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+    std::lock_guard<std::mutex> lock(impl_->queueMutex);
     Queue& queue = impl_->queue;
     const auto found = std::find_if(queue.begin(), queue.end(),
                                     [id](const auto& entry) { return entry.second->GetJobInstanceId() == id; });
@@ -179,7 +179,7 @@ void CJobExecutorBase::MoveJobToBegin(unsigned long const& id) {
 void CJobExecutorBase::ClearJobs() {
     std::vector<IThreadJob*> dropped;
     {
-        boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+        std::lock_guard<std::mutex> lock(impl_->queueMutex);
         for (const auto& entry : impl_->queue)
             dropped.push_back(entry.second);
         impl_->queue.clear();
@@ -189,7 +189,7 @@ void CJobExecutorBase::ClearJobs() {
 }
 
 unsigned int CJobExecutorBase::GetJobCount() const {
-    boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+    std::lock_guard<std::mutex> lock(impl_->queueMutex);
     return static_cast<unsigned int>(impl_->queue.size());
 }
 
@@ -199,7 +199,7 @@ bool CJobExecutorBase::Enqueue(IThreadJob* job, bool replace, const std::functio
     std::vector<IThreadJob*> dropped;
     bool queued = false;
     {
-        boost::lock_guard<boost::mutex> lock(impl_->queueMutex);
+        std::lock_guard<std::mutex> lock(impl_->queueMutex);
         Queue& queue = impl_->queue;
         if (!impl_->worker) {
             dropped.push_back(job);

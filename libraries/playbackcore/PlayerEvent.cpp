@@ -1,13 +1,14 @@
 #include "playbackcore/PlayerEvent.h"
 
-#include <boost/thread/condition_variable.hpp>
-#include <boost/thread/mutex.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace Korvel::Player {
 
 struct PlayerEvent::Impl {
-    boost::mutex mutex;  // protects signalled
-    boost::condition_variable condition;
+    std::mutex mutex;  // protects signalled
+    std::condition_variable condition;
     const bool manualReset;
     bool signalled;
 };
@@ -17,24 +18,24 @@ PlayerEvent::PlayerEvent(bool manualReset, bool initialState) : impl_(new Impl{{
 PlayerEvent::~PlayerEvent() = default;
 
 void PlayerEvent::setEvent() {
-    boost::lock_guard<boost::mutex> lock(impl_->mutex);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->signalled = true;
     impl_->condition.notify_all();
 }
 
 void PlayerEvent::resetEvent() {
-    boost::lock_guard<boost::mutex> lock(impl_->mutex);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->signalled = false;
 }
 
 bool PlayerEvent::wait(unsigned int milliseconds) {
-    boost::unique_lock<boost::mutex> lock(impl_->mutex);
+    std::unique_lock<std::mutex> lock(impl_->mutex);
     const auto isSet = [this] { return impl_->signalled; };
     bool woken = true;
     if (milliseconds == PLAYER_WAIT_FOREVER)
         impl_->condition.wait(lock, isSet);
     else
-        woken = impl_->condition.wait_for(lock, boost::chrono::milliseconds(milliseconds), isSet);
+        woken = impl_->condition.wait_for(lock, std::chrono::milliseconds(milliseconds), isSet);
     if (woken && !impl_->manualReset)
         impl_->signalled = false;
     return woken;

@@ -1,15 +1,15 @@
 #include "playbackcore/PlayerThread.h"
 
-#include <boost/thread/condition_variable.hpp>
-#include <boost/thread/mutex.hpp>
+#include <condition_variable>
+#include <mutex>
 
 namespace Korvel::Player {
 
 struct PlayerThread::Impl {
     void* const data;
     boost::thread thread;
-    mutable boost::mutex mutex;  // protects paused
-    boost::condition_variable condition;
+    mutable std::mutex mutex;  // protects paused
+    std::condition_variable condition;
     bool paused;
 };
 
@@ -24,18 +24,18 @@ PlayerThread::~PlayerThread() {
 void* PlayerThread::data() const { return impl_->data; }
 
 void PlayerThread::set_paused(bool paused) {
-    boost::lock_guard<boost::mutex> lock(impl_->mutex);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->paused = paused;
     impl_->condition.notify_all();
 }
 
 void PlayerThread::block_while_paused() {
-    boost::unique_lock<boost::mutex> lock(impl_->mutex);
+    std::unique_lock<std::mutex> lock(impl_->mutex);
     impl_->condition.wait(lock, [this] { return !impl_->paused; });
 }
 
 bool PlayerThread::is_paused() const {
-    boost::lock_guard<boost::mutex> lock(impl_->mutex);
+    std::lock_guard<std::mutex> lock(impl_->mutex);
     return impl_->paused;
 }
 

@@ -2,9 +2,11 @@
 
 #include "playbackcore/PlayerEvent.h"
 
-#include <boost/thread/condition_variable.hpp>
-#include <boost/thread/mutex.hpp>
 #include <boost/thread/thread.hpp>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace Korvel::Player {
 
@@ -25,9 +27,9 @@ struct SmartTimer::Impl {
 
     void run(unsigned long timer) {
         try {
-            boost::unique_lock<boost::mutex> lock(mutex);
+            std::unique_lock<std::mutex> lock(mutex);
             while (running) {
-                const auto due = boost::chrono::steady_clock::now() + boost::chrono::milliseconds(period);
+                const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(period);
                 condition.wait_until(lock, due, [this] { return !running; });
                 if (!running)
                     return;
@@ -38,8 +40,8 @@ struct SmartTimer::Impl {
         }
     }
 
-    boost::mutex mutex;  // protects running; held while a tick runs
-    boost::condition_variable condition;
+    std::mutex mutex;  // protects running; held while a tick runs
+    std::condition_variable condition;
     bool running = true;
     const unsigned int period;
     const Callback callback;
@@ -61,7 +63,7 @@ SmartTimer::SmartTimer(unsigned int periodMs, PlayerEvent* event, unsigned int* 
 
 SmartTimer::~SmartTimer() {
     {
-        boost::lock_guard<boost::mutex> lock(impl_->mutex);
+        std::lock_guard<std::mutex> lock(impl_->mutex);
         impl_->running = false;
         impl_->condition.notify_all();
     }
