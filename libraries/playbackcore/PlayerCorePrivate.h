@@ -89,6 +89,7 @@ public:
     void StopReadThread();
     static unsigned int ReadImageThread(PlayerThread* thread);
     void ReadImageProc(PlayerThread& thread);
+    bool HasRoomInBuffer();
     bool AddImageToBuffer(boost::intrusive_ptr<Proc::IDataVideo> frame);
     bool RetrieveBufferedImage(boost::intrusive_ptr<Proc::IDataVideo>& frame, bool wait);
     void ClearImageBuffer();

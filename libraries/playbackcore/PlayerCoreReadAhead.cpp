@@ -45,8 +45,12 @@ void PlayerCoreImpl::Impl::ReadImageProc(PlayerThread& thread) {
             }
             // Read and queued under the image mutex, so that a seek, which
             // empties the queue under it, never finds a frame from before it
-            // queued after it.
+            // queued after it. A wake-up that finds the queue full (one more
+            // than the frames taken) reads nothing: a frame read then could
+            // not be queued and would be lost.
             PlayerMutexLock lock(&m_imageMutex);
+            if (!HasRoomInBuffer())
+                continue;
             const boost::intrusive_ptr<IPlayerVideoStream> video = videoStream();
             AddImageToBuffer(video ? video->ReadImage() : nullptr);
         } while (!m_stopRead);
@@ -57,6 +61,11 @@ void PlayerCoreImpl::Impl::ReadImageProc(PlayerThread& thread) {
     PlayerMutexLock lock(&m_queueMutex);
     m_readerRunning = false;
     m_imageReadyEvent.setEvent();
+}
+
+bool PlayerCoreImpl::Impl::HasRoomInBuffer() {
+    PlayerMutexLock lock(&m_queueMutex);
+    return m_imageQueue.size() < m_bufferSize;
 }
 
 bool PlayerCoreImpl::Impl::AddImageToBuffer(boost::intrusive_ptr<Proc::IDataVideo> frame) {

@@ -145,10 +145,18 @@ void PlayerCoreImpl::Impl::GoToPrevFrameSync() {
             return;
         }
         const long long pos = shownEnd == NO_TIME ? videoEnd : shownEnd;
-        // Just before the start of the frame shown: the frame before it,
-        // however long it is.
-        const long long shownStart = pos - m_lastFrameDuration;
-        long long target = std::max(shownStart - 1, 0LL);
+        long long target = 0;
+        if (const boost::intrusive_ptr<Proc::IDataVideo> shown = currentImage()) {
+            // Just before the start of the frame shown: the frame before it,
+            // however long it is.
+            target = std::max(shown->GetTime() - 1, 0LL);
+        } else {
+            const double rate = video->GetFrameRate();
+            const long long step =
+                rate > 0 ? std::clamp(static_cast<long long>(1000000 / rate), 16666LL, 50000LL) : 50000LL;
+            if (pos > m_lastFrameDuration + step)
+                target = pos - step - m_lastFrameDuration;
+        }
         const auto seekAndShow = [&] {
             const bool sought = SeekInternal(target);
             if (sought) {
