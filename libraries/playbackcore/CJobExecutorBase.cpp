@@ -25,7 +25,6 @@ void releaseAll(const std::vector<IThreadJob*>& jobs) {
 }  // namespace
 
 struct CJobExecutorBase::Impl {
-    explicit Impl(CJobExecutorBase& owner) : owner(owner) {}
 
     static unsigned int ExecutorThreadFunc(PlayerThread* thread) {
         static_cast<Impl*>(thread->data())->work();
@@ -37,7 +36,7 @@ struct CJobExecutorBase::Impl {
             if (!jobEvent.wait(PLAYER_WAIT_FOREVER))
                 return;
             std::lock_guard<std::mutex> drain(drainMutex);
-            while (IThreadJob* job = owner.GetJob())
+            while (IThreadJob* job = take())
                 run(job);
             bool stopping;
             {
@@ -71,9 +70,17 @@ struct CJobExecutorBase::Impl {
         job->Release();
     }
 
+    IThreadJob* take() {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        if (queue.empty())
+            return nullptr;
+        IThreadJob* job = queue.begin()->second;
+        queue.erase(queue.begin());
+        return job;
+    }
+
     bool onWorker() const { return workerId == boost::this_thread::get_id(); }
 
-    CJobExecutorBase& owner;
     PlayerEvent jobEvent{false, false};
     PlayerEvent queueEmpty{true, true};
     std::mutex drainMutex;  // held while the worker empties the queue
@@ -88,7 +95,7 @@ struct CJobExecutorBase::Impl {
     unsigned long nextId = 1;
 };
 
-CJobExecutorBase::CJobExecutorBase() : impl_(new Impl(*this)) {}
+CJobExecutorBase::CJobExecutorBase() : impl_(new Impl) {}
 
 CJobExecutorBase::~CJobExecutorBase() {
     Stop();
@@ -136,14 +143,7 @@ void CJobExecutorBase::WaitForJobTermination(unsigned long id) {
     impl_->runningDone.wait(lock, [&] { return impl_->runningId != id; });
 }
 
-IThreadJob* CJobExecutorBase::GetJob() {
-    std::lock_guard<std::mutex> lock(impl_->queueMutex);
-    if (impl_->queue.empty())
-        return nullptr;
-    IThreadJob* job = impl_->queue.begin()->second;
-    impl_->queue.erase(impl_->queue.begin());
-    return job;
-}
+IThreadJob* CJobExecutorBase::GetJob() { return impl_->take(); }
 
 bool CJobExecutorBase::CancelJob(unsigned long id) {
     IThreadJob* cancelled = nullptr;

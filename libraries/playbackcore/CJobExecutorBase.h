@@ -37,7 +37,7 @@ public:
     void WaitForJobTermination(unsigned long id);
 
     // Removes and returns the first queued job (the caller owns it), or null.
-    virtual IThreadJob* GetJob();
+    IThreadJob* GetJob();
     // Drops the queued job with that identifier; false when it is not queued
     // (a running job is not stopped).
     bool CancelJob(unsigned long id);

@@ -5,15 +5,19 @@
 
 namespace Korvel::Player {
 
+// Shared with the running thread, so that a thread released from its pause
+// by the destructor finds its state still there.
 struct PlayerThread::Impl {
+    Impl(void* data, bool paused) : data(data), paused(paused) {}
+
     void* const data;
     boost::thread thread;
-    mutable std::mutex mutex;  // protects paused
+    std::mutex mutex;  // protects paused
     std::condition_variable condition;
     bool paused;
 };
 
-PlayerThread::PlayerThread(void* data, bool paused) : impl_(new Impl{data, {}, {}, {}, paused}) {}
+PlayerThread::PlayerThread(void* data, bool paused) : impl_(std::make_shared<Impl>(data, paused)) {}
 
 PlayerThread::~PlayerThread() {
     set_paused(false);
@@ -30,8 +34,9 @@ void PlayerThread::set_paused(bool paused) {
 }
 
 void PlayerThread::block_while_paused() {
-    std::unique_lock<std::mutex> lock(impl_->mutex);
-    impl_->condition.wait(lock, [this] { return !impl_->paused; });
+    const std::shared_ptr<Impl> state = impl_;
+    std::unique_lock<std::mutex> lock(state->mutex);
+    state->condition.wait(lock, [&state] { return !state->paused; });
 }
 
 bool PlayerThread::is_paused() const {
@@ -40,7 +45,7 @@ bool PlayerThread::is_paused() const {
 }
 
 void PlayerThread::start(Function function) {
-    impl_->thread = boost::thread([this, function] { function(this); });
+    impl_->thread = boost::thread([this, function, state = impl_] { function(this); });
 }
 
 bool PlayerThread::has_thread() const { return impl_->thread.get_id() != boost::thread::id(); }

@@ -19,7 +19,8 @@ public:
 
     PlayerThread(void* data, bool paused);
     // Releases a thread blocked in block_while_paused; a thread that was not
-    // joined runs on detached, so it must not touch this object any more.
+    // joined runs on detached: its pause check still returns, but its
+    // function must not use this object any more.
     ~PlayerThread();
 
     PlayerThread(const PlayerThread&) = delete;
@@ -41,7 +42,7 @@ public:
 
 private:
     struct Impl;
-    const std::unique_ptr<Impl> impl_;
+    const std::shared_ptr<Impl> impl_;
 };
 
 using PlayerThreadHandle = std::shared_ptr<PlayerThread>;
