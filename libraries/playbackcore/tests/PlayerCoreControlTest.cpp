@@ -100,7 +100,7 @@ TEST_F(PlayerCoreControl, AStartTheOutputRefusesLeavesThePlayerAtRest) {
     }
     EXPECT_EQ(events.statuses(), (std::vector<int>{3, 0}));
     EXPECT_EQ(core->GetStatus(), IPlayerControl::Stopped);
-    EXPECT_EQ(threadCount(), threadsBefore) << "the pacing thread is gone";
+    EXPECT_TRUE(threadsBackTo(threadsBefore)) << "the pacing thread is gone";
 }
 
 // The executor is held inside the Starting notification of a queued Start
@@ -227,7 +227,7 @@ TEST_P(DestroyingAPlayer, JoinsEveryThread) {
         core->StopSync();
     core->Start();  // still queued when the last reference goes
     core.reset();
-    EXPECT_EQ(threadCount(), threadsBefore);
+    EXPECT_TRUE(threadsBackTo(threadsBefore));
     EXPECT_FALSE(audio->IsPlaying());
     EXPECT_EQ(video->GetRefCount(), 1) << "the player let go of its renderer";
 }
@@ -245,7 +245,7 @@ TEST(PlayerSystem, ShowsOneCoreThroughBothInterfaces) {
     EXPECT_EQ(dynamic_cast<PlayerCoreImpl*>(core.get()), dynamic_cast<PlayerCoreImpl*>(control.get()));
     EXPECT_EQ(system->GetEventSender(), dynamic_cast<PlayerCoreImpl*>(core.get())->GetEventSender());
     system.reset();
-    EXPECT_EQ(threadCount(), threadsBefore) << "the system deinitialised its core";
+    EXPECT_TRUE(threadsBackTo(threadsBefore)) << "the system deinitialised its core";
     EXPECT_EQ(dynamic_cast<PlayerCoreImpl*>(core.get())->GetStatus(), IPlayerControl::Stopped)
         << "the core lives on while referenced";
 }

@@ -112,6 +112,13 @@ bool eventually(const Predicate& holds) {
     return true;
 }
 
+// Whether the threads of this process come back to `count` or fewer: a
+// joined thread may be listed for a moment after its join returned, also
+// when `count` was taken.
+inline bool threadsBackTo(int count) {
+    return eventually([count] { return threadCount() <= count; });
+}
+
 // Frame durations of irregular length (µs), and the frame rate they average about.
 inline std::vector<long long> irregularFrames() {
     return {30000, 50000, 20000, 60000, 40000, 30000, 50000, 40000, 20000, 60000, 40000, 40000};
