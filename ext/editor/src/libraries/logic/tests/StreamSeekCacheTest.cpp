@@ -12,7 +12,7 @@
 #include <boost/exception/get_error_info.hpp>
 #include <boost/intrusive_ptr.hpp>
 
-#include "NumberedFrames.h"
+#include <NumberedFrames.h>
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include "NumberedFrames.h"
+#include <NumberedFrames.h>
 
 #include <gtest/gtest.h>
 
