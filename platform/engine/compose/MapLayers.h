@@ -1,0 +1,321 @@
+#pragma once
+
+#include <engine/compose/LayerTree.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace Korvel::FF {
+
+// A layer of a smart map: a stream placed at a time with a z-order, and the
+// read state C of the map's kind (C::Reset() forgets it). Its position,
+// z-order and duration change through MapLayers only.
+template <class I, class C>
+struct MapLayer {
+    boost::intrusive_ptr<I> stream;
+    long long position = 0;
+    int z = 0;
+    unsigned long long serial = 0;
+    // The stream's duration when last asked, 0 when unknown.
+    long long duration = 0;
+    // The stream has been placed for the map's present run of reads.
+    bool entered = false;
+    // The map's round of questions in which the stream was last asked for its duration.
+    unsigned long long asked = 0;
+    C cursor;
+
+    long long End() const { return position + duration; }
+
+    // MapLayers' bookkeeping.
+    unsigned long long priority = 0;
+    // Index in the list owning it, and in the list of those without a duration.
+    std::size_t slot = 0;
+    std::size_t unknownSlot = 0;
+    // In the trees (or the list of those without a duration) under its present key.
+    bool placed = false;
+    // Out of them until the next Settle().
+    bool pending = false;
+    // Taken off the map; freed by the next Settle().
+    bool removed = false;
+    TreeLinks<MapLayer> inOrder;
+    TreeLinks<MapLayer> byStart;
+    TreeLinks<MapLayer> byEnd;
+};
+
+// Layer order, bottom to top: z-order, position, end, then the order of adding.
+struct LayerOrder {
+    template <class L>
+    bool operator()(const L* a, const L* b) const {
+        return std::make_tuple(a->z, a->position, a->End(), a->serial) <
+               std::make_tuple(b->z, b->position, b->End(), b->serial);
+    }
+};
+
+// The layers of a smart map L (a MapLayer), kept in layer order, in start
+// order and in end order, so that an edit of one layer costs logarithmic
+// time whatever the number of the others. An edited layer leaves the orders
+// at once and comes back at the next Settle(), which every query makes;
+// when many layers changed since the last, Settle() sorts them all anew
+// instead. Layers without a duration lie in layer order only.
+template <class L>
+class MapLayers {
+public:
+    // A new layer at time 0 with z-order 0 and no duration.
+    L* Add();
+    void Place(L& layer, long long position);
+    void Order(L& layer, int z);
+    void Resize(L& layer, long long duration);
+    // Takes the layer off; it is freed by the next Settle().
+    void Remove(L& layer);
+    void Settle();
+
+    std::size_t Count() {
+        Settle();
+        return owned_.size();
+    }
+    template <class F>
+    void ForEach(F visit) {
+        Settle();
+        for (const auto& layer : owned_)
+            visit(*layer);
+    }
+    // The bottom layer, or null.
+    L* Bottom() {
+        Settle();
+        return inOrder_.First();
+    }
+    // The layer that ends last, or null.
+    L* LastEnding() {
+        Settle();
+        return byEnd_.Last();
+    }
+    // The latest end of a layer, 0 when none has a duration.
+    long long End() {
+        const L* last = LastEnding();
+        return last ? last->End() : 0;
+    }
+    // The layers without a duration.
+    const std::vector<L*>& Unknown() {
+        Settle();
+        return unknown_;
+    }
+    // Replaces `out` with the layers covering `at`: units(position) <= at <
+    // units(end), in start order. `units` must not decrease.
+    template <class U>
+    void Covering(long long at, U units, std::vector<L*>& out) {
+        Settle();
+        out.clear();
+        byStart_.Covering(at, units, out);
+    }
+    // The earliest of `next` and the starts and ends after `at`, in units.
+    template <class U>
+    long long NextEdge(long long at, U units, long long next);
+    // The latest of `previous` and the starts and ends at or before `at`, in units.
+    template <class U>
+    long long PreviousEdge(long long at, U units, long long previous);
+
+private:
+    struct ByStart {
+        bool operator()(const L* a, const L* b) const {
+            return std::make_tuple(a->position, a->serial) < std::make_tuple(b->position, b->serial);
+        }
+    };
+    struct ByEnd {
+        bool operator()(const L* a, const L* b) const {
+            return std::make_tuple(a->End(), a->serial) < std::make_tuple(b->End(), b->serial);
+        }
+    };
+
+    // Edits since the last Settle() past which it sorts every layer anew:
+    // the fixed part, and the share of the layers.
+    static constexpr std::size_t BULK = 64;
+    static constexpr std::size_t BULK_SHARE = 8;
+
+    // Takes the layer out of the orders before its key changes.
+    void unsettle(L& layer);
+    void place(L& layer);
+    void drop(L& layer);
+    // Sorts every layer into the orders, freeing those taken off.
+    void rebuild();
+
+    std::vector<std::unique_ptr<L>> owned_;
+    LayerTree<L, &L::inOrder, LayerOrder> inOrder_;
+    LayerTree<L, &L::byStart, ByStart> byStart_;
+    LayerTree<L, &L::byEnd, ByEnd> byEnd_;
+    std::vector<L*> unknown_;
+    std::vector<L*> pending_;
+    // Settle() sorts every layer anew.
+    bool rebuild_ = false;
+    unsigned long long serial_ = 0;
+    // Reused by rebuild().
+    std::vector<L*> sorted_;
+};
+
+template <class L>
+L* MapLayers<L>::Add() {
+    auto layer = std::make_unique<L>();
+    layer->serial = serial_++;
+    // A fixed mix of the serial: the trees stay balanced however layers come.
+    unsigned long long mixed = layer->serial + 0x9e3779b97f4a7c15ULL;
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+    layer->priority = mixed ^ (mixed >> 31);
+    layer->slot = owned_.size();
+    L* added = layer.get();
+    owned_.push_back(std::move(layer));
+    unsettle(*added);
+    return added;
+}
+
+template <class L>
+void MapLayers<L>::Place(L& layer, long long position) {
+    if (layer.position == position)
+        return;
+    unsettle(layer);
+    layer.position = position;
+}
+
+template <class L>
+void MapLayers<L>::Order(L& layer, int z) {
+    if (layer.z == z)
+        return;
+    unsettle(layer);
+    layer.z = z;
+}
+
+template <class L>
+void MapLayers<L>::Resize(L& layer, long long duration) {
+    if (layer.duration == duration)
+        return;
+    unsettle(layer);
+    layer.duration = duration;
+}
+
+template <class L>
+void MapLayers<L>::Remove(L& layer) {
+    unsettle(layer);
+    layer.removed = true;
+}
+
+template <class L>
+void MapLayers<L>::unsettle(L& layer) {
+    if (layer.pending)
+        return;
+    layer.pending = true;
+    pending_.push_back(&layer);
+    if (pending_.size() > BULK && pending_.size() * BULK_SHARE > owned_.size())
+        rebuild_ = true;
+    if (!layer.placed || rebuild_)
+        return;
+    layer.placed = false;
+    inOrder_.Erase(&layer);
+    if (layer.duration > 0) {
+        byStart_.Erase(&layer);
+        byEnd_.Erase(&layer);
+    } else {
+        L* moved = unknown_.back();
+        moved->unknownSlot = layer.unknownSlot;
+        unknown_[layer.unknownSlot] = moved;
+        unknown_.pop_back();
+    }
+}
+
+template <class L>
+void MapLayers<L>::Settle() {
+    if (pending_.empty())
+        return;
+    if (rebuild_) {
+        rebuild();
+        return;
+    }
+    for (L* layer : pending_) {
+        layer->pending = false;
+        if (layer->removed)
+            drop(*layer);
+        else
+            place(*layer);
+    }
+    pending_.clear();
+}
+
+template <class L>
+void MapLayers<L>::place(L& layer) {
+    layer.placed = true;
+    inOrder_.Insert(&layer);
+    if (layer.duration > 0) {
+        byStart_.Insert(&layer);
+        byEnd_.Insert(&layer);
+    } else {
+        layer.unknownSlot = unknown_.size();
+        unknown_.push_back(&layer);
+    }
+}
+
+template <class L>
+void MapLayers<L>::drop(L& layer) {
+    const std::size_t slot = layer.slot;
+    if (slot + 1 != owned_.size()) {
+        std::swap(owned_[slot], owned_.back());
+        owned_[slot]->slot = slot;
+    }
+    owned_.pop_back();
+}
+
+template <class L>
+void MapLayers<L>::rebuild() {
+    for (L* layer : pending_)
+        layer->pending = false;
+    pending_.clear();
+    rebuild_ = false;
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const auto& layer) { return layer->removed; }),
+                 owned_.end());
+    unknown_.clear();
+    sorted_.clear();
+    for (std::size_t slot = 0; slot < owned_.size(); ++slot) {
+        L& layer = *owned_[slot];
+        layer.slot = slot;
+        layer.placed = true;
+        if (layer.duration > 0) {
+            sorted_.push_back(&layer);
+        } else {
+            layer.unknownSlot = unknown_.size();
+            unknown_.push_back(&layer);
+        }
+    }
+    std::sort(sorted_.begin(), sorted_.end(), ByStart());
+    byStart_.Assign(sorted_);
+    std::sort(sorted_.begin(), sorted_.end(), ByEnd());
+    byEnd_.Assign(sorted_);
+    sorted_.insert(sorted_.end(), unknown_.begin(), unknown_.end());
+    std::sort(sorted_.begin(), sorted_.end(), LayerOrder());
+    inOrder_.Assign(sorted_);
+}
+
+template <class L>
+template <class U>
+long long MapLayers<L>::NextEdge(long long at, U units, long long next) {
+    Settle();
+    if (const L* start = byStart_.FirstNotBefore([&](const L* l) { return units(l->position) <= at; }))
+        next = std::min(next, units(start->position));
+    if (const L* end = byEnd_.FirstNotBefore([&](const L* l) { return units(l->End()) <= at; }))
+        next = std::min(next, units(end->End()));
+    return next;
+}
+
+template <class L>
+template <class U>
+long long MapLayers<L>::PreviousEdge(long long at, U units, long long previous) {
+    Settle();
+    if (const L* start = byStart_.LastBefore([&](const L* l) { return units(l->position) <= at; }))
+        previous = std::max(previous, units(start->position));
+    if (const L* end = byEnd_.LastBefore([&](const L* l) { return units(l->End()) <= at; }))
+        previous = std::max(previous, units(end->End()));
+    return previous;
+}
+
+}  // namespace Korvel::FF
