@@ -16,5 +16,6 @@ list(APPEND ENGINE_COMPOSE_TESTS
   compose/tests/MapLayersTest.cpp
   compose/tests/PatternStreams.cpp
   compose/tests/SmartMapAudioTest.cpp
+  compose/tests/SmartMapEditTest.cpp
   compose/tests/SmartMapVideoTest.cpp
   compose/tests/VideoEffectsTest.cpp)
