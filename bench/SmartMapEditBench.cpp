@@ -1,7 +1,8 @@
 // Edits of a smart map of many layers, as a composition rebuild makes them:
 // one layer moved among N unchanged ones (taken off and mapped anew, or only
-// placed elsewhere), then the map's duration and a seek into it; and a whole
-// map of N layers mapped at once, then its duration.
+// placed elsewhere), then the map's duration and a seek into it; many layers
+// placed at once; and a whole map of N layers mapped at once, then its
+// duration.
 #include <engine/IFilterFactory.h>
 #include <engine/Settings.h>
 #include <engine/StreamBase.h>
@@ -99,6 +100,29 @@ void BM_PlaceOneLayerThenDurationAndSeek(benchmark::State& state) {
     state.counters["layers"] = static_cast<double>(count);
 }
 BENCHMARK(BM_PlaceOneLayerThenDurationAndSeek)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Every `step`th clip placed 100 µs away, then the map's duration.
+void BM_PlaceManyLayersThenDuration(benchmark::State& state) {
+    const long long count = state.range(0);
+    const long long step = state.range(1);
+    Timeline timeline(count);
+    long long shift = 0;
+    for (auto _ : state) {
+        shift = shift ? 0 : 100;
+        for (long long i = 1; i <= count; i += step)
+            timeline.handles[static_cast<std::size_t>(i)]->SetPosition((i - 1) * CLIP + shift);
+        benchmark::DoNotOptimize(timeline.map->GetDuration());
+    }
+    state.counters["moved"] = static_cast<double>((count + step - 1) / step);
+}
+BENCHMARK(BM_PlaceManyLayersThenDuration)
+    ->Args({10000, 100})
+    ->Args({10000, 20})
+    ->Args({10000, 10})
+    ->Args({10000, 5})
+    ->Args({10000, 2})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole map built in one go: N clips mapped and placed, then its duration.
 void BM_MapAllLayersThenDuration(benchmark::State& state) {

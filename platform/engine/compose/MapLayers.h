@@ -134,7 +134,7 @@ private:
     // Edits since the last Settle() past which it sorts every layer anew:
     // the fixed part, and the share of the layers.
     static constexpr std::size_t BULK = 64;
-    static constexpr std::size_t BULK_SHARE = 8;
+    static constexpr std::size_t BULK_SHARE = 4;
 
     // Takes the layer out of the orders before its key changes.
     void unsettle(L& layer);

@@ -114,17 +114,13 @@ protected:
     mutable std::recursive_mutex mutex_;
 
 private:
-    // A layer's duration is asked of its stream when it is added, and then
-    // in each read, seek and GetDuration for the layers the answer depends
-    // on: those active at the position, the one ending last (and the next,
-    // while that one shrinks) and those without a duration. Another layer
-    // keeps its last duration until it is one of them.
+    // Layer durations are asked as ISmartMap tells: each read, seek and
+    // GetDuration is a round that asks a layer's stream at most once.
 
-    // Starts a round of questions to the layers' streams.
-    void newRound() const { ++round_; }
     // Asks the layer's stream for its duration; whether it changed.
     bool ask(Layer& layer) const;
-    // Asks the layers the map's end rests on.
+    // Asks the layers the map's end rests on: those without a duration and
+    // the one ending last, then the next while that one shrinks.
     void askEnd() const;
     // The layers active at `at`, bottom to top, into `active`, their
     // durations asked.
@@ -298,7 +294,7 @@ void SmartMapCore<T>::activeAt(long long at, U units, std::vector<Layer*>& activ
 
 template <class T>
 void SmartMapCore<T>::refresh() {
-    newRound();
+    ++round_;
     askEnd();
     if (reseek_) {
         for (Layer* layer : entered_) {
@@ -313,7 +309,7 @@ void SmartMapCore<T>::refresh() {
 template <class T>
 long long SmartMapCore<T>::GetDuration() const {
     Guard guard(mutex_);
-    newRound();
+    ++round_;
     askEnd();
     return layers_.End();
 }
