@@ -38,9 +38,9 @@ struct MapLayer {
     std::size_t unknownSlot = 0;
     // In the trees (or the list of those without a duration) under its present key.
     bool placed = false;
-    // Out of them until the next Settle().
+    // Out of them until MapLayers' next query.
     bool pending = false;
-    // Taken off the map; freed by the next Settle().
+    // Taken off the map; freed by MapLayers' next query.
     bool removed = false;
     TreeLinks<MapLayer> inOrder;
     TreeLinks<MapLayer> byStart;
@@ -59,9 +59,9 @@ struct LayerOrder {
 // The layers of a smart map L (a MapLayer), kept in layer order, in start
 // order and in end order, so that an edit of one layer costs logarithmic
 // time whatever the number of the others. An edited layer leaves the orders
-// at once and comes back at the next Settle(), which every query makes;
-// when many layers changed since the last, Settle() sorts them all anew
-// instead. Layers without a duration lie in layer order only.
+// at once and comes back with the next query; when many layers changed
+// since the last, that query sorts them all anew instead. Layers without a
+// duration lie in layer order only.
 template <class L>
 class MapLayers {
 public:
@@ -70,28 +70,27 @@ public:
     void Place(L& layer, long long position);
     void Order(L& layer, int z);
     void Resize(L& layer, long long duration);
-    // Takes the layer off; it is freed by the next Settle().
+    // Takes the layer off; it is freed by the next query.
     void Remove(L& layer);
-    void Settle();
 
     std::size_t Count() {
-        Settle();
+        settle();
         return owned_.size();
     }
     template <class F>
     void ForEach(F visit) {
-        Settle();
+        settle();
         for (const auto& layer : owned_)
             visit(*layer);
     }
     // The bottom layer, or null.
     L* Bottom() {
-        Settle();
+        settle();
         return inOrder_.First();
     }
     // The layer that ends last, or null.
     L* LastEnding() {
-        Settle();
+        settle();
         return byEnd_.Last();
     }
     // The latest end of a layer, 0 when none has a duration.
@@ -101,14 +100,14 @@ public:
     }
     // The layers without a duration.
     const std::vector<L*>& Unknown() {
-        Settle();
+        settle();
         return unknown_;
     }
     // Replaces `out` with the layers covering `at`: units(position) <= at <
     // units(end), in start order. `units` must not decrease.
     template <class U>
     void Covering(long long at, U units, std::vector<L*>& out) {
-        Settle();
+        settle();
         out.clear();
         byStart_.Covering(at, units, out);
     }
@@ -131,11 +130,13 @@ private:
         }
     };
 
-    // Edits since the last Settle() past which it sorts every layer anew:
-    // the fixed part, and the share of the layers.
+    // settle() sorts every layer anew when more than BULK layers, and more
+    // than one in BULK_SHARE, changed since the last.
     static constexpr std::size_t BULK = 64;
     static constexpr std::size_t BULK_SHARE = 4;
 
+    // Puts the changed layers back into the orders and frees those taken off.
+    void settle();
     // Takes the layer out of the orders before its key changes.
     void unsettle(L& layer);
     void place(L& layer);
@@ -149,7 +150,7 @@ private:
     LayerTree<L, &L::byEnd, ByEnd> byEnd_;
     std::vector<L*> unknown_;
     std::vector<L*> pending_;
-    // Settle() sorts every layer anew.
+    // settle() sorts every layer anew.
     bool rebuild_ = false;
     unsigned long long serial_ = 0;
     // Reused by rebuild().
@@ -226,7 +227,7 @@ void MapLayers<L>::unsettle(L& layer) {
 }
 
 template <class L>
-void MapLayers<L>::Settle() {
+void MapLayers<L>::settle() {
     if (pending_.empty())
         return;
     if (rebuild_) {
@@ -299,7 +300,7 @@ void MapLayers<L>::rebuild() {
 template <class L>
 template <class U>
 long long MapLayers<L>::NextEdge(long long at, U units, long long next) {
-    Settle();
+    settle();
     if (const L* start = byStart_.FirstNotBefore([&](const L* l) { return units(l->position) <= at; }))
         next = std::min(next, units(start->position));
     if (const L* end = byEnd_.FirstNotBefore([&](const L* l) { return units(l->End()) <= at; }))
@@ -310,7 +311,7 @@ long long MapLayers<L>::NextEdge(long long at, U units, long long next) {
 template <class L>
 template <class U>
 long long MapLayers<L>::PreviousEdge(long long at, U units, long long previous) {
-    Settle();
+    settle();
     if (const L* start = byStart_.LastBefore([&](const L* l) { return units(l->position) <= at; }))
         previous = std::max(previous, units(start->position));
     if (const L* end = byEnd_.LastBefore([&](const L* l) { return units(l->End()) <= at; }))
