@@ -10,17 +10,18 @@ template <class L>
 struct TreeLinks {
     L* left = nullptr;
     L* right = nullptr;
-    // The latest end of the layers of this subtree.
+    // The latest end of the layers of this subtree, in a tree of spans.
     long long latestEnd = 0;
 };
 
 // A treap of layers L threaded through their member Links, in the strict
-// order Less gives; L has a fixed random-like `priority` and End(). Insert
-// and Erase take logarithmic time and allocate nothing. Every subtree knows
-// the latest end of its layers, so in a tree in start order the layers
-// covering a time are found without visiting the others. A layer's key must
-// not change while it is in the tree.
-template <class L, TreeLinks<L> L::*Links, class Less>
+// order Less gives; L has a fixed random-like `priority` and `settled`, its
+// key with position and End(). Insert and Erase take logarithmic time and
+// allocate nothing. In a tree of Spans every subtree knows the latest end
+// of its layers, so in start order the layers covering a time are found
+// without visiting the others. A layer's key must not change while it is in
+// the tree.
+template <class L, TreeLinks<L> L::*Links, class Less, bool Spans = false>
 class LayerTree {
 public:
     void Insert(L* layer) {
@@ -73,24 +74,28 @@ public:
         }
         return found;
     }
-    // For a tree in start order: appends the layers with
+    // For a tree of Spans in start order: appends the layers with
     // units(position) <= at < units(End()) to `out`, in start order. `units`
     // must not decrease.
     template <class U>
     void Covering(long long at, U units, std::vector<L*>& out) const {
+        static_assert(Spans, "only a tree of spans knows where its layers end");
         covering(root_, at, units, out);
     }
 
 private:
     static TreeLinks<L>& links(L* layer) { return layer->*Links; }
 
+    // Recomputes what the node knows of its subtree.
     static void update(L* node) {
-        long long latest = node->End();
-        if (L* left = links(node).left)
-            latest = std::max(latest, links(left).latestEnd);
-        if (L* right = links(node).right)
-            latest = std::max(latest, links(right).latestEnd);
-        links(node).latestEnd = latest;
+        if constexpr (Spans) {
+            long long latest = node->settled.End();
+            if (L* left = links(node).left)
+                latest = std::max(latest, links(left).latestEnd);
+            if (L* right = links(node).right)
+                latest = std::max(latest, links(right).latestEnd);
+            links(node).latestEnd = latest;
+        }
     }
 
     // Splits the subtree `node` into the layers before `key` and those
@@ -166,9 +171,9 @@ private:
         while (node && units(links(node).latestEnd) > at) {
             covering(links(node).left, at, units, out);
             // The right subtree starts later still.
-            if (units(node->position) > at)
+            if (units(node->settled.position) > at)
                 return;
-            if (units(node->End()) > at)
+            if (units(node->settled.End()) > at)
                 out.push_back(node);
             node = links(node).right;
         }
@@ -179,8 +184,8 @@ private:
     std::vector<L*> spine_;
 };
 
-template <class L, TreeLinks<L> L::*Links, class Less>
-void LayerTree<L, Links, Less>::Assign(const std::vector<L*>& sorted) {
+template <class L, TreeLinks<L> L::*Links, class Less, bool Spans>
+void LayerTree<L, Links, Less, Spans>::Assign(const std::vector<L*>& sorted) {
     spine_.clear();
     for (L* layer : sorted) {
         links(layer) = {};
@@ -196,7 +201,8 @@ void LayerTree<L, Links, Less>::Assign(const std::vector<L*>& sorted) {
     }
     root_ = spine_.empty() ? nullptr : spine_.front();
     spine_.clear();
-    updateAll(root_);
+    if constexpr (Spans)
+        updateAll(root_);
 }
 
 }  // namespace Korvel::FF

@@ -8,9 +8,19 @@
 #include <cstddef>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Korvel::FF {
+
+// Where MapLayers holds a layer in its orders.
+struct LayerKey {
+    int z = 0;
+    long long position = 0;
+    long long duration = 0;
+
+    long long End() const { return position + duration; }
+};
 
 // A layer of a smart map: a stream placed at a time with a z-order, and the
 // read state C of the map's kind (C::Reset() forgets it). Its position,
@@ -36,9 +46,10 @@ struct MapLayer {
     // Index in the list owning it, and in the list of those without a duration.
     std::size_t slot = 0;
     std::size_t unknownSlot = 0;
-    // In the trees (or the list of those without a duration) under its present key.
+    // In the trees (or the list of those without a duration), under `settled`.
     bool placed = false;
-    // Out of them until MapLayers' next query.
+    LayerKey settled;
+    // Edited since MapLayers' last query.
     bool pending = false;
     // Taken off the map; freed by MapLayers' next query.
     bool removed = false;
@@ -47,21 +58,24 @@ struct MapLayer {
     TreeLinks<MapLayer> byEnd;
 };
 
-// Layer order, bottom to top: z-order, position, end, then the order of adding.
+// Layer order, bottom to top: z-order, position, end, then the order of
+// adding; of layers as MapLayers last settled them.
 struct LayerOrder {
     template <class L>
+    static auto Of(const L* layer) {
+        return std::make_tuple(layer->settled.z, layer->settled.position, layer->settled.End(), layer->serial);
+    }
+    template <class L>
     bool operator()(const L* a, const L* b) const {
-        return std::make_tuple(a->z, a->position, a->End(), a->serial) <
-               std::make_tuple(b->z, b->position, b->End(), b->serial);
+        return Of(a) < Of(b);
     }
 };
 
 // The layers of a smart map L (a MapLayer), kept in layer order, in start
 // order and in end order, so that an edit of one layer costs logarithmic
-// time whatever the number of the others. An edited layer leaves the orders
-// at once and comes back with the next query; when many layers changed
-// since the last, that query sorts them all anew instead. Layers without a
-// duration lie in layer order only.
+// time whatever the number of the others. The next query after edits moves
+// the edited layers to their new places, or sorts all layers anew when many
+// changed. Layers without a duration lie in layer order only.
 template <class L>
 class MapLayers {
 public:
@@ -96,7 +110,7 @@ public:
     // The latest end of a layer, 0 when none has a duration.
     long long End() {
         const L* last = LastEnding();
-        return last ? last->End() : 0;
+        return last ? last->settled.End() : 0;
     }
     // The layers without a duration.
     const std::vector<L*>& Unknown() {
@@ -120,14 +134,12 @@ public:
 
 private:
     struct ByStart {
-        bool operator()(const L* a, const L* b) const {
-            return std::make_tuple(a->position, a->serial) < std::make_tuple(b->position, b->serial);
-        }
+        static auto Of(const L* layer) { return std::make_pair(layer->settled.position, layer->serial); }
+        bool operator()(const L* a, const L* b) const { return Of(a) < Of(b); }
     };
     struct ByEnd {
-        bool operator()(const L* a, const L* b) const {
-            return std::make_tuple(a->End(), a->serial) < std::make_tuple(b->End(), b->serial);
-        }
+        static auto Of(const L* layer) { return std::make_pair(layer->settled.End(), layer->serial); }
+        bool operator()(const L* a, const L* b) const { return Of(a) < Of(b); }
     };
 
     // settle() sorts every layer anew when more than BULK layers, and more
@@ -135,26 +147,32 @@ private:
     static constexpr std::size_t BULK = 64;
     static constexpr std::size_t BULK_SHARE = 4;
 
-    // Puts the changed layers back into the orders and frees those taken off.
+    // Puts the edited layers at their places and frees those taken off.
     void settle();
-    // Takes the layer out of the orders before its key changes.
+    // Notes the layer as edited, before its key changes.
     void unsettle(L& layer);
+    // Puts the layer into the orders under its present key.
     void place(L& layer);
+    // Takes the layer out of the orders.
+    void unplace(L& layer);
     void drop(L& layer);
     // Sorts every layer into the orders, freeing those taken off.
     void rebuild();
+    // Builds `tree` from the layers of `keyed` in the order of their keys.
+    template <class K, class Tree>
+    void assign(Tree& tree, std::vector<std::pair<K, L*>>& keyed);
 
     std::vector<std::unique_ptr<L>> owned_;
     LayerTree<L, &L::inOrder, LayerOrder> inOrder_;
-    LayerTree<L, &L::byStart, ByStart> byStart_;
+    LayerTree<L, &L::byStart, ByStart, true> byStart_;
     LayerTree<L, &L::byEnd, ByEnd> byEnd_;
     std::vector<L*> unknown_;
     std::vector<L*> pending_;
-    // settle() sorts every layer anew.
-    bool rebuild_ = false;
     unsigned long long serial_ = 0;
     // Reused by rebuild().
     std::vector<L*> sorted_;
+    std::vector<std::pair<decltype(LayerOrder::Of<L>(nullptr)), L*>> byOrderKey_;
+    std::vector<std::pair<std::pair<long long, unsigned long long>, L*>> bySpanKey_;
 };
 
 template <class L>
@@ -209,33 +227,20 @@ void MapLayers<L>::unsettle(L& layer) {
         return;
     layer.pending = true;
     pending_.push_back(&layer);
-    if (pending_.size() > BULK && pending_.size() * BULK_SHARE > owned_.size())
-        rebuild_ = true;
-    if (!layer.placed || rebuild_)
-        return;
-    layer.placed = false;
-    inOrder_.Erase(&layer);
-    if (layer.duration > 0) {
-        byStart_.Erase(&layer);
-        byEnd_.Erase(&layer);
-    } else {
-        L* moved = unknown_.back();
-        moved->unknownSlot = layer.unknownSlot;
-        unknown_[layer.unknownSlot] = moved;
-        unknown_.pop_back();
-    }
 }
 
 template <class L>
 void MapLayers<L>::settle() {
     if (pending_.empty())
         return;
-    if (rebuild_) {
+    if (pending_.size() > BULK && pending_.size() * BULK_SHARE > owned_.size()) {
         rebuild();
         return;
     }
     for (L* layer : pending_) {
         layer->pending = false;
+        if (layer->placed)
+            unplace(*layer);
         if (layer->removed)
             drop(*layer);
         else
@@ -247,6 +252,7 @@ void MapLayers<L>::settle() {
 template <class L>
 void MapLayers<L>::place(L& layer) {
     layer.placed = true;
+    layer.settled = {layer.z, layer.position, layer.duration};
     inOrder_.Insert(&layer);
     if (layer.duration > 0) {
         byStart_.Insert(&layer);
@@ -254,6 +260,21 @@ void MapLayers<L>::place(L& layer) {
     } else {
         layer.unknownSlot = unknown_.size();
         unknown_.push_back(&layer);
+    }
+}
+
+template <class L>
+void MapLayers<L>::unplace(L& layer) {
+    layer.placed = false;
+    inOrder_.Erase(&layer);
+    if (layer.settled.duration > 0) {
+        byStart_.Erase(&layer);
+        byEnd_.Erase(&layer);
+    } else {
+        L* moved = unknown_.back();
+        moved->unknownSlot = layer.unknownSlot;
+        unknown_[layer.unknownSlot] = moved;
+        unknown_.pop_back();
     }
 }
 
@@ -272,39 +293,50 @@ void MapLayers<L>::rebuild() {
     for (L* layer : pending_)
         layer->pending = false;
     pending_.clear();
-    rebuild_ = false;
     owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](const auto& layer) { return layer->removed; }),
                  owned_.end());
     unknown_.clear();
-    sorted_.clear();
+    byOrderKey_.clear();
+    bySpanKey_.clear();
     for (std::size_t slot = 0; slot < owned_.size(); ++slot) {
         L& layer = *owned_[slot];
         layer.slot = slot;
         layer.placed = true;
+        layer.settled = {layer.z, layer.position, layer.duration};
+        byOrderKey_.emplace_back(LayerOrder::Of(&layer), &layer);
         if (layer.duration > 0) {
-            sorted_.push_back(&layer);
+            bySpanKey_.emplace_back(ByStart::Of(&layer), &layer);
         } else {
             layer.unknownSlot = unknown_.size();
             unknown_.push_back(&layer);
         }
     }
-    std::sort(sorted_.begin(), sorted_.end(), ByStart());
-    byStart_.Assign(sorted_);
-    std::sort(sorted_.begin(), sorted_.end(), ByEnd());
-    byEnd_.Assign(sorted_);
-    sorted_.insert(sorted_.end(), unknown_.begin(), unknown_.end());
-    std::sort(sorted_.begin(), sorted_.end(), LayerOrder());
-    inOrder_.Assign(sorted_);
+    assign(inOrder_, byOrderKey_);
+    assign(byStart_, bySpanKey_);
+    for (auto& [key, layer] : bySpanKey_)
+        key = ByEnd::Of(layer);
+    assign(byEnd_, bySpanKey_);
+}
+
+template <class L>
+template <class K, class Tree>
+void MapLayers<L>::assign(Tree& tree, std::vector<std::pair<K, L*>>& keyed) {
+    // Keys are unique: each has the layer's serial.
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& entry : keyed)
+        sorted_.push_back(entry.second);
+    tree.Assign(sorted_);
 }
 
 template <class L>
 template <class U>
 long long MapLayers<L>::NextEdge(long long at, U units, long long next) {
     settle();
-    if (const L* start = byStart_.FirstNotBefore([&](const L* l) { return units(l->position) <= at; }))
-        next = std::min(next, units(start->position));
-    if (const L* end = byEnd_.FirstNotBefore([&](const L* l) { return units(l->End()) <= at; }))
-        next = std::min(next, units(end->End()));
+    if (const L* start = byStart_.FirstNotBefore([&](const L* l) { return units(l->settled.position) <= at; }))
+        next = std::min(next, units(start->settled.position));
+    if (const L* end = byEnd_.FirstNotBefore([&](const L* l) { return units(l->settled.End()) <= at; }))
+        next = std::min(next, units(end->settled.End()));
     return next;
 }
 
@@ -312,10 +344,10 @@ template <class L>
 template <class U>
 long long MapLayers<L>::PreviousEdge(long long at, U units, long long previous) {
     settle();
-    if (const L* start = byStart_.LastBefore([&](const L* l) { return units(l->position) <= at; }))
-        previous = std::max(previous, units(start->position));
-    if (const L* end = byEnd_.LastBefore([&](const L* l) { return units(l->End()) <= at; }))
-        previous = std::max(previous, units(end->End()));
+    if (const L* start = byStart_.LastBefore([&](const L* l) { return units(l->settled.position) <= at; }))
+        previous = std::max(previous, units(start->settled.position));
+    if (const L* end = byEnd_.LastBefore([&](const L* l) { return units(l->settled.End()) <= at; }))
+        previous = std::max(previous, units(end->settled.End()));
     return previous;
 }
 
