@@ -24,7 +24,10 @@ class IMappedEffect;
 // the mapped range: time = start + (t - s) * (end - start) / (e - s).
 //
 // Edits take effect at the next read, which places every active layer anew
-// at the map's position. Lock()/Unlock() take the map's recursive mutex, which
+// at the map's position. A layer's stream may change its duration (a map in
+// a map): each read, seek and GetDuration asks the streams of the layers
+// active at the position, of the layer ending last and of those without a
+// duration; another layer keeps its last duration until it is one of them. Lock()/Unlock() take the map's recursive mutex, which
 // every read, seek, query and edit holds too; a map over another map locks
 // the outer one first.
 template <class I, class M, class E>

@@ -90,15 +90,17 @@ void SmartMapAudio::SetSampleInfo(const Conf::SampleInfo& info) {
 
 boost::intrusive_ptr<const Conf::IFormatCodecAudio> SmartMapAudio::GetFormatCodec() const {
     Guard guard(mutex_);
-    if (format_ || ordered().empty())
+    if (format_)
         return format_;
-    return ordered().front()->stream->GetFormatCodec();
+    const Layer* layer = bottom();
+    return layer ? layer->stream->GetFormatCodec() : nullptr;
 }
 
 Conf::SampleInfo SmartMapAudio::target() const {
-    if (format_ || ordered().empty())
+    if (format_)
         return info_;
-    const auto format = ordered().front()->stream->GetFormatCodec();
+    const Layer* layer = bottom();
+    const auto format = layer ? layer->stream->GetFormatCodec() : nullptr;
     return format ? SampleInfoOf(*format) : Conf::SampleInfo();
 }
 

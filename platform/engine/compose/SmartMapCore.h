@@ -3,40 +3,19 @@
 #include <engine/StreamBase.h>
 #include <engine/compose/IEffectLayers.h>
 #include <engine/compose/IMappedEffect.h>
+#include <engine/compose/MapLayers.h>
 #include <engine/core/Property.h>
 #include <engine/effects/TimeToProgress.h>
 
 #include <boost/intrusive_ptr.hpp>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <tuple>
 #include <vector>
 
 namespace Korvel::FF {
-
-// A layer of a smart map: a stream placed at a time with a z-order, and the
-// read state C of the map's kind (C::Reset() forgets it).
-template <class I, class C>
-struct MapLayer {
-    boost::intrusive_ptr<I> stream;
-    long long position = 0;
-    int z = 0;
-    unsigned long long serial = 0;
-    // The stream's duration at the last read, 0 when unknown.
-    long long duration = 0;
-    // The stream has been placed for the map's present run of reads.
-    bool entered = false;
-    // Taken off the map; dropped from the lists before their next use.
-    bool removed = false;
-    C cursor;
-
-    long long End() const { return position + duration; }
-    bool ActiveAt(long long time) const { return position <= time && time < End(); }
-};
 
 // An effect mapped over [start, end) of a smart map.
 template <class E, class L>
@@ -105,8 +84,8 @@ protected:
     // The content changed: the next read starts every layer anew.
     void edited() { reseek_ = true; }
 
-    // The layers bottom to top.
-    const std::vector<Layer*>& ordered() const { return current(); }
+    // The bottom layer, or null.
+    const Layer* bottom() const { return layers_.Bottom(); }
 
     // The helpers below work in the kind's units of map time: `units` maps
     // microseconds to them (identity for video, samples for audio), and a
@@ -119,9 +98,6 @@ protected:
     // The first mapped effect covering `at`, or null.
     template <class U>
     const Effect* effectAt(long long at, U units) const;
-    // Calls `consider` with every start and end of a layer or effect.
-    template <class F>
-    void forEachEdge(F consider) const;
     // The first start or end of a layer or effect after `at`, or the end.
     template <class U>
     long long nextEdge(long long at, U units) const;
@@ -138,22 +114,31 @@ protected:
     mutable std::recursive_mutex mutex_;
 
 private:
-    // Durations and order from the layers' streams; starts the layers anew
-    // after an edit.
-    void refresh();
-    // The layers bottom to top, after dropping those taken off and sorting
-    // what edits left unsorted: a rebuild that maps many layers sorts once.
-    const std::vector<Layer*>& current() const;
-    void sort() const;
+    // Layer durations are asked as ISmartMap tells: each read, seek and
+    // GetDuration is a round that asks a layer's stream at most once.
 
-    mutable std::vector<std::unique_ptr<Layer>> layers_;
-    mutable std::vector<Layer*> ordered_;
-    mutable bool unsorted_ = false;
-    mutable bool removals_ = false;
+    // Asks the layer's stream for its duration; whether it changed.
+    bool ask(Layer& layer) const;
+    // Asks the layers the map's end rests on: those without a duration and
+    // the one ending last, then the next while that one shrinks.
+    void askEnd() const;
+    // The layers active at `at`, bottom to top, into `active`, their
+    // durations asked.
+    template <class U>
+    void activeAt(long long at, U units, std::vector<Layer*>& active);
+    // Starts the layers anew after an edit.
+    void refresh();
+
+    mutable MapLayers<Layer> layers_;
+    mutable unsigned long long round_ = 0;
+    // Reused by askEnd().
+    mutable std::vector<Layer*> unknown_;
+    // The layers entered in the present run of reads.
+    std::vector<Layer*> entered_;
+    // Reused by DoSeek().
+    std::vector<Layer*> seeking_;
     // In the order of mapping: the first covering a time wins.
     std::vector<std::unique_ptr<Effect>> effects_;
-    unsigned long long serial_ = 0;
-    long long duration_ = 0;
     long long position_ = 0;
     long long seekTo_ = 0;
     bool seekResult_ = true;
@@ -197,14 +182,9 @@ auto SmartMapCore<T>::AddStream(const boost::intrusive_ptr<Stream>& stream)
     if (!stream)
         return nullptr;
     Guard guard(mutex_);
-    auto layer = std::make_unique<Layer>();
-    layer->stream = stream;
-    layer->serial = serial_++;
-    layer->duration = std::max(0LL, stream->GetDuration());
-    Layer* added = layer.get();
-    layers_.push_back(std::move(layer));
-    ordered_.push_back(added);
-    unsorted_ = true;
+    Layer* added = layers_.Add();
+    added->stream = stream;
+    layers_.Resize(*added, std::max(0LL, stream->GetDuration()));
     edited();
     return new MappedStream<SmartMapCore, typename T::Handle>(this, added);
 }
@@ -229,12 +209,15 @@ boost::intrusive_ptr<Proc::IMappedEffect> SmartMapCore<T>::AddEffect(
 template <class T>
 void SmartMapCore<T>::Unmap(const Layer* layer) {
     Guard guard(mutex_);
-    // The stream goes at once; the layer itself with the next use of the lists.
-    Layer* gone = const_cast<Layer*>(layer);
-    gone->removed = true;
-    gone->stream.reset();
-    gone->cursor.Reset();
-    removals_ = true;
+    // The stream goes at once; the layer itself with the next use of the layers.
+    Layer& gone = const_cast<Layer&>(*layer);
+    if (gone.entered) {
+        entered_.erase(std::find(entered_.begin(), entered_.end(), &gone));
+        gone.entered = false;
+    }
+    gone.stream.reset();
+    gone.cursor.Reset();
+    layers_.Remove(gone);
     edited();
 }
 
@@ -248,16 +231,14 @@ void SmartMapCore<T>::Unmap(const Effect* effect) {
 template <class T>
 void SmartMapCore<T>::Place(Layer* layer, long long position) {
     Guard guard(mutex_);
-    layer->position = position;
-    unsorted_ = true;
+    layers_.Place(*layer, position);
     edited();
 }
 
 template <class T>
 void SmartMapCore<T>::Order(Layer* layer, int z) {
     Guard guard(mutex_);
-    layer->z = z;
-    unsorted_ = true;
+    layers_.Order(*layer, z);
     edited();
 }
 
@@ -274,47 +255,53 @@ int SmartMapCore<T>::OrderOf(const Layer* layer) const {
 }
 
 template <class T>
-void SmartMapCore<T>::sort() const {
-    std::sort(ordered_.begin(), ordered_.end(), [](const Layer* a, const Layer* b) {
-        return std::make_tuple(a->z, a->position, a->End(), a->serial) <
-               std::make_tuple(b->z, b->position, b->End(), b->serial);
-    });
-    unsorted_ = false;
+bool SmartMapCore<T>::ask(Layer& layer) const {
+    layer.asked = round_;
+    const long long duration = std::max(0LL, layer.stream->GetDuration());
+    if (duration == layer.duration)
+        return false;
+    layers_.Resize(layer, duration);
+    return true;
 }
 
 template <class T>
-auto SmartMapCore<T>::current() const -> const std::vector<Layer*>& {
-    if (removals_) {
-        ordered_.erase(std::remove_if(ordered_.begin(), ordered_.end(), [](const Layer* l) { return l->removed; }),
-                       ordered_.end());
-        layers_.erase(
-            std::remove_if(layers_.begin(), layers_.end(), [](const auto& l) { return l->removed; }),
-            layers_.end());
-        removals_ = false;
+void SmartMapCore<T>::askEnd() const {
+    // Asking may move a layer out of the list.
+    unknown_ = layers_.Unknown();
+    for (Layer* layer : unknown_)
+        ask(*layer);
+    for (;;) {
+        Layer* last = layers_.LastEnding();
+        if (!last || last->asked == round_ || !ask(*last))
+            break;
     }
-    if (unsorted_)
-        sort();
-    return ordered_;
+}
+
+template <class T>
+template <class U>
+void SmartMapCore<T>::activeAt(long long at, U units, std::vector<Layer*>& active) {
+    // A layer whose duration changed may start or stop covering `at`.
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        layers_.Covering(at, units, active);
+        for (Layer* layer : active)
+            if (layer->asked != round_)
+                changed = ask(*layer) || changed;
+    }
+    std::sort(active.begin(), active.end(), LayerOrder());
 }
 
 template <class T>
 void SmartMapCore<T>::refresh() {
-    bool changed = false;
-    duration_ = 0;
-    for (Layer* layer : current()) {
-        const long long duration = std::max(0LL, layer->stream->GetDuration());
-        changed |= duration != layer->duration;
-        layer->duration = duration;
-        if (duration > 0)
-            duration_ = std::max(duration_, layer->End());
-    }
-    if (changed)
-        sort();
+    ++round_;
+    askEnd();
     if (reseek_) {
-        for (Layer* layer : current()) {
+        for (Layer* layer : entered_) {
             layer->entered = false;
             layer->cursor.Reset();
         }
+        entered_.clear();
         reseek_ = false;
     }
 }
@@ -322,13 +309,9 @@ void SmartMapCore<T>::refresh() {
 template <class T>
 long long SmartMapCore<T>::GetDuration() const {
     Guard guard(mutex_);
-    long long duration = 0;
-    for (const Layer* layer : current()) {
-        const long long length = layer->stream->GetDuration();
-        if (length > 0)
-            duration = std::max(duration, layer->position + length);
-    }
-    return duration;
+    ++round_;
+    askEnd();
+    return layers_.End();
 }
 
 template <class T>
@@ -351,9 +334,9 @@ void SmartMapCore<T>::DoSeek() {
     position_ = std::max(0LL, seekTo_);
     justSought_ = true;
     seekResult_ = true;
-    for (Layer* layer : current())
-        if (layer->ActiveAt(position_))
-            seekResult_ = enter(*layer, position_) && seekResult_;
+    activeAt(position_, [](long long time) { return time; }, seeking_);
+    for (Layer* layer : seeking_)
+        seekResult_ = enter(*layer, position_) && seekResult_;
 }
 
 template <class T>
@@ -365,8 +348,7 @@ bool SmartMapCore<T>::GetSeekResult() {
 template <class T>
 void SmartMapCore<T>::ReleaseInternalData() {
     Guard guard(mutex_);
-    for (Layer* layer : current())
-        layer->stream->ReleaseInternalData();
+    layers_.ForEach([](Layer& layer) { layer.stream->ReleaseInternalData(); });
     position_ = 0;
     edited();
 }
@@ -375,7 +357,7 @@ template <class T>
 Core::Property SmartMapCore<T>::GetStatistic() const {
     Guard guard(mutex_);
     Core::Property statistic("Statistic");
-    statistic["Layers"].SetInt64(static_cast<long long>(current().size()));
+    statistic["Layers"].SetInt64(static_cast<long long>(layers_.Count()));
     statistic["Effects"].SetInt64(static_cast<long long>(effects_.size()));
     return statistic;
 }
@@ -386,7 +368,7 @@ auto SmartMapCore<T>::Read() -> boost::intrusive_ptr<Data> {
     if (this->IsTerminated())
         return nullptr;
     refresh();
-    if (position_ >= duration_)
+    if (position_ >= layers_.End())
         return nullptr;
     boost::intrusive_ptr<Data> data = readAt(position_);
     justSought_ = false;
@@ -398,15 +380,17 @@ auto SmartMapCore<T>::Read() -> boost::intrusive_ptr<Data> {
 template <class T>
 template <class U>
 void SmartMapCore<T>::gatherActive(long long at, U units, std::vector<Layer*>& active) {
-    active.clear();
-    for (Layer* layer : current()) {
-        if (layer->duration > 0 && units(layer->position) <= at && at < units(layer->End())) {
-            active.push_back(layer);
-        } else if (layer->entered) {
-            layer->entered = false;
-            layer->cursor.Reset();
-        }
-    }
+    activeAt(at, units, active);
+    entered_.erase(std::remove_if(entered_.begin(), entered_.end(),
+                                  [&](Layer* layer) {
+                                      if (layer->duration > 0 && units(layer->position) <= at &&
+                                          at < units(layer->End()))
+                                          return false;
+                                      layer->entered = false;
+                                      layer->cursor.Reset();
+                                      return true;
+                                  }),
+                   entered_.end());
 }
 
 template <class T>
@@ -419,48 +403,34 @@ auto SmartMapCore<T>::effectAt(long long at, U units) const -> const Effect* {
 }
 
 template <class T>
-template <class F>
-void SmartMapCore<T>::forEachEdge(F consider) const {
-    for (const Layer* layer : current()) {
-        if (layer->duration <= 0)
-            continue;
-        consider(layer->position);
-        consider(layer->End());
-    }
-    for (const auto& effect : effects_) {
-        consider(effect->start);
-        consider(effect->end);
-    }
-}
-
-template <class T>
 template <class U>
 long long SmartMapCore<T>::nextEdge(long long at, U units) const {
-    long long next = units(duration_);
-    forEachEdge([&](long long edge) {
-        edge = units(edge);
-        if (edge > at && edge < next)
-            next = edge;
-    });
+    long long next = layers_.NextEdge(at, units, units(layers_.End()));
+    for (const auto& effect : effects_)
+        for (const long long edge : {units(effect->start), units(effect->end)})
+            if (edge > at && edge < next)
+                next = edge;
     return next;
 }
 
 template <class T>
 template <class U>
 long long SmartMapCore<T>::previousEdge(long long at, U units) const {
-    long long previous = 0;
-    forEachEdge([&](long long edge) {
-        edge = units(edge);
-        if (edge <= at && edge > previous)
-            previous = edge;
-    });
+    long long previous = layers_.PreviousEdge(at, units, 0);
+    for (const auto& effect : effects_)
+        for (const long long edge : {units(effect->start), units(effect->end)})
+            if (edge <= at && edge > previous)
+                previous = edge;
     return previous;
 }
 
 template <class T>
 bool SmartMapCore<T>::enter(Layer& layer, long long time) {
     layer.cursor.Reset();
-    layer.entered = true;
+    if (!layer.entered) {
+        layer.entered = true;
+        entered_.push_back(&layer);
+    }
     layer.stream->RequestSeek(time - layer.position, nullptr);
     layer.stream->DoSeek();
     return layer.stream->GetSeekResult();

@@ -15,7 +15,8 @@ namespace Korvel::FF {
 
 boost::intrusive_ptr<const Conf::IFormatCodecVideo> SmartMapVideo::GetFormatCodec() const {
     Guard guard(mutex_);
-    return ordered().empty() ? nullptr : ordered().front()->stream->GetFormatCodec();
+    const Layer* layer = bottom();
+    return layer ? layer->stream->GetFormatCodec() : nullptr;
 }
 
 bool SmartMapVideo::frameAt(Layer& layer, long long time) {
@@ -42,7 +43,7 @@ bool SmartMapVideo::frameAt(Layer& layer, long long time) {
 
 boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::gap() {
     Conf::FrameInfo info;
-    if (const auto format = ordered().front()->stream->GetFormatCodec())
+    if (const auto format = bottom()->stream->GetFormatCodec())
         info = format->GetFrameInfo();
     const int width = std::max(1, static_cast<int>(info.width));
     const int height = std::max(1, static_cast<int>(info.height));

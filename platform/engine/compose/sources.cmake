@@ -13,7 +13,9 @@ set_source_files_properties(compose/VideoCrossfade.cpp PROPERTIES COMPILE_OPTION
 
 list(APPEND ENGINE_COMPOSE_TESTS
   compose/tests/LockableStreamTest.cpp
+  compose/tests/MapLayersTest.cpp
   compose/tests/PatternStreams.cpp
   compose/tests/SmartMapAudioTest.cpp
+  compose/tests/SmartMapEditTest.cpp
   compose/tests/SmartMapVideoTest.cpp
   compose/tests/VideoEffectsTest.cpp)
