@@ -12,10 +12,13 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <exception>
-#include <set>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Composition {
 
@@ -67,21 +70,26 @@ void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, cons
                            std::optional<int> leftOutLevel) {
     engine.effects.clear();
 
-    std::set<int> levels;
-    for (const auto& entry : engine.slaves) {
-        if (entry.second.range)
-            levels.insert(entry.second.range->level);
+    // The engine's transitions by level, each level in the table's order.
+    std::map<int, std::vector<std::pair<const Composition::Range*, const Transition::Object*>>> byLevel;
+    for (auto entry = transitions.cbegin(); entry != transitions.cend(); ++entry) {
+        const Composition::Range* range = entry.key();
+        if (range->parent != engine.composition || !range->enabled || (leftOutLevel && range->level == *leftOutLevel))
+            continue;
+        byLevel[range->level].emplace_back(range, entry.value());
     }
-    if (leftOutLevel)
-        levels.erase(*leftOutLevel);
-
-    for (const int level : levels) {
-        for (auto entry = transitions.cbegin(); entry != transitions.cend(); ++entry) {
-            const Composition::Range* range = entry.key();
-            if (range->level != level || range->parent != engine.composition || !range->enabled)
-                continue;
-            Details::addTransitionEffect(engine, *range, entry.value());
-        }
+    // Only levels that have clips take transitions; the walk stops at the
+    // first clip found.
+    const auto hasSlaves = [&engine](int level) {
+        return std::any_of(engine.slaves.begin(), engine.slaves.end(), [level](const auto& entry) {
+            return entry.second.range && entry.second.range->level == level;
+        });
+    };
+    for (const auto& [level, ranges] : byLevel) {
+        if (!hasSlaves(level))
+            continue;
+        for (const auto& [range, transition] : ranges)
+            Details::addTransitionEffect(engine, *range, transition);
     }
 }
 
