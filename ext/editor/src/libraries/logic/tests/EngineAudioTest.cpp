@@ -1,6 +1,6 @@
 #include "ClipChainSupport.h"
+#include "TransitionEffectCheck.h"
 
-#include <media/tests/LogCapture.h>
 
 #include <logic/Composition/EngineAudio.h>
 #include <logic/Composition/EngineLock.h>
@@ -247,15 +247,7 @@ TEST(EngineAudio, MakesSilenceOfTheOutputFormat) {
 
 TEST(EngineAudio, MakesAudioTransitionEffectsTheFactoryKnows) {
     Composed composed(1000);
-    LogCapture log(google::GLOG_ERROR);
-    EXPECT_TRUE(composed.engine->createTransitionEffect(Korvel::Proc::SettingsEffectAudioCrossfade::CLASS_ID));
-    EXPECT_TRUE(log.messages().empty());
-
-    EXPECT_FALSE(composed.engine->createTransitionEffect("SettingsTransitionNoSuchKind"));
-    const auto messages = log.messages();
-    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
-        return message.find("SettingsTransitionNoSuchKind") != std::string::npos;
-    })) << "the unknown class is logged";
+    expectTransitionEffectsOf(*composed.engine, Korvel::Proc::SettingsEffectAudioCrossfade::CLASS_ID);
 }
 
 // Reads of the engine's parts from a thread of the processing engine.

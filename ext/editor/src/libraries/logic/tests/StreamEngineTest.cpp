@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
+#include "TransitionEffectCheck.h"
 
-#include <media/tests/LogCapture.h>
 
 #include <interface/Media/Source.h>
 
@@ -158,15 +158,7 @@ TEST(EngineVideo, MakesBlackStreamsOfTheOutputFormat) {
 
 TEST(EngineVideo, MakesTransitionEffectsTheFactoryKnows) {
     Composed composed(1000);
-    LogCapture log(google::GLOG_ERROR);
-    EXPECT_TRUE(composed.engine->createTransitionEffect(Korvel::Proc::SettingsTransitionCrossfade::CLASS_ID));
-    EXPECT_TRUE(log.messages().empty());
-
-    EXPECT_FALSE(composed.engine->createTransitionEffect("SettingsTransitionNoSuchKind"));
-    const auto messages = log.messages();
-    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
-        return message.find("SettingsTransitionNoSuchKind") != std::string::npos;
-    })) << "the unknown class is logged";
+    expectTransitionEffectsOf(*composed.engine, Korvel::Proc::SettingsTransitionCrossfade::CLASS_ID);
 }
 
 }  // namespace
