@@ -1,7 +1,6 @@
 #include "ClipChainSupport.h"
 #include "TransitionEffectCheck.h"
 
-
 #include <logic/Composition/EngineAudio.h>
 #include <logic/Composition/EngineLock.h>
 

@@ -1,7 +1,6 @@
 #include "EngineTestSupport.h"
 #include "TransitionEffectCheck.h"
 
-
 #include <interface/Media/Source.h>
 
 #include <engine/compose/SettingsTransitionCrossfade.h>
