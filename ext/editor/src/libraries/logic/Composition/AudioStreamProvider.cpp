@@ -59,7 +59,7 @@ void Controller::AudioStreamProvider::fillSettings(EngineAudio* engine) {
 void Controller::AudioStreamProvider::fillHoles(EngineAudio* engine) {
     engine->fillers.clear();
     for (const int level : engine->crossfadingLevels())
-        engine->fillGaps(level);
+        engine->fillGaps(level, holesOf(engine, level));
 }
 
 void Controller::AudioStreamProvider::fillTransitions(EngineAudio* engine) {

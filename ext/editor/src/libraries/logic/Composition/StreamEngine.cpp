@@ -143,8 +143,8 @@ QList<Composition::Range> StreamEngine<T, I, M, P>::findHoles(int level) const {
 }
 
 template <class T, class I, class M, class P>
-void StreamEngine<T, I, M, P>::fillGaps(int level) {
-    for (const Composition::Range& hole : findHoles(level)) {
+void StreamEngine<T, I, M, P>::fillGaps(int level, const QList<Composition::Range>& holes) {
+    for (const Composition::Range& hole : holes) {
         const auto empty = createEmptyStream((hole.to - hole.from) * 1000);
         if (!empty)
             continue;

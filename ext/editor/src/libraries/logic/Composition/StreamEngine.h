@@ -86,10 +86,11 @@ public:
     // less the ranges of the slaves on that level, as ranges with fresh ids,
     // no parent, that level, z-value 0, enabled. Empty without a composition.
     QList<Composition::Range> findHoles(int level) const;
-    // Maps an empty stream (createEmptyStream) into every hole of `level`,
-    // placed at the hole's start on the level's map, and appends the
-    // handles to `fillers`. A hole that gets no stream stays empty.
-    void fillGaps(int level);
+    // Maps an empty stream (createEmptyStream) into every one of `holes`
+    // (those of `level`, as findHoles gives them), placed at the hole's
+    // start on the level's map, and appends the handles to `fillers`. A hole
+    // that gets no stream stays empty.
+    void fillGaps(int level, const QList<Composition::Range>& holes);
     // `to` - `from` of the composition's own range in milliseconds; 0
     // without a composition or range.
     long long length() const;

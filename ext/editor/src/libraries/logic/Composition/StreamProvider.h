@@ -1,5 +1,6 @@
 #pragma once
 
+#include <logic/Composition/GapIndex.h>
 #include <logic/Composition/OutputProvider.h>
 #include <logic/Composition/Slave.h>
 
@@ -13,6 +14,7 @@
 
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
+#include <map>
 #include <utility>
 
 #include <QtCore/QHash>
@@ -148,6 +150,12 @@ protected:
     // through forgetReadiness.
     bool isReady(E* engine);
     void forgetReadiness(const E* engine) { ready.remove(engine); }
+    // The gaps of `level` as the engine's findHoles gives them, found
+    // through an index of the slaves' spans that each rebuild updates for
+    // the slaves that changed.
+    QList<Composition::Range> holesOf(E* engine, int level);
+    // Some slave lies on `level`.
+    bool levelUsed(const E* engine, int level) const;
 
     Controller& controller;
     Korvel::Util::Scheduler<StreamProvider> dirtyScheduler;
@@ -185,6 +193,9 @@ private:
     // One range's part of syncSlaves.
     void syncSlave(E* engine, const Composition::Range* range);
     SlaveIterator addSlave(E* engine, const Composition::Range* range, const Media::Source<T>* source);
+    // Enters the span of the slave's range in the gap index, or moves it.
+    void noteSpan(E* engine, const StreamObject* stream, const Composition::Range* range);
+    void forgetSpan(E* engine, const StreamObject* stream);
     void mapSlave(E* engine, const SlaveType& slave);
     // The composition that registered the range; null when none did.
     const Composition::Object* registeringComposition(const Composition::Range* range) const;
@@ -206,6 +217,15 @@ private:
     QHash<const E*, QHash<const Composition::Range*, SlaveIterator>> slaveIndex;
     // The range each slave stream object was made for.
     QHash<const StreamObject*, const Composition::Range*> slaveRanges;
+    // The level and span (milliseconds) each slave has in its engine's gap
+    // index, and each engine's gap index per level.
+    struct Span {
+        int level;
+        long long from;
+        long long to;
+    };
+    QHash<const StreamObject*, Span> spans;
+    QHash<const E*, std::map<int, GapIndex>> gapIndexes;
 };
 
 }  // namespace Composition

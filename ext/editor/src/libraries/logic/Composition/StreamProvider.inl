@@ -334,7 +334,58 @@ void StreamProvider<T, I, E>::destroyEngine(E* engine) {
     work.remove(engine);
     slaveIndex.remove(engine);
     ready.remove(engine);
+    gapIndexes.remove(engine);
     delete engine;
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::noteSpan(E* engine, const StreamObject* stream, const Composition::Range* range) {
+    const Span now{range->level, range->from, range->to};
+    const auto known = spans.find(stream);
+    if (known != spans.end()) {
+        const Span before = known.value();
+        if (before.level == now.level && before.from == now.from && before.to == now.to)
+            return;
+        gapIndexes[engine][before.level].remove(before.from, before.to);
+        known.value() = now;
+    } else {
+        spans.insert(stream, now);
+    }
+    gapIndexes[engine][now.level].add(now.from, now.to);
+}
+
+template <class T, class I, class E>
+void StreamProvider<T, I, E>::forgetSpan(E* engine, const StreamObject* stream) {
+    const auto known = spans.find(stream);
+    if (known == spans.end())
+        return;
+    gapIndexes[engine][known->level].remove(known->from, known->to);
+    spans.erase(known);
+}
+
+template <class T, class I, class E>
+QList<Composition::Range> StreamProvider<T, I, E>::holesOf(E* engine, int level) {
+    QList<Composition::Range> holes;
+    const Composition::Object* composition = engine->composition;
+    if (!composition || !composition->range)
+        return holes;
+    for (const auto& [from, to] : gapIndexes[engine][level].gaps(composition->range->to)) {
+        Composition::Range hole;
+        hole.from = from;
+        hole.to = to;
+        hole.level = level;
+        holes.append(hole);
+    }
+    return holes;
+}
+
+template <class T, class I, class E>
+bool StreamProvider<T, I, E>::levelUsed(const E* engine, int level) const {
+    const auto levels = gapIndexes.constFind(engine);
+    if (levels == gapIndexes.constEnd())
+        return false;
+    const auto index = levels->find(level);
+    return index != levels->end() && !index->second.empty();
 }
 
 template <class T, class I, class E>
@@ -350,6 +401,7 @@ bool StreamProvider<T, I, E>::isReady(E* engine) {
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::dropSlaveStream(E* engine, StreamObject* stream) {
     ready.remove(engine);
+    forgetSpan(engine, stream);
     slaveEngines.remove(stream);
     slaveRanges.remove(stream);
     engine->mapped.remove(stream);
@@ -372,7 +424,9 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
         engine->slaves.clear();
         slaveIndex.remove(engine);
         ready.remove(engine);
+        gapIndexes.remove(engine);
         for (auto& keyed : slaves) {
+            spans.remove(keyed.second.stream);
             slaveEngines.remove(keyed.second.stream);
             slaveRanges.remove(keyed.second.stream);
             returnStream(keyed.second.stream);
@@ -402,6 +456,11 @@ void StreamProvider<T, I, E>::syncSlaves(E* engine) {
         }
         index.insert(slave.range, engine->slaves.emplace(slave.range->from, slave));
     }
+    gapIndexes.remove(engine);
+    for (const auto& keyed : engine->slaves) {
+        spans.remove(keyed.second.stream);
+        noteSpan(engine, keyed.second.stream, keyed.second.range);
+    }
     const Composition::Object* composition = engine->composition;
     for (const Composition::Range* range : composition->ranges) {
         if (range == composition->range || index.contains(range))
@@ -422,6 +481,7 @@ void StreamProvider<T, I, E>::syncSlave(E* engine, const Composition::Range* ran
     if (found != index.end()) {
         const SlaveIterator slave = found.value();
         if (member && slave->second.range == range) {
+            noteSpan(engine, slave->second.stream, range);
             if (slave->first != range->from) {
                 const SlaveType moved = slave->second;
                 engine->slaves.erase(slave);
@@ -453,6 +513,7 @@ typename StreamProvider<T, I, E>::SlaveIterator StreamProvider<T, I, E>::addSlav
     slaveRanges.insert(stream, range);
     ready.remove(engine);
     const SlaveIterator slave = engine->slaves.emplace(range->from, SlaveType{stream, range});
+    noteSpan(engine, stream, range);
     StreamView::doAdd(stream, false);
     return slave;
 }

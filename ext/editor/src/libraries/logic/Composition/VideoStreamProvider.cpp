@@ -109,11 +109,8 @@ void Controller::VideoStreamProvider::fillSettings(EngineVideo* engine) {
 
 void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {
     engine->fillers.clear();
-    const bool mainLevelUsed = std::any_of(engine->slaves.begin(), engine->slaves.end(), [](const auto& keyed) {
-        return keyed.second.range && keyed.second.range->level == MAIN_LEVEL;
-    });
-    if (mainLevelUsed)
-        engine->fillGaps(MAIN_LEVEL);
+    if (levelUsed(engine, MAIN_LEVEL))
+        engine->fillGaps(MAIN_LEVEL, holesOf(engine, MAIN_LEVEL));
 }
 
 void Controller::VideoStreamProvider::fillTransitions(EngineVideo* engine) {
