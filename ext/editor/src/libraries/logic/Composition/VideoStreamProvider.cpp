@@ -17,7 +17,6 @@
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <exception>
 
 namespace Composition {
