@@ -179,6 +179,8 @@ public:
     std::vector<const Composition::Range*> previewed;
     // The ranges whose clip stream was prepared, in order.
     std::vector<const Composition::Range*> prepared;
+    // The gaps of level 16 that the last rebuild found, milliseconds.
+    std::vector<std::pair<long long, long long>> gaps;
     Throw throwing = Throw::Nowhere;
     // Off: every clip yields no stream, so nothing reaches the map.
     bool mapStreams = true;
@@ -206,6 +208,9 @@ protected:
         if (throwing == Throw::InFillHoles)
             throw std::runtime_error("no filler");
         engine->fillers.clear();
+        gaps.clear();
+        for (const Composition::Range& hole : this->holesOf(engine, 16))
+            gaps.emplace_back(hole.from, hole.to);
     }
     void fillTransitions(Engine* engine) override { engine->effects.clear(); }
 };

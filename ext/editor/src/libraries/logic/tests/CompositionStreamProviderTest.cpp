@@ -333,6 +333,8 @@ TEST_F(CompositionStreamProviderTest, ARebuildRedoesTheClipStreamsOfTheEditedRan
         << "an untouched clip keeps its mapped stream";
     EXPECT_EQ(engine->mapped.value(slaveStreams(stream)[2]), before.value(slaveStreams(stream)[2]));
     EXPECT_EQ(engine->mapped.value(slaveStreams(stream)[1])->GetPosition(), 1500000);
+    using Gaps = std::vector<std::pair<long long, long long>>;
+    EXPECT_EQ(video.gaps, (Gaps{{1000, 1500}})) << "the gap follows the moved clip";
 
     const Range* fourth = clipRange(3000, 4000);
     EXPECT_EQ(rebuiltBy([&] { place(&composition, {fourth}, 4000); }), std::vector<const Range*>{fourth});
@@ -349,6 +351,7 @@ TEST_F(CompositionStreamProviderTest, ARebuildRedoesTheClipStreamsOfTheEditedRan
 
     before = handles();
     EXPECT_TRUE(rebuiltBy([&] { timeline.erase(&composition, first); }).empty());
+    EXPECT_EQ(video.gaps, (Gaps{{0, 1500}})) << "a removed clip leaves its gap";
     EXPECT_EQ(engine->mapped.size(), 3);
     for (const VideoObject* slave : slaveStreams(stream))
         EXPECT_EQ(engine->mapped.value(slave), before.value(slave));
