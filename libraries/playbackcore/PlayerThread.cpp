@@ -45,7 +45,12 @@ bool PlayerThread::is_paused() const {
 }
 
 void PlayerThread::start(Function function) {
-    impl_->thread = boost::thread([this, function, state = impl_] { function(this); });
+    // The thread lets its object go when its function returns: the object
+    // holds the thread, which holds this function object.
+    impl_->thread = boost::thread([self = shared_from_this(), function]() mutable {
+        function(self.get());
+        self.reset();
+    });
 }
 
 bool PlayerThread::has_thread() const { return impl_->thread.get_id() != boost::thread::id(); }

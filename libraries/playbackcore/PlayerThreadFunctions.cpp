@@ -33,7 +33,12 @@ int PlayerWaitForSingleObject(const PlayerThreadHandle& thread, unsigned int) {
     return 0;
 }
 
-void PlayerCloseHandle(PlayerThreadHandle& thread) { thread.reset(); }
+void PlayerCloseHandle(PlayerThreadHandle& thread) {
+    // The thread keeps its object while it runs: a paused one is let go here.
+    if (thread)
+        thread->set_paused(false);
+    thread.reset();
+}
 
 boost::thread::id PlayerGetCurrentThreadId() { return boost::this_thread::get_id(); }
 

@@ -20,7 +20,8 @@ PLAYBACKCORE_EXPORT int PlayerSuspendThread(const PlayerThreadHandle& thread);
 PLAYBACKCORE_EXPORT int PlayerResumeThread(const PlayerThreadHandle& thread);
 // Joins the thread (the time-out is ignored); 0.
 PLAYBACKCORE_EXPORT int PlayerWaitForSingleObject(const PlayerThreadHandle& thread, unsigned int milliseconds);
-// Empties the handle; the thread object goes with its last handle.
+// Lets a paused thread go and empties the handle; a running thread keeps
+// its object until its function returns.
 PLAYBACKCORE_EXPORT void PlayerCloseHandle(PlayerThreadHandle& thread);
 PLAYBACKCORE_EXPORT boost::thread::id PlayerGetCurrentThreadId();
 // Does nothing: priorities are left to the system.
