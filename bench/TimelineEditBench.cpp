@@ -62,12 +62,11 @@ Project makeProject(long long count) {
         const Timeline::Clip* video = newClip(Timeline::Clip::Video, project, TrackTypes::MainVideo, i * length, length);
         project.timeline->clips.at(video).trackLevel = static_cast<int>(i);
         project.timeline->clips.at(video).transitionHalf = 200;
-        newClip(Timeline::Clip::Audio, project, TrackTypes::LinkedAudio, i * length, length, video);
-        project.timeline->clips[project.timeline->links.rbegin()->first] = project.timeline->clips.at(video);
+        const Timeline::Clip* audio =
+            newClip(Timeline::Clip::Audio, project, TrackTypes::LinkedAudio, i * length, length, video);
+        project.timeline->clips[audio] = project.timeline->clips.at(video);
+        project.timeline->clips[audio].track = TrackTypes::LinkedAudio;
         project.main.push_back(video);
-    }
-    for (const Timeline::Clip* audio : project.main) {
-        (void)audio;
     }
     for (long long i = 0; i < count / 10; ++i) {
         const Timeline::Clip* master = project.main[(i * 4) % mains];

@@ -5,12 +5,14 @@
 //     archive & Serialize::Name{"key"} & member;
 // Writing and logging share one template per kind; reading has its own,
 // which reads the same calls in the same order. Containers are std::deque,
-// std::vector, std::set and std::map of any kind below, nested as needed.
+// std::vector, std::set, std::map and Types::SharedMap of any kind below,
+// nested as needed.
 
 #include <interface/Serialize/IFormatter.h>
 #include <interface/Serialize/IParser.h>
 #include <interface/Serialize/ISerializable.h>
 #include <interface/Serialize/ObjectBody.h>
+#include <interface/Types/SharedMap.h>
 
 #include <deque>
 #include <map>
@@ -37,6 +39,14 @@ template <class T>
 struct IsSequence<std::deque<T>> : std::true_type {};
 template <class T>
 struct IsSequence<std::vector<T>> : std::true_type {};
+
+// The maps, which read by key.
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C>
+struct IsMap<std::map<K, V, C>> : std::true_type {};
+template <class K, class V, class C>
+struct IsMap<Types::SharedMap<K, V, C>> : std::true_type {};
 
 template <class T>
 inline constexpr bool IsPlain =
@@ -156,8 +166,8 @@ details::Writing<A> operator&(A& archive, const std::set<T, C>& set) {
     return archive;
 }
 
-template <class A, class K, class V, class C>
-details::Writing<A> operator&(A& archive, const std::map<K, V, C>& map) {
+template <class A, class M>
+std::enable_if_t<details::IsMap<M>::value, details::Writing<A>> operator&(A& archive, const M& map) {
     details::writeItems(archive, map, [&archive](const auto& entry) {
         archive & Name{"Key"} & entry.first & Name{"Value"} & entry.second;
     });
@@ -269,8 +279,10 @@ IDeserializer& operator&(IDeserializer& archive, std::set<T, C>& set) {
     return archive;
 }
 
-template <class K, class V, class C>
-IDeserializer& operator&(IDeserializer& archive, std::map<K, V, C>& map) {
+template <class M>
+std::enable_if_t<details::IsMap<M>::value, IDeserializer&> operator&(IDeserializer& archive, M& map) {
+    using K = typename M::key_type;
+    using V = typename M::mapped_type;
     details::readItems(archive, [&](std::uint32_t index) {
         const ItemStart item{index};
         archive.parser()->read(item);

@@ -6,6 +6,7 @@
 #include <interface/Timeline/ClipTiming.h>
 #include <interface/Timeline/Link.h>
 #include <interface/TrackTypes/TrackType.h>
+#include <interface/Types/SharedMap.h>
 
 #include <deque>
 #include <map>
@@ -61,8 +62,10 @@ public:
     bool operator!=(const Object& other) const { return !(*this == other); }
 
     const Composition::Object* composition = nullptr;  // logged, not archived
-    std::map<const Clip*, ClipTiming> clips;
-    std::map<const Clip*, Link> links;
+    // Copies of a timeline share these until they write: edit and compare
+    // them through const access where a copy should stay cheap.
+    Types::SharedMap<const Clip*, ClipTiming> clips;
+    Types::SharedMap<const Clip*, Link> links;
     std::set<TrackTypes::TrackType> hiddenTracks;
     std::set<TrackTypes::TrackType> mutedTracks;
     const Selection::Set<Clip>* selection = nullptr;  // neither archived nor logged

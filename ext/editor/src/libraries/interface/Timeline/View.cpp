@@ -20,34 +20,20 @@ TrackTypes::TrackType overlayTrack(const Timeline::Object* timeline) {
     return mainVideoHoldsClips ? TrackTypes::Titles : TrackTypes::MainVideo;
 }
 
-// Calls `gained` for each clip that `after` has and `before` lacks, and
-// `lost` for each the other way round; both maps are ordered by clip.
-template <class Gained, class Lost>
-void compareClips(const Timeline::Object& before, const Timeline::Object& after, Gained gained, Lost lost) {
-    auto old = before.clips.begin();
-    auto now = after.clips.begin();
-    const auto less = before.clips.key_comp();
-    while (old != before.clips.end() || now != after.clips.end()) {
-        if (now == after.clips.end() || (old != before.clips.end() && less(old->first, now->first))) {
-            lost((old++)->first);
-        } else if (old == before.clips.end() || less(now->first, old->first)) {
-            gained((now++)->first);
-        } else {
-            ++old;
-            ++now;
-        }
-    }
-}
-
 }  // namespace
 
 void View::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
                            const Timeline::Object* after) {
     // Collected first: following a clip runs hooks that may look at the maps.
     std::vector<const Timeline::Clip*> gained, lost;
-    compareClips(
-        *before, *after, [&](const Timeline::Clip* clip) { gained.push_back(clip); },
-        [&](const Timeline::Clip* clip) { lost.push_back(clip); });
+    using Clips = decltype(before->clips);
+    Clips::forEachDifference(before->clips, after->clips, [&](const Timeline::Clip* clip, const auto* was,
+                                                              const auto* now) {
+        if (!was)
+            gained.push_back(clip);
+        else if (!now)
+            lost.push_back(clip);
+    });
     for (const Timeline::Clip* clip : gained)
         followClip(timeline, clip);
     for (const Timeline::Clip* clip : lost)

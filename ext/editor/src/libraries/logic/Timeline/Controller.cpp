@@ -9,6 +9,7 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Timeline {
@@ -18,19 +19,15 @@ namespace {
 using TimelineView = Message::View<Timeline::Object>;
 using ClipView = Message::View<Timeline::Clip>;
 
-// The clips of `wanted` that `current` lacks, in clip order; both maps are
-// ordered by clip.
+// The clips of `wanted` that `current` lacks, in clip order.
 std::vector<const Timeline::Clip*> clipsMissingFrom(const Timeline::Object& current,
                                                      const Timeline::Object& wanted) {
     std::vector<const Timeline::Clip*> missing;
-    auto have = current.clips.begin();
-    const auto less = current.clips.key_comp();
-    for (const auto& entry : wanted.clips) {
-        while (have != current.clips.end() && less(have->first, entry.first))
-            ++have;
-        if (have == current.clips.end() || have->first != entry.first)
-            missing.push_back(entry.first);
-    }
+    using Clips = decltype(current.clips);
+    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto* had, const auto*) {
+        if (!had)
+            missing.push_back(clip);
+    });
     return missing;
 }
 
@@ -63,9 +60,19 @@ Controller::~Controller() {
 void Controller::addRequested(Timeline::Object* timeline) {
     subscribe(timeline);
     std::vector<const Timeline::Clip*> clips;
-    for (const auto& entry : timeline->clips)
+    for (const auto& entry : std::as_const(*timeline).clips)
         clips.push_back(entry.first);
     adopt(timeline, withoutClipsOfOthers(std::move(clips), *timeline), *timeline);
+    // Links of clips that are not on the timeline go; the rules then only
+    // look at the links an edit touches.
+    std::vector<const Timeline::Clip*> strays;
+    for (const auto& [slave, link] : std::as_const(*timeline).links)
+        if (!std::as_const(*timeline).clips.count(slave))
+            strays.push_back(slave);
+    for (const Timeline::Clip* slave : strays)
+        timeline->links.erase(slave);
+    mainLaidOut.erase(timeline);
+    indexes[timeline].sync(*timeline);
     timeline->selection = selectionEngine->provideSelection(timeline);
     TimelineView::addRequested(timeline);
 }
@@ -76,6 +83,7 @@ void Controller::changeRequested(Timeline::Object* current, Timeline::Object* wa
     selectionEngine->verify(current, wanted);
     // Leaves the state before the change in `wanted`.
     TimelineView::changeRequested(current, wanted);
+    applied(current);
     processClipsRemoved(wanted, current);
 }
 
@@ -88,6 +96,8 @@ void Controller::removeRequested(Timeline::Object* timeline) {
     timeline->composition = nullptr;
     timeline->clips.clear();
     timeline->links.clear();
+    indexes.erase(timeline);
+    mainLaidOut.erase(timeline);
     const Timeline::Object empty;
     processClipsRemoved(&old, &empty);
 
@@ -204,7 +214,16 @@ void Controller::commit(const Timeline::Object* timeline, Timeline::Object& want
     selectionEngine->verify(timeline, &wanted);
     // Leaves the state before the change in `wanted`.
     TimelineView::changeRequested(owned, &wanted);
+    // Only a pass of the rules over the whole change lays the main video track out.
+    mainLaidOut.erase(timeline);
+    applied(timeline);
     processClipsRemoved(&wanted, owned);
+}
+
+void Controller::applied(const Timeline::Object* timeline) {
+    const auto index = indexes.find(timeline);
+    if (index != indexes.end())
+        index->second.sync(*timeline);
 }
 
 TrackTypes::TrackType Controller::currentTrack(const Timeline::Clip* clip) {

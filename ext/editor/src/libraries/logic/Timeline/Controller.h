@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/Timeline/ClipIndex.h"
+
 #include <interface/Effect/EffectHelper.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Timeline/View.h>
@@ -8,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -119,6 +122,16 @@ protected:
 
 private:
     class LayoutContext;
+    // The rules' pass over a wanted state of an owned timeline.
+    struct Pass {
+        const Timeline::Object* current;
+        Timeline::Object* wanted;
+        // Of the wanted state, as of its last sync.
+        ClipIndex index;
+        // Whether the main video track stands laid out: in `current` at
+        // first, in `wanted` once the pass laid it out.
+        bool mainLaidOut;
+    };
 
     // Applies an edited copy of an owned timeline as the owner, without the
     // rules, and lets go of the clips it dropped.
@@ -140,13 +153,23 @@ private:
     // The clip's track on its own timeline; None when it is on none.
     static TrackTypes::TrackType currentTrack(const Timeline::Clip* clip);
 
-    using Timings = std::map<const Timeline::Clip*, Timeline::ClipTiming>;
+    // Gives the main video clips at or after the clip's start later starts,
+    // so that the clip sorts before them.
+    void sortBehind(Timeline::Object& wanted, const Timeline::Clip* clip);
     void updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context);
-    void updateMaster(Timeline::Object& wanted, Timings::iterator clip, LayoutContext& context);
+    void layOutMainVideo(Timeline::Object& wanted, LayoutContext& context);
+    void updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context);
     // `chain` holds the masters being aligned, so that a cycle ends.
-    void alignSlaves(Timeline::Object& wanted, Timings::iterator master, LayoutContext& context,
+    void alignSlaves(Timeline::Object& wanted, const Timeline::Clip* master, LayoutContext& context,
                      std::vector<const Timeline::Clip*>& chain);
+    // Brings the index of an owned timeline up to date with its state.
+    void applied(const Timeline::Object* timeline);
 
+    // The index of each owned timeline, and those whose main video track
+    // the rules laid out last.
+    std::map<const Timeline::Object*, ClipIndex> indexes;
+    std::set<const Timeline::Object*> mainLaidOut;
+    Pass* pass_ = nullptr;
     // Owned through the controller's clip view, one engine per clip.
     std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;
     // How many clips with an engine use each file.

@@ -2,6 +2,8 @@
 // state and the handlers of changed, inserted and removed clips.
 #include "logic/Timeline/Controller.h"
 
+#include "logic/Timeline/ClipIndex.h"
+#include "logic/Timeline/LayoutContext.h"
 #include "logic/Timeline/LinkCycles.h"
 #include "logic/Timeline/UpdateLevels.h"
 
@@ -25,14 +27,11 @@ using TrackedClips = std::vector<std::pair<TrackTypes::TrackType, const Timeline
 // were are kept, so of a cycle only what the change brought in is refused.
 void refuseCycles(const Timeline::Object& current, Timeline::Object& wanted) {
     std::vector<const Timeline::Clip*> candidates;
-    auto before = current.links.begin();
-    const auto less = current.links.key_comp();
-    for (const auto& [slave, link] : wanted.links) {
-        while (before != current.links.end() && less(before->first, slave))
-            ++before;
-        if (before == current.links.end() || before->first != slave || before->second != link)
+    using Links = decltype(current.links);
+    Links::forEachDifference(current.links, wanted.links, [&](const Timeline::Clip* slave, const auto*, const auto* link) {
+        if (link)
             candidates.push_back(slave);
-    }
+    });
     for (const Timeline::Clip* slave : candidates) {
         if (!Util::closesCycle(wanted, slave, wanted.links.at(slave).master))
             continue;
@@ -45,26 +44,19 @@ void refuseCycles(const Timeline::Object& current, Timeline::Object& wanted) {
 }
 
 // Sorts into changed, inserted and removed clips, each with its track (in
-// `wanted`, or in `current` for removed ones), walking both clip maps once.
+// `wanted`, or in `current` for removed ones), in clip order within a track.
 void classify(const Timeline::Object& current, const Timeline::Object& wanted, TrackedClips& changed,
               TrackedClips& inserted, TrackedClips& removed) {
-    auto old = current.clips.begin();
-    auto now = wanted.clips.begin();
-    const auto less = current.clips.key_comp();
-    while (old != current.clips.end() || now != wanted.clips.end()) {
-        if (now == wanted.clips.end() || (old != current.clips.end() && less(old->first, now->first))) {
-            removed.emplace_back(old->second.track, old->first);
-            ++old;
-        } else if (old == current.clips.end() || less(now->first, old->first)) {
-            inserted.emplace_back(now->second.track, now->first);
-            ++now;
-        } else {
-            if (old->second != now->second)
-                changed.emplace_back(now->second.track, now->first);
-            ++old;
-            ++now;
-        }
-    }
+    using Clips = decltype(current.clips);
+    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto* old,
+                                                              const auto* now) {
+        if (!now)
+            removed.emplace_back(old->track, clip);
+        else if (!old)
+            inserted.emplace_back(now->track, clip);
+        else
+            changed.emplace_back(now->track, clip);
+    });
     const auto byTrack = [](const auto& a, const auto& b) { return a.first < b.first; };
     std::stable_sort(changed.begin(), changed.end(), byTrack);
     std::stable_sort(inserted.begin(), inserted.end(), byTrack);
@@ -75,7 +67,8 @@ void classify(const Timeline::Object& current, const Timeline::Object& wanted, T
 void dropEmptyTrackMarks(Timeline::Object& wanted) {
     std::set<TrackTypes::TrackType> empty = wanted.hiddenTracks;
     empty.insert(wanted.mutedTracks.begin(), wanted.mutedTracks.end());
-    for (auto it = wanted.clips.begin(); it != wanted.clips.end() && !empty.empty(); ++it)
+    const auto& clips = std::as_const(wanted).clips;
+    for (auto it = clips.begin(); it != clips.end() && !empty.empty(); ++it)
         empty.erase(it->second.track);
     for (TrackTypes::TrackType track : empty) {
         wanted.hiddenTracks.erase(track);
@@ -91,12 +84,23 @@ void eraseWithSlaves(Timeline::Object& wanted, const Timeline::Clip* clip) {
     }
 }
 
-std::vector<const Timeline::Clip*> slavesOf(const Timeline::Object& wanted, const Timeline::Clip* master) {
-    std::vector<const Timeline::Clip*> slaves;
-    for (const auto& [slave, link] : wanted.links)
-        if (link.master == master)
-            slaves.push_back(slave);
-    return slaves;
+// Links whose slave left the timeline go. The links of the state before
+// all have their clip, so only the links the change touched can be left
+// without one.
+void dropStrayLinks(const Timeline::Object& current, Timeline::Object& wanted) {
+    std::vector<const Timeline::Clip*> strays;
+    using Clips = decltype(current.clips);
+    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto*, const auto* now) {
+        if (!now && std::as_const(wanted).links.count(clip))
+            strays.push_back(clip);
+    });
+    using Links = decltype(current.links);
+    Links::forEachDifference(current.links, wanted.links, [&](const Timeline::Clip* slave, const auto*, const auto* now) {
+        if (now && !std::as_const(wanted).clips.count(slave))
+            strays.push_back(slave);
+    });
+    for (const Timeline::Clip* slave : strays)
+        wanted.links.erase(slave);
 }
 
 void mirror(Timeline::ClipTiming& slave, const Timeline::ClipTiming& master) {
@@ -107,14 +111,16 @@ void mirror(Timeline::ClipTiming& slave, const Timeline::ClipTiming& master) {
 }  // namespace
 
 void Controller::processClipsChanges(const Timeline::Object* current, Timeline::Object* wanted) {
-    for (auto link = wanted->links.begin(); link != wanted->links.end();)
-        link = wanted->clips.count(link->first) ? std::next(link) : wanted->links.erase(link);
+    const auto index = indexes.find(current);
+    Pass pass{current, wanted, index != indexes.end() ? index->second : ClipIndex(), mainLaidOut.count(current) != 0};
+    Pass* const outer = std::exchange(pass_, &pass);
+    dropStrayLinks(*current, *wanted);
     refuseCycles(*current, *wanted);
 
     TrackedClips changed, inserted, removed;
     classify(*current, *wanted, changed, inserted, removed);
     // A handler may take clips of a later group off the timeline.
-    const auto present = [&](const Timeline::Clip* clip) { return wanted->clips.count(clip) != 0; };
+    const auto present = [&](const Timeline::Clip* clip) { return std::as_const(*wanted).clips.count(clip) != 0; };
     for (const auto& [track, clip] : changed)
         if (present(clip))
             updateDuration(wanted, current, clip);
@@ -127,6 +133,10 @@ void Controller::processClipsChanges(const Timeline::Object* current, Timeline::
     for (const auto& [track, clip] : removed)
         handleClipRemoved(wanted, clip);
     dropEmptyTrackMarks(*wanted);
+    pass_ = outer;
+    // Every change of the main video track lays it out.
+    if (pass.mainLaidOut)
+        mainLaidOut.insert(current);
 }
 
 void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* clip) {
@@ -148,22 +158,21 @@ void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* cl
 void Controller::updateDuration(Timeline::Object* wanted, const Timeline::Object* current,
                                 const Timeline::Clip* clip) {
     const auto before = current->clips.find(clip);
-    const auto after = wanted->clips.find(clip);
-    if (before == current->clips.end() || after == wanted->clips.end())
+    const auto after = std::as_const(*wanted).clips.find(clip);
+    if (before == current->clips.end() || after == std::as_const(*wanted).clips.end())
         return;
     const long long a = before->second.sourceDuration;
     const long long b = after->second.sourceDuration;
     if (a == 0 || a == b)
         return;
     const double ratio = double(b) / double(a);
-    for (auto& [slave, link] : wanted->links) {
-        if (link.master != clip)
-            continue;
-        const auto was = current->links.find(slave);
+    LayoutContext context(*wanted, pass_);
+    for (const ClipIndex::Slave& slave : context.index().slavesOf(clip)) {
+        const auto was = current->links.find(slave.clip);
         // An offset that the change set itself stays.
-        if (was == current->links.end() || was->second.offset != link.offset)
+        if (was == current->links.end() || was->second.offset != slave.offset)
             continue;
-        link.offset = static_cast<long long>(std::trunc(double(link.offset) * ratio + 0.5));
+        wanted->links.at(slave.clip).offset = static_cast<long long>(std::trunc(double(slave.offset) * ratio + 0.5));
     }
 }
 
@@ -180,16 +189,22 @@ void Controller::handleClipMoved(Timeline::Object* wanted, const Timeline::Clip*
     handleClipInserted(wanted, clip);
     if (to != TrackTypes::MainVideo && to != TrackTypes::OverlayVideo)
         return;
-    for (const Timeline::Clip* slave : slavesOf(*wanted, clip)) {
-        const auto timing = wanted->clips.find(slave);
-        if (timing == wanted->clips.end() || slave == clip)
+    const Timeline::Object& state = *wanted;
+    LayoutContext context(*wanted, pass_);
+    for (const ClipIndex::Slave& slaveLink : context.index().slavesOf(clip)) {
+        const Timeline::Clip* slave = slaveLink.clip;
+        const auto timing = state.clips.find(slave);
+        if (timing == state.clips.end() || slave == clip)
             continue;
-        const Timeline::ClipTiming& master = wanted->clips.at(clip);
+        const Timeline::ClipTiming& master = state.clips.at(clip);
         if (timing->second.track == TrackTypes::LinkedAudio) {
-            mirror(timing->second, master);
+            Timeline::ClipTiming mirrored;
+            mirror(mirrored, master);
+            if (timing->second != mirrored)
+                mirror(wanted->clips.at(slave), master);
             continue;
         }
-        const long long offset = wanted->links.at(slave).offset;
+        const long long offset = state.links.at(slave).offset;
         // A slave off its master leaves, and its own slaves with it: they
         // mirror it, and no other clip could stand in for it.
         if (offset < 0 || offset >= master.duration)
@@ -211,16 +226,33 @@ void Controller::handleClipInserted(Timeline::Object* wanted, const Timeline::Cl
         return;
     }
     case TrackTypes::MainVideo:
-        // Clips at or after the new one's start sort behind it.
-        for (auto& [other, t] : wanted->clips)
-            if (other != clip && t.track == TrackTypes::MainVideo && t.timestamp >= timing.timestamp)
-                ++t.timestamp;
+        sortBehind(*wanted, clip);
         updateLayout(wanted, TrackTypes::MainVideo);
         return;
     default:
         updateLayout(wanted, timing.track);
         Util::updateLevels(wanted, clip);
         return;
+    }
+}
+
+void Controller::sortBehind(Timeline::Object& wanted, const Timeline::Clip* clip) {
+    LayoutContext context(wanted, pass_);
+    const ClipIndex& index = context.index();
+    const Timeline::Object& state = wanted;
+    // Moves the clips at or after the start one step later each, as far as
+    // they would otherwise meet: the track's order stays.
+    long long floor = state.clips.at(clip).timestamp;
+    const auto end = index.trackEnd(TrackTypes::MainVideo);
+    for (auto it = index.from({TrackTypes::MainVideo, floor, nullptr}); it != end; ++it) {
+        const Timeline::Clip* other = std::get<2>(it->first);
+        if (other == clip)
+            continue;
+        const long long start = state.clips.at(other).timestamp;
+        if (start > floor)
+            break;
+        floor += 1;
+        wanted.clips.at(other).timestamp = floor;
     }
 }
 

@@ -2,217 +2,225 @@
 // with their masters.
 #include "logic/Timeline/Controller.h"
 
+#include "logic/Timeline/ClipIndex.h"
+#include "logic/Timeline/LayoutContext.h"
 #include "logic/Timeline/LinkCycles.h"
 
 #include <interface/Timeline/Clip.h>
 
 #include <algorithm>
-#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace Timeline {
 
 namespace {
 
-using Timings = std::map<const Timeline::Clip*, Timeline::ClipTiming>;
-using Placed = std::pair<long long, Timings::iterator>;
+using Placement = ClipIndex::Placement;
 
-// The clips of a track by start, equal starts in clip order: the order of
-// Timeline::Object::trackTiming, without a map.
-std::vector<Placed> trackOrder(Timings& clips, TrackTypes::TrackType track) {
-    std::vector<Placed> order;
-    for (auto it = clips.begin(); it != clips.end(); ++it)
-        if (it->second.track == track)
-            order.emplace_back(it->second.timestamp, it);
-    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.first < b.first; });
-    return order;
+const Timeline::Clip* clipOf(const Placement& placement) {
+    return std::get<2>(placement);
+}
+
+// Sets a field of a clip's timing only when it changes: a write takes the
+// clip's entries out of sharing with the timeline's other states.
+template <class Field>
+void assign(Timeline::Object& wanted, const Timeline::Clip* clip, Field Timeline::ClipTiming::*field, Field value) {
+    if (std::as_const(wanted).clips.at(clip).*field != value)
+        wanted.clips.at(clip).*field = value;
+}
+
+// The main video clips that the pass changed, added or took off, each at
+// its place now and at its place before: the first and the last of them.
+std::optional<std::pair<Placement, Placement>> mainTrackChanges(const Timeline::Object& current,
+                                                                const Timeline::Object& wanted) {
+    std::optional<std::pair<Placement, Placement>> span;
+    const auto widen = [&span](const Placement& placement) {
+        if (!span)
+            span.emplace(placement, placement);
+        span->first = std::min(span->first, placement);
+        span->second = std::max(span->second, placement);
+    };
+    using Clips = decltype(current.clips);
+    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto* was,
+                                                              const auto* now) {
+        if (was && was->track == TrackTypes::MainVideo)
+            widen({TrackTypes::MainVideo, was->timestamp, clip});
+        if (now && now->track == TrackTypes::MainVideo)
+            widen({TrackTypes::MainVideo, now->timestamp, clip});
+    });
+    return span;
 }
 
 }  // namespace
 
-// What a layout looks up again and again, gathered once, when first asked:
-// the main video track by start with its end, and each master's slaves with
-// their timings. The main video track must not change while it is used,
-// nor the links of the masters asked for; no clip may leave or join.
-class Controller::LayoutContext {
-public:
-    struct Slave {
-        const Timeline::Clip* master;
-        Timings::iterator timing;  // the end of the clips when the slave is not on the timeline
-        long long offset;
-    };
-    using Slaves = std::pair<std::vector<Slave>::const_iterator, std::vector<Slave>::const_iterator>;
-
-    explicit LayoutContext(Timeline::Object& wanted) : wanted_(wanted) {}
-
-    const std::vector<Placed>& mainTrack() {
-        if (!mainKnown_) {
-            main_ = trackOrder(wanted_.clips, TrackTypes::MainVideo);
-            for (const Placed& placed : main_)
-                mainEnd_ = std::max(mainEnd_, placed.first + placed.second->second.duration);
-            mainKnown_ = true;
-        }
-        return main_;
-    }
-
-    long long mainEnd() {
-        mainTrack();
-        return mainEnd_;
-    }
-
-    // The master's slaves in slave-address order.
-    Slaves slavesOf(const Timeline::Clip* master) {
-        if (!slavesKnown_) {
-            // Links and clips are both ordered by clip: one walk finds each
-            // slave's timing.
-            auto timing = wanted_.clips.begin();
-            const auto less = wanted_.clips.key_comp();
-            for (const auto& [slave, link] : wanted_.links) {
-                while (timing != wanted_.clips.end() && less(timing->first, slave))
-                    ++timing;
-                const bool found = timing != wanted_.clips.end() && timing->first == slave;
-                slaves_.push_back({link.master, found ? timing : wanted_.clips.end(), link.offset});
-            }
-            std::stable_sort(slaves_.begin(), slaves_.end(), byMaster);
-            slavesKnown_ = true;
-        }
-        return std::equal_range(slaves_.cbegin(), slaves_.cend(), Slave{master, {}, 0}, byMaster);
-    }
-
-private:
-    static bool byMaster(const Slave& a, const Slave& b) {
-        return std::less<const Timeline::Clip*>()(a.master, b.master);
-    }
-
-    Timeline::Object& wanted_;
-    bool mainKnown_ = false;
-    std::vector<Placed> main_;
-    long long mainEnd_ = 0;
-    bool slavesKnown_ = false;
-    std::vector<Slave> slaves_;
-};
-
 void Controller::updateLayout(Timeline::Object* wanted, TrackTypes::TrackType track) {
-    LayoutContext context(*wanted);
+    LayoutContext context(*wanted, pass_);
     updateLayout(*wanted, track, context);
 }
 
 void Controller::updateMaster(Timeline::Object* wanted, const Timeline::Clip* clip) {
-    const auto timing = wanted->clips.find(clip);
-    if (timing == wanted->clips.end())
+    if (!std::as_const(*wanted).clips.count(clip))
         return;
-    LayoutContext context(*wanted);
-    updateMaster(*wanted, timing, context);
+    LayoutContext context(*wanted, pass_);
+    updateMaster(*wanted, clip, context);
 }
 
 void Controller::alignSlaves(Timeline::Object* wanted, const Timeline::Clip* clip) {
-    const auto timing = wanted->clips.find(clip);
-    if (timing == wanted->clips.end())
+    if (!std::as_const(*wanted).clips.count(clip))
         return;
-    LayoutContext context(*wanted);
+    LayoutContext context(*wanted, pass_);
     std::vector<const Timeline::Clip*> chain;
-    alignSlaves(*wanted, timing, context, chain);
+    alignSlaves(*wanted, clip, context, chain);
 }
 
 void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context) {
+    const Timeline::Object& state = wanted;
+    const ClipIndex& index = context.index();
     std::vector<const Timeline::Clip*> chain;
     switch (track) {
-    case TrackTypes::MainVideo: {
-        const std::vector<Placed> order = trackOrder(wanted.clips, track);
-        long long position = 0;
-        long long enteringHalf = 0;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            Timeline::ClipTiming& t = order[i].second->second;
-            t.timestamp = position;
-            t.trackLevel = static_cast<int>(i);
-            // At least 10 ms between the transition that enters the clip and
-            // the one that leaves it, and 10 ms of the next clip after it.
-            long long room = std::max(0LL, t.duration - enteringHalf - Clip::MIN_DURATION);
-            if (i + 1 < order.size())
-                room = std::max(0LL, std::min(room, order[i + 1].second->second.duration - Clip::MIN_DURATION));
-            t.transitionHalf = std::min(t.transitionHalf, room);
-            enteringHalf = t.transitionHalf;
-            position = t.timestamp + t.duration;
-            alignSlaves(wanted, order[i].second, context, chain);
-        }
+    case TrackTypes::MainVideo:
+        layOutMainVideo(wanted, context);
         return;
-    }
     case TrackTypes::OverlayVideo:
     case TrackTypes::LinkedAudio:
     case TrackTypes::SecondAudio:
     case TrackTypes::Titles: {
         // Nothing to fit into or link to without a main video.
-        if (context.mainTrack().empty())
+        if (!index.onMainVideo())
             return;
-        const long long end = context.mainEnd();
-        for (const Placed& x : trackOrder(wanted.clips, track)) {
-            Timeline::ClipTiming& t = x.second->second;
-            t.timestamp = std::max(0LL, std::min(t.timestamp, end - Clip::MIN_DURATION));
-            updateMaster(wanted, x.second, context);
+        const long long end = index.mainEnd();
+        for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it) {
+            const Timeline::Clip* clip = clipOf(it->first);
+            const long long start = state.clips.at(clip).timestamp;
+            assign(wanted, clip, &Timeline::ClipTiming::timestamp,
+                   std::max(0LL, std::min(start, end - Clip::MIN_DURATION)));
+            updateMaster(wanted, clip, context);
             if (track == TrackTypes::OverlayVideo)
-                alignSlaves(wanted, x.second, context, chain);
+                alignSlaves(wanted, clip, context, chain);
         }
         return;
     }
     default:
-        for (auto& entry : wanted.clips)
-            if (entry.second.track == track)
-                entry.second.timestamp = std::max(0LL, entry.second.timestamp);
+        for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it) {
+            const Timeline::Clip* clip = clipOf(it->first);
+            assign(wanted, clip, &Timeline::ClipTiming::timestamp, std::max(0LL, state.clips.at(clip).timestamp));
+        }
         return;
     }
 }
 
-void Controller::updateMaster(Timeline::Object& wanted, Timings::iterator clip, LayoutContext& context) {
-    switch (clip->second.track) {
+// Gapless from 0, with each transition half fitted between its neighbours.
+// Within a pass over a timeline whose main video was laid out before, the
+// walk starts at the clip before the first change and ends after the last
+// one, as soon as a clip already stands where it belongs.
+void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& context) {
+    const Timeline::Object& state = wanted;
+    const ClipIndex& index = context.index();
+    const auto end = index.trackEnd(TrackTypes::MainVideo);
+    auto at = index.trackBegin(TrackTypes::MainVideo);
+    std::optional<Placement> last;
+    long long position = 0;
+    long long enteringHalf = 0;
+    int level = 0;
+    if (pass_ && pass_->wanted == &wanted && pass_->mainLaidOut) {
+        const auto changes = mainTrackChanges(*pass_->current, wanted);
+        if (!changes)
+            return;
+        last = changes->second;
+        auto first = index.from(changes->first);
+        if (first != at) {
+            // The clip before keeps its place; its half depends on what follows.
+            at = std::prev(first);
+            const Timeline::ClipTiming& kept = state.clips.at(clipOf(at->first));
+            position = kept.timestamp;
+            level = kept.trackLevel;
+            if (at != index.trackBegin(TrackTypes::MainVideo))
+                enteringHalf = state.clips.at(clipOf(std::prev(at)->first)).transitionHalf;
+        }
+    }
+    std::vector<const Timeline::Clip*> chain;
+    for (; at != end; ++at, ++level) {
+        const Timeline::Clip* clip = clipOf(at->first);
+        const Timeline::ClipTiming& t = state.clips.at(clip);
+        // At least 10 ms between the transition that enters the clip and
+        // the one that leaves it, and 10 ms of the next clip after it.
+        long long room = std::max(0LL, t.duration - enteringHalf - Clip::MIN_DURATION);
+        const auto next = std::next(at);
+        if (next != end)
+            room = std::max(0LL, std::min(room, state.clips.at(clipOf(next->first)).duration - Clip::MIN_DURATION));
+        const long long half = std::min(t.transitionHalf, room);
+        const bool placed = t.timestamp == position && t.trackLevel == level && t.transitionHalf == half;
+        if (placed && last && *last < at->first)
+            break;
+        assign(wanted, clip, &Timeline::ClipTiming::timestamp, position);
+        assign(wanted, clip, &Timeline::ClipTiming::trackLevel, level);
+        assign(wanted, clip, &Timeline::ClipTiming::transitionHalf, half);
+        enteringHalf = half;
+        position += t.duration;
+        alignSlaves(wanted, clip, context, chain);
+    }
+    if (pass_ && pass_->wanted == &wanted)
+        pass_->mainLaidOut = true;
+}
+
+void Controller::updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context) {
+    const Timeline::ClipTiming& timing = std::as_const(wanted).clips.at(clip);
+    switch (timing.track) {
     case TrackTypes::None:
     case TrackTypes::MainVideo:
     case TrackTypes::MainAudio:
-        wanted.links.erase(clip->first);
+        wanted.links.erase(clip);
         return;
     case TrackTypes::LinkedAudio:
-        if (wanted.links.count(clip->first))
+        if (wanted.links.count(clip))
             return;
         break;
     default:
         break;
     }
-    const std::vector<Placed>& main = context.mainTrack();
-    if (main.empty())
+    const Timeline::Clip* master = context.mainUnder(timing.timestamp);
+    if (!master)
         return;
-    const long long start = clip->second.timestamp;
-    const auto under = std::upper_bound(main.begin(), main.end(), start,
-                                        [](long long at, const Placed& m) { return at < m.first; });
-    const Placed& master = under == main.begin() ? main.front() : *std::prev(under);
-    if (Util::closesCycle(wanted, clip->first, master.second->first)) {
-        wanted.links.erase(clip->first);
+    if (Util::closesCycle(wanted, clip, master)) {
+        wanted.links.erase(clip);
         return;
     }
-    Timeline::Link& link = wanted.links[clip->first];
-    link.master = master.second->first;
-    link.offset = start - master.first;
+    Timeline::Link link;
+    link.master = master;
+    link.offset = timing.timestamp - std::as_const(wanted).clips.at(master).timestamp;
+    const auto held = std::as_const(wanted).links.find(clip);
+    if (held == std::as_const(wanted).links.end() || held->second != link)
+        wanted.links[clip] = link;
 }
 
-void Controller::alignSlaves(Timeline::Object& wanted, Timings::iterator master, LayoutContext& context,
+void Controller::alignSlaves(Timeline::Object& wanted, const Timeline::Clip* master, LayoutContext& context,
                              std::vector<const Timeline::Clip*>& chain) {
-    const auto [first, last] = context.slavesOf(master->first);
-    if (first == last)
+    const std::vector<ClipIndex::Slave> slaves = context.index().slavesOf(master);
+    if (slaves.empty())
         return;
+    const Timeline::Object& state = wanted;
     // Read before any slave is touched.
-    const Timeline::ClipTiming own = master->second;
-    chain.push_back(master->first);
-    for (auto slave = first; slave != last; ++slave) {
-        if (slave->timing == wanted.clips.end())
+    const Timeline::ClipTiming own = state.clips.at(master);
+    chain.push_back(master);
+    for (const ClipIndex::Slave& slave : slaves) {
+        const auto found = state.clips.find(slave.clip);
+        if (found == state.clips.end())
             continue;
-        Timeline::ClipTiming& timing = slave->timing->second;
-        timing.timestamp = own.timestamp + slave->offset;
-        if (timing.track == TrackTypes::OverlayVideo) {
-            // An overlay video carries its own linked audio; a cycle ends here.
-            if (std::find(chain.begin(), chain.end(), slave->timing->first) == chain.end())
-                alignSlaves(wanted, slave->timing, context, chain);
-        } else if (timing.track == TrackTypes::LinkedAudio) {
-            timing = own;
-            timing.track = TrackTypes::LinkedAudio;
+        const TrackTypes::TrackType track = found->second.track;
+        if (track == TrackTypes::LinkedAudio) {
+            Timeline::ClipTiming mirrored = own;
+            mirrored.track = TrackTypes::LinkedAudio;
+            if (found->second != mirrored)
+                wanted.clips.at(slave.clip) = mirrored;
+            continue;
         }
+        assign(wanted, slave.clip, &Timeline::ClipTiming::timestamp, own.timestamp + slave.offset);
+        // An overlay video carries its own linked audio; a cycle ends here.
+        if (track == TrackTypes::OverlayVideo && std::find(chain.begin(), chain.end(), slave.clip) == chain.end())
+            alignSlaves(wanted, slave.clip, context, chain);
     }
     chain.pop_back();
 }

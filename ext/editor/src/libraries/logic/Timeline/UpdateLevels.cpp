@@ -5,6 +5,8 @@
 
 #include <interface/Timeline/Object.h>
 
+#include <utility>
+
 namespace Timeline::Util {
 
 namespace {
@@ -22,20 +24,23 @@ ClipLayoutInfo layoutOf(const Timeline::Clip* clip, const Timeline::ClipTiming& 
 
 void updateLevels(Timeline::Object* timeline, const Timeline::Clip* clip) {
     using Leveler = MultiLineLeveler<ClipLayoutInfo>;
-    const auto found = timeline->clips.find(clip);
-    if (found == timeline->clips.end() || !hasLevels(found->second.track))
+    // Read through const access: only the clips whose level changes are written.
+    const auto& clips = std::as_const(*timeline).clips;
+    const auto found = clips.find(clip);
+    if (found == clips.end() || !hasLevels(found->second.track))
         return;
     const TrackTypes::TrackType track = found->second.track;
 
     Leveler::Levels levels;
-    for (const auto& [member, timing] : timeline->clips)
+    for (const auto& [member, timing] : clips)
         if (timing.track == track)
             levels[timing.trackLevel].insert(layoutOf(member, timing));
     Leveler::activate(levels, layoutOf(clip, found->second), false);
 
     for (const auto& [level, line] : levels)
         for (const ClipLayoutInfo& item : line)
-            timeline->clips.at(item.clip).trackLevel = level;
+            if (clips.at(item.clip).trackLevel != level)
+                timeline->clips.at(item.clip).trackLevel = level;
 }
 
 }  // namespace Timeline::Util
