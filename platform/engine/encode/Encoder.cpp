@@ -75,7 +75,7 @@ Encoder::Encoder(const Conf::IFormatCodec& format, AVMediaType type)
 
 Encoder::~Encoder() = default;
 
-std::string Encoder::name() const { return encoder_ ? encoder_->name : codecId_; }
+std::string Encoder::name() const { return encoder_ ? std::string(encoder_->name) + " (" + codecId_ + ")" : codecId_; }
 
 void Encoder::fail(Proc::TranscodingErrors code, const std::string& what) const {
     BOOST_THROW_EXCEPTION(Proc::ProcException() << Proc::TagErrorCode(code) << Proc::TagCodecId(codecId_)
@@ -115,7 +115,7 @@ void Encoder::Open(bool globalHeader) {
     std::unique_ptr<AVDictionary, DictionaryFreer> unused(raw);
     if (error < 0)
         fail(error == AVERROR(ENOMEM) ? Proc::TE_OUT_OF_MEMORY : Proc::TE_CODEC_OPEN_FAILED,
-             "Can not open the encoder " + name() + " of " + codecId_ + ": " + ErrorText(error));
+             "Can not open the encoder " + name() + ": " + ErrorText(error));
     const AVDictionaryEntry* entry = nullptr;
     while ((entry = av_dict_get(unused.get(), "", entry, AV_DICT_IGNORE_SUFFIX)))
         LOG(WARNING) << "The encoder " << name() << " has no option " << entry->key;
@@ -127,7 +127,7 @@ void Encoder::send(const AVFrame* frame) {
         flushing_ = true;
     if (const int error = avcodec_send_frame(codec_.get(), frame); error < 0 && error != AVERROR_EOF)
         fail(error == AVERROR(ENOMEM) ? Proc::TE_OUT_OF_MEMORY : Proc::TE_CODEC_OPEN_FAILED,
-             "The encoder " + name() + " of " + codecId_ + " failed: " + ErrorText(error));
+             "The encoder " + name() + " failed: " + ErrorText(error));
 }
 
 PacketPtr Encoder::Next() {
@@ -144,7 +144,7 @@ PacketPtr Encoder::Next() {
         }
         if (result != AVERROR(EAGAIN))
             fail(result == AVERROR(ENOMEM) ? Proc::TE_OUT_OF_MEMORY : Proc::TE_CODEC_OPEN_FAILED,
-                 "The encoder " + name() + " of " + codecId_ + " failed: " + ErrorText(result));
+                 "The encoder " + name() + " failed: " + ErrorText(result));
         feed();
     }
     return nullptr;

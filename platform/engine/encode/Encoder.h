@@ -55,7 +55,7 @@ protected:
     // Sends one frame, or the end of the input for null.
     void send(const AVFrame* frame);
     [[noreturn]] void fail(Proc::TranscodingErrors code, const std::string& what) const;
-    // The name of the codec's implementation, such as "libx264".
+    // The codec's implementation and identifier, such as "libx264 (h264)".
     std::string name() const;
 
     // The description's tree.

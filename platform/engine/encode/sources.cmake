@@ -8,4 +8,7 @@ list(APPEND ENGINE_ENCODE_SOURCES
   encode/MuxerFactory.cpp
   encode/VideoEncoder.cpp)
 
-list(APPEND ENGINE_ENCODE_TESTS)
+list(APPEND ENGINE_ENCODE_TESTS
+  encode/tests/EncodeChecks.cpp
+  encode/tests/EncodeFilesTest.cpp
+  encode/tests/StreamProcessorTest.cpp)
