@@ -1,5 +1,7 @@
 #pragma once
 
+#include <engine/IMuxer.h>
+
 #include <boost/intrusive_ptr.hpp>
 
 namespace Korvel::Conf {
@@ -11,7 +13,6 @@ class IDataOutput;
 
 namespace Korvel::Proc {
 
-class IMuxer;
 
 // Makes muxers. Safe from any thread.
 class IMuxerFactory {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <engine/IStream.h>
+#include <engine/IStreamProcessor.h>
+
 #include <boost/intrusive_ptr.hpp>
 
 #include <vector>
@@ -7,8 +10,6 @@
 namespace Korvel::Proc {
 
 class IMuxer;
-class IStream;
-class IStreamProcessor;
 
 // A processor that encodes `streams` (encoders of the codec factory, in
 // the order of the file's streams) and writes them into `muxer`'s file,
