@@ -1,5 +1,6 @@
 #include "engine/encode/AudioEncoder.h"
 
+#include "engine/IFormatCodecAudio.h"
 #include "engine/IStreamAudio.h"
 #include "engine/ff/Codes.h"
 #include "engine/filters/AudioConverter.h"
@@ -68,6 +69,13 @@ void chooseLayout(const AVCodec& encoder, int code, AVChannelLayout& out) {
     av_channel_layout_copy(&out, pick);
 }
 
+AVSampleFormat sampleFormatOf(const Core::Property& tree) {
+    const char* tag = Conf::IFormatCodecAudio::TAG_SAMPLE_FORMAT;
+    if (!tree.ChildExists(tag) || tree[tag].GetString().empty())
+        return AV_SAMPLE_FMT_NONE;
+    return AVSampleFormatOf(static_cast<Conf::SampleFormats>(tree[tag].GetInt64()));
+}
+
 }  // namespace
 
 AudioEncoder::AudioEncoder(boost::intrusive_ptr<Proc::IStreamAudio> source, const Conf::IFormatCodecAudio& format)
@@ -81,16 +89,14 @@ void AudioEncoder::configure(AVCodecContext& codec) {
     const Core::Property empty;
     const Core::Property& from = input ? input->GetProperties() : empty;
 
-    const long long rate = PositiveOr(settings_, Audio::TAG_SAMPLE_RATE, PositiveOr(from, Audio::TAG_SAMPLE_RATE, 44100));
+    const long long rate =
+        PositiveOr(settings_, Audio::TAG_SAMPLE_RATE, PositiveOr(from, Audio::TAG_SAMPLE_RATE, 44100));
     if (rate > INT_MAX)
         fail(Proc::TE_CODEC_OPEN_FAILED, "The sample rate " + std::to_string(rate) + " is not supported by " + name());
-    const int layout = static_cast<int>(PositiveOr(settings_, Audio::TAG_LAYOUT, PositiveOr(from, Audio::TAG_LAYOUT, 0)));
-    const auto wanted = settings_.ChildExists(Audio::TAG_SAMPLE_FORMAT)
-                            ? AVSampleFormatOf(static_cast<Conf::SampleFormats>(settings_[Audio::TAG_SAMPLE_FORMAT].GetInt64()))
-                            : AV_SAMPLE_FMT_NONE;
-    const auto given = from.ChildExists(Audio::TAG_SAMPLE_FORMAT)
-                           ? AVSampleFormatOf(static_cast<Conf::SampleFormats>(from[Audio::TAG_SAMPLE_FORMAT].GetInt64()))
-                           : AV_SAMPLE_FMT_NONE;
+    const auto layout =
+        static_cast<int>(PositiveOr(settings_, Audio::TAG_LAYOUT, PositiveOr(from, Audio::TAG_LAYOUT, 0)));
+    const AVSampleFormat wanted = sampleFormatOf(settings_);
+    const AVSampleFormat given = sampleFormatOf(from);
 
     codec.sample_rate = nearestRate(*encoder_, static_cast<int>(rate));
     codec.sample_fmt = chooseFormat(*encoder_, wanted, given);

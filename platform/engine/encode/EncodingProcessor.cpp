@@ -127,8 +127,10 @@ bool EncodingProcessor::Run::encode() {
         const AVRational timeBase = first->encoder->Context().time_base;
         if (packet.duration <= 0 && first->encoder->Context().codec_type == AVMEDIA_TYPE_VIDEO)
             packet.duration = 1;
-        if (packet.pts != AV_NOPTS_VALUE)
-            position = std::max<long long>(position, av_rescale_q(packet.pts + packet.duration, timeBase, AV_TIME_BASE_Q));
+        if (packet.pts != AV_NOPTS_VALUE) {
+            const long long end = av_rescale_q(packet.pts + packet.duration, timeBase, AV_TIME_BASE_Q);
+            position = std::max<long long>(position, end);
+        }
         muxer->Write(packet, first->stream, timeBase);
         first->next.reset();
         if (duration > 0) {

@@ -69,7 +69,8 @@ Muxer::Muxer(const std::string& container, const Korvel::ioPath& target)
 Muxer::~Muxer() { Abort(); }
 
 void Muxer::fail(int averror, const std::string& what) const {
-    KORVEL_THROW((Proc::ProcException() << Proc::TagErrorCode(outputError(averror)) << Korvel::TagFilename(target_.string())),
+    KORVEL_THROW((Proc::ProcException() << Proc::TagErrorCode(outputError(averror))
+                                        << Korvel::TagFilename(target_.string())),
                  what + " '" + target_.string() + "': " + ErrorText(averror));
 }
 

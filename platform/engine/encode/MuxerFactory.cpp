@@ -8,8 +8,9 @@
 
 namespace Korvel::FF {
 
-boost::intrusive_ptr<Proc::IMuxer> MuxerFactory::CreateMuxer(const boost::intrusive_ptr<const Conf::IFormatFile>& format,
-                                                             const boost::intrusive_ptr<Core::IDataOutput>& output) {
+boost::intrusive_ptr<Proc::IMuxer> MuxerFactory::CreateMuxer(
+    const boost::intrusive_ptr<const Conf::IFormatFile>& format,
+    const boost::intrusive_ptr<Core::IDataOutput>& output) {
     if (!format || !format->GetProperties().ChildExists(Conf::IFormatFile::TAG_CONTAINER))
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_INVALID_PRESET, "The file format names no container");
     if (!output)

@@ -70,8 +70,8 @@ TEST_P(EncodeToFile, WritesEveryFrameAndSampleInTheNamedCodecs) {
     auto out = muxer(c.container, target);
     std::vector<boost::intrusive_ptr<Proc::IStream>> streams;
     if (*c.videoCodec)
-        streams.push_back(
-            codecs().CreateVideoEncoder(openVideo(source), EncodeTest::VideoFormat(c.videoCodec, c.videoParams, c.videoBitrate)));
+        streams.push_back(codecs().CreateVideoEncoder(
+            openVideo(source), EncodeTest::VideoFormat(c.videoCodec, c.videoParams, c.videoBitrate)));
     if (*c.audioCodec)
         streams.push_back(codecs().CreateAudioEncoder(EngineTest::AudioDecoder("h264_aac.mp4", 1),
                                                       EncodeTest::AudioFormat(c.audioCodec)));
@@ -115,9 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, EncodeToFile,
     ::testing::Values(
         // As the stabilizer asks: main profile, preset fast, tuned for film.
-        FileCase{"mp4", "mp4", "h264", {{"profile", "main"}, {"preset", "fast"}, {"tune", "film"}}, 0, "aac", "h264", "aac"},
-        FileCase{"webm", "webm", "vp9", {{"deadline", "realtime"}, {"cpu-used", "8"}}, 1000000, "opus", "vp9", "opus"},
-        FileCase{"vp8.webm", "webm", "vp8", {{"deadline", "realtime"}, {"cpu-used", "8"}, {"threads", "1"}}, 1000000, "vorbis", "vp8", "vorbis"},
+        FileCase{"mp4", "mp4", "h264", {{"profile", "main"}, {"preset", "fast"}, {"tune", "film"}}, 0, "aac", "h264",
+                 "aac"},
+        FileCase{"webm", "webm", "vp9", {{"deadline", "realtime"}, {"cpu-used", "8"}}, 1000000, "opus", "vp9",
+                 "opus"},
+        // libvpx's VP8 runs several times slower with automatic threads here.
+        FileCase{"vp8.webm", "webm", "vp8", {{"deadline", "realtime"}, {"cpu-used", "8"}, {"threads", "1"}}, 1000000,
+                 "vorbis", "vp8", "vorbis"},
         FileCase{"mkv", "mkv", "h264", {{"preset", "ultrafast"}}, 0, "mp3", "h264", "mp3"},
         FileCase{"mp3", "mp3", "", {}, 0, "mp3", "", "mp3"}),
     [](const auto& info) {
@@ -133,8 +137,9 @@ TEST(EncodeWav, KeepsEverySampleExactly) {
     EncodeTest::Scratch scratch;
     const std::string target = scratch.Path("voice.wav");
     auto format = EncodeTest::AudioFormat(Conf::IFormatCodecAudio::CODEC_ID_PCM_S16LE);
-    auto processor = Proc::CreateStreamProcessor({codecs().CreateAudioEncoder(EngineTest::AudioDecoder("tone.wav", 0), format)},
-                                                 muxer(Conf::IFormatFile::FORMAT_WAV, target));
+    auto processor =
+        Proc::CreateStreamProcessor({codecs().CreateAudioEncoder(EngineTest::AudioDecoder("tone.wav", 0), format)},
+                                    muxer(Conf::IFormatFile::FORMAT_WAV, target));
     EncodeTest::Events events;
     events.Run(*processor);
     ASSERT_FALSE(events.Failed()) << events.Error().GetErrorDescription();

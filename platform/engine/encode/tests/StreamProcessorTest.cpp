@@ -204,7 +204,8 @@ TEST(StreamProcessorErrors, UnknownContainerIsAnInvalidPreset) {
 
 TEST(StreamProcessorErrors, EncoderWithoutCodecNamesIt) {
     for (const char* codec : {"nosuchcodec", "aac"}) {
-        const auto error = errorOf([&] { codecs().CreateVideoEncoder(decode(longClip()), EncodeTest::VideoFormat(codec)); });
+        const auto error =
+            errorOf([&] { codecs().CreateVideoEncoder(decode(longClip()), EncodeTest::VideoFormat(codec)); });
         EXPECT_EQ(error.GetErrorCode(), Proc::TE_CODEC_NOT_SUPPORTED) << codec;
         EXPECT_EQ(error.GetCodecId(), codec);
     }
@@ -232,9 +233,8 @@ class FailingRun : public ::testing::TestWithParam<RunFailure> {};
 TEST_P(FailingRun, ReportsTheCodecAndLeavesNoFile) {
     const RunFailure& c = GetParam();
     EncodeTest::Scratch scratch;
-    auto format = EncodeTest::With(EncodeTest::With(EncodeTest::VideoFormat(c.codec), Conf::IFormatCodecVideo::TAG_WIDTH,
-                                                    c.width),
-                                   Conf::IFormatCodecVideo::TAG_HEIGHT, c.height);
+    auto sized = EncodeTest::With(EncodeTest::VideoFormat(c.codec), Conf::IFormatCodecVideo::TAG_WIDTH, c.width);
+    auto format = EncodeTest::With(sized, Conf::IFormatCodecVideo::TAG_HEIGHT, c.height);
     auto processor = Proc::CreateStreamProcessor({codecs().CreateVideoEncoder(decode(longClip()), format)},
                                                  muxer(c.container, scratch.Path("out")));
     EncodeTest::Events events;
