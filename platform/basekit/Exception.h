@@ -12,6 +12,8 @@ namespace Korvel {
 // Error information carried by the system's exceptions.
 using TagDescription = boost::error_info<struct TagDescriptionTag, std::string>;
 using TagCallStack = boost::error_info<struct TagCallStackTag, std::string>;
+// The file a failure is about (UTF-8).
+using TagFilename = boost::error_info<struct TagFilenameTag, std::string>;
 
 // The system's exception: a description, the call stack and, when thrown with
 // BOOST_THROW_EXCEPTION or KORVEL_THROW, the throw location.

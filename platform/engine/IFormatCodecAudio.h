@@ -18,6 +18,10 @@ public:
     static constexpr const char* TAG_SAMPLE_FORMAT = "SampleFormat";
 
     static constexpr const char* CODEC_ID_MP3 = "mp3";
+    static constexpr const char* CODEC_ID_AAC = "aac";
+    static constexpr const char* CODEC_ID_OPUS = "opus";
+    static constexpr const char* CODEC_ID_VORBIS = "vorbis";
+    static constexpr const char* CODEC_ID_PCM_S16LE = "pcm_s16le";
 
     // The two codes from the tree.
     int GetChannelLayout() const;

@@ -18,9 +18,24 @@ public:
     static constexpr const char* TAG_FPS = "Fps";
     // The stream is a still picture (truth value).
     static constexpr const char* TAG_IMAGE_FLAG = "ImageFlag";
+    // The Korvel::PixFmt code an encoder is to take; when missing, it takes
+    // its own preferred format.
+    static constexpr const char* TAG_PIXEL_FORMAT = "PixelFormat";
+
+    // libx264's options and values, under TAG_CODEC_PARAMS.
+    static constexpr const char* TAG_X264_TUNE = "tune";
+    static constexpr const char* TAG_X264_PROFILE_MAIN = "main";
+    static constexpr const char* TAG_X264_PRESET_FAST = "fast";
+    static constexpr const char* TAG_X264_PRESET_ULTRAFAST = "ultrafast";
+    static constexpr const char* TAG_X264_TUNE_FILM = "film";
+    static constexpr const char* TAG_X264_TUNE_ZEROLATENCY = "zerolatency";
 
     static constexpr const char* CODEC_ID_MJPEG = "mjpeg";
     static constexpr const char* CODEC_ID_JPEG2000 = "jpeg2000";
+    static constexpr const char* CODEC_ID_H264 = "h264";
+    static constexpr const char* CODEC_ID_VP8 = "vp8";
+    static constexpr const char* CODEC_ID_VP9 = "vp9";
+    static constexpr const char* CODEC_ID_PNG = "png";
 
     // Width, height and pixel aspect from the tree.
     FrameInfo GetFrameInfo() const;

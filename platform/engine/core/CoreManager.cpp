@@ -2,6 +2,7 @@
 
 #include "engine/decode/CodecFactory.h"
 #include "engine/effects/EffectFactory.h"
+#include "engine/encode/MuxerFactory.h"
 #include "engine/ff/FFError.h"
 #include "engine/filters/FilterFactory.h"
 #include "engine/frames/DataVideoFFFactory.h"
@@ -17,6 +18,7 @@ CoreManager& CoreManager::Instance() {
 
 CoreManager::CoreManager()
     : codecs_(std::make_unique<FF::CodecFactory>()),
+      muxers_(std::make_unique<FF::MuxerFactory>()),
       filters_(std::make_unique<FF::FilterFactory>()),
       effects_(new FF::EffectFactory()),
       frames_(std::make_unique<FF::DataVideoFFFactory>()) {
@@ -26,6 +28,8 @@ CoreManager::CoreManager()
 CoreManager::~CoreManager() = default;
 
 Proc::ICodecFactory* CoreManager::GetCodecFactory() const { return codecs_.get(); }
+
+Proc::IMuxerFactory* CoreManager::GetMuxerFactory() const { return muxers_.get(); }
 
 Proc::IFilterFactory* CoreManager::GetFilterFactory() const { return filters_.get(); }
 

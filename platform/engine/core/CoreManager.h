@@ -9,17 +9,19 @@ class ICodecFactory;
 class IDataVideoFactory;
 class IEffectFactory;
 class IFilterFactory;
+class IMuxerFactory;
 }  // namespace Korvel::Proc
 
 namespace Korvel::Core {
 
 // The engine's entry: one per process, made on first use, with the
-// factories of codecs, filters and effects. Safe from any thread.
+// factories of codecs, muxers, filters and effects. Safe from any thread.
 class CoreManager {
 public:
     static CoreManager& Instance();
 
     Proc::ICodecFactory* GetCodecFactory() const;
+    Proc::IMuxerFactory* GetMuxerFactory() const;
     Proc::IFilterFactory* GetFilterFactory() const;
     boost::intrusive_ptr<Proc::IEffectFactory> GetEffectFactory() const;
     // Makes the engine's frames for pictures painted outside it.
@@ -33,6 +35,7 @@ private:
     ~CoreManager();
 
     std::unique_ptr<Proc::ICodecFactory> codecs_;
+    std::unique_ptr<Proc::IMuxerFactory> muxers_;
     std::unique_ptr<Proc::IFilterFactory> filters_;
     const boost::intrusive_ptr<Proc::IEffectFactory> effects_;
     std::unique_ptr<Proc::IDataVideoFactory> frames_;

@@ -3,6 +3,9 @@
 #include "engine/ProcException.h"
 #include "engine/core/Property.h"
 #include "engine/decode/DecodingStream.h"
+#include "engine/encode/AudioEncoder.h"
+#include "engine/encode/EncodingStream.h"
+#include "engine/encode/VideoEncoder.h"
 #include "engine/formats/FormatDescription.h"
 #include "engine/source/RawStream.h"
 
@@ -11,6 +14,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include <memory>
 #include <type_traits>
 
 namespace Korvel::FF {
@@ -71,6 +75,22 @@ boost::intrusive_ptr<Proc::IStreamAudio> CodecFactory::CreateAudioDecoder(
     const auto format = static_cast<AVSampleFormat>(raw.GetCodedStream().parameters->format);
     const AVCodecID pcm = av_get_pcm_codec(av_get_packed_sample_fmt(format), 0);
     return new AudioDecodingStream(raw.GetCodedStream(), decodedFormat(coded, avcodec_get_name(pcm)));
+}
+
+boost::intrusive_ptr<Proc::IStream> CodecFactory::CreateVideoEncoder(
+    const boost::intrusive_ptr<Proc::IStreamVideo>& stream,
+    const boost::intrusive_ptr<const Conf::IFormatCodecVideo>& format) {
+    if (!stream || !format)
+        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED, "No video stream or format to encode");
+    return new EncodingStream(std::make_unique<VideoEncoder>(stream, *format), stream, format);
+}
+
+boost::intrusive_ptr<Proc::IStream> CodecFactory::CreateAudioEncoder(
+    const boost::intrusive_ptr<Proc::IStreamAudio>& stream,
+    const boost::intrusive_ptr<const Conf::IFormatCodecAudio>& format) {
+    if (!stream || !format)
+        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED, "No audio stream or format to encode");
+    return new EncodingStream(std::make_unique<AudioEncoder>(stream, *format), stream, format);
 }
 
 }  // namespace Korvel::FF

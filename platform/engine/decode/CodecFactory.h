@@ -13,6 +13,12 @@ public:
         const boost::intrusive_ptr<Proc::IStreamRaw>& stream) override;
     boost::intrusive_ptr<Proc::IStreamAudio> CreateAudioDecoder(
         const boost::intrusive_ptr<Proc::IStreamRaw>& stream) override;
+    boost::intrusive_ptr<Proc::IStream> CreateVideoEncoder(
+        const boost::intrusive_ptr<Proc::IStreamVideo>& stream,
+        const boost::intrusive_ptr<const Conf::IFormatCodecVideo>& format) override;
+    boost::intrusive_ptr<Proc::IStream> CreateAudioEncoder(
+        const boost::intrusive_ptr<Proc::IStreamAudio>& stream,
+        const boost::intrusive_ptr<const Conf::IFormatCodecAudio>& format) override;
 };
 
 }  // namespace Korvel::FF

@@ -1,0 +1,133 @@
+#include "engine/encode/VideoEncoder.h"
+
+#include "engine/IStreamVideo.h"
+#include "engine/effects/VideoFrames.h"
+#include "engine/ff/Codes.h"
+#include "engine/frames/FramePools.h"
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <climits>
+#include <utility>
+
+namespace Korvel::FF {
+
+namespace {
+
+bool supports(const AVCodec& encoder, AVPixelFormat format) {
+    if (!encoder.pix_fmts)
+        return true;
+    for (const AVPixelFormat* each = encoder.pix_fmts; *each != AV_PIX_FMT_NONE; ++each)
+        if (*each == format)
+            return true;
+    return false;
+}
+
+// YUV 4:2:0 where the encoder takes it, as players expect; otherwise the
+// encoder's best match for the engine's BGRA frames (RGBA for PNG).
+AVPixelFormat preferredFormat(const AVCodec& encoder) {
+    if (!encoder.pix_fmts || supports(encoder, AV_PIX_FMT_YUV420P))
+        return AV_PIX_FMT_YUV420P;
+    return avcodec_find_best_pix_fmt_of_list(encoder.pix_fmts, AV_PIX_FMT_BGRA, 1, nullptr);
+}
+
+}  // namespace
+
+void VideoEncoder::ScalerFreer::operator()(SwsContext* context) const { sws_freeContext(context); }
+
+VideoEncoder::VideoEncoder(boost::intrusive_ptr<Proc::IStreamVideo> source, const Conf::IFormatCodecVideo& format)
+    : Encoder(format, AVMEDIA_TYPE_VIDEO), source_(std::move(source)), lastPts_(LLONG_MIN) {}
+
+VideoEncoder::~VideoEncoder() = default;
+
+void VideoEncoder::configure(AVCodecContext& codec) {
+    using Video = Conf::IFormatCodecVideo;
+    const auto input = source_->GetFormatCodec();
+    const Core::Property empty;
+    const Core::Property& from = input ? input->GetProperties() : empty;
+
+    const long long width = PositiveOr(settings_, Video::TAG_WIDTH, PositiveOr(from, Video::TAG_WIDTH, 0));
+    const long long height = PositiveOr(settings_, Video::TAG_HEIGHT, PositiveOr(from, Video::TAG_HEIGHT, 0));
+
+    AVPixelFormat format = preferredFormat(*encoder_);
+    if (settings_.ChildExists(Video::TAG_PIXEL_FORMAT) && !settings_[Video::TAG_PIXEL_FORMAT].GetString().empty()) {
+        format = AVPixelFormatOf(static_cast<PixFmt>(settings_[Video::TAG_PIXEL_FORMAT].GetInt64()));
+        if (format == AV_PIX_FMT_NONE || !supports(*encoder_, format))
+            fail(Proc::TE_CODEC_NOT_SUPPORTED, "The encoder " + name() + " can not take the pixel format " +
+                                                   settings_[Video::TAG_PIXEL_FORMAT].GetString());
+    }
+    const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(format);
+    const long long across = 1LL << layout->log2_chroma_w;
+    const long long down = 1LL << layout->log2_chroma_h;
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX || width % across || height % down)
+        fail(Proc::TE_FRAME_SIZE_NOT_SUPPORTED, "The frame size " + std::to_string(width) + "x" +
+                                                    std::to_string(height) + " is not supported by the encoder " +
+                                                    name() + " in " + layout->name);
+
+    Core::Ratio rate{25, 1};
+    for (const Core::Property* tree : {&from, &settings_})
+        if (tree->ChildExists(Video::TAG_FPS) && !(*tree)[Video::TAG_FPS].GetString().empty()) {
+            const Core::Ratio given = (*tree)[Video::TAG_FPS].GetRatio();
+            if (given.num > 0 && given.den > 0 && given.num <= INT_MAX && given.den <= INT_MAX)
+                rate = given;
+        }
+    AVRational aspect{1, 1};
+    for (const Core::Property* tree : {&from, &settings_}) {
+        const long long x = PositiveOr(*tree, Video::TAG_ASPECTX, 0);
+        const long long y = PositiveOr(*tree, Video::TAG_ASPECTY, 0);
+        if (x > 0 && y > 0 && x <= INT_MAX && y <= INT_MAX)
+            aspect = AVRational{static_cast<int>(x), static_cast<int>(y)};
+    }
+
+    codec.width = static_cast<int>(width);
+    codec.height = static_cast<int>(height);
+    codec.pix_fmt = format;
+    codec.framerate = AVRational{static_cast<int>(rate.num), static_cast<int>(rate.den)};
+    codec.time_base = av_inv_q(codec.framerate);
+    codec.sample_aspect_ratio = aspect;
+}
+
+FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
+    const AVFrame& in = FrameOf(frame);
+    if (in.format == codec_->pix_fmt && in.width == codec_->width && in.height == codec_->height) {
+        FramePtr same(av_frame_clone(&in));
+        if (!same)
+            fail(Proc::TE_OUT_OF_MEMORY, "Can not pass a frame to the encoder " + name());
+        return same;
+    }
+    scaler_.reset(sws_getCachedContext(scaler_.release(), in.width, in.height, static_cast<AVPixelFormat>(in.format),
+                                       codec_->width, codec_->height, codec_->pix_fmt, SWS_BICUBIC, nullptr, nullptr,
+                                       nullptr));
+    if (!scaler_)
+        fail(Proc::TE_CODEC_OPEN_FAILED, "Can not convert frames of " + std::to_string(in.width) + "x" +
+                                             std::to_string(in.height) + " for the encoder " + name());
+    FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
+    sws_scale(scaler_.get(), in.data, in.linesize, 0, in.height, out->data, out->linesize);
+    return out;
+}
+
+void VideoEncoder::feed() {
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = source_->Read();
+    if (!frame) {
+        send(nullptr);
+        return;
+    }
+    position_ = frame->GetTime() + frame->GetDuration();
+    long long pts = lastPts_ == LLONG_MIN ? 0 : lastPts_ + 1;
+    if (frame->GetTime() != LLONG_MIN)
+        pts = av_rescale_q_rnd(frame->GetTime(), AV_TIME_BASE_Q, codec_->time_base,
+                               static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+    if (lastPts_ != LLONG_MIN && pts <= lastPts_)
+        return;
+    FramePtr picture = convert(*frame);
+    picture->pts = pts;
+    // The decoder's frame types would force the encoder's.
+    picture->pict_type = AV_PICTURE_TYPE_NONE;
+    lastPts_ = pts;
+    send(picture.get());
+}
+
+}  // namespace Korvel::FF
