@@ -2,6 +2,7 @@
 
 #include <engine/IDataVideo.h>
 #include <engine/IFrameProcessor.h>
+#include <engine/effects/IEffectFactory.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace Korvel::Proc {
-
-class IEffectFactory;
 
 // Scores how strongly each frame of a stream differs from the one before:
 // both are taken to hue (0 to 179), saturation and value (0 to 255), and the

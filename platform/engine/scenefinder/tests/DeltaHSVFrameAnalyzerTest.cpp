@@ -1,5 +1,6 @@
 #include <engine/Color.h>
 #include <engine/ProcException.h>
+#include <engine/effects/IEffectFactory.h>
 #include <engine/frames/DataVideoFF.h>
 #include <engine/scenefinder/DeltaHSVFrameAnalyzer.h>
 
@@ -14,7 +15,7 @@ using Korvel::Proc::DataVideoFF;
 using Korvel::Proc::DeltaHSVFrameAnalyzer;
 
 boost::intrusive_ptr<Korvel::Proc::IDataVideo> frame(Color color, long long time, int width = 32,
-                                                     Korvel::Proc::PixFmt format = Korvel::Proc::PF_ARGB32) {
+                                                     Korvel::PixFmt format = Korvel::PF_ARGB32) {
     Korvel::Conf::FrameInfo info;
     info.width = width;
     info.height = 24;
@@ -60,7 +61,7 @@ TEST(DeltaHSVFrameAnalyzerTest, AFrameOfAnotherSizeStartsAgain) {
 
 TEST(DeltaHSVFrameAnalyzerTest, RefusesFramesThatAreNotBgra) {
     auto analyzer = DeltaHSVFrameAnalyzer::Create(nullptr);
-    EXPECT_THROW(analyzer->Detect(frame(Color(0, 0, 0, 255), 0, 32, Korvel::Proc::PF_YUV420P)),
+    EXPECT_THROW(analyzer->Detect(frame(Color(0, 0, 0, 255), 0, 32, Korvel::PF_YUV420P)),
                  Korvel::Proc::ProcException);
     EXPECT_TRUE(analyzer->GetStatMap().empty());
 }
