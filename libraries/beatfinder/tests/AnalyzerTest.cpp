@@ -60,11 +60,9 @@ TEST(AnalyzerTest, FindsEveryClickOfClickTracksAndNothingElse) {
         for (long long click : clicks)
             EXPECT_LE(distance(click, found), 10000) << "click at " << click << " was not found";
         ASSERT_GE(found.size(), 2u);
-        std::vector<long long> intervals;
-        for (std::size_t i = 1; i < found.size(); ++i)
-            intervals.push_back(found[i] - found[i - 1]);
-        std::nth_element(intervals.begin(), intervals.begin() + intervals.size() / 2, intervals.end());
-        EXPECT_NEAR(60e6 / intervals[intervals.size() / 2], c.bpm, c.bpm * 0.01);
+        // Single beats sit on a grid of 10 ms; their mean spacing gives the tempo.
+        const double spacing = static_cast<double>(found.back() - found.front()) / (found.size() - 1);
+        EXPECT_NEAR(60e6 / spacing, c.bpm, c.bpm * 0.005);
     }
 }
 
