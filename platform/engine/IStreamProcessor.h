@@ -24,9 +24,9 @@ public:
     // handler's call on the processor's own thread returns at once.
     virtual void WaitUntilStopped() = 0;
     virtual bool IsRunning() const = 0;
-    // Percent done, 0 to 100.
+    // Percent done, 0 to 100; -1 for a job that reports progress by events only.
     virtual int GetProgress() const = 0;
-    // Microseconds of the streams done.
+    // Microseconds of the streams done; INT64_MIN for a job without a position.
     virtual long long GetPosition() const = 0;
     // `handler` (not owned) gets the events from now on; null for none.
     // Once the call returns, the handler given before gets no more calls.

@@ -36,16 +36,6 @@ bool describes(const Conf::SampleInfo& info, const Proc::IDataAudio& block) {
            block.GetChannelLayout() == info.layout;
 }
 
-boost::intrusive_ptr<const Conf::IFormatCodecAudio> describe(const Conf::SampleInfo& info) {
-    Core::Property tree(Conf::IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO);
-    tree[Conf::IFormatCodec::TAG_BITRATE].SetInt64(0);
-    tree[Conf::IFormatCodecAudio::TAG_SAMPLE_RATE].SetInt64(info.sampleRate);
-    tree[Conf::IFormatCodecAudio::TAG_LAYOUT].SetInt64(info.layout);
-    tree[Conf::IFormatCodecAudio::TAG_FRAME_SIZE].SetInt64(0);
-    tree[Conf::IFormatCodecAudio::TAG_SAMPLE_FORMAT].SetInt64(info.format);
-    return Conf::FormatCodecAudioDescription::Create(std::move(tree), Core::Property("Metadata"));
-}
-
 // Copies the samples of `in` into `out` from its sample `at` on.
 void place(Proc::IDataAudio& out, int at, const Proc::IDataAudio& in, const Conf::SampleInfo& info) {
     const int bytes = av_get_bytes_per_sample(static_cast<AVSampleFormat>(info.format)) *
@@ -84,7 +74,7 @@ void SmartMapAudio::SetSampleInfo(const Conf::SampleInfo& info) {
     if (format_ && sameInfo(info, info_))
         return;
     info_ = info;
-    format_ = describe(info);
+    format_ = DescribeSamples(info);
     edited();
 }
 

@@ -18,6 +18,8 @@ namespace Korvel::FF {
 
 // The sample description of an audio format.
 Conf::SampleInfo SampleInfoOf(const Conf::IFormatCodecAudio& format);
+// A format description of decoded samples in the description `info`.
+boost::intrusive_ptr<const Conf::IFormatCodecAudio> DescribeSamples(const Conf::SampleInfo& info);
 // Whether `block` is in the description `info`.
 bool IsInDescription(const Proc::IDataAudio& block, const Conf::SampleInfo& info);
 

@@ -1,6 +1,7 @@
 # Timing, cutting, level and empty-stream filters.
 list(APPEND ENGINE_FILTER_SOURCES
   filters/AudioConverter.cpp
+  filters/AudioFormatFilter.cpp
   filters/AudioMixer.cpp
   filters/AudioBlocks.cpp
   filters/AudioVolume.cpp

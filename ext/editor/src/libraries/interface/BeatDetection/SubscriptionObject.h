@@ -1,14 +1,15 @@
 #pragma once
 
-#include <relaybus/Object.h>
+#include <interface/Progress/RoutingObject.h>
 
 namespace BeatDetection {
 
 // The identity of one beat detection of one client, nothing but an address
 // that routes messages. The client makes and owns it, subscribes to it and
 // routes its requests through it; the controller routes the job's
-// notifications back through it. The controller keeps a plain pointer to it,
-// so it must live until the job has finished or been cancelled.
-class SubscriptionObject : public virtual PubSub::Object {};
+// notifications back through it. The controller keeps only a weak
+// reference to it: once the client has destroyed it, nothing more is sent
+// on it.
+class SubscriptionObject : public Progress::RoutingObject {};
 
 }  // namespace BeatDetection
