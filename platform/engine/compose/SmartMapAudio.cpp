@@ -1,9 +1,7 @@
 #include "engine/compose/SmartMapAudio.h"
 
 #include "engine/compose/AudioOutput.h"
-#include "engine/core/Property.h"
 #include "engine/filters/AudioConverter.h"
-#include "engine/formats/FormatDescription.h"
 #include "engine/frames/DataAudioFF.h"
 
 extern "C" {
@@ -34,16 +32,6 @@ bool sameInfo(const Conf::SampleInfo& a, const Conf::SampleInfo& b) {
 bool describes(const Conf::SampleInfo& info, const Proc::IDataAudio& block) {
     return block.GetSampleFormat() == info.format && block.GetSampleRate() == info.sampleRate &&
            block.GetChannelLayout() == info.layout;
-}
-
-boost::intrusive_ptr<const Conf::IFormatCodecAudio> describe(const Conf::SampleInfo& info) {
-    Core::Property tree(Conf::IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO);
-    tree[Conf::IFormatCodec::TAG_BITRATE].SetInt64(0);
-    tree[Conf::IFormatCodecAudio::TAG_SAMPLE_RATE].SetInt64(info.sampleRate);
-    tree[Conf::IFormatCodecAudio::TAG_LAYOUT].SetInt64(info.layout);
-    tree[Conf::IFormatCodecAudio::TAG_FRAME_SIZE].SetInt64(0);
-    tree[Conf::IFormatCodecAudio::TAG_SAMPLE_FORMAT].SetInt64(info.format);
-    return Conf::FormatCodecAudioDescription::Create(std::move(tree), Core::Property("Metadata"));
 }
 
 // Copies the samples of `in` into `out` from its sample `at` on.
@@ -84,7 +72,7 @@ void SmartMapAudio::SetSampleInfo(const Conf::SampleInfo& info) {
     if (format_ && sameInfo(info, info_))
         return;
     info_ = info;
-    format_ = describe(info);
+    format_ = FormatOf(info);
     edited();
 }
 

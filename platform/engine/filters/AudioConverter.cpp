@@ -6,6 +6,7 @@
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
 #include "engine/frames/DataAudioFF.h"
+#include "engine/formats/FormatDescription.h"
 
 #include <basekit/Exception.h>
 
@@ -36,6 +37,16 @@ Conf::SampleInfo SampleInfoOf(const Conf::IFormatCodecAudio& format) {
                          : 0;
     info.Init(format.GetSampleFormat(), rate, format.GetChannelLayout());
     return info;
+}
+
+boost::intrusive_ptr<const Conf::IFormatCodecAudio> FormatOf(const Conf::SampleInfo& info) {
+    Core::Property tree(Conf::IFormatCodecAudio::TAG_FORMAT_CODEC_AUDIO);
+    tree[Conf::IFormatCodec::TAG_BITRATE].SetInt64(0);
+    tree[Conf::IFormatCodecAudio::TAG_SAMPLE_RATE].SetInt64(info.sampleRate);
+    tree[Conf::IFormatCodecAudio::TAG_LAYOUT].SetInt64(info.layout);
+    tree[Conf::IFormatCodecAudio::TAG_FRAME_SIZE].SetInt64(0);
+    tree[Conf::IFormatCodecAudio::TAG_SAMPLE_FORMAT].SetInt64(info.format);
+    return Conf::FormatCodecAudioDescription::Create(std::move(tree), Core::Property("Metadata"));
 }
 
 bool IsInDescription(const Proc::IDataAudio& block, const Conf::SampleInfo& info) {

@@ -18,6 +18,8 @@ namespace Korvel::FF {
 
 // The sample description of an audio format.
 Conf::SampleInfo SampleInfoOf(const Conf::IFormatCodecAudio& format);
+// An audio format of the description `info`, without a codec.
+boost::intrusive_ptr<const Conf::IFormatCodecAudio> FormatOf(const Conf::SampleInfo& info);
 // Whether `block` is in the description `info`.
 bool IsInDescription(const Proc::IDataAudio& block, const Conf::SampleInfo& info);
 

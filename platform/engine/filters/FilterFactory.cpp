@@ -3,6 +3,8 @@
 #include "engine/SettingsAudioGenerator.h"
 #include "engine/SettingsAudioPiece.h"
 #include "engine/SettingsDeinterlace.h"
+#include "engine/SettingsFilterAudioFormat.h"
+#include "engine/filters/AudioFormat.h"
 #include "engine/filters/AudioMixer.h"
 #include "engine/filters/AudioPiece.h"
 #include "engine/filters/StreamEmptyAudio.h"
@@ -67,6 +69,8 @@ boost::intrusive_ptr<Proc::IStreamAudio> FilterFactory::CreateFilter(
         return nullptr;
     if (const auto* piece = settingsOf<Proc::SettingsAudioPiece>(settings))
         return new AudioPiece(input, piece->pieceDuration);
+    if (const auto* format = settingsOf<Proc::SettingsFilterAudioFormat>(settings))
+        return new AudioFormat(input, format->output);
     if (settingsOf<Proc::SettingsEffectHost>(settings))
         return new EffectHostAudio(input);
     if (auto timing = CreateTimingFilter(input, settings))

@@ -1,6 +1,7 @@
 # Timing, cutting, level and empty-stream filters.
 list(APPEND ENGINE_FILTER_SOURCES
   filters/AudioConverter.cpp
+  filters/AudioFormat.cpp
   filters/AudioMixer.cpp
   filters/AudioBlocks.cpp
   filters/AudioVolume.cpp
@@ -17,6 +18,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
   tests/AudioConverterTest.cpp
+  tests/AudioFormatTest.cpp
   tests/AudioGeneratorTest.cpp
   tests/AudioMixerTest.cpp
   tests/AudioBlocksTest.cpp
