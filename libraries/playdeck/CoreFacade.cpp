@@ -31,9 +31,10 @@ void CoreFacade::HandleStatusChange(IPlayerControl::Statuses status) {
 }
 
 void CoreFacade::failed(const char* call, const std::exception& e) {
+    if (failureReported_.exchange(true))
+        return;
     LOG(ERROR) << "The renderer failed in " << call << ": " << e.what();
-    if (!failureReported_.exchange(true))
-        emit renderFailed(QString::fromUtf8(e.what()));
+    emit renderFailed(QString::fromUtf8(e.what()));
 }
 
 void CoreFacade::DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) {

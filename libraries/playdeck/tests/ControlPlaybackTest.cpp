@@ -13,6 +13,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QOpenGLContext>
+#include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,10 @@ protected:
         call([&] { control.setStreams(streams.video, streams.audio); });
         call([&] { control.setStreamsAvailable(true); });
     }
-    void TearDown() override { control.setRenderers(nullptr, nullptr); }
+    void TearDown() override {
+        control.setRenderers(nullptr, nullptr);
+        EXPECT_EQ(failures.count(), 0) << "the player reported a failure";
+    }
 
     // Runs a control call on the GUI thread and notes how long it took.
     template <class F>
@@ -104,6 +108,7 @@ protected:
     const boost::intrusive_ptr<CountingRenderer> counting{new CountingRenderer(window)};
     const boost::intrusive_ptr<Korvel::Player::IAudioOutputDevice> device{Korvel::Player::CreateAudioOutputDevice()};
     Control control;
+    QSignalSpy failures{&control, &Control::playbackFailed};
     qint64 longestCall = 0;  // µs
 };
 
