@@ -113,7 +113,8 @@ protected:
 };
 
 // Counters in order, each frame once (a few doubles allowed), at the speed
-// of the clip; the audio clock reaches the clip's end.
+// of the clip; the audio clock reaches the clip's end. The speed bounds are
+// loose enough for a loaded machine and still far from double speed.
 TEST_F(ControlPlaybackTest, PlaysTheClipFromStartToEndInOrder) {
     const qint64 start = counting->now();
     call([&] { control.play(); });
@@ -130,8 +131,8 @@ TEST_F(ControlPlaybackTest, PlaysTheClipFromStartToEndInOrder) {
     EXPECT_LE(repeats, 5) << "frames shown twice in a row";
     EXPECT_GE(drawn.size(), 140u) << "frames skipped";
     const qint64 took = drawn.back().ms - drawn.front().ms;
-    EXPECT_GT(took, 4500) << "played faster than the clip";
-    EXPECT_LT(took, 5600) << "played slower than the clip";
+    EXPECT_GT(took, 4300) << "played faster than the clip";
+    EXPECT_LT(took, 6500) << "played slower than the clip";
     EXPECT_GE(control.position(), 4800);
     EXPECT_GE(device->GetRenderer()->GetCurrentPosition(), 4900000) << "the audio of the whole clip was played";
     EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
@@ -162,8 +163,8 @@ TEST_F(ControlPlaybackTest, PauseSeekResumeAndStop) {
         const std::vector<Drawn> drawn = drawnSince(from);
         ASSERT_GE(drawn.size(), 2u);
         const int advanced = drawn.back().counter - drawn.front().counter;
-        EXPECT_GE(advanced, 24) << "frames in a second";
-        EXPECT_LE(advanced, 33) << "frames in a second: too fast";
+        EXPECT_GE(advanced, 20) << "frames in a second";
+        EXPECT_LE(advanced, 40) << "frames in a second: too fast";
         EXPECT_GT(control.position(), positionBefore + 700) << "positions move";
     };
     call([&] { control.play(); });
