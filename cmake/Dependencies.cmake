@@ -5,6 +5,7 @@ find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Svg Test)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem)
 find_package(glog REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
+find_package(SDL2 REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
   libavformat libavcodec libavfilter libswscale libswresample libavutil)
 

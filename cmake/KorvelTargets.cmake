@@ -30,14 +30,18 @@ function(korvel_add_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
 endfunction()
 
-# korvel_add_test(NAME [QT] [GUI] [WIDGETS] SOURCES... DEPS libs...)
+# korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] SOURCES... DEPS libs...)
 # One GoogleTest executable, registered with CTest case by case. GUI runs
-# the tests inside a QGuiApplication, WIDGETS inside a QApplication.
+# the tests inside a QGuiApplication, WIDGETS inside a QApplication. XVFB
+# runs them (and their discovery) in a virtual X server on the xcb platform,
+# for tests that need a real OpenGL window; without xvfb-run they run as
+# they are and skip what needs a display.
+find_program(KORVEL_XVFB_RUN xvfb-run)
 function(korvel_add_test name)
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;GUI;WIDGETS" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   if(ARG_WIDGETS)
     set(main korvel_widget_test_main)
@@ -50,7 +54,12 @@ function(korvel_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   korvel_target_pch(${name} "${ARG_QT}" <gtest/gtest.h>)
+  if(ARG_XVFB AND KORVEL_XVFB_RUN)
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+      ${KORVEL_XVFB_RUN} -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")
+    # One variable per property: a list in one value would lose all but the first.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()

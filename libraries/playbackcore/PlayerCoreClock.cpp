@@ -19,7 +19,11 @@ long long PlayerCoreImpl::Impl::GetCurPlayTime(bool whilePlaying) {
     if (renderer && audio && (!whilePlaying || renderer->IsPlaying())) {
         t = renderer->GetCurrentPosition();
     } else if (m_clockStartPosition == NO_TIME || m_status != IPlayerControl::Playing) {
+        // Past the video's last frame there is no next frame: the clock
+        // stays where it was, not at 0.
         t = m_nextFrameTime;
+        if (t == NO_TIME)
+            t = m_lastPlayTime;
     } else {
         // 64-bit microseconds throughout: the clock never wraps.
         t = m_clockStartPosition + (now() - m_clockStartTick);

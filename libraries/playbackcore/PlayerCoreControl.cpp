@@ -170,6 +170,7 @@ void PlayerCoreImpl::Impl::PlayInternal() {
         NotifyOfStateChange(IPlayerControl::Stopped);
         KORVEL_THROW_PLAYER(PlayerException(), "FAILED to start playing", "Play");
     }
+    m_audioClock = initialized;
     if (!initialized)
         NotifyOfStateChange(IPlayerControl::Playing);
     StartUpdateTimer(16);
@@ -200,11 +201,14 @@ bool PlayerCoreImpl::Impl::PauseInternal(bool pause, bool notify) {
     m_clockStartTick = now();
     if (!m_updateTimer)
         StartUpdateTimer(40);
-    if (renderer)
+    // A renderer that plays no audio of this playback never reports that it
+    // runs: the video goes on with the system clock at once.
+    const bool audioClock = renderer && m_audioClock;
+    if (audioClock)
         renderer->Start(&owner);
     ControlThreadVideo(false);
     m_paused = false;
-    if (notify && !renderer)
+    if (notify && !audioClock)
         NotifyOfStateChange(IPlayerControl::Playing);
     return true;
 }
@@ -234,6 +238,7 @@ void PlayerCoreImpl::Impl::StopInternal(bool wait, bool atEnd) {
     }
     m_updateTimer.reset();
     m_paused = false;
+    m_audioClock = false;
     m_clockStartPosition = m_lastPlayTime.load();
 
     if (notified)

@@ -149,6 +149,9 @@ public:
     std::atomic<bool> m_audioEnded{false};
     bool m_notifyPosition = true;  // under notifyMutex
     std::atomic<bool> m_syncDisabled{false};
+    // The audio renderer took the audio at the last start, so it is the clock
+    // and reports when it runs; without it a resume plays at once.
+    std::atomic<bool> m_audioClock{false};
 
     // Times in µs.
     std::atomic<long long> m_lastFrameDuration{0};

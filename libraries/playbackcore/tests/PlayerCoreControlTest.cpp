@@ -58,6 +58,32 @@ TEST_F(PlayerCoreControl, WithAudioAStartCompletesWhenTheOutputRuns) {
     EXPECT_EQ(events.statuses(), (std::vector<int>{3, 2, 1, 0, 3, 2})) << "only a starting player becomes playing";
 }
 
+// A renderer that did not take the audio (none to play, or it could not
+// open its device) never tells that it runs: the video plays on the system
+// clock, from a start and from a resume alike.
+TEST_F(PlayerCoreControl, ARendererWithoutTheAudioLeavesNoResumeStarting) {
+    struct Case {
+        const char* name;
+        bool withAudioStream;
+        bool initializes;
+    };
+    for (const Case& c : {Case{"no audio stream", false, true}, Case{"output refuses the audio", true, false}}) {
+        SCOPED_TRACE(c.name);
+        useAudioRenderer();
+        audio->readyOnStart = false;
+        audio->initializeResult = c.initializes;
+        install(frames(10), c.withAudioStream ? new NumberedAudio(20) : nullptr);
+        core->StartSync();
+        EXPECT_EQ(events.statuses(), (std::vector<int>{3, 2}));
+        core->StopSync();
+        core->StartSync();
+        EXPECT_EQ(events.statuses(), (std::vector<int>{3, 2, 1, 0, 3, 2})) << "the resume plays at once";
+        EXPECT_EQ(core->GetStatus(), IPlayerControl::Playing);
+        core->StopSync();
+        core->StopSync();
+    }
+}
+
 TEST_F(PlayerCoreControl, StartWithoutStreamsDoesNothing) {
     core->StartSync();
     EXPECT_TRUE(events.statuses().empty());

@@ -18,6 +18,7 @@ list(APPEND ENGINE_FILTER_SOURCES
   filters/TimingFilters.cpp)
 list(APPEND ENGINE_FILTER_TESTS
   tests/AudioConverterTest.cpp
+  tests/AudioFormatTest.cpp
   tests/AudioGeneratorTest.cpp
   tests/AudioMixerTest.cpp
   tests/AudioBlocksTest.cpp

@@ -1,0 +1,130 @@
+#include <glvideoview/VideoPlaybackOpenglWindow.h>
+
+#include <playbackcore/PlayerException.h>
+
+#include <engine/frames/DataVideoFF.h>
+#include <engine/frames/DataVideoOGL.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QOffscreenSurface>
+#include <QtGui/QOpenGLContext>
+#include <QtTest/QSignalSpy>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Korvel::Player::VideoPlaybackOpenglWindow;
+
+// An uploaded frame of w x h in one colour.
+boost::intrusive_ptr<Korvel::Ogl::DataVideoOGL> solid(int w, int h, QColor colour) {
+    Korvel::FF::FramePtr frame(av_frame_alloc());
+    frame->format = AV_PIX_FMT_BGRA;
+    frame->width = w;
+    frame->height = h;
+    av_frame_get_buffer(frame.get(), 0);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* p = frame->data[0] + static_cast<std::ptrdiff_t>(y) * frame->linesize[0];
+        for (int x = 0; x < w; ++x, p += 4) {
+            p[0] = static_cast<std::uint8_t>(colour.blue());
+            p[1] = static_cast<std::uint8_t>(colour.green());
+            p[2] = static_cast<std::uint8_t>(colour.red());
+            p[3] = static_cast<std::uint8_t>(colour.alpha());
+        }
+    }
+    return Korvel::Ogl::DataVideoOGL::Wrap(std::move(frame), 0, 40000);
+}
+
+bool openGLAvailable() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
+    QOpenGLContext context;
+    return context.create();
+}
+
+class VideoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!openGLAvailable())
+            GTEST_SKIP() << "no display with OpenGL (run under xvfb-run)";
+        window.resize(1000, 1000);
+        window.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window.isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window.isExposed());
+    }
+    // Lets posted repaints run.
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    VideoPlaybackOpenglWindow window;
+};
+
+TEST_F(VideoWindowTest, DrawsTheFrameInItsRectangleOnTheBackground) {
+    QSignalSpy sizeChanges(&window, &VideoPlaybackOpenglWindow::imageSizeChange);
+    window.SetBackgroundColor(0, 0, 255);
+    window.DisplayImage(solid(1920, 1080, Qt::red));
+    settle();
+    window.DisplayImage(solid(1920, 1080, Qt::green));
+    settle();
+    EXPECT_EQ(sizeChanges.count(), 1) << "the same layout twice";
+    EXPECT_EQ(window.imageRect(), QRect(QPoint(0, 219), QPoint(999, 780)));
+
+    const QImage drawn = window.grabImage();
+    ASSERT_EQ(drawn.size(), QSize(1000, 1000));
+    EXPECT_EQ(drawn.pixelColor(500, 100), QColor(Qt::blue)) << "the bar above";
+    EXPECT_EQ(drawn.pixelColor(500, 500), QColor(Qt::green)) << "the picture";
+    EXPECT_EQ(drawn.pixelColor(500, 900), QColor(Qt::blue)) << "the bar below";
+}
+
+TEST_F(VideoWindowTest, ACpuFrameIsAPlayerErrorAndTheShownFrameStays) {
+    window.DisplayImage(solid(64, 64, Qt::red));
+    settle();
+    const auto cpu = Korvel::Proc::DataVideoFF::Create(Korvel::PF_ARGB32, Korvel::Conf::FrameInfo{64, 64, 1, 1});
+    try {
+        window.DisplayImage(cpu);
+        FAIL() << "a frame that is not uploaded is taken";
+    } catch (const Korvel::Player::PlayerException& e) {
+        EXPECT_NE(std::string(e.what()).find("Add upload stream before player"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(window.DisplayOverlayImage(cpu, Korvel::Player::IVideoRenderer::AlignLeft),
+                 Korvel::Player::PlayerException);
+    EXPECT_EQ(window.grabImage().pixelColor(500, 500), QColor(Qt::red));
+}
+
+TEST_F(VideoWindowTest, DrawsTheOverlayByItsAlignmentAndNotWithoutAFrame) {
+    window.resize(1000, 800);
+    settle();
+    window.DisplayOverlayImage(solid(200, 100, Qt::yellow),
+                               static_cast<Korvel::Player::IVideoRenderer::AlignmentFlag>(0x24));
+    settle();
+    EXPECT_EQ(window.grabImage().pixelColor(500, 400), QColor(Qt::black)) << "no frame: background only";
+
+    window.DisplayImage(solid(1000, 800, Qt::red));
+    settle();
+    const QImage drawn = window.grabImage();
+    EXPECT_EQ(drawn.pixelColor(500, 400), QColor(Qt::yellow)) << "centred";
+    EXPECT_EQ(drawn.pixelColor(405, 355), QColor(Qt::yellow));
+    EXPECT_EQ(drawn.pixelColor(395, 400), QColor(Qt::red)) << "left of the overlay";
+    EXPECT_EQ(drawn.pixelColor(500, 345), QColor(Qt::red)) << "above the overlay";
+}
+
+TEST_F(VideoWindowTest, CountingReferencesNeverDeletesTheWindow) {
+    {
+        boost::intrusive_ptr<Korvel::Player::IVideoRenderer> held(&window);
+    }
+    window.DisplayImage(nullptr);
+    settle();
+    EXPECT_EQ(window.grabImage().pixelColor(10, 10), QColor(Qt::black));
+}
+
+}  // namespace

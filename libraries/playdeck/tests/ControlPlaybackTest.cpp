@@ -1,0 +1,187 @@
+// A generated clip played through the real outputs: the SDL audio output
+// (dummy driver) as the clock and the OpenGL window, under Xvfb.
+#include <playdeck/Control.h>
+
+#include <glvideoview/VideoPlaybackOpenglWindow.h>
+#include <soundsink/IAudioOutputDevice.h>
+
+#include <playbackcore/IAudioRenderer.h>
+
+#include <CounterClip.h>
+#include <EventLoop.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QOpenGLContext>
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using Korvel::Player::Control;
+
+struct Drawn {
+    int counter;
+    qint64 ms;  // wall time since the test began
+};
+
+// Notes the counter of every frame handed to the window, then hands it on.
+class CountingRenderer final : public Korvel::Player::IVideoRenderer {
+public:
+    explicit CountingRenderer(Korvel::Player::IVideoRenderer& window) : window_(window) { clock_.start(); }
+    void DisplayImage(boost::intrusive_ptr<Korvel::Proc::IDataVideo> frame) override {
+        if (frame) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            drawn_.push_back({Korvel::Test::CounterOf(*frame), clock_.elapsed()});
+        }
+        window_.DisplayImage(std::move(frame));
+    }
+    void DisplayOverlayImage(boost::intrusive_ptr<Korvel::Proc::IDataVideo> image, AlignmentFlag alignment) override {
+        window_.DisplayOverlayImage(std::move(image), alignment);
+    }
+    void PrepareForRender(unsigned int width, unsigned int height) override { window_.PrepareForRender(width, height); }
+
+    std::vector<Drawn> drawn() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return drawn_;
+    }
+    int last() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return drawn_.empty() ? -1 : drawn_.back().counter;
+    }
+    qint64 now() const { return clock_.elapsed(); }
+
+private:
+    Korvel::Player::IVideoRenderer& window_;
+    QElapsedTimer clock_;
+    mutable std::mutex mutex_;  // protects drawn_
+    std::vector<Drawn> drawn_;
+};
+
+class ControlPlaybackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QOpenGLContext context;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen") || !context.create())
+            GTEST_SKIP() << "no display with OpenGL (run under xvfb-run)";
+        window.resize(320, 240);
+        window.show();
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return window.isExposed(); }));
+        const auto streams = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 30, 5));
+        control.setRenderers(counting.get(), device->GetRenderer().get());
+        call([&] { control.setStreams(streams.video, streams.audio); });
+        call([&] { control.setStreamsAvailable(true); });
+    }
+    void TearDown() override {
+        control.setRenderers(nullptr, nullptr);
+        EXPECT_EQ(failures.count(), 0) << "the player reported a failure";
+    }
+
+    // Runs a control call on the GUI thread and notes how long it took.
+    template <class F>
+    void call(const F& f) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        longestCall = std::max(longestCall, timer.nsecsElapsed() / 1000);
+    }
+    bool waitFor(const std::function<bool()>& holds) { return TestSupport::pumpUntil(holds); }
+    // Pumps events for `ms`.
+    void run(int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        waitFor([&] { return timer.elapsed() >= ms; });
+    }
+    // Frames drawn from wall time `from` on.
+    std::vector<Drawn> drawnSince(qint64 from) const {
+        std::vector<Drawn> all = counting->drawn();
+        all.erase(all.begin(), std::find_if(all.begin(), all.end(), [&](const Drawn& d) { return d.ms >= from; }));
+        return all;
+    }
+
+    Korvel::Player::VideoPlaybackOpenglWindow window;
+    const boost::intrusive_ptr<CountingRenderer> counting{new CountingRenderer(window)};
+    const boost::intrusive_ptr<Korvel::Player::IAudioOutputDevice> device{Korvel::Player::CreateAudioOutputDevice()};
+    Control control;
+    QSignalSpy failures{&control, &Control::playbackFailed};
+    qint64 longestCall = 0;  // µs
+};
+
+// Counters in order, each frame once (a few doubles allowed), at the speed
+// of the clip; the audio clock reaches the clip's end. The speed bounds are
+// loose enough for a loaded machine and still far from double speed.
+TEST_F(ControlPlaybackTest, PlaysTheClipFromStartToEndInOrder) {
+    const qint64 start = counting->now();
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::EndOfMedia; }));
+    const std::vector<Drawn> drawn = drawnSince(start);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_LE(drawn.front().counter, 1);
+    EXPECT_GE(drawn.back().counter, 148);
+    int repeats = 0;
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        EXPECT_GE(drawn[i].counter, drawn[i - 1].counter) << "frame " << i << " goes back";
+        repeats += drawn[i].counter == drawn[i - 1].counter;
+    }
+    EXPECT_LE(repeats, 5) << "frames shown twice in a row";
+    EXPECT_GE(drawn.size(), 140u) << "frames skipped";
+    const qint64 took = drawn.back().ms - drawn.front().ms;
+    EXPECT_GT(took, 4300) << "played faster than the clip";
+    EXPECT_LT(took, 6500) << "played slower than the clip";
+    EXPECT_GE(control.position(), 4800);
+    EXPECT_GE(device->GetRenderer()->GetCurrentPosition(), 4900000) << "the audio of the whole clip was played";
+    EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
+    EXPECT_EQ(window.grabImage().isNull(), false);
+}
+
+// Pause holds the picture and the position; a resume and a seek during
+// playback both go on at normal speed with positions moving; withdrawing
+// the streams stops.
+TEST_F(ControlPlaybackTest, PauseSeekResumeAndStop) {
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() >= 30; }));
+
+    call([&] { control.pause(); });
+    ASSERT_TRUE(waitFor([&] { return control.playbackState() == Control::Paused && control.mediaState() == Control::MediaLoaded; }));
+    const int pausedAt = counting->last();
+    const Korvel::avTime pausedPosition = control.position();
+    run(300);
+    EXPECT_EQ(counting->last(), pausedAt) << "a paused player shows no new frame";
+    EXPECT_EQ(control.position(), pausedPosition);
+    EXPECT_NEAR(pausedPosition, pausedAt * 1000 / 30, 80);
+
+    const auto normalSpeed = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const Korvel::avTime positionBefore = control.position();
+        const qint64 from = counting->now();
+        run(1000);
+        const std::vector<Drawn> drawn = drawnSince(from);
+        ASSERT_GE(drawn.size(), 2u);
+        const int advanced = drawn.back().counter - drawn.front().counter;
+        EXPECT_GE(advanced, 20) << "frames in a second";
+        EXPECT_LE(advanced, 40) << "frames in a second: too fast";
+        EXPECT_GT(control.position(), positionBefore + 700) << "positions move";
+    };
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return control.playbackState() == Control::Playing; }));
+    normalSpeed("after a resume");
+
+    call([&] { control.seekTo(3000); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() >= 89 && counting->last() <= 95; }));
+    normalSpeed("after a seek during playback");
+
+    call([&] { control.setStreamsAvailable(false); });
+    ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded; }));
+    const int stoppedAt = counting->last();
+    run(300);
+    EXPECT_EQ(counting->last(), stoppedAt);
+    EXPECT_EQ(control.playbackState(), Control::Playing) << "the editor asked for no state";
+    EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "soundsink/SoundBufferSDL20.h"
+
+#include <playbackcore/IAudioRendererObserver.h>
+
+#include <SDL.h>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Korvel::Player {
+
+namespace {
+
+SDL_AudioFormat sdlFormat(std::uint32_t sampleFormat) {
+    switch (sampleFormat) {
+    case 0:
+        return AUDIO_U8;
+    case 1:
+        return AUDIO_S16LSB;
+    case 2:
+        return AUDIO_S32LSB;
+    case 3:
+        return AUDIO_F32LSB;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc, IAudioRendererObserver* observer)
+    : ring_(desc.bufferBytes, 0), observer_(observer) {
+    SDL_AudioSpec spec{};
+    spec.freq = static_cast<int>(desc.format->samplesPerSecond);
+    spec.format = sdlFormat(desc.format->sampleFormat);
+    spec.channels = static_cast<Uint8>(desc.format->channels);
+    spec.samples = 1024;
+    spec.callback = &SoundBufferSDL20::Callback;
+    spec.userdata = this;
+    format_ = spec.format;
+    if (spec.format == 0 || ring_.empty()) {
+        LOG(ERROR) << "No sound device for sample format " << desc.format->sampleFormat;
+        return;
+    }
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+    if (device_ == 0) {
+        LOG(ERROR) << "The sound device could not be opened: " << SDL_GetError();
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SoundBufferSDL20::~SoundBufferSDL20() {
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
+}
+
+void SDLCALL SoundBufferSDL20::Callback(void* userdata, Uint8* stream, int len) {
+    static_cast<SoundBufferSDL20*>(userdata)->Fill(stream, len);
+}
+
+void SoundBufferSDL20::Fill(Uint8* stream, int len) {
+    if (!reported_.exchange(true) && observer_)
+        observer_->ReadyForUse();
+    const int size = static_cast<int>(ring_.size());
+    if (len >= size)
+        return;
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+    if (stopped_)
+        return;
+    const int first = Consume(stream, std::min(len, size - static_cast<int>(cursor_.load())));
+    if (first > 0 && first < len)
+        Consume(stream + first, len - first);
+}
+
+int SoundBufferSDL20::Consume(Uint8* stream, int len) {
+    if (filled_.load() < len)
+        return 0;
+    const unsigned int at = cursor_;
+    SDL_MixAudioFormat(stream, ring_.data() + at, format_, static_cast<Uint32>(len), volume_);
+    filled_ -= len;
+    const unsigned int next = at + static_cast<unsigned int>(len);
+    cursor_ = next >= ring_.size() ? 0 : next;
+    return len;
+}
+
+int SoundBufferSDL20::SetCurrentPosition(unsigned int byte) {
+    if (byte >= ring_.size())
+        return -1;
+    cursor_ = byte;
+    filled_ = 0;
+    return 0;
+}
+
+int SoundBufferSDL20::MixVolume(int volume) {
+    if (volume > 100)
+        return SDL_MIX_MAXVOLUME;
+    if (volume < 0)
+        return 0;
+    return static_cast<int>(static_cast<float>(volume) / 100.0f * SDL_MIX_MAXVOLUME);
+}
+
+int SoundBufferSDL20::SetVolume(int volume) {
+    volume_ = MixVolume(volume);
+    return 0;
+}
+
+int SoundBufferSDL20::Play(unsigned int) {
+    if (device_ == 0)
+        return -1;
+    SDL_LockAudioDevice(device_);
+    stopped_ = false;
+    SDL_UnlockAudioDevice(device_);
+    return 0;
+}
+
+int SoundBufferSDL20::Stop() {
+    if (device_ == 0)
+        return -1;
+    SDL_LockAudioDevice(device_);
+    stopped_ = true;
+    SDL_UnlockAudioDevice(device_);
+    return 0;
+}
+
+bool SoundBufferSDL20::IsPlaying() const { return !stopped_; }
+
+int SoundBufferSDL20::GetCurrentPosition(unsigned int* byte) const {
+    if (!byte)
+        return -1;
+    *byte = cursor_;
+    return 0;
+}
+
+int SoundBufferSDL20::Lock(unsigned int offset, unsigned int bytes, void** data, unsigned int* length,
+                           std::atomic<int>** filled) {
+    if (static_cast<std::size_t>(offset) + bytes > ring_.size() || !data || !length || !filled)
+        return -1;
+    *data = ring_.data() + offset;
+    *length = bytes;
+    *filled = &filled_;
+    return 0;
+}
+
+int SoundBufferSDL20::Unlock(void*, unsigned int) { return 0; }
+
+void SoundBufferSDL20::ReadyForUse() { reported_ = false; }
+
+namespace {
+
+class SoundLibSDL20 final : public ISoundLib {
+public:
+    int SetCooperativeLevel(void*, unsigned int) override { return 0; }
+    boost::intrusive_ptr<ISoundBuffer> CreateSoundBuffer(const SoundBufferDesc* desc,
+                                                         IAudioRendererObserver* observer) override {
+        if (!desc || !desc->format)
+            return nullptr;
+        boost::intrusive_ptr<SoundBufferSDL20> buffer(new SoundBufferSDL20(*desc, observer));
+        return buffer->IsOpen() ? buffer : nullptr;
+    }
+};
+
+}  // namespace
+
+boost::intrusive_ptr<ISoundLib> CreateSoundLib() { return new SoundLibSDL20; }
+
+}  // namespace Korvel::Player

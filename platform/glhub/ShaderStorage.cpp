@@ -1,0 +1,122 @@
+#include "glhub/ShaderStorage.h"
+
+#include <engine/IDataVideo.h>
+
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QOpenGLFunctions>
+#include <QtGui/QOpenGLShaderProgram>
+
+#include <glog/logging.h>
+
+namespace Korvel::Ogl {
+
+namespace {
+
+const GLfloat QUAD_POSITIONS[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+// Engine pictures start with their top row; texture rows count from the bottom.
+const GLfloat QUAD_TEXELS[] = {0, 1, 1, 1, 0, 0, 1, 0};
+const Mesh QUAD{QUAD_POSITIONS, QUAD_TEXELS, 4};
+
+const char* VERTEX_SHADER = R"(
+attribute vec2 position;
+attribute vec2 texel;
+varying vec2 coord;
+void main() {
+    coord = texel;
+    gl_Position = vec4(position, 0.0, 1.0);
+})";
+
+// The textures hold BGRA bytes uploaded as RGBA; the swizzle puts them right.
+const char* FRAGMENT_SHADER = R"(
+uniform sampler2D picture;
+varying vec2 coord;
+void main() {
+    gl_FragColor = texture2D(picture, coord).bgra;
+})";
+
+}  // namespace
+
+struct ShaderStorage::Impl {
+    explicit Impl(QOpenGLContext& context) : context(context) {}
+
+    QOpenGLContext& context;
+    QOpenGLShaderProgram program;
+    bool valid = false;
+};
+
+ShaderStorage::ShaderStorage(QOpenGLContext& context) : d(new Impl(context)) {
+    d->valid = d->program.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX_SHADER) &&
+               d->program.addShaderFromSourceCode(QOpenGLShader::Fragment, FRAGMENT_SHADER) && d->program.link();
+    if (!d->valid)
+        LOG(ERROR) << "The OpenGL frame shader failed: " << d->program.log().toStdString();
+}
+
+ShaderStorage::~ShaderStorage() = default;
+
+const Mesh& ShaderStorage::FrameQuad() const { return QUAD; }
+
+bool ShaderStorage::IsValid() const { return d->valid; }
+
+void ShaderStorage::DrawTexture(GLuint texture, const Mesh& mesh) const {
+    if (!d->valid)
+        return;
+    QOpenGLFunctions* gl = d->context.functions();
+    d->program.bind();
+    gl->glActiveTexture(GL_TEXTURE0);
+    gl->glBindTexture(GL_TEXTURE_2D, texture);
+    d->program.setUniformValue("picture", 0);
+    const int position = d->program.attributeLocation("position");
+    const int texel = d->program.attributeLocation("texel");
+    d->program.enableAttributeArray(position);
+    d->program.enableAttributeArray(texel);
+    d->program.setAttributeArray(position, GL_FLOAT, mesh.positions, 2);
+    d->program.setAttributeArray(texel, GL_FLOAT, mesh.texels, 2);
+    gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, mesh.corners);
+    d->program.disableAttributeArray(position);
+    d->program.disableAttributeArray(texel);
+    d->program.release();
+}
+
+Frame::Frame(QOpenGLContext& context) : context_(context) {
+    QOpenGLFunctions* gl = context_.functions();
+    gl->glGenTextures(1, &texture_);
+    gl->glBindTexture(GL_TEXTURE_2D, texture_);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Frame::~Frame() { context_.functions()->glDeleteTextures(1, &texture_); }
+
+void Frame::Upload(const Proc::IDataVideo& picture) {
+    const Conf::FrameInfo info = picture.GetFrameInfo();
+    QOpenGLFunctions* gl = context_.functions();
+    gl->glBindTexture(GL_TEXTURE_2D, texture_);
+    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const int stride = picture.GetStride(0);
+    if (stride == static_cast<int>(info.width) * 4) {
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(info.width), static_cast<GLsizei>(info.height),
+                         0, GL_RGBA, GL_UNSIGNED_BYTE, picture.GetData(0));
+        return;
+    }
+    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(info.width), static_cast<GLsizei>(info.height), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (unsigned int row = 0; row < info.height; ++row)
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(row), static_cast<GLsizei>(info.width), 1, GL_RGBA,
+                            GL_UNSIGNED_BYTE, picture.GetData(0) + static_cast<std::ptrdiff_t>(row) * stride);
+}
+
+void Frame::Draw(const Mesh& mesh, const ShaderStorage& shaders) const { shaders.DrawTexture(texture_, mesh); }
+
+EnableState::EnableState(GLenum capability)
+    : capability_(capability), wasEnabled_(QOpenGLContext::currentContext()->functions()->glIsEnabled(capability)) {
+    QOpenGLContext::currentContext()->functions()->glEnable(capability);
+}
+
+EnableState::~EnableState() {
+    if (!wasEnabled_)
+        QOpenGLContext::currentContext()->functions()->glDisable(capability_);
+}
+
+}  // namespace Korvel::Ogl
