@@ -18,6 +18,8 @@ PACKAGES=(
   libswresample-dev libavutil-dev ffmpeg
   # devices
   libudev-dev
+  # the default font of title text
+  fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
