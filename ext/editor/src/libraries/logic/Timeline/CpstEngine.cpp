@@ -316,7 +316,7 @@ const Composition::Object* Controller::CpstEngine::update() {
         if (main->to != total)
             Message::View<Composition::Range>::change(main)->to = total;
     }
-    if (composition_->ranges != used)
+    if (compositionIsObserved(composition_) && composition_->ranges != used)
         Message::View<Composition::Object>::change(composition_)->ranges = std::move(used);
     const Composition::Object* linked = wasEmpty ? nullptr : composition_;
     if (wasEmpty != isEmpty() || timeline_->composition != linked)
