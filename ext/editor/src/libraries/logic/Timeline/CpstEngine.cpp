@@ -34,13 +34,16 @@ public:
           composition_(engine.composition_), used_(used) {}
 
     long long build() {
+        provider_.beginBatch();
         engine_.transitions_->flushUnused(&timeline_);
         provider_.flushGeneratedRanges(composition_);
         const long long total = parseTimeline();
         buildTransitions();
+        engine_.transitions_->releaseUntouchedCrossfades();
         buildClips();
         buildFreeze();
         buildEmpty();
+        provider_.endBatch();
         return total;
     }
 

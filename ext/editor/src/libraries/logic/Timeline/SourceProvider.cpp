@@ -275,7 +275,10 @@ const Composition::Range* SourceProvider::acquireSourceRange(const Composition::
                                                              std::map<const Composition::Range*, Source>& copies) {
     const Composition::Range* range = acquireRange(composition, desc);
     const Source& copy = copies[range] = source;
-    if constexpr (std::is_same_v<Source, VideoSource>)
+    constexpr bool video = std::is_same_v<Source, VideoSource>;
+    if (batching_)
+        (video ? pendingVideo_ : pendingAudio_).added.emplace_back(range, &copy);
+    else if constexpr (video)
         links_->video.addConnection(range, &copy);
     else
         links_->audio.addConnection(range, &copy);
@@ -316,17 +319,47 @@ const Composition::Range* SourceProvider::acquireEmptyMediaRange(const Compositi
 
 void SourceProvider::releaseGeneratedRange(const Composition::Range* range) {
     if (const auto video = generatedVideoSources_.find(range); video != generatedVideoSources_.end()) {
-        links_->video.removeSource(range);
+        if (batching_)
+            pendingVideo_.removed.emplace_back(range, &video->second);
+        else
+            links_->video.removeSource(range);
         generatedVideoSources_.erase(video);
         emptyVideoResources_.erase(range);
     }
     if (const auto audio = generatedAudioSources_.find(range); audio != generatedAudioSources_.end()) {
-        links_->audio.removeSource(range);
+        if (batching_)
+            pendingAudio_.removed.emplace_back(range, &audio->second);
+        else
+            links_->audio.removeSource(range);
         generatedAudioSources_.erase(audio);
         emptyAudioResources_.erase(range);
     }
     if (usedRanges_.erase(range))
         freeRanges_[range->parent].push_back(const_cast<Composition::Range*>(range));
+}
+
+void SourceProvider::beginBatch() {
+    batching_ = true;
+}
+
+void SourceProvider::endBatch() {
+    batching_ = false;
+    const auto send = [](auto& view, PendingLinks& pending) {
+        using Target = typename std::remove_reference_t<decltype(view)>::Targets::value_type;
+        if (!pending.removed.empty()) {
+            auto chain = view.change();
+            for (const auto& [range, source] : pending.removed)
+                chain->src2tgt[range].erase(static_cast<Target>(source));
+        }
+        if (!pending.added.empty()) {
+            auto chain = view.change();
+            for (const auto& [range, source] : pending.added)
+                chain->src2tgt[range].insert(static_cast<Target>(source));
+        }
+        pending = PendingLinks();
+    };
+    send(links_->video, pendingVideo_);
+    send(links_->audio, pendingAudio_);
 }
 
 void SourceProvider::flushGeneratedRanges(const Composition::Object* composition) {

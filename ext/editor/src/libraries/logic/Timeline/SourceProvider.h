@@ -102,6 +102,13 @@ public:
     // composition; called when the composition goes.
     void forgetComposition(const Composition::Object* composition);
 
+    // Between these two, the links of generated ranges are collected and
+    // sent at the end in two requests per kind (the removals, then the
+    // additions), so a rebuild costs a few requests however many ranges it
+    // hands out.
+    void beginBatch();
+    void endBatch();
+
     // The clip's source; null when it has none of that kind.
     const VideoSource* videoSourceOf(const Timeline::Clip* clip) const;
     const AudioSource* audioSourceOf(const Timeline::Clip* clip) const;
@@ -120,7 +127,15 @@ private:
                                                  const Source& source, std::map<const Composition::Range*, Source>& copies);
     void relink(const Timeline::Clip* clip);
 
+    struct PendingLinks {
+        std::vector<std::pair<const Composition::Range*, const void*>> removed;
+        std::vector<std::pair<const Composition::Range*, const void*>> added;
+    };
+
     std::unique_ptr<Links> links_;
+    bool batching_ = false;
+    PendingLinks pendingVideo_;
+    PendingLinks pendingAudio_;
     std::map<const Timeline::Clip*, const Composition::Range*> clipRanges_;
     std::map<const Timeline::Clip*, VideoSource> videoSources_;
     std::map<const Timeline::Clip*, AudioSource> audioSources_;

@@ -26,6 +26,7 @@ TransitionEngine::~TransitionEngine() {
 const Composition::Range* TransitionEngine::acquireTransitionRange(const Composition::Object* composition,
                                                                    const RangeDesc& desc,
                                                                    const Transition::Object* transition) {
+    touched_.insert(transition);
     const auto held = transitionToRange_.find(transition);
     if (held != transitionToRange_.end()) {
         provider_.updateRangeTiming(held->second, desc);
@@ -39,10 +40,15 @@ const Composition::Range* TransitionEngine::acquireTransitionRange(const Composi
 }
 
 void TransitionEngine::flushUnused(const Timeline::Object* timeline) {
+    touched_.clear();
     std::set<const Transition::Object*> carried;
     for (const auto& entry : timeline->clips)
         if (entry.first->transition)
             carried.insert(entry.first->transition);
+    // Crossfades of clips still on the timeline wait for the rebuild.
+    for (const auto& entry : audioCrossfades_)
+        if (timeline->clips.count(entry.first))
+            carried.insert(entry.second.get());
     std::vector<const Composition::Range*> unused;
     for (const auto& [transition, range] : transitionToRange_)
         if (!carried.count(transition))
@@ -51,6 +57,17 @@ void TransitionEngine::flushUnused(const Timeline::Object* timeline) {
         releaseRange(range);
     for (auto crossfade = audioCrossfades_.begin(); crossfade != audioCrossfades_.end();)
         crossfade = timeline->clips.count(crossfade->first) ? std::next(crossfade) : audioCrossfades_.erase(crossfade);
+}
+
+void TransitionEngine::releaseUntouchedCrossfades() {
+    std::vector<const Composition::Range*> untouched;
+    for (const auto& entry : audioCrossfades_) {
+        const auto held = transitionToRange_.find(entry.second.get());
+        if (held != transitionToRange_.end() && !touched_.count(entry.second.get()))
+            untouched.push_back(held->second);
+    }
+    for (const Composition::Range* range : untouched)
+        releaseRange(range);
 }
 
 void TransitionEngine::releaseRange(const Composition::Range* range) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace Composition {
 class Object;
@@ -42,6 +43,10 @@ public:
     // Releases the ranges of transitions that no clip of the timeline
     // carries, and forgets crossfades of clips that left it.
     void flushUnused(const Timeline::Object* timeline);
+    // Releases the ranges of crossfades that the rebuild since the last
+    // flush did not ask for. A crossfade keeps its range while its clip
+    // needs one, as a transition does.
+    void releaseUntouchedCrossfades();
     // Unlinks the range from its transition and returns it to the pool.
     void releaseRange(const Composition::Range* range);
     // The clip's crossfade, made on first use (smart strategy).
@@ -54,6 +59,7 @@ private:
     std::map<const Timeline::Clip*, std::unique_ptr<Transition::AudioCrossfade>> audioCrossfades_;
     std::map<const Composition::Range*, const Transition::Object*> rangeToTransition_;
     std::map<const Transition::Object*, const Composition::Range*> transitionToRange_;
+    std::set<const Transition::Object*> touched_;
 };
 
 }  // namespace Timeline
