@@ -5,8 +5,9 @@
 // main clip, one in ten music), with edits that touch few clips:
 // - a title moved by 100 ms;
 // - the last main clip trimmed by 100 ms and back;
-// - the last two main clips swapped.
-// Clip splits have no request handler yet and are not measured.
+// - the last two main clips swapped;
+// - the middle main clip split in two with its linked audio (the halves are
+//   taken away again outside the measured time).
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Timeline/Clip.h>
@@ -28,6 +29,7 @@ public:
         auto chain = timelineChange(timeline);
         edit(*chain);
     }
+    using Timeline::View::splitClips;
 };
 
 struct Project {
@@ -120,6 +122,42 @@ void BM_SwapLastMainClips(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SwapLastMainClips)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitMiddleMainClip(benchmark::State& state) {
+    Timeline::Controller controller;
+    Editor editor;
+    Project project = makeProject(state.range(0));
+    editor.add(project.timeline);
+    const Timeline::Clip* middle = project.main[project.main.size() / 2];
+    const long long duration = project.timeline->clips.at(middle).duration;
+    const long long half = project.timeline->clips.at(middle).transitionHalf;
+    for (auto _ : state) {
+        const std::size_t before = project.timeline->clips.size();
+        editor.splitClips(project.timeline, {{middle, duration / 2}});
+        state.PauseTiming();
+        if (project.timeline->clips.size() == before) {
+            state.SkipWithError("the split cut nothing");
+            break;
+        }
+        // The second halves go again; the first half takes its length back.
+        editor.edit(project.timeline, [&](Timeline::Object& w) {
+            std::vector<const Timeline::Clip*> halves;
+            const long long cut = w.clips.at(middle).timestamp + duration / 2;
+            for (const auto& [clip, timing] : w.clips)
+                if (timing.timestamp == cut && (timing.track == TrackTypes::MainVideo || timing.track == TrackTypes::LinkedAudio))
+                    halves.push_back(clip);
+            for (const Timeline::Clip* clip : halves) {
+                w.clips.erase(clip);
+                w.links.erase(clip);
+            }
+            w.clips.at(middle).duration = duration;
+            w.clips.at(middle).transitionHalf = half;
+        });
+        state.ResumeTiming();
+    }
+    state.counters["clips"] = static_cast<double>(project.timeline->clips.size());
+}
+BENCHMARK(BM_SplitMiddleMainClip)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The editing rules' own share of each edit: the pass over a wanted state,
 // without the copies and notifications of the change protocol.

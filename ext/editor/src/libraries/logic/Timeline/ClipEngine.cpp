@@ -1,5 +1,8 @@
 #include "logic/Timeline/ClipEngine.h"
 
+#include "logic/Timeline/CpstEngine.h"
+#include "logic/Timeline/SourceProvider.h"
+
 #include <interface/Animation/Item.h>
 #include <interface/BeatDetection/Object.h>
 #include <interface/Effect/Object.h>
@@ -43,6 +46,7 @@ Controller::ClipEngine::ClipEngine(Controller& controller, const Timeline::Objec
 Controller::ClipEngine::~ClipEngine() {
     if (!clip_)
         return;
+    controller_.sources().cleanupSource(clip_);
     controller_.Message::View<Timeline::Clip>::doRemove(clip_);
     Serialize::Trash parts;
     forEachPart(*clip_, [&](const Serialize::ISerializable* part) {
@@ -52,12 +56,15 @@ Controller::ClipEngine::~ClipEngine() {
     delete clip_;
 }
 
-void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline::ClipTiming&) {
+void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
     // The engine owns the clip from here on; the clip was handed over.
     clip_ = const_cast<Timeline::Clip*>(clip);
     clip_->timeline = timeline_;
+    clip_->previewRange = &range_;
     holdName(clip_);
     controller_.Message::View<Timeline::Clip>::doAdd(clip_, true);
+    const CpstEngine* engine = controller_.cpstEngineOf(timeline_);
+    controller_.sources().provideSource(clip_, timing, engine ? engine->composition() : nullptr);
 }
 
 void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::Clip* wanted) {
@@ -66,11 +73,25 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
         if (part && !holds(*wanted, part))
             replaced.push(part);
     });
+    const bool content = current->transition != wanted->transition || current->overlay != wanted->overlay ||
+                         current->volumeEnvelope != wanted->volumeEnvelope ||
+                         current->cropEnvelope != wanted->cropEnvelope ||
+                         current->moveEnvelope != wanted->moveEnvelope || current->effects != wanted->effects ||
+                         current->volume != wanted->volume || current->volumeNormalize != wanted->volumeNormalize;
+    const bool state = current->enabled != wanted->enabled || current->broken != wanted->broken;
+    CpstEngine* engine = controller_.cpstEngineOf(timeline_);
+    if (engine && current->transition && current->transition != wanted->transition)
+        engine->releaseTransition(current->transition);
     const Media::File* file = current->file;
+    wanted->previewRange = &range_;
     holdName(wanted);
     controller_.Message::View<Timeline::Clip>::changeRequested(current, wanted);
     if (current->file != file)
         controller_.moveFileUse(file, current->file);
+    if (content)
+        controller_.sources().updateSourceContent(current);
+    if (content || state)
+        controller_.invalidateComposition(timeline_);
 }
 
 void Controller::ClipEngine::holdName(Timeline::Clip* clip) {

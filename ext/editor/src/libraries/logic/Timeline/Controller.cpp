@@ -1,8 +1,11 @@
 #include "logic/Timeline/Controller.h"
 
 #include "logic/Timeline/ClipEngine.h"
+#include "logic/Timeline/CpstEngine.h"
 #include "logic/Timeline/FileEngine.h"
+#include "logic/Timeline/ProgressEngine.h"
 #include "logic/Timeline/SelectionEngine.h"
+#include "logic/Timeline/SourceProvider.h"
 
 #include <interface/Media/File.h>
 
@@ -31,6 +34,13 @@ std::vector<const Timeline::Clip*> clipsMissingFrom(const Timeline::Object& curr
     return missing;
 }
 
+// Whether two timelines hold the same clips with the same timings.
+bool sameClips(const Timeline::Object& a, const Timeline::Object& b) {
+    return a.clips.size() == b.clips.size() &&
+           std::equal(a.clips.begin(), a.clips.end(), b.clips.begin(),
+                      [](const auto& x, const auto& y) { return x.first == y.first && x.second == y.second; });
+}
+
 template <class Items, class Item>
 void eraseValue(Items& items, const Item& item) {
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
@@ -40,9 +50,13 @@ void eraseValue(Items& items, const Item& item) {
 
 Controller::Controller()
     : PubSub::Agent("Timeline::Controller"),
-      fileEngine(std::make_unique<FileEngine>()),
+      fileEngine(std::make_unique<FileEngine>(*this)),
       selectionEngine(std::make_unique<SelectionEngine>()),
-      effectHelper(*this) {
+      effectHelper(*this),
+      sourceProvider(std::make_unique<SourceProvider>()),
+      progressEngine(std::make_unique<ProgressEngine>(*this)),
+      clipAddScheduler(this, &Controller::scheduledClipAdd, 0),
+      cpstLinkScheduler(this, &Controller::scheduledCpstUpdate, 0) {
     ObjectViewBase::owner.adder.subscribeAll(ObjectViewBase::typeName());
 }
 
@@ -53,12 +67,18 @@ Controller::~Controller() {
             owned.push_back(mutableTimeline);
     for (Timeline::Object* timeline : owned)
         removeRequested(timeline);
+    progressEngine.reset();
     fileEngine.reset();
     selectionEngine.reset();
+    sourceProvider.reset();
 }
 
 void Controller::addRequested(Timeline::Object* timeline) {
     subscribe(timeline);
+    // The composition first: the clips' ranges are made for it.
+    auto& engine = cpstEngines[timeline];
+    engine = std::make_unique<CpstEngine>(*this, timeline, *sourceProvider);
+    engine->schedule();
     std::vector<const Timeline::Clip*> clips;
     for (const auto& entry : std::as_const(*timeline).clips)
         clips.push_back(entry.first);
@@ -94,6 +114,8 @@ void Controller::removeRequested(Timeline::Object* timeline) {
     timeline->selection = nullptr;
     selectionEngine->destroySelection(timeline);
     timeline->composition = nullptr;
+    // The composition goes before the clips: their ranges leave with it.
+    cpstEngines.erase(timeline);
     timeline->clips.clear();
     timeline->links.clear();
     indexes.erase(timeline);
@@ -121,6 +143,41 @@ void Controller::changeRequested(Timeline::Clip* current, Timeline::Clip* wanted
         return;
     }
     engine->second->changeRequested(current, wanted);
+}
+
+void Controller::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                                 const Timeline::Object* after) {
+    Timeline::View::timelineChanged(timeline, before, after);
+    CpstEngine* engine = cpstEngineOf(timeline);
+    if (!engine || !before || !after)
+        return;
+    if (!sameClips(*before, *after) || before->hiddenTracks != after->hiddenTracks ||
+        before->mutedTracks != after->mutedTracks)
+        engine->update();
+}
+
+void Controller::invalidateComposition(const Timeline::Object* timeline) {
+    if (CpstEngine* engine = cpstEngineOf(timeline))
+        engine->schedule();
+}
+
+Controller::CpstEngine* Controller::cpstEngineOf(const Timeline::Object* timeline) const {
+    const auto found = cpstEngines.find(timeline);
+    return found == cpstEngines.end() ? nullptr : found->second.get();
+}
+
+void Controller::scheduledCpstUpdate() {
+    std::vector<std::pair<const Timeline::Object*, const Composition::Object*>> relinked;
+    for (const auto& [timeline, engine] : cpstEngines) {
+        const Composition::Object* composition = engine->isEmpty() ? nullptr : engine->composition();
+        if (timeline->composition != composition)
+            relinked.emplace_back(timeline, composition);
+    }
+    for (const auto& [timeline, composition] : relinked) {
+        Timeline::Object wanted(*timeline);
+        wanted.composition = composition;
+        commit(timeline, wanted);
+    }
 }
 
 void Controller::removeRequested(Timeline::Clip* clip) {

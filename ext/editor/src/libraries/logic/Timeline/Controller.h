@@ -5,6 +5,7 @@
 #include <interface/Effect/EffectHelper.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Timeline/View.h>
+#include <util/Scheduler.h>
 
 #include <QtCore/QObject>
 
@@ -19,6 +20,8 @@ class File;
 }
 
 namespace Timeline {
+
+class SourceProvider;
 
 // The one owner of every timeline. A timeline handed over by an add request
 // becomes the controller's: it applies every change, gives each clip of a
@@ -37,11 +40,14 @@ namespace Timeline {
 // Talks only through the dispatcher; GUI thread only.
 class Controller : public QObject,
                    public Timeline::View,
-                   public PubSub::Subscriber<OverlayAddRequest, TransitionAddRequest, ClipAddRequest> {
+                   public PubSub::Subscriber<OverlayAddRequest, TransitionAddRequest, ClipAddRequest, FileAddRequest,
+                                             SplitRequest> {
 public:
     class ClipEngine;
     class SelectionEngine;
     class FileEngine;
+    class CpstEngine;
+    class ProgressEngine;
 
     Controller();
     // Removes and deletes the timelines still owned, then the engines.
@@ -56,6 +62,29 @@ public:
     // Hands a new file of the path to the media controller and records it,
     // with the asked place, in the batch of added files.
     void notify(const ClipAddRequest& request) override;
+    // Hands a new file of the path to the media controller and records it
+    // in the batch of added files for the request's timeline.
+    void notify(const FileAddRequest& request) override;
+    // Cuts the clips at their positions, their linked clips with them, in
+    // one change of the timeline and one of its selection.
+    void notify(const SplitRequest& request) override;
+
+    // The batch step: once every file of the batch has opened or failed,
+    // builds the clips of the opened ones, places them on the timeline each
+    // file was asked for (one change per timeline) and empties the batch.
+    void scheduledClipAdd();
+    // Links each timeline to its composition, or to none while it is empty.
+    void scheduledCpstUpdate();
+    // A file of the controller opened or failed (the file engine's hooks).
+    void fileOpened(const Media::File* file);
+    void fileFailed(const Media::File* file);
+    // Drops the whole batch: its files leave the media controller.
+    void cancelFiles();
+    // Rebuilds the timeline's composition on a later pass of the event loop.
+    void invalidateComposition(const Timeline::Object* timeline);
+    // The timeline's composition engine; null for a timeline not owned.
+    CpstEngine* cpstEngineOf(const Timeline::Object* timeline) const;
+    SourceProvider& sources() { return *sourceProvider; }
 
     // Gives each clip of `wanted` that `current` lacks its engine, bound to
     // `current`, and hands the files of those clips to the media controller.
@@ -119,6 +148,9 @@ protected:
     // leaves only with a change of its timeline, so removals are refused.
     void changeRequested(Timeline::Clip* current, Timeline::Clip* wanted) override;
     void removeRequested(Timeline::Clip* clip) override;
+    // Rebuilds the composition when the clips or the track marks changed.
+    void timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                         const Timeline::Object* after) override;
 
 private:
     class LayoutContext;
@@ -177,6 +209,11 @@ private:
     std::unique_ptr<FileEngine> fileEngine;
     std::unique_ptr<SelectionEngine> selectionEngine;
     Effect::EffectHelper effectHelper;
+    std::unique_ptr<SourceProvider> sourceProvider;
+    std::map<const Timeline::Object*, std::unique_ptr<CpstEngine>> cpstEngines;
+    std::unique_ptr<ProgressEngine> progressEngine;
+    Korvel::Util::Scheduler<Controller> clipAddScheduler;
+    Korvel::Util::Scheduler<Controller> cpstLinkScheduler;
 
     // The batch of added files, in request order, with what was asked for them.
     std::vector<const Media::File*> pendingFiles;

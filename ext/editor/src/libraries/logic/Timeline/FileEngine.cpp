@@ -1,15 +1,20 @@
 #include "logic/Timeline/FileEngine.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Timeline {
 
-Controller::FileEngine::FileEngine() : PubSub::Agent("Timeline::Controller") {}
+Controller::FileEngine::FileEngine(Controller& controller)
+    : PubSub::Agent("Timeline::Controller"), controller_(controller) {}
 
 void Controller::FileEngine::addFile(Media::File* file, const Timeline::Object* timeline) {
     timelines_[file] = timeline;
-    if (!fileIsObserved(file))
-        doAdd(file, false);
+    if (fileIsObserved(file))
+        return;
+    // Listing the file brings the layout hints that others link to it.
+    presets_.addSource(file);
+    doAdd(file, false);
 }
 
 bool Controller::FileEngine::records(const Media::File* file, const Timeline::Object* timeline) const {
@@ -17,8 +22,19 @@ bool Controller::FileEngine::records(const Media::File* file, const Timeline::Ob
     return found != timelines_.end() && found->second == timeline;
 }
 
+const Timeline::Object* Controller::FileEngine::timelineOf(const Media::File* file) const {
+    const auto found = timelines_.find(file);
+    return found == timelines_.end() ? nullptr : found->second;
+}
+
+const FilePreset::Preset* Controller::FileEngine::presetOf(const Media::File* file) const {
+    const auto& presets = presets_.connection(file);
+    return presets.empty() ? nullptr : *presets.begin();
+}
+
 void Controller::FileEngine::removeFile(const Media::File* file) {
     timelines_.erase(file);
+    presets_.removeSource(file);
     // A file that no media controller took is not followed: there is no
     // one to ask.
     if (fileIsObserved(file))
@@ -32,6 +48,28 @@ void Controller::FileEngine::removeFiles(const Timeline::Object* timeline) {
             files.push_back(file);
     for (const Media::File* file : files)
         removeFile(file);
+}
+
+void Controller::FileEngine::fileAdded(const Media::File* file) {
+    FileAddingNotification notification(timelineOf(file));
+    notification.file = file;
+    PubSub::publish(notification);
+}
+
+void Controller::FileEngine::fileOpened(const Media::File* file) {
+    analysed(file);
+    controller_.fileOpened(file);
+}
+
+void Controller::FileEngine::fileFailed(const Media::File* file) {
+    analysed(file);
+    controller_.fileFailed(file);
+}
+
+void Controller::FileEngine::analysed(const Media::File* file) {
+    const auto& pending = controller_.pendingFiles;
+    if (std::find(pending.begin(), pending.end(), file) != pending.end())
+        PubSub::publish(UserFileAnalyzedNotification(file));
 }
 
 }  // namespace Timeline

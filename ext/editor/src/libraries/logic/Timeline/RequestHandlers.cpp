@@ -112,8 +112,9 @@ void Controller::notify(const ClipAddRequest& request) {
     auto* file = new Media::File;
     file->path = request.path;
     file->isOpening = true;
-    fileEngine->addFile(file, timeline);
+    // Pending before the add: a file that opens at once finds its batch.
     pendingFiles.push_back(file);
+    fileEngine->addFile(file, timeline);
     requestedTracks[file] = {request.track, request.trackLevel};
     requestedPositions[file] = request.position;
     if (request.select)

@@ -59,6 +59,15 @@ void Controller::SelectionEngine::verify(const Timeline::Object* current, Timeli
         chain->items.erase(clip);
 }
 
+void Controller::SelectionEngine::select(const Timeline::Object* timeline,
+                                         const std::vector<const Timeline::Clip*>& clips) {
+    const auto found = sets_.find(timeline);
+    if (found == sets_.end() || clips.empty())
+        return;
+    auto chain = change(found->second);
+    chain->items.insert(clips.begin(), clips.end());
+}
+
 void Controller::SelectionEngine::destroySelection(const Timeline::Object* timeline) {
     const auto found = sets_.find(timeline);
     if (found == sets_.end())

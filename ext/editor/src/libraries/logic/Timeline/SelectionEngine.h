@@ -5,6 +5,7 @@
 #include <interface/Selection/View.h>
 
 #include <map>
+#include <vector>
 
 namespace Timeline {
 
@@ -22,6 +23,8 @@ public:
     // Keeps current's set in `wanted` and takes the clips that `wanted`
     // drops out of it (Changed goes out when it held some).
     void verify(const Timeline::Object* current, Timeline::Object* wanted);
+    // Adds the clips to the timeline's set as its owner (Changed goes out).
+    void select(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips);
     // Removes (Removed goes out) and deletes the timeline's set.
     void destroySelection(const Timeline::Object* timeline);
 

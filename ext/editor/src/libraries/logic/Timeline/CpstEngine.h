@@ -1,0 +1,66 @@
+#pragma once
+
+#include <logic/Timeline/Controller.h>
+
+#include <interface/Composition/View.h>
+
+#include <util/Scheduler.h>
+
+#include <memory>
+#include <set>
+
+namespace Composition {
+class Object;
+class Range;
+}  // namespace Composition
+namespace Transition {
+class Object;
+}
+
+namespace Timeline {
+
+class SourceProvider;
+class TransitionEngine;
+
+// The composition of one timeline: made with the timeline's own video and
+// audio as its outputs, and kept equal to what the timeline shows: one
+// range per clip, one per transition, and generated ranges for extended,
+// frozen, stretched and empty media. The engine owns the composition object
+// and the timeline's transition engine; the composition controller owns the
+// composition in the model.
+class Controller::CpstEngine : public Composition::View {
+public:
+    CpstEngine(Controller& controller, const Timeline::Object* timeline, SourceProvider& provider);
+    // Removes the composition, then the timeline's outputs, and deletes the
+    // composition and every range made for it; a deferred rebuild is dropped.
+    ~CpstEngine() override;
+    CpstEngine(const CpstEngine&) = delete;
+    CpstEngine& operator=(const CpstEngine&) = delete;
+
+    // Rebuilds the ranges; returns the composition, or null while it is
+    // empty.
+    const Composition::Object* update();
+    // A rebuild on a later pass of the event loop; one per burst.
+    void schedule();
+    // The range of a transition that left its clip goes back to the pool.
+    void releaseTransition(const Transition::Object* transition);
+
+    const Composition::Object* composition() const { return composition_; }
+    // Whether the composition has no length yet.
+    bool isEmpty() const;
+
+
+private:
+    class Builder;
+
+    void scheduledUpdate();
+
+    Controller& controller_;
+    const Timeline::Object* timeline_;
+    SourceProvider& provider_;
+    Composition::Object* composition_;
+    std::unique_ptr<TransitionEngine> transitions_;
+    Korvel::Util::Scheduler<CpstEngine> scheduler_;
+};
+
+}  // namespace Timeline

@@ -1,0 +1,174 @@
+// Clip split: the cut of one clip and the timeline controller's answer to
+// a split request.
+#include "logic/Timeline/Split.h"
+
+#include "logic/Timeline/ClipEngine.h"
+#include "logic/Timeline/SelectionEngine.h"
+
+#include <interface/Animation/Item.h>
+#include <interface/BeatDetection/Object.h>
+#include <interface/Effect/Object.h>
+#include <interface/Envelope/TransformationInterpolator.h>
+#include <interface/Overlay/Preset.h>
+#include <interface/Selection/Set.h>
+#include <interface/Serialize/Cloner.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Transformation/Object.h>
+#include <interface/Transition/Object.h>
+
+#include <glog/logging.h>
+
+#include <exception>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace Timeline {
+
+namespace {
+
+// A deep copy of a part of a clip; a part that cannot be copied stays
+// missing on the copy.
+template <class T>
+const T* copyOf(const T* part) {
+    if (!part)
+        return nullptr;
+    try {
+        return Serialize::Cloner().clone(part);
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "A part of a split clip could not be copied: " << e.what();
+        return nullptr;
+    }
+}
+
+// Masters on the video tracks are cut before the linked audio under them.
+struct ByTrack {
+    const Timeline::Object* timeline;
+    bool operator()(const Timeline::Clip* a, const Timeline::Clip* b) const {
+        const auto ta = timeline->clips.find(a);
+        const auto tb = timeline->clips.find(b);
+        const int trackA = ta == timeline->clips.end() ? 0 : ta->second.track;
+        const int trackB = tb == timeline->clips.end() ? 0 : tb->second.track;
+        return trackA != trackB ? trackA < trackB : a < b;
+    }
+};
+
+}  // namespace
+
+const Timeline::Clip* singleSplit(Timeline::Object* timeline, const Timeline::Clip* clip, long long position) {
+    const auto found = timeline->clips.find(clip);
+    if (found == timeline->clips.end())
+        return clip;
+    const ClipTiming t = found->second;
+    if (position < Clip::MIN_DURATION || t.duration - position < Clip::MIN_DURATION)
+        return clip;
+
+    auto* half = new Timeline::Clip;
+    half->timeline = clip->timeline;
+    half->type = clip->type;
+    half->name = clip->name;
+    half->enabled = clip->enabled;
+    half->preview = clip->preview;
+    half->file = clip->file;
+    half->volume = clip->volume;
+    half->volumeNormalize = clip->volumeNormalize;
+    half->broken = clip->broken;
+    half->unlimitedDuration = clip->unlimitedDuration;
+    half->sourceDuration = clip->sourceDuration;
+    half->mediaTrack = clip->mediaTrack;
+    half->transition = copyOf(clip->transition);
+    half->overlay = copyOf(clip->overlay);
+    half->volumeEnvelope = copyOf(clip->volumeEnvelope);
+    half->cropEnvelope = copyOf(clip->cropEnvelope);
+    half->moveEnvelope = copyOf(clip->moveEnvelope);
+    half->rhythm = copyOf(clip->rhythm);
+    if (const Stabilization::Object* copied = copyOf(clip->stabilization)) {
+        // Both halves share the strings by which stabilization results are
+        // routed.
+        auto* stabilization = const_cast<Stabilization::Object*>(copied);
+        stabilization->pathOriginal = clip->stabilization->pathOriginal;
+        stabilization->pathStabilized = clip->stabilization->pathStabilized;
+        half->stabilization = stabilization;
+    }
+    for (const Effect::Object* effect : clip->effects)
+        if (const Effect::Object* copied = copyOf(effect))
+            half->effects.push_back(copied);
+
+    ClipTiming& first = found->second;
+    first.duration = position;
+    first.transitionHalf = 0;
+    first.fadeOutDuraion = 0;
+
+    ClipTiming second = t;
+    second.timestamp = t.timestamp + position;
+    second.sourcePosition = t.sourcePosition + position;
+    second.duration = t.duration - position;
+    second.fadeInDuraion = 0;
+    timeline->clips[half] = second;
+    return half;
+}
+
+void Controller::notify(const SplitRequest& request) {
+    const Timeline::Object* timeline = request.object;
+    if (!timelineIsOwned(timeline))
+        return;
+    const Timeline::Object old(*timeline);
+    Timeline::Object wanted(*timeline);
+
+    std::set<const Timeline::Clip*, ByTrack> queue(ByTrack{&old});
+    std::map<const Timeline::Clip*, long long> positions = request.splits;
+    std::map<const Timeline::Clip*, const Timeline::Clip*> halves;
+    for (const auto& entry : request.splits)
+        queue.insert(entry.first);
+
+    while (!queue.empty()) {
+        const Timeline::Clip* clip = *queue.begin();
+        queue.erase(queue.begin());
+        const auto timing = wanted.clips.find(clip);
+        if (timing == wanted.clips.end())
+            continue;
+        const long long position = positions.at(clip);
+        const bool asked = request.splits.count(clip) != 0 && old.canSplit(clip, position);
+        if (!asked && timing->second.track != TrackTypes::LinkedAudio)
+            continue;
+        const Timeline::Clip* half = singleSplit(&wanted, clip, position);
+        halves[clip] = half;
+
+        // A slave cut with its master follows the master's second half.
+        const auto link = old.links.find(clip);
+        if (link != old.links.end() && half != clip) {
+            const auto masterHalf = halves.find(link->second.master);
+            if (masterHalf != halves.end() && masterHalf->second != link->second.master) {
+                wanted.links[half] = Timeline::Link();
+                wanted.links[half].master = masterHalf->second;
+            }
+        }
+        for (const auto& [slave, slaveLink] : old.links) {
+            if (slaveLink.master != clip)
+                continue;
+            if (slaveLink.offset < position) {
+                positions[slave] = position - slaveLink.offset;
+                queue.insert(slave);
+            } else if (wanted.links.count(slave)) {
+                Timeline::Link& moved = wanted.links[slave];
+                moved.master = halves.at(clip);
+                moved.offset = slaveLink.offset - position;
+            }
+        }
+    }
+
+    processClipsAdded(timeline, &wanted);
+    processClipsChanges(timeline, &wanted);
+    commit(timeline, wanted);
+
+    std::vector<const Timeline::Clip*> selected;
+    for (const auto& [clip, half] : halves) {
+        selected.push_back(clip);
+        if (half != clip)
+            selected.push_back(half);
+    }
+    selectionEngine->select(timeline, selected);
+}
+
+}  // namespace Timeline
