@@ -19,13 +19,8 @@
 
 namespace Bundle {
 
-namespace {
-
-[[noreturn]] void fail(const QString& description) {
-    KORVEL_THROW(Korvel::Exception(), description.toStdString());
-}
-
-}  // namespace
+// Throws from the function that fails, which the exception records.
+#define FAIL_WITH(description) KORVEL_THROW(Korvel::Exception(), (description).toStdString())
 
 struct ZipWriter::Impl {
     explicit Impl(const QString& path) : path(path), temporary(path + QStringLiteral(".XXXXXX")) {
@@ -34,7 +29,7 @@ struct ZipWriter::Impl {
             QDir().mkpath(folder.absolutePath());
         LOG(INFO) << QStringLiteral("Create ZIP archive %1").arg(path).toStdString();
         if (!temporary.open())
-            fail(QStringLiteral("Can not create ZIP archive %1").arg(path));
+            FAIL_WITH(QStringLiteral("Can not create ZIP archive %1").arg(path));
         // The new file takes the place of the old one with the old one's
         // permissions; a first save gets the usual ones.
         const QFileInfo existing(path);
@@ -46,7 +41,7 @@ struct ZipWriter::Impl {
         zip.setFileNameCodec("UTF-8");
         zip.setUtf8Enabled(true);
         if (!zip.open(QuaZip::mdCreate))
-            fail(QStringLiteral("Can not create ZIP archive %1").arg(path));
+            FAIL_WITH(QStringLiteral("Can not create ZIP archive %1").arg(path));
     }
 
     ~Impl() {
@@ -60,7 +55,7 @@ struct ZipWriter::Impl {
             failed = true;
             const QString text = QStringLiteral("Can not open file %1 in archive %2 for writing").arg(name, path);
             LOG(INFO) << text.toStdString();
-            fail(text);
+            FAIL_WITH(text);
         }
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
@@ -68,28 +63,28 @@ struct ZipWriter::Impl {
             failed = true;
             const QString text = QStringLiteral("Can not open file %1 in archive %2 for writing").arg(name, path);
             LOG(INFO) << text.toStdString();
-            fail(text);
+            FAIL_WITH(text);
         }
         const qint64 written = entry.write(content);
         entry.close();
         if (written != content.size() || entry.getZipError() != ZIP_OK || zip.getZipError() != ZIP_OK) {
             failed = true;
-            fail(QStringLiteral("Can not write content to file %1 in archive %2").arg(name, path));
+            FAIL_WITH(QStringLiteral("Can not write content to file %1 in archive %2").arg(name, path));
         }
     }
 
     void commit() {
         if (committed)
-            fail(QStringLiteral("ZIP archive %1 is already complete").arg(path));
+            FAIL_WITH(QStringLiteral("ZIP archive %1 is already complete").arg(path));
         if (failed)
-            fail(QStringLiteral("Can not complete ZIP archive %1 after a failed write").arg(path));
+            FAIL_WITH(QStringLiteral("Can not complete ZIP archive %1 after a failed write").arg(path));
         failed = true;
         zip.close();
         if (zip.getZipError() != ZIP_OK || !temporary.flush() || ::fsync(temporary.handle()) != 0)
-            fail(QStringLiteral("Can not write ZIP archive %1").arg(path));
+            FAIL_WITH(QStringLiteral("Can not write ZIP archive %1").arg(path));
         ValidateBundle(temporary.fileName());
         if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-            fail(QStringLiteral("Can not replace %1 by the saved archive").arg(path));
+            FAIL_WITH(QStringLiteral("Can not replace %1 by the saved archive").arg(path));
         temporary.setAutoRemove(false);
         failed = false;
         committed = true;
