@@ -16,6 +16,9 @@
 #include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/ObjectStorage.h>
 
+#include <glog/logging.h>
+
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -60,6 +63,14 @@ void unpack(const QDir& work, const QString& input) {
 }
 
 }  // namespace
+
+// The description's queries want an application object; the readers' log
+// lines would only slow the runs down.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication application(*argc, *argv);
+    FLAGS_minloglevel = google::GLOG_FATAL;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir work;
