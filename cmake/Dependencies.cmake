@@ -1,13 +1,14 @@
 # Every outside library of the project, found once for all targets.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml Svg Test)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml XmlPatterns Svg Test)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem)
 find_package(glog REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
   libavformat libavcodec libavfilter libswscale libswresample libavutil)
+pkg_check_modules(QUAZIP REQUIRED IMPORTED_TARGET quazip)
 
 if(KORVEL_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -7,14 +7,12 @@
 // fixed content of FuzzContent is there too, so that image and blob
 // references of the seed documents decode.
 #include "FuzzContent.h"
+#include "FuzzGraph.h"
 #include "SampleGraph.h"
 
 #include <interface/Serialize/ArchiveIO.h>
 #include <interface/Serialize/LocalContentExtractor.h>
 #include <interface/Serialize/ObjectStorage.h>
-#include <interface/Serialize/Predeclare.h>
-#include <interface/Serialize/Resolver.h>
-#include <interface/Serialize/SerializerFake.h>
 #include <interface/Serialize/XmlArchive.h>
 
 #include <QtCore/QMap>
@@ -22,21 +20,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <typeinfo>
-
-namespace {
-
-// The sample classes do not own what they point to: delete every object of
-// the graph that was allocated on its own (not held by value).
-void deleteGraph(Serialize::ISerializable* root) {
-    Serialize::Resolver listed;
-    Serialize::Predeclarator header;
-    Serialize::SerializerFake(listed, header) & static_cast<const Serialize::ISerializable*>(root);
-    for (const auto& entry : header.predeclarations)
-        if (entry.poid.isNull())
-            delete listed.find(entry.oid);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const QMap<QString, QByteArray> fixed = FuzzContent::fixedContents();
@@ -48,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Serialize::LocalContentExtractor extractor(&contents);
     Serialize::ObjectStorage storage;
     try {
-        deleteGraph(Serialize::ReadArchive(end >= 0 ? input.left(end) : input, extractor, storage));
+        FuzzGraph::deleteGraph(Serialize::ReadArchive(end >= 0 ? input.left(end) : input, extractor, storage));
     } catch (const Serialize::ArchiveError&) {
     } catch (const std::domain_error&) {
     } catch (const std::bad_cast&) {

@@ -1,8 +1,8 @@
 #include <interface/Serialize/LocalContentExtractor.h>
 
+#include <interface/Serialize/ContentCoding.h>
 #include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/Types/Blob.h>
-#include <interface/Types/Image.h>
 
 namespace Serialize {
 
@@ -11,10 +11,7 @@ LocalContentExtractor::LocalContentExtractor(const QMap<QString, QByteArray>* co
 
 const Types::Image* LocalContentExtractor::GetImage(const QString& id) {
     const QByteArray* bytes = find(id);
-    QImage pixels;
-    if (!bytes || !pixels.loadFromData(*bytes, "PNG"))
-        return nullptr;
-    return new Types::Image(pixels);
+    return bytes ? DecodeImage(*bytes) : nullptr;
 }
 
 const Types::Blob* LocalContentExtractor::GetBlob(const QString& id) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <logic/Bundle/DescriptionParseRules.h>
+
+#include <memory>
+
+class QString;
+
+namespace Bundle {
+
+class IContentReader;
+class IContentWriter;
+
+// Writes the description file of a bundle: the root element with one
+// element that names the manifest and states the version. The writer's
+// exceptions pass through.
+void WriteVersionsFile(int version, const std::shared_ptr<IContentWriter>& writer, const DescriptionParseRules& rules);
+
+// Answers questions on a bundle's description file, reading it again for
+// each. Never throws and never logs: whatever can't be read (no description,
+// not XML, no such element or attribute) gives an empty answer.
+class BundleDescription {
+public:
+    BundleDescription(const std::shared_ptr<IContentReader>& reader, const DescriptionParseRules& rules);
+
+    // The stated version; 0 when there is none or it is not a decimal number.
+    int bundleVersion() const;
+    // The stated manifest; empty when there is none or the name leaves the
+    // bundle (see IsInsideName).
+    QString manifestFile() const;
+    // The first string of an XQuery over the description; empty when the
+    // query is not valid or has no answer.
+    QString DoQuery(const QString& query) const;
+
+private:
+    QString attribute(const QString& name) const;
+
+    std::shared_ptr<IContentReader> reader_;
+    DescriptionParseRules rules_;
+};
+
+}  // namespace Bundle

@@ -1,0 +1,57 @@
+// Writes the seed corpus of bundle_reader_fuzz into the folder given as the
+// only argument: project files of the sample classes with their images and
+// blobs, one without content, and one that states an older version.
+#include "FuzzContent.h"
+#include "SampleGraph.h"
+
+#include <logic/Bundle/BundleDescription.h>
+#include <logic/Bundle/ZipImpl/ZipWriter.h>
+#include <logic/State/ProjectFile.h>
+
+#include <interface/Types/Blob.h>
+#include <interface/Types/Image.h>
+#include <interface/Types/String.h>
+
+#include <QtCore/QDir>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+    bool saved = true;
+
+    const Types::String title(QStringLiteral("clip"));
+    Types::Image picture;
+    picture.loadFromData(FuzzContent::picturePng(), "PNG");
+    const Types::Blob data(QByteArray("\x00\x01 blob \xff", 9));
+    Sample::Media media;
+    media.title = &title;
+    media.picture = &picture;
+    media.thumbnail = &picture;
+    media.data = &data;
+    media.level = 0.25;
+    saved &= State::WriteBundle(folder.filePath(QStringLiteral("media.rmpj")), &media);
+
+    Sample::WorkedExample example;
+    saved &= State::WriteBundle(folder.filePath(QStringLiteral("scene.rmpj")), &example.scene);
+
+    Sample::Node first, second;
+    first.name = "first";
+    first.other = &second;
+    second.other = &first;
+    saved &= State::WriteBundle(folder.filePath(QStringLiteral("cycle.rmpj")), &first);
+
+    // The migration entry refuses it.
+    auto zip = std::make_shared<Bundle::ZipWriter>(folder.filePath(QStringLiteral("version-22.rmpj")));
+    Bundle::WriteVersionsFile(22, zip, createParseRules());
+    zip->AddContent(QStringLiteral("project.xml"), "<Archive/>");
+    zip->Commit();
+    return saved ? 0 : 1;
+}
