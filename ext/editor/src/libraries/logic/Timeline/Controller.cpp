@@ -91,7 +91,7 @@ void Controller::addRequested(Timeline::Object* timeline) {
             strays.push_back(slave);
     for (const Timeline::Clip* slave : strays)
         timeline->links.erase(slave);
-    mainLaidOut.erase(timeline);
+    laidOut.erase(timeline);
     indexes[timeline].sync(*timeline);
     timeline->selection = selectionEngine->provideSelection(timeline);
     TimelineView::addRequested(timeline);
@@ -119,7 +119,7 @@ void Controller::removeRequested(Timeline::Object* timeline) {
     timeline->clips.clear();
     timeline->links.clear();
     indexes.erase(timeline);
-    mainLaidOut.erase(timeline);
+    laidOut.erase(timeline);
     const Timeline::Object empty;
     processClipsRemoved(&old, &empty);
 
@@ -271,8 +271,8 @@ void Controller::commit(const Timeline::Object* timeline, Timeline::Object& want
     selectionEngine->verify(timeline, &wanted);
     // Leaves the state before the change in `wanted`.
     TimelineView::changeRequested(owned, &wanted);
-    // Only a pass of the rules over the whole change lays the main video track out.
-    mainLaidOut.erase(timeline);
+    // Only a pass of the rules over the whole change tells which tracks stand laid out.
+    laidOut.erase(timeline);
     applied(timeline);
     processClipsRemoved(&wanted, owned);
 }

@@ -160,9 +160,9 @@ private:
         Timeline::Object* wanted;
         // Of the wanted state, as of its last sync.
         ClipIndex index;
-        // Whether the main video track stands laid out: in `current` at
-        // first, in `wanted` once the pass laid it out.
-        bool mainLaidOut;
+        // The tracks that stand laid out: in `current` at first, then in
+        // `wanted` as the pass lays tracks out.
+        std::set<TrackTypes::TrackType> laidOut;
     };
 
     // Applies an edited copy of an owned timeline as the owner, without the
@@ -190,6 +190,11 @@ private:
     void sortBehind(Timeline::Object& wanted, const Timeline::Clip* clip);
     void updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context);
     void layOutMainVideo(Timeline::Object& wanted, LayoutContext& context);
+    // The clips of a track that a layout must visit: all of them, unless
+    // the pass found the track laid out and the main video track as it was,
+    // when only the clips whose timing or link the pass changed.
+    std::vector<const Timeline::Clip*> clipsToLayOut(const Timeline::Object& wanted, TrackTypes::TrackType track,
+                                                      const LayoutContext& context) const;
     void updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context);
     // `chain` holds the masters being aligned, so that a cycle ends.
     void alignSlaves(Timeline::Object& wanted, const Timeline::Clip* master, LayoutContext& context,
@@ -197,10 +202,10 @@ private:
     // Brings the index of an owned timeline up to date with its state.
     void applied(const Timeline::Object* timeline);
 
-    // The index of each owned timeline, and those whose main video track
-    // the rules laid out last.
+    // The index of each owned timeline, and the tracks of each that the
+    // rules laid out last, against its main video track as it stands.
     std::map<const Timeline::Object*, ClipIndex> indexes;
-    std::set<const Timeline::Object*> mainLaidOut;
+    std::map<const Timeline::Object*, std::set<TrackTypes::TrackType>> laidOut;
     Pass* pass_ = nullptr;
     // Owned through the controller's clip view, one engine per clip.
     std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;

@@ -112,7 +112,9 @@ void mirror(Timeline::ClipTiming& slave, const Timeline::ClipTiming& master) {
 
 void Controller::processClipsChanges(const Timeline::Object* current, Timeline::Object* wanted) {
     const auto index = indexes.find(current);
-    Pass pass{current, wanted, index != indexes.end() ? index->second : ClipIndex(), mainLaidOut.count(current) != 0};
+    const auto laid = laidOut.find(current);
+    Pass pass{current, wanted, index != indexes.end() ? index->second : ClipIndex(),
+              laid != laidOut.end() ? laid->second : std::set<TrackTypes::TrackType>()};
     Pass* const outer = std::exchange(pass_, &pass);
     dropStrayLinks(*current, *wanted);
     refuseCycles(*current, *wanted);
@@ -134,9 +136,8 @@ void Controller::processClipsChanges(const Timeline::Object* current, Timeline::
         handleClipRemoved(wanted, clip);
     dropEmptyTrackMarks(*wanted);
     pass_ = outer;
-    // Every change of the main video track lays it out.
-    if (pass.mainLaidOut)
-        mainLaidOut.insert(current);
+    if (indexes.count(current))
+        laidOut[current] = std::move(pass.laidOut);
 }
 
 void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* clip) {
@@ -229,10 +230,16 @@ void Controller::handleClipInserted(Timeline::Object* wanted, const Timeline::Cl
         sortBehind(*wanted, clip);
         updateLayout(wanted, TrackTypes::MainVideo);
         return;
-    default:
-        updateLayout(wanted, timing.track);
-        Util::updateLevels(wanted, clip);
+    default: {
+        const TrackTypes::TrackType track = timing.track;
+        updateLayout(wanted, track);
+        const LayoutContext context(*wanted, pass_);
+        std::vector<const Timeline::Clip*> members;
+        for (auto it = context.index().trackBegin(track); it != context.index().trackEnd(track); ++it)
+            members.push_back(std::get<2>(it->first));
+        Util::updateLevels(wanted, clip, members);
         return;
+    }
     }
 }
 

@@ -92,8 +92,7 @@ void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType tr
         if (!index.onMainVideo())
             return;
         const long long end = index.mainEnd();
-        for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it) {
-            const Timeline::Clip* clip = clipOf(it->first);
+        for (const Timeline::Clip* clip : clipsToLayOut(wanted, track, context)) {
             const long long start = state.clips.at(clip).timestamp;
             assign(wanted, clip, &Timeline::ClipTiming::timestamp,
                    std::max(0LL, std::min(start, end - Clip::MIN_DURATION)));
@@ -101,6 +100,8 @@ void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType tr
             if (track == TrackTypes::OverlayVideo)
                 alignSlaves(wanted, clip, context, chain);
         }
+        if (pass_ && pass_->wanted == &wanted)
+            pass_->laidOut.insert(track);
         return;
     }
     default:
@@ -125,7 +126,8 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
     long long position = 0;
     long long enteringHalf = 0;
     int level = 0;
-    if (pass_ && pass_->wanted == &wanted && pass_->mainLaidOut) {
+    const bool inPass = pass_ && pass_->wanted == &wanted;
+    if (inPass && pass_->laidOut.count(TrackTypes::MainVideo)) {
         const auto changes = mainTrackChanges(*pass_->current, wanted);
         if (!changes)
             return;
@@ -162,8 +164,44 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
         position += t.duration;
         alignSlaves(wanted, clip, context, chain);
     }
-    if (pass_ && pass_->wanted == &wanted)
-        pass_->mainLaidOut = true;
+    if (!inPass)
+        return;
+    // The other tracks were laid out against the main video track as it was.
+    if (mainTrackChanges(*pass_->current, wanted))
+        pass_->laidOut.clear();
+    pass_->laidOut.insert(TrackTypes::MainVideo);
+}
+
+std::vector<const Timeline::Clip*> Controller::clipsToLayOut(const Timeline::Object& wanted, TrackTypes::TrackType track,
+                                                             const LayoutContext& context) const {
+    std::vector<const Timeline::Clip*> clips;
+    const ClipIndex& index = context.index();
+    if (!pass_ || pass_->wanted != &wanted || !pass_->laidOut.count(track) ||
+        mainTrackChanges(*pass_->current, wanted)) {
+        for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it)
+            clips.push_back(clipOf(it->first));
+        return clips;
+    }
+    const Timeline::Object& current = *pass_->current;
+    using Clips = decltype(current.clips);
+    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto*, const auto* now) {
+        if (now && now->track == track)
+            clips.push_back(clip);
+    });
+    using Links = decltype(current.links);
+    Links::forEachDifference(current.links, wanted.links, [&](const Timeline::Clip* slave, const auto*, const auto*) {
+        const auto found = wanted.clips.find(slave);
+        if (found != wanted.clips.end() && found->second.track == track)
+            clips.push_back(slave);
+    });
+    // In the track's order, each once.
+    const auto placed = [&](const Timeline::Clip* clip) {
+        const Timeline::ClipTiming& timing = wanted.clips.at(clip);
+        return Placement{timing.track, timing.timestamp, clip};
+    };
+    std::sort(clips.begin(), clips.end(), [&](auto* a, auto* b) { return placed(a) < placed(b); });
+    clips.erase(std::unique(clips.begin(), clips.end()), clips.end());
+    return clips;
 }
 
 void Controller::updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Timeline {
 class Clip;
 class Object;
@@ -13,5 +15,8 @@ namespace Timeline::Util {
 // overlay video, second audio, titles and main audio tracks have levels;
 // for a clip on another track, or not on the timeline, nothing changes.
 void updateLevels(Timeline::Object* timeline, const Timeline::Clip* clip);
+// The same, given the clips of the clip's track.
+void updateLevels(Timeline::Object* timeline, const Timeline::Clip* clip,
+                  const std::vector<const Timeline::Clip*>& track);
 
 }  // namespace Timeline::Util
