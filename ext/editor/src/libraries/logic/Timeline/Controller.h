@@ -18,6 +18,9 @@
 namespace Media {
 class File;
 }
+namespace Types {
+class String;
+}
 
 namespace Timeline {
 
@@ -180,6 +183,9 @@ private:
     ClipEngine& engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
                        const Timeline::ClipTiming& timing);
     void cleanup(const Media::File* file);
+    // A new file of the path handed to the media controller, first in the
+    // timeline's batch of added files.
+    const Media::File* addPendingFile(const Timeline::Object* timeline, const Types::String* path);
     // A clip changed from one file to another (either may be null).
     void moveFileUse(const Media::File* from, const Media::File* to);
     // The clip's track on its own timeline; None when it is on none.

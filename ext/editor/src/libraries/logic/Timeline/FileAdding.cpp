@@ -41,11 +41,7 @@ void Controller::notify(const FileAddRequest& request) {
     const Timeline::Object* timeline = request.object;
     if (!timelineIsOwned(timeline))
         return;
-    auto* file = new Media::File;
-    file->path = request.path;
-    file->isOpening = true;
-    pendingFiles.push_back(file);
-    fileEngine->addFile(file, timeline);
+    const Media::File* file = addPendingFile(timeline, request.path);
     if (request.track != TrackTypes::None)
         requestedTracks[file] = {request.track, 0};
     requestedPositions[file] = request.position;

@@ -109,16 +109,21 @@ void Controller::notify(const ClipAddRequest& request) {
     const Timeline::Object* timeline = request.object;
     if (!timelineIsOwned(timeline))
         return;
-    auto* file = new Media::File;
-    file->path = request.path;
-    file->isOpening = true;
-    // Pending before the add: a file that opens at once finds its batch.
-    pendingFiles.push_back(file);
-    fileEngine->addFile(file, timeline);
+    const Media::File* file = addPendingFile(timeline, request.path);
     requestedTracks[file] = {request.track, request.trackLevel};
     requestedPositions[file] = request.position;
     if (request.select)
         filesToSelect.push_back(file);
+}
+
+const Media::File* Controller::addPendingFile(const Timeline::Object* timeline, const Types::String* path) {
+    auto* file = new Media::File;
+    file->path = path;
+    file->isOpening = true;
+    // Pending before the add: a file that opens at once finds its batch.
+    pendingFiles.push_back(file);
+    fileEngine->addFile(file, timeline);
+    return file;
 }
 
 }  // namespace Timeline
