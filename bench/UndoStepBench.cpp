@@ -1,6 +1,7 @@
 // What one undo step costs: a one-clip change (a title moved by 100 ms, a
 // clip's volume) recorded by the project state controller on timelines of
-// 100 to 10,000 clips, and its undo and redo. The counters give the heap
+// 100 to 10,000 clips, and its undo and redo. The time includes the
+// timeline controller's editing rules for the edit, the undo and the redo. The counters give the heap
 // that the recorded step keeps; both should grow with the change, not with
 // the timeline.
 #include "HeapCounter.h"
@@ -93,17 +94,18 @@ void runStep(benchmark::State& bench, bool clipChange) {
     const Timeline::Clip* title = picks.front();
     const Timeline::Clip* last = picks.back();
 
-    std::size_t kept = 0;
+    // Signed: an edit may free shared chunks it took out of sharing before.
+    long long kept = 0;
     long long steps = 0;
     long long shift = 100;
     for (auto _ : bench) {
-        const std::size_t before = HeapCounter::InUse();
+        const long long before = static_cast<long long>(HeapCounter::InUse());
         if (clipChange)
             editor.editClip(last, [&](Timeline::Clip& c) { c.volume = c.volume == 100 ? 50 : 100; });
         else
             editor.edit(timeline, [&](Timeline::Object& w) { w.clips[title].timestamp += shift; });
         controller.commitScheduledCommands();
-        kept += HeapCounter::InUse() - before;
+        kept += static_cast<long long>(HeapCounter::InUse()) - before;
         ++steps;
         editor.undo(timeline);
         editor.redo(timeline);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -174,7 +175,6 @@ TEST_P(StateUndoTest, UndoAndRedoRestoreTheStatesAroundTheChange) {
     EXPECT_EQ(describe(timeline), before);
     EXPECT_FALSE(state.canUndo);
     EXPECT_TRUE(state.canRedo);
-    EXPECT_FALSE(controller.undoStack(timeline)->currentStack()->canRedo() && state.canUndo);
 
     states.redo(timeline);
     EXPECT_EQ(describe(timeline), after);
@@ -295,7 +295,7 @@ TEST_F(StateControllerTest, ATimelineFollowedLateUndoesChangesOfItsOlderClips) {
     EXPECT_EQ(describe(timeline), before);
 }
 
-TEST_F(StateControllerTest, SaveFailureIsReportedAndNamesTheText) {
+TEST_F(StateControllerTest, AFailedSaveKeepsTheFileAndLeavesTheProjectUnsaved) {
     const QString path = dir.filePath(QStringLiteral("p.rmpj"));
     states.save(timeline, Types::String(path));
     ASSERT_TRUE(state.isSaved);
@@ -309,8 +309,29 @@ TEST_F(StateControllerTest, SaveFailureIsReportedAndNamesTheText) {
     });
     turn();
     EXPECT_FALSE(state.isSaved);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
     states.save(timeline, Types::String(path));
     EXPECT_FALSE(state.isSaved) << "a failed save counted as saved";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
+}
+
+TEST_F(StateControllerTest, PrepareAndReadyLeaveAnEmptySavedProjectWithoutHistory) {
+    requester.changeClip(clip('B'), [](Timeline::Clip& c) { c.volume = 10; });
+    turn();
+    ASSERT_TRUE(state.canUndo);
+    states.prepare(timeline);
+    EXPECT_TRUE(std::as_const(timeline->clips).empty());
+    states.ready(timeline);
+    EXPECT_FALSE(state.canUndo);
+    EXPECT_FALSE(state.canRedo);
+    EXPECT_TRUE(state.isSaved);
+    EXPECT_TRUE(state.isAutoSaved);
+    EXPECT_EQ(state.savePath, nullptr);
+    EXPECT_EQ(controller.undoStack(timeline)->count(), 0);
 }
 
 TEST_F(StateControllerTest, RemovingTheTimelineLeavesStateObjectsWithoutTarget) {
