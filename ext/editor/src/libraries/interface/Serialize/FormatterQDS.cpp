@@ -90,20 +90,20 @@ public:
         for (int i = 0; i < size; ++i) {
             const char16_t c = chars[i].unicode();
             if (c < 0x80) {
-                putAscii(out, c);
+                putAscii(out, c, value);
             } else if (c < 0x800) {
                 out.put(char(0xC0 | (c >> 6)));
                 out.put(char(0x80 | (c & 0x3F)));
             } else if (QChar::isSurrogate(c)) {
                 if (!QChar::isHighSurrogate(c) || i + 1 == size || !chars[i + 1].isLowSurrogate())
-                    refuse(c);
+                    refuse(c, element_, value);
                 const char32_t code = QChar::surrogateToUcs4(c, chars[++i].unicode());
                 out.put(char(0xF0 | (code >> 18)));
                 out.put(char(0x80 | ((code >> 12) & 0x3F)));
                 out.put(char(0x80 | ((code >> 6) & 0x3F)));
                 out.put(char(0x80 | (code & 0x3F)));
             } else if (c >= 0xFFFE) {
-                refuse(c);
+                refuse(c, element_, value);
             } else {
                 out.put(char(0xE0 | (c >> 12)));
                 out.put(char(0x80 | ((c >> 6) & 0x3F)));
@@ -121,7 +121,7 @@ private:
         out.put('"');
     }
 
-    void putAscii(Appender& out, char16_t c) const {
+    void putAscii(Appender& out, char16_t c, const QString& value) const {
         switch (c) {
         case '&': out.put("&amp;"); break;
         case '<': out.put("&lt;"); break;
@@ -132,16 +132,36 @@ private:
         case '\t': out.put("&#9;"); break;
         default:
             if (c < 0x20)
-                refuse(c);
+                refuse(c, element_, value);
             out.put(char(c));
         }
     }
 
-    [[noreturn]] void refuse(char32_t code) const {
+    // Names the character, the element and the text, with each character
+    // that XML cannot carry shown as its code in angle brackets.
+    [[noreturn]] static void refuse(char32_t code, std::string_view element, const QString& value) {
+        QString shown;
+        for (int i = 0; i < value.size(); ++i) {
+            const char16_t unit = value[i].unicode();
+            const bool pair = QChar::isHighSurrogate(unit) && i + 1 < value.size() && value[i + 1].isLowSurrogate();
+            if (pair) {
+                shown += value.midRef(i, 2);
+                ++i;
+            } else if ((unit < 0x20 && unit != '\n' && unit != '\r' && unit != '\t') || unit >= 0xFFFE ||
+                       QChar::isSurrogate(unit)) {
+                shown += QStringLiteral("<%1>").arg(codeText(unit));
+            } else {
+                shown += value[i];
+            }
+        }
+        throw ArchiveError("The archive cannot hold the character " + codeText(code).toStdString() + " in \"" +
+                           std::string(element) + "\" of the text \"" + shown.toStdString() + "\"");
+    }
+
+    static QString codeText(char32_t code) {
         char text[16];
         std::snprintf(text, sizeof text, "U+%04X", unsigned(code));
-        throw ArchiveError("The archive cannot hold the character " + std::string(text) + " in \"" +
-                           std::string(element_) + "\"");
+        return QString::fromLatin1(text);
     }
 
     QByteArray& bytes_;

@@ -203,15 +203,19 @@ TEST_F(FormatterQDSTest, CharactersXmlCannotCarryAreRefusedBeforeTheElement) {
     struct Case {
         QString text;
         const char* code;
+        // The text as the error names it.
+        const char* shown;
     };
     const Case cases[] = {
-        {QString(QChar(0x01)), "U+0001"},
-        {QStringLiteral("a") + QChar(0x1F), "U+001F"},
-        {QString(QChar(0xFFFE)), "U+FFFE"},
-        {QString(QChar(0xFFFF)), "U+FFFF"},
-        {QString(QChar(0xD800)), "U+D800"},
-        {QString(QChar(0xD83D)) + QChar('x'), "U+D83D"},
-        {QString(QChar(0xDE00)) + QChar(0xD83D), "U+DE00"},
+        {QString(QChar(0x01)), "U+0001", "<U+0001>"},
+        {QStringLiteral("Road") + QChar(0x1F) + QStringLiteral("trip\n"), "U+001F", "Road<U+001F>trip\n"},
+        {QString(QChar(0xFFFE)), "U+FFFE", "<U+FFFE>"},
+        {QString(QChar(0xFFFF)), "U+FFFF", "<U+FFFF>"},
+        {QString(QChar(0xD800)), "U+D800", "<U+D800>"},
+        {QString(QChar(0xD83D)) + QChar('x'), "U+D83D", "<U+D83D>x"},
+        // A whole pair stays as it is.
+        {QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0x02), "U+0002", "\xF0\x9F\x98\x80<U+0002>"},
+        {QString(QChar(0xDE00)) + QChar(0xD83D), "U+DE00", "<U+DE00><U+D83D>"},
     };
     const ObjectId id(1);
     for (const Case& c : cases) {
@@ -224,7 +228,7 @@ TEST_F(FormatterQDSTest, CharactersXmlCannotCarryAreRefusedBeforeTheElement) {
                 ADD_FAILURE() << "no error for " << c.code;
             } catch (const ArchiveError& error) {
                 EXPECT_EQ(error.what(), "The archive cannot hold the character " + std::string(c.code) +
-                                            " in \"title\"");
+                                            " in \"title\" of the text \"" + c.shown + "\"");
             }
             out.write(Name{"after"});
             out.write(true);

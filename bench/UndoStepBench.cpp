@@ -1,0 +1,136 @@
+// What one undo step costs: a one-clip change (a title moved by 100 ms, a
+// clip's volume) recorded by the project state controller on timelines of
+// 100 to 10,000 clips, and its undo and redo. The time includes the
+// timeline controller's editing rules for the edit, the undo and the redo. The counters give the heap
+// that the recorded step keeps; both should grow with the change, not with
+// the timeline.
+#include "HeapCounter.h"
+
+#include <logic/State/Controller.h>
+#include <logic/Timeline/Controller.h>
+
+#include <interface/State/Object.h>
+#include <interface/State/View.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class Editor : public Timeline::View, public State::View<Timeline::Object> {
+public:
+    Editor() : PubSub::Agent("Editor") {}
+    void add(Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doAdd(timeline, false); }
+    void follow(State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
+    }
+    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
+        auto chain = timelineChange(timeline);
+        edit(*chain);
+    }
+    void editClip(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit) {
+        auto chain = Message::View<Timeline::Clip>::change(clip);
+        edit(*chain);
+    }
+};
+
+// Main clips with linked audio and a title on every fourth main clip.
+std::vector<const Timeline::Clip*> fill(Timeline::Object& timeline, long long count) {
+    std::vector<const Timeline::Clip*> titles;
+    std::vector<const Timeline::Clip*> mains;
+    const long long length = 3000;
+    for (long long i = 0; mains.size() * 2 + titles.size() < std::size_t(count); ++i) {
+        auto* video = new Timeline::Clip;
+        video->type = Timeline::Clip::Video;
+        video->sourceDuration = 60000;
+        Timeline::ClipTiming& timing = timeline.clips[video];
+        timing.track = TrackTypes::MainVideo;
+        timing.trackLevel = int(i);
+        timing.timestamp = i * length;
+        timing.duration = length;
+        timing.sourceDuration = 60000;
+        auto* audio = new Timeline::Clip;
+        audio->type = Timeline::Clip::Audio;
+        audio->sourceDuration = 60000;
+        timeline.clips[audio] = timing;
+        timeline.clips[audio].track = TrackTypes::LinkedAudio;
+        timeline.links[audio].master = video;
+        mains.push_back(video);
+        if (i % 4 == 0) {
+            auto* title = new Timeline::Clip;
+            title->type = Timeline::Clip::Overlay;
+            title->sourceDuration = 60000;
+            Timeline::ClipTiming& t = timeline.clips[title];
+            t.track = TrackTypes::Titles;
+            t.timestamp = i * length + 500;
+            t.duration = 1000;
+            timeline.links[title].master = video;
+            timeline.links[title].offset = 500;
+            titles.push_back(title);
+        }
+    }
+    titles.push_back(mains.back());
+    return titles;
+}
+
+void runStep(benchmark::State& bench, bool clipChange) {
+    Timeline::Controller timelines;
+    State::Controller controller(false, QStringLiteral("rmpj"), QDir::tempPath());
+    Editor editor;
+    auto* timeline = new Timeline::Object;
+    const std::vector<const Timeline::Clip*> picks = fill(*timeline, bench.range(0));
+    editor.add(timeline);
+    State::Object<Timeline::Object> state;
+    state.target = timeline;
+    editor.follow(&state);
+    const Timeline::Clip* title = picks.front();
+    const Timeline::Clip* last = picks.back();
+
+    // Signed: an edit may free shared chunks it took out of sharing before.
+    long long kept = 0;
+    long long steps = 0;
+    long long shift = 100;
+    for (auto _ : bench) {
+        const long long before = static_cast<long long>(HeapCounter::InUse());
+        if (clipChange)
+            editor.editClip(last, [&](Timeline::Clip& c) { c.volume = c.volume == 100 ? 50 : 100; });
+        else
+            editor.edit(timeline, [&](Timeline::Object& w) { w.clips[title].timestamp += shift; });
+        controller.commitScheduledCommands();
+        kept += static_cast<long long>(HeapCounter::InUse()) - before;
+        ++steps;
+        editor.undo(timeline);
+        editor.redo(timeline);
+        shift = -shift;
+    }
+    bench.counters["bytes_per_step"] = double(kept) / double(steps);
+    bench.counters["clips"] = double(timeline->clips.size());
+}
+
+void BM_UndoStepMove(benchmark::State& bench) {
+    runStep(bench, false);
+}
+
+void BM_UndoStepClipVolume(benchmark::State& bench) {
+    runStep(bench, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_UndoStepMove)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStepClipVolume)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+namespace Media {
+class File;
+}
+namespace Timeline {
+class Clip;
+class Object;
+}  // namespace Timeline
+
+namespace State {
+
+// The clips and media files that undo steps may need again, named by ids
+// that never change: a clip is live while it is on its timeline and kept as
+// its archive (with its parts, images and blobs) after it left; a media file
+// likewise while no clip of the timeline uses it. Undo commands name clips
+// only by id, never by pointer. GUI thread only.
+class ClipMemory {
+public:
+    ClipMemory();
+    ~ClipMemory();
+    ClipMemory(const ClipMemory&) = delete;
+    ClipMemory& operator=(const ClipMemory&) = delete;
+
+    // The clip's id, registering the live clip under the next id (from 1)
+    // the first time it is named, whenever it joined its timeline.
+    long long idOf(const Timeline::Clip* clip);
+    // The live clip of the id; null while it is archived or unknown.
+    const Timeline::Clip* clipOf(long long id) const;
+
+    // Keeps a clip that leaves its timeline: its archive without the
+    // timeline, and its media file by file id (archived as well while the
+    // file is still alive). Call while the clip and its parts exist.
+    void archive(const Timeline::Clip* clip);
+    // No clip of its timeline uses the file any more: it is kept as its
+    // archive only. Call before the file is deleted.
+    void fileLeft(const Media::File* file);
+
+    // A new clip read from the archive of `id`, bound to `timeline`, with its
+    // media file (the live one, or one read once from its archive and shared
+    // by every clip raised after). The clip becomes the id's live clip; the
+    // caller hands it to the timeline's owner. Null for an id that is live
+    // or unknown.
+    Timeline::Clip* raise(long long id, const Timeline::Object* timeline);
+
+    // The bytes of the archives kept.
+    long long archivedBytes() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace State

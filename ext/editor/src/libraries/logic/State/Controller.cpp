@@ -1,0 +1,454 @@
+#include "logic/State/Controller.h"
+
+#include "logic/State/ClipCommand.h"
+#include "logic/State/ClipMemory.h"
+#include "logic/State/Dump.h"
+#include "logic/State/Engine.h"
+#include "logic/State/ReorderCommand.h"
+#include "logic/State/SaveError.h"
+#include "logic/State/TimelineDiff.h"
+#include "logic/State/TrackStateCommand.h"
+
+#include <interface/Selection/Set.h>
+#include <interface/State/Object.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Types/String.h>
+#include <util/KUndoStack.h>
+#include <util/Scheduler.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+
+#include <glog/logging.h>
+
+#include <exception>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace State {
+
+namespace {
+
+using StateObject = State::Object<Timeline::Object>;
+using StateView = Message::View<StateObject>;
+using TimelineView = Message::View<Timeline::Object>;
+using ClipView = Message::View<Timeline::Clip>;
+using SelectionView = Message::View<Selection::Set<Timeline::Clip>>;
+
+// Sets a flag for a scope.
+class Applying {
+public:
+    explicit Applying(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Applying() { flag_ = false; }
+    Applying(const Applying&) = delete;
+    Applying& operator=(const Applying&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// What the undo of a clip change puts back; the rest (place, file, name,
+// preview, type, media track, source) stays the live clip's.
+template <class C>
+auto undoableParts(C& c) {
+    return std::tie(c.overlay, c.enabled, c.volume, c.volumeNormalize, c.volumeEnvelope, c.cropEnvelope,
+                    c.moveEnvelope, c.transition, c.effects, c.rhythm, c.stabilization);
+}
+
+}  // namespace
+
+struct Controller::Impl {
+    struct Followed {
+        std::unique_ptr<Engine> engine;
+        int slot = 0;
+        std::set<const StateObject*> bound;
+        // What the state objects point to.
+        Types::String savePath;
+        Types::String autoSavePath;
+    };
+
+    explicit Impl(Controller* owner) : commitScheduler(owner, &Controller::commitScheduledCommands, 0) {}
+
+    Followed* find(const Timeline::Object* timeline) {
+        const auto found = followed.find(timeline);
+        return found == followed.end() ? nullptr : &found->second;
+    }
+
+    int freeSlot() const {
+        std::set<int> used;
+        for (const auto& entry : followed)
+            used.insert(entry.second.slot);
+        int slot = 0;
+        while (used.count(slot))
+            ++slot;
+        return slot;
+    }
+
+    Engine::Places places;
+    std::map<const Timeline::Object*, Followed> followed;
+    ClipMemory memory;
+    bool applying = false;
+    Korvel::Util::Scheduler<Controller> commitScheduler;
+};
+
+Controller::Controller(bool autosave, const QString& extension, const QString& folder)
+    : PubSub::Agent("State::Controller"), impl_(std::make_unique<Impl>(this)) {
+    impl_->places = {extension, folder};
+    StateView::owner.adder.subscribeAll(StateView::typeName());
+    if (autosave) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &Controller::periodic);
+        timer->start(100);
+    }
+}
+
+Controller::~Controller() {
+    // The commands go before the memory they name clips in.
+    for (auto& entry : impl_->followed)
+        entry.second.engine.reset();
+}
+
+KUndoStack* Controller::undoStack(const Timeline::Object* timeline) {
+    Impl::Followed* followed = impl_->find(timeline);
+    return followed ? &followed->engine->undoStack() : nullptr;
+}
+
+long long Controller::archivedBytes() const {
+    return impl_->memory.archivedBytes();
+}
+
+void Controller::commitScheduledCommands() {
+    for (auto& [timeline, followed] : impl_->followed) {
+        if (!followed.engine->hasPending())
+            continue;
+        Applying applying(impl_->applying);
+        followed.engine->commitPending();
+        updateState(timeline);
+    }
+    emit commited();
+}
+
+QUndoCommand* Controller::scheduledCommand(const Timeline::Object* timeline) {
+    bool created = false;
+    QUndoCommand* command = impl_->find(timeline)->engine->scheduledCommand(&created);
+    if (created)
+        impl_->commitScheduler.schedule();
+    return command;
+}
+
+void Controller::markAsDirty(const Timeline::Object* timeline) {
+    if (Impl::Followed* followed = impl_->find(timeline)) {
+        followed->engine->markAsDirty();
+        updateState(timeline);
+    }
+}
+
+void Controller::updateState(const Timeline::Object* timeline) {
+    Impl::Followed* followed = impl_->find(timeline);
+    if (!followed)
+        return;
+    const Engine& engine = *followed->engine;
+    followed->savePath = Types::String(engine.savePath());
+    followed->autoSavePath = Types::String(engine.autoSavePath());
+    for (const StateObject* object : followed->bound) {
+        StateObject wanted(*object);
+        wanted.target = timeline;
+        wanted.savePath = engine.savePath().isEmpty() ? nullptr : &followed->savePath;
+        wanted.autoSavePath = engine.autoSavePath().isEmpty() ? nullptr : &followed->autoSavePath;
+        wanted.canUndo = engine.canUndo();
+        wanted.canRedo = engine.canRedo();
+        wanted.canPaste = false;
+        wanted.isSaved = engine.isSaved();
+        wanted.isAutoSaved = engine.isAutoSaved();
+        if (wanted != *object)
+            StateView::doChange(object, &wanted);
+    }
+}
+
+void Controller::follow(const Timeline::Object* timeline) {
+    Impl::Followed& followed = impl_->followed[timeline];
+    followed.slot = impl_->freeSlot();
+    followed.engine = std::make_unique<Engine>(timeline, followed.slot, impl_->places);
+    followed.engine->findAutoSave();
+    timelineObserve(timeline);
+    videoObserve(timeline);
+    audioObserve(timeline);
+    PubSub::Subscriber<SaveLoad<Timeline::Object>, UndoRedo<Timeline::Object>, CopyPaste<Timeline::Object>,
+                       Transaction<Timeline::Object>>::subscribe(timeline);
+}
+
+void Controller::addRequested(StateObject* object) {
+    if (!object->target)
+        return;
+    if (!impl_->find(object->target))
+        follow(object->target);
+    Impl::Followed& followed = *impl_->find(object->target);
+    followed.bound.insert(object);
+    const Engine& engine = *followed.engine;
+    followed.savePath = Types::String(engine.savePath());
+    followed.autoSavePath = Types::String(engine.autoSavePath());
+    object->savePath = engine.savePath().isEmpty() ? nullptr : &followed.savePath;
+    object->autoSavePath = engine.autoSavePath().isEmpty() ? nullptr : &followed.autoSavePath;
+    object->canUndo = engine.canUndo();
+    object->canRedo = engine.canRedo();
+    object->canPaste = false;
+    object->isSaved = engine.isSaved();
+    object->isAutoSaved = engine.isAutoSaved();
+    StateView::addRequested(object);
+}
+
+void Controller::changeRequested(StateObject*, StateObject*) {}
+
+void Controller::removeRequested(StateObject* object) {
+    if (Impl::Followed* followed = impl_->find(object->target))
+        followed->bound.erase(object);
+    StateView::removeRequested(object);
+}
+
+void Controller::notify(const SaveLoad<Timeline::Object>& request) {
+    const Timeline::Object* timeline = request.object;
+    Impl::Followed* followed = impl_->find(timeline);
+    if (!followed)
+        return;
+    commitScheduledCommands();
+    Engine& engine = *followed->engine;
+    switch (request.operation) {
+    case SaveLoad<Timeline::Object>::Save:
+        if (request.path)
+            save(timeline, *request.path);
+        break;
+    case SaveLoad<Timeline::Object>::Prepare: {
+        engine.startTransaction();
+        updateState(timeline);
+        const Timeline::Object empty;
+        {
+            auto wanted = timelineChange(timeline);
+            static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(empty);
+            static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(empty);
+            wanted->clips.clear();
+            wanted->links.clear();
+            wanted->hiddenTracks.clear();
+            wanted->mutedTracks.clear();
+        }
+        break;
+    }
+    case SaveLoad<Timeline::Object>::Ready:
+        commitScheduledCommands();
+        engine.commitTransaction();
+        engine.flushUndoStack();
+        engine.changeSaveState(QString(), true, true);
+        updateState(timeline);
+        break;
+    case SaveLoad<Timeline::Object>::Flush:
+        engine.flush();
+        break;
+    default:
+        break;
+    }
+}
+
+void Controller::notify(const UndoRedo<Timeline::Object>& request) {
+    Impl::Followed* followed = impl_->find(request.object);
+    if (!followed)
+        return;
+    commitScheduledCommands();
+    if (request.operation == UndoRedo<Timeline::Object>::Undo)
+        followed->engine->undo();
+    else if (request.operation == UndoRedo<Timeline::Object>::Redo)
+        followed->engine->redo();
+    updateState(request.object);
+}
+
+void Controller::notify(const CopyPaste<Timeline::Object>&) {
+    // The clipboard is not kept by this controller.
+}
+
+void Controller::notify(const Transaction<Timeline::Object>& request) {
+    Impl::Followed* followed = impl_->find(request.object);
+    if (!followed)
+        return;
+    commitScheduledCommands();
+    Engine& engine = *followed->engine;
+    switch (request.operation) {
+    case Transaction<Timeline::Object>::Start: engine.startTransaction(); break;
+    case Transaction<Timeline::Object>::Commit: engine.commitTransaction(); break;
+    case Transaction<Timeline::Object>::Rollback: engine.rollbackTransaction(); break;
+    default: break;
+    }
+    updateState(request.object);
+}
+
+void Controller::save(const Timeline::Object* timeline, const QString& path) {
+    try {
+        impl_->find(timeline)->engine->save(path);
+    } catch (const SaveError& error) {
+        LOG(ERROR) << error.what();
+        const Types::String title(tr("Can not save project file"));
+        const Types::String text(tr("<p>Can not save project on path</p><p>%1</p><p>%2</p>")
+                                     .arg(path.toHtmlEscaped(), QString::fromStdString(error.what()).toHtmlEscaped()));
+        fault(&title, &text);
+    }
+    updateState(timeline);
+}
+
+void Controller::periodic() {
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto& [timeline, followed] : impl_->followed) {
+        const bool written = followed.engine->autosave(now);
+        updateState(timeline);
+        if (!written)
+            break;
+    }
+}
+
+void Controller::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* old) {
+    if (!impl_->find(timeline))
+        return;
+    const bool tracks = old->mutedTracks != timeline->mutedTracks || old->hiddenTracks != timeline->hiddenTracks;
+    TimelineDiff diff = TimelineDiff::between(*old, *timeline, impl_->memory);
+    if (!tracks && diff.isEmpty())
+        return;
+    // The leaving clips and the files no clip uses any more are kept while
+    // they still exist: their owner deletes them after this notification.
+    std::set<const Media::File*> files;
+    for (const Timeline::Clip* clip : diff.leaving) {
+        if (clip->file)
+            files.insert(clip->file);
+        impl_->memory.archive(clip);
+    }
+    if (!files.empty())
+        for (const auto& entry : std::as_const(timeline->clips))
+            files.erase(entry.first->file);
+    for (const Media::File* file : files)
+        impl_->memory.fileLeft(file);
+    markAsDirty(timeline);
+    if (impl_->applying)
+        return;
+    if (tracks)
+        new TrackStateCommand(*this, timeline, old->mutedTracks, timeline->mutedTracks, old->hiddenTracks,
+                              timeline->hiddenTracks, scheduledCommand(timeline));
+    if (!diff.isEmpty()) {
+        // The leaving clips are gone after this call; the command names them by id.
+        diff.leaving.clear();
+        new ReorderCommand(*this, timeline, std::move(diff), scheduledCommand(timeline));
+    }
+}
+
+void Controller::timelineRemoved(const Timeline::Object* timeline) {
+    const auto found = impl_->followed.find(timeline);
+    if (found == impl_->followed.end())
+        return;
+    if (videoIsObserved(timeline))
+        videoForget(timeline);
+    if (audioIsObserved(timeline))
+        audioForget(timeline);
+    const std::set<const StateObject*> bound = std::move(found->second.bound);
+    impl_->followed.erase(found);
+    for (const StateObject* object : bound) {
+        StateObject wanted(*object);
+        wanted.target = nullptr;
+        wanted.savePath = nullptr;
+        wanted.autoSavePath = nullptr;
+        StateView::doChange(object, &wanted);
+    }
+}
+
+void Controller::clipChanged(const Timeline::Clip* clip, const Timeline::Clip* old) {
+    const Timeline::Object* timeline = timelineOf(clip);
+    if (!timeline || !impl_->find(timeline) || undoableParts(*clip) == undoableParts(*old))
+        return;
+    markAsDirty(timeline);
+    if (impl_->applying)
+        return;
+    Dump before, after;
+    try {
+        before = ClipCommand::partsOf(old);
+        after = ClipCommand::partsOf(clip);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The change of a clip can not be undone: " << error.what();
+        return;
+    }
+    new ClipCommand(*this, impl_->memory.idOf(clip), std::move(before), std::move(after),
+                    scheduledCommand(timeline));
+}
+
+void Controller::videoChanged(const Media::Video* video, const Media::Video*) {
+    for (const auto& entry : impl_->followed)
+        if (static_cast<const Media::Video*>(entry.first) == video)
+            markAsDirty(entry.first);
+}
+
+void Controller::audioChanged(const Media::Audio* audio, const Media::Audio*) {
+    for (const auto& entry : impl_->followed)
+        if (static_cast<const Media::Audio*>(entry.first) == audio)
+            markAsDirty(entry.first);
+}
+
+void Controller::applyTracks(const Timeline::Object* timeline, const std::set<TrackTypes::TrackType>& muted,
+                             const std::set<TrackTypes::TrackType>& hidden) {
+    if (impl_->applying || !impl_->find(timeline))
+        return;
+    Applying applying(impl_->applying);
+    auto wanted = timelineChange(timeline);
+    wanted->mutedTracks = muted;
+    wanted->hiddenTracks = hidden;
+}
+
+void Controller::applyDiff(const Timeline::Object* timeline, const TimelineDiff& diff, bool after) {
+    if (impl_->applying || !impl_->find(timeline))
+        return;
+    ClipMemory& memory = impl_->memory;
+    std::set<const Timeline::Clip*> revived;
+    for (const TimingChange& change : diff.timings)
+        if ((after ? change.after : change.before) && !memory.clipOf(change.clipId))
+            if (const Timeline::Clip* clip = memory.raise(change.clipId, timeline))
+                revived.insert(clip);
+    Applying applying(impl_->applying);
+    {
+        auto wanted = timelineChange(timeline);
+        for (const TimingChange& change : diff.timings) {
+            const Timeline::Clip* clip = memory.clipOf(change.clipId);
+            const auto& timing = after ? change.after : change.before;
+            if (!clip)
+                continue;
+            if (timing)
+                wanted->clips[clip] = *timing;
+            else
+                wanted->clips.erase(clip);
+        }
+        for (const LinkChange& change : diff.links) {
+            const Timeline::Clip* clip = memory.clipOf(change.clipId);
+            const auto& link = after ? change.after : change.before;
+            if (!clip)
+                continue;
+            if (link) {
+                Timeline::Link value;
+                value.master = memory.clipOf(link->masterId);
+                value.offset = link->offset;
+                wanted->links[clip] = value;
+            } else {
+                wanted->links.erase(clip);
+            }
+        }
+    }
+    if (!revived.empty() && timeline->selection) {
+        auto selection = SelectionView::change(timeline->selection);
+        selection->items.insert(revived.begin(), revived.end());
+    }
+}
+
+void Controller::applyClip(long long clipId, const Dump& state) {
+    const Timeline::Clip* clip = impl_->memory.clipOf(clipId);
+    if (impl_->applying || !clip)
+        return;
+    const std::unique_ptr<Timeline::Clip> restored(restoreObject<Timeline::Clip>(state));
+    if (!restored)
+        return;
+    Applying applying(impl_->applying);
+    auto wanted = ClipView::change(clip);
+    undoableParts(*wanted) = undoableParts(*restored);
+}
+
+}  // namespace State

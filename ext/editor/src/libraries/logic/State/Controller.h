@@ -1,0 +1,103 @@
+#pragma once
+
+#include "logic/State/Applier.h"
+
+#include <interface/Media/View.h>
+#include <interface/PubSub/Subscriber.h>
+#include <interface/Report/Reporter.h>
+#include <interface/State/View.h>
+#include <interface/Timeline/View.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <memory>
+
+class KUndoStack;
+class QUndoCommand;
+
+namespace State {
+
+// The project state of every timeline that a view asks about: the owner of
+// each State::Object<Timeline::Object>. It follows such a timeline and its
+// clips, records each change of them as an undo command, and makes the
+// commands of one event-loop turn one undo step (nested transactions
+// group steps further). It answers the save, flush, undo, redo and
+// transaction requests, and autosaves a changed project at most every ten
+// seconds, each unsaved project into a file of its own. GUI thread only.
+class Controller : public QObject,
+                   public Timeline::View,
+                   public State::View<Timeline::Object>,
+                   public Media::View<Media::Video>,
+                   public Media::View<Media::Audio>,
+                   public Report::Reporter,
+                   public PubSub::Subscriber<SaveLoad<Timeline::Object>, UndoRedo<Timeline::Object>,
+                                             CopyPaste<Timeline::Object>, Transaction<Timeline::Object>>,
+                   private Applier {
+    Q_OBJECT
+
+public:
+    // `extension` and `folder` place the autosave files of projects never
+    // saved; with `autosave` a timer autosaves every 100 ms tick.
+    Controller(bool autosave, const QString& extension, const QString& folder);
+    ~Controller() override;
+
+    // Handled while published; a request for a timeline not followed does
+    // nothing. Load, restore and the clipboard are not handled here.
+    void notify(const SaveLoad<Timeline::Object>& request) override;
+    void notify(const UndoRedo<Timeline::Object>& request) override;
+    void notify(const CopyPaste<Timeline::Object>& request) override;
+    void notify(const Transaction<Timeline::Object>& request) override;
+
+    // The timeline's undo history; null for a timeline not followed.
+    KUndoStack* undoStack(const Timeline::Object* timeline);
+    // Pushes the pending command of every timeline: what was recorded since
+    // becomes one undo step. Runs when control returns to the event loop,
+    // and before every request.
+    void commitScheduledCommands();
+    // The bytes the archives of leaving clips and files take.
+    long long archivedBytes() const;
+
+signals:
+    void commited();
+
+public slots:
+    // The autosave tick.
+    void periodic();
+
+protected:
+    // Owner of the state objects.
+    void addRequested(State::Object<Timeline::Object>* object) override;
+    void changeRequested(State::Object<Timeline::Object>* object, State::Object<Timeline::Object>* wanted) override;
+    void removeRequested(State::Object<Timeline::Object>* object) override;
+
+    // The change recording.
+    void timelineChanged(const Timeline::Object* timeline, const Timeline::Object* old) override;
+    using Timeline::View::timelineChanged;
+    void timelineRemoved(const Timeline::Object* timeline) override;
+    void clipChanged(const Timeline::Clip* clip, const Timeline::Clip* old) override;
+    void videoChanged(const Media::Video* video, const Media::Video* old) override;
+    void audioChanged(const Media::Audio* audio, const Media::Audio* old) override;
+
+private:
+    class Engines;
+
+    void applyTracks(const Timeline::Object* timeline, const std::set<TrackTypes::TrackType>& muted,
+                     const std::set<TrackTypes::TrackType>& hidden) override;
+    void applyDiff(const Timeline::Object* timeline, const TimelineDiff& diff, bool after) override;
+    void applyClip(long long clipId, const Dump& state) override;
+
+    void follow(const Timeline::Object* timeline);
+    // The pending command of the timeline, created (and its commit
+    // scheduled) when there is none.
+    QUndoCommand* scheduledCommand(const Timeline::Object* timeline);
+    void markAsDirty(const Timeline::Object* timeline);
+    void save(const Timeline::Object* timeline, const QString& path);
+    // Brings the bound state objects up to date with the engine.
+    void updateState(const Timeline::Object* timeline);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace State

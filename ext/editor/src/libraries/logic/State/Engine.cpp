@@ -1,0 +1,195 @@
+#include "logic/State/Engine.h"
+
+#include "logic/State/AutoSavePath.h"
+#include "logic/State/ProjectFile.h"
+#include "logic/State/SaveError.h"
+
+#include <util/KUndoStack.h>
+
+#include <QtCore/QFile>
+#include <QtWidgets/QUndoCommand>
+
+#include <glog/logging.h>
+
+#include <exception>
+
+namespace State {
+
+namespace {
+
+// Writes the project; the reason of a failure, empty on success.
+std::string writeProject(const QString& path, const Serialize::ISerializable* target) {
+    try {
+        return WriteBundle(path, target) ? std::string() : std::string("the file could not be written");
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+}  // namespace
+
+struct Engine::Impl {
+    Impl(const Serialize::ISerializable* target, int slot, Places places)
+        : target(target), slot(slot), places(std::move(places)) {}
+
+    QString autoSaveName() const { return savePath2autoSavePath(savePath, places.extension, places.folder, slot); }
+
+    const Serialize::ISerializable* target;
+    const int slot;
+    const Places places;
+    KUndoStack undoStack;
+    std::unique_ptr<QUndoCommand> pending;
+    QString savePath;
+    QString autoSavePath;
+    QDateTime autoSaveTime = QDateTime::fromSecsSinceEpoch(0);
+    bool isSaved = true;
+    bool isAutoSaved = true;
+};
+
+Engine::Engine(const Serialize::ISerializable* target, int slot, Places places)
+    : impl_(std::make_unique<Impl>(target, slot, std::move(places))) {}
+
+Engine::~Engine() = default;
+
+const Serialize::ISerializable* Engine::target() const {
+    return impl_->target;
+}
+
+KUndoStack& Engine::undoStack() {
+    return impl_->undoStack;
+}
+
+QUndoCommand* Engine::scheduledCommand(bool* created) {
+    const bool create = !impl_->pending;
+    if (create)
+        impl_->pending = std::make_unique<QUndoCommand>();
+    if (created)
+        *created = create;
+    return impl_->pending.get();
+}
+
+bool Engine::hasPending() const {
+    return bool(impl_->pending);
+}
+
+void Engine::commitPending() {
+    if (impl_->pending)
+        impl_->undoStack.push(impl_->pending.release());
+}
+
+void Engine::startTransaction() {
+    commitPending();
+    impl_->undoStack.startTransaction();
+}
+
+void Engine::commitTransaction() {
+    commitPending();
+    impl_->undoStack.commitTransaction();
+    markAsDirty();
+}
+
+void Engine::rollbackTransaction() {
+    commitPending();
+    impl_->undoStack.rollbackTransaction();
+}
+
+void Engine::undo() {
+    commitPending();
+    impl_->undoStack.undo();
+}
+
+void Engine::redo() {
+    commitPending();
+    impl_->undoStack.redo();
+}
+
+void Engine::flushUndoStack() {
+    commitPending();
+    impl_->undoStack.clear();
+}
+
+bool Engine::canUndo() const {
+    return impl_->undoStack.canUndo();
+}
+
+bool Engine::canRedo() const {
+    return impl_->undoStack.canRedo();
+}
+
+void Engine::changeSaveState(const QString& savePath, bool isSaved, bool isAutoSaved) {
+    if (savePath != impl_->savePath) {
+        impl_->savePath = savePath;
+        const QString name = impl_->autoSaveName();
+        if (!impl_->autoSavePath.isEmpty() && impl_->autoSavePath != name && QFile::exists(impl_->autoSavePath) &&
+            !QFile::rename(impl_->autoSavePath, name))
+            LOG(WARNING) << "Can not move the autosave file to " << name.toStdString();
+        impl_->autoSavePath = name;
+    }
+    impl_->isSaved = isSaved;
+    impl_->isAutoSaved = isAutoSaved;
+}
+
+void Engine::markAsDirty() {
+    changeSaveState(impl_->savePath, false, false);
+}
+
+void Engine::findAutoSave() {
+    const QString name = impl_->autoSaveName();
+    if (QFile::exists(name))
+        impl_->autoSavePath = name;
+}
+
+void Engine::flush() {
+    if (impl_->autoSavePath.isEmpty())
+        return;
+    QFile::remove(impl_->autoSavePath);
+    impl_->autoSavePath.clear();
+}
+
+void Engine::save(const QString& path) {
+    const std::string reason = writeProject(path, impl_->target);
+    if (!reason.empty())
+        throw SaveError("Can not save project on path " + path.toStdString() + ": " + reason);
+    if (!impl_->autoSavePath.isEmpty()) {
+        QFile::remove(impl_->autoSavePath);
+        impl_->autoSavePath.clear();
+    }
+    changeSaveState(path, true, true);
+}
+
+bool Engine::autosave(const QDateTime& now) {
+    if (impl_->isAutoSaved || impl_->autoSaveTime.secsTo(now) < 10)
+        return true;
+    const QString name = impl_->autoSaveName();
+    if (name != impl_->autoSavePath) {
+        if (!impl_->autoSavePath.isEmpty())
+            QFile::remove(impl_->autoSavePath);
+        impl_->autoSavePath = name;
+    }
+    impl_->autoSaveTime = now;
+    const std::string reason = writeProject(impl_->autoSavePath, impl_->target);
+    if (!reason.empty()) {
+        LOG(ERROR) << "Can not autosave project on path " << impl_->autoSavePath.toStdString() << ": " << reason;
+        return false;
+    }
+    impl_->isAutoSaved = true;
+    return true;
+}
+
+const QString& Engine::savePath() const {
+    return impl_->savePath;
+}
+
+const QString& Engine::autoSavePath() const {
+    return impl_->autoSavePath;
+}
+
+bool Engine::isSaved() const {
+    return impl_->isSaved;
+}
+
+bool Engine::isAutoSaved() const {
+    return impl_->isAutoSaved;
+}
+
+}  // namespace State

@@ -1,0 +1,275 @@
+// The project state of one timeline: undo history with bursts and nested
+// transactions, saving that keeps the previous file on failure, and
+// autosave files of their own per unsaved project.
+#include "BundleSample.h"
+
+#include <logic/State/AutoSavePath.h>
+#include <logic/State/Engine.h>
+#include <logic/State/SaveError.h>
+
+#include <interface/Types/String.h>
+#include <util/KUndoStack.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QUndoCommand>
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Adds `step` to a value on redo and takes it back on undo; recorded as
+// applied, as the change recording does.
+class StepCommand : public QUndoCommand {
+public:
+    StepCommand(int& value, int step, QUndoCommand* parent) : QUndoCommand(parent), value_(value), step_(step) {
+        value_ += step_;
+    }
+    void undo() override { value_ -= step_; }
+    void redo() override { value_ += step_; }
+
+private:
+    int& value_;
+    const int step_;
+};
+
+class ProjectStateEngineTest : public ::testing::Test {
+protected:
+    ProjectStateEngineTest() : title_(QStringLiteral("Trip")) { page_.title = &title_; }
+
+    State::Engine::Places places() const { return {QStringLiteral("rmpj"), dir_.path()}; }
+    QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+    // A change of the burst now open.
+    void change(State::Engine& engine, int step) {
+        new StepCommand(value_, step, engine.scheduledCommand());
+        engine.markAsDirty();
+    }
+
+    QTemporaryDir dir_;
+    Types::String title_;
+    BundleTest::Page page_;
+    int value_ = 0;
+};
+
+TEST_F(ProjectStateEngineTest, OneBurstIsOneUndoStep) {
+    State::Engine engine(&page_, 0, places());
+    bool created = false;
+    engine.scheduledCommand(&created);
+    EXPECT_TRUE(created);
+    engine.scheduledCommand(&created);
+    EXPECT_FALSE(created);
+    change(engine, 1);
+    change(engine, 10);
+    EXPECT_FALSE(engine.canUndo());
+
+    // A request commits the burst before it acts.
+    engine.undo();
+    EXPECT_EQ(value_, 0);
+    EXPECT_FALSE(engine.canUndo());
+    EXPECT_TRUE(engine.canRedo());
+    engine.redo();
+    EXPECT_EQ(value_, 11);
+
+    change(engine, 100);
+    engine.commitPending();
+    EXPECT_FALSE(engine.hasPending());
+    EXPECT_FALSE(engine.canRedo());
+    engine.undo();
+    EXPECT_EQ(value_, 11);
+}
+
+TEST_F(ProjectStateEngineTest, NestedTransactionsCommitAsOneStep) {
+    State::Engine engine(&page_, 0, places());
+    engine.startTransaction();
+    change(engine, 1);
+    engine.startTransaction();
+    change(engine, 10);
+    engine.commitTransaction();
+    EXPECT_TRUE(engine.canUndo());
+    engine.commitTransaction();
+    EXPECT_EQ(value_, 11);
+    EXPECT_FALSE(engine.isSaved());
+
+    engine.undo();
+    EXPECT_EQ(value_, 0);
+    EXPECT_FALSE(engine.canUndo());
+    engine.redo();
+    EXPECT_EQ(value_, 11);
+}
+
+TEST_F(ProjectStateEngineTest, RollbackUndoesTheInnermostTransactionOnly) {
+    State::Engine engine(&page_, 0, places());
+    engine.startTransaction();
+    change(engine, 1);
+    engine.startTransaction();
+    change(engine, 10);
+    engine.rollbackTransaction();
+    EXPECT_EQ(value_, 1);
+    engine.commitTransaction();
+    EXPECT_TRUE(engine.canUndo());
+    engine.undo();
+    EXPECT_EQ(value_, 0);
+    EXPECT_FALSE(engine.canRedo() && engine.canUndo());
+}
+
+TEST_F(ProjectStateEngineTest, FlushUndoStackForgetsHistoryAndPending) {
+    State::Engine engine(&page_, 0, places());
+    change(engine, 1);
+    engine.flushUndoStack();
+    EXPECT_FALSE(engine.canUndo());
+    EXPECT_FALSE(engine.canRedo());
+    EXPECT_FALSE(engine.hasPending());
+}
+
+TEST_F(ProjectStateEngineTest, SaveWritesTheFileAndDropsTheAutosave) {
+    State::Engine engine(&page_, 0, places());
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(QDateTime::currentDateTime()));
+    const QString autosave = engine.autoSavePath();
+    ASSERT_TRUE(QFile::exists(autosave));
+
+    engine.save(path("b.rmpj"));
+    EXPECT_TRUE(QFile::exists(path("b.rmpj")));
+    EXPECT_FALSE(QFile::exists(autosave));
+    // The name beside the project file, where nothing is written yet.
+    EXPECT_EQ(engine.autoSavePath(), path("b.autosave.rmpj"));
+    EXPECT_FALSE(QFile::exists(path("b.autosave.rmpj")));
+    EXPECT_EQ(engine.savePath(), path("b.rmpj"));
+    EXPECT_TRUE(engine.isSaved());
+    EXPECT_TRUE(engine.isAutoSaved());
+
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(QDateTime::currentDateTime().addSecs(10)));
+    EXPECT_EQ(engine.autoSavePath(), path("b.autosave.rmpj"));
+    EXPECT_TRUE(QFile::exists(path("b.autosave.rmpj")));
+}
+
+struct FailingSave {
+    const char* name;
+    // Makes the save fail; returns the text the error must name.
+    std::string (*arrange)(BundleTest::Page& page, Types::String& badTitle, const QString& folder);
+    const char* target;
+};
+
+class ProjectStateSaveFailureTest : public ProjectStateEngineTest, public ::testing::WithParamInterface<FailingSave> {};
+
+TEST_P(ProjectStateSaveFailureTest, KeepsThePreviousFileAndState) {
+    State::Engine engine(&page_, 0, places());
+    engine.save(path("b.rmpj"));
+    const QByteArray before = contentOf(path("b.rmpj"));
+    ASSERT_FALSE(before.isEmpty());
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(QDateTime::currentDateTime()));
+
+    Types::String badTitle;
+    const std::string named = GetParam().arrange(page_, badTitle, dir_.path());
+    const QString target = path(GetParam().target);
+    try {
+        engine.save(target);
+        FAIL() << "the save succeeded";
+    } catch (const State::SaveError& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find(target.toStdString()), std::string::npos) << text;
+        EXPECT_NE(text.find(named), std::string::npos) << text;
+    }
+    EXPECT_EQ(contentOf(path("b.rmpj")), before);
+    EXPECT_EQ(engine.savePath(), path("b.rmpj"));
+    EXPECT_FALSE(engine.isSaved());
+    EXPECT_TRUE(QFile::exists(engine.autoSavePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ProjectStateSaveFailureTest,
+    ::testing::Values(
+        FailingSave{"ControlCharacterInText",
+                    [](BundleTest::Page& page, Types::String& bad, const QString&) {
+                        bad = QStringLiteral("Road\x01trip");
+                        page.title = &bad;
+                        return std::string("Road");
+                    },
+                    "b.rmpj"},
+        // The folder of the target is a file.
+        FailingSave{"FolderIsAFile",
+                    [](BundleTest::Page&, Types::String&, const QString&) { return std::string("inner.rmpj"); },
+                    "b.rmpj/inner.rmpj"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectStateEngineTest, UnsavedTimelinesAutosaveIntoFilesOfTheirOwn) {
+    BundleTest::Page other;
+    State::Engine first(&page_, 0, places());
+    State::Engine second(&other, 1, places());
+    change(first, 1);
+    second.markAsDirty();
+    const QDateTime now = QDateTime::currentDateTime();
+    ASSERT_TRUE(first.autosave(now));
+    ASSERT_TRUE(second.autosave(now));
+    EXPECT_NE(first.autoSavePath(), second.autoSavePath());
+    EXPECT_TRUE(QFile::exists(first.autoSavePath()));
+    EXPECT_TRUE(QFile::exists(second.autoSavePath()));
+    EXPECT_TRUE(State::autoSavePath2savePath(second.autoSavePath(), QStringLiteral("rmpj")).isEmpty());
+}
+
+TEST_F(ProjectStateEngineTest, AutosavesAChangedProjectAtMostEveryTenSeconds) {
+    State::Engine engine(&page_, 0, places());
+    const QDateTime start = QDateTime::currentDateTime();
+    ASSERT_TRUE(engine.autosave(start));
+    EXPECT_TRUE(engine.autoSavePath().isEmpty()) << "an unchanged project writes nothing";
+
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(start));
+    const QString autosave = engine.autoSavePath();
+    const QByteArray first = contentOf(autosave);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_TRUE(engine.isAutoSaved());
+    EXPECT_FALSE(engine.isSaved());
+
+    title_ = QStringLiteral("A longer title than before");
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(start.addSecs(3)));
+    EXPECT_FALSE(engine.isAutoSaved());
+    EXPECT_EQ(contentOf(autosave), first);
+    ASSERT_TRUE(engine.autosave(start.addSecs(10)));
+    EXPECT_TRUE(engine.isAutoSaved());
+    EXPECT_NE(contentOf(autosave), first);
+}
+
+TEST_F(ProjectStateEngineTest, AFailedAutosaveKeepsTheOldFile) {
+    State::Engine engine(&page_, 0, places());
+    change(engine, 1);
+    const QDateTime start = QDateTime::currentDateTime();
+    ASSERT_TRUE(engine.autosave(start));
+    const QByteArray before = contentOf(engine.autoSavePath());
+
+    Types::String bad(QStringLiteral("x\x02y"));
+    page_.title = &bad;
+    change(engine, 1);
+    EXPECT_FALSE(engine.autosave(start.addSecs(10)));
+    EXPECT_FALSE(engine.isAutoSaved());
+    EXPECT_EQ(contentOf(engine.autoSavePath()), before);
+}
+
+TEST_F(ProjectStateEngineTest, ANewSavePathMovesTheAutosaveFile) {
+    State::Engine engine(&page_, 0, places());
+    engine.save(path("b.rmpj"));
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(QDateTime::currentDateTime()));
+    ASSERT_TRUE(QFile::exists(path("b.autosave.rmpj")));
+
+    // A new project: back to no save path, the autosave moving along.
+    engine.changeSaveState(QString(), true, true);
+    EXPECT_FALSE(QFile::exists(path("b.autosave.rmpj")));
+    EXPECT_EQ(engine.autoSavePath(), State::savePath2autoSavePath({}, QStringLiteral("rmpj"), dir_.path()));
+    EXPECT_TRUE(QFile::exists(engine.autoSavePath()));
+
+    engine.flush();
+    EXPECT_TRUE(engine.autoSavePath().isEmpty());
+    EXPECT_FALSE(QFile::exists(State::savePath2autoSavePath({}, QStringLiteral("rmpj"), dir_.path())));
+}
+
+}  // namespace
