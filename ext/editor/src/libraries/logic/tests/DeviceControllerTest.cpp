@@ -21,6 +21,12 @@
 
 #include <EventLoop.h>
 
+#include <engine/PixFmt.h>
+#include <engine/effects/FrameUploader.h>
+#include <engine/frames/DataVideoFF.h>
+
+#include <QtGui/QPainter>
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QPixmap>
@@ -214,17 +220,41 @@ TEST_F(DeviceControllerGlTest, InitializedOnlyOnceAndNeverBack) {
     EXPECT_FALSE(view.video.initialized);
 }
 
-TEST_F(DeviceControllerGlTest, OverlayImageIsDrawnCentredAndClearedByNull) {
+// A whole picture of one colour, uploaded for the window.
+boost::intrusive_ptr<Korvel::Proc::IDataVideo> solidFrame(int width, int height, const QColor& color) {
+    Korvel::Conf::FrameInfo info;
+    info.width = width;
+    info.height = height;
+    boost::intrusive_ptr<Korvel::Proc::IDataVideo> frame = Korvel::Proc::DataVideoFF::Create(Korvel::PF_ARGB32, info);
+    QImage(frame->GetData(0), width, height, frame->GetStride(0), QImage::Format_ARGB32).fill(color);
+    Korvel::FF::FrameUploader().Process(frame);
+    return frame;
+}
+
+TEST_F(DeviceControllerGlTest, OverlayImageIsDrawnCentredOverThePictureAndClearedByNull) {
+    window()->DisplayImage(solidFrame(400, 400, Qt::green));
     QPixmap pixmap(200, 100);
-    pixmap.fill(QColor(255, 0, 0, 255));
+    pixmap.fill(Qt::transparent);
+    {
+        // Left half opaque red, right half red at half opacity.
+        QPainter painter(&pixmap);
+        painter.fillRect(0, 0, 100, 100, QColor(255, 0, 0, 255));
+        painter.fillRect(100, 0, 100, 100, QColor(255, 0, 0, 128));
+    }
     view.overlay(&pixmap);
     const QImage drawn = window()->grabImage();
     const QPoint centre(drawn.width() / 2, drawn.height() / 2);
-    EXPECT_EQ(drawn.pixelColor(centre), QColor(255, 0, 0));
-    EXPECT_EQ(drawn.pixelColor(10, 10), QColor(32, 32, 32)) << "outside the overlay";
+    EXPECT_EQ(drawn.pixelColor(centre - QPoint(50, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(drawn.pixelColor(centre - QPoint(0, 80)), QColor(Qt::green)) << "above the overlay";
+
+    // Straight alpha end to end: half red over green, not red added twice.
+    const QColor half = drawn.pixelColor(centre + QPoint(50, 0));
+    EXPECT_NEAR(half.red(), 128, 3);
+    EXPECT_NEAR(half.green(), 127, 3);
+    EXPECT_EQ(half.blue(), 0);
 
     view.overlay(nullptr);
-    EXPECT_EQ(window()->grabImage().pixelColor(centre), QColor(32, 32, 32));
+    EXPECT_EQ(window()->grabImage().pixelColor(centre - QPoint(50, 0)), QColor(Qt::green));
 }
 
 }  // namespace
