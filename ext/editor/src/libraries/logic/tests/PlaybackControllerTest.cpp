@@ -19,6 +19,8 @@
 
 #include <playdeck/Control.h>
 
+#include "PlaybackFixtures.h"
+
 #include <EventLoop.h>
 #include <FakeRenderers.h>
 #include <NumberedAudio.h>
@@ -38,70 +40,8 @@ using Korvel::Proc::IStreamVideo;
 using PlayerTest::FakeVideoRenderer;
 using PlayerTest::NumberedAudio;
 
-// Serves every request of its medium with a fresh stream at once, grants
-// the in-use mark and notes the requests it saw.
-template <class M, class I>
-class Provider : public Stream::View<M, I> {
-public:
-    using S = Stream::Object<M, I>;
-
-    explicit Provider(std::function<boost::intrusive_ptr<I>()> make)
-        : PubSub::Agent("Provider"), make(std::move(make)) {
-        this->owner.adder.subscribeAll(this->typeName());
-    }
-
-    void addRequested(S* object) override {
-        object->impl = make();
-        object->isAvailable = available;
-        Stream::View<M, I>::addRequested(object);
-    }
-    void changeRequested(S* object, S* wanted) override {
-        if (wanted->isUsing && !grantUse)
-            wanted->isUsing = false;
-        Stream::View<M, I>::changeRequested(object, wanted);
-    }
-    void removeRequested(S* object) override {
-        ++removals;
-        Stream::View<M, I>::removeRequested(object);
-    }
-    std::vector<const S*> owned() const {
-        std::vector<const S*> all;
-        for (const auto& entry : this->objects)
-            all.push_back(entry.first);
-        return all;
-    }
-
-    std::function<boost::intrusive_ptr<I>()> make;
-    bool available = true;
-    bool grantUse = true;
-    int removals = 0;
-};
-
-// Owns the markers and ranges that the playbacks name.
-class Timeline : public Composition::MarkerView, public Composition::RangeView {
-public:
-    Timeline() : PubSub::Agent("Timeline") {
-        MarkerView::doAdd(&marker, true);
-        RangeView::doAdd(&range, true);
-    }
-    ~Timeline() override {
-        MarkerView::doRemove(&marker);
-        RangeView::doRemove(&range);
-    }
-    void moveMarker(long long position) {
-        auto chain = MarkerView::change(&marker);
-        chain->position = position;
-        chain->user = true;
-    }
-    void setRange(long long from, long long to) {
-        auto chain = RangeView::change(&range);
-        chain->from = from;
-        chain->to = to;
-    }
-
-    Composition::Marker marker;
-    Composition::Range range;
-};
+using PlaybackTest::Provider;
+using PlaybackTest::Timeline;
 
 // What a player widget does: adds playbacks and edits them.
 class Widget : public Playback::Details::ObjectViewBase, public PubSub::Publisher<Playback::FrameSeekRequest> {
