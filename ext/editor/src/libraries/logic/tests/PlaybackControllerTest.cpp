@@ -4,6 +4,7 @@
 #include <logic/Playback/Controller.h>
 
 #include <interface/Composition/Marker.h>
+#include <interface/Composition/Object.h>
 #include <interface/Composition/MarkerView.h>
 #include <interface/Composition/Range.h>
 #include <interface/Composition/RangeView.h>
@@ -185,6 +186,23 @@ TEST_F(PlaybackControllerTest, StartingASecondPlaybackStopsTheFirst) {
     }));
     widget.remove(&first);
     widget.remove(&second);
+}
+
+TEST_F(PlaybackControllerTest, PlayAtTheEndOfTheMainRangeStartsFromItsBeginning) {
+    Composition::Object composition;
+    composition.range = &timeline.range;
+    timeline.marker.parent = &composition;
+    timeline.setRange(1000, 3000);
+    timeline.moveMarker(3000);
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    Control* control = controller.control(&playback);
+    ASSERT_EQ(control->position(), 3000);
+
+    setState(&playback, Playback::Object::Playing);
+    EXPECT_EQ(control->position(), 1000);
+    widget.remove(&playback);
+    timeline.marker.parent = nullptr;
 }
 
 TEST_F(PlaybackControllerTest, RendererFollowsTheOutputsPlaybackAndPlaybackMovesTheMarker) {
