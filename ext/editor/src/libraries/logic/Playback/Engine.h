@@ -1,0 +1,29 @@
+#pragma once
+
+#include <logic/Playback/Controller.h>
+
+#include <QtCore/QObject>
+
+namespace Playback {
+
+// What the controller keeps for one playback: its player control and the
+// state of binding its streams. Deletes the control later, after
+// disconnecting it.
+class Controller::Engine : public QObject {
+public:
+    Engine(Controller* controller, const Playback::Object* playback);
+    ~Engine() override;
+
+    enum Stage { Unbound = 1, Bound = 2 };
+
+    // Null once the playback was removed.
+    const Playback::Object* playback;
+    Korvel::Player::Control* control;
+    Stage stage = Unbound;
+    bool mediaValid = false;
+    bool inStateChange = false;
+    bool positionUpdating = false;
+    int updateDepth = 0;
+};
+
+}  // namespace Playback

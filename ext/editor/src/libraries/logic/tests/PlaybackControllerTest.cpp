@@ -1,0 +1,268 @@
+// The playback controller between a widget, the stream providers, the
+// playhead marker and the renderers linked to the outputs.
+#include <logic/Connection/Synchronizer.h>
+#include <logic/Playback/Controller.h>
+
+#include <interface/Composition/Marker.h>
+#include <interface/Composition/Object.h>
+#include <interface/Composition/MarkerView.h>
+#include <interface/Composition/Range.h>
+#include <interface/Composition/RangeView.h>
+#include <interface/Connection/View.h>
+#include <interface/Device/Output.h>
+#include <interface/Device/OutputViewBase.h>
+#include <interface/Media/Audio.h>
+#include <interface/Media/Video.h>
+#include <interface/Playback/Details/ObjectViewBase.h>
+#include <interface/Playback/Messages.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Stream/View.h>
+
+#include <playdeck/Control.h>
+
+#include "PlaybackFixtures.h"
+
+#include <EventLoop.h>
+#include <FakeRenderers.h>
+#include <NumberedAudio.h>
+#include <NumberedFrames.h>
+
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Korvel::Player::Control;
+using Korvel::Proc::IStreamAudio;
+using Korvel::Proc::IStreamVideo;
+using PlayerTest::FakeVideoRenderer;
+using PlayerTest::NumberedAudio;
+
+using PlaybackTest::Provider;
+using PlaybackTest::Timeline;
+
+// What a player widget does: adds playbacks and edits them.
+class Widget : public Playback::Details::ObjectViewBase, public PubSub::Publisher<Playback::FrameSeekRequest> {
+public:
+    Widget() : PubSub::Agent("Widget") {}
+    void add(Playback::Object* playback) { doAdd(playback, false); }
+    void remove(Playback::Object* playback) { doRemove(playback); }
+    SetterChain edit(const Playback::Object* playback) { return change(playback); }
+    void frameSeek(const Playback::Object* playback, int frames) { publish(Playback::FrameSeekRequest(playback, frames)); }
+};
+
+// Owns a video output and links it to a renderer, as the device controller does.
+class Devices : public Device::OutputViewBase<Media::Video>,
+                public Connection::View<Device::Output<Media::Video>, Korvel::Player::IVideoRenderer> {
+public:
+    Devices() : PubSub::Agent("Devices") { Message::View<Device::Output<Media::Video>>::doAdd(&output, true); }
+    ~Devices() override { Message::View<Device::Output<Media::Video>>::doRemove(&output); }
+    void link(Korvel::Player::IVideoRenderer* renderer) { addConnection(&output, renderer); }
+    void unlink(Korvel::Player::IVideoRenderer* renderer) { removeConnection(&output, renderer); }
+    void show(const Playback::Object* playback) {
+        auto chain = Message::View<Device::Output<Media::Video>>::change(&output);
+        chain->playback = playback;
+    }
+
+    Device::Output<Media::Video> output;
+};
+
+class PlaybackControllerTest : public ::testing::Test {
+protected:
+    Connection::Synchronizer synchronizer;
+    Provider<Media::Video, IStreamVideo> videos{[] { return new NumberedFrames(std::vector<long long>(100, NumberedFrames::FRAME), {25, 1}); }};
+    Provider<Media::Audio, IStreamAudio> audios{[] { return new NumberedAudio(200); }};
+    Timeline timeline;
+    Playback::Controller controller;
+    Widget widget;
+    Devices devices;
+    Media::Video video;
+    Media::Audio audio;
+
+    Playback::Object playbackOf(bool withVideo, bool withAudio) {
+        Playback::Object playback;
+        playback.video = withVideo ? &video : nullptr;
+        playback.audio = withAudio ? &audio : nullptr;
+        playback.position = &timeline.marker;
+        return playback;
+    }
+    void setState(const Playback::Object* playback, Playback::Object::State state) { widget.edit(playback)->state = state; }
+};
+
+TEST_F(PlaybackControllerTest, BindsStreamsOfItsMediaAndStopsWaiting) {
+    QSignalSpy busy(&controller, &Playback::Controller::isBusy);
+    Playback::Object playback = playbackOf(true, true);
+    widget.add(&playback);
+
+    ASSERT_EQ(videos.owned().size(), 1u);
+    ASSERT_EQ(audios.owned().size(), 1u);
+    EXPECT_EQ(videos.owned()[0]->source, &video);
+    EXPECT_EQ(audios.owned()[0]->source, &audio);
+    EXPECT_FALSE(playback.isWaiting);
+    EXPECT_EQ(busy.count(), 1);
+    ASSERT_NE(controller.control(&playback), nullptr);
+    widget.remove(&playback);
+}
+
+TEST_F(PlaybackControllerTest, PlaybackWithoutMediaRequestsNothing) {
+    Playback::Object playback = playbackOf(false, false);
+    widget.add(&playback);
+    EXPECT_TRUE(videos.owned().empty());
+    EXPECT_TRUE(audios.owned().empty());
+    widget.remove(&playback);
+}
+
+TEST_F(PlaybackControllerTest, UnavailableStreamsKeepThePlaybackWaiting) {
+    videos.available = false;
+    Playback::Object playback = playbackOf(true, true);
+    widget.add(&playback);
+    EXPECT_TRUE(playback.isWaiting);
+    widget.remove(&playback);
+}
+
+TEST_F(PlaybackControllerTest, DroppingTheMediaReleasesTheRequests) {
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    ASSERT_EQ(videos.owned().size(), 1u);
+    {
+        auto chain = widget.edit(&playback);
+        chain->video = nullptr;
+    }
+    EXPECT_TRUE(videos.owned().empty());
+    EXPECT_EQ(videos.removals, 1);
+    EXPECT_TRUE(playback.isWaiting);
+    widget.remove(&playback);
+}
+
+TEST_F(PlaybackControllerTest, BoundRangeShapesRequestsAndPositions) {
+    timeline.setRange(10000, 20000);
+    Playback::Object playback = playbackOf(true, false);
+    playback.boundRange = &timeline.range;
+    timeline.moveMarker(12000);
+    widget.add(&playback);
+    ASSERT_EQ(videos.owned().size(), 1u);
+    EXPECT_EQ(videos.owned()[0]->from, 10000);
+    EXPECT_EQ(videos.owned()[0]->to, 20000);
+    Control* control = controller.control(&playback);
+    EXPECT_EQ(control->position(), 2000);
+
+    const struct {
+        long long marker;
+        long long control;
+    } seeks[] = {{5000, 0}, {25000, 10000}, {13000, 3000}};
+    for (const auto& seek : seeks) {
+        timeline.moveMarker(seek.marker);
+        EXPECT_EQ(control->position(), seek.control) << seek.marker;
+    }
+
+    {
+        auto chain = widget.edit(&playback);
+        chain->boundRange = nullptr;
+    }
+    EXPECT_EQ(videos.owned()[0]->from, 0);
+    EXPECT_EQ(videos.owned()[0]->to, 0);
+    EXPECT_EQ(control->position(), timeline.marker.position);
+    widget.remove(&playback);
+}
+
+TEST_F(PlaybackControllerTest, StartingASecondPlaybackStopsTheFirst) {
+    Playback::Object first = playbackOf(true, false);
+    Playback::Object second = playbackOf(true, false);
+    widget.add(&first);
+    widget.add(&second);
+    Control* firstControl = controller.control(&first);
+    Control* secondControl = controller.control(&second);
+    setState(&first, Playback::Object::Playing);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return firstControl->playbackState() == Control::Playing; }));
+
+    setState(&second, Playback::Object::Playing);
+    EXPECT_EQ(first.state, Playback::Object::Paused);
+    EXPECT_EQ(second.state, Playback::Object::Playing);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] {
+        return firstControl->playbackState() == Control::Paused && secondControl->playbackState() == Control::Playing;
+    }));
+    widget.remove(&first);
+    widget.remove(&second);
+}
+
+TEST_F(PlaybackControllerTest, PlayAtTheEndOfTheMainRangeStartsFromItsBeginning) {
+    Composition::Object composition;
+    composition.range = &timeline.range;
+    timeline.marker.parent = &composition;
+    timeline.setRange(1000, 3000);
+    timeline.moveMarker(3000);
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    Control* control = controller.control(&playback);
+    ASSERT_EQ(control->position(), 3000);
+
+    setState(&playback, Playback::Object::Playing);
+    EXPECT_EQ(control->position(), 1000);
+    widget.remove(&playback);
+    timeline.marker.parent = nullptr;
+}
+
+TEST_F(PlaybackControllerTest, RendererFollowsTheOutputsPlaybackAndPlaybackMovesTheMarker) {
+    FakeVideoRenderer renderer;
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    devices.link(&renderer);
+    devices.show(&playback);
+    setState(&playback, Playback::Object::Playing);
+
+    // Frames reach the linked renderer and the playhead follows the player.
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() >= 5 && timeline.marker.position > 0; }));
+    EXPECT_FALSE(timeline.marker.user);
+    const auto videoRequest = videos.owned()[0];
+    EXPECT_TRUE(videoRequest->isUsing);
+
+    // A user's seek moves the player.
+    timeline.moveMarker(3000);
+    EXPECT_TRUE(timeline.marker.user);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return controller.control(&playback)->position() >= 3000; }));
+
+    // Unlinking leaves the control without a renderer: no more frames arrive.
+    devices.unlink(&renderer);
+    setState(&playback, Playback::Object::Paused);
+    TestSupport::settle();
+    const std::size_t shown = renderer.shown().size();
+    setState(&playback, Playback::Object::Playing);
+    TestSupport::pumpUntil([&] { return timeline.marker.position > 3500; });
+    EXPECT_EQ(renderer.shown().size(), shown);
+    widget.remove(&playback);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return videos.owned().empty(); }));
+}
+
+TEST_F(PlaybackControllerTest, RemovingAPlayingPlaybackReleasesItsStreamsThenGoesIdle) {
+    QSignalSpy idle(&controller, &Playback::Controller::isIdle);
+    FakeVideoRenderer renderer;
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    devices.link(&renderer);
+    devices.show(&playback);
+    setState(&playback, Playback::Object::Playing);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !videos.owned().empty() && videos.owned()[0]->isUsing; }));
+
+    devices.show(nullptr);
+    widget.remove(&playback);
+    EXPECT_EQ(controller.control(&playback) != nullptr, true);  // waits for the control to let go
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return idle.count() == 1; }));
+    EXPECT_TRUE(videos.owned().empty());
+    EXPECT_EQ(controller.control(&playback), nullptr);
+}
+
+TEST_F(PlaybackControllerTest, FrameSeekStepsAndPauses) {
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    setState(&playback, Playback::Object::Playing);
+    Control* control = controller.control(&playback);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return control->playbackState() == Control::Playing; }));
+    widget.frameSeek(&playback, -1);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return control->playbackState() == Control::Paused; }));
+    widget.remove(&playback);
+}
+
+}  // namespace
