@@ -73,8 +73,9 @@ TEST_F(EnvelopeAnimation, MovesAndFadesTheItemAtItsKeyframes) {
     follow(&envelope);
     const int start = leftAt(1000);
     EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
-    const int end = leftAt(5000);
-    EXPECT_DOUBLE_EQ(item->opacity(), 0.5);
+    // The title's window ends at 5000: its last frame shows the last key.
+    const int end = leftAt(4999);
+    EXPECT_NEAR(item->opacity(), 0.5, 1e-3);
     ASSERT_GE(start, 0);
     EXPECT_NEAR(end - start, 0.25 * 1280, 2);
     EXPECT_NEAR(leftAt(3000) - start, 0.125 * 1280, 2);
