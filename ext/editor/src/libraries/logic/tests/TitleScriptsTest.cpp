@@ -17,6 +17,8 @@
 
 #include <cctype>
 #include <memory>
+#include <ostream>
+#include <vector>
 #include <string>
 
 namespace {
@@ -110,6 +112,69 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EveryScript, testing::ValuesIn([] {
                                      name += c;
                              return name;
                          });
+
+struct Window {
+    int from;
+    int to;
+};
+
+struct WindowCase {
+    const char* script;
+    int span;  // the title's window is [0, span]
+    double speed;
+    int texts;
+    std::vector<Window> shown;  // per text item made, in order
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
+    return out << c.script << " over " << c.span << " ms at speed " << c.speed << " with " << c.texts << " texts";
+}
+
+class ScriptWindows : public testing::TestWithParam<WindowCase> {};
+
+// Each text item is shown from the first to the last millisecond its script
+// gives it, and texts a script leaves out are not made.
+TEST_P(ScriptWindows, ShowEachTextInItsOwnWindow) {
+    const WindowCase& c = GetParam();
+    TitleOverlayProvider::instance();
+    TitleScene title;
+    title.showTime(0);
+    Overlay::Preset preset;
+    for (int i = 0; i < c.texts; ++i)
+        preset.items.push_back(textElement("Line " + std::to_string(i), 100, 100 + 150 * i));
+    TitleHelper::scriptMap.at(c.script).script(preset, title.timing(0, c.span, c.speed), &title.scene);
+    const QList<QGraphicsItem*> items = title.scene.items(Qt::AscendingOrder);
+    ASSERT_EQ(items.size(), int(c.shown.size()));
+    for (int i = 0; i < items.size(); ++i) {
+        const Window w = c.shown[i];
+        auto visibleAt = [&](int ms) {
+            title.showTime(ms);
+            return items[i]->isVisible();
+        };
+        if (w.from > 0) {
+            EXPECT_FALSE(visibleAt(w.from - 1)) << "text " << i;
+        }
+        EXPECT_TRUE(visibleAt(w.from)) << "text " << i;
+        EXPECT_TRUE(visibleAt(w.to - 1)) << "text " << i;
+        EXPECT_FALSE(visibleAt(w.to)) << "text " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timings, ScriptWindows,
+    testing::Values(WindowCase{"Text With Line", 1000, 1.0, 2, {{125, 1000}, {125, 1000}}},
+                    WindowCase{"Simple3", 8000, 1.0, 2, {{1000, 7000}, {1500, 7500}}},
+                    WindowCase{"Simple4", 8000, 2.0, 2, {{500, 7375}, {725, 7500}}},
+                    WindowCase{"Studio Information", 2000, 1.0, 1, {{500, 1500}}},
+                    WindowCase{"Glitch", 10000, 1.0, 1, {{1000, 9750}}},
+                    WindowCase{"OneByOne", 8000, 1.0, 3, {{0, 8000}, {1000, 7000}, {2000, 6000}}},
+                    WindowCase{"Line", 8000, 2.0, 2, {{750, 8000}, {1500, 8000}}},
+                    WindowCase{"Frame", 3000, 1.0, 1, {}},
+                    WindowCase{"DiamondLabel", 8000, 1.0, 2, {{2100, 8000}, {4400, 8000}}},
+                    WindowCase{"HeartLabel", 3000, 1.0, 1, {}},
+                    WindowCase{"ModernRibbon", 3000, 2.0, 2, {{0, 3000}, {1000, 3000}}},
+                    WindowCase{"Credits", 5000, 1.0, 1, {{0, 5000}}},
+                    WindowCase{"Hipster Intro 1", 5000, 1.0, 3, {{0, 5000}, {20, 5000}, {40, 5000}}}));
 
 class TimerScript : public testing::Test {
 protected:
