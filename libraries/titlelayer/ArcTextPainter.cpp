@@ -5,6 +5,7 @@
 #include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QPicture>
 #include <QtGui/QSyntaxHighlighter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
@@ -95,6 +96,13 @@ struct ArcTextPainter::Impl {
     bool painting = false;
     std::recursive_mutex lock;  // serialises prepare and paint
     PaintByOneHighlighter* highlighter = nullptr;  // child of the painter, attached to the document
+    // The bent text as last drawn; drawing it character by character costs
+    // a pass over the document per character, so it is kept until the
+    // document changes.
+    QPicture picture;
+    bool pictureValid = false;
+
+    void record(QPainter* painter);
 };
 
 ArcTextPainter::ArcTextPainter(QTextDocument* document, double radius, QObject* parent)
@@ -158,6 +166,7 @@ void ArcTextPainter::prepare() {
     QTextDocument* document = impl_->document;
     if (impl_->painting || !isRadiusValid(impl_->radius) || !document)
         return;
+    impl_->pictureValid = false;
 
     const int n = document->characterCount();
     const QSizeF size = document->documentLayout()->documentSize();
@@ -241,23 +250,32 @@ void ArcTextPainter::prepare() {
 
 void ArcTextPainter::paint(QPainter* painter) {
     std::lock_guard<std::recursive_mutex> guard(impl_->lock);
-    QTextDocument* document = impl_->document;
-    if (!painter || !document)
+    if (!painter || !impl_->document)
         return;
-    const QTransform saved = painter->transform();
-    impl_->painting = true;
+    if (!impl_->pictureValid) {
+        QPicture picture;
+        QPainter recorder(&picture);
+        impl_->record(&recorder);
+        recorder.end();
+        impl_->picture = picture;
+        impl_->pictureValid = true;
+    }
+    painter->drawPicture(QPointF(0, 0), impl_->picture);
+}
+
+void ArcTextPainter::Impl::record(QPainter* painter) {
+    painting = true;
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     const bool wasBlocked = layout->blockSignals(true);
 
-    for (size_t i = 0; i < impl_->chars.size(); ++i) {
-        const CharDescr& descr = impl_->chars[i];
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const CharDescr& descr = chars[i];
         if (!hasArea(descr.rect))
             continue;
         const int position = int(i);
-        impl_->highlighter->setCurrentVisibleChar(position);
-        impl_->highlighter->rehighlight();
-        painter->setTransform(saved);
-        painter->setTransform(descr.transform, true);
+        highlighter->setCurrentVisibleChar(position);
+        highlighter->rehighlight();
+        painter->setTransform(descr.transform);
         const QTextBlock block = document->findBlock(position);
         if (!block.isValid() || !block.layout())
             continue;
@@ -270,11 +288,10 @@ void ArcTextPainter::paint(QPainter* painter) {
         line.draw(painter, descr.origin, &selection);
     }
 
-    impl_->highlighter->setCurrentVisibleChar(-1);
-    impl_->highlighter->rehighlight();
+    highlighter->setCurrentVisibleChar(-1);
+    highlighter->rehighlight();
     layout->blockSignals(wasBlocked);
-    impl_->painting = false;
-    painter->setTransform(saved);
+    painting = false;
 }
 
 QTransform findTransform(QPainterPath& path, double percent, QRectF rect) {

@@ -281,4 +281,39 @@ TEST(ArcTextPainter, PaintsTheTextAlongTheArcAndLeavesTheDocumentAsItWas) {
         EXPECT_TRUE(block.layout()->formats().isEmpty());
 }
 
+// Painting keeps the bent text between frames; every change of the document
+// shows in the next frame.
+TEST(ArcTextPainter, RepaintsTheSameTextAndFollowsItsChanges) {
+    auto doc = document(QString(20, QLatin1Char('M')));
+    doc->setTextWidth(-1);
+    ArcTextPainter painter(doc.get(), 1);
+    const QSize size = painter.boundingRect().size().toSize() + QSize(2, 2);
+    auto frame = [&] {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        painter.paint(&p);
+        return image;
+    };
+    auto redIn = [](const QImage& image) {
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80;
+            }
+        return red;
+    };
+    const QImage first = frame();
+    EXPECT_EQ(frame(), first);
+    EXPECT_EQ(redIn(first), 0);
+
+    QTextCursor cursor(doc.get());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat red;
+    red.setForeground(Qt::red);
+    cursor.mergeCharFormat(red);
+    EXPECT_GT(redIn(frame()), 0);
+}
+
 }  // namespace

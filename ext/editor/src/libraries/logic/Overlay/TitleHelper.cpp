@@ -212,7 +212,14 @@ TimelineAnimationWrapper* createStandardRole(QGraphicsObject* object, const Over
 }
 
 void addVisibilitySwitcher(QGraphicsObject* object, const SceneTiming& timing) {
+    // One window per item, the one given last: two switchers of one property
+    // would each write only their own changes, and the item would show
+    // whatever changed last.
+    const QString name = QStringLiteral("visibility");
+    for (auto* old : object->findChildren<Korvel::Util::PropertyTimeSwitcher*>(name, Qt::FindDirectChildrenOnly))
+        delete old;
     auto* switcher = new Korvel::Util::PropertyTimeSwitcher("visible", false, object);
+    switcher->setObjectName(name);
     switcher->setRange(timing.from, timing.to, true);
     if (!timing.timeline)
         return;

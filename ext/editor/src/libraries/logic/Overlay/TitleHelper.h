@@ -72,6 +72,7 @@ QGraphicsObject* addTimedItem(const Overlay::Item& element, const SceneTiming& t
 // animation or not in standardRoleMap.
 TimelineAnimationWrapper* createStandardRole(QGraphicsObject* object, const Overlay::Item& element,
                                              const SceneTiming& timing);
+// Shows the object only inside the window; replaces the window given before.
 void addVisibilitySwitcher(QGraphicsObject* object, const SceneTiming& timing);
 // Plays `animation` over the timing's window; the wrapper takes it over.
 TimelineAnimationWrapper* addTimingWrapper(QObject* target, QAbstractAnimation* animation, const SceneTiming& timing);
