@@ -213,14 +213,8 @@ void Analyzer::Thread() {
         beats_.clear();
         error = std::current_exception();
     }
-    if (!handler_)
-        return;
-    if (error) {
-        handler_->OnException(error);
-        return;
-    }
-    handler_->OnProgress(100, 0, 0, 0, 0);
-    handler_->OnStop();
+    if (handler_)
+        handler_->ReportEnd(error);
 }
 
 }  // namespace Korvel::Proc::BeatDetection

@@ -32,20 +32,20 @@ SDL_AudioFormat sdlFormat(std::uint32_t sampleFormat) {
 
 SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc, IAudioRendererObserver* observer)
     : ring_(desc.bufferBytes, 0), observer_(observer) {
-    SDL_AudioSpec spec{};
-    spec.freq = static_cast<int>(desc.format->samplesPerSecond);
-    spec.format = sdlFormat(desc.format->sampleFormat);
-    spec.channels = static_cast<Uint8>(desc.format->channels);
-    spec.samples = 1024;
-    spec.callback = &SoundBufferSDL20::Callback;
-    spec.userdata = this;
-    format_ = spec.format;
-    if (spec.format == 0 || ring_.empty()) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = static_cast<int>(desc.format->samplesPerSecond);
+    wanted.format = sdlFormat(desc.format->sampleFormat);
+    wanted.channels = static_cast<Uint8>(desc.format->channels);
+    wanted.samples = 1024;
+    wanted.callback = &SoundBufferSDL20::Callback;
+    wanted.userdata = this;
+    format_ = wanted.format;
+    if (wanted.format == 0 || ring_.empty()) {
         LOG(ERROR) << "No sound device for sample format " << desc.format->sampleFormat;
         return;
     }
     SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         LOG(ERROR) << "The sound device could not be opened: " << SDL_GetError();
         return;

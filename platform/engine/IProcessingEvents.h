@@ -22,6 +22,17 @@ public:
     virtual void OnPause() = 0;
     virtual void OnResume() = 0;
     virtual void OnStop() = 0;
+
+    // Ends a run that reports no counters: OnException alone for a
+    // failure, else progress 100 and OnStop.
+    void ReportEnd(std::exception_ptr error) {
+        if (error) {
+            OnException(error);
+            return;
+        }
+        OnProgress(100, 0, 0, 0, 0);
+        OnStop();
+    }
 };
 
 }  // namespace Korvel::Proc

@@ -42,14 +42,8 @@ public:
         } catch (const std::exception&) {
             error = std::current_exception();
         }
-        if (!handler_)
-            return;
-        if (error) {
-            handler_->OnException(error);
-            return;
-        }
-        handler_->OnProgress(100, 0, 0, 0, 0);
-        handler_->OnStop();
+        if (handler_)
+            handler_->ReportEnd(error);
     }
     void Pause() override {}
     void Resume() override {}
