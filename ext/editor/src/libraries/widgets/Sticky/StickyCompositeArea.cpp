@@ -1,0 +1,115 @@
+#include "widgets/Sticky/StickyCompositeArea.h"
+
+#include <QtWidgets/QGraphicsItem>
+
+StickyCompositeArea::StickyCompositeArea(QObject* parent) : StickyArea(parent) {}
+
+void StickyCompositeArea::addStickySlot(StickyArea* area, QGraphicsItem* root) {
+    int const slot = slotAreas.isEmpty() ? 0 : slotAreas.lastKey() + 1;
+    slotAreas.insert(slot, area);
+    areaSlots.insert(area, slot);
+    slotRoots.insert(slot, root);
+}
+
+void StickyCompositeArea::removeStickySlot(StickyArea* area) {
+    auto found = areaSlots.find(area);
+    if (found == areaSlots.end())
+        return;
+    int const slot = found.value();
+    areaSlots.erase(found);
+    slotAreas.remove(slot);
+    slotRoots.remove(slot);
+}
+
+int StickyCompositeArea::slotOf(QGraphicsItem const* item) const {
+    for (auto it = slotAreas.cbegin(); it != slotAreas.cend(); ++it)
+        if (it.value()->contains(item))
+            return it.key();
+    return -1;
+}
+
+QGraphicsItem* StickyCompositeArea::rootOf(QGraphicsItem* item) {
+    int const slot = slotOf(item);
+    return slot < 0 ? nullptr : slotRoots.value(slot);
+}
+
+StickyArea* StickyCompositeArea::itemSlot(QGraphicsItem* item) const {
+    int const slot = slotOf(item);
+    return slot < 0 ? nullptr : slotAreas.value(slot);
+}
+
+bool StickyCompositeArea::isAcceptable(QList<QGraphicsItem*> const& list) const {
+    if (slotAreas.isEmpty() || list.size() != 1)
+        return false;
+    for (StickyArea* area : slotAreas)
+        if (area->isAcceptable(list))
+            return true;
+    return false;
+}
+
+bool StickyCompositeArea::contains(QGraphicsItem const* item) const {
+    return items.contains(const_cast<QGraphicsItem*>(item));
+}
+
+StickyArea::StickyPoint StickyCompositeArea::findStickyPoint(QPointF const& pos, QGraphicsItem* item) {
+    StickyPoint result;
+    result.area = this;
+    bool found = false;
+    qreal best = 0;
+    for (auto it = slotAreas.cbegin(); it != slotAreas.cend(); ++it) {
+        if (item && !it.value()->isAcceptable({item}))
+            continue;
+        StickyPoint const candidate = it.value()->findStickyPoint(pos, item);
+        QPointF const d = candidate.pos - pos;
+        qreal const distance = d.x() * d.x() + d.y() * d.y();
+        if (!found || distance < best) {
+            found = true;
+            best = distance;
+            result.pos = candidate.pos;
+            result.index = it.key();
+        }
+    }
+    return result;
+}
+
+StickyArea::StickyPoint StickyCompositeArea::itemPoint(QGraphicsItem* item) {
+    StickyPoint point;
+    point.area = this;
+    point.pos = item->scenePos();
+    point.index = std::max(0, slotOf(item));
+    return point;
+}
+
+QGraphicsItem* StickyCompositeArea::itemAt(StickyPoint const& point) {
+    StickyArea* area = slotAreas.value(point.index);
+    if (!area)
+        return nullptr;
+    return area->itemAt(area->findStickyPoint(point.pos, nullptr));
+}
+
+void StickyCompositeArea::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
+    StickyArea* area = slotAreas.value(point.index);
+    if (!area)
+        return;
+    area->insertItem(area->findStickyPoint(point.pos, item), item, false);
+    items.insert(std::min(point.index, static_cast<int>(items.size())), item);
+}
+
+void StickyCompositeArea::moveItemInternal(StickyPoint const& point, QGraphicsItem* item) {
+    removeItemInternal(item);
+    insertItemInternal(point, item);
+}
+
+void StickyCompositeArea::removeItemInternal(QGraphicsItem* item) {
+    items.removeAll(item);
+    int const slot = slotOf(item);
+    if (slot >= 0)
+        slotAreas.value(slot)->removeItem(item);
+}
+
+void StickyCompositeArea::updateLayoutInner(QGraphicsItem*) {
+    if (items.isEmpty())
+        return;
+    for (StickyArea* area : slotAreas)
+        area->updateLayout(nullptr);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "widgets/Sticky/StickyArea.h"
+
+#include <QtCore/QMap>
+
+// An area made of other areas, its slots, each with the root item it belongs
+// to. A drop goes to the slot whose own snap point is nearest; the composite
+// keeps a flat list of what it placed so that it acts as one area.
+class StickyCompositeArea : public StickyArea {
+public:
+    explicit StickyCompositeArea(QObject* parent);
+
+    void addStickySlot(StickyArea* area, QGraphicsItem* root);
+    void removeStickySlot(StickyArea* area);
+    QGraphicsItem* rootOf(QGraphicsItem* item);
+    StickyArea* itemSlot(QGraphicsItem* item) const;
+
+    bool isAcceptable(QList<QGraphicsItem*> const& items) const override;
+    bool contains(QGraphicsItem const* item) const override;
+    QList<QGraphicsItem*>::iterator begin() override { return items.begin(); }
+    QList<QGraphicsItem*>::iterator end() override { return items.end(); }
+    QList<QGraphicsItem*>::const_iterator begin() const override { return items.cbegin(); }
+    QList<QGraphicsItem*>::const_iterator end() const override { return items.cend(); }
+    using StickyArea::findStickyPoint;
+    StickyPoint findStickyPoint(QPointF const& pos, QGraphicsItem* item) override;
+    StickyPoint itemPoint(QGraphicsItem* item) override;
+    QGraphicsItem* itemAt(StickyPoint const& point) override;
+
+protected:
+    void insertItemInternal(StickyPoint const& point, QGraphicsItem* item) override;
+    void moveItemInternal(StickyPoint const& point, QGraphicsItem* item) override;
+    void removeItemInternal(QGraphicsItem* item) override;
+    void updateLayoutInner(QGraphicsItem* item) override;
+
+    QList<QGraphicsItem*> items;
+    QMap<int, StickyArea*> slotAreas;
+    QMap<StickyArea*, int> areaSlots;
+    QMap<int, QGraphicsItem*> slotRoots;
+
+private:
+    // Slot number of the first slot holding the item, or -1.
+    int slotOf(QGraphicsItem const* item) const;
+};

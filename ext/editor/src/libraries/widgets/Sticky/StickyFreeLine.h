@@ -1,0 +1,32 @@
+#pragma once
+
+#include "widgets/Sticky/StickyArea.h"
+
+// A line whose items keep their own x (never left of the origin) at the
+// origin's y; the items are held in x order.
+class StickyFreeLine : public StickyArea {
+public:
+    explicit StickyFreeLine(QObject* parent);
+
+    bool contains(QGraphicsItem const* item) const override;
+    QList<QGraphicsItem*>::iterator begin() override { return items.begin(); }
+    QList<QGraphicsItem*>::iterator end() override { return items.end(); }
+    QList<QGraphicsItem*>::const_iterator begin() const override { return items.cbegin(); }
+    QList<QGraphicsItem*>::const_iterator end() const override { return items.cend(); }
+    using StickyArea::findStickyPoint;
+    StickyPoint findStickyPoint(QPointF const& pos, QGraphicsItem* item) override;
+    StickyPoint itemPoint(QGraphicsItem* item) override;
+    QGraphicsItem* itemAt(StickyPoint const& point) override;
+
+protected:
+    void insertItemInternal(StickyPoint const& point, QGraphicsItem* item) override;
+    void moveItemInternal(StickyPoint const& point, QGraphicsItem* item) override;
+    void removeItemInternal(QGraphicsItem* item) override;
+    void updateLayoutInner(QGraphicsItem* item) override;
+
+    // The y an item takes in the layout pass: the origin's on a plain line.
+    virtual qreal lineY(QGraphicsItem* item) const;
+    void sortItems();
+
+    QList<QGraphicsItem*> items;
+};

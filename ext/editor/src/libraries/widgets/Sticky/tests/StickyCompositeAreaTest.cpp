@@ -1,0 +1,105 @@
+#include "widgets/Sticky/StickyCompositeArea.h"
+#include "widgets/Sticky/StickyFreeLine.h"
+
+#include "StickyScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace StickyTest;
+
+namespace {
+
+struct Composite : ::testing::Test {
+    Scene s;
+    StickyCompositeArea composite{nullptr};
+    StickyFreeLine slot0{nullptr};
+    StickyFreeLine slot1{nullptr};
+    StickyFreeLine slot2{nullptr};
+    QGraphicsItem* root0 = s.box(0, 0, 100);
+    QGraphicsItem* root1 = s.box(200, 0, 100);
+
+    void SetUp() override {
+        slot0.setOrigin({0, 50});
+        slot1.setOrigin({0, 50});
+        composite.addStickySlot(&slot0, root0);
+        composite.addStickySlot(&slot1, root1);
+    }
+};
+
+TEST(CompositeEmpty, AcceptsNothingAndPlacesNothing) {
+    Scene s;
+    StickyCompositeArea composite(nullptr);
+    auto* a = s.box(0, 0, 10);
+    EXPECT_FALSE(composite.isAcceptable({a}));
+    StickyArea::StickyPoint const p = composite.findStickyPoint({30, 30}, a);
+    EXPECT_EQ(p.area, &composite);
+    EXPECT_EQ(p.index, -1);
+    EXPECT_EQ(p.pos, QPointF(0, 0));
+    EXPECT_EQ(composite.itemAt(p), nullptr);
+    composite.insertItem(p, a, false);
+    EXPECT_FALSE(composite.contains(a));
+}
+
+TEST_F(Composite, RoutesToNearestSlotLowerSlotOnTies) {
+    auto* a = s.box(0, 0, 10);
+    EXPECT_FALSE(composite.isAcceptable({a, root0}));
+    EXPECT_TRUE(composite.isAcceptable({a}));
+    StickyArea::StickyPoint p = composite.findStickyPoint({40, 50}, a);  // both slots snap at (40, 50)
+    EXPECT_EQ(p.index, 0);
+    slot1.setOrigin({0, 100});
+    p = composite.findStickyPoint({40, 90}, a);
+    EXPECT_EQ(p.index, 1);
+    composite.insertItem(p, a, true);
+    EXPECT_TRUE(slot1.contains(a));
+    EXPECT_FALSE(slot1.isPlaceholder(a));
+    EXPECT_EQ(composite.rootOf(a), root1);
+    EXPECT_EQ(composite.itemSlot(a), &slot1);
+    EXPECT_EQ(composite.itemPoint(a).index, 1);
+    EXPECT_EQ(composite.itemAt(point(&composite, {40, 100}, 1)), a);
+    EXPECT_EQ(composite.itemAt(point(&composite, {40, 100}, 5)), nullptr);
+}
+
+TEST_F(Composite, MoveChangesSlotAndUnknownSlotInsertsNothing) {
+    auto* a = s.box(0, 0, 10);
+    composite.insertItem(point(&composite, {40, 50}, 0), a, false);
+    composite.moveItem(point(&composite, {70, 50}, 1), a);
+    EXPECT_FALSE(slot0.contains(a));
+    EXPECT_TRUE(slot1.contains(a));
+    EXPECT_EQ(a->pos(), QPointF(70, 50));
+    auto* b = s.box(0, 0, 10);
+    composite.insertItem(point(&composite, {40, 50}, 5), b, false);
+    EXPECT_FALSE(composite.contains(b));
+    EXPECT_EQ(composite.itemPoint(b).index, 0);
+    composite.removeItem(a);
+    EXPECT_FALSE(slot1.contains(a));
+    EXPECT_EQ(composite.count(), 0);
+}
+
+TEST_F(Composite, SlotNumbersGrowWhileTheLastSlotStays) {
+    composite.addStickySlot(&slot2, nullptr);
+    composite.removeStickySlot(&slot1);
+    StickyFreeLine extra(nullptr);
+    composite.addStickySlot(&extra, nullptr);
+    auto* a = s.box(0, 0, 10);
+    composite.insertItem(point(&composite, {0, 0}, 3), a, false);
+    EXPECT_TRUE(extra.contains(a));
+    composite.removeItem(a);
+    composite.removeStickySlot(&extra);
+    composite.removeStickySlot(&slot2);
+    composite.addStickySlot(&extra, nullptr);
+    composite.insertItem(point(&composite, {0, 0}, 1), a, false);
+    EXPECT_TRUE(extra.contains(a));
+}
+
+TEST_F(Composite, LayoutRelaysOutSlotsOnlyWhenItHoldsItems) {
+    auto* own = s.box(0, 0, 10);
+    slot0.insertItem(point(&slot0, {20, 0}), own, false);
+    composite.updateLayout(nullptr);
+    EXPECT_EQ(own->pos(), QPointF(20, 0));
+    auto* a = s.box(0, 0, 10);
+    composite.insertItem(point(&composite, {40, 50}, 1), a, false);
+    composite.updateLayout(nullptr);
+    EXPECT_EQ(own->pos(), QPointF(20, 50));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "widgets/Sticky/StickyFreeLine.h"
+#include "widgets/Sticky/StickyMagneticLine.h"
+
+#include "StickyScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace StickyTest;
+
+namespace {
+
+struct SnapCase {
+    qreal pointer;
+    qreal x;
+    int index;
+};
+
+// Free line with items at x 10, 20, 30: a drop lands where the pointer is.
+class FreeLineSnap : public ::testing::TestWithParam<SnapCase> {};
+
+TEST_P(FreeLineSnap, CountsItemsLeftOfThePointer) {
+    Scene s;
+    StickyFreeLine line(nullptr);
+    line.setOrigin({0, 7});
+    for (qreal x : {30, 10, 20})
+        line.insertItem(line.findStickyPoint({x, 0}, nullptr), s.box(x, 0, 5), false);
+    StickyArea::StickyPoint const p = line.findStickyPoint({GetParam().pointer, 99}, nullptr);
+    EXPECT_EQ(p.area, &line);
+    EXPECT_EQ(p.pos, QPointF(GetParam().x, 7));
+    EXPECT_EQ(p.index, GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, FreeLineSnap,
+                         ::testing::Values(SnapCase{20, 20, 1}, SnapCase{5, 5, 0}, SnapCase{35, 35, 3}));
+
+TEST(FreeLine, KeepsItemsInXOrderAndClampsLayoutToOrigin) {
+    Scene s;
+    StickyFreeLine line(nullptr);
+    auto* far = s.box(0, 0, 5);
+    auto* left = s.box(0, 0, 5);
+    line.insertItem(point(&line, {80, 3}, 0), far, false);
+    line.insertItem(point(&line, {20, 3}, 5), left, false);
+    EXPECT_EQ(*line.begin(), left);
+    line.setOrigin({50, 40});  // lays out with the old origin, then shifts by (50, 40)
+    EXPECT_EQ(left->pos(), QPointF(70, 40));
+    left->setPos(20, 0);
+    line.updateLayout(nullptr);
+    EXPECT_EQ(left->pos(), QPointF(50, 40));
+    EXPECT_EQ(far->pos(), QPointF(130, 40));
+    line.moveItem(point(&line, {200, 40}), left);
+    EXPECT_EQ(*line.begin(), far);
+    EXPECT_EQ(line.itemAt(point(&line, {}, 7)), nullptr);
+    EXPECT_EQ(line.itemAt(point(&line, {}, -1)), nullptr);
+}
+
+// Magnetic line at origin 0 with items of widths 100, 50, 200: edges 0, 100, 150, 350.
+class MagneticSnap : public ::testing::TestWithParam<SnapCase> {};
+
+TEST_P(MagneticSnap, SnapsToTheEdgeAtOrLeftOfThePointer) {
+    Scene s;
+    StickyMagneticLine line(nullptr);
+    for (qreal w : {100, 50, 200})
+        line.insertItem(point(&line, {}), s.box(0, 0, w), false);
+    StickyArea::StickyPoint p = line.findStickyPoint({GetParam().pointer, 40}, nullptr);
+    EXPECT_EQ(p.pos, QPointF(GetParam().x, 0));
+    EXPECT_EQ(p.index, GetParam().index);
+
+    // A placeholder between the first two items changes no edge.
+    auto* placeholder = s.box(0, 0, 80);
+    line.insertItem(point(&line, {}, 1), placeholder, true);
+    p = line.findStickyPoint({GetParam().pointer, 40}, nullptr);
+    EXPECT_EQ(p.pos, QPointF(GetParam().x, 0));
+    EXPECT_EQ(p.index, GetParam().index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, MagneticSnap,
+                         ::testing::Values(SnapCase{120, 100, 1}, SnapCase{100, 100, 1}, SnapCase{-30, 0, 0},
+                                           SnapCase{500, 350, 3}, SnapCase{149.9, 100, 1}));
+
+struct PackCase {
+    std::vector<qreal> widths;
+    qreal origin;
+    std::vector<qreal> xs;
+    qreal width;
+};
+
+class MagneticPacking : public ::testing::TestWithParam<PackCase> {};
+
+TEST_P(MagneticPacking, PacksEndToEndByDuration) {
+    Scene s;
+    StickyMagneticLine line(nullptr);
+    line.setOrigin({GetParam().origin, 12});
+    std::vector<QGraphicsItem*> items;
+    for (qreal w : GetParam().widths) {
+        items.push_back(s.box(500, 500, w));
+        line.insertItem(point(&line, {}), items.back(), false);
+    }
+    line.updateLayout(nullptr);
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i]->pos(), QPointF(GetParam().xs[i], 12)) << i;
+    EXPECT_DOUBLE_EQ(line.width(), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, MagneticPacking,
+                         ::testing::Values(PackCase{{100, 50, 200}, 0, {0, 100, 150}, 350},
+                                           PackCase{{100, 50}, 40, {40, 140}, 190},
+                                           PackCase{{0, 30}, 0, {0, 0}, 30}));
+
+TEST(MagneticLine, PlaceholderOpensAGapAndZeroWidthAddsNoEdge) {
+    Scene s;
+    StickyMagneticLine line(nullptr);
+    auto* a = s.box(0, 0, 100);
+    auto* zero = s.box(0, 0, 0);
+    auto* b = s.box(0, 0, 50);
+    for (auto* item : {a, zero, b})
+        line.insertItem(point(&line, {}), item, false);
+    EXPECT_EQ(line.findStickyPoint({200, 0}, nullptr).index, 2);  // three items, two edges after the origin
+    auto* placeholder = s.box(0, 0, 80);
+    line.insertItem(point(&line, {}, 1), placeholder, true);
+    line.updateLayout(nullptr);
+    EXPECT_EQ(b->pos().x(), 180);
+}
+
+TEST(MagneticLine, IndicesClampForItemAtAndMove) {
+    Scene s;
+    StickyMagneticLine line(nullptr);
+    EXPECT_EQ(line.itemAt(point(&line, {}, 0)), nullptr);
+    std::vector<QGraphicsItem*> items;
+    for (int i = 0; i < 4; ++i) {
+        items.push_back(s.box(0, 0, 10));
+        line.insertItem(point(&line, {}, -1), items.back(), false);
+    }
+    EXPECT_EQ(line.itemAt(point(&line, {}, 7)), items[3]);
+    EXPECT_EQ(line.itemAt(point(&line, {}, -4)), items[0]);
+    line.moveItem(point(&line, {}, 9), items[0]);
+    EXPECT_EQ(*(line.end() - 1), items[0]);
+    line.removeItem(items[0]);
+    line.moveItem(point(&line, {}, 0), items[0]);  // not held: nothing happens
+    EXPECT_EQ(line.count(), 3);
+}
+
+TEST(MagneticLine, GroupAlignsAroundAnchorAndInsertsAsOneBlock) {
+    Scene s;
+    StickyMagneticLine line(nullptr);
+    QList<QGraphicsItem*> group;
+    for (int i = 0; i < 5; ++i)
+        group.append(s.box(0, 0, 10));
+    group[2]->setPos(100, 33);
+    line.alignItems(group[2], group);
+    std::vector<qreal> const xs{80, 90, 100, 110, 120};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(group[i]->pos(), QPointF(xs[i], 33)) << i;
+
+    auto* first = s.box(0, 0, 100);
+    line.insertItem(point(&line, {}), first, false);
+    QList<QGraphicsItem*> block{s.box(0, 0, 30), s.box(0, 0, 40), s.box(0, 0, 50)};
+    line.insertItems(point(&line, {100, 0}), block[0], block);
+    line.updateLayout(nullptr);
+    EXPECT_EQ(block[0]->pos().x(), 100);
+    EXPECT_EQ(block[1]->pos().x(), 130);
+    EXPECT_EQ(block[2]->pos().x(), 170);
+    EXPECT_EQ(line.findStickyPoint({1000, 0}, nullptr).pos.x(), 220);
+}
+
+}  // namespace

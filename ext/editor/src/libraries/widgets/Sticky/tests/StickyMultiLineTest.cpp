@@ -1,0 +1,144 @@
+#include "widgets/Sticky/StickyMultiLine.h"
+
+#include "StickyScene.h"
+
+#include <gtest/gtest.h>
+
+using namespace StickyTest;
+
+namespace {
+
+struct MultiLine : ::testing::Test {
+    Scene s;
+    StickyMultiLine line{nullptr};
+
+    QGraphicsItem* put(qreal x, qreal w, int level) {
+        auto* item = s.box(x, 0, w);
+        StickyArea::StickyPoint p = line.findStickyPoint({x, 0}, item);
+        p.level = level;
+        line.insertItem(p, item, false);
+        return item;
+    }
+};
+
+TEST_F(MultiLine, NearestLevelIncludingANewTopLevel) {
+    EXPECT_EQ(line.findStickyPoint({0, 500}, nullptr).level, 0);
+    EXPECT_EQ(line.findStickyPoint({0, 500}, nullptr).pos.y(), 0);
+    put(0, 10, 0);
+    put(20, 10, 1);
+    StickyArea::StickyPoint p = line.findStickyPoint({5, 1000}, nullptr);
+    EXPECT_EQ(p.level, 2);
+    EXPECT_EQ(p.pos, QPointF(5, 60));
+    line.setVerticalDirection(StickyArea::Upwards);
+    EXPECT_EQ(line.findStickyPoint({5, -31}, nullptr).level, 1);
+    EXPECT_EQ(line.levelY(1), -30);
+}
+
+struct StackCase {
+    char const* name;
+    bool bInsertedLast;  // otherwise A is inserted after B was confirmed
+    qreal bx;
+    int aLevel;
+    int bLevel;
+};
+
+class Stacking : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(Stacking, PushesTheOlderOverlappingItemUp) {
+    Scene s;
+    StickyMultiLine line(nullptr);
+    auto* a = s.box(0, 0, 100);
+    auto* b = s.box(GetParam().bx, 0, 100);
+    auto insert = [&](QGraphicsItem* item) {
+        line.insertItem(point(&line, item->pos(), -1, 0), item, false);
+        line.storeKeyState();
+    };
+    if (GetParam().bInsertedLast) {
+        insert(a);
+        insert(b);
+    } else {
+        insert(b);
+        insert(a);
+    }
+    line.updateLayout(nullptr);
+    EXPECT_EQ(line.level(a), GetParam().aLevel);
+    EXPECT_EQ(line.level(b), GetParam().bLevel);
+    EXPECT_EQ(a->pos().y(), line.levelY(GetParam().aLevel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlaps, Stacking,
+                         ::testing::Values(StackCase{"BLast", true, 50, 1, 0}, StackCase{"ALast", false, 50, 0, 1},
+                                           StackCase{"Touching", true, 100, 0, 0}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(MultiLine, PushCascadesUpwards) {
+    auto* a = put(0, 100, 0);
+    auto* b = put(0, 100, 1);
+    line.storeKeyState();
+    auto* c = put(50, 100, 0);
+    EXPECT_EQ(line.level(c), 0);
+    EXPECT_EQ(line.level(a), 1);
+    EXPECT_EQ(line.level(b), 2);
+}
+
+TEST_F(MultiLine, PlaceholderPushesAsideAndKeyStateRestoresAfterDrag) {
+    auto* a = put(0, 100, 0);
+    auto* b = put(300, 100, 0);
+    line.storeKeyState();
+    auto* placeholder = s.box(0, 0, 100);
+    line.insertItem(point(&line, {50, 0}, -1, 0), placeholder, true);
+    line.updateLayout(nullptr);
+    EXPECT_EQ(line.level(a), 1);
+    line.moveItem(point(&line, {250, 0}, -1, 0), placeholder);
+    line.updateLayout(nullptr);
+    EXPECT_EQ(line.level(a), 0);
+    EXPECT_EQ(line.level(b), 1);
+    EXPECT_EQ(a->pos().y(), 0);
+    EXPECT_EQ(b->pos().y(), 30);
+    line.removeItem(placeholder);
+    line.updateLayout(nullptr);
+    EXPECT_EQ(line.level(b), 0);
+    EXPECT_EQ(b->pos().y(), 0);
+}
+
+TEST_F(MultiLine, GroupInsertKeepsRowsAndNeverGoesBelowLevelZero) {
+    put(1000, 10, 0);
+    line.storeKeyState();
+    QList<QGraphicsItem*> group{s.box(0, 0, 50), s.box(0, 30, 50), s.box(0, 60, 50)};
+    line.insertItems(point(&line, {400, 0}, -1, 0), group[2], group);
+    line.updateLayout(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(line.level(group[i]), i) << i;
+        EXPECT_EQ(group[i]->pos(), QPointF(400, 30 * i)) << i;
+    }
+}
+
+TEST_F(MultiLine, GroupAlignStacksRowsAroundTheAnchor) {
+    QList<QGraphicsItem*> group{s.box(0, 0, 50), s.box(10, 0, 50), s.box(200, 0, 50)};
+    group[1]->setPos(10, 100);
+    line.alignItems(group[1], group);
+    EXPECT_EQ(group[0]->pos(), QPointF(0, 70));  // row 0, one level below the anchor's row
+    EXPECT_EQ(group[1]->pos(), QPointF(10, 100));
+    EXPECT_EQ(group[2]->pos(), QPointF(200, 70));
+}
+
+TEST_F(MultiLine, LevelStateTruncatesSceneY) {
+    QList<QGraphicsItem*> items{s.box(0, 10.2, 1), s.box(0, 10.9, 1), s.box(0, -0.5, 1), s.box(0, 0.3, 1)};
+    auto state = line.getLevelState(items);
+    EXPECT_EQ(state[items[0]], state[items[1]]);
+    EXPECT_EQ(state[items[2]], state[items[3]]);
+    line.setVerticalDirection(StickyArea::Upwards);
+    EXPECT_EQ(line.getLevelState(items)[items[0]], -10);
+}
+
+TEST_F(MultiLine, RemovalErasesLevelsAndUnknownItemsGetLevelZero) {
+    auto* a = put(0, 100, 2);
+    line.storeKeyState();
+    line.removeItem(a);
+    EXPECT_EQ(line.itemPoint(a).index, -1);
+    EXPECT_EQ(line.itemPoint(a).level, 0);
+    auto* b = put(0, 100, 0);
+    EXPECT_EQ(line.level(b), 0);
+}
+
+}  // namespace
