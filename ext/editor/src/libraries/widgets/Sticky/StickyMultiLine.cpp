@@ -158,19 +158,49 @@ void StickyMultiLine::removeItemInternal(QGraphicsItem* item) {
 void StickyMultiLine::updateLevelCache() {
     if (isLayoutLocked())
         return;
+    // The items are held in x order, so each level's set takes them at its end.
     LevelMap map;
+    bool const useKey = !keyLevels.isEmpty();
     for (QGraphicsItem* item : items) {
-        bool const fromKey = !keyLevels.isEmpty() && item != lastPlacedItem && keyLevels.contains(item);
-        map[fromKey ? keyLevels.value(item) : itemLevels.value(item, 0)].insert(item);
+        int level = 0;
+        auto key = useKey && item != lastPlacedItem ? keyLevels.constFind(item) : keyLevels.cend();
+        if (key != keyLevels.cend()) {
+            level = key.value();
+        } else {
+            auto current = itemLevels.constFind(item);
+            level = current != itemLevels.cend() ? current.value() : 0;
+        }
+        auto& row = map[level];
+        row.insert(row.end(), item);
     }
-    itemLevels.clear();
     Leveler::Active active(placedItems.begin(), placedItems.end());
     if (lastPlacedItem)
         active.insert(lastPlacedItem);
     Leveler::activate(map, std::move(active), true);
-    for (auto const& entry : map)
-        for (QGraphicsItem* item : entry.second)
-            itemLevels.insert(item, entry.first);
+
+    // Most levels stay as they were: update the entries in place when the
+    // map holds exactly the line's items, rebuild it otherwise.
+    bool inPlace = itemLevels.size() == items.size();
+    if (inPlace) {
+        for (auto const& entry : map) {
+            for (QGraphicsItem* item : entry.second) {
+                auto found = itemLevels.find(item);
+                if (found == itemLevels.end()) {
+                    inPlace = false;
+                    break;
+                }
+                found.value() = entry.first;
+            }
+            if (!inPlace)
+                break;
+        }
+    }
+    if (!inPlace) {
+        itemLevels.clear();
+        for (auto const& entry : map)
+            for (QGraphicsItem* item : entry.second)
+                itemLevels.insert(item, entry.first);
+    }
     for (QGraphicsItem* item : placedItems)
         keyLevels.insert(item, itemLevels.value(item, 0));
     lastPlacedItem = nullptr;
