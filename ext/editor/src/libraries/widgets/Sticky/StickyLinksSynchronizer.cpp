@@ -22,7 +22,17 @@ bool nearlyZero(QPointF const& p) {
 
 QLineF indicatorLine(QGraphicsItem* master, QGraphicsItem* slave) {
     QPointF const s = slave->scenePos();
-    return QLineF(s, QPointF(s.x(), master->scenePos().y()));
+    return QLineF(s, QPointF(s.x(), master ? master->scenePos().y() : s.y()));
+}
+
+// Holds an indicator; one that its scene has deleted already is not deleted again.
+QSharedPointer<QGraphicsItem> holdIndicator(QGraphicsItem* indicator) {
+    QPointer<QGraphicsScene> scene = indicator ? indicator->scene() : nullptr;
+    bool const inScene = !scene.isNull();
+    return QSharedPointer<QGraphicsItem>(indicator, [scene, inScene](QGraphicsItem* item) {
+        if (!inScene || scene)
+            delete item;
+    });
 }
 
 }  // namespace
@@ -128,7 +138,7 @@ void StickyLinksSynchronizer::addLink(QGraphicsItem* slave, QGraphicsItem* maste
         links.insert(slave, LinkDescription{master, offset});
     }
     slavesOf[master].insert(slave);
-    indicators.insert(slave, QSharedPointer<QGraphicsItem>(createLinkIndicator(master, slave)));
+    indicators.insert(slave, holdIndicator(createLinkIndicator(master, slave)));
     restoreSlaves(master, PositionFunction());
 }
 
@@ -243,6 +253,6 @@ void StickyLinksSynchronizer::updateIndicator(QGraphicsItem* item) {
         if (found != indicators.end() && *found)
             updateLinkIndicator(found->data(), better.master, subject);
         else
-            indicators.insert(subject, QSharedPointer<QGraphicsItem>(createLinkIndicator(better.master, subject)));
+            indicators.insert(subject, holdIndicator(createLinkIndicator(better.master, subject)));
     }
 }

@@ -186,4 +186,23 @@ TEST_F(Links, DisconnectLeavesNoLinkNamingTheItem) {
     sync->updateIndicator(s2);
 }
 
+TEST(LinksLifetime, SceneMayGoBeforeTheSynchronizer) {
+    auto scene = std::make_unique<Scene>();
+    StickyMagneticLine masters(nullptr);
+    StickyFreeLine overlays(nullptr);
+    StickyLinksSynchronizer sync(nullptr);
+    sync.setMasterStickyArea(&masters);
+    sync.addStickyArea(&overlays, false);
+    auto* clip = scene->box(0, 0, 100);
+    auto* title = scene->box(10, 50, 20);
+    masters.insertItem(point(&masters, {}), clip, false);
+    overlays.insertItem(point(&overlays, {10, 50}), title, false);
+    sync.addLink(title, clip, {10, 0});
+    ASSERT_FALSE(sync.slaveIndicator(title).isNull());
+    overlays.clear();
+    masters.clear();
+    scene.reset();  // deletes the indicator with the other items
+    sync.resetLinks();
+}
+
 }  // namespace

@@ -209,6 +209,63 @@ TEST_F(MoveController, ItemOutsideEveryAreaIsNotDragged) {
     release({560, 450});
 }
 
+// A line that takes no dragged items: with no area to go to, the target stays.
+class ClosedLine : public StickyMagneticLine {
+public:
+    using StickyMagneticLine::StickyMagneticLine;
+    bool isAcceptable(QList<QGraphicsItem*> const&) const override { return false; }
+};
+
+TEST_F(MoveController, WithoutAnAcceptingAreaTheItemsGoBack) {
+    ClosedLine closed(nullptr);
+    controller->disconnectStickyArea(&upper);
+    controller->disconnectStickyArea(&lower);
+    controller->connectStickyArea(&closed);
+    for (QGraphicsItem* item : items) {
+        upper.removeItem(item);
+        closed.insertItem(point(&closed, {}), item, false);
+    }
+    press({150, 10});
+    move({160, 10});
+    move({300, 250});
+    move({301, 250});
+    EXPECT_EQ(controller->targetPoint().area, &closed);
+    release({301, 250});
+    EXPECT_EQ(*(closed.begin() + 1), items[1]);
+    EXPECT_EQ(items[1]->pos(), QPointF(100, 0));
+}
+
+class BareLine : public StickyMagneticLine {
+public:
+    using StickyMagneticLine::StickyMagneticLine;
+    bool placeholderNeeded() const override { return false; }
+};
+
+TEST_F(MoveController, PlaceholderGoesOverAnAreaThatNeedsNoneAndComesBack) {
+    BareLine bare(nullptr);
+    bare.setOrigin({0, 400});
+    controller->connectStickyArea(&bare);
+    press({150, 10});
+    move({160, 10});
+    ASSERT_NE(controller->placeholder(), nullptr);
+    move({100, 410});
+    move({101, 410});
+    EXPECT_EQ(controller->targetPoint().area, &bare);
+    EXPECT_EQ(controller->placeholder(), nullptr);
+    EXPECT_EQ(upper.count(), 2);
+    move({100, 210});
+    move({101, 210});
+    EXPECT_EQ(controller->targetPoint().area, &lower);
+    ASSERT_NE(controller->placeholder(), nullptr);
+    EXPECT_TRUE(lower.isPlaceholder(controller->placeholder()));
+    move({100, 410});
+    move({101, 410});
+    release({101, 410});
+    EXPECT_TRUE(bare.contains(items[1]));
+    EXPECT_EQ(items[1]->pos(), QPointF(0, 400));
+    EXPECT_EQ(s.scene.items().size(), 4);
+}
+
 TEST(MoveControllerMultiLine, SelectedItemsAreStackedAroundTheDraggedOne) {
     Scene s;
     QGraphicsView view(&s.scene);
