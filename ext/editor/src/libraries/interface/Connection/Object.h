@@ -1,8 +1,9 @@
 #pragma once
 
+#include <interface/Types/SharedMap.h>
+
 #include <relaybus/Object.h>
 
-#include <map>
 #include <set>
 
 namespace Connection {
@@ -13,8 +14,8 @@ class Object : public virtual PubSub::Object {
 public:
     std::set<const A*> sources;
     std::set<const B*> targets;
-    std::map<const A*, std::set<const B*>> src2tgt;
-    std::map<const B*, std::set<const A*>> tgt2src;
+    Types::SharedMap<const A*, std::set<const B*>> src2tgt;
+    Types::SharedMap<const B*, std::set<const A*>> tgt2src;
 };
 
 }  // namespace Connection

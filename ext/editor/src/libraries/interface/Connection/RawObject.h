@@ -1,10 +1,10 @@
 #pragma once
 
 #include <interface/Serialize/Declare.h>
+#include <interface/Types/SharedMap.h>
 
 #include <relaybus/Object.h>
 
-#include <map>
 #include <set>
 #include <typeinfo>
 
@@ -20,8 +20,13 @@ public:
     // The types of sources and targets; null until the first edit.
     const std::type_info* sourceType = nullptr;
     const std::type_info* targetType = nullptr;
-    // A source with an empty set is present without targets.
-    std::map<const void*, std::set<const void*>> src2tgt;
+    using Targets = std::set<const void*>;
+    using Links = Types::SharedMap<const void*, Targets>;
+
+    // A source with an empty set is present without targets. Copies share
+    // the entries they have not written, so a link object costs little to
+    // copy and to compare with its copies.
+    Links src2tgt;
 
 private:
     template <class Archive>

@@ -1,27 +1,52 @@
 #include "interface/Connection/RawView.h"
 
+#include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Connection {
 
 namespace {
 
-enum Presence { InNow = 1, InBefore = 2 };
+using Link = std::pair<const void*, const void*>;
 
-struct Presences {
-    std::map<const void*, int> sources;
-    std::map<const void*, int> targets;
-    std::map<std::pair<const void*, const void*>, int> links;
+// What differs between two link objects, each kind in ascending order.
+struct Difference {
+    std::vector<const void*> sourcesAdded;
+    std::vector<const void*> sourcesRemoved;
+    std::vector<Link> linksAdded;
+    std::vector<Link> linksRemoved;
 
-    void mark(const RawObject* object, int side) {
-        if (!object)
-            return;
-        for (const auto& [source, targets_] : object->src2tgt) {
-            sources[source] |= side;
-            for (const void* target : targets_) {
-                targets[target] |= side;
-                links[{source, target}] |= side;
+    Difference(const RawObject* now, const RawObject* before) {
+        static const RawObject::Links none;
+        RawObject::Links::forEachDifference(
+            before ? before->src2tgt : none, now ? now->src2tgt : none,
+            [this](const void* source, const RawObject::Targets* was, const RawObject::Targets* is) {
+                if (!was)
+                    sourcesAdded.push_back(source);
+                if (!is)
+                    sourcesRemoved.push_back(source);
+                compare(source, was, is);
+            });
+    }
+
+private:
+    void compare(const void* source, const RawObject::Targets* was, const RawObject::Targets* is) {
+        static const RawObject::Targets empty;
+        const RawObject::Targets& a = was ? *was : empty;
+        const RawObject::Targets& b = is ? *is : empty;
+        const std::less<const void*> less;
+        auto i = a.begin();
+        auto j = b.begin();
+        while (i != a.end() || j != b.end()) {
+            if (j == b.end() || (i != a.end() && less(*i, *j))) {
+                linksRemoved.emplace_back(source, *i++);
+            } else if (i == a.end() || less(*j, *i)) {
+                linksAdded.emplace_back(source, *j++);
+            } else {
+                ++i;
+                ++j;
             }
         }
     }
@@ -30,28 +55,47 @@ struct Presences {
 }  // namespace
 
 void RawView::process(const RawObject* now, const RawObject* before) {
-    Presences presences;
-    presences.mark(now, InNow);
-    presences.mark(before, InBefore);
+    const Difference difference(now, before);
 
-    for (const auto& [source, side] : presences.sources)
-        if (side == InNow)
-            sourceAdded(source);
-    for (const auto& [target, side] : presences.targets)
-        if (side == InNow)
-            targetAdded(target);
-    for (const auto& [link, side] : presences.links)
-        if (side == InNow)
-            connectionAdded(link.first, link.second);
-    for (const auto& [link, side] : presences.links)
-        if (side == InBefore)
-            connectionRemoved(link.first, link.second);
-    for (const auto& [source, side] : presences.sources)
-        if (side == InBefore)
-            sourceRemoved(source);
-    for (const auto& [target, side] : presences.targets)
-        if (side == InBefore)
-            targetRemoved(target);
+    // A target's presence changes only where its links changed: its count
+    // of linking sources now, less what it gained, is its count before.
+    std::vector<const void*> targetsAdded;
+    std::vector<const void*> targetsRemoved;
+    if (reportsTargets()) {
+        std::map<const void*, long> gained;
+        for (const Link& link : difference.linksAdded)
+            ++gained[link.second];
+        for (const Link& link : difference.linksRemoved)
+            --gained[link.second];
+        for (const auto& [target, delta] : gained) {
+            const long present = now ? static_cast<long>(linksTo(*now, target)) : 0;
+            const long was = present - delta;
+            if (present > 0 && was == 0)
+                targetsAdded.push_back(target);
+            else if (present == 0 && was > 0)
+                targetsRemoved.push_back(target);
+        }
+    }
+
+    for (const void* source : difference.sourcesAdded)
+        sourceAdded(source);
+    for (const void* target : targetsAdded)
+        targetAdded(target);
+    for (const auto& [source, target] : difference.linksAdded)
+        connectionAdded(source, target);
+    for (const auto& [source, target] : difference.linksRemoved)
+        connectionRemoved(source, target);
+    for (const void* source : difference.sourcesRemoved)
+        sourceRemoved(source);
+    for (const void* target : targetsRemoved)
+        targetRemoved(target);
+}
+
+std::size_t RawView::linksTo(const RawObject& now, const void* target) const {
+    std::size_t count = 0;
+    for (const auto& entry : now.src2tgt)
+        count += entry.second.count(target);
+    return count;
 }
 
 void RawView::added(const RawObject* object) {

@@ -3,6 +3,8 @@
 #include <interface/Connection/RawObject.h>
 #include <interface/Message/View.h>
 
+#include <cstddef>
+
 namespace Connection {
 
 // The view of link objects, common base of the typed link views and of the
@@ -35,6 +37,13 @@ protected:
     virtual void targetRemoved(const void* target) {}
     virtual void connectionAdded(const void* source, const void* target) {}
     virtual void connectionRemoved(const void* source, const void* target) {}
+
+    // Whether process reports targets; a view that ignores them spares the
+    // count.
+    virtual bool reportsTargets() const { return true; }
+    // How many sources of `now` link `target`. This walks every source; a
+    // view that keeps its own count answers from it.
+    virtual std::size_t linksTo(const RawObject& now, const void* target) const;
 };
 
 }  // namespace Connection

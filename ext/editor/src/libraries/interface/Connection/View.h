@@ -5,9 +5,11 @@
 
 #include <glog/logging.h>
 
+#include <cstddef>
 #include <exception>
 #include <set>
 #include <typeinfo>
+#include <utility>
 
 namespace Connection {
 
@@ -85,6 +87,10 @@ protected:
     void targetRemoved(const void* target) override;
     void connectionAdded(const void* source, const void* target) override;
     void connectionRemoved(const void* source, const void* target) override;
+    // The cache keeps its targets from its links; the typed phase counts
+    // them there.
+    bool reportsTargets() const override { return typedDispatch; }
+    std::size_t linksTo(const RawObject& now, const void* target) const override;
 
 private:
     // Updates the cache from the notification's diff, then runs the typed
@@ -93,8 +99,9 @@ private:
     // The link object has reached an owner (the synchronizer answered).
     bool applied() const { return objects.count(&rawObject) != 0; }
 
-    template <class K, class V>
-    static void unlink(std::map<K, std::set<V>>& links, K key, V value);
+    // Erases value from the set of key, and key with its last value.
+    template <class Map, class K, class V>
+    static void unlink(Map& links, K key, V value);
 
     RawObject rawObject;
     const RawObject* previousRaw = nullptr;
@@ -203,8 +210,8 @@ void View<A, B>::handle(const RawObject* now, const RawObject* before) {
 }
 
 template <class A, class B>
-template <class K, class V>
-void View<A, B>::unlink(std::map<K, std::set<V>>& links, K key, V value) {
+template <class Map, class K, class V>
+void View<A, B>::unlink(Map& links, K key, V value) {
     const auto entry = links.find(key);
     if (entry == links.end())
         return;
@@ -234,20 +241,18 @@ void View<A, B>::sourceRemoved(const void* source) {
 
 template <class A, class B>
 void View<A, B>::targetAdded(const void* target) {
-    const B* b = static_cast<const B*>(target);
-    if (typedDispatch)
-        targetAdded(b);
-    else
-        object.targets.insert(b);
+    targetAdded(static_cast<const B*>(target));
 }
 
 template <class A, class B>
 void View<A, B>::targetRemoved(const void* target) {
-    const B* b = static_cast<const B*>(target);
-    if (typedDispatch)
-        targetRemoved(b);
-    else
-        object.targets.erase(b);
+    targetRemoved(static_cast<const B*>(target));
+}
+
+template <class A, class B>
+std::size_t View<A, B>::linksTo(const RawObject&, const void* target) const {
+    const auto entry = std::as_const(object.tgt2src).find(static_cast<const B*>(target));
+    return entry != object.tgt2src.end() ? entry->second.size() : 0;
 }
 
 template <class A, class B>
@@ -260,6 +265,7 @@ void View<A, B>::connectionAdded(const void* source, const void* target) {
     }
     object.src2tgt[a].insert(b);
     object.tgt2src[b].insert(a);
+    object.targets.insert(b);
 }
 
 template <class A, class B>
@@ -272,6 +278,8 @@ void View<A, B>::connectionRemoved(const void* source, const void* target) {
     }
     unlink(object.src2tgt, a, b);
     unlink(object.tgt2src, b, a);
+    if (!object.tgt2src.count(b))
+        object.targets.erase(b);
 }
 
 }  // namespace Connection

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -153,6 +154,12 @@ public:
     using const_iterator = Iterator<true>;
 
     SharedMap() = default;
+    template <class InputIt>
+    SharedMap(InputIt first, InputIt last) {
+        for (; first != last; ++first)
+            operator[](first->first) = first->second;
+    }
+    SharedMap(std::initializer_list<std::pair<K, V>> entries) : SharedMap(entries.begin(), entries.end()) {}
     SharedMap(const SharedMap& other) : index_(other.index_), less_(other.less_) {}
     SharedMap(SharedMap&& other) noexcept : index_(std::move(other.index_)), less_(other.less_) {
         ++other.stamp_;

@@ -12,7 +12,7 @@ namespace {
 
 using Connection::RawObject;
 using Log = std::vector<std::string>;
-using Links = std::map<const void*, std::set<const void*>>;
+using Links = Connection::RawObject::Links;
 
 // Sources s0 < s1 < s2 and targets t0 < t1 < t2, by address.
 char sources[3];

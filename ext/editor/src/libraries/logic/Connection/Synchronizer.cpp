@@ -1,7 +1,9 @@
 #include "logic/Connection/Synchronizer.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace Connection {
 
@@ -55,14 +57,26 @@ Synchronizer::Synchronizer() : PubSub::Agent("Connection::Synchronizer") {
 
 Synchronizer::~Synchronizer() = default;
 
-void Synchronizer::complete(RawObject& object, const std::type_info* targetType, const Links* kept) {
-    Links& merged = linksByTargetType[targetType];
-    for (auto& [source, targets] : object.src2tgt) {
-        if (kept && kept->count(source))
-            continue;
-        const std::set<const void*>& known = merged[source];
-        targets.insert(known.begin(), known.end());
-    }
+void Synchronizer::complete(RawObject& object, const std::type_info* targetType, const RawObject::Links* kept) {
+    const auto merged = linksByTargetType.find(targetType);
+    if (merged == linksByTargetType.end())
+        return;
+    // Only sources that `kept` lacks; a walk over the difference skips the
+    // entries the two share.
+    static const RawObject::Links none;
+    std::vector<std::pair<const void*, const std::set<const void*>*>> completions;
+    RawObject::Links::forEachDifference(
+        kept ? *kept : none, object.src2tgt,
+        [&](const void* source, const RawObject::Targets* was, const RawObject::Targets* is) {
+            if (was || !is)
+                return;
+            const auto known = merged->second.find(source);
+            if (known != merged->second.end() &&
+                !std::includes(is->begin(), is->end(), known->second.begin(), known->second.end()))
+                completions.emplace_back(source, &known->second);
+        });
+    for (const auto& [source, known] : completions)
+        object.src2tgt[source].insert(known->begin(), known->end());
 }
 
 std::set<const void*>& Synchronizer::knownTargets(const void* source) {

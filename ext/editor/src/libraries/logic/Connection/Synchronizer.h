@@ -43,13 +43,14 @@ protected:
     void sourceRemoved(const void* source) override;
     void connectionAdded(const void* source, const void* target) override;
     void connectionRemoved(const void* source, const void* target) override;
+    bool reportsTargets() const override { return false; }
 
 private:
     using Links = std::map<const void*, std::set<const void*>>;
 
     // Gives each source of `object` that `kept` does not list every target
     // already known for it under the target type.
-    void complete(RawObject& object, const std::type_info* targetType, const Links* kept);
+    void complete(RawObject& object, const std::type_info* targetType, const RawObject::Links* kept);
     // The merged links of the current object's target type from `source`.
     std::set<const void*>& knownTargets(const void* source);
     // Forgets what is scheduled for a link object that goes away, so that a
