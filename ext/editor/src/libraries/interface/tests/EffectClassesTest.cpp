@@ -44,6 +44,7 @@
 #include <interface/Effect/ManualEnhance.h>
 #include <interface/Effect/MaskConceal.h>
 #include <interface/Effect/MaskHighlight.h>
+#include <interface/Effect/MimeType.h>
 #include <interface/Effect/Mirror.h>
 #include <interface/Effect/Mosaic.h>
 #include <interface/Effect/MotionBlur.h>
@@ -64,6 +65,7 @@
 #include <interface/Effect/Vertigo.h>
 #include <interface/Effect/VignetteFilter.h>
 #include <interface/Serialize/ObjectFactory.h>
+#include <interface/Types/String.h>
 
 #include <gtest/gtest.h>
 
@@ -431,6 +433,8 @@ TEST_P(EffectClassesTest, CreatedByArchiveNameWithTheDefaults) {
     EXPECT_TRUE(effect->description.empty());
     EXPECT_EQ(effect->type(), c.type);
     EXPECT_EQ(effect->impl(), c.type);
+    EXPECT_EQ(Effect::mimeTypeOf(*effect), c.type ? QStringLiteral("x-application/AudioEffectObject-serialized")
+                                                   : QStringLiteral("x-application/VideoEffectObject-serialized"));
     EXPECT_EQ(ownFields(*effect), c.defaults);
 
     // Three nested bodies, each with the object's own id.
