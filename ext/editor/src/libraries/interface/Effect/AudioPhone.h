@@ -1,7 +1,7 @@
 #pragma once
 
-#include <interface/Effect/Bounded.h>
 #include <interface/Effect/AudioFilter.h>
+#include <interface/Effect/Bounded.h>
 
 namespace Effect {
 

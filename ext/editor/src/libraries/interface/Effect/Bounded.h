@@ -14,8 +14,10 @@ namespace Effect {
 
 namespace Details {
 
-// Says in the log that a stored value was out of range and what it became.
-void logClamped(const char* key, double stored, double lowest, double highest, double kept);
+// Says in the log that a stored value was out of range and what it became;
+// for double and long long.
+template <class Number>
+void logClamped(const char* key, Number stored, Number lowest, Number highest, Number kept);
 
 }  // namespace Details
 
@@ -40,15 +42,14 @@ public:
     T value() const { return value_; }
 
     const char* key() const { return key_; }
-    T lowest() const { return lowest_; }
-    T highest() const { return highest_; }
 
     // The value read from an archive: logged when it had to change.
     void restore(T stored) {
         value_ = fit(stored);
-        if (value_ != stored)
-            Details::logClamped(key_, static_cast<double>(stored), static_cast<double>(lowest_),
-                                static_cast<double>(highest_), static_cast<double>(value_));
+        if (value_ != stored) {
+            using Number = std::conditional_t<std::is_floating_point_v<T>, double, long long>;
+            Details::logClamped<Number>(key_, stored, lowest_, highest_, value_);
+        }
     }
 
 private:
