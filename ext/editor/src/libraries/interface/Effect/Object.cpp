@@ -1,9 +1,9 @@
 #include "interface/Effect/Object.h"
 
+#include "interface/Serialize/SameBody.h"
 #include "interface/Serialize/Walkers.h"
 #include "interface/Types/String.h"
 
-#include <tuple>
 #include <typeinfo>
 #include <utility>
 
@@ -41,9 +41,7 @@ int Object::impl() const {
 }
 
 bool Object::operator==(const Object& other) const {
-    return typeid(*this) == typeid(other) &&
-           std::tie(id, uniqueId, tag, description) ==
-               std::tie(other.id, other.uniqueId, other.tag, other.description);
+    return typeid(*this) == typeid(other) && Serialize::sameBody(*this, other);
 }
 
 }  // namespace Effect

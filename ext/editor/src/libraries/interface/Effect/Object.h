@@ -31,8 +31,8 @@ public:
     // The same value as type().
     virtual int impl() const;
 
-    // The four strings, and the class: effects of different classes are
-    // never equal. Kinds compare their own fields on top.
+    // Equal class and equal body: the four strings and every parameter of
+    // the kind, lists included; object ids take no part.
     bool operator==(const Object& other) const;
     bool operator!=(const Object& other) const { return !(*this == other); }
 

@@ -20,7 +20,8 @@ TEST(StaticRegistrationTest, StartUpDrawsTheFirstTwoIds) {
 
 TEST(StaticRegistrationTest, LibraryClassesAreKnownByName) {
     for (const char* name : {"Types::Rect", "Types::Pen", "Types::Transform", "Transformation::Object",
-                             "Predeclare", "Predeclarator"}) {
+                             "Predeclare", "Predeclarator", "Effect::Mosaic", "Effect::AudioEcho",
+                             "Effect::AudioEqualizer", "Effect::FrameConceal", "Effect::FrameHighlight"}) {
         std::unique_ptr<Serialize::ISerializable> object(Serialize::ObjectFactory().CreateObject(name));
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->GetNameInArchive(), name);
