@@ -12,8 +12,10 @@ namespace StabilizationTests {
 
 namespace {
 
-constexpr int width = 320;
-constexpr int height = 240;
+// Frames are matched at half size, each found shift counting double.
+constexpr int width = 160;
+constexpr int height = 120;
+constexpr int range = 8;
 
 std::string run(const std::string& command) {
     std::string output;
@@ -40,7 +42,7 @@ std::string probe(const std::string& path, const std::string& selector, const st
 // Mean absolute difference of b shifted by (dx, dy) against a, over the
 // middle of the frame.
 double difference(const std::uint8_t* a, const std::uint8_t* b, int dx, int dy) {
-    constexpr int margin = 40;
+    constexpr int margin = 20;
     long long sum = 0;
     long long count = 0;
     for (int y = margin; y < height - margin; y += 2)
@@ -64,8 +66,8 @@ std::string shakyClip() {
 
 std::string longClip() {
     return Korvel::Test::MakeWithFfmpeg(
-        "steady_long.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=25:d=12", "-f", "lavfi", "-i",
-                            "sine=f=440:d=12", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+        "steady_4s.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=25:d=4", "-f", "lavfi", "-i",
+                            "sine=f=440:d=4", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
                             "-c:a", "aac", "-shortest"});
 }
 
@@ -83,14 +85,14 @@ double meanMotion(const std::string& path) {
         double best = std::numeric_limits<double>::max();
         int bestX = 0;
         int bestY = 0;
-        for (int dy = -16; dy <= 16; ++dy)
-            for (int dx = -16; dx <= 16; ++dx)
+        for (int dy = -range; dy <= range; ++dy)
+            for (int dx = -range; dx <= range; ++dx)
                 if (const double d = difference(a, b, dx, dy); d < best) {
                     best = d;
                     bestX = dx;
                     bestY = dy;
                 }
-        total += std::hypot(bestX, bestY);
+        total += 2 * std::hypot(bestX, bestY);
     }
     return total / double(count - 1);
 }

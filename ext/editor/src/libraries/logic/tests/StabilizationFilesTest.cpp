@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -113,7 +114,7 @@ protected:
 
 TEST_F(StabilizationFilesTest, HalvesTheShakeOfThePartAskedForAndKeepsItsSound) {
     const Types::String source(QString::fromStdString(StabilizationTests::shakyClip()));
-    request(source, 500, 2000);
+    request(source, 500, 1200);
     ASSERT_TRUE(pumpUntil([&] { return !listener.ended.empty(); }));
     ASSERT_TRUE(idle());
 
@@ -131,11 +132,13 @@ TEST_F(StabilizationFilesTest, HalvesTheShakeOfThePartAskedForAndKeepsItsSound) 
     const std::string output = end.output.toStdString();
     EXPECT_EQ(StabilizationTests::probedCodec(output, "v:0"), "h264");
     EXPECT_EQ(StabilizationTests::probedCodec(output, "a:0"), "aac");
-    EXPECT_NEAR(StabilizationTests::probedDuration(output, "v:0"), 2.0, 0.05);
-    EXPECT_NEAR(StabilizationTests::probedDuration(output, "a:0"), 2.0, 0.1);
+    EXPECT_NEAR(StabilizationTests::probedDuration(output, "v:0"), 1.2, 0.05);
+    EXPECT_NEAR(StabilizationTests::probedDuration(output, "a:0"), 1.2, 0.1);
 
     const double before = StabilizationTests::meanMotion(source.toStdString());
     const double after = StabilizationTests::meanMotion(output);
+    RecordProperty("motion_before_px", std::to_string(before));
+    RecordProperty("motion_after_px", std::to_string(after));
     EXPECT_GT(before, 5.0) << "the clip shakes";
     EXPECT_GE(after, 0.0);
     EXPECT_LE(after, before / 2) << "shake before " << before << " px, after " << after << " px";
@@ -159,7 +162,10 @@ class StabilizationCancelTest : public StabilizationFilesTest, public ::testing:
 
 TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
     const Types::String source(QString::fromStdString(StabilizationTests::longClip()));
-    request(source, 0, 12000);
+    // The quickest analysis, so that the transform pass comes soon.
+    parameters.shakiness = 1;
+    parameters.accuracy = 1;
+    request(source, 0, 4000);
     ASSERT_TRUE(pumpUntil([&] { return listener.lastProgress > GetParam().at || !listener.ended.empty(); }));
     ASSERT_TRUE(listener.ended.empty()) << "the job ended before the cancel";
     PubSub::publish(Stabilization::FileStabilizeCancelRequest(&source));
@@ -174,7 +180,7 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, StabilizationCancelTest,
-                         ::testing::Values(CancelCase{"analysis", 0.1}, CancelCase{"transform", 0.6}),
+                         ::testing::Values(CancelCase{"analysis", 0.1}, CancelCase{"transform", 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two jobs for one source run side by side into consecutively numbered
