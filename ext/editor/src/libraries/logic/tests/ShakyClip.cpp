@@ -102,8 +102,8 @@ double probedDuration(const std::string& path, const std::string& selector) {
     return text.empty() || text == "N/A" ? -1 : std::stod(text);
 }
 
-std::string probedCodec(const std::string& path, const std::string& selector) {
-    return probe(path, selector, "codec_name");
+std::string probed(const std::string& path, const std::string& selector, const std::string& entry) {
+    return probe(path, selector, entry);
 }
 
 }  // namespace StabilizationTests

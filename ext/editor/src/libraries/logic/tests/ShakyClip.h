@@ -20,7 +20,8 @@ double meanMotion(const std::string& path);
 // Seconds that ffprobe gives for the container (`selector` empty) or for the
 // stream selected (such as "a:0"); -1 when it gives none.
 double probedDuration(const std::string& path, const std::string& selector);
-// The codec name ffprobe gives for the stream; empty when there is none.
-std::string probedCodec(const std::string& path, const std::string& selector);
+// The `entry` (such as "codec_name") that ffprobe gives for the stream;
+// empty when there is none.
+std::string probed(const std::string& path, const std::string& selector, const std::string& entry);
 
 }  // namespace StabilizationTests

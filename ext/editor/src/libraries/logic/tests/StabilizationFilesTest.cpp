@@ -130,8 +130,8 @@ TEST_F(StabilizationFilesTest, HalvesTheShakeOfThePartAskedForAndKeepsItsSound) 
     EXPECT_EQ(files(), QStringList{QFileInfo(end.output).fileName()}) << "no temporary or transforms file stays";
 
     const std::string output = end.output.toStdString();
-    EXPECT_EQ(StabilizationTests::probedCodec(output, "v:0"), "h264");
-    EXPECT_EQ(StabilizationTests::probedCodec(output, "a:0"), "aac");
+    EXPECT_EQ(StabilizationTests::probed(output, "v:0", "codec_name"), "h264");
+    EXPECT_EQ(StabilizationTests::probed(output, "a:0", "codec_name"), "aac");
     EXPECT_NEAR(StabilizationTests::probedDuration(output, "v:0"), 1.2, 0.05);
     EXPECT_NEAR(StabilizationTests::probedDuration(output, "a:0"), 1.2, 0.1);
 
@@ -205,6 +205,21 @@ TEST_F(StabilizationFilesTest, ASecondRequestForThePathRunsASecondJob) {
     for (const QString& name : outputs)
         EXPECT_NEAR(StabilizationTests::probedDuration((folder + QLatin1Char('/') + name).toStdString(), ""), 1.0,
                     0.1);
+}
+
+// Odd sizes are made even ahead of the stabilizer and the encoder.
+TEST_F(StabilizationFilesTest, AnOddSizedSourceComesOutEven) {
+    const Types::String source(QString::fromStdString(Korvel::Test::Fixture("odd_size.webm")));
+    request(source, 0, 200);
+    ASSERT_TRUE(pumpUntil([&] { return !listener.ended.empty(); }));
+    ASSERT_TRUE(idle());
+
+    const Heard end = listener.ended.front();
+    ASSERT_EQ(end.status, FileStabilizeNotification::Written) << "error " << end.errorCode;
+    const std::string output = end.output.toStdString();
+    EXPECT_EQ(StabilizationTests::probed(output, "v:0", "width"), "1002");
+    EXPECT_EQ(StabilizationTests::probed(output, "v:0", "height"), "564");
+    EXPECT_EQ(StabilizationTests::probed(output, "a:0", "codec_name"), "aac") << "Opus becomes AAC";
 }
 
 TEST_F(StabilizationFilesTest, AnUnusableFolderFailsWithItsErrorCode) {
