@@ -28,6 +28,7 @@
 #include <atomic>
 #include <string>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -157,6 +158,8 @@ struct CancelCase {
     // Progress after which the job is cancelled.
     double at;
 };
+
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name << " at " << c.at; }
 
 class StabilizationCancelTest : public StabilizationFilesTest, public ::testing::WithParamInterface<CancelCase> {};
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Stabilization::FileStabilizer;
@@ -27,6 +29,8 @@ struct EndCase {
     int endErrorCode;
     bool output;
 };
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
 
 class StabilizationJobFilesTest : public ::testing::TestWithParam<EndCase> {
 protected:
