@@ -225,6 +225,46 @@ TEST_F(StabilizationFilesTest, AnOddSizedSourceComesOutEven) {
     EXPECT_EQ(StabilizationTests::probed(output, "a:0", "codec_name"), "aac") << "Opus becomes AAC";
 }
 
+struct AudioCase {
+    const char* name;
+    int audioStreamIndex;
+    // Sample rates of the output's audio streams, in order.
+    std::vector<std::string> rates;
+};
+
+void PrintTo(const AudioCase& c, std::ostream* out) { *out << c.name; }
+
+class StabilizationAudioTest : public StabilizationFilesTest, public ::testing::WithParamInterface<AudioCase> {};
+
+// A clip with two sounds of different rates: -1 carries both over, an index
+// only that stream.
+TEST_P(StabilizationAudioTest, CarriesOverTheSoundAskedFor) {
+    const Types::String source(QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
+        "two_sounds.mp4", {"-f", "lavfi", "-i", "testsrc2=s=160x120:r=25:d=1", "-f", "lavfi", "-i",
+                           "sine=f=440:r=44100:d=1", "-f", "lavfi", "-i", "sine=f=880:r=22050:d=1", "-map", "0",
+                           "-map", "1", "-map", "2", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                           "-c:a", "aac"})));
+    PubSub::publish(Stabilization::FileStabilizeRequest(&source, &parameters, -1, GetParam().audioStreamIndex, 1000));
+    ASSERT_TRUE(pumpUntil([&] { return !listener.ended.empty(); }));
+    ASSERT_TRUE(idle());
+
+    const Heard end = listener.ended.front();
+    ASSERT_EQ(end.status, FileStabilizeNotification::Written) << "error " << end.errorCode;
+    std::vector<std::string> rates;
+    for (int i = 0; i < 3; ++i) {
+        const std::string rate =
+            StabilizationTests::probed(end.output.toStdString(), "a:" + std::to_string(i), "sample_rate");
+        if (!rate.empty())
+            rates.push_back(rate);
+    }
+    EXPECT_EQ(rates, GetParam().rates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StabilizationAudioTest,
+                         ::testing::Values(AudioCase{"every", -1, {"44100", "22050"}},
+                                           AudioCase{"second", 2, {"22050"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StabilizationFilesTest, AnUnusableFolderFailsWithItsErrorCode) {
     // A folder below a plain file can never be made, whoever runs the test.
     const QString blocked = sandbox.makeFile(QStringLiteral("plain-file")) + QStringLiteral("/Stabilized");
