@@ -21,6 +21,8 @@ enum TranscodingErrors : int {
     TE_OUT_OF_MEMORY = 34,
     // The input is missing, unreadable or not a media file the engine knows.
     TE_INPUT_CORRUPTED = 36,
+    // The folder of stabilized files cannot take the stabilizer's files.
+    TE_STABILIZED_PATH_UNUSABLE = 43,
 };
 
 }  // namespace Korvel::Proc

@@ -9,6 +9,7 @@
 #include "engine/effects/FrameUploader.h"
 #include "engine/effects/Reorient.h"
 #include "engine/effects/ResizeEffect.h"
+#include "engine/effects/Stabilizer.h"
 #include "engine/effects/SettingsEffectFlip.h"
 #include "engine/effects/SettingsEffectTranspose.h"
 #include "engine/effects/TransformEffect.h"
@@ -38,6 +39,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new VideoCrossfade();
     if (classId == Proc::SettingsColorspaceConverter::CLASS_ID)
         return new ColorspaceConverter();
+    if (classId == Proc::SettingsEffectStabilizer::CLASS_ID)
+        return new Stabilizer();
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }

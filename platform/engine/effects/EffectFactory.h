@@ -5,7 +5,7 @@
 namespace Korvel::FF {
 
 // The effect factory: flip, transpose, resize, transform, alpha envelope,
-// frame uploader, image blender and crossfade for video; volume envelope,
+// frame uploader, image blender, crossfade and two-pass stabilizer for video; volume envelope,
 // crossfade and mixer for audio. Holds no state.
 class EffectFactory final : public Proc::IEffectFactory {
 public:

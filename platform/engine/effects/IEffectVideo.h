@@ -11,9 +11,10 @@ class IDataVideo;
 
 // A video effect. Its frames come out as 32-bit BGRA (QImage::Format_ARGB32
 // in memory, not premultiplied); frames of other formats are converted first.
-// The one exception is the colour-space converter
+// The exceptions are the colour-space converter
 // (SettingsColorspaceConverter), whose frames come out in the format its
-// settings name.
+// settings name, and the stabilizer (SettingsEffectStabilizer), whose frames
+// keep their format.
 class IEffectVideo : public IEffect {
 public:
     // Processes the frame at the progress of its own time; may replace it by

@@ -11,6 +11,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/ResizeFilter.cpp
   effects/ResizeLayout.cpp
   effects/SettingsResizer.cpp
+  effects/Stabilizer.cpp
   effects/StreamOneFrameVideo.cpp
   effects/TimeToProgress.cpp
   effects/TransformEffect.cpp
@@ -25,6 +26,7 @@ list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/FrameUploaderTest.cpp
   effects/tests/ReorientTest.cpp
   effects/tests/ResizeTest.cpp
+  effects/tests/StabilizerTest.cpp
   effects/tests/StreamOneFrameVideoTest.cpp
   effects/tests/TimeToProgressTest.cpp
   effects/tests/TransformTest.cpp)

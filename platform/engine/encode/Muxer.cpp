@@ -1,5 +1,6 @@
 #include "engine/encode/Muxer.h"
 
+#include "engine/DataOutputFF.h"
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
 
@@ -42,7 +43,7 @@ Proc::TranscodingErrors outputError(int averror) {
 void Muxer::ContextFreer::operator()(AVFormatContext* context) const { avformat_free_context(context); }
 
 Muxer::Muxer(const std::string& container, const Korvel::ioPath& target)
-    : target_(target), temporary_(target.string() + ".part") {
+    : target_(target), temporary_(Core::DataOutputFF::TemporaryPath(target)) {
     const AVOutputFormat* format = outputFormatOf(container);
     if (!format)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_INVALID_PRESET, "No container named '" + container + "'");

@@ -2,10 +2,9 @@
 
 #include <engine/IStreamVideo.h>
 #include <engine/FilterStream.h>
-#include <engine/ff/FFPtr.h>
+#include <engine/ff/VideoFilterGraph.h>
 
 #include <deque>
-#include <memory>
 
 namespace Korvel::Proc {
 class SettingsDeinterlace;
@@ -28,13 +27,10 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> Read() override;
 
 private:
-    struct Graph;
-
     void reset();
     // Builds the graph for frames like `frame`, or marks them as passing
     // when yadif refuses them.
     void build(const AVFrame& frame);
-    bool sameFormat(const AVFrame& frame) const;
     void push(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
     // Ends the graph's input and queues what it still holds.
     void drain();
@@ -43,7 +39,8 @@ private:
 
     const int mode_;
     const int deint_;
-    std::unique_ptr<Graph> graph_;
+    // Unbuilt for a format that yadif refuses: such frames pass unchanged.
+    VideoFilterGraph graph_;
     // Frames out of the graph, or passed by, not yet handed out.
     std::deque<boost::intrusive_ptr<Proc::IDataVideo>> ready_;
     bool sourceEnded_ = false;

@@ -107,6 +107,7 @@ const std::string audioRecordFormatKey = "audioRecordFormat";
 const std::string audioRecordCodecKey = "audioRecordCodec";
 const std::string downloadableResourcesPathKey = "downloadableResourcesPath";
 const std::string stabilizedFilePathKey = "stabilizedFilePath";
+const std::string stabilizerLeftoversKey = "stabilizerLeftovers";
 const std::string freezedFileFormatKey = "freezedFileFormat";
 const std::string notificationsEnabledKey = "notificationsEnabled";
 const std::string achievedTutorialsKey = "achievedTutorials";
@@ -191,6 +192,8 @@ QString downloadableResourcesPath() {
 void setDownloadableResourcesPath(const QString& value) { write(downloadableResourcesPathKey, value, global); }
 QString stabilizedFilePath() { return read(stabilizedFilePathKey, defaultStabilizedFilePath(), global); }
 void setStabilizedFilePath(const QString& value) { write(stabilizedFilePathKey, value, global); }
+QStringList stabilizerLeftovers() { return read(stabilizerLeftoversKey, emptyListDefault, global); }
+void setStabilizerLeftovers(const QStringList& value) { write(stabilizerLeftoversKey, value, global); }
 std::string freezedFileFormat() { return read(freezedFileFormatKey, freezedFileFormatDefault, global); }
 void setfreezedFileFormat(const std::string& value) { write(freezedFileFormatKey, value, global); }
 bool notificationsEnabled() { return read(notificationsEnabledKey, notificationsEnabledDefault, global); }

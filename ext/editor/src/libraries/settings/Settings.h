@@ -84,6 +84,9 @@ QString downloadableResourcesPath();
 void setDownloadableResourcesPath(const QString& value);
 QString stabilizedFilePath();
 void setStabilizedFilePath(const QString& value);
+// Files the stabilizer is writing or would delete at the end of its jobs.
+QStringList stabilizerLeftovers();
+void setStabilizerLeftovers(const QStringList& value);
 std::string freezedFileFormat();
 void setfreezedFileFormat(const std::string& value);
 bool notificationsEnabled();

@@ -24,8 +24,9 @@ public:
     // and duration filled in. The job reads them while it runs, so the
     // requester keeps them alive until the job ends.
     const Object* settings;
+    // Among all streams of the source; -1: the first video stream.
     int videoStreamIndex;
-    // -1: no audio stream.
+    // -1: every audio stream of the source.
     int audioStreamIndex;
     // Milliseconds from the source position on.
     long long duration;
