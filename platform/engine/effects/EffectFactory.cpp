@@ -13,6 +13,8 @@
 #include "engine/effects/SettingsEffectTranspose.h"
 #include "engine/effects/TransformEffect.h"
 #include "engine/effects/VolumeEnvelope.h"
+#include "engine/transitions/TransitionRenderers.h"
+#include "engine/transitions/VideoTransition.h"
 
 #include <glog/logging.h>
 
@@ -38,6 +40,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new VideoCrossfade();
     if (classId == Proc::SettingsColorspaceConverter::CLASS_ID)
         return new ColorspaceConverter();
+    if (IsTransitionClass(classId))
+        return new VideoTransition();
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }

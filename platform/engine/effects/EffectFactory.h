@@ -5,8 +5,8 @@
 namespace Korvel::FF {
 
 // The effect factory: flip, transpose, resize, transform, alpha envelope,
-// frame uploader, image blender and crossfade for video; volume envelope,
-// crossfade and mixer for audio. Holds no state.
+// frame uploader, image blender, crossfade and the other transitions for
+// video; volume envelope, crossfade and mixer for audio. Holds no state.
 class EffectFactory final : public Proc::IEffectFactory {
 public:
     boost::intrusive_ptr<Proc::IEffectVideo> CreateVideoEffect(const std::string& classId,
