@@ -34,16 +34,19 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         }
         const double ry = y - cy - placement.dy;
         const double rx0 = -cx - placement.dx;
-        double u = cosine * rx0 + sine * ry + cx;
-        double v = -sine * rx0 + cosine * ry + cy;
-        for (int x = 0; x < width; ++x, out += 4, under += 4, u += cosine, v -= sine) {
-            const int iu = static_cast<int>(std::floor(u + 0.5));
-            const int iv = static_cast<int>(std::floor(v + 0.5));
+        // The front point in 16.16 fixed point, stepped along the row.
+        long long u = std::llround((cosine * rx0 + sine * ry + cx) * 65536);
+        long long v = std::llround((-sine * rx0 + cosine * ry + cy) * 65536);
+        const long long du = std::llround(cosine * 65536);
+        const long long dv = -std::llround(sine * 65536);
+        for (int x = 0; x < width; ++x, out += 4, under += 4, u += du, v += dv) {
+            const long long iu = (u + 0x8000) >> 16;
+            const long long iv = (v + 0x8000) >> 16;
             if (iu < 0 || iv < 0 || iu >= width || iv >= height) {
                 Pixels::Copy(out, under);
                 continue;
             }
-            const std::uint8_t* over = front.At(iu, iv);
+            const std::uint8_t* over = front.At(static_cast<int>(iu), static_cast<int>(iv));
             if (opacity == 256)
                 Pixels::Copy(out, over);
             else

@@ -66,7 +66,7 @@ void BlurRenderer::shrinkAndBlur(const Picture& picture, Small& small) {
     }
 }
 
-void BlurRenderer::enlargedRow(const Small& small, int y, int width, int height, std::vector<std::uint8_t>& row) {
+void BlurRenderer::enlargedRow(Small& small, int y, int width, int height, std::vector<std::uint8_t>& row) {
     row.resize(static_cast<std::size_t>(width) * 4);
     const double fy = std::clamp((y + 0.5) * small.height / height - 0.5, 0.0, small.height - 1.0);
     const int y0 = static_cast<int>(fy);
@@ -74,18 +74,21 @@ void BlurRenderer::enlargedRow(const Small& small, int y, int width, int height,
     const int wy = static_cast<int>((fy - y0) * 256);
     const std::uint8_t* r0 = &small.pixels[static_cast<std::size_t>(y0) * small.width * 4];
     const std::uint8_t* r1 = &small.pixels[static_cast<std::size_t>(y1) * small.width * 4];
-    const double stepX = static_cast<double>(small.width) / width;
+    // The rows blended first, then each pixel between two of its columns.
+    std::vector<std::uint16_t>& blended = small.blended;
+    blended.resize(static_cast<std::size_t>(small.width) * 4);
+    for (int i = 0; i < small.width * 4; ++i)
+        blended[i] = static_cast<std::uint16_t>((r0[i] * (256 - wy) + r1[i] * wy) >> 4);
+    const int factor = std::max(1, (width + small.width - 1) / small.width);
     for (int x = 0; x < width; ++x) {
-        const double fx = std::clamp((x + 0.5) * stepX - 0.5, 0.0, small.width - 1.0);
-        const int x0 = static_cast<int>(fx);
+        // Fixed steps of 1 / factor between the columns' centres.
+        const int scaled = std::max(0, x * 256 / factor - 128 + 256 / (2 * factor));
+        const int x0 = std::min(scaled >> 8, small.width - 1);
         const int x1 = std::min(x0 + 1, small.width - 1);
-        const int wx = static_cast<int>((fx - x0) * 256);
+        const int wx = scaled & 255;
         std::uint8_t* o = &row[static_cast<std::size_t>(x) * 4];
-        for (int c = 0; c < 4; ++c) {
-            const int top = r0[x0 * 4 + c] * (256 - wx) + r0[x1 * 4 + c] * wx;
-            const int bottom = r1[x0 * 4 + c] * (256 - wx) + r1[x1 * 4 + c] * wx;
-            o[c] = static_cast<std::uint8_t>((top * (256 - wy) + bottom * wy + 32768) >> 16);
-        }
+        for (int c = 0; c < 4; ++c)
+            o[c] = static_cast<std::uint8_t>((blended[x0 * 4 + c] * (256 - wx) + blended[x1 * 4 + c] * wx + 2048) >> 12);
     }
 }
 

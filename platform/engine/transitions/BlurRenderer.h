@@ -22,13 +22,14 @@ private:
     struct Small {
         std::vector<std::uint8_t> pixels;
         std::vector<std::uint8_t> scratch;
+        std::vector<std::uint16_t> blended;  // a row between two rows, times 16
         int width = 0;
         int height = 0;
     };
 
     static void shrinkAndBlur(const Picture& picture, Small& small);
     // Row y of the small picture enlarged to `width` pixels.
-    static void enlargedRow(const Small& small, int y, int width, int height, std::vector<std::uint8_t>& row);
+    static void enlargedRow(Small& small, int y, int width, int height, std::vector<std::uint8_t>& row);
 
     bool blurA_;
     bool blurB_;

@@ -35,12 +35,17 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
         p.inverse = 1 / line.extent;
         p.shade = Pixels::Weight(line.shade);
     }
+    // Along a line the source position moves in equal steps: 16.16 fixed
+    // point from the line's first pixel.
     const double middle = (across - 1) / 2.0;
-    auto draw = [&](std::uint8_t* out, const Prepared& p, int at) {
+    for (Prepared& p : prepared_) {
+        p.first = std::llround((middle - middle * p.inverse) * 65536);
+        p.stepFixed = std::llround(p.inverse * 65536);
+    }
+    auto draw = [across](std::uint8_t* out, const Prepared& p, int at) {
         if (!p.base)
             return Pixels::Black(out);
-        const double v = middle + (at - middle) * p.inverse;
-        const int k = static_cast<int>(std::floor(v + 0.5));
+        const long long k = (p.first + at * p.stepFixed + 0x8000) >> 16;
         if (k < 0 || k >= across)
             return Pixels::Black(out);
         const std::uint8_t* in = p.base + k * p.step;

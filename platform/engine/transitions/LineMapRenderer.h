@@ -40,6 +40,8 @@ private:
         std::ptrdiff_t step = 0;             // bytes from one pixel of the line to the next
         double inverse = 1;                  // 1 / extent
         int shade = 256;
+        long long first = 0;      // source position of the line's first pixel, 16.16
+        long long stepFixed = 0;  // its step per pixel, 16.16
     };
 
     Axis axis_;

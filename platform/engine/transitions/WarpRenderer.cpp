@@ -13,11 +13,6 @@ namespace {
 
 constexpr int kCell = 16;
 
-int nearest(double v, int last) {
-    const int i = static_cast<int>(std::floor(v + 0.5));
-    return std::clamp(i, 0, last);
-}
-
 void lerpInto(WarpRenderer::Warp& out, const WarpRenderer::Warp& from, const WarpRenderer::Warp& to, double t) {
     out.ax = from.ax + (to.ax - from.ax) * t;
     out.ay = from.ay + (to.ay - from.ay) * t;
@@ -47,18 +42,35 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             lerpInto(row_[i], grid_[static_cast<std::size_t>(j) * columns + i],
                      grid_[static_cast<std::size_t>(j + 1) * columns + i], fy);
         std::uint8_t* out = pictures.out.Row(y);
+        // Along a cell the sample points and the weight move in equal
+        // steps, in 16.16 fixed point.
+        const long long lastX = static_cast<long long>(width - 1) << 16;
+        const long long lastY = static_cast<long long>(height - 1) << 16;
         for (int x0 = 0, i = 0; x0 < width; x0 += kCell, ++i) {
             const Warp& left = row_[i];
             const Warp& right = row_[i + 1];
+            auto fixed = [](double v) { return std::llround(v * 65536); };
+            long long ax = fixed(x0 + left.ax);
+            long long ay = fixed(y + left.ay);
+            long long bx = fixed(x0 + left.bx);
+            long long by = fixed(y + left.by);
+            long long wb = fixed(left.weight * 256);
+            const long long dax = (fixed(x0 + kCell + right.ax) - ax) / kCell;
+            const long long day = (fixed(y + right.ay) - ay) / kCell;
+            const long long dbx = (fixed(x0 + kCell + right.bx) - bx) / kCell;
+            const long long dby = (fixed(y + right.by) - by) / kCell;
+            const long long dwb = (fixed(right.weight * 256) - wb) / kCell;
             const int x1 = std::min(width, x0 + kCell);
-            for (int x = x0; x < x1; ++x, out += 4) {
-                Warp w;
-                lerpInto(w, left, right, static_cast<double>(x - x0) / kCell);
-                const int weight = Pixels::Weight(w.weight);
+            for (int x = x0; x < x1; ++x, out += 4, ax += dax, ay += day, bx += dbx, by += dby, wb += dwb) {
+                const int weight = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
                 const std::uint8_t* a =
-                    weight < 256 ? pictures.a.At(nearest(x + w.ax, width - 1), nearest(y + w.ay, height - 1)) : nullptr;
+                    weight < 256 ? pictures.a.At(static_cast<int>((std::clamp(ax, 0LL, lastX) + 0x8000) >> 16),
+                                                 static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16))
+                                 : nullptr;
                 const std::uint8_t* b =
-                    weight > 0 ? pictures.b.At(nearest(x + w.bx, width - 1), nearest(y + w.by, height - 1)) : nullptr;
+                    weight > 0 ? pictures.b.At(static_cast<int>((std::clamp(bx, 0LL, lastX) + 0x8000) >> 16),
+                                               static_cast<int>((std::clamp(by, 0LL, lastY) + 0x8000) >> 16))
+                               : nullptr;
                 if (!b)
                     Pixels::Copy(out, a);
                 else if (!a)
