@@ -35,10 +35,10 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         const double ry = y - cy - placement.dy;
         const double rx0 = -cx - placement.dx;
         // The front point in 16.16 fixed point, stepped along the row.
-        long long u = std::llround((cosine * rx0 + sine * ry + cx) * 65536);
-        long long v = std::llround((-sine * rx0 + cosine * ry + cy) * 65536);
-        const long long du = std::llround(cosine * 65536);
-        const long long dv = -std::llround(sine * 65536);
+        long long u = Pixels::Round((cosine * rx0 + sine * ry + cx) * 65536);
+        long long v = Pixels::Round((-sine * rx0 + cosine * ry + cy) * 65536);
+        const long long du = Pixels::Round(cosine * 65536);
+        const long long dv = -Pixels::Round(sine * 65536);
         for (int x = 0; x < width; ++x, out += 4, under += 4, u += du, v += dv) {
             const long long iu = (u + 0x8000) >> 16;
             const long long iv = (v + 0x8000) >> 16;

@@ -43,11 +43,11 @@ void BlocksRenderer::Render(const TransitionPictures& pictures, double progress)
             const double sourceX = (left + right - 1) / 2.0;
             const double sourceY = (top + bottom - 1) / 2.0;
             for (int y = y0; y < y1; ++y) {
-                const int sy = std::clamp(static_cast<int>(std::floor(sourceY + (y - cy) / scale + 0.5)), top, bottom - 1);
+                const int sy = std::clamp(static_cast<int>(Pixels::Round(sourceY + (y - cy) / scale)), top, bottom - 1);
                 std::uint8_t* out = pictures.out.At(x0, y);
                 for (int x = x0; x < x1; ++x, out += 4) {
                     const int sx =
-                        std::clamp(static_cast<int>(std::floor(sourceX + (x - cx) / scale + 0.5)), left, right - 1);
+                        std::clamp(static_cast<int>(Pixels::Round(sourceX + (x - cx) / scale)), left, right - 1);
                     Pixels::Copy(out, pictures.a.At(sx, sy));
                 }
             }

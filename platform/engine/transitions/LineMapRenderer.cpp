@@ -27,7 +27,7 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
             p.base = nullptr;
             continue;
         }
-        int u = std::clamp(static_cast<int>(std::floor(line.u + 0.5)), 0, count - 1);
+        int u = std::clamp(static_cast<int>(Pixels::Round(line.u)), 0, count - 1);
         if (mirrored_)
             u = count - 1 - u;
         p.base = columns ? picture->At(u, 0) : picture->Row(u);
@@ -39,8 +39,8 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
     // point from the line's first pixel.
     const double middle = (across - 1) / 2.0;
     for (Prepared& p : prepared_) {
-        p.first = std::llround((middle - middle * p.inverse) * 65536);
-        p.stepFixed = std::llround(p.inverse * 65536);
+        p.first = Pixels::Round((middle - middle * p.inverse) * 65536);
+        p.stepFixed = Pixels::Round(p.inverse * 65536);
     }
     auto draw = [across](std::uint8_t* out, const Prepared& p, int at) {
         if (!p.base)

@@ -36,8 +36,8 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
             const double back = d - fold;
             if (back < fold) {
                 // The point of the page that the fold brought here.
-                const int rx = static_cast<int>(std::floor(x - 2 * back * nx + 0.5));
-                const int ry = static_cast<int>(std::floor(y - 2 * back * ny + 0.5));
+                const int rx = static_cast<int>(Pixels::Round(x - 2 * back * nx));
+                const int ry = static_cast<int>(Pixels::Round(y - 2 * back * ny));
                 if (rx >= 0 && ry >= 0 && rx < width && ry < height) {
                     const int light = Pixels::Weight(0.75 + 0.25 * std::min(1.0, back / shadowWidth));
                     if (mirroredBack_) {

@@ -34,10 +34,12 @@ inline void Black(std::uint8_t* out) {
     out[3] = 255;
 }
 
+// The nearest integer, halves away from zero; inline, unlike the library's
+// rounding functions, for use per pixel.
+inline long long Round(double v) { return static_cast<long long>(v < 0 ? v - 0.5 : v + 0.5); }
+
 // A fraction 0 to 1 as a weight 0 to 256.
-inline int Weight(double fraction) {
-    return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * 256));
-}
+inline int Weight(double fraction) { return static_cast<int>(Round(std::clamp(fraction, 0.0, 1.0) * 256)); }
 
 inline double SmoothStep(double t) {
     t = std::clamp(t, 0.0, 1.0);

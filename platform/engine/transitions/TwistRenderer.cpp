@@ -57,8 +57,8 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
             const int step = std::clamp(static_cast<int>(along * kSteps + 0.5), 0, kSteps);
             const double across = x * px + y * py - middle;
             const double shift = across * (inverse_[step] - 1);
-            const int sx = static_cast<int>(std::floor(x + shift * px + 0.5));
-            const int sy = static_cast<int>(std::floor(y + shift * py + 0.5));
+            const int sx = static_cast<int>(Pixels::Round(x + shift * px));
+            const int sy = static_cast<int>(Pixels::Round(y + shift * py));
             if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
                 Pixels::Black(out);
                 continue;

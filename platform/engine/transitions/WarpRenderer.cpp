@@ -49,7 +49,7 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         for (int x0 = 0, i = 0; x0 < width; x0 += kCell, ++i) {
             const Warp& left = row_[i];
             const Warp& right = row_[i + 1];
-            auto fixed = [](double v) { return std::llround(v * 65536); };
+            auto fixed = [](double v) { return Pixels::Round(v * 65536); };
             long long ax = fixed(x0 + left.ax);
             long long ay = fixed(y + left.ay);
             long long bx = fixed(x0 + left.bx);
