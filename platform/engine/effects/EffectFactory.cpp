@@ -14,6 +14,8 @@
 #include "engine/effects/SettingsEffectTranspose.h"
 #include "engine/effects/TransformEffect.h"
 #include "engine/effects/VolumeEnvelope.h"
+#include "engine/transitions/TransitionRenderers.h"
+#include "engine/transitions/VideoTransition.h"
 
 #include <glog/logging.h>
 
@@ -41,6 +43,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new ColorspaceConverter();
     if (classId == Proc::SettingsEffectStabilizer::CLASS_ID)
         return new Stabilizer();
+    if (IsTransitionClass(classId))
+        return new VideoTransition();
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }

@@ -11,8 +11,9 @@ namespace Transition {
 // the same transition with new settings of the kind, which the receiver
 // takes over. A kind it does not know, a plain Transition::Object among
 // them, gets no answer. The kind is told by the transition's id; a
-// transition whose class is not the class of its id throws std::bad_cast
-// to the publisher of the request. Keeps no state; GUI thread only.
+// transition whose class is not the class of its id (as an archive can
+// make it) gets no answer either, with an error in the log. Keeps no
+// state; GUI thread only.
 class SettingsFactory : public PubSub::Subscriber<Details::SettingsRequest>,
                         public PubSub::Publisher<Details::SettingsNotification> {
 public:

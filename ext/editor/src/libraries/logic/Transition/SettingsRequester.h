@@ -22,7 +22,7 @@ public:
     explicit SettingsRequester(const Object* transition);
     ~SettingsRequester() override;
 
-    // Takes over the answered settings.
+    // Takes over the settings answered to its own request.
     void notify(const Details::SettingsNotification& notification) override;
 
     // Null while no answer came, as for a kind the catalogue does not know.
@@ -32,6 +32,8 @@ public:
 
 private:
     std::unique_ptr<Korvel::Proc::Settings> settings_;
+    // Set while the requester's own request is being answered.
+    bool asking_ = false;
 };
 
 }  // namespace Transition

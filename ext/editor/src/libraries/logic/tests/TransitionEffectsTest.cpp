@@ -159,7 +159,8 @@ TEST_P(TransitionMapping, MapsTheTransitionsOfTheCompositionThatCanBeMade) {
     const Transition::Object crossfade(Transition::Id::Crossfade);
     const Transition::AudioCrossfade audioCrossfade;
     const Transition::Object unknown(Transition::Id::Unknown);
-    // The id of the audio crossfade on another class: the catalogue throws.
+    // The id of the audio crossfade on another class: the catalogue answers
+    // nothing.
     const Transition::Object posing(Transition::Id::AudioCrossfade);
     const auto transitionOf = [&](Kind kind) -> const Transition::Object& {
         switch (kind) {
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"NoEffectForItsSettings",
                     {{1000, 1500, 16, Kind::AudioCrossfade, true, true, true}, {1500, 2000, 16}},
                     1},
-        MappingCase{"CatalogueThrows", {{1000, 1500, 16, Kind::Posing, true, true, true}, {1500, 2000, 16}}, 1},
+        MappingCase{"KindNotOfItsId", {{1000, 1500, 16, Kind::Posing, true, true, true}, {1500, 2000, 16}}, 1},
         MappingCase{"EmptyRange", {{1500, 1500, 16, Kind::Crossfade, true, true, true}, {1000, 2000, 16}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

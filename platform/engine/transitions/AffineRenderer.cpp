@@ -1,0 +1,58 @@
+#include "engine/transitions/AffineRenderer.h"
+
+#include "engine/transitions/Pictures.h"
+#include "engine/transitions/PixelMath.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace Korvel::FF {
+
+AffineRenderer::AffineRenderer(Place place) : place_(std::move(place)) {}
+
+void AffineRenderer::Render(const TransitionPictures& pictures, double progress) {
+    const int width = pictures.out.width;
+    const int height = pictures.out.height;
+    Placement placement;
+    place_(width, height, progress, placement);
+    const Picture& front = placement.frontIsB ? pictures.b : pictures.a;
+    const Picture& back = placement.frontIsB ? pictures.a : pictures.b;
+    const int opacity = Pixels::Weight(placement.opacity);
+    const bool visible = placement.scale > 1e-6 && opacity > 0;
+    // The inverse map: canvas point -> front point.
+    const double cx = (width - 1) / 2.0;
+    const double cy = (height - 1) / 2.0;
+    const double cosine = visible ? std::cos(placement.angle) / placement.scale : 0;
+    const double sine = visible ? std::sin(placement.angle) / placement.scale : 0;
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* out = pictures.out.Row(y);
+        const std::uint8_t* under = back.Row(y);
+        if (!visible) {
+            std::memcpy(out, under, static_cast<std::size_t>(width) * 4);
+            continue;
+        }
+        const double ry = y - cy - placement.dy;
+        const double rx0 = -cx - placement.dx;
+        // The front point in 16.16 fixed point, stepped along the row.
+        long long u = Pixels::Round((cosine * rx0 + sine * ry + cx) * 65536);
+        long long v = Pixels::Round((-sine * rx0 + cosine * ry + cy) * 65536);
+        const long long du = Pixels::Round(cosine * 65536);
+        const long long dv = -Pixels::Round(sine * 65536);
+        for (int x = 0; x < width; ++x, out += 4, under += 4, u += du, v += dv) {
+            const long long iu = (u + 0x8000) >> 16;
+            const long long iv = (v + 0x8000) >> 16;
+            if (iu < 0 || iv < 0 || iu >= width || iv >= height) {
+                Pixels::Copy(out, under);
+                continue;
+            }
+            const std::uint8_t* over = front.At(static_cast<int>(iu), static_cast<int>(iv));
+            if (opacity == 256)
+                Pixels::Copy(out, over);
+            else
+                Pixels::Mix(out, under, over, opacity);
+        }
+    }
+}
+
+}  // namespace Korvel::FF

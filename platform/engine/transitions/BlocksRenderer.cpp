@@ -1,0 +1,58 @@
+#include "engine/transitions/BlocksRenderer.h"
+
+#include "engine/transitions/Pictures.h"
+#include "engine/transitions/PixelMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace Korvel::FF {
+
+BlocksRenderer::BlocksRenderer(int columns, Plan plan) : columns_(std::max(1, columns)), plan_(std::move(plan)) {}
+
+void BlocksRenderer::Render(const TransitionPictures& pictures, double progress) {
+    const int width = pictures.out.width;
+    const int height = pictures.out.height;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(pictures.out.Row(y), pictures.b.Row(y), static_cast<std::size_t>(width) * 4);
+    const int columns = std::min(columns_, width);
+    const int rows = std::clamp(static_cast<int>(std::lround(static_cast<double>(columns) * height / width)), 1, height);
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * height / rows;
+        const int bottom = (row + 1) * height / rows;
+        for (int column = 0; column < columns; ++column) {
+            const int left = column * width / columns;
+            const int right = (column + 1) * width / columns;
+            const Flight flight = plan_(column, row, columns, rows);
+            const double delay = std::clamp(flight.delay, 0.0, 0.99);
+            const double t = std::clamp((progress - delay) / (1 - delay), 0.0, 1.0);
+            const double scale = 1 - t;
+            if (scale <= 0)
+                continue;
+            // The piece's middle moves along its flight, easing in.
+            const double cx = (left + right - 1) / 2.0 + flight.vx * height * t * t;
+            const double cy = (top + bottom - 1) / 2.0 + flight.vy * height * t * t;
+            const double halfW = (right - left) / 2.0 * scale;
+            const double halfH = (bottom - top) / 2.0 * scale;
+            const int x0 = std::max(0, static_cast<int>(std::ceil(cx - halfW + 0.5 - 1e-9)));
+            const int x1 = std::min(width, static_cast<int>(std::ceil(cx + halfW + 0.5 - 1e-9)));
+            const int y0 = std::max(0, static_cast<int>(std::ceil(cy - halfH + 0.5 - 1e-9)));
+            const int y1 = std::min(height, static_cast<int>(std::ceil(cy + halfH + 0.5 - 1e-9)));
+            const double sourceX = (left + right - 1) / 2.0;
+            const double sourceY = (top + bottom - 1) / 2.0;
+            for (int y = y0; y < y1; ++y) {
+                const int sy = std::clamp(static_cast<int>(Pixels::Round(sourceY + (y - cy) / scale)), top, bottom - 1);
+                std::uint8_t* out = pictures.out.At(x0, y);
+                for (int x = x0; x < x1; ++x, out += 4) {
+                    const int sx =
+                        std::clamp(static_cast<int>(Pixels::Round(sourceX + (x - cx) / scale)), left, right - 1);
+                    Pixels::Copy(out, pictures.a.At(sx, sy));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Korvel::FF

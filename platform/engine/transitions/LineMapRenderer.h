@@ -1,0 +1,54 @@
+#pragma once
+
+#include <engine/transitions/TransitionRenderer.h>
+
+#include <functional>
+#include <vector>
+
+namespace Korvel::FF {
+
+// The transitions that fold, turn or roll the pictures about lines across
+// the frame: each line across the main axis (a column, or a row) shows one
+// line of A or B, stretched across about the middle and shaded; what it
+// does not cover is black.
+class LineMapRenderer final : public TransitionRenderer {
+public:
+    enum class Axis { Columns, Rows };
+    enum class Source { None, A, B };
+    struct Line {
+        Source source = Source::None;
+        // The line of the source, in pixels along the main axis.
+        double u = 0;
+        // Share of the cross extent that the line covers, about the middle.
+        double extent = 1;
+        // Brightness, 0 to 1.
+        double shade = 1;
+    };
+    // Fills `lines` (`count` lines along the main axis, the first at the
+    // start) for the progress. At 0 line i must show line i of A in full,
+    // at 1 line i of B.
+    using Map = std::function<void(int count, double progress, std::vector<Line>& lines)>;
+
+    // `mirrored` runs the map from the other end of the axis.
+    LineMapRenderer(Axis axis, bool mirrored, Map map);
+
+    void Render(const TransitionPictures& pictures, double progress) override;
+
+private:
+    struct Prepared {
+        const std::uint8_t* base = nullptr;  // the source line's start, null for black
+        std::ptrdiff_t step = 0;             // bytes from one pixel of the line to the next
+        double inverse = 1;                  // 1 / extent
+        int shade = 256;
+        long long first = 0;      // source position of the line's first pixel, 16.16
+        long long stepFixed = 0;  // its step per pixel, 16.16
+    };
+
+    Axis axis_;
+    bool mirrored_;
+    Map map_;
+    std::vector<Line> lines_;
+    std::vector<Prepared> prepared_;
+};
+
+}  // namespace Korvel::FF
