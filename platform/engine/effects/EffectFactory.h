@@ -5,7 +5,8 @@
 namespace Korvel::FF {
 
 // The effect factory: flip, transpose, resize, transform, alpha envelope,
-// frame uploader, image blender and crossfade for video; volume envelope,
+// frame uploader, image blender, crossfade and the catalogue effects
+// (CatalogueEffects.h) for video; volume envelope,
 // crossfade and mixer for audio. Holds no state.
 class EffectFactory final : public Proc::IEffectFactory {
 public:
