@@ -65,7 +65,10 @@ std::string GraphDescription(const Proc::SettingsEffectAddNoize& settings, int, 
     return "format=gbrap,noise=c0s=" + strength + ":c1s=" + strength + ":c2s=" + strength + ":c0f=u:c1f=u:c2f=u:c0_seed=17:c1_seed=29:c2_seed=41";
 }
 
-std::string GraphDescription(const Proc::SettingsEffectBlurGaussian& settings, int, int height) {
+std::string GraphDescription(const Proc::SettingsEffectBlurGaussian& settings, int width, int height) {
+    // gblur writes out of its buffers on frames one pixel wide or high.
+    if (width < 2 || height < 2)
+        return "null";
     return "gblur=steps=2:planes=7:sigma=" + num(clamp(settings.scale, 0, 1) * height / 2);
 }
 
@@ -89,7 +92,7 @@ std::string GraphDescription(const Proc::SettingsEffectColorFilter& settings, in
 std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, int, int) {
     char colour[16];
     std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", settings.red, settings.green, settings.blue);
-    return std::string("colorhold=color=") + colour + ":similarity=" + num(clamp(settings.hueTolerance / 360.0, 0.01, 1)) +
+    return std::string("colorhold=color=") + colour + ":similarity=" + num(clamp(settings.hueTolerance / 200.0, 0.01, 1)) +
            ":blend=" + num(clamp(1 - settings.harshness, 0, 1) * 0.5);
 }
 
@@ -98,7 +101,7 @@ std::string GraphDescription(const Proc::SettingsEffectErosion& settings, int, i
     if (passes == 0)
         return "null";
     std::string chain = "format=gbrap";
-    const char* pass = settings.type == Proc::SettingsEffectErosion::DILATION ? ",dilation=planes=7" : ",erosion=planes=7";
+    const char* pass = settings.type == Proc::SettingsEffectErosion::DILATION ? ",dilation=threshold3=0" : ",erosion=threshold3=0";
     for (int i = 0; i < passes; ++i)
         chain += pass;
     return chain;

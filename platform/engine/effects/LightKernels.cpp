@@ -174,10 +174,10 @@ void Render(const Proc::SettingsEffectFlyingObjects& settings, const ConstBgraRo
     const double direction = settings.direction * PI / 180;
     const double ux = std::cos(direction), uy = -std::sin(direction);
     const double fit = in.height / 1080.0;
-    const double margin = std::max(image->width, image->height) * Clamp(settings.scale, 0.0, 8.0) * fit;
+    const double margin = std::max(image->width, image->height) * Clamp(settings.scale, 0.0, 100.0) * fit;
     const double spanX = in.width + 2 * margin, spanY = in.height + 2 * margin;
     for (int i = 0; i < count; ++i) {
-        const double size = Clamp(settings.scale, 0.0, 8.0) * fit * (0.6 + 0.4 * Unit(i, 3));
+        const double size = Clamp(settings.scale, 0.0, 100.0) * fit * (0.6 + 0.4 * Unit(i, 3));
         if (size * image->width < 1 || size * image->height < 1)
             continue;
         const double travel = Clamp(settings.speed, -100.0, 100.0) * in.height * seconds * (0.7 + 0.6 * Unit(i, 4));

@@ -127,14 +127,15 @@ void Render(const Proc::SettingsEffectHalfTone& settings, const ConstBgraRows& i
 
 void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows& in, const MutableBgraRows& out,
             const Moment&, Scratch&) {
-    // Each pixel is the mean along a stroke through it; strokes of a 4 by 4
-    // block start from the same jittered place.
+    // Each pixel is the mean along a stroke through it; the strokes of one
+    // line along the direction share their jitter.
     const int length = Clamp(settings.size, 1, 32);
     const double angle = settings.angle * PI / 180;
     const double dx = std::cos(angle), dy = std::sin(angle);
     const double rough = Clamp(settings.rough, 0, 100) / 100.0;
     ForEach(in, out, [&](int x, int y, const std::uint8_t* p, std::uint8_t* t) {
-        const double jitter = (Unit(x / 4, y / 4) - 0.5) * length * rough;
+        const int line = static_cast<int>(std::floor((y * dx - x * dy) / 2));
+        const double jitter = (Unit(static_cast<std::uint32_t>(line)) - 0.5) * length * rough;
         int sum[3] = {0, 0, 0};
         for (int i = 0; i < length; ++i) {
             const double along = i - length / 2.0 + jitter;

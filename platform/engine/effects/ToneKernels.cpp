@@ -144,7 +144,7 @@ void Render(const Proc::SettingsEffectVignetteFilter& settings, const ConstBgraR
     // The shading of each pixel is the same for every frame of a size: one
     // row of weights per row, computed once into the scratch table.
     const std::string key = std::to_string(in.width) + " " + std::to_string(in.height) + " " +
-                            std::to_string(shape) + " " + std::to_string(settings.inside) + " " +
+                            std::to_string(shape) + " " + std::to_string(settings.invert) + " " +
                             std::to_string(settings.fit) + " " + std::to_string(settings.color.alpha) + " " +
                             std::to_string(radius) + " " + std::to_string(soft) + " " +
                             std::to_string(settings.centerX) + " " + std::to_string(settings.centerY);
@@ -158,7 +158,7 @@ void Render(const Proc::SettingsEffectVignetteFilter& settings, const ConstBgraR
             const double dx = (x + 0.5) / in.width - settings.centerX;
             double edge = Clamp((distance(dx, dy) - radius) / soft + 0.5, 0.0, 1.0);
             edge = edge * edge * (3 - 2 * edge);
-            weights[x] = Byte((settings.inside ? edge : 1 - edge) * strength * 255);
+            weights[x] = Byte((settings.invert ? 1 - edge : edge) * strength * 255);
         }
     }
     }
@@ -186,11 +186,14 @@ void Render(const Proc::SettingsEffectPopArt& settings, const ConstBgraRows& in,
             hueColour(settings.hueStart + settings.hueStep * (row * tiles + column), r, g, b);
             const std::uint8_t* s = At(in, Clamp(x * tiles - column * in.width, 0, in.width - 1),
                                        Clamp(static_cast<int>(sy), 0, in.height - 1));
-            // The tile's picture in posterized brightness, its dark levels in
-            // the tile's colour and its light ones towards white.
+            // The tile's picture in posterized brightness.
             double light = levels[Luma(s)] / 255.0;
             light = Clamp((light - 0.5) * (1 + contrast) + 0.5, 0.0, 1.0);
-            auto tint = [&](double c) { return 255 * light * ((1 - saturation) + saturation * c + (1 - c) * light * 0.5); };
+            // Dark levels in the tile's colour, light ones towards white.
+            auto tint = [&](double c) {
+                const double base = (1 - saturation) * 0.5 + saturation * c;
+                return 255 * (base + (1 - base) * light);
+            };
             std::uint8_t* t = At(out, x, y);
             t[0] = Byte(tint(b));
             t[1] = Byte(tint(g));
