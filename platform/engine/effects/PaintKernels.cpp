@@ -156,10 +156,19 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
     const int radius = Clamp(static_cast<int>(std::lround(Clamp(settings.blur, 0.0, 1.0) * in.height / 2)), 0, 200);
     boxBlur(in, radius, scratch);
     const double saturation = Clamp(settings.saturation, 0.0, 4.0);
-    auto side = [](double a, double b, double c, double fx, double fy) {
-        const double norm = std::hypot(a, b);
-        return norm > 0 ? (a * fx + b * fy + c) / norm : c;
+    // The signed distance from a line a * x + b * y + c = 0, as fractions of
+    // the frame.
+    struct Line {
+        double a, b, c;
+        Line(double a, double b, double c) : a(a), b(b), c(c) {
+            const double norm = std::hypot(a, b);
+            if (norm > 0)
+                this->a /= norm, this->b /= norm, this->c /= norm;
+        }
+        double Side(double fx, double fy) const { return a * fx + b * fy + c; }
     };
+    const Line upperLine(settings.upperA, settings.upperB, settings.upperC);
+    const Line lowerLine(settings.lowerA, settings.lowerB, settings.lowerC);
     for (int y = 0; y < in.height; ++y) {
         const double fy = (y + 0.5) / in.height;
         const std::uint8_t* blurred = scratch.pixels.data() + static_cast<std::size_t>(y) * in.width * 4;
@@ -168,8 +177,8 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
         for (int x = 0; x < in.width; ++x, t += 4, p += 4, blurred += 4) {
             const double fx = (x + 0.5) / in.width;
             // Sharp between the lines, blurred more the farther beyond them.
-            const double upper = side(settings.upperA, settings.upperB, settings.upperC, fx, fy);
-            const double lower = side(settings.lowerA, settings.lowerB, settings.lowerC, fx, fy);
+            const double upper = upperLine.Side(fx, fy);
+            const double lower = lowerLine.Side(fx, fy);
             const bool between = (upper < 0) != (lower < 0);
             const double amount = between ? 0 : Clamp(std::min(std::abs(upper), std::abs(lower)) / 0.15, 0.0, 1.0);
             double colour[3];
