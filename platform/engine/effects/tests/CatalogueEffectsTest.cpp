@@ -389,7 +389,8 @@ std::vector<Case> cases() {
                                return std::string("a pixel not tinted blue");
                        return std::string();
                    },
-                   {}});
+                   extremes<P::SettingsEffectColorMixExchange>({[](auto& s) { s.color = P::Color(255, 255, 255, 255); },
+                                                                [](auto& s) { s.color = P::Color(0, 0, 0, 0); }})});
     all.push_back({"RetroArtefacts",
                    [] {
                        return make<P::SettingsEffectRetroArtefacts>([](auto& s) {
