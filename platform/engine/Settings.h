@@ -23,11 +23,12 @@ public:
 };
 
 // The implementations a filter or effect can be asked for. This engine has
-// one of each, on FFmpeg, and uses it for all three names.
+// one of each, on FFmpeg, and uses it for every name.
 namespace ImplNames {
 inline constexpr const char* DEFAULT = "DEFAULT";
 inline constexpr const char* FFMPEG = "FFMPEG";
 inline constexpr const char* OGL = "OGL";
+inline constexpr const char* SPEEX = "SPEEX";
 }  // namespace ImplNames
 
 }  // namespace Korvel::Proc

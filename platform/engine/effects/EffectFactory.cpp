@@ -5,6 +5,7 @@
 #include "engine/compose/ImageBlender.h"
 #include "engine/compose/VideoCrossfade.h"
 #include "engine/effects/AlphaEnvelope.h"
+#include "engine/effects/CatalogueEffects.h"
 #include "engine/effects/ColorspaceConverter.h"
 #include "engine/effects/FrameUploader.h"
 #include "engine/effects/Reorient.h"
@@ -45,6 +46,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new Stabilizer();
     if (IsTransitionClass(classId))
         return new VideoTransition();
+    if (auto effect = CreateCatalogueEffect(classId))
+        return effect;
     LOG(WARNING) << "No video effect of class " << classId;
     return nullptr;
 }

@@ -1,11 +1,18 @@
 # The effects, the effect-host and resize filters, and the one-frame stream.
 list(APPEND ENGINE_EFFECT_SOURCES
   effects/AlphaEnvelope.cpp
+  effects/CatalogueEffects.cpp
   effects/ColorspaceConverter.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
+  effects/FilterGraph.cpp
   effects/FrameResizer.cpp
   effects/FrameUploader.cpp
+  effects/GraphDescriptions.cpp
+  effects/GraphEffect.cpp
+  effects/LightKernels.cpp
+  effects/PaintKernels.cpp
+  effects/PixelEffect.cpp
   effects/Reorient.cpp
   effects/ResizeEffect.cpp
   effects/ResizeFilter.cpp
@@ -14,11 +21,14 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/Stabilizer.cpp
   effects/StreamOneFrameVideo.cpp
   effects/TimeToProgress.cpp
+  effects/ToneKernels.cpp
   effects/TransformEffect.cpp
   effects/VideoFrames.cpp
-  effects/VolumeEnvelope.cpp)
+  effects/VolumeEnvelope.cpp
+  effects/WarpKernels.cpp)
 
 list(APPEND ENGINE_EFFECT_TESTS
+  effects/tests/CatalogueEffectsTest.cpp
   effects/tests/ColorspaceConverterTest.cpp
   effects/tests/EffectFrames.cpp
   effects/tests/EffectHostTest.cpp
