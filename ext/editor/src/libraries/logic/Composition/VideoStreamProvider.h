@@ -22,11 +22,12 @@ namespace Composition {
 //
 // It also answers every snapshot request of the process: a frame of an
 // output at a stage of its engine with some ranges left out, or of one clip
-// range alone with its effects changed. Both wait, processing the GUI
-// thread's events, for a pending rebuild or for the clip's decoded stream,
-// at most snapshotWaitLimit; a wait that can not end well (its media was
-// never provided or was taken away) ends at once. A failure is logged and
-// answered with no frame.
+// range alone with its effects changed. A pending rebuild is run at once;
+// what only the GUI thread's queue can bring (a consumer's release, a
+// decoded stream) is waited for, processing queued events but no user
+// input, at most snapshotWaitLimit; a wait that can not end well (its media
+// was never provided, was taken away or its file failed to open) ends at
+// once. A failure is logged and answered with no frame.
 //
 // The agent takes the controller's name. GUI thread only.
 class Controller::VideoStreamProvider
@@ -92,6 +93,11 @@ private:
     EngineVideo* engineOf(const Composition::Range* range) const;
     // The engine or its composition waits for a rebuild.
     bool rebuildPending(const EngineVideo* engine) const;
+    // Runs the pending passes of the controller and of this provider at
+    // once, rather than waiting for their timers; the engine of `output`
+    // afterwards (null when it went), still pending when the rebuild waits
+    // for a consumer's release or a decoded stream.
+    EngineVideo* rebuildNow(const Media::Video* output);
     // Why a dirty engine can not be rebuilt before its composition
     // changes: a slave whose media nobody provides or was taken away. Null
     // when a rebuild may still come.
