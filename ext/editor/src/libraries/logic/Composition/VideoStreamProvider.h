@@ -3,6 +3,7 @@
 #include <logic/Composition/Controller.h>
 #include <logic/Composition/EngineVideo.h>
 #include <logic/Composition/StreamProvider.h>
+#include <logic/Composition/TimedOverlay.h>
 #include <logic/Overlay/VideoOverlayController.h>
 
 #include <interface/Composition/SnapshotProvider.h>
@@ -11,6 +12,13 @@
 #include <engine/effects/SettingsResizer.h>
 
 #include <chrono>
+
+namespace Korvel::Conf {
+struct FrameInfo;
+}
+namespace Korvel::Proc {
+class GraphicsSceneOverlay;
+}
 
 namespace Composition {
 
@@ -50,6 +58,19 @@ public:
     // How range previews are made: letterboxed into 110x62, best scaling.
     static Korvel::Proc::SettingsResizer previewResizeSettings();
 
+    // The enabled titles of the engine's composition but those of `hidden`,
+    // bottom-most first.
+    UsedOverlays usedOverlays(const EngineVideo* engine, const QSet<const Media::OverlaySource*>& hidden) const;
+    // Shows the titles of the engine's composition but those of `hidden` on
+    // its title overlay, at the output's size, and lends the stickers their
+    // video resources.
+    void updateOverlay(EngineVideo* engine, const QSet<const Media::OverlaySource*>& hidden);
+    // Has `overlay` build one scene of frame `info` with the titles of
+    // `used` on a clock of `duration` ms; nothing is shown for no titles.
+    // Blocks until the overlay's thread has built it.
+    static void fillOverlay(const boost::intrusive_ptr<Korvel::Proc::GraphicsSceneOverlay>& overlay,
+                            const Korvel::Conf::FrameInfo& info, long long duration, const UsedOverlays& used);
+
     // A frame of `output` at `time` (ms) read from `level` of its engine
     // (0 the main level, 1 every video level, 2 with the titles, else the
     // finished output) without the clips of `excluded`: a main-level clip
@@ -73,11 +94,14 @@ protected:
     // an enabled one its processed stream, null (logged) when that fails.
     StreamRef prepareStream(const SlaveType& slave, EngineVideo* engine) override;
     bool generatePreview(const SlaveType& slave, EngineVideo* engine) override;
+    // Also brings the engine's video resources in line with its titles.
+    void syncSlaves(EngineVideo* engine) override;
     // Also releases the engine's video resources once its stream is no
     // longer in use.
     void detachEngine(EngineVideo* engine) override;
-    // The output's frame rate and the consumer's window [from, to] (ms; from
-    // 0 when not positive, to the composition's end when not positive).
+    // The output's frame rate, the consumer's window [from, to] (ms; from
+    // 0 when not positive, to the composition's end when not positive) and
+    // the titles.
     void fillSettings(EngineVideo* engine) override;
     // Black in the gaps of the main level, when it has a clip.
     void fillHoles(EngineVideo* engine) override;
@@ -104,6 +128,11 @@ private:
     const char* blockedRebuild(const EngineVideo* engine) const;
     Types::Image* outputSnapshot(const Media::Video* output, long long time, CompositionSnapshotRequest::Level level,
                                  const std::set<const Composition::Range*>& excluded);
+    // Asks for the video resources the titles' stickers need and gives
+    // back the ones they no longer need.
+    void syncOverlayResources(EngineVideo* engine);
+    // A picture of the title of `range` alone, without its movement.
+    Types::Image* titleSnapshot(const EngineVideo* engine, const Composition::Range* range, long long time);
     Types::Image* rangeSnapshot(const Composition::Range* range, long long time, bool fitToProject,
                                 const std::set<std::string>& excludedEffects,
                                 const std::deque<std::unique_ptr<const Effect::Object>>& extraEffects,
