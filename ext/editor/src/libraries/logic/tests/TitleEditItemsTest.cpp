@@ -9,6 +9,7 @@
 #include <titlelayer/TitleItem.h>
 #include <titlelayer/VideoItem.h>
 
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsScene>
 
 #include <gtest/gtest.h>

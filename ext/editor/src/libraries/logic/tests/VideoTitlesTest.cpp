@@ -1,6 +1,7 @@
 #include "VideoProviderFixture.h"
 
 #include <logic/Overlay/TitleOverlayProvider.h>
+#include <media/FrameToImage.h>
 
 #include <interface/Composition/SnapshotConsumer.h>
 #include <interface/Media/OverlaySource.h>
