@@ -7,6 +7,8 @@
 
 #include <interface/Composition/Object.h>
 #include <interface/Effect/EffectSorter.h>
+#include <interface/Media/File.h>
+#include <interface/Media/FileTrackVideo.h>
 #include <interface/Media/StreamBuilder.h>
 #include <interface/Media/Video.h>
 #include <interface/Types/Image.h>
@@ -44,7 +46,10 @@ using VideoStreamObject = Stream::Object<Media::Video, IStreamVideo>;
 // How often a snapshot's wait looks again while no event comes.
 constexpr int waitTick = 10;
 
-// A bounded nested run of the GUI thread's events.
+// A bounded wait for what only the GUI thread's queue brings: a
+// consumer's release of its output or a decoder's result. It processes the
+// queued and timer events but no user input, so the user's gestures never
+// re-enter the editor in the middle of a snapshot.
 class Wait {
 public:
     Wait() {
@@ -59,13 +64,23 @@ public:
             throw std::runtime_error(std::string(what) + " has not come within " +
                                      std::to_string(Controller::VideoStreamProvider::snapshotWaitLimit.count()) +
                                      " ms");
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
     }
 
 private:
     QElapsedTimer elapsed_;
     QTimer tick_;
 };
+
+// The media of `video` can never be decoded: a track of a file that failed
+// to open or was closed.
+bool mediaFailed(const Media::Video* video) {
+    const auto* track = dynamic_cast<const Media::File::Track*>(video);
+    if (!track || !track->file)
+        return false;
+    const Media::File& file = *track->file;
+    return file.isFailed || (!file.isOpened && !file.isOpening);
+}
 
 // Asks the owner of `video`'s streams for a decoded stream of its own, in
 // use, and gives it back when destroyed.
@@ -185,8 +200,32 @@ const char* Controller::VideoStreamProvider::blockedRebuild(const EngineVideo* e
             return "the media of a clip is provided by nobody";
         if (!slave.stream->source)
             return "the media of a clip is no longer provided";
+        if (!slave.stream->isAvailable && mediaFailed(slave.stream->source))
+            return "the file of a clip failed to open";
     }
     return nullptr;
+}
+
+EngineVideo* Controller::VideoStreamProvider::rebuildNow(const Media::Video* output) {
+    // A pass that publishes lets a consumer give its output back at once,
+    // which the next pass then rebuilds; the passes stop when one changes
+    // nothing.
+    for (;;) {
+        EngineVideo* engine = engineOf(output);
+        if (!engine || !rebuildPending(engine))
+            return engine;
+        const bool compositionDirty = controller.isDirty(engine->composition);
+        const bool consumerHolds = engine->stream->isUsing && engine->stream->impl;
+        if (compositionDirty)
+            controller.updateDirtyCompositions();
+        else
+            updateDirty();
+        engine = engineOf(output);
+        if (!engine || !rebuildPending(engine))
+            return engine;
+        if (!compositionDirty && consumerHolds == (engine->stream->isUsing && engine->stream->impl))
+            return engine;
+    }
 }
 
 Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video* output, long long time,
@@ -196,14 +235,19 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
     if (!engine)
         return nullptr;
     if (rebuildPending(engine)) {
+        engine = rebuildNow(output);
+        if (!engine)
+            return nullptr;
+    }
+    if (rebuildPending(engine)) {
         Wait wait;
-        // The controller's pass and the rebuild run inside the wait; the
+        // Only the queue can bring what the rebuild still lacks; the
         // output's stream may go meanwhile.
         while (engine && rebuildPending(engine)) {
             if (const char* blocked = blockedRebuild(engine))
                 throw std::runtime_error(std::string("The output can not be rebuilt: ") + blocked);
             wait.next("The rebuild of the output");
-            engine = engineOf(output);
+            engine = rebuildNow(output);
         }
         if (!engine)
             return nullptr;
@@ -212,12 +256,18 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
     EngineLock<EngineVideo> lock(*engine);
     const StreamRef result = engine->impl();
     const long long position = result->GetPosition();
-    // The slaves whose clip stream is out of the maps for the snapshot.
+    // The slaves whose clip stream is out of the maps for the snapshot, and
+    // the titles left out.
     std::vector<const StreamObject*> taken;
+    QSet<const Media::OverlaySource*> hiddenTitles;
     boost::intrusive_ptr<IDataVideo> frame;
     std::exception_ptr failure;
     try {
         for (const Composition::Range* range : excluded) {
+            if (overlays.contains(range)) {
+                hiddenTitles.insert(overlays.value(range));
+                continue;
+            }
             if (!sources.contains(range))
                 continue;
             for (const auto& keyed : engine->slaves) {
@@ -237,16 +287,21 @@ Types::Image* Controller::VideoStreamProvider::outputSnapshot(const Media::Video
                 engine->mapped.insert(slave.stream, handle);
             }
         }
+        if (!hiddenTitles.isEmpty())
+            updateOverlay(engine, hiddenTitles);
         frame = readAt(stageOf(*engine, level), time * 1000);
     } catch (...) {
         failure = std::current_exception();
     }
-    // Players of the output go on from where they were.
+    // Players of the output go on from where they were, with every clip and
+    // title.
     if (!taken.empty()) {
         for (const StreamObject* stream : taken)
             engine->mapped.remove(stream);
         fillStreams(engine);
     }
+    if (!hiddenTitles.isEmpty())
+        updateOverlay(engine, {});
     result->RequestSeek(position == LLONG_MIN ? 0 : position, nullptr);
     result->DoSeek();
     lock.unlock();
@@ -263,9 +318,10 @@ Types::Image* Controller::VideoStreamProvider::rangeSnapshot(
     const std::deque<std::unique_ptr<const Effect::Object>>& extraEffects,
     RangeSnapshotRequest::TransformationLevel transformationLevel) {
     const EngineVideo* engine = engineOf(range);
-    // Title ranges are pictured by the title overlay code.
-    if (!engine || overlays.contains(range) || !sources.contains(range))
+    if (!engine || overlays.contains(range) == sources.contains(range))
         return nullptr;
+    if (overlays.contains(range))
+        return titleSnapshot(engine, range, time);
 
     SettingsResizer resize = projectResizeSettings(engine);
     const Media::Video target = *engine->stream->source;
@@ -281,6 +337,8 @@ Types::Image* Controller::VideoStreamProvider::rangeSnapshot(
                 return nullptr;
             if (!requester.served())
                 throw std::runtime_error("The media of the range is not provided");
+            if (mediaFailed(clip.source))
+                throw std::runtime_error("The file of the range failed to open");
             wait.next("A decoded stream of the range's media");
         }
     }

@@ -104,6 +104,7 @@ void Controller::VideoStreamProvider::fillSettings(EngineVideo* engine) {
     engine->frameRateFilter->SetSettings(
         Korvel::Proc::SettingsFilterFrameRate(boost::rational<long long>(output.frameRateN, output.frameRateD)));
     engine->cutController->SetSettings(engine->cutSettings());
+    updateOverlay(engine, {});
 }
 
 void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {

@@ -95,6 +95,10 @@ void Composer::link(const Composition::Range* range, const Transition::Object* t
     transitionLinks_.addConnection(range, transition);
 }
 
+void Composer::link(const Composition::Range* range, const Media::OverlaySource* title) {
+    titleLinks_.addConnection(range, title);
+}
+
 void Composer::unlink(const Composition::Range* range, const Transition::Object* transition) {
     transitionLinks_.removeConnection(range, transition);
 }
@@ -133,6 +137,11 @@ const Composition::Range* Composer::clip(const Composition::Object* composition,
 const Composition::Range* Composer::transition(const Composition::Object* composition,
                                                const Transition::Object* transition, const Placement& placement) {
     return place(composition, transition, placement);
+}
+
+const Composition::Range* Composer::title(const Composition::Object* composition, const Media::OverlaySource* title,
+                                          const Placement& placement) {
+    return place(composition, title, placement);
 }
 
 Media::Source<Media::Video>& Composer::videoSource(const Composition::Range* range) {

@@ -29,6 +29,7 @@
 #include <interface/Composition/Range.h>
 #include <interface/Media/Audio.h>
 #include <interface/Media/Messages.h>
+#include <interface/Media/OverlaySource.h>
 #include <interface/Media/Source.h>
 #include <interface/Media/Video.h>
 #include <interface/Transition/Object.h>
@@ -93,6 +94,12 @@ public:
     TransitionLinker() : PubSub::Agent("TransitionLinker") {}
 };
 
+// Links ranges to titles as the timeline does.
+class TitleLinker : public Connection::View<Composition::Range, Media::OverlaySource> {
+public:
+    TitleLinker() : PubSub::Agent("TitleLinker") {}
+};
+
 // Builds compositions as the timeline does: adds them, owns their ranges,
 // links the ranges to clip sources it keeps, and edits all of them by
 // request. Construct it after the providers under test.
@@ -119,6 +126,10 @@ public:
     // the caller keeps.
     const Composition::Range* transition(const Composition::Object* composition, const Transition::Object* transition,
                                          const Placement& placement);
+    // A range placed in the composition and linked to `title`, which the
+    // caller keeps.
+    const Composition::Range* title(const Composition::Object* composition, const Media::OverlaySource* title,
+                                    const Placement& placement);
     // The clip source linked to the range by clip(); edit it before the
     // composition is next rebuilt, or relink it.
     // Takes the range's link to the transition away.
@@ -135,6 +146,7 @@ private:
     void link(const Composition::Range* range, const Media::Source<Media::Video>* source);
     void link(const Composition::Range* range, const Media::Source<Media::Audio>* source);
     void link(const Composition::Range* range, const Transition::Object* transition);
+    void link(const Composition::Range* range, const Media::OverlaySource* title);
 
     std::deque<Composition::Object> compositions_;
     std::deque<Composition::Range> ranges_;
@@ -145,6 +157,7 @@ private:
     ProviderTests::SourceLinker<Media::Video> videoLinks_;
     ProviderTests::SourceLinker<Media::Audio> audioLinks_;
     TransitionLinker transitionLinks_;
+    TitleLinker titleLinks_;
 };
 
 // Records every clip stream request of the media kind T as the source

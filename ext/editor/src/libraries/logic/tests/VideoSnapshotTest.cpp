@@ -8,12 +8,15 @@
 #include <interface/Animation/Item.h>
 #include <interface/Envelope/TransformationInterpolator.h>
 #include <interface/Transformation/Object.h>
+#include <interface/Media/File.h>
+#include <interface/Media/FileTrackVideo.h>
 #include <interface/Media/OverlaySource.h>
 #include <interface/Types/Image.h>
 
 #include <engine/effects/SettingsEffectFlip.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 
 #include <memory>
 #include <set>
@@ -130,6 +133,27 @@ TEST_F(VideoSnapshotTest, AnOutputSnapshotWaitsForAPendingRebuild) {
 
     EXPECT_TRUE(isBlack(colourOf(snapshot))) << "the moved clip left a gap";
     EXPECT_EQ(stream->version, 2);
+}
+
+TEST_F(VideoSnapshotTest, AnOutputSnapshotRunsAPendingRebuildWithoutProcessingTheQueue) {
+    Composition::Object* composition = compose(3000);
+    const Composition::Range* gray = composer.clip(composition, ramp, {16, 0, 2000, 0});
+    const VideoObject* stream = play(composition);
+    ASSERT_NE(stream, nullptr);
+    consumer.handshake = true;
+    composer.move(gray, 1000, 3000);
+    // Whatever the caller has queued waits for the caller's own loop.
+    bool queuedRan = false;
+    QTimer::singleShot(0, [&queuedRan] { queuedRan = true; });
+
+    const auto snapshot = editor.output(composition->video, 500);
+
+    EXPECT_TRUE(isBlack(colourOf(snapshot))) << "the moved clip left a gap";
+    EXPECT_EQ(stream->version, 2);
+    EXPECT_FALSE(queuedRan) << "the snapshot re-entered the caller's event loop";
+    ProviderTests::pumpFor(20);
+    EXPECT_TRUE(queuedRan);
+    EXPECT_EQ(stream->version, 2) << "the deferred passes find nothing left to do";
 }
 
 TEST_F(VideoSnapshotTest, NoSnapshotOfAnOutputWithoutEngine) {
@@ -269,6 +293,29 @@ TEST_F(VideoSnapshotTest, SnapshotsOfMediaNobodyProvidesFailAtOnce) {
     ASSERT_EQ(messages.size(), 2u);
     for (const std::string& message : messages)
         EXPECT_EQ(message.rfind("Error while getting snapshot: ", 0), 0u) << message;
+}
+
+TEST_F(VideoSnapshotTest, ARangeSnapshotOfAFileThatFailedToOpenFailsAtOnce) {
+    const Media::File* file = chain.open(ClipTest::grayRamp());
+    ASSERT_TRUE(file->isOpened);
+    Composition::Object* composition = compose(2000);
+    const Composition::Range* range = composer.clip(composition, file->videoTracks.front(), {16, 0, 2000});
+    ASSERT_NE(play(composition), nullptr);
+    // What a parse of the changed file leaves: its tracks, failed.
+    auto* failed = const_cast<Media::File*>(file);
+    failed->isOpened = false;
+    failed->isFailed = true;
+    LogCapture log(google::GLOG_ERROR);
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    EXPECT_EQ(editor.range(range, 0), nullptr);
+
+    EXPECT_LT(elapsed.elapsed(), Provider::snapshotWaitLimit.count() / 3);
+    ASSERT_EQ(log.messages().size(), 1u);
+    EXPECT_NE(log.messages()[0].find("failed to open"), std::string::npos) << log.messages()[0];
+    failed->isOpened = true;
+    failed->isFailed = false;
 }
 
 TEST_F(VideoSnapshotTest, ASnapshotThatGetsNoStreamGivesUpAtItsLimit) {
