@@ -14,6 +14,7 @@
 #include <interface/Media/File.h>
 #include <interface/Report/Messages.h>
 #include <interface/Report/Reporter.h>
+#include <interface/Stabilization/Object.h>
 #include <interface/State/LoadStateView.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
@@ -220,6 +221,31 @@ TEST_F(ProjectLoadTest, MovedMediaIsReportedReplacedByPathAndLoadedAsOneStep) {
 
     states.undo(timeline);
     EXPECT_TRUE(timeline->clips.empty()) << "undoing the load empties the timeline";
+}
+
+TEST_F(ProjectLoadTest, AMissingStabilizedCopyFallsBackToTheOriginalFile) {
+    ASSERT_TRUE(copyFixture("still.png", path("media/original.png")));
+    ASSERT_TRUE(copyFixture("still.png", path("media/stable.png")));
+    Media::File* stable = fileAt(path("media/stable.png"));
+    auto* stabilization = new Stabilization::Object;
+    texts.emplace_back(path("media/original.png"));
+    stabilization->pathOriginal = &texts.back();
+    texts.emplace_back(path("media/stable.png"));
+    stabilization->pathStabilized = &texts.back();
+    requester.changeClip(clips.at('B'), [&](Timeline::Clip& c) {
+        c.file = stable;
+        c.stabilization = stabilization;
+    });
+    saveAs(path("trip.rmpj"));
+    ASSERT_TRUE(QFile::remove(path("media/stable.png")));
+
+    states.load(timeline, Types::String(path("trip.rmpj")));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_TRUE(window.added.stabilizedFilesMissing);
+    EXPECT_TRUE(window.missing.empty()) << "the original file stands in";
+    window.answer({});
+    settle();
+    EXPECT_EQ(filesByPlace().at("16@1000"), path("media/original.png").toStdString());
 }
 
 TEST_F(ProjectLoadTest, AbortingLeavesTimelineHistoryAndSaveStateAlone) {
