@@ -109,13 +109,16 @@ QStringList findBundles(const QString& folder) {
 bool isStoredBundle(const QString& folder, const QString& root) {
     if (folder.isEmpty() || root.isEmpty())
         return false;
-    const QFileInfo info(folder);
-    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
-    const QString canonical = info.canonicalFilePath();
-    // A link anywhere on the way makes the canonical path differ.
-    if (canonicalRoot.isEmpty() || canonical.isEmpty() || !info.isDir() ||
-        canonical != QDir::cleanPath(info.absoluteFilePath()) || !canonical.startsWith(canonicalRoot + QLatin1Char('/')))
+    const QString top = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (!path.startsWith(top + QLatin1Char('/')))
         return false;
+    // Every folder on the way down from the store is a real one.
+    for (QString step = path; step != top; step = QFileInfo(step).path()) {
+        const QFileInfo info(step);
+        if (info.isSymLink() || !info.isDir())
+            return false;
+    }
     const DescriptionParseRules rules = createParseRules();
     const QDir dir(folder);
     bool description = false;

@@ -335,8 +335,9 @@ void Controller::notify(const CopyPaste<Timeline::Object>& request) {
     switch (request.operation) {
     case CopyPaste<Timeline::Object>::Copy: copy(timeline); break;
     case CopyPaste<Timeline::Object>::Cut:
-        copy(timeline);
-        cut(timeline);
+        // Only what was just copied is cut, never an older content.
+        if (copy(timeline))
+            cut(timeline);
         break;
     case CopyPaste<Timeline::Object>::Paste: paste(timeline, request.position); break;
     default: break;
@@ -344,11 +345,15 @@ void Controller::notify(const CopyPaste<Timeline::Object>& request) {
     updateState(timeline);
 }
 
-void Controller::copy(const Timeline::Object* timeline) {
+bool Controller::copy(const Timeline::Object* timeline) {
+    if (!timeline->selection)
+        return false;
     try {
         impl_->find(timeline)->clipboard.copy(*timeline, impl_->memory);
+        return true;
     } catch (const std::exception& error) {
         LOG(ERROR) << "The selected clips can not be copied: " << error.what();
+        return false;
     }
 }
 

@@ -105,7 +105,9 @@ private:
     // autosave file sets the save state from `path`; an adapted file leaves
     // the project unsaved without a save path.
     void load(const Timeline::Object* target, const QString& path, const Timeline::Object* loaded, bool adapted);
-    void copy(const Timeline::Object* timeline);
+    // False when nothing was copied (no selection object, or an archive
+    // failed): the clipboard keeps its content.
+    bool copy(const Timeline::Object* timeline);
     // Removes the copied clips from the timeline.
     void cut(const Timeline::Object* timeline);
     void paste(const Timeline::Object* timeline, long long position);

@@ -232,7 +232,7 @@ void LoadEngine::changeRequested(LoadStateT* current, LoadStateT* wanted) {
             continue;
         if (updated && updated != &entry.value())
             entry.value() = *updated;
-        known[&entry.key()] = updated ? &entry.value() : nullptr;
+        known[&entry.key()] = entry.value().isEmpty() ? nullptr : &entry.value();
     }
     // The state keeps one entry per missing path, all pointing to the engine's strings.
     for (auto& [invalid, updated] : current->invalidPath2updatedPath)

@@ -8,6 +8,7 @@
 #include <interface/Selection/Set.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
+#include <interface/Types/String.h>
 #include <util/KUndoStack.h>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,22 @@ TEST_F(ClipboardTest, CutRemovesTheClipWithItsFollowersAndPasteBringsThemBack) {
     states.undo(timeline);
     EXPECT_EQ(all(), (std::multiset<std::string>{"16@0+4000", "48@0+4000 -> 16@0 by 0",
                                                  "80@1000+2000 -> 16@0 by 1000", "16@4000+3000"}));
+}
+
+TEST_F(ClipboardTest, ACutWhoseCopyFailsRemovesNothing) {
+    select({'B'});
+    states.copy(timeline);
+    // The archive refuses the control character: A can't be copied.
+    const Types::String broken(QStringLiteral("Road\x01trip"));
+    requester.changeClip(clips.at('A'), [&](Timeline::Clip& c) { c.name = &broken; });
+    turn();
+    const int before = steps();
+    select({'A'});
+    states.cut(timeline);
+    turn();
+    EXPECT_EQ(timeline->clips.size(), 4u) << "neither A nor the copied B is cut";
+    EXPECT_EQ(steps(), before);
+    EXPECT_TRUE(state.canPaste) << "the clipboard keeps B";
 }
 
 TEST_F(ClipboardTest, OnlyLinkedAudioSelectedCopiesNothing) {

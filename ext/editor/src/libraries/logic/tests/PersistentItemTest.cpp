@@ -189,7 +189,12 @@ TEST_F(PersistentItemTest, OnlyBundlesThatTheStoreMadeInsideItAreRemoved) {
     ASSERT_TRUE(titles.store(&title, item("mixed").toStdString()));
     ASSERT_TRUE(writeFile(item("mixed/notes.txt"), "mine"));
     ASSERT_TRUE(titles.store(&title, item("stored").toStdString()));
+    // A bundle outside, reached through a link inside the store.
+    ASSERT_TRUE(titles.store(&title, outside("elsewhere/linked").toStdString()));
+    ASSERT_TRUE(QFile::link(outside("elsewhere"), item("link")));
 
+    for (const Title& t : loadTitles(item("link/linked")))
+        titles.remove(t.item);
     for (const Title& t : loadTitles(outside("documents")))
         titles.remove(t.item);
     for (const Title& t : loadTitles(items()))
@@ -198,6 +203,7 @@ TEST_F(PersistentItemTest, OnlyBundlesThatTheStoreMadeInsideItAreRemoved) {
     EXPECT_EQ(readFile(outside("documents/thesis.odt")), QByteArray("years of work"));
     EXPECT_TRUE(QFileInfo(outside("documents/version.xml")).isFile());
     EXPECT_EQ(readFile(item("mixed/notes.txt")), QByteArray("mine"));
+    EXPECT_TRUE(QFileInfo(outside("elsewhere/linked/config.xml")).isFile());
     EXPECT_FALSE(QFileInfo::exists(item("stored")));
 }
 
