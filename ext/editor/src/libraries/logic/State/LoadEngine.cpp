@@ -123,7 +123,7 @@ void LoadEngine::findMissingFiles() {
     std::map<Types::String, const Types::String*> reported;
     for (const auto& entry : std::as_const(impl_->loaded->clips)) {
         const Timeline::Clip* clip = entry.first;
-        auto* file = const_cast<Media::File*>(clip->file);
+        auto* file = clip ? const_cast<Media::File*>(clip->file) : nullptr;
         if (!file || !file->path)
             continue;
         bool missing = !exists(file->path);
@@ -173,7 +173,7 @@ void LoadEngine::replacePaths() {
     std::map<Media::File*, QString> marked;
     for (const auto& entry : std::as_const(impl_->loaded->clips)) {
         auto* clip = const_cast<Timeline::Clip*>(entry.first);
-        auto* file = const_cast<Media::File*>(clip->file);
+        auto* file = clip ? const_cast<Media::File*>(clip->file) : nullptr;
         if (!file || !file->path)
             continue;
         const auto update = impl_->pathUpdates.constFind(*file->path);
@@ -199,7 +199,7 @@ void LoadEngine::replacePaths() {
         impl_->reset(file, path);
     std::set<Media::File*> files;
     for (const auto& entry : std::as_const(impl_->loaded->clips))
-        if (entry.first->file && entry.first->file->path)
+        if (entry.first && entry.first->file && entry.first->file->path)
             files.insert(const_cast<Media::File*>(entry.first->file));
     for (Media::File* file : files) {
         file->isOpening = true;
