@@ -1,12 +1,15 @@
 // Loads arbitrary bytes as a project file into a followed timeline, end to
 // end: the project state controller starts the load, a window finishes it
 // (replacing every missing media path), the load applies or is discarded,
+// a stand-in for the media controller owns the media files handed on,
 // and the timeline is then emptied and dropped. Every outcome the loader
 // allows (a loaded project, a failed load) is fine; crashes, hangs and
 // leaks are not.
 #include <logic/State/Controller.h>
 #include <logic/Timeline/Controller.h>
 
+#include <interface/Media/File.h>
+#include <interface/Media/View.h>
 #include <interface/State/LoadStateView.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
@@ -62,6 +65,21 @@ public:
     std::deque<Types::String> texts;
 };
 
+// Stands in for the media controller: takes the media files the timeline
+// owner hands on and deletes each with its tracks when it is removed.
+class FileOwner : public Media::View<Media::File> {
+public:
+    FileOwner() : PubSub::Agent("FileOwner") { owner.adder.subscribeAll(typeName()); }
+    void removeRequested(Media::File* file) override {
+        Media::View<Media::File>::removeRequested(file);
+        for (const auto* track : file->videoTracks)
+            delete track;
+        for (const auto* track : file->audioTracks)
+            delete track;
+        delete file;
+    }
+};
+
 }  // namespace
 
 // The controllers want an application object; their log lines would only
@@ -83,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     {
+        FileOwner files;
         Timeline::Controller timelines;
         State::Controller controller(false, QStringLiteral("rmpj"), work.path());
         Window window;
