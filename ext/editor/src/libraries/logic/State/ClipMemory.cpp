@@ -114,19 +114,29 @@ Timeline::Clip* ClipMemory::raise(long long id, const Timeline::Object* timeline
     if (!clip)
         return nullptr;
     clip->timeline = timeline;
-    if (record.fileId != 0) {
-        FileRecord& file = impl_->files[record.fileId];
-        if (!file.live) {
-            file.live = restoreObject<Media::File>(file.dump);
-            if (file.live)
-                impl_->fileIds[file.live] = record.fileId;
-        }
-        clip->file = file.live;
-    }
+    clip->file = fileOf(id);
     record.live = clip.get();
     record.dump = Dump();
     impl_->clipIds[clip.get()] = id;
     return clip.release();
+}
+
+const Media::File* ClipMemory::fileOf(long long id) {
+    const auto found = impl_->clips.find(id);
+    if (found == impl_->clips.end())
+        return nullptr;
+    const ClipRecord& record = found->second;
+    if (record.live)
+        return record.live->file;
+    if (record.fileId == 0)
+        return nullptr;
+    FileRecord& file = impl_->files[record.fileId];
+    if (!file.live) {
+        file.live = restoreObject<Media::File>(file.dump);
+        if (file.live)
+            impl_->fileIds[file.live] = record.fileId;
+    }
+    return file.live;
 }
 
 long long ClipMemory::archivedBytes() const {

@@ -45,6 +45,12 @@ public:
     // or unknown.
     Timeline::Clip* raise(long long id, const Timeline::Object* timeline);
 
+    // The media file of the clip of `id`: the live clip's, else the live
+    // file of its file record, else a file read once from that record's
+    // archive, which becomes the record's live file. Null when the clip had
+    // none or the id is unknown.
+    const Media::File* fileOf(long long id);
+
     // The bytes of the archives kept.
     long long archivedBytes() const;
 

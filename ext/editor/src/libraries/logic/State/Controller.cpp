@@ -1,13 +1,18 @@
 #include "logic/State/Controller.h"
 
+#include "logic/State/AutoSavePath.h"
 #include "logic/State/ClipCommand.h"
+#include "logic/State/Clipboard.h"
 #include "logic/State/ClipMemory.h"
 #include "logic/State/Dump.h"
 #include "logic/State/Engine.h"
+#include "logic/State/LoadEngine.h"
 #include "logic/State/ReorderCommand.h"
 #include "logic/State/SaveError.h"
 #include "logic/State/TimelineDiff.h"
 #include "logic/State/TrackStateCommand.h"
+
+#include "logic/Timeline/Cloner.h"
 
 #include <interface/Selection/Set.h>
 #include <interface/State/Object.h>
@@ -62,6 +67,7 @@ auto undoableParts(C& c) {
 struct Controller::Impl {
     struct Followed {
         std::unique_ptr<Engine> engine;
+        Clipboard clipboard;
         int slot = 0;
         std::set<const StateObject*> bound;
         // What the state objects point to.
@@ -105,6 +111,11 @@ Controller::Controller(bool autosave, const QString& extension, const QString& f
 }
 
 Controller::~Controller() {
+    // Unfinished loads go with their owner, applying nothing.
+    for (LoadEngine* load : findChildren<LoadEngine*>(QString(), Qt::FindDirectChildrenOnly)) {
+        load->abandon();
+        delete load;
+    }
     // The commands go before the memory they name clips in.
     for (auto& entry : impl_->followed)
         entry.second.engine.reset();
@@ -159,7 +170,7 @@ void Controller::updateState(const Timeline::Object* timeline) {
         wanted.autoSavePath = engine.autoSavePath().isEmpty() ? nullptr : &followed->autoSavePath;
         wanted.canUndo = engine.canUndo();
         wanted.canRedo = engine.canRedo();
-        wanted.canPaste = false;
+        wanted.canPaste = !followed->clipboard.isEmpty();
         wanted.isSaved = engine.isSaved();
         wanted.isAutoSaved = engine.isAutoSaved();
         if (wanted != *object)
@@ -193,7 +204,7 @@ void Controller::addRequested(StateObject* object) {
     object->autoSavePath = engine.autoSavePath().isEmpty() ? nullptr : &followed.autoSavePath;
     object->canUndo = engine.canUndo();
     object->canRedo = engine.canRedo();
-    object->canPaste = false;
+    object->canPaste = !followed.clipboard.isEmpty();
     object->isSaved = engine.isSaved();
     object->isAutoSaved = engine.isAutoSaved();
     StateView::addRequested(object);
@@ -219,27 +230,19 @@ void Controller::notify(const SaveLoad<Timeline::Object>& request) {
         if (request.path)
             save(timeline, *request.path);
         break;
-    case SaveLoad<Timeline::Object>::Prepare: {
-        engine.startTransaction();
-        updateState(timeline);
-        const Timeline::Object empty;
-        {
-            auto wanted = timelineChange(timeline);
-            static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(empty);
-            static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(empty);
-            wanted->clips.clear();
-            wanted->links.clear();
-            wanted->hiddenTracks.clear();
-            wanted->mutedTracks.clear();
-        }
+    case SaveLoad<Timeline::Object>::Load:
+        if (request.path)
+            startLoad(timeline, *request.path);
         break;
-    }
+    case SaveLoad<Timeline::Object>::Restore:
+        if (!engine.autoSavePath().isEmpty())
+            startLoad(timeline, engine.autoSavePath());
+        break;
+    case SaveLoad<Timeline::Object>::Prepare:
+        prepare(timeline);
+        break;
     case SaveLoad<Timeline::Object>::Ready:
-        commitScheduledCommands();
-        engine.commitTransaction();
-        engine.flushUndoStack();
-        engine.changeSaveState(QString(), true, true);
-        updateState(timeline);
+        ready(timeline);
         break;
     case SaveLoad<Timeline::Object>::Flush:
         engine.flush();
@@ -261,8 +264,157 @@ void Controller::notify(const UndoRedo<Timeline::Object>& request) {
     updateState(request.object);
 }
 
-void Controller::notify(const CopyPaste<Timeline::Object>&) {
-    // The clipboard is not kept by this controller.
+void Controller::prepare(const Timeline::Object* timeline) {
+    impl_->find(timeline)->engine->startTransaction();
+    updateState(timeline);
+    const Timeline::Object empty;
+    auto wanted = timelineChange(timeline);
+    static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(empty);
+    static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(empty);
+    wanted->clips.clear();
+    wanted->links.clear();
+    wanted->hiddenTracks.clear();
+    wanted->mutedTracks.clear();
+}
+
+void Controller::ready(const Timeline::Object* timeline) {
+    commitScheduledCommands();
+    Impl::Followed& followed = *impl_->find(timeline);
+    followed.engine->commitTransaction();
+    followed.engine->flushUndoStack();
+    followed.engine->changeSaveState(QString(), true, true);
+    followed.clipboard.clear();
+    updateState(timeline);
+}
+
+void Controller::startLoad(const Timeline::Object* timeline, const QString& path) {
+    auto* engine = new LoadEngine(this, timeline, path, impl_->places.extension,
+                                  [this](const Timeline::Object* target, const QString& file,
+                                         const Timeline::Object* loaded, bool adapted) {
+                                      load(target, file, loaded, adapted);
+                                  });
+    if (engine->failure().isEmpty())
+        return;
+    const Types::String title(tr("Can not open project file"));
+    const Types::String text(tr("<p>Can not open project on path</p><p>%1</p><p>%2</p>")
+                                 .arg(path.toHtmlEscaped(), engine->failure().toHtmlEscaped()));
+    fault(&title, &text);
+}
+
+void Controller::load(const Timeline::Object* target, const QString& path, const Timeline::Object* loaded,
+                      bool adapted) {
+    Impl::Followed* followed = impl_->find(target);
+    if (!followed)
+        return;
+    prepare(target);
+    ready(target);
+    Engine& engine = *followed->engine;
+    commitScheduledCommands();
+    engine.startTransaction();
+    updateState(target);
+    Timeline::Cloner(target).cloneFrom(loaded);
+    commitScheduledCommands();
+    engine.commitTransaction();
+    markAsDirty(target);
+    if (adapted)
+        return;
+    const QString savePath = autoSavePath2savePath(path, impl_->places.extension);
+    if (savePath == path)
+        engine.changeSaveState(path, true, true);
+    else
+        engine.changeSaveState(savePath, false, true);
+    updateState(target);
+}
+
+void Controller::notify(const CopyPaste<Timeline::Object>& request) {
+    const Timeline::Object* timeline = request.object;
+    Impl::Followed* followed = impl_->find(timeline);
+    if (!followed)
+        return;
+    commitScheduledCommands();
+    switch (request.operation) {
+    case CopyPaste<Timeline::Object>::Copy: copy(timeline); break;
+    case CopyPaste<Timeline::Object>::Cut:
+        // Only what was just copied is cut, never an older content.
+        if (copy(timeline))
+            cut(timeline);
+        break;
+    case CopyPaste<Timeline::Object>::Paste: paste(timeline, request.position); break;
+    default: break;
+    }
+    updateState(timeline);
+}
+
+bool Controller::copy(const Timeline::Object* timeline) {
+    if (!timeline->selection)
+        return false;
+    try {
+        impl_->find(timeline)->clipboard.copy(*timeline, impl_->memory);
+        return true;
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The selected clips can not be copied: " << error.what();
+        return false;
+    }
+}
+
+void Controller::cut(const Timeline::Object* timeline) {
+    const Clipboard& clipboard = impl_->find(timeline)->clipboard;
+    if (clipboard.isEmpty())
+        return;
+    auto wanted = timelineChange(timeline);
+    for (long long id : clipboard.ids())
+        if (const Timeline::Clip* clip = impl_->memory.clipOf(id))
+            wanted->clips.erase(clip);
+}
+
+void Controller::paste(const Timeline::Object* timeline, long long position) {
+    const Clipboard& clipboard = impl_->find(timeline)->clipboard;
+    if (clipboard.isEmpty())
+        return;
+    const Clipboard::Placement placed = clipboard.place(*timeline, position);
+    if (!placed.moved && placed.mainEnd > 0) {
+        const std::set<const Timeline::Clip*> covering = timeline->clipsAt(TrackTypes::MainVideo, placed.position);
+        if (!covering.empty()) {
+            const Timeline::Clip* first = *covering.begin();
+            splitClips(timeline, {{first, placed.position - timeline->clips.find(first)->second.timestamp}});
+        }
+    }
+    std::map<long long, const Timeline::Clip*> created;
+    try {
+        auto wanted = timelineChange(timeline);
+        if (placed.mainEnd > 0)
+            for (auto& entry : wanted->clips)
+                if (entry.second.track == TrackTypes::MainVideo && entry.second.timestamp >= placed.position)
+                    entry.second.timestamp += placed.mainEnd;
+        for (auto it = placed.timings.cbegin(); it != placed.timings.cend(); ++it) {
+            std::unique_ptr<Timeline::Clip> clip(restoreObject<Timeline::Clip>(clipboard.clip(it.key())));
+            if (!clip)
+                continue;
+            clip->file = impl_->memory.fileOf(it.key());
+            clip->timeline = timeline;
+            wanted->clips[clip.get()] = it.value();
+            created[it.key()] = clip.release();
+        }
+        for (auto it = placed.links.cbegin(); it != placed.links.cend(); ++it) {
+            const auto slave = created.find(it.key());
+            const auto master = created.find(it.value().first);
+            if (slave == created.end() || master == created.end())
+                continue;
+            Timeline::Link link;
+            link.master = master->second;
+            link.offset = it.value().second;
+            wanted->links[slave->second] = link;
+        }
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The clipboard's clips can not be pasted: " << error.what();
+        return;
+    }
+    if (created.empty() || !timeline->selection)
+        return;
+    auto selection = SelectionView::change(timeline->selection);
+    selection->items.clear();
+    for (const auto& entry : created)
+        selection->items.insert(entry.second);
 }
 
 void Controller::notify(const Transaction<Timeline::Object>& request) {

@@ -43,7 +43,9 @@ public:
     ~Controller() override;
 
     // Handled while published; a request for a timeline not followed does
-    // nothing. Load, restore and the clipboard are not handled here.
+    // nothing. A load (or restore) only starts: a State::LoadEngine carries
+    // it on with the views that follow its load state, and a file that
+    // can't be loaded is reported as a fault.
     void notify(const SaveLoad<Timeline::Object>& request) override;
     void notify(const UndoRedo<Timeline::Object>& request) override;
     void notify(const CopyPaste<Timeline::Object>& request) override;
@@ -93,6 +95,22 @@ private:
     QUndoCommand* scheduledCommand(const Timeline::Object* timeline);
     void markAsDirty(const Timeline::Object* timeline);
     void save(const Timeline::Object* timeline, const QString& path);
+    // Empties the timeline inside a new transaction.
+    void prepare(const Timeline::Object* timeline);
+    // Ends that transaction and starts afresh: no history, no save path,
+    // an empty clipboard.
+    void ready(const Timeline::Object* timeline);
+    void startLoad(const Timeline::Object* timeline, const QString& path);
+    // Gives `target` a copy of `loaded` as one undo step. A project or
+    // autosave file sets the save state from `path`; an adapted file leaves
+    // the project unsaved without a save path.
+    void load(const Timeline::Object* target, const QString& path, const Timeline::Object* loaded, bool adapted);
+    // False when nothing was copied (no selection object, or an archive
+    // failed): the clipboard keeps its content.
+    bool copy(const Timeline::Object* timeline);
+    // Removes the copied clips from the timeline.
+    void cut(const Timeline::Object* timeline);
+    void paste(const Timeline::Object* timeline, long long position);
     // Brings the bound state objects up to date with the engine.
     void updateState(const Timeline::Object* timeline);
 

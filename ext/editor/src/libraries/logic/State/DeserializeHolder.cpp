@@ -5,6 +5,7 @@
 #include "logic/Bundle/ZipImpl/ZipReader.h"
 #include "logic/Project/AdaptOldVersions.h"
 
+#include <basekit/Exception.h>
 #include <interface/Serialize/ISerializable.h>
 #include <interface/Serialize/LocalContentExtractor.h>
 #include <interface/Serialize/XmlArchive.h>
@@ -37,7 +38,12 @@ DeserializeHolder::DeserializeHolder(const QString& path, Serialize::ObjectStora
     impl_->zip = std::make_shared<Bundle::ZipReader>(path);
     impl_->description = std::make_shared<Bundle::BundleDescription>(impl_->zip, createParseRules());
     impl_->bundleExtractor = std::make_shared<Bundle::DefaultContentExtractor>(impl_->zip);
-    impl_->zip->GetContent(impl_->description->manifestFile(), impl_->manifest);
+    const QString manifest = impl_->description->manifestFile();
+    if (manifest.isEmpty() || !impl_->zip->GetContent(manifest, impl_->manifest))
+        KORVEL_THROW(Korvel::Exception(),
+                     QStringLiteral("The project file %1 holds no %2")
+                         .arg(path, manifest.isEmpty() ? QStringLiteral("project description") : manifest)
+                         .toStdString());
     Project::adaptOldVersions(impl_->description->bundleVersion(), impl_->manifest);
     impl_->prepare(impl_->manifest, *impl_->bundleExtractor, storage);
 }

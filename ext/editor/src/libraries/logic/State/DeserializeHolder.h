@@ -23,10 +23,11 @@ namespace State {
 class DeserializeHolder {
 public:
     // A project file. Its archive passes through Project::adaptOldVersions
-    // with the version the file states; throws what that throws (a version
-    // other than the current one) and what the archive parser throws for a
-    // manifest that can't be read or is not an archive. The zip stays open
-    // while the holder lives, since images and blobs are read with the
+    // with the version the file states. Throws Korvel::Exception when the
+    // file has no readable description or no manifest, what the migration
+    // throws (a version other than the current one) and what the archive
+    // parser throws for a manifest that is not an archive. The zip stays
+    // open while the holder lives, since images and blobs are read with the
     // objects.
     DeserializeHolder(const QString& path, Serialize::ObjectStorage& storage);
 

@@ -1,0 +1,66 @@
+#include "logic/PersistentCollection/DeserializeHolder.h"
+
+#include "logic/Bundle/BundleDescription.h"
+#include "logic/Bundle/DefaultContentExtractor.h"
+#include "logic/Bundle/FlatImpl/FlatReader.h"
+#include "logic/PersistentCollection/FileContentAdaptor.h"
+#include "logic/PersistentCollection/ImportPathAdaptor.h"
+
+#include <interface/Serialize/ISerializable.h>
+#include <interface/Serialize/XmlArchive.h>
+
+#include <QtXml/QDomDocument>
+
+#include <glog/logging.h>
+
+namespace Bundle {
+
+// Destroyed in reverse order: the reader, then the parser, then what the
+// parser reads from.
+struct DeserializeHolder::Impl {
+    QString folder;
+    QByteArray manifest;
+    std::shared_ptr<FlatReader> reader;
+    std::unique_ptr<BundleDescription> description;
+    std::unique_ptr<DefaultContentExtractor> extractor;
+    std::unique_ptr<Serialize::IParser> parser;
+    std::unique_ptr<Serialize::IDeserializer> deserializer;
+};
+
+DeserializeHolder::DeserializeHolder(const QString& folder, const QString& downloadsFolder,
+                                     Serialize::ObjectStorage& storage)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->folder = folder;
+    impl_->reader = std::make_shared<FlatReader>(folder);
+    impl_->description = std::make_unique<BundleDescription>(impl_->reader, createParseRules());
+    impl_->extractor = std::make_unique<DefaultContentExtractor>(impl_->reader);
+    const QString manifest = impl_->description->manifestFile();
+    if (!manifest.isEmpty())
+        impl_->reader->GetContent(manifest, impl_->manifest);
+    adapt(downloadsFolder);
+    impl_->parser.reset(Serialize::MakeParser(impl_->manifest, *impl_->extractor, storage));
+    impl_->deserializer.reset(Serialize::IDeserializer::MakeDeserializer(*impl_->parser));
+}
+
+DeserializeHolder::~DeserializeHolder() = default;
+
+DeserializeHolder::operator Serialize::IDeserializer&() {
+    return *impl_->deserializer;
+}
+
+void DeserializeHolder::adapt(const QString& downloadsFolder) {
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(impl_->manifest, false, &message, &line, &column)) {
+        LOG(ERROR) << "Can not parse document XML: " << message.toStdString();
+        LOG(ERROR) << "Error on line: " << line << ", column: " << column;
+        return;
+    }
+    FileContentAdaptor(impl_->folder).adapt(document);
+    ImportPathAdaptor(downloadsFolder).adapt(document);
+    impl_->manifest = document.toByteArray(4);
+}
+
+}  // namespace Bundle

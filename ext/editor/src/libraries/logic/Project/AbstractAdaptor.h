@@ -1,0 +1,15 @@
+#pragma once
+
+class QDomDocument;
+
+namespace Project {
+
+// One rewriting of a stored archive's XML document, run before the archive
+// reader sees it.
+class AbstractAdaptor {
+public:
+    virtual ~AbstractAdaptor() = default;
+    virtual void adapt(QDomDocument& document) = 0;
+};
+
+}  // namespace Project

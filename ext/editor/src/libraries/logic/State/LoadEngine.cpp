@@ -1,0 +1,254 @@
+#include "logic/State/LoadEngine.h"
+
+#include "logic/State/DeserializeHolder.h"
+#include "logic/State/ProjectFile.h"
+
+#include <basekit/Exception.h>
+#include <interface/Media/File.h>
+#include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/GraphObjects.h>
+#include <interface/Serialize/ObjectStorage.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Types/String.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+
+#include <glog/logging.h>
+
+#include <deque>
+#include <exception>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace State {
+
+namespace {
+
+using LoadStateT = State::LoadState<Timeline::Object>;
+using LoadView = Message::View<LoadStateT>;
+
+bool exists(const Types::String* path) {
+    return path && !path->isEmpty() && QFileInfo(*path).isFile();
+}
+
+}  // namespace
+
+struct LoadEngine::Impl {
+    // A path text that the load state and the reset files point to.
+    const Types::String* keep(const QString& text) {
+        strings.emplace_back(text);
+        return &strings.back();
+    }
+
+    // A default file with the old length and `path`; tracks and composition
+    // stay in `objects` and go with them.
+    void reset(Media::File* file, const QString& path) {
+        const long long length = file->length;
+        static_cast<Media::File&>(*file) = Media::File();
+        file->length = length;
+        file->path = path.isEmpty() ? nullptr : keep(path);
+    }
+
+    const Timeline::Object* target = nullptr;
+    Types::String path;
+    QString extension;
+    Apply apply;
+    QString failure;
+    bool abandoned = false;
+    // Missing path to its replacement, empty until an observer gives one.
+    QMap<Types::String, Types::String> pathUpdates;
+    Serialize::ObjectStorage storage;
+    Timeline::Object* loaded = nullptr;
+    // Every object read, each once, for deletion.
+    std::vector<Serialize::ISerializable*> objects;
+    std::deque<Types::String> strings;
+    LoadStateT state;
+};
+
+LoadEngine::LoadEngine(QObject* parent, const Timeline::Object* target, const QString& path,
+                       const QString& extension, Apply apply)
+    : PubSub::Agent("State::LoadEngine"), QObject(parent), impl_(std::make_unique<Impl>()) {
+    impl_->target = target;
+    impl_->path = Types::String(path);
+    impl_->extension = extension;
+    impl_->apply = std::move(apply);
+    read();
+    if (impl_->loaded)
+        findMissingFiles();
+    LoadStateT& state = impl_->state;
+    state.isAdapted = QFileInfo(path).suffix().toLower() != extension.toLower();
+    state.target = target;
+    state.path = &impl_->path;
+    state.isStarted = true;
+    LoadView::doAdd(&state, true);
+}
+
+void LoadEngine::read() {
+    LoadStateT& state = impl_->state;
+    const int version = GetBundleVersion(impl_->path);
+    if (version < GetSupportedMinVersion() || version > GetSupportedMaxVersion()) {
+        state.isFailed = true;
+        state.isObsolete = version == 1;
+        impl_->failure = version == 0 ? QStringLiteral("The file %1 is not a project file").arg(impl_->path)
+                                      : QStringLiteral("The project file %1 has version %2, which can not be read")
+                                            .arg(impl_->path)
+                                            .arg(version);
+        return;
+    }
+    Serialize::ISerializable* root = nullptr;
+    try {
+        DeserializeHolder holder(impl_->path, impl_->storage);
+        static_cast<Serialize::IDeserializer&>(holder) & root;
+        impl_->objects = Serialize::ownObjectsOf(root);
+        impl_->loaded = dynamic_cast<Timeline::Object*>(root);
+        if (!impl_->loaded)
+            impl_->failure = QStringLiteral("The project file %1 holds no timeline").arg(impl_->path);
+    } catch (const std::exception& error) {
+        impl_->failure = QString::fromStdString(error.what());
+        // What was read before the failure belongs to nobody else.
+        impl_->objects = Serialize::ownObjectsOf(root);
+    }
+    if (!impl_->failure.isEmpty()) {
+        state.isFailed = true;
+        impl_->loaded = nullptr;
+        LOG(WARNING) << "Can not load project: " << impl_->failure.toStdString();
+    }
+}
+
+void LoadEngine::findMissingFiles() {
+    std::map<Types::String, const Types::String*> reported;
+    for (const auto& entry : std::as_const(impl_->loaded->clips)) {
+        const Timeline::Clip* clip = entry.first;
+        auto* file = clip ? const_cast<Media::File*>(clip->file) : nullptr;
+        if (!file || !file->path)
+            continue;
+        bool missing = !exists(file->path);
+        const Stabilization::Object* stabilization = clip->stabilization;
+        if (stabilization && stabilization->pathStabilized && stabilization->pathOriginal &&
+            *stabilization->pathStabilized == *file->path) {
+            const bool original = exists(stabilization->pathOriginal);
+            if (!missing && original)
+                continue;
+            const bool stabilizedMissing = missing;
+            impl_->reset(file, *stabilization->pathOriginal);
+            missing = true;
+            if (stabilizedMissing && original) {
+                LOG(WARNING) << "Stabilized file " << stabilization->pathStabilized->toStdString()
+                             << " missing. Replace with original one";
+                impl_->state.stabilizedFilesMissing = true;
+                continue;
+            }
+        }
+        if (!missing || impl_->pathUpdates.contains(*file->path))
+            continue;
+        auto inserted = impl_->pathUpdates.insert(*file->path, Types::String());
+        impl_->state.invalidPath2updatedPath[&inserted.key()] = nullptr;
+    }
+}
+
+LoadEngine::~LoadEngine() {
+    LoadStateT& state = impl_->state;
+    const bool apply = !impl_->abandoned && impl_->loaded && state.isFinished && !state.isFailed && !state.isAborted;
+    if (apply) {
+        try {
+            replacePaths();
+            impl_->apply(impl_->target, impl_->path, impl_->loaded, state.isAdapted);
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "Can not load project " << impl_->path.toStdString() << ": " << error.what();
+        }
+    }
+    for (Serialize::ISerializable* object : impl_->objects)
+        delete object;
+    impl_->objects.clear();
+    impl_->loaded = nullptr;
+    if (loadStateIsOwned(&state))
+        LoadView::doRemove(&state);
+}
+
+void LoadEngine::replacePaths() {
+    std::map<Media::File*, QString> marked;
+    for (const auto& entry : std::as_const(impl_->loaded->clips)) {
+        auto* clip = const_cast<Timeline::Clip*>(entry.first);
+        auto* file = clip ? const_cast<Media::File*>(clip->file) : nullptr;
+        if (!file || !file->path)
+            continue;
+        const auto update = impl_->pathUpdates.constFind(*file->path);
+        if (update == impl_->pathUpdates.constEnd())
+            continue;
+        const QString replacement = update.value();
+        if (!replacement.isEmpty())
+            clip->name = impl_->keep(QFileInfo(replacement).fileName());
+        QString& path = marked[file] = replacement;
+        auto* stabilization = const_cast<Stabilization::Object*>(clip->stabilization);
+        if (!stabilization)
+            continue;
+        if (stabilization->pathOriginal)
+            stabilization->pathOriginal = impl_->keep(replacement);
+        if (stabilization->pathStabilized && *file->path != replacement) {
+            if (exists(stabilization->pathStabilized))
+                path = *stabilization->pathStabilized;
+            else
+                impl_->state.stabilizedFilesMissing = true;
+        }
+    }
+    for (const auto& [file, path] : marked)
+        impl_->reset(file, path);
+    std::set<Media::File*> files;
+    for (const auto& entry : std::as_const(impl_->loaded->clips))
+        if (entry.first && entry.first->file && entry.first->file->path)
+            files.insert(const_cast<Media::File*>(entry.first->file));
+    for (Media::File* file : files) {
+        file->isOpening = true;
+        file->isFailed = false;
+        file->isOpened = !file->videoTracks.empty() || !file->audioTracks.empty();
+    }
+}
+
+const QString& LoadEngine::failure() const {
+    return impl_->failure;
+}
+
+const State::LoadState<Timeline::Object>& LoadEngine::state() const {
+    return impl_->state;
+}
+
+void LoadEngine::abandon() {
+    impl_->abandoned = true;
+}
+
+void LoadEngine::changeRequested(LoadStateT* current, LoadStateT* wanted) {
+    if (current != &impl_->state)
+        return;
+    std::map<const Types::String*, const Types::String*> known;
+    for (const auto& [invalid, updated] : wanted->invalidPath2updatedPath) {
+        if (!invalid)
+            continue;
+        auto entry = impl_->pathUpdates.find(*invalid);
+        if (entry == impl_->pathUpdates.end())
+            continue;
+        if (updated && updated != &entry.value())
+            entry.value() = *updated;
+        known[&entry.key()] = entry.value().isEmpty() ? nullptr : &entry.value();
+    }
+    // The state keeps one entry per missing path, all pointing to the engine's strings.
+    for (auto& [invalid, updated] : current->invalidPath2updatedPath)
+        if (!known.count(invalid))
+            known[invalid] = updated;
+    wanted->invalidPath2updatedPath = std::move(known);
+    // What the engine found stays as it found it.
+    wanted->target = current->target;
+    wanted->path = current->path;
+    wanted->isFailed = current->isFailed;
+    wanted->isObsolete = current->isObsolete;
+    wanted->isAdapted = current->isAdapted;
+    wanted->stabilizedFilesMissing = current->stabilizedFilesMissing;
+    if ((wanted->isFinished && !current->isFinished) || (wanted->isAborted && !current->isAborted))
+        deleteLater();
+    LoadView::changeRequested(current, wanted);
+}
+
+}  // namespace State

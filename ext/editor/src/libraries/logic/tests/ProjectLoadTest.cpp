@@ -1,0 +1,397 @@
+// Loading a project into a followed timeline: missing media files reported
+// and replaced by path, the project as one undo step, the save state after
+// project, autosave and foreign files, and files that can't be loaded
+// refused with a reason while the timeline keeps its content.
+#include "MediaFixtures.h"
+#include "TimelineTestSupport.h"
+
+#include <logic/Bundle/BundleDescription.h>
+#include <logic/Bundle/DescriptionParseRules.h>
+#include <logic/Bundle/ZipImpl/ZipWriter.h>
+#include <logic/State/Controller.h>
+#include <logic/State/Dump.h>
+
+#include <interface/Media/File.h>
+#include <interface/Report/Messages.h>
+#include <interface/Report/Reporter.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/State/LoadStateView.h>
+#include <interface/State/Object.h>
+#include <interface/State/View.h>
+#include <interface/Types/String.h>
+#include <util/KUndoStack.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace TimelineTests;
+using LoadState = State::LoadState<Timeline::Object>;
+
+// Sends the state requests and follows a timeline's project state.
+class StateRequester : public State::View<Timeline::Object> {
+public:
+    StateRequester() : PubSub::Agent("StateRequester") {}
+    void follow(State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
+    }
+    void drop(const State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doRemove(state);
+    }
+    void restore(const Timeline::Object* timeline) {
+        PubSub::publish(State::SaveLoad<Timeline::Object>(timeline, nullptr, State::SaveLoad<Timeline::Object>::Restore));
+    }
+};
+
+// The main window's part of a load: sees the load state, answers with
+// replacement paths and finishes or aborts.
+class Window : public State::LoadStateView<Timeline::Object>, public PubSub::Subscriber<Report::Error> {
+public:
+    Window() : PubSub::Agent("Window") {
+        Message::View<LoadState>::observeAll();
+        PubSub::Subscriber<Report::Error>::subscribe(Report::Reporter::globalReport());
+    }
+
+    void loadStateAdded(const LoadState* state) override {
+        current = state;
+        added = *state;
+        missing.clear();
+        for (const auto& entry : state->invalidPath2updatedPath)
+            missing.insert(entry.first->toStdString());
+    }
+    void loadStateRemoved(const LoadState* state) override {
+        removed = *state;
+        ++removals;
+        current = nullptr;
+    }
+    void notify(const Report::Error& error) override { faults.push_back(error.text->toStdString()); }
+
+    // Replaces `from` by `to` (empty: no replacement) and finishes, or aborts.
+    void answer(const std::map<std::string, std::string>& replacements, bool finish = true) {
+        LoadState wanted(*current);
+        std::deque<Types::String>& texts = strings;
+        for (auto& entry : wanted.invalidPath2updatedPath) {
+            const auto found = replacements.find(entry.first->toStdString());
+            if (found != replacements.end() && !found->second.empty()) {
+                texts.emplace_back(QString::fromStdString(found->second));
+                entry.second = &texts.back();
+            }
+        }
+        (finish ? wanted.isFinished : wanted.isAborted) = true;
+        Message::View<LoadState>::doChange(current, &wanted);
+    }
+
+    const LoadState* current = nullptr;
+    LoadState added;
+    LoadState removed;
+    int removals = 0;
+    std::set<std::string> missing;
+    std::vector<std::string> faults;
+    std::deque<Types::String> strings;
+};
+
+// Runs the deferred deletions: a finished load applies.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool copyFixture(const std::string& name, const QString& target) {
+    QDir().mkpath(QFileInfo(target).path());
+    return QFile::copy(QString::fromStdString(Korvel::Test::Fixture(name)), target);
+}
+
+class ProjectLoadTest : public testing::Test {
+public:
+    ProjectLoadTest() {
+        timeline = new Timeline::Object;
+        clips = place(*timeline, {mainClip('A', 0, 1000), linkedAudio('a', 'A', 0, 1000), mainClip('B', 1000, 1000),
+                                  onTrack(TrackTypes::MainAudio, 'M', 0, 800)});
+        requester.add(timeline);
+        state.target = timeline;
+        states.follow(&state);
+    }
+    ~ProjectLoadTest() override {
+        states.drop(&state);
+        for (Media::File* file : files)
+            delete file;
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // Gives the clips media files: A and its audio share one, B and M one each.
+    void giveFiles() {
+        ASSERT_TRUE(copyFixture("still.png", path("media/picture.png")));
+        ASSERT_TRUE(copyFixture("tone.wav", path("media/tone.wav")));
+        ASSERT_TRUE(copyFixture("still.png", path("kept/other.png")));
+        Media::File* picture = fileAt(path("media/picture.png"));
+        Media::File* tone = fileAt(path("media/tone.wav"));
+        Media::File* other = fileAt(path("kept/other.png"));
+        requester.changeClip(clips.at('A'), [&](Timeline::Clip& c) { c.file = picture; });
+        requester.changeClip(clips.at('a'), [&](Timeline::Clip& c) { c.file = picture; });
+        requester.changeClip(clips.at('M'), [&](Timeline::Clip& c) { c.file = tone; });
+        requester.changeClip(clips.at('B'), [&](Timeline::Clip& c) { c.file = other; });
+    }
+
+    Media::File* fileAt(const QString& where) {
+        texts.emplace_back(where);
+        auto* file = new Media::File;
+        file->path = &texts.back();
+        file->length = 1000;
+        files.push_back(file);
+        return file;
+    }
+
+    // The media path of each clip on the loaded timeline, by start and track.
+    std::map<std::string, std::string> filesByPlace() const {
+        std::map<std::string, std::string> found;
+        for (const auto& [clip, timing] : std::as_const(timeline->clips))
+            found[std::to_string(timing.track) + "@" + std::to_string(timing.timestamp)] =
+                clip->file && clip->file->path ? clip->file->path->toStdString() : "(none)";
+        return found;
+    }
+
+    void saveAs(const QString& file) {
+        states.save(timeline, Types::String(file));
+        ASSERT_TRUE(QFileInfo::exists(file));
+    }
+
+    QTemporaryDir dir;
+    Timeline::Controller timelines;
+    State::Controller controller{false, QStringLiteral("rmpj"), dir.path()};
+    Requester requester;
+    StateRequester states;
+    Window window;
+    Timeline::Object* timeline = nullptr;
+    Clips clips;
+    State::Object<Timeline::Object> state;
+    std::deque<Types::String> texts;
+    std::vector<Media::File*> files;
+};
+
+TEST_F(ProjectLoadTest, MovedMediaIsReportedReplacedByPathAndLoadedAsOneStep) {
+    giveFiles();
+    saveAs(path("trip.rmpj"));
+    const std::string picture = path("media/picture.png").toStdString();
+    const std::string tone = path("media/tone.wav").toStdString();
+    ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("media"), QStringLiteral("moved")));
+    const std::string moved = path("moved/picture.png").toStdString();
+
+    states.load(timeline, Types::String(path("trip.rmpj")));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_TRUE(window.added.isStarted);
+    EXPECT_FALSE(window.added.isFailed);
+    EXPECT_FALSE(window.added.isAdapted);
+    // Two clips share the picture: one entry each missing path.
+    EXPECT_EQ(window.missing, (std::set<std::string>{picture, tone}));
+    EXPECT_EQ(timeline->clips.size(), 4u) << "nothing changes before the load is finished";
+
+    window.answer({{picture, moved}});
+    settle();
+
+    EXPECT_EQ(window.removals, 1);
+    EXPECT_TRUE(window.removed.isFinished);
+    const std::map<std::string, std::string> expected = {{"16@0", moved},
+                                                         {"48@0", moved},
+                                                         {"16@1000", path("kept/other.png").toStdString()},
+                                                         {"96@0", "(none)"}};
+    EXPECT_EQ(filesByPlace(), expected);
+    for (const auto& [clip, timing] : std::as_const(timeline->clips)) {
+        if (clip->file && clip->file->path && clip->file->path->toStdString() == moved) {
+            ASSERT_NE(clip->name, nullptr);
+            EXPECT_EQ(clip->name->toStdString(), "picture.png");
+            EXPECT_EQ(clip->file->length, 1000) << "the length is kept";
+        }
+    }
+    ASSERT_EQ(timeline->links.size(), 1u);
+    EXPECT_EQ(controller.undoStack(timeline)->count(), 1);
+    EXPECT_TRUE(state.isSaved);
+    ASSERT_NE(state.savePath, nullptr);
+    EXPECT_EQ(state.savePath->toStdString(), path("trip.rmpj").toStdString());
+
+    states.undo(timeline);
+    EXPECT_TRUE(timeline->clips.empty()) << "undoing the load empties the timeline";
+}
+
+TEST_F(ProjectLoadTest, AMissingStabilizedCopyFallsBackToTheOriginalFile) {
+    ASSERT_TRUE(copyFixture("still.png", path("media/original.png")));
+    ASSERT_TRUE(copyFixture("still.png", path("media/stable.png")));
+    Media::File* stable = fileAt(path("media/stable.png"));
+    auto* stabilization = new Stabilization::Object;
+    texts.emplace_back(path("media/original.png"));
+    stabilization->pathOriginal = &texts.back();
+    texts.emplace_back(path("media/stable.png"));
+    stabilization->pathStabilized = &texts.back();
+    requester.changeClip(clips.at('B'), [&](Timeline::Clip& c) {
+        c.file = stable;
+        c.stabilization = stabilization;
+    });
+    saveAs(path("trip.rmpj"));
+    ASSERT_TRUE(QFile::remove(path("media/stable.png")));
+
+    states.load(timeline, Types::String(path("trip.rmpj")));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_TRUE(window.added.stabilizedFilesMissing);
+    EXPECT_TRUE(window.missing.empty()) << "the original file stands in";
+    window.answer({});
+    settle();
+    EXPECT_EQ(filesByPlace().at("16@1000"), path("media/original.png").toStdString());
+}
+
+TEST_F(ProjectLoadTest, AbortingLeavesTimelineHistoryAndSaveStateAlone) {
+    saveAs(path("trip.rmpj"));
+    requester.edit(timeline, [&](Timeline::Object& w) { w.clips.erase(clips.at('M')); });
+    controller.commitScheduledCommands();
+    const int steps = controller.undoStack(timeline)->count();
+
+    states.load(timeline, Types::String(path("trip.rmpj")));
+    ASSERT_NE(window.current, nullptr);
+    window.answer({}, false);
+    settle();
+
+    EXPECT_EQ(window.removals, 1);
+    EXPECT_TRUE(window.removed.isAborted);
+    EXPECT_EQ(timeline->clips.size(), 3u);
+    EXPECT_EQ(controller.undoStack(timeline)->count(), steps);
+    EXPECT_FALSE(state.isSaved);
+}
+
+struct SaveStateRow {
+    const char* name;
+    const char* file;  // the name the saved project is copied to
+    const char* savePath;  // "" for none
+    bool isSaved;
+    bool isAutoSaved;
+    bool isAdapted;
+};
+
+void PrintTo(const SaveStateRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LoadSaveStateTest : public ProjectLoadTest, public testing::WithParamInterface<SaveStateRow> {};
+
+TEST_P(LoadSaveStateTest, TheFileNameDecidesTheSaveState) {
+    const SaveStateRow& row = GetParam();
+    saveAs(path("source.rmpj"));
+    ASSERT_TRUE(QFile::copy(path("source.rmpj"), path(row.file)));
+
+    states.load(timeline, Types::String(path(row.file)));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_EQ(window.added.isAdapted, row.isAdapted);
+    window.answer({});
+    settle();
+
+    EXPECT_EQ(timeline->clips.size(), 4u);
+    EXPECT_EQ(controller.undoStack(timeline)->count(), 1);
+    EXPECT_EQ(state.savePath ? state.savePath->toStdString() : "",
+              *row.savePath ? path(row.savePath).toStdString() : "");
+    EXPECT_EQ(state.isSaved, row.isSaved);
+    EXPECT_EQ(state.isAutoSaved, row.isAutoSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LoadSaveStateTest,
+    testing::Values(SaveStateRow{"Project", "b.rmpj", "b.rmpj", true, true, false},
+                    SaveStateRow{"UpperCaseExtension", "b.RMPJ", "b.RMPJ", true, true, false},
+                    SaveStateRow{"AutoSaveOfProject", "b.autosave.rmpj", "b.rmpj", false, true, false},
+                    SaveStateRow{"ForeignExtension", "b.zip", "", false, false, true}),
+    [](const testing::TestParamInfo<SaveStateRow>& info) { return std::string(info.param.name); });
+
+// What a hostile or broken file holds.
+struct RefusedRow {
+    const char* name;
+    int version;  // of the description; 0: none
+    const char* manifestName;  // the name the description gives
+    bool withManifest;  // a "project.xml" entry
+    bool obsolete;
+    const char* reason;  // part of the fault's text
+};
+
+void PrintTo(const RefusedRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LoadRefusedTest : public ProjectLoadTest, public testing::WithParamInterface<RefusedRow> {};
+
+TEST_P(LoadRefusedTest, IsFailedWithAReasonAndChangesNothing) {
+    const RefusedRow& row = GetParam();
+    const QString hostile = path("hostile.rmpj");
+    {
+        auto zip = std::make_shared<Bundle::ZipWriter>(hostile);
+        if (row.version) {
+            Bundle::DescriptionParseRules rules = createParseRules();
+            rules.manifestFileName = QString::fromLatin1(row.manifestName);
+            Bundle::WriteVersionsFile(row.version, zip, rules);
+        }
+        // A whole archive, of another class than a timeline.
+        const Media::File file;
+        if (row.withManifest)
+            zip->AddContent(QStringLiteral("project.xml"), State::dumpObject(&file).archive);
+        zip->AddContent(QStringLiteral("other.txt"), QByteArray("x"));
+        zip->Commit();
+    }
+    const std::string before = std::to_string(timeline->clips.size());
+
+    states.load(timeline, Types::String(hostile));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_TRUE(window.added.isFailed);
+    EXPECT_EQ(window.added.isObsolete, row.obsolete);
+    ASSERT_EQ(window.faults.size(), 1u);
+    EXPECT_NE(window.faults[0].find(row.reason), std::string::npos) << window.faults[0];
+
+    // The window ends a failed load; even a finish discards it.
+    window.answer({});
+    settle();
+    EXPECT_EQ(window.removals, 1);
+    EXPECT_EQ(std::to_string(timeline->clips.size()), before);
+    EXPECT_EQ(controller.undoStack(timeline)->count(), 0);
+    EXPECT_TRUE(state.isSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadRefusedTest,
+    testing::Values(RefusedRow{"NoManifest", 23, "project.xml", false, false, "holds no project.xml"},
+                    RefusedRow{"ManifestOutsideTheBundle", 23, "../project.xml", true, false,
+                               "holds no project description"},
+                    RefusedRow{"NoDescription", 0, "", true, false, "is not a project file"},
+                    RefusedRow{"Obsolete", 1, "project.xml", true, true, "version 1"},
+                    RefusedRow{"Newer", 24, "project.xml", true, false, "version 24"},
+                    RefusedRow{"Older", 22, "project.xml", true, false, "version 22"},
+                    RefusedRow{"NotATimeline", 23, "project.xml", true, false, "holds no timeline"}),
+    [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectLoadTest, RestoreLoadsTheAutoSaveLeftForAnUnsavedProject) {
+    saveAs(path("trip.rmpj"));
+    // The second followed timeline autosaves into the second slot.
+    ASSERT_TRUE(QFile::copy(path("trip.rmpj"), path("autosave-2.rmpj")));
+    auto* second = new Timeline::Object;
+    requester.add(second);
+    State::Object<Timeline::Object> secondState;
+    secondState.target = second;
+    states.follow(&secondState);
+    ASSERT_NE(secondState.autoSavePath, nullptr) << "the autosave is not found";
+
+    states.restore(second);
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_EQ(window.current->path->toStdString(), path("autosave-2.rmpj").toStdString());
+    window.answer({});
+    settle();
+    EXPECT_EQ(second->clips.size(), 4u);
+    EXPECT_EQ(secondState.savePath, nullptr);
+    EXPECT_FALSE(secondState.isSaved);
+    EXPECT_TRUE(secondState.isAutoSaved);
+    states.drop(&secondState);
+}
+
+}  // namespace

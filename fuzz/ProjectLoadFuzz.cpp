@@ -1,0 +1,125 @@
+// Loads arbitrary bytes as a project file into a followed timeline, end to
+// end: the project state controller starts the load, a window finishes it
+// (replacing every missing media path), the load applies or is discarded,
+// a stand-in for the media controller owns the media files handed on,
+// and the timeline is then emptied and dropped. Every outcome the loader
+// allows (a loaded project, a failed load) is fine; crashes, hangs and
+// leaks are not.
+#include <logic/State/Controller.h>
+#include <logic/Timeline/Controller.h>
+
+#include <interface/Media/File.h>
+#include <interface/Media/View.h>
+#include <interface/State/LoadStateView.h>
+#include <interface/State/Object.h>
+#include <interface/State/View.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+#include <interface/Types/String.h>
+
+#include <glog/logging.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+
+namespace {
+
+using LoadState = State::LoadState<Timeline::Object>;
+
+// Asks for the timeline and its state, sends the load, and answers the
+// load state with a replacement for every missing path.
+class Window : public Timeline::View, public State::View<Timeline::Object>,
+               public State::LoadStateView<Timeline::Object> {
+public:
+    Window() : PubSub::Agent("Window") { Message::View<LoadState>::observeAll(); }
+
+    void loadStateAdded(const LoadState* state) override { current = state; }
+    void loadStateRemoved(const LoadState*) override { current = nullptr; }
+
+    void finish(const QString& replacement) {
+        if (!current)
+            return;
+        LoadState wanted(*current);
+        for (auto& entry : wanted.invalidPath2updatedPath)
+            entry.second = &texts.emplace_back(replacement);
+        wanted.isFinished = true;
+        Message::View<LoadState>::doChange(current, &wanted);
+    }
+
+    void addTimeline(Timeline::Object* timeline) { Message::View<Timeline::Object>::doAdd(timeline, false); }
+    void removeTimeline(const Timeline::Object* timeline) { Message::View<Timeline::Object>::doRemove(timeline); }
+    void follow(State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
+    }
+    void drop(const State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doRemove(state);
+    }
+
+    const LoadState* current = nullptr;
+    std::deque<Types::String> texts;
+};
+
+// Stands in for the media controller: takes the media files the timeline
+// owner hands on and deletes each with its tracks when it is removed.
+class FileOwner : public Media::View<Media::File> {
+public:
+    FileOwner() : PubSub::Agent("FileOwner") { owner.adder.subscribeAll(typeName()); }
+    void removeRequested(Media::File* file) override {
+        Media::View<Media::File>::removeRequested(file);
+        for (const auto* track : file->videoTracks)
+            delete track;
+        for (const auto* track : file->audioTracks)
+            delete track;
+        delete file;
+    }
+};
+
+}  // namespace
+
+// The controllers want an application object; their log lines would only
+// slow the runs down.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication application(*argc, *argv);
+    FLAGS_minloglevel = google::GLOG_FATAL;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static QTemporaryDir work;
+    const QDir folder(work.path());
+    const QString input = folder.filePath(QStringLiteral("input.rmpj"));
+    {
+        QFile file(input);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            std::abort();
+    }
+    {
+        FileOwner files;
+        Timeline::Controller timelines;
+        State::Controller controller(false, QStringLiteral("rmpj"), work.path());
+        Window window;
+        auto* timeline = new Timeline::Object;
+        window.addTimeline(timeline);
+        State::Object<Timeline::Object> state;
+        state.target = timeline;
+        window.follow(&state);
+
+        window.load(timeline, Types::String(input));
+        window.finish(input);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window.current)
+            std::abort();
+
+        window.drop(&state);
+        window.removeTimeline(timeline);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
