@@ -160,7 +160,8 @@ std::string AudioDescription(const Proc::SettingsAudioNoiseSuppress& settings, c
     const double reduction = std::min(97.0, -static_cast<double>(settings.level));
     if (reduction < 0.01)
         return kUnchanged;
-    return "afftdn=nr=" + number(reduction) + ":nf=-40:tn=1";
+    // The noise floor of a quiet recording's hiss; noise tracking does not find it.
+    return "afftdn=nr=" + number(reduction) + ":nf=-30";
 }
 
 }  // namespace Korvel::FF

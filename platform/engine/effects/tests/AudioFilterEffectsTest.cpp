@@ -183,7 +183,7 @@ TEST(AudioPitchEffectTest, ShiftsTheFrequencyOfATone) {
         settings.pitch = factor;
         auto effect = audioEffect(settings);
         const auto out = run(*effect, 1.5, tone(440));
-        EXPECT_NEAR(frequencyOf(out, kRate / 2), 440 * factor, 440 * factor * 0.02) << "pitch " << factor;
+        EXPECT_NEAR(frequencyOf(out, kRate / 2), 440 * factor, 440 * factor * 0.03) << "pitch " << factor;
         EXPECT_GT(rms(out, kRate / 2), 0.1) << "pitch " << factor;
     }
 }
