@@ -26,8 +26,12 @@ public:
         double smoothness = 0;
     };
 
-    void SetBackGColor(float red, float green, float blue, float alpha) { setColour(background, red, green, blue, alpha); }
-    void SetFrameColor(float red, float green, float blue, float alpha) { setColour(frameColour, red, green, blue, alpha); }
+    void SetBackGColor(float red, float green, float blue, float alpha) {
+        setColour(background, red, green, blue, alpha);
+    }
+    void SetFrameColor(float red, float green, float blue, float alpha) {
+        setColour(frameColour, red, green, blue, alpha);
+    }
 
     std::deque<FrameMask> frames;
     int mode = MODE_CONCEAL;

@@ -17,6 +17,7 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -86,21 +87,14 @@ double frequencyOf(const std::vector<double>& samples, std::size_t from) {
     return crossings < 2 ? 0 : (crossings - 1) * static_cast<double>(kRate) / static_cast<double>(last - first);
 }
 
-// What is left of the samples from `from` on after taking out the best
-// fitting sine of `frequency`: the noise beside the tone.
-double residualRms(const std::vector<double>& samples, std::size_t from, double frequency) {
-    double ss = 0, sc = 0, cc = 0, ys = 0, yc = 0;
-    for (std::size_t i = from; i < samples.size(); ++i) {
-        const double s = std::sin(2 * kPi * frequency * i / kRate), c = std::cos(2 * kPi * frequency * i / kRate);
-        ss += s * s, sc += s * c, cc += c * c, ys += samples[i] * s, yc += samples[i] * c;
-    }
-    const double det = ss * cc - sc * sc;
-    const double a = (ys * cc - yc * sc) / det, b = (yc * ss - ys * sc) / det;
-    std::vector<double> rest;
-    for (std::size_t i = from; i < samples.size(); ++i)
-        rest.push_back(samples[i] - a * std::sin(2 * kPi * frequency * i / kRate) -
-                       b * std::cos(2 * kPi * frequency * i / kRate));
-    return rms(rest, 0);
+// The noise beside a low tone: the root mean square of the second
+// difference from `from` on, which passes little of a 440 Hz tone (-50 dB)
+// and most of white noise.
+double highBandRms(const std::vector<double>& samples, std::size_t from) {
+    std::vector<double> high;
+    for (std::size_t i = std::max<std::size_t>(from, 2); i < samples.size(); ++i)
+        high.push_back(samples[i] - 2 * samples[i - 1] + samples[i - 2]);
+    return rms(high, 0);
 }
 
 // Deterministic white noise in [-amplitude, amplitude].
@@ -190,13 +184,14 @@ TEST(AudioPitchEffectTest, ShiftsTheFrequencyOfATone) {
 
 TEST(AudioNoiseSuppressEffectTest, LowersNoiseBesideATone) {
     const auto noisy = [signal = tone(440), hiss = noise(0.05)](int i) { return signal(i) + hiss(i); };
-    const double before = residualRms(run(*audioEffect(Korvel::Proc::SettingsAudioNoiseSuppress()), 2.0, noisy),
-                                      kRate, 440);
-    EXPECT_NEAR(before, 0.05 / std::sqrt(3.0), 0.003);  // level 0 leaves the sound alone
+    const auto unchanged = run(*audioEffect(Korvel::Proc::SettingsAudioNoiseSuppress()), 2.0, noisy);
+    for (int i = 0; i < 2 * kRate; i += 997)  // level 0 leaves the sound alone
+        ASSERT_NEAR(unchanged[i], noisy(i), 1e-6) << i;
+    const double before = highBandRms(unchanged, kRate);
     Korvel::Proc::SettingsAudioNoiseSuppress settings;
     settings.level = -59;
     const auto out = run(*audioEffect(settings), 2.0, noisy);
-    EXPECT_LT(decibels(residualRms(out, kRate, 440) / before), -6.0);
+    EXPECT_LT(decibels(highBandRms(out, kRate) / before), -6.0);
     EXPECT_NEAR(decibels(rms(out, kRate) / (0.5 / std::sqrt(2.0))), 0, 1.5);  // the tone stays
 }
 

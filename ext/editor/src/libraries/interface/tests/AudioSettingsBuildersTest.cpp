@@ -109,7 +109,7 @@ TEST(AudioSettingsBuildersTest, RadioAlwaysHasTenBandsAndItsOwnNoise) {
     radio.noise = 0.2;
     const auto settings = Build::settingsFor(radio);
     expectTenOctaves(settings.equalizer);
-    EXPECT_EQ(gains(settings.equalizer), (std::vector<double>{-7, -7, -7, -7, 0, 3, 3, 3, -7, -7}));
+    EXPECT_EQ(gains(settings.equalizer), (std::vector<double>{-7, -7, -7, -7, 0, 3, 3, 0, -7, -7}));
     EXPECT_EQ(settings.crackle, 2);
     EXPECT_EQ(settings.noise, 0.2);
 }

@@ -30,7 +30,7 @@ using namespace Effect;
 using List = std::deque<const Object*>;
 
 // Effects named by short names, owned by the fixture.
-class EffectHelperTest : public ::testing::Test {
+class EffectHelperAgentTest : public ::testing::Test {
 protected:
     const Object* make(const std::string& name) {
         std::unique_ptr<Object> effect;
@@ -87,15 +87,15 @@ protected:
     }
 
     Helper helper_;
-    EffectHelper requester_{PubSub::Agent("EffectHelperTest")};
-    EffectSorter sorter_{"EffectHelperTest sorter"};
+    EffectHelper requester_{PubSub::Agent("EffectHelperAgentTest")};
+    EffectSorter sorter_{"EffectHelperAgentTest sorter"};
 
 private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::map<const Object*, std::string> names_;
 };
 
-TEST_F(EffectHelperTest, SortsIntoTheFixedOrderKeepingTiesInPlace) {
+TEST_F(EffectHelperAgentTest, SortsIntoTheFixedOrderKeepingTiesInPlace) {
     struct Case {
         std::vector<std::string> in;
         std::vector<std::string> sorted;
@@ -119,7 +119,7 @@ TEST_F(EffectHelperTest, SortsIntoTheFixedOrderKeepingTiesInPlace) {
     }
 }
 
-TEST_F(EffectHelperTest, RanksOfTheTable) {
+TEST_F(EffectHelperAgentTest, RanksOfTheTable) {
     const std::vector<std::pair<std::string, std::uint32_t>> ranks{
         {Id::ManualEnhance, 0}, {Id::AutoEnhance, 0},    {Id::Transpose, 1},       {Id::Crop, 2},
         {Id::Unknown, 100},     {Id::Sharpen, 100},      {Id::MaskHighlight, 100}, {Id::AudioEqualizer, 100},
@@ -129,7 +129,7 @@ TEST_F(EffectHelperTest, RanksOfTheTable) {
         EXPECT_EQ(helper_.rankOf(id), rank) << id;
 }
 
-TEST_F(EffectHelperTest, MovesOutTheEffectsOfAKindInOrder) {
+TEST_F(EffectHelperAgentTest, MovesOutTheEffectsOfAKindInOrder) {
     struct Case {
         bool pip;
         std::vector<std::string> in, before;
@@ -152,7 +152,7 @@ TEST_F(EffectHelperTest, MovesOutTheEffectsOfAKindInOrder) {
     }
 }
 
-TEST_F(EffectHelperTest, RemovalAppendsBehindWhatTheListHeld) {
+TEST_F(EffectHelperAgentTest, RemovalAppendsBehindWhatTheListHeld) {
     List effects = list({"Side", "Sharpen"});
     List removed = list({"Blur"});
     PubSub::publish(Details::RemoveAllPiPEffectsRequest(&effects, &removed));
@@ -160,7 +160,7 @@ TEST_F(EffectHelperTest, RemovalAppendsBehindWhatTheListHeld) {
     EXPECT_EQ(names(removed), (std::vector<std::string>{"Blur", "Side"}));
 }
 
-TEST_F(EffectHelperTest, AddsNewPictureInPictureEffectsAtTheEnd) {
+TEST_F(EffectHelperAgentTest, AddsNewPictureInPictureEffectsAtTheEnd) {
     List effects = list({"Sharpen", "Cutaway"});
     requester_.addDefaultPiPEffect(effects);
     requester_.addBlankPiPEffect(effects);
