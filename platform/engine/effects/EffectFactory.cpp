@@ -5,7 +5,9 @@
 #include "engine/compose/ImageBlender.h"
 #include "engine/compose/VideoCrossfade.h"
 #include "engine/effects/AlphaEnvelope.h"
+#include "engine/effects/AudioFilterEffect.h"
 #include "engine/effects/CatalogueEffects.h"
+#include "engine/effects/ChromakeyEffect.h"
 #include "engine/effects/ColorspaceConverter.h"
 #include "engine/effects/FrameUploader.h"
 #include "engine/effects/Reorient.h"
@@ -44,6 +46,8 @@ boost::intrusive_ptr<Proc::IEffectVideo> EffectFactory::CreateVideoEffect(const 
         return new ColorspaceConverter();
     if (classId == Proc::SettingsEffectStabilizer::CLASS_ID)
         return new Stabilizer();
+    if (classId == Proc::SettingsEffectChromakey::CLASS_ID)
+        return new ChromakeyEffect();
     if (IsTransitionClass(classId))
         return new VideoTransition();
     if (auto effect = CreateCatalogueEffect(classId))
@@ -60,6 +64,8 @@ boost::intrusive_ptr<Proc::IEffectAudio> EffectFactory::CreateAudioEffect(const 
         return new AudioCrossfade();
     if (classId == Proc::SettingsEffectAudioMixer::CLASS_ID)
         return new AudioMixEffect();
+    if (auto effect = CreateAudioFilterEffect(classId))
+        return effect;
     LOG(WARNING) << "No audio effect of class " << classId;
     return nullptr;
 }

@@ -1,7 +1,11 @@
 # The effects, the effect-host and resize filters, and the one-frame stream.
 list(APPEND ENGINE_EFFECT_SOURCES
   effects/AlphaEnvelope.cpp
+  effects/AudioDescriptions.cpp
+  effects/AudioFilterEffect.cpp
+  effects/AudioGraph.cpp
   effects/CatalogueEffects.cpp
+  effects/ChromakeyEffect.cpp
   effects/ColorspaceConverter.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
@@ -28,7 +32,9 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/WarpKernels.cpp)
 
 list(APPEND ENGINE_EFFECT_TESTS
+  effects/tests/AudioFilterEffectsTest.cpp
   effects/tests/CatalogueEffectsTest.cpp
+  effects/tests/ChromakeyTest.cpp
   effects/tests/ColorspaceConverterTest.cpp
   effects/tests/EffectFrames.cpp
   effects/tests/EffectHostTest.cpp

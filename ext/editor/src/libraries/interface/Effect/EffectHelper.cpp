@@ -15,6 +15,14 @@ std::deque<const Object*> removeWith(std::deque<const Object*>& effects) {
 
 EffectHelper::EffectHelper(const PubSub::Agent& actsFor) : PubSub::Agent(actsFor) {}
 
+void EffectHelper::addBlankPiPEffect(std::deque<const Object*>& effects) {
+    PubSub::publish(Details::AddBlankPiPEffectRequest(&effects));
+}
+
+void EffectHelper::addDefaultPiPEffect(std::deque<const Object*>& effects) {
+    PubSub::publish(Details::AddDefaultPiPEffectRequest(&effects));
+}
+
 std::deque<const Object*> EffectHelper::removeAllPiPEffects(std::deque<const Object*>& effects) {
     return removeWith<Details::RemoveAllPiPEffectsRequest>(effects);
 }

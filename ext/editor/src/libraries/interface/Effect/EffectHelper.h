@@ -15,6 +15,11 @@ public:
     // A standalone helper acting for the agent that uses it.
     explicit EffectHelper(const PubSub::Agent& actsFor);
 
+    // Append a new blank (cutaway) or default picture-in-picture effect,
+    // which the list's owner then owns.
+    void addBlankPiPEffect(std::deque<const Object*>& effects);
+    void addDefaultPiPEffect(std::deque<const Object*>& effects);
+
     // Take the picture-in-picture, or the static, effects out of the list
     // and return them in list order.
     std::deque<const Object*> removeAllPiPEffects(std::deque<const Object*>& effects);
