@@ -29,7 +29,8 @@ public:
     }
 
 private:
-    // Hands out every block whose time has come, then sleeps until the next.
+    // Hands out each block as its span begins, so the frames handed out lead
+    // the time passed by at most one block.
     void run() {
         using Clock = std::chrono::steady_clock;
         const Clock::time_point start = Clock::now();
@@ -37,7 +38,7 @@ private:
         long long frames = 0;
         std::unique_lock<std::mutex> lock(mutex_);
         while (!stop_) {
-            const auto due = start + std::chrono::microseconds((frames + kBlockFrames) * 1000000 / format_.sampleRate);
+            const auto due = start + std::chrono::microseconds(frames * 1000000 / format_.sampleRate);
             if (Clock::now() < due) {
                 wake_.wait_until(lock, due);
                 continue;

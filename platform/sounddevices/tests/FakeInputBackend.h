@@ -12,7 +12,8 @@
 namespace Korvel::AudIO::Test {
 
 // Inputs that play a 440 Hz tone at half scale in real time, in blocks of
-// kBlockFrames; an open input can be made to break after some frames.
+// kBlockFrames handed out as their span begins; an open input can be made
+// to break after some frames.
 class FakeInputBackend final : public IAudioInputBackend {
 public:
     static constexpr int kBlockFrames = 1024;
