@@ -17,4 +17,10 @@ const Editor::Object* ChainedEditor::session() const {
 void ChainedEditor::onLoad() { emit load(); }
 void ChainedEditor::onApply() { emit apply(); }
 void ChainedEditor::onReset() { emit reset(); }
-void ChainedEditor::onEnded() { emit ended(); }
+// A session ends once, whether its controller removed it or its editors went.
+void ChainedEditor::onEnded() {
+    if (ended_)
+        return;
+    ended_ = true;
+    emit ended();
+}

@@ -23,4 +23,5 @@ protected slots:
 private:
     QPointer<AbstractEditor> source_;
     const Editor::Object* session_;
+    bool ended_ = false;
 };

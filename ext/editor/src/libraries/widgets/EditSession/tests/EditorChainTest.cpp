@@ -418,7 +418,10 @@ TEST_F(EditorChainTest, DestroyingTheToolRemovesItsSession) {
     scene->sceneClient()->use();
     player->playerClient()->use();
 
+    int ended = 0;
+    QObject::connect(player.get(), &AbstractEditor::ended, [&] { ++ended; });
     model.reset();
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(controller.sessionOf(nullptr), nullptr);
     EXPECT_TRUE(controller.enumerateAll().empty());
     EXPECT_EQ(helper.holder(), nullptr);
