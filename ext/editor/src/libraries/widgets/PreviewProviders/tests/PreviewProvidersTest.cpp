@@ -1,0 +1,130 @@
+#include "../PreviewProviders.h"
+
+#include <interface/Composition/Object.h>
+#include <interface/CompositionProvider/Messages.h>
+#include <interface/Effect/Blur.h>
+#include <interface/PubSub/Subscriber.h>
+#include <settings/Folders.h>
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QSignalSpy>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The preview controller of one item kind: takes the previews, and reports
+// a composition for every preview with a target (none without one).
+template <class T>
+class FakePreviewController : public Preview::View<T> {
+public:
+    FakePreviewController() : PubSub::Agent("PreviewController") { this->owner.adder.subscribeAll(this->typeName()); }
+
+    std::vector<std::string> log;
+
+protected:
+    // An add is reported as one change once its composition is built.
+    void addRequested(Preview::Object<T>* preview) override {
+        log.push_back("add");
+        Preview::View<T>::addRequested(preview);
+        if (preview->target)
+            this->change(preview)->composition = build(preview->target);
+    }
+    // A change comes with its rebuilt composition.
+    void changeRequested(Preview::Object<T>* preview, Preview::Object<T>* wanted) override {
+        log.push_back("change");
+        wanted->composition = build(wanted->target);
+        Preview::View<T>::changeRequested(preview, wanted);
+    }
+    void removeRequested(Preview::Object<T>* preview) override {
+        log.push_back("remove");
+        Preview::View<T>::removeRequested(preview);
+    }
+
+private:
+    const Composition::Object* build(const T* target) {
+        if (!target)
+            return nullptr;
+        compositions.push_back(std::make_unique<Composition::Object>());
+        return compositions.back().get();
+    }
+    std::vector<std::unique_ptr<Composition::Object>> compositions;
+};
+
+std::vector<std::string> paths(const Preview::Object<Transition::Object>& preview) {
+    std::vector<std::string> result;
+    for (const Media::File* file : preview.files)
+        result.push_back(file->path->toStdString());
+    return result;
+}
+
+TEST(PreviewProvidersTest, TransitionPreviewShowsBothPicturesInOrder) {
+    FakePreviewController<Transition::Object> controller;
+    TransitionPreviewProvider provider;
+    ASSERT_NE(provider.preview(), nullptr);
+    EXPECT_EQ(paths(*provider.preview()),
+              (std::vector<std::string>{Settings::transitionPreviewImageAPath(), Settings::transitionPreviewImageBPath()}));
+    EXPECT_EQ(provider.preview()->duration, 2000);
+    EXPECT_EQ(provider.composition(), nullptr) << "no target, no composition";
+}
+
+TEST(PreviewProvidersTest, EachTargetShowsAndRestartsItsComposition) {
+    FakePreviewController<Effect::Object> controller;
+    EffectPreviewProvider provider;
+    std::vector<std::string> seen;
+    QObject::connect(&provider, &CompositionProvider::activated, [&] { seen.push_back("activated"); });
+    QObject::connect(&provider, &CompositionProvider::deactivated, [&] { seen.push_back("deactivated"); });
+    QObject::connect(&provider, &CompositionProvider::restartRequested, [&] { seen.push_back("restart"); });
+    Effect::Blur blur;
+    provider.setTarget(&blur);
+    provider.setTarget(&blur);
+    EXPECT_EQ(seen, (std::vector<std::string>{"activated", "restart", "activated", "restart"}));
+    EXPECT_NE(provider.composition(), nullptr);
+    EXPECT_EQ(provider.preview()->target, &blur);
+    seen.clear();
+    provider.setTarget(nullptr);
+    EXPECT_EQ(seen, std::vector<std::string>{"deactivated"});
+    EXPECT_EQ(provider.composition(), nullptr);
+    EXPECT_EQ(controller.log, (std::vector<std::string>{"add", "change", "change", "change"}));
+}
+
+TEST(PreviewProvidersTest, DestructionRemovesThePreviewBeforeDying) {
+    FakePreviewController<Transition::Object> controller;
+    auto provider = std::make_unique<TransitionPreviewProvider>();
+    QObject::connect(provider.get(), &CompositionProvider::died,
+                     [&] { controller.log.push_back("died"); });
+    provider.reset();
+    EXPECT_EQ(controller.log, (std::vector<std::string>{"add", "remove", "died"}));
+}
+
+TEST(PreviewProvidersTest, ProvidersAnnounceThemselvesToThePlayer) {
+    struct Panel : PubSub::Subscriber<CompositionProviderRegisterRequest> {
+        Panel() : PubSub::Agent("PlayerPanel") { subscribeAll(typeid(CompositionProvider).name()); }
+        void notify(const CompositionProviderRegisterRequest& request) override { ++count; }
+        int count = 0;
+    } panel;
+    TitlePreviewProvider title;
+    CalloutPreviewProvider callout;
+    ImportPreviewProvider import;
+    PanZoomPreviewProvider panZoom;
+    EXPECT_EQ(panel.count, 4);
+}
+
+TEST(PreviewProvidersTest, WithoutAControllerTheTargetIsOfferedAgainLater) {
+    EffectPreviewProvider provider;
+    EXPECT_EQ(provider.preview(), nullptr);
+    Effect::Blur blur;
+    provider.setTarget(&blur);
+    EXPECT_EQ(provider.composition(), nullptr);
+    FakePreviewController<Effect::Object> controller;
+    provider.setTarget(&blur);
+    ASSERT_NE(provider.preview(), nullptr);
+    EXPECT_EQ(provider.preview()->target, &blur);
+    EXPECT_NE(provider.composition(), nullptr);
+    EXPECT_EQ(controller.log, std::vector<std::string>{"add"});
+}
+
+}  // namespace
