@@ -1,6 +1,6 @@
 #include "SceneEditor.h"
 
-#include "SceneHelper.h"
+#include <stagetools/SceneHelper.h>
 
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>

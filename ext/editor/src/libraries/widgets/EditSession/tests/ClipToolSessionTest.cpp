@@ -2,7 +2,7 @@
 
 #include "../ModelEditor.h"
 #include "../SceneEditor.h"
-#include "../SceneHelper.h"
+#include <stagetools/SceneHelper.h>
 
 #include <interface/Effect/Id.h>
 #include <interface/Effect/Transpose.h>
@@ -75,7 +75,7 @@ public:
         made.push_back(std::move(effect));
     }
 
-    SceneHelper helper;
+    SceneHelper helper(new QGraphicsScene, nullptr);
     ModelEditor model;
     SceneEditor scene;
     int angle = 0;

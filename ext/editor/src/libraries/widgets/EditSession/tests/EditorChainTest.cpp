@@ -3,7 +3,7 @@
 #include "../ModelEditor.h"
 #include "../PlayerEditor.h"
 #include "../SceneEditor.h"
-#include "../SceneHelper.h"
+#include <stagetools/SceneHelper.h>
 
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
@@ -97,7 +97,7 @@ struct Chain {
         player.playerClient()->use();
     }
 
-    SceneHelper helper;
+    SceneHelper helper(new QGraphicsScene, nullptr);
     ExclusiveService playerService;
     ModelEditor model;
     const Editor::Object* session;
@@ -279,7 +279,7 @@ TEST_F(EditorChainTest, SomeoneElsesSceneChangeMakesTheSceneUnavailable) {
 
 TEST_F(EditorChainTest, ReplacingTheSceneFollowsOnlyTheNewOne) {
     Chain chain(controller);
-    SceneHelper second;
+    SceneHelper second(new QGraphicsScene, nullptr);
     std::vector<std::pair<SceneHelper*, SceneHelper*>> changes;
     QObject::connect(&chain.scene, &SceneEditor::sceneHelperChanged,
                      [&](SceneHelper* from, SceneHelper* to) { changes.push_back({from, to}); });
@@ -407,7 +407,7 @@ TEST_F(EditorChainTest, TheControllerEndingTheSessionReleasesWhatItBorrowed) {
 }
 
 TEST_F(EditorChainTest, DestroyingTheToolRemovesItsSession) {
-    SceneHelper helper;
+    SceneHelper helper(new QGraphicsScene, nullptr);
     ExclusiveService playerService;
     auto model = std::make_unique<ModelEditor>(nullptr, nullptr);
     const Editor::Object* session = model->session();
