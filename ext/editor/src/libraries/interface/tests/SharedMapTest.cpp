@@ -1,10 +1,13 @@
 #include <interface/Types/SharedMap.h>
+#include <interface/Types/SharedSet.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -192,6 +195,32 @@ TEST(SharedMapTest, DifferencesOfUnsharedMaps) {
     b[150] = "b";
     EXPECT_EQ(differences(a, b), (Differences{{150, "150", "b"}}));
     EXPECT_EQ(differences(Map(), filled(1)), (Differences{{0, "-", "0"}}));
+}
+
+// A set copy keeps its elements while the original changes, in order,
+// and insert says whether the element was new.
+TEST(SharedMapTest, SetCopiesKeepTheirElements) {
+    Types::SharedSet<int> set;
+    for (int i = 199; i >= 0; --i)
+        EXPECT_TRUE(set.insert(i * 3));
+    EXPECT_FALSE(set.insert(3));
+    const Types::SharedSet<int> copy = set;
+    EXPECT_EQ(set.erase(3), 1u);
+    EXPECT_EQ(set.erase(4), 0u);
+    EXPECT_TRUE(set.insert(4));
+
+    std::set<int> expected;
+    for (int i = 0; i < 200; ++i)
+        expected.insert(i * 3);
+    EXPECT_EQ(std::set<int>(copy.begin(), copy.end()), expected);
+    EXPECT_TRUE(std::is_sorted(copy.begin(), copy.end()));
+    expected.erase(3);
+    expected.insert(4);
+    EXPECT_EQ(std::set<int>(set.begin(), set.end()), expected);
+    EXPECT_EQ(set.size(), expected.size());
+    EXPECT_NE(set, copy);
+    EXPECT_EQ(*copy.find(597), 597);
+    EXPECT_EQ(copy.find(4), copy.end());
 }
 
 }  // namespace
