@@ -79,6 +79,8 @@ void Controller::Engine::onStreamReady(const StreamRequester* requester) {
 }
 
 boost::intrusive_ptr<IStreamVideo> Controller::Engine::prepareStream(const boost::intrusive_ptr<IStreamVideo>& stream) {
+    if (!stream)
+        return nullptr;
     try {
         const Media::StreamBuilder<Media::Video, IStreamVideo, SettingsResizer> builder(
             strip_->source, stream, resizeSettings(), stream->GetDuration(), strip_->source->source);

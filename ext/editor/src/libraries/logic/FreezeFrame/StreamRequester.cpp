@@ -26,6 +26,7 @@ void StreamRequester::poll() {
     if (!object_.isAvailable)
         return;
     timer_.stop();
-    // May destroy this requester.
-    callback_(this);
+    // The callback may destroy this requester, and its own copy with it.
+    const Callback callback = callback_;
+    callback(this);
 }
