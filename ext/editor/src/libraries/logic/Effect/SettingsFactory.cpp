@@ -1,0 +1,40 @@
+#include "logic/Effect/SettingsFactory.h"
+
+#include "logic/Effect/CatalogueVideoSettings.h"
+#include "logic/Effect/SettingsBuilders.h"
+
+#include <typeinfo>
+
+namespace Effect {
+
+namespace {
+
+// Every family of effects adds its rows here.
+std::unique_ptr<const SettingsBuilders> allBuilders() {
+    auto builders = std::make_unique<SettingsBuilders>();
+    AddCatalogueVideoSettings(*builders);
+    return builders;
+}
+
+}  // namespace
+
+SettingsFactory::SettingsFactory() : PubSub::Agent("Effect::SettingsFactory"), builders_(allBuilders()) {
+    subscribeAll(typeid(Object).name());
+}
+
+SettingsFactory::~SettingsFactory() = default;
+
+void SettingsFactory::notify(const Details::SettingsRequest& request) {
+    const Object* effect = request.object;
+    if (!effect)
+        return;
+    const SettingsBuilders::Row* row = builders_->find(effect->id);
+    if (!row)
+        return;
+    std::unique_ptr<Korvel::Proc::Settings> settings = row->make(*effect, request.frameInfo);
+    if (!settings)
+        return;
+    PubSub::publish(Details::SettingsNotification(effect, settings.release(), row->implementation));
+}
+
+}  // namespace Effect
