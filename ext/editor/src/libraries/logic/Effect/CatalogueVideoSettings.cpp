@@ -79,7 +79,7 @@
 #include <engine/effects/SettingsEffectVertigo.h>
 #include <engine/effects/SettingsEffectVignetteFilter.h>
 
-#include <settings/Folders.h>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -189,7 +189,8 @@ int flareOf(int presets) {
 
 }  // namespace
 
-void AddCatalogueVideoSettings(SettingsBuilders& builders) {
+void AddCatalogueVideoSettings(SettingsBuilders& builders, const QString& flyingObjectsFolder,
+                               const QString& blurMasksFolder) {
     const auto add = [&builders](const std::string& id, SettingsBuilders::Make make) {
         builders.add(id, ImplNames::OGL, std::move(make));
     };
@@ -295,9 +296,10 @@ void AddCatalogueVideoSettings(SettingsBuilders& builders) {
     add(Id::LightLeaks, from<LightLeaks, SettingsEffectLightLeaks>(
                             [](const LightLeaks& e, auto& s) { s.preset = Carried(e.Presets, 0, 15, s.preset); }));
     add(Id::FlyingObjects, from<FlyingObjects, SettingsEffectFlyingObjects>(
-                               [](const FlyingObjects& e, auto& s, const Korvel::Conf::FrameInfo& frame) {
+                               [flyingObjectsFolder](const FlyingObjects& e, auto& s,
+                                                     const Korvel::Conf::FrameInfo& frame) {
                                    s.SetImage(ImageHolder::Instance().GetHandler(
-                                       FlyingObjectsImagePath(::Settings::flyingObjectsPath(), e.preset)));
+                                       FlyingObjectsImagePath(flyingObjectsFolder, e.preset)));
                                    s.frameInfo = frame;
                                    const Flight* flight = presetOf(kFlights, e.preset);
                                    if (!flight)
@@ -314,9 +316,9 @@ void AddCatalogueVideoSettings(SettingsBuilders& builders) {
                                    return true;
                                }));
     add(Id::BokehBlur, from<BokehBlur, SettingsEffectBokehBlur>(
-                           [](const BokehBlur& e, auto& s, const Korvel::Conf::FrameInfo&) {
+                           [blurMasksFolder](const BokehBlur& e, auto& s, const Korvel::Conf::FrameInfo&) {
                                s.SetImage(ImageHolder::Instance().GetHandler(
-                                   BokehBlurImagePath(::Settings::blurMasksPath(), e.preset)));
+                                   BokehBlurImagePath(blurMasksFolder, e.preset)));
                                if (e.preset < 0 || e.preset > 8)
                                    return false;
                                s.SetParams(0.045, 5.0, 0.575);

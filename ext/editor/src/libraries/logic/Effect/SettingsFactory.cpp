@@ -10,15 +10,17 @@ namespace Effect {
 namespace {
 
 // Every family of effects adds its rows here.
-std::unique_ptr<const SettingsBuilders> allBuilders() {
+std::unique_ptr<const SettingsBuilders> allBuilders(const QString& flyingObjectsFolder,
+                                                    const QString& blurMasksFolder) {
     auto builders = std::make_unique<SettingsBuilders>();
-    AddCatalogueVideoSettings(*builders);
+    AddCatalogueVideoSettings(*builders, flyingObjectsFolder, blurMasksFolder);
     return builders;
 }
 
 }  // namespace
 
-SettingsFactory::SettingsFactory() : PubSub::Agent("Effect::SettingsFactory"), builders_(allBuilders()) {
+SettingsFactory::SettingsFactory(const QString& flyingObjectsFolder, const QString& blurMasksFolder)
+    : PubSub::Agent("Effect::SettingsFactory"), builders_(allBuilders(flyingObjectsFolder, blurMasksFolder)) {
     subscribeAll(typeid(Object).name());
 }
 

@@ -4,6 +4,8 @@
 #include <interface/PubSub/Publisher.h>
 #include <interface/PubSub/Subscriber.h>
 
+#include <QString>
+
 #include <memory>
 
 namespace Effect {
@@ -20,7 +22,10 @@ class SettingsBuilders;
 class SettingsFactory : public PubSub::Subscriber<Details::SettingsRequest>,
                         public PubSub::Publisher<Details::SettingsNotification> {
 public:
-    SettingsFactory();
+    // The stock pictures of the flying objects and the bokeh blur are read
+    // from the two folders, each ending in a slash (the settings'
+    // flyingObjectsPath() and blurMasksPath()).
+    SettingsFactory(const QString& flyingObjectsFolder, const QString& blurMasksFolder);
     ~SettingsFactory() override;
 
     void notify(const Details::SettingsRequest& request) override;

@@ -1,5 +1,12 @@
+#include "ClipChainSupport.h"
+
 #include <logic/Effect/SettingsFactory.h>
 #include <logic/Effect/SettingsRequester.h>
+#include <logic/Media/SourceController/VideoSourceController.h>
+
+#include <interface/Media/Source.h>
+#include <interface/Media/Video.h>
+#include <engine/effects/SettingsResizer.h>
 
 #include <interface/Effect/AddNoize.h>
 #include <interface/Effect/Blur.h>
@@ -76,9 +83,13 @@
 #include <engine/effects/SettingsEffectVertigo.h>
 #include <engine/effects/SettingsEffectVignetteFilter.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +100,20 @@ namespace {
 using namespace Korvel::Proc;
 
 const Korvel::Conf::FrameInfo kFrame{64, 48, 1, 1};
+
+// A folder of stock pictures, ending in a slash, that holds 8x6 PNGs of two
+// flying-objects presets (3 and 14) and none of the bokeh masks.
+const QString& stockFolder() {
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        QImage picture(8, 6, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        for (const char* name : {"cupid2.png", "snowflake3.png"})
+            picture.save(dir.filePath(name), "PNG");
+        return dir.path() + "/";
+    }();
+    return folder;
+}
 
 // One effect kind: the effect, set away from its defaults, and what its
 // settings must hold.
@@ -401,6 +426,8 @@ std::vector<Case> cases() {
             "FlyingObjects", [](auto& e) { e.preset = 3; },
             [](const auto& s) {
                 ASSERT_TRUE(s.image);
+                EXPECT_EQ(s.image->width, 8) << "the preset's picture";
+                EXPECT_EQ(s.image->height, 6);
                 EXPECT_EQ(s.frameInfo.width, kFrame.width);
                 EXPECT_EQ(s.frameInfo.height, kFrame.height);
                 EXPECT_EQ(s.count, 10);
@@ -417,6 +444,7 @@ std::vector<Case> cases() {
             "BokehBlur", [](auto& e) { e.preset = 7; },
             [](const auto& s) {
                 ASSERT_TRUE(s.image);
+                EXPECT_EQ(s.image->width, 0) << "a missing picture is an empty one";
                 EXPECT_DOUBLE_EQ(s.radius, 0.045);
                 EXPECT_DOUBLE_EQ(s.gain, 5.0);
                 EXPECT_DOUBLE_EQ(s.threshold, 0.575);
@@ -451,7 +479,7 @@ std::vector<Case> cases() {
 class EffectSettingsFactoryKinds : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EffectSettingsFactoryKinds, AnswersSettingsOfTheKindWithTheEffectsValues) {
-    const Effect::SettingsFactory factory;
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
     const Case& c = GetParam();
     const std::unique_ptr<Effect::Object> effect = c.effect();
     const Effect::SettingsRequester requester(effect.get(), kFrame);
@@ -480,7 +508,7 @@ public:
 };
 
 TEST(EffectSettingsFactory, EffectCarryingTheIdOfAnotherKindGetsNoSettingsAndIsLogged) {
-    const Effect::SettingsFactory factory;
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
     Effect::Sharpen sharpen;
     sharpen.id = Effect::Id::Blur;
     Warnings warnings;
@@ -493,7 +521,7 @@ TEST(EffectSettingsFactory, EffectCarryingTheIdOfAnotherKindGetsNoSettingsAndIsL
 }
 
 TEST(EffectSettingsFactory, UnknownIdsGetNoSettings) {
-    const Effect::SettingsFactory factory;
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
     for (const std::string& id : {std::string(), Effect::Id::Unknown, Effect::Id::ColorMixField,
                                   std::string("not-a-guid")}) {
         Effect::Invert effect;
@@ -505,7 +533,7 @@ TEST(EffectSettingsFactory, UnknownIdsGetNoSettings) {
 }
 
 TEST(EffectSettingsFactory, FlyingObjectsOfOnePresetShareOneImage) {
-    const Effect::SettingsFactory factory;
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
     Effect::FlyingObjects first;
     Effect::FlyingObjects second;
     first.preset = 14;
@@ -522,7 +550,7 @@ TEST(EffectSettingsFactory, FlyingObjectsOfOnePresetShareOneImage) {
 // Answers stay with the effect asked about: each requester gets the
 // settings of its own effect.
 TEST(EffectSettingsFactory, AnswersOnlyTheRequestingEffect) {
-    const Effect::SettingsFactory factory;
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
     Effect::Sharpen sharpen;
     sharpen.level = 0.9;
     const Effect::SettingsRequester waiting(&sharpen, kFrame);
@@ -531,6 +559,38 @@ TEST(EffectSettingsFactory, AnswersOnlyTheRequestingEffect) {
     EXPECT_STREQ(waiting.settings()->GetClassId(), SettingsEffectSharpen::CLASS_ID);
     EXPECT_DOUBLE_EQ(dynamic_cast<const SettingsEffectSharpen&>(*waiting.settings()).level, 0.9);
     EXPECT_STREQ(other.settings()->GetClassId(), SettingsEffectBlurGaussian::CLASS_ID);
+}
+
+// A clip's effect reaches the picture: the clip's stream is built with
+// the settings the factory answers, and an inverted gray comes out as its
+// complement; an effect of the wrong class is left out of the same chain.
+TEST(EffectSettingsFactory, ClipEffectChangesTheBuiltPicture) {
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
+    ClipTest::Recorder recorder;
+    Media::SourceController::VideoSourceController controller(recorder.factories());
+    Media::Video output;
+    output.width = 64;
+    output.height = 48;
+    output.frameRateN = 25;
+    output.frameRateD = 1;
+    const SettingsResizer resizer(kFrame, 4, 3, 0);
+    // The middle gray of the first frame of a still gray 200 clip with `effects`.
+    const auto middleGray = [&](std::deque<const Effect::Object*> effects) {
+        Media::Source<Media::Video> source;
+        source.to = 1000;
+        source.effects = std::move(effects);
+        const auto stream = controller.buildStream(&source, resizer, ClipTest::videoOf(ClipTest::grayStill()),
+                                                   &output, 1000000);
+        const auto frame = stream->Read();
+        return frame ? ClipTest::middleOf(frame).gray : -1;
+    };
+
+    EXPECT_NEAR(middleGray({}), 200, 2);
+    Effect::Invert invert;
+    EXPECT_NEAR(middleGray({&invert}), 55, 2);
+    Effect::Sharpen mislabelled;
+    mislabelled.id = Effect::Id::Invert;
+    EXPECT_NEAR(middleGray({&mislabelled}), 200, 2) << "the stream is built without the effect";
 }
 
 }  // namespace
