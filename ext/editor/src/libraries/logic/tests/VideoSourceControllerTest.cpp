@@ -264,7 +264,7 @@ TEST_F(VideoSourceControllerTest, EffectsWithoutAnswerAreLeftOut) {
     for (const std::string& made : ClipTest::shape(recorder.made()))
         if (made.rfind("effect:SettingsEffect", 0) == 0)
             effects.push_back(made);
-    EXPECT_EQ(effects, std::vector<std::string>{"effect:SettingsEffectFlip/DEFAULT"})
+    EXPECT_EQ(effects, std::vector<std::string>{"effect:SettingsEffectFlip/OGL"})
         << "the effect without settings is left out, the others stay";
 }
 
