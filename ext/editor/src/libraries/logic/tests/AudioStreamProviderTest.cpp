@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,10 +165,13 @@ TEST_F(AudioStreamProviderTest, MapsSilenceForDisabledCrossfadingClipsOnly) {
 }
 
 TEST_F(AudioStreamProviderTest, PlaysSilenceForAClipWhoseStreamCannotBeBuilt) {
-    // The catalogue answers the clip's effect with no settings, so the
-    // source controller refuses to build the clip's stream.
+    // The catalogue fails on the clip's effect, so the source controller
+    // cannot build the clip's stream.
     const ClipTest::TestEffect unknown("Unknown", 0);
-    chain.catalogue.entries["Unknown"] = {[] { return nullptr; }, "DEFAULT"};
+    chain.catalogue.entries["Unknown"] = {[]() -> Korvel::Proc::Settings* {
+                                              throw std::runtime_error("no settings for Unknown");
+                                          },
+                                          "DEFAULT"};
     Composition::Object* composition = composer.compose(3000);
     clip(composition, {0, 1000, 96, 0.25});
     const auto* broken = clip(composition, {1000, 2000, 48, 0.5});

@@ -252,13 +252,20 @@ TEST_F(VideoSourceControllerTest, EffectsRunInTheirGroupsWithTheChainImplementat
     EXPECT_EQ(source.effects.size(), 5u) << "the clip's own list is left alone";
 }
 
-TEST_F(VideoSourceControllerTest, EffectsWithoutAnswerFailTheBuild) {
+TEST_F(VideoSourceControllerTest, EffectsWithoutAnswerAreLeftOut) {
     ClipTest::TestEffect unknown("Unknown", 0);
-    source.effects = {&unknown};
+    ClipTest::TestEffect flip("Flip", 0);
+    source.effects = {&unknown, &flip};
     source.to = 2000;
     EXPECT_ANY_THROW(build(blackStream(2000000), 2000000)) << "the catalogue throws for an unknown effect";
-    catalogue.unsubscribeAll(typeid(Effect::Object).name());
-    EXPECT_ANY_THROW(build(blackStream(2000000), 2000000)) << "no catalogue gives no settings";
+    catalogue.entries["Unknown"] = {[] { return nullptr; }, "OGL"};
+    EXPECT_NO_THROW(build(blackStream(2000000), 2000000));
+    std::vector<std::string> effects;
+    for (const std::string& made : ClipTest::shape(recorder.made()))
+        if (made.rfind("effect:SettingsEffect", 0) == 0)
+            effects.push_back(made);
+    EXPECT_EQ(effects, std::vector<std::string>{"effect:SettingsEffectFlip/OGL"})
+        << "the effect without settings is left out, the others stay";
 }
 
 TEST_F(VideoSourceControllerTest, FadeInOnly) {

@@ -67,7 +67,10 @@ SourceController::AudioSourceController::Stream SourceController::AudioSourceCon
     boost::intrusive_ptr<Korvel::Proc::IFilterEffectHostAudio> host;
     for (const Effect::Object* effect : effects) {
         const Effect::SettingsRequester requester(effect, Korvel::Conf::FrameInfo{0, 0, 1, 1});
-        const Korvel::Proc::Settings& settings = Chain::answeredSettings(requester, *effect);
+        const Korvel::Proc::Settings* answered = Chain::answeredSettings(requester, *effect);
+        if (!answered)
+            continue;
+        const Korvel::Proc::Settings& settings = *answered;
         switch (effect->impl()) {
         case kHostedEffect: {
             if (!host) {

@@ -17,6 +17,7 @@
 #include <engine/effects/SettingsEffectHost.h>
 
 #include <boost/pointer_cast.hpp>
+#include <glog/logging.h>
 
 #include <climits>
 
@@ -103,10 +104,11 @@ boost::intrusive_ptr<Korvel::Proc::IEffectAudio> audioEffect(const ChainFactorie
     return made(factories.effects->CreateAudioEffect(classId, implName), "audio effect", classId);
 }
 
-const Korvel::Proc::Settings& answeredSettings(const Effect::SettingsRequester& requester, const Effect::Object& effect) {
+const Korvel::Proc::Settings* answeredSettings(const Effect::SettingsRequester& requester, const Effect::Object& effect) {
     if (!requester.settings())
-        KORVEL_THROW(Korvel::Exception(), "The effects catalogue gave no settings for effect \"" + effect.id + "\"");
-    return *requester.settings();
+        LOG(WARNING) << "The effects catalogue gave no settings for effect \"" << effect.id
+                     << "\"; the clip is played without it";
+    return requester.settings();
 }
 
 template <class T, class I>

@@ -44,8 +44,10 @@ boost::intrusive_ptr<Korvel::Proc::IEffectVideo> videoEffect(const ChainFactorie
 boost::intrusive_ptr<Korvel::Proc::IEffectAudio> audioEffect(const ChainFactories& factories, const std::string& classId,
                                                             const std::string& implName);
 
-// The settings that the catalogue answered for the effect.
-const Korvel::Proc::Settings& answeredSettings(const Effect::SettingsRequester& requester, const Effect::Object& effect);
+// The settings that the catalogue answered for the effect; null, with a
+// warning, when it answered none (an unknown kind, or an effect whose class
+// is not the class of its id): the chain leaves such an effect out.
+const Korvel::Proc::Settings* answeredSettings(const Effect::SettingsRequester& requester, const Effect::Object& effect);
 
 // The used part of the source at the range's length `length` (µs): the cut
 // of [from, to] (mirrored for a reversed clip, as the reversal comes after)

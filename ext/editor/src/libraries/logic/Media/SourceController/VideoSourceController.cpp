@@ -124,7 +124,10 @@ SourceController::VideoSourceController::Stream SourceController::VideoSourceCon
     boost::intrusive_ptr<Korvel::Proc::IFilterEffectHostVideo> host;
     for (const Effect::Object* effect : group) {
         const Effect::SettingsRequester requester(effect, resizer.frameInfo);
-        const Korvel::Proc::Settings& settings = Chain::answeredSettings(requester, *effect);
+        const Korvel::Proc::Settings* answered = Chain::answeredSettings(requester, *effect);
+        if (!answered)
+            continue;
+        const Korvel::Proc::Settings& settings = *answered;
         if (requester.implementation() == ImplNames::OGL || name.empty())
             name = requester.implementation();
         if (!host) {
