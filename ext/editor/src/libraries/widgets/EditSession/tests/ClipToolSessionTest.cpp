@@ -75,7 +75,7 @@ public:
         made.push_back(std::move(effect));
     }
 
-    SceneHelper helper(new QGraphicsScene, nullptr);
+    SceneHelper helper{new QGraphicsScene, nullptr};
     ModelEditor model;
     SceneEditor scene;
     int angle = 0;

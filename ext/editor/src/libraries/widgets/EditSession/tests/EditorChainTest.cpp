@@ -97,7 +97,7 @@ struct Chain {
         player.playerClient()->use();
     }
 
-    SceneHelper helper(new QGraphicsScene, nullptr);
+    SceneHelper helper{new QGraphicsScene, nullptr};
     ExclusiveService playerService;
     ModelEditor model;
     const Editor::Object* session;
@@ -279,7 +279,7 @@ TEST_F(EditorChainTest, SomeoneElsesSceneChangeMakesTheSceneUnavailable) {
 
 TEST_F(EditorChainTest, ReplacingTheSceneFollowsOnlyTheNewOne) {
     Chain chain(controller);
-    SceneHelper second(new QGraphicsScene, nullptr);
+    SceneHelper second{new QGraphicsScene, nullptr};
     std::vector<std::pair<SceneHelper*, SceneHelper*>> changes;
     QObject::connect(&chain.scene, &SceneEditor::sceneHelperChanged,
                      [&](SceneHelper* from, SceneHelper* to) { changes.push_back({from, to}); });
@@ -407,7 +407,7 @@ TEST_F(EditorChainTest, TheControllerEndingTheSessionReleasesWhatItBorrowed) {
 }
 
 TEST_F(EditorChainTest, DestroyingTheToolRemovesItsSession) {
-    SceneHelper helper(new QGraphicsScene, nullptr);
+    SceneHelper helper{new QGraphicsScene, nullptr};
     ExclusiveService playerService;
     auto model = std::make_unique<ModelEditor>(nullptr, nullptr);
     const Editor::Object* session = model->session();
@@ -433,7 +433,7 @@ TEST_F(EditorChainTest, DestroyingTheToolRemovesItsSession) {
 
 TEST_F(EditorChainTest, TheSceneCanGoBeforeItsEditor) {
     Chain chain(controller);
-    auto helper = std::make_unique<SceneHelper>();
+    auto helper = std::make_unique<SceneHelper>(new QGraphicsScene, nullptr);
     chain.scene.setSceneHelper(helper.get());
     chain.hold();
     helper.reset();
