@@ -40,12 +40,12 @@ void Controller::TaskQueue::Engine::customEvent(QEvent*) {
     }
     // Back to the GUI thread, which deletes the engine.
     moveToThread(scheduler.thread());
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        finished = true;
-        // A failed job ends as a cancelled one.
-        cancelled = cancelled || failed;
-    }
+    // The request goes out before the GUI thread can see the end: once it
+    // does, a pending request may delete this engine.
+    std::lock_guard<std::mutex> lock(mutex);
+    finished = true;
+    // A failed job ends as a cancelled one.
+    cancelled = cancelled || failed;
     scheduler.schedule();
 }
 
