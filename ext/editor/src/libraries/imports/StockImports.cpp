@@ -1,0 +1,197 @@
+#include "imports/StockImports.h"
+
+#include "imports/Categories.h"
+
+#include <interface/EditorCollection/CollectionID.h>
+#include <interface/EditorCollection/PersistentItem.h>
+#include <interface/Import/Object.h>
+#include <interface/Types/Image.h>
+#include <logic/PersistentCollection/ItemBundle.h>
+#include <settings/Folders.h>
+
+#include <glog/logging.h>
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
+#include <QtGui/QRadialGradient>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace Import::Stock {
+
+namespace {
+
+constexpr int kSound = 0;
+constexpr int kMusic = 1;
+constexpr int kBackground = 3;
+constexpr int kRate = 22050;
+const QSize kPreview(160, 90);
+
+// A note: frequency in Hz and length in seconds.
+struct Note {
+    double frequency;
+    double seconds;
+};
+
+// Mono 16-bit PCM of the notes in turn, each a sine with a soft attack and
+// an exponential decay.
+std::vector<qint16> render(const std::vector<Note>& notes) {
+    std::vector<qint16> samples;
+    for (const Note& note : notes) {
+        const int count = int(note.seconds * kRate);
+        for (int i = 0; i < count; ++i) {
+            const double t = double(i) / kRate;
+            const double envelope = std::min(1.0, t * 200) * std::exp(-3.0 * t / note.seconds);
+            samples.push_back(qint16(12000 * envelope * std::sin(2 * M_PI * note.frequency * t)));
+        }
+    }
+    return samples;
+}
+
+bool writeWave(const QString& path, const std::vector<qint16>& samples) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const quint32 bytes = quint32(samples.size() * sizeof(qint16));
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + bytes);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(kRate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << bytes;
+    for (qint16 sample : samples)
+        out << sample;
+    return out.status() == QDataStream::Ok && file.flush();
+}
+
+// The samples' envelope as bars.
+QImage waveform(const std::vector<qint16>& samples, const QColor& colour) {
+    QImage image(kPreview, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(38, 50, 56));
+    QPainter painter(&image);
+    const int columns = kPreview.width() / 4;
+    const std::size_t step = std::max<std::size_t>(1, samples.size() / columns);
+    for (int column = 0; column < columns; ++column) {
+        int peak = 0;
+        for (std::size_t i = column * step; i < std::min(samples.size(), (column + 1) * step); ++i)
+            peak = std::max(peak, std::abs(int(samples[i])));
+        const int height = std::max(2, peak * (kPreview.height() - 10) / 32768);
+        painter.fillRect(column * 4, (kPreview.height() - height) / 2, 3, height, colour);
+    }
+    return image;
+}
+
+QImage background(const std::function<void(QPainter&, const QRectF&)>& paint) {
+    QImage image(640, 360, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, QRectF(image.rect()));
+    return image;
+}
+
+struct Medium {
+    std::string tag;
+    std::string name;
+    int kind;
+    std::string category;
+    QString file;
+    // Writes the file; gives its preview.
+    std::function<bool(const QString& path, QImage& preview)> make;
+};
+
+std::function<bool(const QString&, QImage&)> sound(std::vector<Note> notes, QColor colour) {
+    return [notes, colour](const QString& path, QImage& preview) {
+        const std::vector<qint16> samples = render(notes);
+        preview = waveform(samples, colour);
+        return writeWave(path, samples);
+    };
+}
+
+std::function<bool(const QString&, QImage&)> picture(std::function<void(QPainter&, const QRectF&)> paint) {
+    return [paint](const QString& path, QImage& preview) {
+        const QImage image = background(paint);
+        preview = image.scaled(kPreview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image.save(path, "PNG");
+    };
+}
+
+std::vector<Medium> media() {
+    return {
+        {"SampleChime", "Chime", kSound, SAMPLE_AUDIO, "Chime.wav",
+         sound({{1046.5, 0.4}, {1568.0, 0.8}}, QColor(255, 202, 40))},
+        {"SamplePop", "Pop", kSound, SAMPLE_AUDIO, "Pop.wav", sound({{220.0, 0.15}}, QColor(239, 83, 80))},
+        {"SampleGentleLoop", "Gentle Loop", kMusic, SAMPLE_MUSIC, "Gentle Loop.wav",
+         sound({{261.6, 0.5}, {329.6, 0.5}, {392.0, 0.5}, {523.3, 0.5}, {392.0, 0.5}, {329.6, 0.5}, {261.6, 1.0}},
+               QColor(102, 187, 106))},
+        {"BackgroundDusk", "Dusk", kBackground, BACKGROUNDS, "Dusk.png", picture([](QPainter& p, const QRectF& r) {
+             QLinearGradient sky(r.topLeft(), r.bottomLeft());
+             sky.setColorAt(0, QColor(40, 30, 90));
+             sky.setColorAt(1, QColor(250, 140, 90));
+             p.fillRect(r, sky);
+         })},
+        {"BackgroundSea", "Sea", kBackground, BACKGROUNDS, "Sea.png", picture([](QPainter& p, const QRectF& r) {
+             QLinearGradient sea(r.topLeft(), r.bottomLeft());
+             sea.setColorAt(0, QColor(129, 212, 250));
+             sea.setColorAt(0.55, QColor(2, 136, 209));
+             sea.setColorAt(1, QColor(1, 67, 97));
+             p.fillRect(r, sea);
+         })},
+        {"BackgroundGlow", "Glow", kBackground, BACKGROUNDS, "Glow.png", picture([](QPainter& p, const QRectF& r) {
+             QRadialGradient glow(r.center(), r.width() / 2);
+             glow.setColorAt(0, QColor(255, 245, 200));
+             glow.setColorAt(1, QColor(120, 60, 140));
+             p.fillRect(r, glow);
+         })},
+    };
+}
+
+}  // namespace
+
+bool write() {
+    const QDir stock(Settings::stockImportsPath());
+    const QDir files(stock.filePath(QStringLiteral("media")));
+    if (!QDir().mkpath(files.path())) {
+        LOG(ERROR) << "The folder " << files.path().toStdString() << " could not be made";
+        return false;
+    }
+    bool written = true;
+    for (const Medium& medium : media()) {
+        const QString path = files.filePath(medium.file);
+        QImage preview;
+        if (!medium.make(path, preview)) {
+            LOG(ERROR) << "The stock medium " << path.toStdString() << " could not be written";
+            written = false;
+            continue;
+        }
+        Object object;
+        object.tag = medium.tag;
+        object.description = "Desc " + medium.tag;
+        object.location = path.toStdString();
+        object.kind = medium.kind;
+        object.category = medium.category;
+        const Types::Image picture(preview);
+        EditorCollection::PersistentItem<Object> item;
+        item.item = &object;
+        item.preview = &picture;
+        item.categories = {medium.category};
+        item.collectionId = EditorCollection::CollectionID::IMPORTS;
+        item.customStrings = {{medium.tag, medium.name}};
+        const QString folder = stock.filePath(QString::fromStdString(medium.tag));
+        if (!Bundle::store(folder, &item)) {
+            LOG(ERROR) << "The stock import " << medium.tag << " could not be written to " << folder.toStdString();
+            written = false;
+        }
+    }
+    return written;
+}
+
+}  // namespace Import::Stock

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Import::Stock {
+
+// Makes the stock media of the import collection (sounds, a music loop and
+// backgrounds, all generated here) below the stock imports folder of the
+// resources folder and saves one import bundle for each, with a preview.
+// False when a file or bundle could not be written.
+bool write();
+
+}  // namespace Import::Stock

@@ -1,0 +1,69 @@
+// The stock import media: made here, saved as bundles, listed at start-up.
+#include "CollectionStandIn.h"
+#include "StockSandbox.h"
+
+#include <imports/Registrator.h>
+#include <imports/StockImports.h>
+
+#include <interface/Import/Object.h>
+#include <interface/Translator/Translator.h>
+#include <interface/Types/String.h>
+#include <logic/PersistentCollection/PersistentItemController.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QtEndian>
+#include <QtGui/QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(StockImports, EveryMediumIsWrittenAndListedInItsCategory) {
+    StockSandbox sandbox;
+    EditorCollection::PersistentItemController<Import::Object> saved{Settings::userOverlaysPath(),
+                                                                     sandbox.settings().makeFolder("downloads")};
+    CollectionStandIn<Import::Object> collection;
+    ASSERT_TRUE(Import::Stock::write());
+    Import::Register();
+
+    EXPECT_EQ(collection.tags("Imports", "sample_audio"), (Strings{"SampleChime", "SamplePop"}));
+    EXPECT_EQ(collection.tags("Imports", "sample_music"), (Strings{"SampleGentleLoop"}));
+    EXPECT_EQ(collection.tags("Imports", "backgrounds"),
+              (Strings{"BackgroundDusk", "BackgroundGlow", "BackgroundSea"}));
+    EXPECT_TRUE(collection.tags("Imports", "user_files").empty());
+    EXPECT_EQ(Translator::translate("SampleGentleLoop").toStdString(), "Gentle Loop");
+
+    const auto& imports = collection.collections.at("Imports");
+    for (const Import::Object* item : imports.items) {
+        const QString location = QString::fromStdString(item->location);
+        ASSERT_TRUE(QFileInfo(location).isFile()) << item->tag;
+        ASSERT_NE(imports.item2image.at(item), nullptr) << item->tag;
+        EXPECT_EQ(imports.item2image.at(item)->size(), QSize(160, 90));
+        QFile file(location);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (item->kind == 3) {
+            const QImage picture = QImage::fromData(bytes, "PNG");
+            EXPECT_EQ(picture.size(), QSize(640, 360)) << item->tag;
+            EXPECT_NE(picture.pixel(0, 0), picture.pixel(320, 359)) << item->tag << ": a gradient";
+            continue;
+        }
+        // A mono 16-bit wave whose sizes agree with the file.
+        ASSERT_GT(bytes.size(), 44) << item->tag;
+        EXPECT_EQ(bytes.left(4), QByteArray("RIFF"));
+        EXPECT_EQ(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+        const auto* header = reinterpret_cast<const uchar*>(bytes.constData());
+        EXPECT_EQ(qFromLittleEndian<quint32>(header + 4), quint32(bytes.size() - 8));
+        EXPECT_EQ(qFromLittleEndian<quint16>(header + 22), 1) << "mono";
+        EXPECT_EQ(qFromLittleEndian<quint16>(header + 34), 16);
+        EXPECT_EQ(qFromLittleEndian<quint32>(header + 40), quint32(bytes.size() - 44));
+    }
+}
+
+}  // namespace
