@@ -65,6 +65,8 @@ QString nextName(const QString& name) {
 }
 
 SaveOutcome saveUserPreset(const Preset* preset, const QString& name) {
+    if (!preset)
+        return SaveOutcome::NotSaved;
     const QDir folder(Settings::userOverlaysPath());
     const QString tag = freshTag(folder);
     Preset copy(*preset);

@@ -18,7 +18,8 @@ enum class SaveOutcome {
 
 // Stores a copy of `preset` with a new tag as a user title named `name` (the
 // preset's own name when empty, made unique by nextName) in the user's
-// overlays folder, and lists it in the "Title" collection, selected.
+// overlays folder, and lists it in the "Title" collection, selected. Not
+// saved without a preset.
 SaveOutcome saveUserPreset(const Preset* preset, const QString& name);
 
 // The translated `name`, unchanged while no title of the "Title" collection

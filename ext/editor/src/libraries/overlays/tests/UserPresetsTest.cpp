@@ -173,6 +173,7 @@ TEST_F(UserPresetsTest, AFailedStoreIsReportedAndLeavesNothingBehind) {
     EXPECT_TRUE(collection.tags("Title", "category_my_titles").empty());
     EXPECT_TRUE(collection.located.empty());
     EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
+    EXPECT_EQ(Overlay::saveUserPreset(nullptr, "Nothing"), Overlay::SaveOutcome::NotSaved);
 }
 
 // Stores as asked, yet answers every load with nothing.
