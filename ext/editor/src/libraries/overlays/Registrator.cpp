@@ -48,8 +48,9 @@ void Registrator::registerStock(const std::string& collectionId, const std::dequ
 }
 
 void Registrator::registerTitlePresets() {
-    registerStock(EditorCollection::CollectionID::TITLES, {FEATURED, BASIC, ARTISTIC, INTRO, SHAPES_WITH_TEXT, MY_TITLES},
-                  MY_TITLES_DESC, Settings::stockTitlesSvgPath());
+    registerStock(EditorCollection::CollectionID::TITLES,
+                  {FEATURED, BASIC, ARTISTIC, INTRO, SHAPES_WITH_TEXT, MY_TITLES}, MY_TITLES_DESC,
+                  Settings::stockTitlesSvgPath());
     // The user's titles, whatever the tables say.
     EditorCollection::PersistentItemHelper<Preset> helper;
     for (const auto& loaded : helper.load(Settings::userOverlaysPath().toStdString()))

@@ -19,7 +19,8 @@
 
 template <class T>
 class CollectionStandIn
-    : public PubSub::Subscriber<EditorCollection::RegisterItemRequest<T>, EditorCollection::RegisterCategoriesRequest<T>,
+    : public PubSub::Subscriber<EditorCollection::RegisterItemRequest<T>,
+                                EditorCollection::RegisterCategoriesRequest<T>,
                                 EditorCollection::RegisterCategoryDescriptionRequest<T>,
                                 EditorCollection::GetCollectionRequest<T>, EditorCollection::LocateItemRequest<T>>,
       public PubSub::Publisher<EditorCollection::GetCollectionNotification<T>> {
