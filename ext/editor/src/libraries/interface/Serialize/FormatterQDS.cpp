@@ -4,6 +4,7 @@
 #include <interface/Serialize/XMLHelper.h>
 #include <interface/Serialize/XmlArchive.h>
 #include <interface/Serialize/XmlScanner.h>
+#include <interface/Serialize/XmlText.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -147,8 +148,7 @@ private:
             if (pair) {
                 shown += value.midRef(i, 2);
                 ++i;
-            } else if ((unit < 0x20 && unit != '\n' && unit != '\r' && unit != '\t') || unit >= 0xFFFE ||
-                       QChar::isSurrogate(unit)) {
+            } else if (!XmlText::isXmlChar(unit)) {
                 shown += QStringLiteral("<%1>").arg(codeText(unit));
             } else {
                 shown += value[i];

@@ -1,5 +1,7 @@
 #include <interface/Serialize/XmlText.h>
 
+#include <QtCore/QString>
+
 #include <string_view>
 
 namespace Serialize::XmlText {
@@ -115,6 +117,22 @@ char32_t decodeReference(const char*& p, const char* end) {
         return kMalformed;
     p = semicolon + 1;
     return c;
+}
+
+QString withoutInvalidChars(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            kept += text.midRef(i, 2);
+            ++i;
+        } else if (isXmlChar(unit)) {
+            kept += text[i];
+        }
+    }
+    return kept;
 }
 
 }  // namespace Serialize::XmlText

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class QString;
+
 // The characters of XML 1.0 text in UTF-8, shared by the archive's scanner
 // and writer.
 namespace Serialize::XmlText {
@@ -58,5 +60,9 @@ void appendUtf8(std::string& out, char32_t c);
 // predefined entity; a character reference may give a character that XML
 // does not allow.
 char32_t decodeReference(const char*& p, const char* end);
+
+// The text without the characters XML cannot carry (valid surrogate pairs
+// stay). Applied where text enters the model, so a save never meets them.
+QString withoutInvalidChars(const QString& text);
 
 }  // namespace Serialize::XmlText

@@ -3,6 +3,7 @@
 #include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/Serialize/ObjectStorage.h>
 #include <interface/Serialize/XmlArchive.h>
+#include <interface/Serialize/XmlText.h>
 #include <interface/Types/Blob.h>
 #include <interface/Types/Image.h>
 #include <interface/Types/String.h>
@@ -237,6 +238,33 @@ TEST_F(FormatterQDSTest, CharactersXmlCannotCarryAreRefusedBeforeTheElement) {
         <after type="bool" value="1"/>
     </RootObject>
 )")) << c.code;
+    }
+}
+
+TEST_F(FormatterQDSTest, TextsWithoutTheCharactersXmlCannotCarryAreWritten) {
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    struct Case {
+        QString text;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Road") + QChar(0x01) + QStringLiteral("trip"), QStringLiteral("Roadtrip")},
+        {QStringLiteral("a\tb\nc\rd"), QStringLiteral("a\tb\nc\rd")},
+        {QString(QChar(0xFFFE)) + QChar(0xFFFF) + QChar(0xFFFD), QString(QChar(0xFFFD))},
+        {QString(QChar(0xD800)) + QChar('x') + QChar(0xDE00), QStringLiteral("x")},
+        {smiley + QChar(0x1F) + smiley, smiley + smiley},
+        {QString(QChar(0xD83D)), QString()},
+    };
+    const ObjectId id(1);
+    for (const Case& c : cases) {
+        const QString kept = Serialize::XmlText::withoutInvalidChars(c.text);
+        EXPECT_EQ(kept, c.kept) << c.text.toStdString();
+        const Types::String text(kept);
+        EXPECT_NO_THROW(write([&](IFormatter& out) {
+            out.write(BodyStart{"Holder", &id});
+            out.write(Name{"title"});
+            out.write(&text);
+        })) << c.text.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <logic/Overlay/TitleHelper.h>
 
 #include <interface/Overlay/Item.h>
+#include <interface/Serialize/XmlText.h>
 #include <interface/Types/Pen.h>
 #include <interface/Types/Transform.h>
 
@@ -56,7 +57,7 @@ void TitleOverlayProvider::storeItem(const TitleItem* item, Overlay::Item& eleme
     if (!item || !item->document())
         return;
     QTextDocument& document = *item->document();
-    const QByteArray html = item->toHtmlEx().toUtf8();
+    const QByteArray html = Serialize::XmlText::withoutInvalidChars(item->toHtmlEx()).toUtf8();
     const QPen outline = ExtractDefaultFormat(document).penProperty(QTextFormat::TextOutline);
     // Loading takes a width of 0 or below as unwrapped, which the document
     // keeps as -1: stored as 0, an unwrapped text reads back as it was.
@@ -75,7 +76,7 @@ void TitleOverlayProvider::storeItem(const SvgItem* item, Overlay::Item& element
     if (!item)
         return;
     storePlacement(*item, element);
-    element.text = item->toSvgText().toUtf8().toStdString();
+    element.text = Serialize::XmlText::withoutInvalidChars(item->toSvgText()).toUtf8().toStdString();
 }
 
 void TitleOverlayProvider::storeItem(const VideoItem* item, Overlay::Item& element) const {

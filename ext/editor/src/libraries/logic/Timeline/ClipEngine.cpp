@@ -8,6 +8,7 @@
 #include <interface/Effect/Object.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Serialize/Trash.h>
+#include <interface/Serialize/XmlText.h>
 #include <interface/Stabilization/Object.h>
 #include <interface/Transformation/Object.h>
 #include <interface/Transition/Object.h>
@@ -97,7 +98,7 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
 void Controller::ClipEngine::holdName(Timeline::Clip* clip) {
     if (!clip->name || clip->name == &name_)
         return;
-    name_ = *clip->name;
+    name_ = Serialize::XmlText::withoutInvalidChars(*clip->name);
     clip->name = &name_;
 }
 

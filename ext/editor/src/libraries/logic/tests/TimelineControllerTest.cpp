@@ -243,6 +243,22 @@ TEST_F(TimelineControllerTest, AClipLeavesOnlyWithAChangeOfItsTimeline) {
     EXPECT_EQ(journal.count("Removed<Clip>", clip('A')), 1);
 }
 
+TEST_F(TimelineControllerTest, AClipNameKeepsOnlyWhatAProjectFileCanHold) {
+    // Names come from file names and typing; the project file could not
+    // save a control character, so it never reaches the clip.
+    Types::String named = QStringLiteral("Road") + QChar(0x01) + QStringLiteral("trip");
+    Timeline::Object* timeline = new Timeline::Object;
+    clips = place(*timeline, {mainClip('A', 0, 4000)});
+    const_cast<Timeline::Clip*>(clip('A'))->name = &named;
+    requester.add(timeline);
+    ASSERT_NE(clip('A')->name, nullptr);
+    EXPECT_EQ(*clip('A')->name, QStringLiteral("Roadtrip"));
+
+    Types::String renamed = QStringLiteral("Beach") + QChar(0xFFFF) + QStringLiteral(" day\t2");
+    requester.changeClip(clip('A'), [&](Timeline::Clip& c) { c.name = &renamed; });
+    EXPECT_EQ(*clip('A')->name, QStringLiteral("Beach day\t2"));
+}
+
 TEST_F(TimelineControllerTest, AClipOfAnotherTimelineStaysWhereItIs) {
     const Timeline::Object* first = add({mainClip('A', 0, 4000)});
     const Timeline::Clip* a = clip('A');

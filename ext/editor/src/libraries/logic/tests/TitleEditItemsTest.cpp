@@ -123,6 +123,21 @@ TEST(TitleEditItems, ATimerStoresItsSettingsInItsText) {
     scene.removeItem(item.get());
 }
 
+TEST(TitleEditItems, ATypedControlCharacterIsNotStored) {
+    const Overlay::Item element = textElement("Hello", 0, 0);
+    QGraphicsScene scene(0, 0, 1280, 720);
+    std::unique_ptr<TitleItem> item(titles().createEditItem(element, QSizeF(1280, 720)));
+    scene.addItem(item.get());
+    item->document()->setPlainText(QStringLiteral("Road") + QChar(0x01) + QStringLiteral("trip") + QChar(0xFFFF));
+    Overlay::Item stored = element;
+    titles().storeItem(item.get(), stored);
+    EXPECT_EQ(QString::fromStdString(stored.text).count(QChar(0x01)), 0);
+    EXPECT_EQ(QString::fromStdString(stored.text).count(QChar(0xFFFF)), 0);
+    std::unique_ptr<TitleItem> again(titles().createEditItem(stored, QSizeF(1280, 720)));
+    EXPECT_EQ(again->document()->toPlainText(), QStringLiteral("Roadtrip"));
+    scene.removeItem(item.get());
+}
+
 TEST(TitleEditItems, NothingIsStoredFromNoItem) {
     const Overlay::Item element = outlined(textElement("Kept", 5, 5));
     Overlay::Item stored = element;
