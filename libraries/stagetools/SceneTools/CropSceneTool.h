@@ -3,6 +3,7 @@
 #include <stagetools/StageToolsExport.h>
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 class GroupDecoration;
 class MovableItem;
@@ -48,8 +49,9 @@ signals:
 
 private:
     AspectMode mode_;
-    SceneHelper* canvas_ = nullptr;
-    GroupDecoration* decoration_ = nullptr;
-    MovableItem* image_ = nullptr;
-    MovableItem* frame_ = nullptr;
+    // Guarded: the canvas, and the items with its scene, may go first.
+    QPointer<SceneHelper> canvas_;
+    QPointer<GroupDecoration> decoration_;
+    QPointer<MovableItem> image_;
+    QPointer<MovableItem> frame_;
 };

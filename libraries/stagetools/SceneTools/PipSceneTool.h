@@ -3,6 +3,7 @@
 #include <stagetools/StageToolsExport.h>
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 class GroupDecoration;
 class MovableItem;
@@ -47,8 +48,9 @@ private:
     void release();
 
     Mode mode_;
-    SceneHelper* canvas_ = nullptr;
-    MovableItem* item_ = nullptr;
-    GroupDecoration* decoration_ = nullptr;
-    RotationTool* rotationTool_ = nullptr;
+    // Guarded: the canvas, and the items with its scene, may go first.
+    QPointer<SceneHelper> canvas_;
+    QPointer<MovableItem> item_;
+    QPointer<GroupDecoration> decoration_;
+    QPointer<RotationTool> rotationTool_;
 };

@@ -243,6 +243,24 @@ TEST(CropSceneToolTest, ResetAndReloadDeleteTheItemsOfTheLoad) {
     EXPECT_FALSE(canvas.helper.hasItems());
 }
 
+TEST(SceneToolsTest, ToolsOutliveTheirCanvas) {
+    CropSceneTool crop(CropSceneTool::FreeAspect, nullptr);
+    PipSceneTool pip(PipSceneTool::RotateAndScale, nullptr);
+    {
+        Canvas canvas;
+        crop.load(&canvas.helper, new PixmapItem(picture()), frameItem(), cropOf(kQuarter));
+        pip.load(&canvas.helper, frameItem(), placementOf(kQuarter));
+    }  // the scene deletes the items
+    EXPECT_TRUE(near(QTransform(), crop.transform()));
+    EXPECT_EQ(crop.angle(), 0);
+    EXPECT_TRUE(near(QTransform(), pip.transform()));
+    EXPECT_EQ(pip.angle(), 0);
+    crop.setAngle(10);
+    pip.setAngle(10);
+    crop.reset();
+    pip.reset();
+}
+
 struct PipFixture {
     Canvas canvas;
     PipSceneTool tool;
