@@ -1,7 +1,9 @@
 #include <media/FrameToImage.h>
+#include <media/ImageUtils.h>
 
 #include <interface/Types/Image.h>
 
+#include <engine/IDataVideo.h>
 #include <engine/IMediaSource.h>
 #include <engine/IStreamVideo.h>
 #include <engine/ICodecFactory.h>
@@ -15,6 +17,7 @@
 #include <MediaFixtures.h>
 
 #include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,30 @@ public:
 
 TEST(FrameToImageTest, FramesOfAnotherEngineFail) {
     EXPECT_THROW(frameToImage(new ForeignFrame, Qt::black), Korvel::Proc::ProcException);
+}
+
+TEST(PixmapToFrameTest, TheFrameHoldsThePicturesPixelsAndAlpha) {
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30));
+    image.setPixelColor(2, 1, QColor(250, 5, 60, 128));
+    const auto* factory = Korvel::Core::CoreManager::Instance().GetDataVideoFFFactory();
+    const auto frame = Korvel::Util::ImageUtils::PixmapToFrame(QPixmap::fromImage(image), factory);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetPixelFormat(), Korvel::PF_ARGB32);
+    EXPECT_EQ(frame->GetTime(), 0);
+    const QImage back = Korvel::Util::ImageUtils::FrameToImage(*frame);
+    ASSERT_EQ(back.size(), image.size());
+    // A pixmap may keep premultiplied pixels: a rounding step is allowed.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb want = image.pixel(x, y), got = back.pixel(x, y);
+            EXPECT_EQ(qAlpha(got), qAlpha(want)) << x << ", " << y;
+            EXPECT_NEAR(qRed(got), qRed(want), 2) << x << ", " << y;
+            EXPECT_NEAR(qGreen(got), qGreen(want), 2) << x << ", " << y;
+            EXPECT_NEAR(qBlue(got), qBlue(want), 2) << x << ", " << y;
+        }
+
+    EXPECT_EQ(Korvel::Util::ImageUtils::PixmapToFrame(QPixmap(), factory), nullptr);
 }
 
 }  // namespace
