@@ -239,11 +239,14 @@ TEST_F(SamplePreviewTest, EachPreviewHasItsOwnEngineUntilItIsRemoved) {
     EXPECT_NE(first->preview.composition, second->preview.composition);
     EXPECT_EQ(first->log, (std::vector<std::string>{"target", "composition"}));
 
+    const Composition::Object* composition = first->preview.composition;
     first->log.clear();
     first->setDuration(2500);
     EXPECT_TRUE(first->log.empty()) << "a length alone changes neither target nor composition";
     first->setTarget(nullptr);
     EXPECT_EQ(first->log, (std::vector<std::string>{"target", "composition"}));
+    EXPECT_EQ(first->previousTargets, (std::vector<const Transition::Object*>{nullptr, &crossfade}));
+    EXPECT_EQ(first->previousCompositions, (std::vector<const Composition::Object*>{nullptr, composition}));
 
     const Preview::Object<Transition::Object>* preview = &first->preview;
     first.reset();
@@ -274,6 +277,20 @@ TEST_F(SamplePreviewTest, RemovingAPreviewEndsItAndTakesItsCompositionAway) {
     ASSERT_NE(watcher.watched, nullptr);
     requester.reset();
     EXPECT_EQ(watcher.log, (std::vector<std::string>{"preview", "composition"}));
+}
+
+// Without media or composition controllers nothing plays, and a preview
+// controller that goes first still ends its previews.
+TEST(PreviewControllerLifetimeTest, AControllerThatGoesFirstEndsItsPreviews) {
+    auto controller = std::make_unique<Preview::Controller<Effect::Object>>();
+    ClipTest::TestEffect flip("Flip", 0);
+    Requester<Effect::Object> requester({"unopened.png"}, 4000);
+    ASSERT_TRUE(requester.taken());
+    requester.setTarget(&flip);
+    EXPECT_EQ(requester.preview.composition, nullptr);
+    controller.reset();
+    EXPECT_FALSE(requester.taken());
+    EXPECT_EQ(requester.removals, 1);
 }
 
 }  // namespace

@@ -94,12 +94,18 @@ public:
 
     Preview::Object<T> preview;
     std::vector<std::string> log;
+    std::vector<const T*> previousTargets;
+    std::vector<const Composition::Object*> previousCompositions;
     int removals = 0;
 
 protected:
-    void targetChanged(const Preview::Object<T>* object, const T* previous) override { log.push_back("target"); }
+    void targetChanged(const Preview::Object<T>* object, const T* previous) override {
+        log.push_back("target");
+        previousTargets.push_back(previous);
+    }
     void compositionChanged(const Preview::Object<T>* object, const Composition::Object* previous) override {
         log.push_back("composition");
+        previousCompositions.push_back(previous);
     }
     void previewRemoved(const Preview::Object<T>* object) override { ++removals; }
 
