@@ -1,5 +1,7 @@
 #include "PreviewTestSupport.h"
 
+#include <widgets/PreviewProviders/FileStabilizePreviewProvider.h>
+
 #include <interface/Composition/Range.h>
 #include <interface/Media/Source.h>
 
@@ -56,8 +58,8 @@ protected:
     // The ranges of the preview's composition other than its main range,
     // with what they are linked to, video first.
     template <class T>
-    std::vector<Played> played(const Requester<T>& requester, Preview::Controller<T>& controller) {
-        const auto* engine = controller.engines().at(&requester.preview);
+    std::vector<Played> played(const Preview::Object<T>& preview, Preview::Controller<T>& controller) {
+        const auto* engine = controller.engines().at(&preview);
         const Composition::Object* composition = engine->composition();
         std::vector<Played> result;
         for (const Composition::Range* range : composition->ranges) {
@@ -75,8 +77,8 @@ protected:
     }
     // Waits until the file of the preview's target has opened or failed.
     template <class T>
-    bool waitForTarget(const Requester<T>& requester, Preview::Controller<T>& controller) {
-        const auto* engine = controller.engines().at(&requester.preview);
+    bool waitForTarget(const Preview::Object<T>& preview, Preview::Controller<T>& controller) {
+        const auto* engine = controller.engines().at(&preview);
         return TestSupport::pumpUntil([engine] { return engine->currentFile() && !engine->currentFile()->isOpening; });
     }
     static Import::Object importOf(const std::string& path) {
@@ -99,8 +101,8 @@ TEST_F(FilePreviewTest, AnImportPlaysItsFileAndFollowsTheItem) {
     requester.setTarget(&first);
     const Composition::Object* composition = requester.preview.composition;
     ASSERT_NE(composition, nullptr) << "published before the file opens";
-    ASSERT_TRUE(waitForTarget(requester, imports));
-    EXPECT_EQ(played(requester, imports), (std::vector<Played>{{0, 2000, true}, {0, 2000, false}}));
+    ASSERT_TRUE(waitForTarget(requester.preview, imports));
+    EXPECT_EQ(played(requester.preview, imports), (std::vector<Played>{{0, 2000, true}, {0, 2000, false}}));
     EXPECT_EQ(composition->range->to, 2000);
     const VideoObject* stream = play(composition);
     ASSERT_NE(stream, nullptr);
@@ -110,10 +112,10 @@ TEST_F(FilePreviewTest, AnImportPlaysItsFileAndFollowsTheItem) {
     files.log.clear();
     requester.setTarget(&second);
     EXPECT_EQ(requester.preview.composition, composition) << "the same composition";
-    EXPECT_TRUE(played(requester, imports).empty()) << "the first item's ranges are gone";
+    EXPECT_TRUE(played(requester.preview, imports).empty()) << "the first item's ranges are gone";
     EXPECT_EQ(files.log, (std::vector<std::string>{"remove preview_red_tone.mkv", "add preview_blue_tone.mkv"}));
-    ASSERT_TRUE(waitForTarget(requester, imports));
-    EXPECT_EQ(played(requester, imports), (std::vector<Played>{{0, 3000, true}, {0, 3000, false}}));
+    ASSERT_TRUE(waitForTarget(requester.preview, imports));
+    EXPECT_EQ(played(requester.preview, imports), (std::vector<Played>{{0, 3000, true}, {0, 3000, false}}));
     stream = play(composition);
     ASSERT_NE(stream, nullptr);
     EXPECT_TRUE(near(at(stream, 1000), blue)) << name(at(stream, 1000));
@@ -126,7 +128,7 @@ TEST_F(FilePreviewTest, AnImportPlaysItsFileAndFollowsTheItem) {
 
     requester.setTarget(nullptr);
     EXPECT_EQ(requester.preview.composition, nullptr);
-    EXPECT_TRUE(played(requester, imports).empty());
+    EXPECT_TRUE(played(requester.preview, imports).empty());
     EXPECT_EQ(composition->range->to, 3000) << "the main range keeps its length";
 }
 
@@ -137,8 +139,8 @@ TEST_F(FilePreviewTest, ImportsWithoutPictureShowTheBackgroundWhenItHasOpened) {
         Requester<Import::Object> requester({background}, 4000);
         ASSERT_TRUE(requester.waitForFiles());
         requester.setTarget(&item);
-        ASSERT_TRUE(waitForTarget(requester, imports));
-        EXPECT_EQ(played(requester, imports), (std::vector<Played>{{0, 2000, true}, {0, 2000, false}}));
+        ASSERT_TRUE(waitForTarget(requester.preview, imports));
+        EXPECT_EQ(played(requester.preview, imports), (std::vector<Played>{{0, 2000, true}, {0, 2000, false}}));
         const VideoObject* stream = play(requester.preview.composition);
         ASSERT_NE(stream, nullptr);
         EXPECT_TRUE(near(at(stream, 1000), green)) << name(at(stream, 1000));
@@ -147,8 +149,8 @@ TEST_F(FilePreviewTest, ImportsWithoutPictureShowTheBackgroundWhenItHasOpened) {
     {
         Requester<Import::Object> requester({}, 4000);
         requester.setTarget(&item);
-        ASSERT_TRUE(waitForTarget(requester, imports));
-        EXPECT_EQ(played(requester, imports), (std::vector<Played>{{0, 2000, false}})) << "no background";
+        ASSERT_TRUE(waitForTarget(requester.preview, imports));
+        EXPECT_EQ(played(requester.preview, imports), (std::vector<Played>{{0, 2000, false}})) << "no background";
     }
 }
 
@@ -156,8 +158,8 @@ TEST_F(FilePreviewTest, AnImportedPictureLastsThePreviewsLength) {
     Requester<Import::Object> requester({}, 4000);
     const Import::Object item = importOf(picture("imported", blue));
     requester.setTarget(&item);
-    ASSERT_TRUE(waitForTarget(requester, imports));
-    EXPECT_EQ(played(requester, imports), (std::vector<Played>{{0, 4000, true}}));
+    ASSERT_TRUE(waitForTarget(requester.preview, imports));
+    EXPECT_EQ(played(requester.preview, imports), (std::vector<Played>{{0, 4000, true}}));
     EXPECT_EQ(requester.preview.composition->range->to, 4000);
 }
 
@@ -182,8 +184,8 @@ TEST_F(FilePreviewTest, AFileTargetPlaysItsChosenTracks) {
         target.mainVideoTrack = c.video;
         target.mainAudioTrack = c.audio;
         requester.setTarget(&target);
-        ASSERT_TRUE(waitForTarget(requester, fileTargets)) << c.what;
-        EXPECT_EQ(played(requester, fileTargets), c.expected) << c.what;
+        ASSERT_TRUE(waitForTarget(requester.preview, fileTargets)) << c.what;
+        EXPECT_EQ(played(requester.preview, fileTargets), c.expected) << c.what;
         if (c.video == 0) {
             const VideoObject* stream = play(requester.preview.composition);
             ASSERT_NE(stream, nullptr) << c.what;
@@ -197,9 +199,46 @@ TEST_F(FilePreviewTest, AFileThatFailsLeavesThePreviewEmpty) {
     Requester<Import::Object> requester({}, 4000);
     const Import::Object item = importOf(Korvel::Test::FixtureFolder() + "/preview_missing.mkv");
     requester.setTarget(&item);
-    ASSERT_TRUE(waitForTarget(requester, imports));
+    ASSERT_TRUE(waitForTarget(requester.preview, imports));
     EXPECT_NE(requester.preview.composition, nullptr) << "stays published";
-    EXPECT_TRUE(played(requester, imports).empty());
+    EXPECT_TRUE(played(requester.preview, imports).empty());
+}
+
+TEST_F(FilePreviewTest, TheStabilizationPreviewReopensOnlyForAnotherFileOrTrack) {
+    FileWatcher files;
+    auto provider = std::make_unique<FileStabilizePreviewProvider>();
+    ASSERT_NE(provider->preview(), nullptr);
+    const Preview::Object<Media::FileTarget>& preview = *provider->preview();
+
+    provider->open(nullptr, 2000, 0, 0);
+    EXPECT_EQ(provider->composition(), nullptr) << "no path, no preview";
+
+    const Types::String path(QString::fromStdString(redClip));
+    provider->open(&path, 2000, 0, 0);
+    ASSERT_NE(provider->composition(), nullptr);
+    ASSERT_TRUE(waitForTarget(preview, fileTargets));
+    EXPECT_EQ(played(preview, fileTargets), (std::vector<Played>{{0, 2000, true}, {0, 2000, false}}));
+    const VideoObject* stream = play(provider->composition());
+    ASSERT_NE(stream, nullptr);
+    EXPECT_TRUE(near(at(stream, 500), red)) << name(at(stream, 500));
+    stop(stream);
+
+    files.log.clear();
+    const Types::String samePath(QString::fromStdString(redClip));
+    provider->open(&samePath, 2000, 0, 0);
+    EXPECT_TRUE(files.log.empty()) << "the same file and tracks";
+
+    provider->open(&samePath, 2000, 0, -1);
+    EXPECT_EQ(files.log, (std::vector<std::string>{"remove preview_red_tone.mkv", "add preview_red_tone.mkv"}));
+    ASSERT_TRUE(waitForTarget(preview, fileTargets));
+    EXPECT_EQ(played(preview, fileTargets), (std::vector<Played>{{0, 2000, true}})) << "no sound track chosen";
+
+    provider->close();
+    EXPECT_EQ(provider->composition(), nullptr);
+    EXPECT_TRUE(played(preview, fileTargets).empty());
+
+    provider.reset();
+    EXPECT_TRUE(fileTargets.engines().empty());
 }
 
 }  // namespace
