@@ -24,6 +24,10 @@ TransitionConnector::~TransitionConnector() {
 void TransitionConnector::connect() {
     if (!firstRange_ || !secondRange_ || !transition_ || transitionRange_)
         return;
+    // Pictures that do not overlap (a preview shorter than two overlaps)
+    // have nothing to play the transition over.
+    if (secondRange_->from >= firstRange_->to)
+        return;
     auto* range = new Composition::Range;
     range->parent = firstRange_->parent;
     range->from = secondRange_->from;

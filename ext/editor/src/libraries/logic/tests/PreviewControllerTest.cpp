@@ -120,12 +120,24 @@ TEST_F(SamplePreviewTest, ATransitionPlaysFromTheFirstPictureToTheLastAndStopsWh
     EXPECT_EQ(requester.preview.composition, nullptr) << "no item, nothing plays";
 }
 
-TEST_F(SamplePreviewTest, ATransitionOfOnePictureCoversThatPicture) {
-    Requester<Transition::Object> requester({redPicture}, 2000);
-    ASSERT_TRUE(requester.waitForFiles());
-    requester.setTarget(&crossfade);
-    ASSERT_NE(requester.preview.composition, nullptr);
-    EXPECT_EQ(spans(requester.preview.composition), (std::vector<Span>{{0, 1960, 0}, {0, 1960, 1}}));
+TEST_F(SamplePreviewTest, TheTransitionRangeCoversWhereThePicturesOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> pictures;
+        long long duration;
+        std::vector<Span> expected;
+    };
+    const Case cases[] = {
+        {"one picture is first and last", {redPicture}, 2000, {{0, 1960, 0}, {0, 1960, 1}}},
+        {"pictures that do not overlap get no transition", {redPicture, bluePicture}, 60, {{0, 20, 0}, {40, 60, 1}}},
+    };
+    for (const Case& c : cases) {
+        Requester<Transition::Object> requester(c.pictures, c.duration);
+        ASSERT_TRUE(requester.waitForFiles()) << c.what;
+        requester.setTarget(&crossfade);
+        ASSERT_NE(requester.preview.composition, nullptr) << c.what;
+        EXPECT_EQ(spans(requester.preview.composition), c.expected) << c.what;
+    }
 }
 
 TEST_F(SamplePreviewTest, ATitleIsDrawnOverTheFirstPicture) {
