@@ -31,19 +31,24 @@ protected:
         : CompositionProvider(parent) {
         for (const std::string& picture : pictures) {
             paths_.push_back(std::make_unique<Types::String>(QString::fromStdString(picture)));
-            auto file = std::make_unique<Media::File>();
+            auto* file = new Media::File;
             file->path = paths_.back().get();
-            preview_.files.push_back(file.get());
-            files_.push_back(std::move(file));
+            preview_.files.push_back(file);
         }
         preview_.duration = duration;
         this->doAdd(&preview_, false);
         CompositionProviderRegistrator(this, false);
     }
 
+    // The sample files go with the preview to its controller, whose engine
+    // has them closed; a preview that no controller took keeps them here.
     ~PreviewProvider() override {
-        if (this->previewIsObserved(&preview_))
+        if (this->previewIsObserved(&preview_)) {
             this->doRemove(&preview_);
+            return;
+        }
+        for (const Media::File* file : preview_.files)
+            delete file;
     }
 
     // Asks the controller to preview `target`.
@@ -66,6 +71,5 @@ private:
     }
 
     std::vector<std::unique_ptr<Types::String>> paths_;
-    std::vector<std::unique_ptr<Media::File>> files_;
     PreviewObject preview_;
 };
