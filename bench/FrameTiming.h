@@ -1,8 +1,12 @@
 #pragma once
 
 // A video renderer that notes when each frame reaches it and hands it on:
-// the measure of the playback benches. A frame is known by its time; the
-// first frame sets the wall-clock origin against which the others are due.
+// the measure of the playback benches. A frame is known by its time. The
+// first frame is shown as playback is asked for; the others follow the
+// player's clock, which starts once the read-ahead is full. Their time line
+// is anchored at the earliest of them: a frame is late by how far it falls
+// behind it, and the start delay is how far that time line runs behind the
+// first frame's.
 #include <playbackcore/IVideoRenderer.h>
 
 #include <engine/IDataVideo.h>
@@ -23,6 +27,7 @@ public:
     struct Figures {
         int frames = 0;  // distinct frames shown
         double averageLatenessMs = 0;
+        double startDelayMs = 0;
         double spanSeconds = 0;  // first to last frame, wall clock
     };
 
@@ -46,16 +51,26 @@ public:
         Figures result;
         if (shown_.empty())
             return result;
-        // Frame i is due i / fps after the origin that the first frame sets.
-        const long long origin = shown_.front().second - shown_.front().first * 1000000LL / fps_;
-        std::set<long long> distinct;
-        double lateness = 0;
-        for (const auto& [index, at] : shown_) {
-            distinct.insert(index);
-            lateness += static_cast<double>(std::max<long long>(0, at - (origin + index * 1000000LL / fps_)));
+        // How far behind its time each frame came, against the first's.
+        const auto offset = [this](const std::pair<long long, qint64>& shown) {
+            return shown.second - shown.first * 1000000LL / fps_;
+        };
+        long long origin = offset(shown_.front());
+        if (shown_.size() > 1) {
+            origin = offset(shown_[1]);
+            for (std::size_t i = 2; i < shown_.size(); ++i)
+                origin = std::min(origin, offset(shown_[i]));
         }
+        std::set<long long> distinct{shown_.front().first};
+        double lateness = 0;
+        for (std::size_t i = 1; i < shown_.size(); ++i) {
+            distinct.insert(shown_[i].first);
+            lateness += static_cast<double>(offset(shown_[i]) - origin);
+        }
+        result.startDelayMs = static_cast<double>(origin - offset(shown_.front())) / 1000.0;
+        if (shown_.size() > 1)
+            result.averageLatenessMs = lateness / static_cast<double>(shown_.size() - 1) / 1000.0;
         result.frames = static_cast<int>(distinct.size());
-        result.averageLatenessMs = lateness / static_cast<double>(shown_.size()) / 1000.0;
         result.spanSeconds = static_cast<double>(shown_.back().second - shown_.front().second) / 1e6;
         return result;
     }

@@ -60,6 +60,7 @@ void BM_Play1080p30(benchmark::State& state) {
         state.counters["dropped"] = dropped;
         state.counters["dropped_pct"] = 100.0 * dropped / (FPS * SECONDS);
         state.counters["avg_lateness_ms"] = figures.averageLatenessMs;
+        state.counters["start_delay_ms"] = figures.startDelayMs;
         state.counters["window_draws"] = draws;
     }
 }

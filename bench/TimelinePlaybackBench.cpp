@@ -185,6 +185,7 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         state.counters["dropped"] = expected - figures.frames;
         state.counters["dropped_pct"] = 100.0 * (expected - figures.frames) / expected;
         state.counters["avg_lateness_ms"] = figures.averageLatenessMs;
+        state.counters["start_delay_ms"] = figures.startDelayMs;
         state.counters["window_draws"] = draws;
     }
 }
