@@ -51,7 +51,7 @@ public:
         Figures result;
         if (shown_.empty())
             return result;
-        // How far behind its time each frame came, against the first's.
+        // How far behind its due time each frame came, on a time line from 0.
         const auto offset = [this](const std::pair<long long, qint64>& shown) {
             return shown.second - shown.first * 1000000LL / fps_;
         };

@@ -39,7 +39,6 @@
 namespace {
 
 using TimelineTests::Requester;
-using TrackTypes::TrackType;
 
 constexpr int FPS = 30;
 
