@@ -1,5 +1,7 @@
 #include "glvideoview/DrawTask.h"
 
+#include "glvideoview/PictureTexture.h"
+
 #include <glhub/OglManager.h>
 #include <glhub/ShaderStorage.h>
 
@@ -55,17 +57,13 @@ void DrawTask::Run(Ogl::OglCapability capability, const Ogl::ShaderStorage& shad
         if (capability >= 3) {
             Ogl::EnableState blend(GL_BLEND);
             gl->glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            Ogl::Frame picture(*context);
-            picture.Upload(*scene_.frame);
-            picture.Draw(shaders.FrameQuad(), shaders);
+            scene_.frameTexture->Show(*context, scene_.frame).Draw(shaders.FrameQuad(), shaders);
             if (scene_.overlay) {
                 const Conf::FrameInfo info = scene_.overlay->GetFrameInfo();
                 const QSize overlaySize(static_cast<int>(info.width), static_cast<int>(info.height));
                 const QPoint at = overlayOrigin(scene_.alignment, scene_.size, overlaySize);
                 gl->glViewport(at.x(), at.y(), overlaySize.width(), overlaySize.height());
-                Ogl::Frame overlay(*context);
-                overlay.Upload(*scene_.overlay);
-                overlay.Draw(shaders.FrameQuad(), shaders);
+                scene_.overlayTexture->Show(*context, scene_.overlay).Draw(shaders.FrameQuad(), shaders);
             }
         }
     }

@@ -10,12 +10,17 @@
 #include <QtCore/QSize>
 #include <QtGui/QImage>
 
+#include <memory>
+
 class QSurface;
 
 namespace Korvel::Player {
 
+class PictureTexture;
+
 // One drawing of a video window: background, picture in its rectangle and
-// overlay, then the swap. Holds its own references to both pictures.
+// overlay, then the swap. Holds its own references to both pictures and to
+// the window's textures, which upload a picture only when it changed.
 class DrawTask final : public Ogl::IOglTask {
 public:
     struct Scene {
@@ -27,6 +32,8 @@ public:
         QRect imageRect;  // window pixels from the top left
         float background[3] = {0, 0, 0};
         bool grab = false;  // read the drawing back before the swap
+        std::shared_ptr<PictureTexture> frameTexture;
+        std::shared_ptr<PictureTexture> overlayTexture;
     };
 
     explicit DrawTask(Scene scene) : IOglTask(1), scene_(std::move(scene)) {}

@@ -1,6 +1,7 @@
 #include "glvideoview/VideoPlaybackOpenglWindow.h"
 
 #include "glvideoview/DrawTask.h"
+#include "glvideoview/PictureTexture.h"
 
 #include <glhub/OglManager.h>
 
@@ -15,7 +16,9 @@
 #include <glog/logging.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Korvel::Player {
 
@@ -30,10 +33,28 @@ boost::intrusive_ptr<Ogl::DataVideoOGL> uploaded(const boost::intrusive_ptr<Proc
     return upload;
 }
 
+// Lets go of a window's textures on the OpenGL thread.
+class ReleaseTask final : public Ogl::IOglTask {
+public:
+    explicit ReleaseTask(std::vector<std::shared_ptr<PictureTexture>> textures) : textures_(std::move(textures)) {}
+    void Run(Ogl::OglCapability, const Ogl::ShaderStorage&) override {
+        for (const auto& texture : textures_)
+            texture->Release();
+        ran = true;
+    }
+    std::atomic<bool> ran{false};
+
+private:
+    const std::vector<std::shared_ptr<PictureTexture>> textures_;
+};
+
 }  // namespace
 
 struct VideoPlaybackOpenglWindow::Impl {
     bool oglInitialized = false;
+    // Used by the drawing tasks only, on the OpenGL thread.
+    const std::shared_ptr<PictureTexture> frameTexture = std::make_shared<PictureTexture>();
+    const std::shared_ptr<PictureTexture> overlayTexture = std::make_shared<PictureTexture>();
     float background[3] = {0, 0, 0};
     QRect imageRect;
 
@@ -57,7 +78,20 @@ VideoPlaybackOpenglWindow::VideoPlaybackOpenglWindow(QWidget* parent)
     renderLater();
 }
 
-VideoPlaybackOpenglWindow::~VideoPlaybackOpenglWindow() = default;
+VideoPlaybackOpenglWindow::~VideoPlaybackOpenglWindow() {
+    const boost::intrusive_ptr<ReleaseTask> task(new ReleaseTask({d->frameTexture, d->overlayTexture}));
+    Ogl::OglManager::GetInstance()->DoBackgroundTask(task);
+    try {
+        task->WaitForComplete();
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "Releasing the video window's textures failed: " << e.what();
+    }
+    // Without a context the textures went with it.
+    if (!task->ran) {
+        d->frameTexture->Forget();
+        d->overlayTexture->Forget();
+    }
+}
 
 void VideoPlaybackOpenglWindow::SetResizeMode(ViewResizeMode mode) {
     {
@@ -166,6 +200,8 @@ QImage VideoPlaybackOpenglWindow::render(bool grab) {
     scene.imageRect = d->imageRect;
     std::copy(std::begin(d->background), std::end(d->background), scene.background);
     scene.grab = grab;
+    scene.frameTexture = d->frameTexture;
+    scene.overlayTexture = d->overlayTexture;
 
     const boost::intrusive_ptr<DrawTask> task(new DrawTask(std::move(scene)));
     Ogl::OglManager::GetInstance()->DoBackgroundTask(task);

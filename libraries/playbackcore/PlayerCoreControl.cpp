@@ -145,6 +145,8 @@ void PlayerCoreImpl::Impl::PlayInternal() {
             const long long next = m_nextFrameTime;
             m_clockStartPosition = next == NO_TIME ? 0 : next;
         }
+        if (video)
+            WaitForReadAhead();
         m_clockStartTick = now();
         if (m_playThread) {
             failed = PlayerResumeThread(m_playThread) < 0;
@@ -198,6 +200,8 @@ bool PlayerCoreImpl::Impl::PauseInternal(bool pause, bool notify) {
         return false;
     if (notify)
         NotifyOfStateChange(IPlayerControl::Starting);
+    if (m_playThread)
+        WaitForReadAhead();
     m_clockStartTick = now();
     if (!m_updateTimer)
         StartUpdateTimer(40);

@@ -93,6 +93,9 @@ public:
     bool AddImageToBuffer(boost::intrusive_ptr<Proc::IDataVideo> frame);
     bool RetrieveBufferedImage(boost::intrusive_ptr<Proc::IDataVideo>& frame, bool wait);
     void ClearImageBuffer();
+    // Before the clock starts: lets the read-ahead fill its queue, so that
+    // the first frames of a start or resume are not late and dropped.
+    void WaitForReadAhead();
 
     // Seeking and stepping (PlayerCoreSeek.cpp).
     bool SeekInternal(long long position);

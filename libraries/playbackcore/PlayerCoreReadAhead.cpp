@@ -5,7 +5,18 @@
 
 #include <glog/logging.h>
 
+#include <chrono>
+
 namespace Korvel::Player {
+
+namespace {
+
+// How long a start waits at most for the read-ahead, and the slices it
+// waits in.
+constexpr auto READ_AHEAD_START_BOUND = std::chrono::milliseconds(1500);
+constexpr unsigned int READ_AHEAD_START_SLICE_MS = 20;
+
+}  // namespace
 
 void PlayerCoreImpl::Impl::StartReadThread() {
     if (m_readThread)
@@ -99,6 +110,21 @@ bool PlayerCoreImpl::Impl::RetrieveBufferedImage(boost::intrusive_ptr<Proc::IDat
     if (frame)
         m_readEvent.setEvent();
     return true;
+}
+
+void PlayerCoreImpl::Impl::WaitForReadAhead() {
+    const auto giveUp = std::chrono::steady_clock::now() + READ_AHEAD_START_BOUND;
+    PlayerMutexLock lock(&m_queueMutex);
+    // Full, or holding the end of the stream, or no reader: nothing to wait for.
+    while (m_readerRunning && m_imageQueue.size() < m_bufferSize && (m_imageQueue.empty() || m_imageQueue.back())) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return;
+        m_imageReadyEvent.resetEvent();
+        m_readEvent.setEvent();
+        m_queueMutex.unlock_mutex();
+        m_imageReadyEvent.wait(READ_AHEAD_START_SLICE_MS);
+        m_queueMutex.lock_mutex();
+    }
 }
 
 void PlayerCoreImpl::Impl::ClearImageBuffer() {

@@ -87,24 +87,35 @@ Frame::Frame(QOpenGLContext& context) : context_(context) {
     gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Frame::~Frame() { context_.functions()->glDeleteTextures(1, &texture_); }
+Frame::~Frame() {
+    if (texture_)
+        context_.functions()->glDeleteTextures(1, &texture_);
+}
 
 void Frame::Upload(const Proc::IDataVideo& picture) {
     const Conf::FrameInfo info = picture.GetFrameInfo();
+    const auto width = static_cast<GLsizei>(info.width);
+    const auto height = static_cast<GLsizei>(info.height);
     QOpenGLFunctions* gl = context_.functions();
     gl->glBindTexture(GL_TEXTURE_2D, texture_);
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     const int stride = picture.GetStride(0);
-    if (stride == static_cast<int>(info.width) * 4) {
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(info.width), static_cast<GLsizei>(info.height),
-                         0, GL_RGBA, GL_UNSIGNED_BYTE, picture.GetData(0));
+    const bool packed = stride == width * 4;
+    if (width != width_ || height != height_) {
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         packed ? picture.GetData(0) : nullptr);
+        width_ = width;
+        height_ = height;
+        if (packed)
+            return;
+    }
+    if (packed) {
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.GetData(0));
         return;
     }
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(info.width), static_cast<GLsizei>(info.height), 0,
-                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (unsigned int row = 0; row < info.height; ++row)
-        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, static_cast<GLint>(row), static_cast<GLsizei>(info.width), 1, GL_RGBA,
-                            GL_UNSIGNED_BYTE, picture.GetData(0) + static_cast<std::ptrdiff_t>(row) * stride);
+    for (GLsizei row = 0; row < height; ++row)
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            picture.GetData(0) + static_cast<std::ptrdiff_t>(row) * stride);
 }
 
 void Frame::Draw(const Mesh& mesh, const ShaderStorage& shaders) const { shaders.DrawTexture(texture_, mesh); }

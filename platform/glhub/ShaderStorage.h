@@ -45,12 +45,17 @@ public:
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
 
+    // Replaces the texture's pixels; its storage is kept while the size stays.
     void Upload(const Proc::IDataVideo& picture);
     void Draw(const Mesh& mesh, const ShaderStorage& shaders) const;
+    // The context went with its textures: the destructor deletes nothing.
+    void Forget() { texture_ = 0; }
 
 private:
     QOpenGLContext& context_;
     GLuint texture_ = 0;
+    GLsizei width_ = 0;
+    GLsizei height_ = 0;
 };
 
 // Enables a capability for its scope and restores the state it found.

@@ -86,6 +86,49 @@ TEST_F(VideoWindowTest, DrawsTheFrameInItsRectangleOnTheBackground) {
     EXPECT_EQ(drawn.pixelColor(500, 900), QColor(Qt::blue)) << "the bar below";
 }
 
+// The window keeps its pictures' textures between drawings: each new
+// picture still shows, whether it keeps the size or not, and a picture
+// drawn again shows the same.
+TEST_F(VideoWindowTest, EveryNewPictureShowsWhetherItKeepsTheSizeOrNot) {
+    const struct {
+        int width;
+        int height;
+        QColor colour;
+        QRect rect;
+    } pictures[] = {
+        {1920, 1080, Qt::red, QRect(QPoint(0, 219), QPoint(999, 780))},
+        {1920, 1080, Qt::green, QRect(QPoint(0, 219), QPoint(999, 780))},
+        {1000, 1000, Qt::blue, QRect(0, 0, 1000, 1000)},
+        {1920, 1080, Qt::yellow, QRect(QPoint(0, 219), QPoint(999, 780))},
+    };
+    for (const auto& picture : pictures) {
+        window.DisplayImage(solid(picture.width, picture.height, picture.colour));
+        settle();
+        EXPECT_EQ(window.imageRect(), picture.rect) << picture.colour.name().toStdString();
+        for (int again = 0; again < 2; ++again)
+            EXPECT_EQ(window.grabImage().pixelColor(500, 500), picture.colour)
+                << picture.colour.name().toStdString() << ", drawing " << again;
+    }
+}
+
+// A window goes with its textures while another goes on drawing.
+TEST_F(VideoWindowTest, AnotherWindowGoesOnDrawingAfterOneIsDeleted) {
+    {
+        VideoPlaybackOpenglWindow other;
+        other.resize(100, 100);
+        other.show();
+        other.DisplayImage(solid(100, 100, Qt::green));
+        QElapsedTimer waited;
+        waited.start();
+        while (!other.isExposed() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(other.grabImage().pixelColor(50, 50), QColor(Qt::green));
+    }
+    window.DisplayImage(solid(64, 64, Qt::red));
+    settle();
+    EXPECT_EQ(window.grabImage().pixelColor(500, 500), QColor(Qt::red));
+}
+
 TEST_F(VideoWindowTest, ACpuFrameIsAPlayerErrorAndTheShownFrameStays) {
     window.DisplayImage(solid(64, 64, Qt::red));
     settle();

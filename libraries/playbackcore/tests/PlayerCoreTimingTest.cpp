@@ -184,6 +184,22 @@ TEST_P(ReadingAhead, HoldsNoMoreFramesThanTheBufferSize) {
     }
 }
 
+// The clock starts with the read-ahead full, so that the first frames of a
+// start are not late; a stream shorter than the read-ahead starts at its end.
+TEST_P(ReadingAhead, AStartBeginsWithTheReadAheadFull) {
+    const unsigned int size = GetParam();
+    for (const int length : {100, 2}) {
+        const boost::intrusive_ptr<NumberedFrames> frames =
+            new NumberedFrames(std::vector<long long>(length, NumberedFrames::FRAME), {25, 1});
+        core->SetBufferSize(size);
+        install(frames);
+        core->StartSync();
+        EXPECT_GE(frames->reads, std::min(length, static_cast<int>(size))) << length << " frames";
+        ASSERT_TRUE(video->waitForFrame(0)) << length << " frames";
+        core->StopSync();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadingAhead, ::testing::Values(1u, 3u, 10u));
 
 TEST_F(PlayerCoreTiming, VideoShorterThanAudioHoldsItsLastFrameUntilTheAudioEnds) {

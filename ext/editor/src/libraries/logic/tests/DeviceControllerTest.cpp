@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -179,18 +180,36 @@ TEST_F(DeviceControllerTest, FullScreenMovesThePictureToItsOwnWindowAndBack) {
     }
 }
 
-TEST_F(DeviceControllerTest, ClosingTheFullScreenWindowAsksTheExecutorOnce) {
+// Whatever way the window system takes the full-screen window away, the
+// executor is asked once to leave full screen; entering it asks nothing.
+TEST_F(DeviceControllerTest, TheWindowSystemLeavingFullScreenAsksTheExecutorOnce) {
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> act;
+    } ways[] = {
+        {"closed twice", [](QWidget* top) { top->close(); top->close(); }},
+        {"restored, then closed", [](QWidget* top) { top->showNormal(); top->close(); }},
+        {"maximized", [](QWidget* top) { top->showMaximized(); }},
+        {"resized to a window",
+         [](QWidget* top) {
+             top->setWindowState(top->windowState() & ~Qt::WindowFullScreen);
+             top->resize(200, 100);
+         }},
+    };
     view.addVideo();
     view.showIn(&frame);
     view.execute();
     QWidget* container = frame.layout()->itemAt(0)->widget();
-    view.editVideo()->fullScreen = true;
-    QWidget* top = container->window();
-    top->close();
-    top->close();
-    TestSupport::settle();
-    EXPECT_EQ(view.executor.toggles, 1);
-    view.editVideo()->fullScreen = false;
+    for (const auto& way : ways) {
+        view.executor.toggles = 0;
+        view.editVideo()->fullScreen = true;
+        TestSupport::settle();
+        EXPECT_EQ(view.executor.toggles, 0) << way.name;
+        way.act(container->window());
+        TestSupport::settle();
+        EXPECT_EQ(view.executor.toggles, 1) << way.name;
+        view.editVideo()->fullScreen = false;
+    }
 }
 
 class DeviceControllerGlTest : public DeviceControllerTest {

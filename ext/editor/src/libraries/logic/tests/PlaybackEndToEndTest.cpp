@@ -5,16 +5,13 @@
 #include <logic/Device/Controller.h>
 #include <logic/Playback/Controller.h>
 
-#include <interface/Connection/View.h>
-#include <interface/Device/Output.h>
-#include <interface/Device/OutputViewBase.h>
 #include <interface/Media/Audio.h>
 #include <interface/Media/Video.h>
-#include <interface/Playback/Details/ObjectViewBase.h>
 
 #include <playdeck/Control.h>
 
 #include "PlaybackFixtures.h"
+#include "PlaybackPlayer.h"
 
 #include <CounterClip.h>
 #include <EventLoop.h>
@@ -23,7 +20,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QOpenGLContext>
 #include <QtTest/QSignalSpy>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QLayout>
 
 #include <gtest/gtest.h>
@@ -31,44 +27,8 @@
 namespace {
 
 using Korvel::Player::Control;
-using VideoOutput = Device::Output<Media::Video>;
-using AudioOutput = Device::Output<Media::Audio>;
 
-// The player widget: owns the playback and both outputs, shows the video
-// output in its frame.
-class Player : public Playback::Details::ObjectViewBase,
-               public Device::OutputViewBase<Media::Video>,
-               public Device::OutputViewBase<Media::Audio>,
-               public Connection::View<VideoOutput, QFrame> {
-public:
-    Player() : PubSub::Agent("Player") {
-        video.paddingColor = qRgb(32, 32, 32);
-        Message::View<VideoOutput>::doAdd(&video, true);
-        audio.volume = 1.0;
-        Message::View<AudioOutput>::doAdd(&audio, true);
-        addConnection(&video, &frame);
-    }
-    ~Player() override {
-        removeConnection(&video, &frame);
-        Message::View<VideoOutput>::doRemove(&video);
-        Message::View<AudioOutput>::doRemove(&audio);
-    }
-    void add(Playback::Object* playback) { Playback::Details::ObjectViewBase::doAdd(playback, false); }
-    void remove(Playback::Object* playback) { Playback::Details::ObjectViewBase::doRemove(playback); }
-    void play(const Playback::Object* playback, bool playing) {
-        Playback::Details::ObjectViewBase::change(playback)->state =
-            playing ? Playback::Object::Playing : Playback::Object::Paused;
-    }
-    void show(const Playback::Object* playback) {
-        Message::View<VideoOutput>::change(&video)->playback = playback;
-        Message::View<AudioOutput>::change(&audio)->playback = playback;
-    }
-    void fullScreen(bool on) { Message::View<VideoOutput>::change(&video)->fullScreen = on; }
-
-    QFrame frame;
-    VideoOutput video;
-    AudioOutput audio;
-};
+using PlaybackTest::Player;
 
 class PlaybackEndToEndTest : public ::testing::Test {
 protected:

@@ -1,0 +1,208 @@
+// Real-time playback through a timeline: two 10-second 1080p30 H.264 clips,
+// 5 s of each, joined by a 2-second crossfade, played through the
+// timeline's composition by the playback controller into an OpenGL window
+// and the device controller's SDL audio output, on two cores. Reports the
+// frames dropped and how late frames came against the composition's own
+// timing. Run under xvfb-run with SDL_AUDIODRIVER=dummy.
+#include "FrameTiming.h"
+
+#include "CompositionChainSupport.h"
+
+#include <logic/Device/Controller.h>
+#include <logic/Playback/Controller.h>
+#include <logic/Timeline/Controller.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Connection/View.h>
+#include <interface/Device/Output.h>
+#include <interface/Device/OutputViewBase.h>
+#include <interface/Media/View.h>
+#include <interface/Playback/View.h>
+#include <interface/Timeline/Messages.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+#include <interface/Transition/Id.h>
+#include <interface/Transition/Object.h>
+#include <interface/Types/String.h>
+
+#include <glvideoview/VideoPlaybackOpenglWindow.h>
+
+#include <CounterClip.h>
+#include <EventLoop.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <sched.h>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int FPS = 30;
+constexpr long long CLIP_MS = 5000;
+constexpr long long HALF_MS = 1000;
+
+using VideoOutput = Device::Output<Media::Video>;
+using AudioOutput = Device::Output<Media::Audio>;
+
+// Edits the timeline and the composition's format as the editor's views do.
+class Editor : public Timeline::View, public Media::View<Media::Video> {
+public:
+    Editor() : PubSub::Agent("Editor") {}
+    void add(Timeline::Object* timeline) { Timeline::View::ObjectViewBase::doAdd(timeline, false); }
+    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
+        auto chain = timelineChange(timeline);
+        edit(*chain);
+    }
+    void format(const Media::Video* video) {
+        Media::View<Media::Video>::observe(video);
+        auto chain = Media::View<Media::Video>::change(video);
+        chain->width = 1920;
+        chain->height = 1080;
+        chain->frameRateN = FPS;
+        chain->frameRateD = 1;
+    }
+};
+
+// Owns the playback and its outputs; the video output renders into the
+// timing renderer in front of the window, the audio output gets the device
+// controller's SDL device.
+class Player : public Playback::View,
+               public Device::OutputViewBase<Media::Video>,
+               public Device::OutputViewBase<Media::Audio>,
+               public Connection::View<VideoOutput, Korvel::Player::IVideoRenderer> {
+public:
+    explicit Player(Korvel::Player::IVideoRenderer* renderer) : PubSub::Agent("Player"), renderer(renderer) {
+        Message::View<VideoOutput>::doAdd(&video, true);
+        audio.volume = 1.0;
+        Message::View<AudioOutput>::doAdd(&audio, true);
+        addConnection(&video, renderer);
+    }
+    ~Player() override {
+        Message::View<VideoOutput>::change(&video)->playback = nullptr;
+        Message::View<AudioOutput>::change(&audio)->playback = nullptr;
+        if (added)
+            Playback::Details::ObjectViewBase::doRemove(&playback);
+        removeConnection(&video, renderer);
+        Message::View<VideoOutput>::doRemove(&video);
+        Message::View<AudioOutput>::doRemove(&audio);
+    }
+    void play(const Composition::Object* composition) {
+        playback.video = composition->video;
+        playback.audio = composition->audio;
+        playback.position = composition->marker;
+        Playback::Details::ObjectViewBase::doAdd(&playback, false);
+        added = true;
+        Message::View<VideoOutput>::change(&video)->playback = &playback;
+        Message::View<AudioOutput>::change(&audio)->playback = &playback;
+        Playback::Details::ObjectViewBase::change(&playback)->state = Playback::Object::Playing;
+    }
+    void playbackStopped(const Playback::Object*) override { stopped = true; }
+
+    Korvel::Player::IVideoRenderer* const renderer;
+    VideoOutput video;
+    AudioOutput audio;
+    Playback::Object playback;
+    bool added = false;
+    bool stopped = false;
+};
+
+void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
+    const std::string clip = Korvel::Test::CounterClip(1920, 1080, FPS, 10);
+    for (auto _ : state) {
+        CompositionTest::Chain chain{Composition::Controller::Providers::Own};
+        Timeline::Controller timelines;
+        Device::Controller devices;
+        Playback::Controller playbacks;
+        Editor editor;
+
+        auto* timeline = new Timeline::Object;
+        editor.add(timeline);
+        std::deque<Types::String> paths;
+        for (int i = 0; i < 2; ++i) {
+            paths.emplace_back(QString::fromStdString(clip));
+            Timeline::FileAddRequest request(timeline);
+            request.path = &paths.back();
+            request.position = -1;
+            PubSub::publish(request);
+        }
+        if (!TestSupport::pumpUntil([&] { return timeline->clips.size() == 4; })) {
+            state.SkipWithError("the clips did not reach the timeline");
+            return;
+        }
+        std::vector<const Timeline::Clip*> main;
+        for (const auto& entry : timeline->trackTiming(TrackTypes::MainVideo))
+            main.push_back(entry.second);
+        // The first clip's first 5 s, the second's 5 s after its first
+        // second, whose trimmed head fills the crossfade's second half.
+        editor.edit(timeline, [&](Timeline::Object& w) {
+            w.clips.at(main[0]).sourcePosition = 0;
+            w.clips.at(main[0]).duration = CLIP_MS;
+            w.clips.at(main[1]).sourcePosition = HALF_MS;
+            w.clips.at(main[1]).duration = CLIP_MS;
+        });
+        Timeline::TransitionAddRequest crossfade(timeline);
+        crossfade.clip = main[0];
+        crossfade.transition = new Transition::Object(Transition::Id::Crossfade);
+        crossfade.halfDuration = HALF_MS;
+        PubSub::publish(crossfade);
+        if (!TestSupport::pumpUntil([&] { return timeline->composition != nullptr; })) {
+            state.SkipWithError("the timeline got no composition");
+            return;
+        }
+        editor.format(timeline->composition->video);
+        const long long length = timeline->composition->range->to;
+
+        Korvel::Player::VideoPlaybackOpenglWindow window;
+        window.resize(960, 540);
+        window.show();
+        const boost::intrusive_ptr<Bench::FrameTiming> timing(new Bench::FrameTiming(window, FPS));
+        int draws = 0;
+        QObject::connect(&window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { ++draws; });
+        {
+            Player player(timing.get());
+            player.play(timeline->composition);
+            QElapsedTimer bound;
+            bound.start();
+            while (!player.stopped && bound.elapsed() < 6 * length)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        TestSupport::settle();
+
+        const Bench::FrameTiming::Figures figures = timing->figures();
+        if (figures.frames == 0) {
+            state.SkipWithError("no frame was shown");
+            return;
+        }
+        state.SetIterationTime(figures.spanSeconds);
+        const double expected = static_cast<double>(length * FPS / 1000);
+        state.counters["frames"] = expected;
+        state.counters["dropped"] = expected - figures.frames;
+        state.counters["dropped_pct"] = 100.0 * (expected - figures.frames) / expected;
+        state.counters["avg_lateness_ms"] = figures.averageLatenessMs;
+        state.counters["start_delay_ms"] = figures.startDelayMs;
+        state.counters["window_draws"] = draws;
+    }
+}
+BENCHMARK(BM_PlayCrossfadedTimeline1080p30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Two cores, as the goal is set for.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(0, &cores);
+    CPU_SET(1, &cores);
+    sched_setaffinity(0, sizeof(cores), &cores);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
