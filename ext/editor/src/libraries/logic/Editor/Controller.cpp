@@ -7,7 +7,6 @@
 #include <interface/Timeline/Object.h>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,13 +29,10 @@ Controller::Controller() : PubSub::Agent("Editor::Controller") {
 Controller::~Controller() {
     // The sessions still owned end here: their views hear the removal.
     while (!Sessions::objects.empty()) {
-        Object* session = Sessions::objects.begin()->second;
-        if (!session) {
+        if (Object* session = Sessions::objects.begin()->second)
+            removeRequested(session);
+        else
             Sessions::objects.erase(Sessions::objects.begin());
-            continue;
-        }
-        std::unique_ptr<Object> owned(session);
-        removeRequested(session);
     }
 }
 

@@ -124,6 +124,14 @@ TEST_F(EditorControllerTest, TheControllerOwnsTheSessionsOfItsWorkers) {
     select({clip('B')});
 }
 
+TEST(EditorControllerEndTest, AControllerThatGoesEndsTheSessionsItOwns) {
+    auto editors = std::make_unique<Editor::Controller>();
+    Worker worker;
+    ASSERT_NE(worker.session(), nullptr);
+    editors.reset();
+    EXPECT_EQ(worker.session(), nullptr) << "the view heard the removal";
+}
+
 TEST_F(EditorControllerTest, ASelectionLoadsTheAcceptedClipsAtOnce) {
     Worker worker;
     worker.filter = [this](ClipSet& c) { c.erase(clip('C')); };
