@@ -243,6 +243,7 @@ TEST_F(TimelineStabilizationTest, RestabilizingKeepsTimingAndEnvelopesAndReplace
     const Timeline::Clip* stabilized = on(timeline, TrackTypes::MainVideo);
     requester.changeClip(stabilized, [&](Timeline::Clip& c) { c.volumeEnvelope = volume({{0.25, 0.3}}); });
     const Timeline::ClipTiming timing = timeline->clips.at(stabilized);
+    const long long sourceDuration = stabilized->sourceDuration;
 
     Stabilization::Object second = settings("stab2.mp4");
     second.smoothing = 30;
@@ -252,7 +253,7 @@ TEST_F(TimelineStabilizationTest, RestabilizingKeepsTimingAndEnvelopesAndReplace
     ASSERT_NE(again, stabilized);
     EXPECT_EQ(again->file, media.byPath("stab2.mp4"));
     EXPECT_EQ(timeline->clips.at(again), timing);
-    EXPECT_EQ(again->sourceDuration, stabilized->sourceDuration);
+    EXPECT_EQ(again->sourceDuration, sourceDuration);
     expectKeys(keysOf(again->volumeEnvelope), {{0.25, 0.3}}, "kept");
     ASSERT_NE(again->stabilization, nullptr);
     EXPECT_EQ(again->stabilization->smoothing, 30);
