@@ -6,6 +6,7 @@
 #include "logic/Timeline/ProgressEngine.h"
 #include "logic/Timeline/SelectionEngine.h"
 #include "logic/Timeline/SourceProvider.h"
+#include "logic/Timeline/StabEngine.h"
 
 #include <interface/Media/File.h>
 
@@ -55,8 +56,10 @@ Controller::Controller()
       effectHelper(*this),
       sourceProvider(std::make_unique<SourceProvider>()),
       progressEngine(std::make_unique<ProgressEngine>(*this)),
+      stabEngine(std::make_unique<StabEngine>(*this)),
       clipAddScheduler(this, &Controller::scheduledClipAdd, 0),
-      cpstLinkScheduler(this, &Controller::scheduledCpstUpdate, 0) {
+      cpstLinkScheduler(this, &Controller::scheduledCpstUpdate, 0),
+      stabUpdateScheduler(this, &Controller::scheduledStabilizedClipUpdate, 0) {
     ObjectViewBase::owner.adder.subscribeAll(ObjectViewBase::typeName());
 }
 
@@ -68,6 +71,7 @@ Controller::~Controller() {
     for (Timeline::Object* timeline : owned)
         removeRequested(timeline);
     progressEngine.reset();
+    stabEngine.reset();
     fileEngine.reset();
     selectionEngine.reset();
     sourceProvider.reset();
@@ -132,6 +136,7 @@ void Controller::removeRequested(Timeline::Object* timeline) {
         requestedPositions.erase(file);
         requestedTracks.erase(file);
     }
+    stabEngine->forget(timeline);
     fileEngine->removeFiles(timeline);
     delete timeline;
 }

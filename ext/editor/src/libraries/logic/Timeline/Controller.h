@@ -44,13 +44,14 @@ class SourceProvider;
 class Controller : public QObject,
                    public Timeline::View,
                    public PubSub::Subscriber<OverlayAddRequest, TransitionAddRequest, ClipAddRequest, FileAddRequest,
-                                             SplitRequest> {
+                                             SplitRequest, ChangeStabilizationRequest> {
 public:
     class ClipEngine;
     class SelectionEngine;
     class FileEngine;
     class CpstEngine;
     class ProgressEngine;
+    class StabEngine;
 
     Controller();
     // Removes and deletes the timelines still owned, then the engines.
@@ -71,6 +72,9 @@ public:
     // Cuts the clips at their positions, their linked clips with them, in
     // one change of the timeline and one of its selection.
     void notify(const SplitRequest& request) override;
+    // Opens the file of the request; once it has opened, the clip (and its
+    // linked audio) is replaced by a clip on it in the same place.
+    void notify(const ChangeStabilizationRequest& request) override;
 
     // The batch step: once every file of the batch has opened or failed,
     // builds the clips of the opened ones, places them on the timeline each
@@ -78,6 +82,9 @@ public:
     void scheduledClipAdd();
     // Links each timeline to its composition, or to none while it is empty.
     void scheduledCpstUpdate();
+    // Replaces the clips waiting for the files that opened, one change per
+    // timeline.
+    void scheduledStabilizedClipUpdate();
     // A file of the controller opened or failed (the file engine's hooks).
     void fileOpened(const Media::File* file);
     void fileFailed(const Media::File* file);
@@ -223,8 +230,10 @@ private:
     std::unique_ptr<SourceProvider> sourceProvider;
     std::map<const Timeline::Object*, std::unique_ptr<CpstEngine>> cpstEngines;
     std::unique_ptr<ProgressEngine> progressEngine;
+    std::unique_ptr<StabEngine> stabEngine;
     Korvel::Util::Scheduler<Controller> clipAddScheduler;
     Korvel::Util::Scheduler<Controller> cpstLinkScheduler;
+    Korvel::Util::Scheduler<Controller> stabUpdateScheduler;
 
     // The batch of added files, in request order, with what was asked for them.
     std::vector<const Media::File*> pendingFiles;

@@ -8,6 +8,7 @@
 #include "logic/Timeline/ProgressEngine.h"
 #include "logic/Timeline/SelectionEngine.h"
 #include "logic/Timeline/SourceProvider.h"
+#include "logic/Timeline/StabEngine.h"
 
 #include <interface/Media/File.h>
 #include <interface/Timeline/Clip.h>
@@ -50,6 +51,8 @@ void Controller::notify(const FileAddRequest& request) {
 void Controller::fileOpened(const Media::File* file) {
     if (contains(pendingFiles, file))
         clipAddScheduler.schedule();
+    if (stabEngine->awaits(file))
+        stabUpdateScheduler.schedule();
     // Clips that were there before their file opened get their sources now.
     std::vector<const Timeline::Clip*> users;
     for (const auto& entry : clipEngines)
@@ -71,7 +74,12 @@ void Controller::fileOpened(const Media::File* file) {
 void Controller::fileFailed(const Media::File* file) {
     if (contains(pendingFiles, file))
         clipAddScheduler.schedule();
+    stabEngine->drop(file);
 }
+
+void Controller::notify(const ChangeStabilizationRequest& request) { stabEngine->request(request); }
+
+void Controller::scheduledStabilizedClipUpdate() { stabEngine->update(); }
 
 void Controller::cancelFiles() {
     const std::vector<const Media::File*> files = pendingFiles;

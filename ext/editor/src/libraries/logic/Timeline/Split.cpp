@@ -2,6 +2,7 @@
 // a split request.
 #include "logic/Timeline/Split.h"
 
+#include "logic/Timeline/ClipCopy.h"
 #include "logic/Timeline/ClipEngine.h"
 #include "logic/Timeline/SelectionEngine.h"
 
@@ -11,7 +12,6 @@
 #include <interface/Envelope/TransformationInterpolator.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Selection/Set.h>
-#include <interface/Serialize/Cloner.h>
 #include <interface/Stabilization/Object.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Transformation/Object.h>
@@ -19,7 +19,6 @@
 
 #include <glog/logging.h>
 
-#include <exception>
 #include <map>
 #include <set>
 #include <vector>
@@ -27,20 +26,6 @@
 namespace Timeline {
 
 namespace {
-
-// A deep copy of a part of a clip; a part that cannot be copied stays
-// missing on the copy.
-template <class T>
-const T* copyOf(const T* part) {
-    if (!part)
-        return nullptr;
-    try {
-        return Serialize::Cloner().clone(part);
-    } catch (const std::exception& e) {
-        LOG(ERROR) << "A part of a split clip could not be copied: " << e.what();
-        return nullptr;
-    }
-}
 
 // Masters on the video tracks are cut before the linked audio under them.
 struct ByTrack {
@@ -64,36 +49,7 @@ const Timeline::Clip* singleSplit(Timeline::Object* timeline, const Timeline::Cl
     if (position < Clip::MIN_DURATION || t.duration - position < Clip::MIN_DURATION)
         return clip;
 
-    auto* half = new Timeline::Clip;
-    half->timeline = clip->timeline;
-    half->type = clip->type;
-    half->name = clip->name;
-    half->enabled = clip->enabled;
-    half->preview = clip->preview;
-    half->file = clip->file;
-    half->volume = clip->volume;
-    half->volumeNormalize = clip->volumeNormalize;
-    half->broken = clip->broken;
-    half->unlimitedDuration = clip->unlimitedDuration;
-    half->sourceDuration = clip->sourceDuration;
-    half->mediaTrack = clip->mediaTrack;
-    half->transition = copyOf(clip->transition);
-    half->overlay = copyOf(clip->overlay);
-    half->volumeEnvelope = copyOf(clip->volumeEnvelope);
-    half->cropEnvelope = copyOf(clip->cropEnvelope);
-    half->moveEnvelope = copyOf(clip->moveEnvelope);
-    half->rhythm = copyOf(clip->rhythm);
-    if (const Stabilization::Object* copied = copyOf(clip->stabilization)) {
-        // Both halves share the strings by which stabilization results are
-        // routed.
-        auto* stabilization = const_cast<Stabilization::Object*>(copied);
-        stabilization->pathOriginal = clip->stabilization->pathOriginal;
-        stabilization->pathStabilized = clip->stabilization->pathStabilized;
-        half->stabilization = stabilization;
-    }
-    for (const Effect::Object* effect : clip->effects)
-        if (const Effect::Object* copied = copyOf(effect))
-            half->effects.push_back(copied);
+    Timeline::Clip* half = copyOfClip(clip);
 
     ClipTiming& first = found->second;
     first.duration = position;

@@ -1,4 +1,5 @@
 #include "FakeEditorController.h"
+#include "RotateTool.h"
 
 #include "../ModelEditor.h"
 #include "../SceneEditor.h"
@@ -28,60 +29,6 @@ struct ClipOwner : Message::View<Timeline::Clip> {
     using Message::View<Timeline::Clip>::doAdd;
 };
 
-const Effect::Transpose* transposeOf(const Timeline::Clip* clip) {
-    for (const Effect::Object* effect : clip->effects)
-        if (effect->id == Effect::Id::Transpose)
-            return static_cast<const Effect::Transpose*>(effect);
-    return nullptr;
-}
-
-// A rotation tool: its control is an angle, which it loads from the clip's
-// rotation effect and applies back to the clip; its scene shows the clip
-// as it is.
-class RotateTool : public Message::View<Timeline::Clip> {
-public:
-    explicit RotateTool(FakeEditorController& controller)
-        : PubSub::Agent("RotateTool"),
-          model([](const ModelEditor::Clips& clips, const Timeline::Object*) { return clips.size() == 1; },
-                [](ModelEditor::Clips& clips, const Timeline::Object*) {
-                    for (auto it = clips.begin(); it != clips.end();)
-                        it = (*it)->file ? std::next(it) : clips.erase(it);
-                }),
-          scene(model, model.session()) {
-        scene.setSceneHelper(&helper);
-        scene.setSceneSizeDelegate(clipSizeDelegate({}));
-        QObject::connect(&scene, &AbstractEditor::load, [this] { onLoad(); });
-        QObject::connect(&scene, &AbstractEditor::apply, [this] { onApply(); });
-        QObject::connect(&scene, &AbstractEditor::reset, [this] { angle = 0; });
-    }
-
-    const Timeline::Clip* clip() const { return *model.session()->clips.begin(); }
-
-    void onLoad() {
-        observe(clip());
-        const Effect::Transpose* transpose = transposeOf(clip());
-        angle = transpose ? static_cast<int>(transpose->angle) : 0;
-        scene.sceneClient()->use();
-    }
-
-    void onApply() {
-        auto effect = std::make_unique<Effect::Transpose>();
-        effect->angle = angle;
-        auto chain = change(clip());
-        const Effect::Transpose* old = transposeOf(clip());
-        if (old)
-            chain->removeEffect(old);
-        chain->effects.push_back(effect.get());
-        made.push_back(std::move(effect));
-    }
-
-    SceneHelper helper{new QGraphicsScene, nullptr};
-    ModelEditor model;
-    SceneEditor scene;
-    int angle = 0;
-    std::vector<std::unique_ptr<Effect::Transpose>> made;
-};
-
 TEST(ClipToolSessionTest, LoadApplyAndResetWorkOnTheClip) {
     FakeEditorController controller;
     ClipOwner owner;
@@ -101,7 +48,7 @@ TEST(ClipToolSessionTest, LoadApplyAndResetWorkOnTheClip) {
     Timeline::Clip title;
     owner.doAdd(&clip, true);
 
-    RotateTool tool(controller);
+    RotateTool tool;
     ModelEditor::Clips candidates{&clip, &title};
     tool.model.filterClips(candidates);
     ASSERT_TRUE(tool.model.canAccept(candidates));

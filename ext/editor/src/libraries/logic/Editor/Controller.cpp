@@ -1,0 +1,227 @@
+#include "logic/Editor/Controller.h"
+
+#include <interface/Editor/Object.h>
+#include <interface/Editor/Worker.h>
+#include <interface/Selection/Set.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace Editor {
+
+namespace {
+
+using Sessions = Message::View<Object>;
+
+bool isLive(const Object* session) { return session->enabled && !session->clips.empty(); }
+
+bool isWired(const Object* session) { return session->timeline && session->worker && session->engine; }
+
+}  // namespace
+
+Controller::Controller() : PubSub::Agent("Editor::Controller") {
+    Sessions::owner.adder.subscribeAll(Sessions::typeName());
+}
+
+Controller::~Controller() {
+    // The sessions still owned end here: their views hear the removal.
+    while (!Sessions::objects.empty()) {
+        if (Object* session = Sessions::objects.begin()->second)
+            removeRequested(session);
+        else
+            Sessions::objects.erase(Sessions::objects.begin());
+    }
+}
+
+bool Controller::isLoadScheduled(const Object* session) const { return scheduledLoads.count(session) != 0; }
+
+bool Controller::isApplyScheduled(const Object* session) const { return scheduledApplies.count(session) != 0; }
+
+void Controller::discardApply(const Object* session) { scheduledApplies.erase(session); }
+
+void Controller::discardLoad(const Object* session) { scheduledLoads.erase(session); }
+
+void Controller::scheduleApply(const Object* session) {
+    if (!session || !isLive(session) || isLocked(loadLocks, session) || isLocked(resetLocks, session))
+        return;
+    scheduledApplies.insert(session);
+    applyScheduler.schedule();
+}
+
+Timeline::View* Controller::agent(const Object*) { return this; }
+
+void Controller::scheduledLoad() {
+    const std::set<const Object*> sessions = std::exchange(scheduledLoads, {});
+    for (const Object* session : sessions)
+        if (editorIsOwned(session) && isLive(session))
+            locked(loadLocks, session, [session] { session->worker->onLoad(); });
+}
+
+void Controller::scheduledApply() {
+    const std::set<const Object*> sessions = std::exchange(scheduledApplies, {});
+    for (const Object* session : sessions)
+        if (editorIsOwned(session) && isLive(session))
+            locked(applyLocks, session, [session] { session->worker->onApply(); });
+}
+
+void Controller::addRequested(Object* session) {
+    session->engine = this;
+    Sessions::addRequested(session);
+    linkTimeline(session, session->timeline);
+}
+
+void Controller::changeRequested(Object* session, Object* edited) {
+    if (session->timeline != edited->timeline) {
+        unlinkTimeline(session, session->timeline);
+        linkTimeline(session, edited->timeline);
+    }
+    processPreChange(session, edited, ChangeReason::EditorChanged);
+    Sessions::changeRequested(session, edited);
+    processPostChange(session, ChangeReason::EditorChanged);
+}
+
+void Controller::removeRequested(Object* session) {
+    unlinkTimeline(session, session->timeline);
+    discardLoad(session);
+    discardApply(session);
+    Sessions::removeRequested(session);
+    loadLocks.erase(session);
+    applyLocks.erase(session);
+    resetLocks.erase(session);
+    // The session was handed over with its add request: it ends here.
+    delete session;
+}
+
+void Controller::timelineChanged(const Timeline::Object* timeline) {
+    editorTrigger(timeline, ChangeReason::TimelineChanged);
+}
+
+void Controller::clipChanged(const Timeline::Clip* clip) {
+    editorTrigger(timelineOf(clip), ChangeReason::ClipChanged);
+}
+
+void Controller::selectionChanged(const Selection::Set<Timeline::Clip>* selection) {
+    editorTrigger(timelineOf(selection), ChangeReason::SelectionChanged);
+}
+
+void Controller::linkTimeline(const Object* session, const Timeline::Object* timeline) {
+    if (!timeline)
+        return;
+    auto& linked = editorsOfTimeline[timeline];
+    linked.push_back(session);
+    if (linked.size() != 1)
+        return;
+    const bool was = std::exchange(following_, true);
+    timelineObserve(timeline);
+    following_ = was;
+}
+
+void Controller::unlinkTimeline(const Object* session, const Timeline::Object* timeline) {
+    if (!timeline)
+        return;
+    const auto found = editorsOfTimeline.find(timeline);
+    if (found == editorsOfTimeline.end())
+        return;
+    found->second.remove(session);
+    if (!found->second.empty())
+        return;
+    editorsOfTimeline.erase(found);
+    if (timelineIsObserved(timeline)) {
+        const bool was = std::exchange(following_, true);
+        timelineForget(timeline);
+        following_ = was;
+    }
+}
+
+void Controller::editorTrigger(const Timeline::Object* timeline, ChangeReason reason) {
+    if (following_ || !timeline)
+        return;
+    const auto found = editorsOfTimeline.find(timeline);
+    if (found == editorsOfTimeline.end())
+        return;
+    // A worker's call may link or unlink sessions: walk a snapshot and skip
+    // those that left meanwhile.
+    const std::vector<const Object*> linked(found->second.begin(), found->second.end());
+    for (const Object* session : linked) {
+        const auto now = editorsOfTimeline.find(timeline);
+        if (now == editorsOfTimeline.end() ||
+            std::find(now->second.begin(), now->second.end(), session) == now->second.end())
+            continue;
+        if (isLocked(applyLocks, session))
+            continue;
+        Object edited(*session);
+        if (reason == ChangeReason::SelectionChanged)
+            edited.clips = timeline->selection ? timeline->selection->items : std::set<const Timeline::Clip*>{};
+        processPreChange(session, &edited, reason);
+        Sessions::doChange(session, &edited);
+        processPostChange(session, reason);
+    }
+}
+
+void Controller::processPreChange(const Object* session, Object* edited, ChangeReason reason) {
+    if (!isWired(session) || !isWired(edited))
+        return;
+    const bool applyWasScheduled = isApplyScheduled(session);
+    discardApply(session);
+    discardLoad(session);
+
+    // Clips that left the timeline may be gone: the worker never sees them.
+    std::set<const Timeline::Clip*> proposed;
+    const auto& onEditedTimeline = std::as_const(edited->timeline->clips);
+    for (const Timeline::Clip* clip : edited->clips)
+        if (onEditedTimeline.count(clip) != 0)
+            proposed.insert(clip);
+    session->worker->filterClips(proposed);
+    edited->clips = session->worker->canAccept(proposed) ? std::move(proposed) : std::set<const Timeline::Clip*>{};
+
+    if (!isLive(session))
+        return;
+    if (edited->enabled && edited->clips == session->clips)
+        return;
+    const bool userChoice = reason == ChangeReason::SelectionChanged || reason == ChangeReason::EditorChanged;
+    if (userChoice && applyWasScheduled) {
+        const auto& onTimeline = std::as_const(session->timeline->clips);
+        const bool present = std::all_of(session->clips.begin(), session->clips.end(),
+                                         [&](const Timeline::Clip* clip) { return onTimeline.count(clip) != 0; });
+        if (present)
+            locked(applyLocks, session, [session] { session->worker->onApply(); });
+    }
+    locked(resetLocks, session, [session] { session->worker->onReset(); });
+}
+
+void Controller::processPostChange(const Object* session, ChangeReason reason) {
+    if (!isWired(session) || !isLive(session) || isLocked(applyLocks, session))
+        return;
+    if (reason == ChangeReason::TimelineChanged || reason == ChangeReason::ClipChanged) {
+        scheduledLoads.insert(session);
+        loadScheduler.schedule();
+        return;
+    }
+    locked(loadLocks, session, [session] { session->worker->onLoad(); });
+}
+
+template <class Call>
+void Controller::locked(std::map<const Object*, bool>& locks, const Object* session, Call call) {
+    // Cleared by key: the call may remove the session and its entries.
+    struct Flag {
+        std::map<const Object*, bool>& locks;
+        const Object* session;
+        bool was;
+        ~Flag() {
+            const auto entry = locks.find(session);
+            if (entry != locks.end())
+                entry->second = was;
+        }
+    } flag{locks, session, std::exchange(locks[session], true)};
+    call();
+}
+
+bool Controller::isLocked(const std::map<const Object*, bool>& locks, const Object* session) {
+    const auto entry = locks.find(session);
+    return entry != locks.end() && entry->second;
+}
+
+}  // namespace Editor

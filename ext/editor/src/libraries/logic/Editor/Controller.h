@@ -1,0 +1,80 @@
+#pragma once
+
+#include <interface/Editor/Details/ObjectViewBase.h>
+#include <interface/Editor/Engine.h>
+#include <interface/Timeline/View.h>
+#include <util/Scheduler.h>
+
+#include <list>
+#include <map>
+#include <set>
+
+namespace Editor {
+
+// The owner of every editing session. It follows the clips and the clip
+// selection of each timeline a session edits, and decides when a session's
+// worker loads its controls from the model, writes them back and drops
+// what it shows: a selection (or a change the tool asks for) loads at once,
+// a model change on the next event-loop turn, and applies are coalesced
+// for 100 ms. A worker that writes the model during its apply is not
+// reloaded by its own change, and one that sets its controls during a load
+// or reset cannot schedule an apply. GUI thread only; the controller never
+// deletes a session.
+class Controller : public Details::ObjectViewBase, public Timeline::View, public Engine {
+public:
+    enum class ChangeReason { TimelineChanged, ClipChanged, SelectionChanged, EditorChanged };
+
+    Controller();
+    ~Controller() override;
+
+    bool isLoadScheduled(const Object* session) const override;
+    bool isApplyScheduled(const Object* session) const override;
+    void discardApply(const Object* session) override;
+    void discardLoad(const Object* session) override;
+    // Ignored for a disabled session or one without clips, and while its
+    // worker loads or resets.
+    void scheduleApply(const Object* session) override;
+    Timeline::View* agent(const Object* session) override;
+
+    // The scheduled calls: every session of the set, once.
+    void scheduledLoad();
+    void scheduledApply();
+
+protected:
+    // The owner's answers for sessions.
+    void addRequested(Object* session) override;
+    void changeRequested(Object* session, Object* edited) override;
+    void removeRequested(Object* session) override;
+
+    // The followed timelines, their clips and selections.
+    using Timeline::View::timelineChanged;
+    void timelineChanged(const Timeline::Object* timeline) override;
+    void clipChanged(const Timeline::Clip* clip) override;
+    void selectionChanged(const Selection::Set<Timeline::Clip>* selection) override;
+
+private:
+    void linkTimeline(const Object* session, const Timeline::Object* timeline);
+    void unlinkTimeline(const Object* session, const Timeline::Object* timeline);
+    void editorTrigger(const Timeline::Object* timeline, ChangeReason reason);
+    void processPreChange(const Object* session, Object* edited, ChangeReason reason);
+    void processPostChange(const Object* session, ChangeReason reason);
+    // Runs one worker call with the session's flag set; the flag is cleared
+    // however the call ends.
+    template <class Call>
+    void locked(std::map<const Object*, bool>& locks, const Object* session, Call call);
+    static bool isLocked(const std::map<const Object*, bool>& locks, const Object* session);
+
+    std::map<const Timeline::Object*, std::list<const Object*>> editorsOfTimeline;
+    std::set<const Object*> scheduledLoads;
+    std::set<const Object*> scheduledApplies;
+    std::map<const Object*, bool> loadLocks;
+    std::map<const Object*, bool> applyLocks;
+    std::map<const Object*, bool> resetLocks;
+    // Set while the agent starts or stops following a timeline: the hooks
+    // that run then are no changes of the model.
+    bool following_ = false;
+    Korvel::Util::Scheduler<Controller> loadScheduler{this, &Controller::scheduledLoad, 0};
+    Korvel::Util::Scheduler<Controller> applyScheduler{this, &Controller::scheduledApply, 100};
+};
+
+}  // namespace Editor

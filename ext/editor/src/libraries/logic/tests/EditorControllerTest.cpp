@@ -1,0 +1,311 @@
+// The editing-session controller over a real timeline controller: when a
+// session's worker loads, applies and resets as the selection and the
+// model change, and the flags that keep those calls from feeding back.
+#include "TimelineTestSupport.h"
+
+#include <logic/Editor/Controller.h>
+
+#include <interface/Editor/Engine.h>
+#include <interface/Editor/Object.h>
+#include <interface/Editor/WorkerView.h>
+#include <interface/Selection/Set.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace TimelineTests;
+using ClipSet = std::set<const Timeline::Clip*>;
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QTest::qWait(5);
+}
+
+// A tool that notes its calls and the clips it was given.
+class Worker : public Editor::WorkerView {
+public:
+    Worker() : PubSub::Agent("TestWorker") {}
+
+    void filterClips(ClipSet& clips) const override {
+        for (const Timeline::Clip* clip : clips)
+            seen.insert(clip);
+        if (filter)
+            filter(clips);
+    }
+    bool canAccept(const ClipSet& clips) const override { return accept ? accept(clips) : true; }
+    void onLoad() override { call("load", duringLoad); }
+    void onApply() override { call("apply", duringApply); }
+    void onReset() override { call("reset", duringReset); }
+
+    // A change request of the tool's own session.
+    void edit(const std::function<void(Editor::Object&)>& edit) {
+        auto chain = change(session());
+        edit(*chain);
+    }
+    void scheduleApply() { session()->engine->scheduleApply(session()); }
+    bool applyScheduled() const { return session()->engine->isApplyScheduled(session()); }
+    bool loadScheduled() const { return session()->engine->isLoadScheduled(session()); }
+    const ClipSet& clips() const { return session()->clips; }
+
+    std::function<void(ClipSet&)> filter;
+    std::function<bool(const ClipSet&)> accept;
+    std::function<void()> duringLoad, duringApply, duringReset;
+    std::vector<std::string> calls;
+    // The clips of each call, in call order.
+    std::vector<ClipSet> callClips;
+    mutable ClipSet seen;
+
+private:
+    void call(const char* name, const std::function<void()>& during) {
+        calls.push_back(name);
+        callClips.push_back(session()->clips);
+        if (during)
+            during();
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+class EditorControllerTest : public testing::Test {
+public:
+    EditorControllerTest() {
+        timeline = new Timeline::Object;
+        clips = place(*timeline, {mainClip('A', 0, 4000), mainClip('B', 4000, 3000), mainClip('C', 7000, 2000)});
+        requester.add(timeline);
+    }
+
+    const Timeline::Clip* clip(char id) const { return clips.at(id); }
+    void select(const ClipSet& selected) { requester.select(timeline->selection, selected); }
+    static void useTimeline(Worker& worker, const Timeline::Object* timeline) {
+        worker.edit([timeline](Editor::Object& session) { session.timeline = timeline; });
+    }
+    // A worker on the timeline with `selected` loaded.
+    void start(Worker& worker, const ClipSet& selected) {
+        useTimeline(worker, timeline);
+        select(selected);
+        ASSERT_EQ(worker.calls, Calls{"load"});
+        worker.calls.clear();
+        worker.callClips.clear();
+    }
+
+    Timeline::Controller timelines;
+    Editor::Controller editors;
+    Requester requester;
+    Timeline::Object* timeline = nullptr;
+    Clips clips;
+};
+
+TEST_F(EditorControllerTest, TheControllerOwnsTheSessionsOfItsWorkers) {
+    auto worker = std::make_unique<Worker>();
+    ASSERT_NE(worker->session(), nullptr);
+    EXPECT_EQ(worker->session()->engine, &editors);
+    EXPECT_EQ(worker->session()->worker, worker.get());
+    EXPECT_EQ(worker->session()->engine->agent(worker->session()), static_cast<Timeline::View*>(&editors));
+
+    // The removal on destruction drops what was scheduled for the session.
+    start(*worker, {clip('A')});
+    worker->scheduleApply();
+    requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 30; });
+    worker.reset();
+    spin(150);
+    select({clip('B')});
+}
+
+TEST(EditorControllerEndTest, AControllerThatGoesEndsTheSessionsItOwns) {
+    auto editors = std::make_unique<Editor::Controller>();
+    Worker worker;
+    ASSERT_NE(worker.session(), nullptr);
+    editors.reset();
+    EXPECT_EQ(worker.session(), nullptr) << "the view heard the removal";
+}
+
+TEST_F(EditorControllerTest, ASelectionLoadsTheAcceptedClipsAtOnce) {
+    Worker worker;
+    worker.filter = [this](ClipSet& c) { c.erase(clip('C')); };
+    start(worker, {clip('A'), clip('C')});
+    EXPECT_EQ(worker.clips(), ClipSet{clip('A')});
+
+    // The selection moves: the old clips reset, the new ones load.
+    select({clip('B')});
+    EXPECT_EQ(worker.calls, (Calls{"reset", "load"}));
+    EXPECT_EQ(worker.callClips.back(), ClipSet{clip('B')});
+}
+
+TEST_F(EditorControllerTest, ASessionWithoutTimelineOrJustGivenOneTakesNoClips) {
+    Worker worker;
+    select({clip('A')});
+    requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 30; });
+    spin(20);
+    EXPECT_TRUE(worker.calls.empty());
+    EXPECT_TRUE(worker.seen.empty()) << "no timeline: the clips are not even filtered";
+
+    useTimeline(worker, timeline);
+    spin(20);
+    EXPECT_TRUE(worker.calls.empty());
+    EXPECT_TRUE(worker.clips().empty()) << "the clips selected before are not taken over";
+    select({clip('A'), clip('B')});
+    EXPECT_EQ(worker.calls, Calls{"load"});
+}
+
+TEST_F(EditorControllerTest, SelectingTheClipsItEditsReloadsWithoutResetAndDropsTheApply) {
+    Worker worker;
+    worker.filter = [this](ClipSet& c) { c.erase(clip('C')); };
+    start(worker, {clip('A'), clip('C')});
+    worker.scheduleApply();
+    select({clip('A')});
+    EXPECT_EQ(worker.calls, Calls{"load"});
+    EXPECT_FALSE(worker.applyScheduled());
+    spin(150);
+    EXPECT_EQ(worker.calls, Calls{"load"});
+}
+
+TEST_F(EditorControllerTest, AModelChangeDropsTheApplyAndLoadsOnTheNextTurn) {
+    struct Row {
+        const char* name;
+        std::function<void(EditorControllerTest&)> change;
+    };
+    const std::vector<Row> rows{
+        {"clip", [](EditorControllerTest& t) { t.requester.changeClip(t.clip('A'), [](Timeline::Clip& c) { c.volume = 30; }); }},
+        {"timeline",
+         [](EditorControllerTest& t) {
+             t.requester.edit(t.timeline, [](Timeline::Object& w) { w.mutedTracks.insert(TrackTypes::MainAudio); });
+         }},
+    };
+    for (const Row& row : rows) {
+        Worker worker;
+        start(worker, {clip('A')});
+        worker.scheduleApply();
+        row.change(*this);
+        EXPECT_TRUE(worker.calls.empty()) << row.name;
+        EXPECT_FALSE(worker.applyScheduled()) << row.name;
+        EXPECT_TRUE(worker.loadScheduled()) << row.name;
+        spin(150);
+        EXPECT_EQ(worker.calls, Calls{"load"}) << row.name;
+        EXPECT_EQ(worker.clips(), ClipSet{clip('A')}) << row.name;
+        EXPECT_FALSE(worker.loadScheduled()) << row.name;
+    }
+}
+
+TEST_F(EditorControllerTest, AnApplyReloadsTheOtherSessionsButNotItself) {
+    Worker writer, other;
+    useTimeline(other, timeline);
+    start(writer, {clip('A')});
+    other.calls.clear();
+    writer.duringApply = [this] { requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 30; }); };
+    writer.scheduleApply();
+    spin(200);
+    EXPECT_EQ(writer.calls, Calls{"apply"});
+    EXPECT_FALSE(writer.loadScheduled());
+    EXPECT_EQ(other.calls, Calls{"load"});
+    EXPECT_EQ(clip('A')->volume, 30);
+}
+
+TEST_F(EditorControllerTest, LoadsAndResetsCannotScheduleAnApply) {
+    Worker worker;
+    worker.duringLoad = [&] { worker.scheduleApply(); };
+    worker.duringReset = [&] { worker.scheduleApply(); };
+    useTimeline(worker, timeline);
+    select({clip('A')});
+    EXPECT_FALSE(worker.applyScheduled());
+    select({clip('B')});
+    EXPECT_EQ(worker.calls, (Calls{"load", "reset", "load"}));
+    EXPECT_FALSE(worker.applyScheduled());
+    worker.scheduleApply();
+    EXPECT_TRUE(worker.applyScheduled()) << "outside the calls the tool schedules as usual";
+}
+
+TEST_F(EditorControllerTest, ASelectionTheWorkerRefusesEmptiesTheSession) {
+    Worker worker;
+    worker.accept = [](const ClipSet& c) { return c.size() == 1; };
+    start(worker, {clip('A')});
+    select({clip('A'), clip('B')});
+    EXPECT_EQ(worker.calls, Calls{"reset"});
+    EXPECT_TRUE(worker.clips().empty());
+    worker.scheduleApply();
+    EXPECT_FALSE(worker.applyScheduled());
+    spin(150);
+    EXPECT_EQ(worker.calls, Calls{"reset"});
+}
+
+TEST_F(EditorControllerTest, AppliesWithinOneHundredMillisecondsRunOnce) {
+    Worker worker;
+    start(worker, {clip('A')});
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 3; ++i) {
+        worker.scheduleApply();
+        spin(10);
+    }
+    while (worker.calls.empty() && timer.elapsed() < 1000)
+        QTest::qWait(1);
+    const qint64 elapsed = timer.elapsed();
+    spin(150);
+    EXPECT_EQ(worker.calls, Calls{"apply"});
+    EXPECT_GE(elapsed, 90) << "the apply waits for the interval after the first request";
+}
+
+TEST_F(EditorControllerTest, DisablingFlushesThePendingApplyThenResets) {
+    Worker worker, idle;
+    start(worker, {clip('A')});
+    worker.scheduleApply();
+    worker.edit([](Editor::Object& s) { s.enabled = false; });
+    EXPECT_EQ(worker.calls, (Calls{"apply", "reset"}));
+    EXPECT_EQ(worker.callClips.front(), ClipSet{clip('A')});
+    spin(150);
+    EXPECT_EQ(worker.calls, (Calls{"apply", "reset"})) << "nothing is loaded or applied once disabled";
+
+    useTimeline(idle, timeline);
+    idle.edit([](Editor::Object& s) { s.enabled = false; });
+    EXPECT_TRUE(idle.calls.empty()) << "a session without clips calls nothing";
+}
+
+TEST_F(EditorControllerTest, MovingTheSelectionFlushesTheApplyOntoTheClipsLeft) {
+    Worker worker;
+    start(worker, {clip('A')});
+    worker.scheduleApply();
+    select({clip('B')});
+    EXPECT_EQ(worker.calls, (Calls{"apply", "reset", "load"}));
+    EXPECT_EQ(worker.callClips, (std::vector<ClipSet>{{clip('A')}, {clip('A')}, {clip('B')}}));
+}
+
+TEST_F(EditorControllerTest, AThrowingCallLeavesNoFlagSet) {
+    Worker worker;
+    worker.duringLoad = [] { throw std::runtime_error("load failed"); };
+    useTimeline(worker, timeline);
+    select({clip('A')});
+    ASSERT_EQ(worker.calls, Calls{"load"});
+    worker.scheduleApply();
+    EXPECT_TRUE(worker.applyScheduled());
+}
+
+TEST_F(EditorControllerTest, ClipsThatLeftTheTimelineNeverReachTheWorker) {
+    Worker worker;
+    start(worker, {clip('A'), clip('B')});
+    worker.seen.clear();
+    const Timeline::Clip* removed = clip('A');
+    requester.edit(timeline, [&](Timeline::Object& w) { w.clips.erase(removed); });
+    spin(50);
+    EXPECT_EQ(worker.seen.count(removed), 0u);
+    EXPECT_EQ(worker.clips(), ClipSet{clip('B')});
+    // The selection loses the clip in the same change: the tool resets and
+    // loads the clip left.
+    ASSERT_FALSE(worker.calls.empty());
+    EXPECT_EQ(worker.calls.front(), "reset");
+    EXPECT_EQ(worker.calls.back(), "load");
+    EXPECT_EQ(worker.callClips.back(), ClipSet{clip('B')});
+}
+
+}  // namespace
