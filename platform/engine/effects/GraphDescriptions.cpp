@@ -107,9 +107,13 @@ std::string GraphDescription(const Proc::SettingsEffectErosion& settings, int, i
     return chain;
 }
 
-std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int, int) {
+std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height) {
     const double high = clamp(0.5 - 0.45 * clamp(settings.sensibility, 0, 1), 0.01, 1);
-    std::string edges = "edgedetect=mode=colormix:high=" + num(high) + ":low=" + num(high / 2);
+    // edgedetect writes past its buffers for pictures under five pixels a
+    // side (its blur is 5x5); such a picture has no edges to find.
+    std::string edges = width < 5 || height < 5
+                            ? std::string("lutrgb=r=0:g=0:b=0")
+                            : "edgedetect=mode=colormix:high=" + num(high) + ":low=" + num(high / 2);
     if (settings.type == Proc::SettingsEffectFindEdges::DARK_ON_LIGHT)
         edges += ",negate";
     const double blend = clamp(settings.blend, 0, 1);
