@@ -41,9 +41,18 @@ boost::intrusive_ptr<Korvel::Proc::IDataVideo> frameOf(const QImage& picture) {
     return frame->RetimedCopy(1000000, 40000);
 }
 
-}  // namespace
+// Previews are made at four times their size, so that effects whose sizes
+// go by the frame's (a one-pixel erosion, fine stripes) still show.
+constexpr int SCALE = 4;
 
-QImage PresetPreview::samplePicture() {
+QImage shrunk(const QImage& picture) {
+    return picture.scaled(PresetPreview::WIDTH, PresetPreview::HEIGHT, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+// The landscape at `SCALE` times the preview size.
+QImage largeSample() {
+    constexpr int WIDTH = PresetPreview::WIDTH * SCALE, HEIGHT = PresetPreview::HEIGHT * SCALE;
     QImage picture(WIDTH, HEIGHT, QImage::Format_ARGB32);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -76,24 +85,28 @@ QImage PresetPreview::samplePicture() {
     return picture;
 }
 
+}  // namespace
+
+QImage PresetPreview::samplePicture() { return shrunk(largeSample()); }
+
 QImage PresetPreview::video(const Object& preset) {
-    const QImage sample = samplePicture();
-    const SettingsRequester requester(&preset, Korvel::Conf::FrameInfo{WIDTH, HEIGHT, 1, 1});
+    const QImage sample = largeSample();
+    const SettingsRequester requester(&preset, Korvel::Conf::FrameInfo{WIDTH * SCALE, HEIGHT * SCALE, 1, 1});
     if (!requester.settings())
-        return sample;
+        return shrunk(sample);
     try {
         auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(
             requester.settings()->GetClassId(), requester.implementation());
         if (!effect)
-            return sample;
+            return shrunk(sample);
         effect->SetSettings(*requester.settings());
         auto frame = frameOf(sample);
         effect->Process(frame);
-        return Korvel::Util::ImageUtils::FrameToImage(*frame);
+        return shrunk(Korvel::Util::ImageUtils::FrameToImage(*frame));
     } catch (const std::exception& error) {
         LOG(WARNING) << "The preview of effect preset " << preset.tag
                      << " shows the picture unchanged: " << error.what();
-        return sample;
+        return shrunk(sample);
     }
 }
 

@@ -277,13 +277,15 @@ TEST(EffectRegistrator, SendsTheAudioPresetsWithoutCategories) {
     }
     const auto& echo = dynamic_cast<const Effect::AudioEcho&>(*audio.find("Echo")->object);
     ASSERT_EQ(echo.echos.size(), 2u);
-    EXPECT_EQ(std::make_pair<int, double>(echo.echos[0].delay, echo.echos[0].decay), std::make_pair(300, 0.5));
-    EXPECT_EQ(std::make_pair<int, double>(echo.echos[1].delay, echo.echos[1].decay), std::make_pair(600, 0.2));
+    EXPECT_EQ(echo.echos[0].delay, 300);
+    EXPECT_EQ(echo.echos[0].decay, 0.5);
+    EXPECT_EQ(echo.echos[1].delay, 600);
+    EXPECT_EQ(echo.echos[1].decay, 0.2);
     EXPECT_EQ(dynamic_cast<const Effect::AudioPitch&>(*audio.find("PitchVeryHigh")->object).pitch, 0.67);
     EXPECT_EQ(dynamic_cast<const Effect::AudioPitch&>(*audio.find("PitchVeryLow")->object).pitch, 1.5);
     const auto& radio = dynamic_cast<const Effect::AudioRadio&>(*audio.find("Radio")->object);
-    EXPECT_EQ(std::make_tuple<int, int, int, int>(radio.lBound, radio.rBound, radio.gainUp, radio.gainDown),
-              std::make_tuple(200, 8000, 20, 50));
+    const std::vector<int> bounds{radio.lBound, radio.rBound, radio.gainUp, radio.gainDown};
+    EXPECT_EQ(bounds, (std::vector<int>{200, 8000, 20, 50}));
     // Each audio preset its own picture.
     EXPECT_NE(*audio.find("Echo")->preview, *audio.find("Robot")->preview);
 }
@@ -308,9 +310,11 @@ TEST(EffectRegistrator, VideoPreviewsShowThePresetsEffect) {
         EXPECT_NEAR(out.blue(), 255 - in.blue(), 2);
     }
     // Every preset changes the sample but the vertical-video fix (nothing to
-    // fix in a full picture) and those drawing stock pictures, absent here.
+    // fix in a full picture), those drawing stock pictures, absent here, and
+    // the first lens flare, whose preset value the settings turn into none.
     for (const auto& [id, category] : videoCatalogue()) {
-        if (id == "FixVertVideo" || category == "category_flying_objects" || id.rfind("BokehBlur", 0) == 0)
+        if (id == "FixVertVideo" || id == "LensFlare1" || category == "category_flying_objects" ||
+            id.rfind("BokehBlur", 0) == 0)
             continue;
         EXPECT_NE(video.find(id)->preview->convertToFormat(QImage::Format_ARGB32), sample) << id;
     }

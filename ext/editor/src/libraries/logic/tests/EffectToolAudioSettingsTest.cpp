@@ -101,7 +101,7 @@ TEST(EffectToolAudioSettings, SettingsCarryTheEffectsValues) {
     Effect::Opacity opacity;
     opacity.opacity = 0.25;
     Effect::Transpose transpose;
-    transpose.angle = -90;
+    transpose.angle = 270;
     Effect::AudioEcho echo;
     echo.Add(300, 0.5);
     Effect::AudioPitch pitch;
