@@ -310,11 +310,9 @@ TEST(EffectRegistrator, VideoPreviewsShowThePresetsEffect) {
         EXPECT_NEAR(out.blue(), 255 - in.blue(), 2);
     }
     // Every preset changes the sample but the vertical-video fix (nothing to
-    // fix in a full picture), those drawing stock pictures, absent here, and
-    // the first lens flare, whose preset value the settings turn into none.
+    // fix in a full picture) and those drawing stock pictures, absent here.
     for (const auto& [id, category] : videoCatalogue()) {
-        if (id == "FixVertVideo" || id == "LensFlare1" || category == "category_flying_objects" ||
-            id.rfind("BokehBlur", 0) == 0)
+        if (id == "FixVertVideo" || category == "category_flying_objects" || id.rfind("BokehBlur", 0) == 0)
             continue;
         EXPECT_NE(video.find(id)->preview->convertToFormat(QImage::Format_ARGB32), sample) << id;
     }
