@@ -128,15 +128,15 @@ void Render(const Proc::SettingsEffectLensFlare& settings, const ConstBgraRows& 
             const Moment& at, Scratch&) {
     Copy(in, out);
     const int preset = settings.preset;
-    if (preset < 1 || preset > 5)
+    if (preset < 0 || preset > 5)
         return;
     // Each preset: where the light is (fractions of the frame) and its colour.
     struct Look {
         double x, y, b, g, r;
     };
-    static const Look looks[] = {{0.2, 0.2, 180, 230, 255}, {0.8, 0.15, 255, 220, 180}, {0.5, 0.1, 200, 255, 255},
-                                 {0.15, 0.7, 120, 180, 255}, {0.85, 0.8, 255, 160, 200}};
-    const Look& look = looks[preset - 1];
+    static const Look looks[] = {{0.3, 0.25, 230, 240, 255}, {0.2, 0.2, 180, 230, 255}, {0.8, 0.15, 255, 220, 180},
+                                 {0.5, 0.1, 200, 255, 255},  {0.15, 0.7, 120, 180, 255}, {0.85, 0.8, 255, 160, 200}};
+    const Look& look = looks[preset];
     const double drift = 0.02 * std::sin(at.Seconds());
     const double lx = (look.x + drift) * in.width, ly = look.y * in.height;
     const double cx = in.width / 2.0, cy = in.height / 2.0;

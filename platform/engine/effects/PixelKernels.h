@@ -14,17 +14,22 @@
     X(SettingsEffectColorMixExchange)    \
     X(SettingsEffectDiffuse)             \
     X(SettingsEffectFilmStrip)           \
+    X(SettingsEffectFixVertVideo)        \
     X(SettingsEffectFlyingObjects)       \
     X(SettingsEffectGlassMosaic)         \
     X(SettingsEffectHalfTone)            \
     X(SettingsEffectLensFlare)           \
     X(SettingsEffectLightLeaks)          \
+    X(SettingsEffectMagicEnhance)        \
+    X(SettingsEffectMask)                \
     X(SettingsEffectMirror)              \
     X(SettingsEffectOilPaint)            \
+    X(SettingsEffectOpacity)             \
     X(SettingsEffectPopArt)              \
     X(SettingsEffectPosterize)           \
     X(SettingsEffectRetroArtefacts)      \
     X(SettingsEffectStripes)             \
+    X(SettingsEffectSubFrame)            \
     X(SettingsEffectTiltShiftRMK)        \
     X(SettingsEffectTwirl)               \
     X(SettingsEffectVertigo)             \

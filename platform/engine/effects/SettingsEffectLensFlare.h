@@ -9,6 +9,7 @@ class SettingsEffectLensFlare : public SettingsOf<SettingsEffectLensFlare> {
 public:
     static constexpr const char* CLASS_ID = "SettingsEffectLensFlare";
 
+    // The flare's look, 0 to 5; any other value shows none.
     int preset = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/effects/TransformEffect.h"
 
 #include "engine/IDataVideo.h"
+#include "engine/effects/MatrixInverse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,28 +16,6 @@ namespace {
 bool isIdentity(const Proc::Matrix3x3& m) {
     return m.m11 == 1 && m.m12 == 0 && m.m13 == 0 && m.m21 == 0 && m.m22 == 1 && m.m23 == 0 && m.m31 == 0 &&
            m.m32 == 0 && m.m33 == 1;
-}
-
-// The inverse, or nothing for a matrix that flattens the picture.
-std::optional<Proc::Matrix3x3> inverseOf(const Proc::Matrix3x3& m) {
-    const double c11 = m.m22 * m.m33 - m.m23 * m.m32;
-    const double c12 = m.m23 * m.m31 - m.m21 * m.m33;
-    const double c13 = m.m21 * m.m32 - m.m22 * m.m31;
-    const double det = m.m11 * c11 + m.m12 * c12 + m.m13 * c13;
-    if (!std::isfinite(det) || std::abs(det) < 1e-12)
-        return std::nullopt;
-    const double k = 1.0 / det;
-    Proc::Matrix3x3 inverse;
-    inverse.m11 = c11 * k;
-    inverse.m12 = (m.m13 * m.m32 - m.m12 * m.m33) * k;
-    inverse.m13 = (m.m12 * m.m23 - m.m13 * m.m22) * k;
-    inverse.m21 = c12 * k;
-    inverse.m22 = (m.m11 * m.m33 - m.m13 * m.m31) * k;
-    inverse.m23 = (m.m13 * m.m21 - m.m11 * m.m23) * k;
-    inverse.m31 = c13 * k;
-    inverse.m32 = (m.m12 * m.m31 - m.m11 * m.m32) * k;
-    inverse.m33 = (m.m11 * m.m22 - m.m12 * m.m21) * k;
-    return inverse;
 }
 
 // Draws `source` into `target` (same size) through the inverse matrix:
@@ -109,7 +88,7 @@ void TransformEffect::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) {
     const boost::intrusive_ptr<Proc::IDataVideo> bgra = ToBgra(frame, false, pool_, converter_);
     const AVFrame& source = FrameOf(*bgra);
     FramePtr target = pool_.Get(source.width, source.height, source.sample_aspect_ratio);
-    drawThrough(source, *target, inverseOf(matrix), opacity);
+    drawThrough(source, *target, InverseOf(matrix), opacity);
     frame = WrapLike(std::move(target), *bgra);
 }
 

@@ -15,6 +15,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/GraphDescriptions.cpp
   effects/GraphEffect.cpp
   effects/LightKernels.cpp
+  effects/MatrixInverse.cpp
   effects/PaintKernels.cpp
   effects/PixelEffect.cpp
   effects/Reorient.cpp
@@ -26,6 +27,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/StreamOneFrameVideo.cpp
   effects/TimeToProgress.cpp
   effects/ToneKernels.cpp
+  effects/ToolKernels.cpp
   effects/TransformEffect.cpp
   effects/VideoFrames.cpp
   effects/VolumeEnvelope.cpp
@@ -45,4 +47,5 @@ list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/StabilizerTest.cpp
   effects/tests/StreamOneFrameVideoTest.cpp
   effects/tests/TimeToProgressTest.cpp
+  effects/tests/ToolKernelsTest.cpp
   effects/tests/TransformTest.cpp)

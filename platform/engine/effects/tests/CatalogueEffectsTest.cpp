@@ -547,4 +547,17 @@ TEST(CatalogueEffectRangeTest, RefusesSettingsOfAnotherEffect) {
     EXPECT_THROW(effect->SetSettings(P::SettingsEffectMirror()), P::FilterException);
 }
 
+// Each of the six flares (0 to 5, as the settings factory maps the
+// catalogue's presets) shines; values outside leave the picture alone.
+TEST(CatalogueEffectRangeTest, EveryLensFlarePresetShinesAndNoOtherValue) {
+    for (int preset = -1; preset <= 6; ++preset) {
+        P::SettingsEffectLensFlare settings;
+        settings.preset = preset;
+        auto frame = patternFrame();
+        makeEffect(settings)->Process(frame);
+        const bool shines = preset >= 0 && preset <= 5;
+        EXPECT_EQ(PixelsOf(frame) != PixelsOf(patternFrame()), shines) << preset;
+    }
+}
+
 }  // namespace

@@ -9,13 +9,10 @@
 #include "interface/Effect/AudioRadio.h"
 #include "interface/Effect/AudioReverberation.h"
 #include "interface/Effect/AudioRobot.h"
-#include "interface/Effect/BuildFromEffect.h"
-#include "interface/Effect/Id.h"
 
 #include <glog/logging.h>
 
 #include <cmath>
-#include <type_traits>
 
 namespace Effect::Build {
 
@@ -134,26 +131,6 @@ Korvel::Proc::SettingsAudioNoiseSuppress settingsFor(const AudioNoiseSuppress& e
     Korvel::Proc::SettingsAudioNoiseSuppress settings;
     settings.level = static_cast<int>(effect.levelPercent * -0.6 + 0.5);
     return settings;
-}
-
-namespace {
-
-// A row whose builder casts the effect to E and runs settingsFor on it.
-template <class E>
-BuiltSettings row(const Object& effect, const Korvel::Conf::FrameInfo&) {
-    const char* implementation =
-        std::is_same_v<E, AudioNoiseSuppress> ? Korvel::Proc::ImplNames::SPEEX : Korvel::Proc::ImplNames::FFMPEG;
-    return from<E>(effect, implementation, [](const E& typed) { return settingsFor(typed); });
-}
-
-}  // namespace
-
-std::vector<SettingsRow> audioSettingsRows() {
-    return {{Id::AudioEqualizer, &row<AudioEqualizer>}, {Id::Radio, &row<AudioRadio>},
-            {Id::Echo, &row<AudioEcho>},               {Id::Reverberation, &row<AudioReverberation>},
-            {Id::Muffle, &row<AudioMuffle>},           {Id::Phone, &row<AudioPhone>},
-            {Id::Pitch, &row<AudioPitch>},             {Id::Robot, &row<AudioRobot>},
-            {Id::NoiseSuppress, &row<AudioNoiseSuppress>}};
 }
 
 }  // namespace Effect::Build

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <interface/Effect/BuiltSettings.h>
-
 #include <engine/effects/SettingsAudioEcho.h>
 #include <engine/effects/SettingsAudioEqualizer.h>
 #include <engine/effects/SettingsAudioNoiseSuppress.h>
@@ -9,8 +7,6 @@
 #include <engine/effects/SettingsAudioRadio.h>
 #include <engine/effects/SettingsAudioReverberation.h>
 #include <engine/effects/SettingsAudioRobot.h>
-
-#include <vector>
 
 namespace Effect {
 class AudioEcho;
@@ -41,8 +37,5 @@ Korvel::Proc::SettingsAudioNoiseSuppress settingsFor(const AudioNoiseSuppress& e
 // frequency in hertz; a frequency of 0 or less is refused with a warning
 // and taken as 1 Hz, below every band.
 int octaveOf(int frequency);
-
-// The rows of the nine audio effects for the settings factory.
-std::vector<SettingsRow> audioSettingsRows();
 
 }  // namespace Effect::Build

@@ -1,14 +1,12 @@
 #include "interface/Effect/ToolSettingsBuilders.h"
 
 #include "interface/Effect/AutoEnhance.h"
-#include "interface/Effect/BuildFromEffect.h"
 #include "interface/Effect/ChromaKey.h"
 #include "interface/Effect/Crop.h"
 #include "interface/Effect/Cutaway.h"
 #include "interface/Effect/FixVertVideo.h"
 #include "interface/Effect/FrameConceal.h"
 #include "interface/Effect/FrameHighlight.h"
-#include "interface/Effect/Id.h"
 #include "interface/Effect/ManualEnhance.h"
 #include "interface/Effect/MaskConceal.h"
 #include "interface/Effect/MaskHighlight.h"
@@ -19,7 +17,6 @@
 #include "interface/Effect/Transpose.h"
 
 #include <deque>
-#include <type_traits>
 
 namespace Effect::Build {
 
@@ -159,38 +156,6 @@ SettingsEffectMask settingsFor(const MaskHighlight& effect) {
     settings.outlineWidth = 0.04;
     setMaskColours(settings);
     return settings;
-}
-
-namespace {
-
-template <class E>
-BuiltSettings row(const Object& effect, const Korvel::Conf::FrameInfo&) {
-    const char* implementation = std::is_same_v<E, AutoEnhance> || std::is_same_v<E, ManualEnhance>
-                                     ? Korvel::Proc::ImplNames::DEFAULT
-                                     : Korvel::Proc::ImplNames::OGL;
-    return from<E>(effect, implementation, [](const E& typed) { return settingsFor(typed); });
-}
-
-BuiltSettings fixVertVideoRow(const Object& effect, const Korvel::Conf::FrameInfo& frameInfo) {
-    return from<FixVertVideo>(effect, Korvel::Proc::ImplNames::OGL,
-                              [&](const FixVertVideo& typed) { return settingsFor(typed, frameInfo); });
-}
-
-}  // namespace
-
-std::vector<SettingsRow> toolVideoSettingsRows() {
-    return {{Id::AutoEnhance, &row<AutoEnhance>},
-            {Id::ManualEnhance, &row<ManualEnhance>},
-            {Id::PictureInPicture, &row<PictureInPicture>},
-            {Id::Cutaway, &row<Cutaway>},
-            {Id::SideBySide, &row<SideBySide>},
-            {Id::ChromaKey, &row<ChromaKey>},
-            {Id::Opacity, &row<Opacity>},
-            {Id::Crop, &row<Crop>},
-            {Id::Transpose, &row<Transpose>},
-            {Id::FixVertVideo, &fixVertVideoRow},
-            {Id::MaskConceal, &row<MaskConceal>},
-            {Id::MaskHighlight, &row<MaskHighlight>}};
 }
 
 }  // namespace Effect::Build

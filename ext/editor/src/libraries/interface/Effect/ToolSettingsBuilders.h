@@ -1,7 +1,6 @@
 #pragma once
 
-#include <interface/Effect/BuiltSettings.h>
-
+#include <engine/FrameInfo.h>
 #include <engine/effects/SettingsEffectChromakey.h>
 #include <engine/effects/SettingsEffectFixVertVideo.h>
 #include <engine/effects/SettingsEffectMagicEnhance.h>
@@ -10,8 +9,6 @@
 #include <engine/effects/SettingsEffectSubFrame.h>
 #include <engine/effects/SettingsEffectTransform.h>
 #include <engine/effects/SettingsEffectTranspose.h>
-
-#include <vector>
 
 namespace Effect {
 class AutoEnhance;
@@ -50,8 +47,5 @@ Korvel::Proc::SettingsEffectMask settingsFor(const MaskHighlight& effect);
 int quarterTurns(int angle);
 // The rotation settings for `angle` degrees clockwise, any integer.
 Korvel::Proc::SettingsEffectTranspose rotationSettings(int angle);
-
-// The rows of the twelve tool video effects for the settings factory.
-std::vector<SettingsRow> toolVideoSettingsRows();
 
 }  // namespace Effect::Build

@@ -8,8 +8,6 @@
 #include <interface/Effect/AudioReverberation.h>
 #include <interface/Effect/AudioRobot.h>
 #include <interface/Effect/AudioSettingsBuilders.h>
-#include <interface/Effect/Id.h>
-#include <interface/Effect/Sharpen.h>
 
 #include <gtest/gtest.h>
 
@@ -165,38 +163,6 @@ TEST(AudioSettingsBuildersTest, NoiseSuppressionLevelIsTruncatedDecibels) {
         effect.levelPercent = percent;
         EXPECT_EQ(Build::settingsFor(effect).level, level) << percent << "%";
     }
-}
-
-TEST(AudioSettingsBuildersTest, RowsDispatchByTypeAndRefuseAnotherClass) {
-    const auto rows = Build::audioSettingsRows();
-    ASSERT_EQ(rows.size(), 9u);
-    const std::map<std::string, std::pair<std::string, std::string>> expected{
-        {Id::AudioEqualizer, {"SettingsAudioEqualizer", "FFMPEG"}},
-        {Id::Radio, {"SettingsAudioRadio", "FFMPEG"}},
-        {Id::Echo, {"SettingsAudioEcho", "FFMPEG"}},
-        {Id::Reverberation, {"SettingsAudioReverberation", "FFMPEG"}},
-        {Id::Muffle, {"SettingsAudioEqualizer", "FFMPEG"}},
-        {Id::Phone, {"SettingsAudioEqualizer", "FFMPEG"}},
-        {Id::Pitch, {"SettingsAudioPitch", "FFMPEG"}},
-        {Id::Robot, {"SettingsAudioRobot", "FFMPEG"}},
-        {Id::NoiseSuppress, {"SettingsAudioNoiseSuppress", "SPEEX"}}};
-    const std::map<std::string, const Object*> effects{
-        {Id::AudioEqualizer, new AudioEqualizer}, {Id::Radio, new AudioRadio},
-        {Id::Echo, new AudioEcho},                {Id::Reverberation, new AudioReverberation},
-        {Id::Muffle, new AudioMuffle},            {Id::Phone, new AudioPhone},
-        {Id::Pitch, new AudioPitch},              {Id::Robot, new AudioRobot},
-        {Id::NoiseSuppress, new AudioNoiseSuppress}};
-    const Sharpen other;
-    for (const auto& row : rows) {
-        ASSERT_EQ(expected.count(row.id), 1u) << row.id;
-        const auto built = row.build(*effects.at(row.id), {});
-        ASSERT_TRUE(built.settings) << row.id;
-        EXPECT_STREQ(built.settings->GetClassId(), expected.at(row.id).first.c_str());
-        EXPECT_EQ(built.implementation, expected.at(row.id).second);
-        EXPECT_FALSE(row.build(other, {}).settings) << row.id;
-    }
-    for (const auto& [id, effect] : effects)
-        delete effect;
 }
 
 }  // namespace

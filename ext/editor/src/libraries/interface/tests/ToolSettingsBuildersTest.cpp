@@ -5,13 +5,11 @@
 #include <interface/Effect/FixVertVideo.h>
 #include <interface/Effect/FrameConceal.h>
 #include <interface/Effect/FrameHighlight.h>
-#include <interface/Effect/Id.h>
 #include <interface/Effect/ManualEnhance.h>
 #include <interface/Effect/MaskConceal.h>
 #include <interface/Effect/MaskHighlight.h>
 #include <interface/Effect/Opacity.h>
 #include <interface/Effect/PictureInPicture.h>
-#include <interface/Effect/Sharpen.h>
 #include <interface/Effect/SideBySide.h>
 #include <interface/Effect/ToolSettingsBuilders.h>
 #include <interface/Effect/Transpose.h>
@@ -19,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -215,42 +212,6 @@ TEST(ToolSettingsBuildersTest, MasksCarryTheirFramesAndKinds) {
     EXPECT_EQ(shown.background[3], 1.0f);
     EXPECT_EQ(shown.frameColour[0], 1.0f);
     EXPECT_TRUE(Build::settingsFor(MaskConceal()).frames.empty());
-}
-
-TEST(ToolSettingsBuildersTest, RowsDispatchByTypeAndRefuseAnotherClass) {
-    struct Expected {
-        std::shared_ptr<const Object> effect;
-        const char* classId;
-        const char* implementation;
-    };
-    const std::map<std::string, Expected> expected{
-        {Id::AutoEnhance, {std::make_shared<AutoEnhance>(), "SettingsEffectMagicEnhance", "DEFAULT"}},
-        {Id::ManualEnhance, {std::make_shared<ManualEnhance>(), "SettingsEffectMagicEnhance", "DEFAULT"}},
-        {Id::PictureInPicture, {std::make_shared<PictureInPicture>(), "SettingsEffectTransform", "OGL"}},
-        {Id::Cutaway, {std::make_shared<Cutaway>(), "SettingsEffectSubFrame", "OGL"}},
-        {Id::SideBySide, {std::make_shared<SideBySide>(), "SettingsEffectSubFrame", "OGL"}},
-        {Id::ChromaKey, {std::make_shared<ChromaKey>(), "SettingsEffectChromakey", "OGL"}},
-        {Id::Opacity, {std::make_shared<Opacity>(), "SettingsEffectOpacity", "OGL"}},
-        {Id::Crop, {std::make_shared<Crop>(), "SettingsEffectTransform", "OGL"}},
-        {Id::Transpose, {std::make_shared<Transpose>(), "SettingsEffectTranspose", "OGL"}},
-        {Id::FixVertVideo, {std::make_shared<FixVertVideo>(), "SettingsEffectFixVertVideo", "OGL"}},
-        {Id::MaskConceal, {std::make_shared<MaskConceal>(), "SettingsEffectMask", "OGL"}},
-        {Id::MaskHighlight, {std::make_shared<MaskHighlight>(), "SettingsEffectMask", "OGL"}}};
-    const auto rows = Build::toolVideoSettingsRows();
-    ASSERT_EQ(rows.size(), 12u);
-    Korvel::Conf::FrameInfo frame;
-    frame.width = 640;
-    const Sharpen other;
-    for (const auto& row : rows) {
-        ASSERT_EQ(expected.count(row.id), 1u) << row.id;
-        const auto built = row.build(*expected.at(row.id).effect, frame);
-        ASSERT_TRUE(built.settings) << row.id;
-        EXPECT_STREQ(built.settings->GetClassId(), expected.at(row.id).classId);
-        EXPECT_EQ(built.implementation, expected.at(row.id).implementation);
-        EXPECT_FALSE(row.build(other, frame).settings) << row.id;
-    }
-    const auto fix = Build::toolVideoSettingsRows()[9].build(FixVertVideo(), frame);
-    EXPECT_EQ(static_cast<const Korvel::Proc::SettingsEffectFixVertVideo&>(*fix.settings).frameInfo.width, 640u);
 }
 
 }  // namespace

@@ -72,4 +72,10 @@ SettingsBuilders::Make from(Fill fill) {
     };
 }
 
+// Settings made whole from an effect of kind K by `build(kind)`.
+template <class K, class S>
+SettingsBuilders::Make built(S (*build)(const K&)) {
+    return from<K, S>([build](const K& kind, S& settings) { settings = build(kind); });
+}
+
 }  // namespace Effect

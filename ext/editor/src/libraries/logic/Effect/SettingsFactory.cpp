@@ -1,7 +1,9 @@
 #include "logic/Effect/SettingsFactory.h"
 
+#include "logic/Effect/AudioSettings.h"
 #include "logic/Effect/CatalogueVideoSettings.h"
 #include "logic/Effect/SettingsBuilders.h"
+#include "logic/Effect/ToolVideoSettings.h"
 
 #include <typeinfo>
 
@@ -14,6 +16,8 @@ std::unique_ptr<const SettingsBuilders> allBuilders(const QString& flyingObjects
                                                     const QString& blurMasksFolder) {
     auto builders = std::make_unique<SettingsBuilders>();
     AddCatalogueVideoSettings(*builders, flyingObjectsFolder, blurMasksFolder);
+    AddToolVideoSettings(*builders);
+    AddAudioSettings(*builders);
     return builders;
 }
 
