@@ -64,7 +64,7 @@ void Render(const Proc::SettingsEffectOilPaint& settings, const ConstBgraRows& i
             const Moment&, Scratch&) {
     // Each pixel takes the mean colour of the most common of 16 brightness
     // bands round it.
-    const int r = Clamp(static_cast<int>(std::lround(settings.radius * in.height / 1080.0)), 1, 16);
+    const int r = static_cast<int>(std::lround(Clamp(double(settings.radius) * in.height / 1080.0, 1.0, 16.0)));
     constexpr int BANDS = 16;
     for (int y = 0; y < in.height; ++y) {
         int count[BANDS] = {};

@@ -10,7 +10,7 @@ class SettingsEffectFilmStrip : public SettingsOf<SettingsEffectFilmStrip> {
 public:
     static constexpr const char* CLASS_ID = "SettingsEffectFilmStrip";
 
-    enum Type { SIDES = 1, TOP_AND_BOTTOM = 2, SLIDE = 3 };
+    enum Type : int { SIDES = 1, TOP_AND_BOTTOM = 2, SLIDE = 3 };
 
     void SetType(Type value) { type = value; }
 

@@ -11,7 +11,7 @@ class SettingsEffectFindEdges : public SettingsOf<SettingsEffectFindEdges> {
 public:
     static constexpr const char* CLASS_ID = "SettingsEffectFindEdges";
 
-    enum Type { LIGHT_ON_DARK = 0, DARK_ON_LIGHT = 1 };
+    enum Type : int { LIGHT_ON_DARK = 0, DARK_ON_LIGHT = 1 };
 
     void SetParams(Type typeValue, double blendValue, double sensibilityValue) {
         type = typeValue;
