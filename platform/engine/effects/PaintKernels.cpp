@@ -16,6 +16,16 @@ using namespace Pixels;
 
 namespace {
 
+// Adds, or takes, `n` numbers of `row` to those of `sum`.
+void addTo(std::uint32_t* __restrict sum, const std::uint32_t* __restrict row, int n) {
+    for (int i = 0; i < n; ++i)
+        sum[i] += row[i];
+}
+void takeFrom(std::uint32_t* __restrict sum, const std::uint32_t* __restrict row, int n) {
+    for (int i = 0; i < n; ++i)
+        sum[i] -= row[i];
+}
+
 // A box blur of `in` over `radius` pixels each way into scratch.pixels
 // (rows of width * 4 bytes).
 void boxBlur(const ConstBgraRows& in, int radius, Scratch& scratch) {
@@ -27,36 +37,34 @@ void boxBlur(const ConstBgraRows& in, int radius, Scratch& scratch) {
     for (int y = 0; y < h; ++y) {
         std::uint32_t sum[4] = {0, 0, 0, 0};
         const std::uint8_t* row = At(in, 0, y);
-        auto add = [&](int x, int sign) {
-            const std::uint8_t* p = row + Clamp(x, 0, w - 1) * 4;
-            for (int c = 0; c < 4; ++c)
-                sum[c] += sign * p[c];
-        };
+        auto pixel = [&](int x) { return row + Clamp(x, 0, w - 1) * 4; };
         for (int x = -radius; x <= radius; ++x)
-            add(x, 1);
+            for (int c = 0; c < 4; ++c)
+                sum[c] += pixel(x)[c];
         std::uint32_t* target = across + static_cast<std::size_t>(y) * w * 4;
         for (int x = 0; x < w; ++x) {
             std::memcpy(target + x * 4, sum, sizeof sum);
-            add(x + radius + 1, 1);
-            add(x - radius, -1);
+            const std::uint8_t* entering = pixel(x + radius + 1);
+            const std::uint8_t* leaving = pixel(x - radius);
+            for (int c = 0; c < 4; ++c)
+                sum[c] += entering[c] - leaving[c];
         }
     }
     const std::uint32_t area = static_cast<std::uint32_t>(2 * radius + 1) * (2 * radius + 1);
+    // Rounded division by the area through multiplying: exact for areas
+    // below 2^20 and sums up to 256 times the area.
+    const std::uint64_t reciprocal = (std::uint64_t{1} << 48) / area + 1;
     std::uint32_t* sum = across + static_cast<std::size_t>(w) * h * 4;
     std::fill(sum, sum + static_cast<std::size_t>(w) * 4, 0u);
-    auto addRow = [&](int y, int sign) {
-        const std::uint32_t* row = across + static_cast<std::size_t>(Clamp(y, 0, h - 1)) * w * 4;
-        for (int i = 0; i < w * 4; ++i)
-            sum[i] += sign * row[i];
-    };
+    auto rowOf = [&](int y) { return across + static_cast<std::size_t>(Clamp(y, 0, h - 1)) * w * 4; };
     for (int y = -radius; y <= radius; ++y)
-        addRow(y, 1);
+        addTo(sum, rowOf(y), w * 4);
     for (int y = 0; y < h; ++y) {
         std::uint8_t* target = scratch.pixels.data() + static_cast<std::size_t>(y) * w * 4;
         for (int i = 0; i < w * 4; ++i)
-            target[i] = static_cast<std::uint8_t>((sum[i] + area / 2) / area);
-        addRow(y + radius + 1, 1);
-        addRow(y - radius, -1);
+            target[i] = static_cast<std::uint8_t>((sum[i] + area / 2) * reciprocal >> 48);
+        addTo(sum, rowOf(y + radius + 1), w * 4);
+        takeFrom(sum, rowOf(y - radius), w * 4);
     }
 }
 
@@ -258,20 +266,25 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
             if (norm > 0)
                 this->a /= norm, this->b /= norm, this->c /= norm;
         }
-        double Side(double fx, double fy) const { return a * fx + b * fy + c; }
     };
     const Line upperLine(settings.upperA, settings.upperB, settings.upperC);
     const Line lowerLine(settings.lowerA, settings.lowerB, settings.lowerC);
+    // The lines' terms in x, per column.
+    std::vector<double> upperX(in.width), lowerX(in.width);
+    for (int x = 0; x < in.width; ++x) {
+        const double fx = (x + 0.5) / in.width;
+        upperX[x] = upperLine.a * fx, lowerX[x] = lowerLine.a * fx;
+    }
     for (int y = 0; y < in.height; ++y) {
         const double fy = (y + 0.5) / in.height;
+        const double upperY = upperLine.b * fy, lowerY = lowerLine.b * fy;
         const std::uint8_t* blurred = scratch.pixels.data() + static_cast<std::size_t>(y) * in.width * 4;
         std::uint8_t* t = At(out, 0, y);
         const std::uint8_t* p = At(in, 0, y);
         for (int x = 0; x < in.width; ++x, t += 4, p += 4, blurred += 4) {
-            const double fx = (x + 0.5) / in.width;
             // Sharp between the lines, blurred more the farther beyond them.
-            const double upper = upperLine.Side(fx, fy);
-            const double lower = lowerLine.Side(fx, fy);
+            const double upper = upperX[x] + upperY + upperLine.c;
+            const double lower = lowerX[x] + lowerY + lowerLine.c;
             const bool between = (upper < 0) != (lower < 0);
             const double amount = between ? 0 : Clamp(std::min(std::abs(upper), std::abs(lower)) / 0.15, 0.0, 1.0);
             double colour[3];
