@@ -226,26 +226,62 @@ void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows&
     const int last = std::max({lineOf(0, 0), lineOf(in.width - 1, 0), lineOf(0, in.height - 1),
                                lineOf(in.width - 1, in.height - 1)});
     std::vector<double> steps(static_cast<std::size_t>(last - first + 1) * length * 2);
+    // Where no step lies just below a whole number, floor(x + step) is
+    // x + floor(step) for every pixel: such lines keep whole offsets.
+    std::vector<int> offsets(steps.size());
+    std::vector<char> whole(static_cast<std::size_t>(last - first + 1));
+    // And the offsets in bytes, for pixels that no stroke takes outside.
+    std::vector<std::ptrdiff_t> jumps(static_cast<std::size_t>(last - first + 1) * length);
+    const int margin = length + 1;
     for (int line = first; line <= last; ++line) {
         const double jitter = (Unit(static_cast<std::uint32_t>(line)) - 0.5) * length * rough;
-        double* step = &steps[static_cast<std::size_t>(line - first) * length * 2];
+        const std::size_t at = static_cast<std::size_t>(line - first) * length * 2;
+        bool exact = true;
         for (int i = 0; i < length; ++i) {
             const double along = i - length / 2.0 + jitter;
-            step[i * 2] = dx * along;
-            step[i * 2 + 1] = dy * along;
+            steps[at + i * 2] = dx * along;
+            steps[at + i * 2 + 1] = dy * along;
         }
+        for (std::size_t k = at; k < at + length * 2; ++k) {
+            offsets[k] = Floor(steps[k]);
+            const double fraction = steps[k] - offsets[k];
+            exact = exact && (fraction == 0 || fraction < 1 - 1e-9);
+        }
+        whole[line - first] = exact;
+        for (int i = 0; i < length; ++i)
+            jumps[static_cast<std::size_t>(line - first) * length + i] =
+                offsets[at + i * 2 + 1] * in.stride + offsets[at + i * 2] * 4;
     }
+    // Division of a sum by the length through multiplying, exact for sums
+    // this small.
+    const std::uint64_t reciprocal = (std::uint64_t{1} << 32) / length + 1;
     ForEach(in, out, [&](int x, int y, const std::uint8_t* p, std::uint8_t* t) {
-        const double* step = &steps[static_cast<std::size_t>(lineOf(x, y) - first) * length * 2];
-        int sum[3] = {0, 0, 0};
-        for (int i = 0; i < length; ++i) {
-            const int sx = Clamp(Floor(x + step[i * 2]), 0, in.width - 1);
-            const int sy = Clamp(Floor(y + step[i * 2 + 1]), 0, in.height - 1);
-            const std::uint8_t* q = At(in, sx, sy);
-            sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+        const int line = lineOf(x, y) - first;
+        const std::size_t at = static_cast<std::size_t>(line) * length * 2;
+        std::uint64_t sum[3] = {0, 0, 0};
+        if (whole[line] && x >= margin && y >= margin && x < in.width - margin && y < in.height - margin) {
+            const std::ptrdiff_t* jump = &jumps[static_cast<std::size_t>(line) * length];
+            for (int i = 0; i < length; ++i) {
+                const std::uint8_t* q = p + jump[i];
+                sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+            }
+        } else if (whole[line]) {
+            const int* offset = &offsets[at];
+            for (int i = 0; i < length; ++i) {
+                const std::uint8_t* q = At(in, Clamp(x + offset[i * 2], 0, in.width - 1),
+                                           Clamp(y + offset[i * 2 + 1], 0, in.height - 1));
+                sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+            }
+        } else {
+            const double* step = &steps[at];
+            for (int i = 0; i < length; ++i) {
+                const std::uint8_t* q = At(in, Clamp(Floor(x + step[i * 2]), 0, in.width - 1),
+                                           Clamp(Floor(y + step[i * 2 + 1]), 0, in.height - 1));
+                sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+            }
         }
         for (int ch = 0; ch < 3; ++ch)
-            t[ch] = static_cast<std::uint8_t>(sum[ch] / length);
+            t[ch] = static_cast<std::uint8_t>(sum[ch] * reciprocal >> 32);
         if (settings.pType == 1)
             t[0] = t[1] = t[2] = static_cast<std::uint8_t>(std::min(255, Luma(t) + 40));
         t[3] = p[3];
