@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 // Small helpers that the pixel kernels share.
 namespace Korvel::FF::Pixels {
@@ -39,10 +40,17 @@ inline std::uint32_t Hash(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c 
 // A hash as a number from 0 to 1.
 inline double Unit(std::uint32_t a, std::uint32_t b = 0, std::uint32_t c = 0) { return Hash(a, b, c) / 4294967296.0; }
 
+// std::floor as an int without a library call; exact in int range (values
+// beyond it, and NaN, give the lowest int).
+inline int Floor(double value) {
+    const int truncated = static_cast<int>(value);
+    return truncated - (value < truncated && truncated != std::numeric_limits<int>::min());
+}
+
 // Copies the pixel of `in` nearest to (x, y), clamped to the picture.
 inline void Sample(const ConstBgraRows& in, double x, double y, std::uint8_t* target) {
-    const int sx = Clamp(static_cast<int>(std::floor(x)), 0, in.width - 1);
-    const int sy = Clamp(static_cast<int>(std::floor(y)), 0, in.height - 1);
+    const int sx = Clamp(Floor(x), 0, in.width - 1);
+    const int sy = Clamp(Floor(y), 0, in.height - 1);
     std::memcpy(target, At(in, sx, sy), 4);
 }
 

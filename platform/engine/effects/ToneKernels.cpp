@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace Korvel::FF {
 
@@ -177,27 +178,48 @@ void Render(const Proc::SettingsEffectPopArt& settings, const ConstBgraRows& in,
     const Table levels = posterized(settings.levels);
     const double saturation = Clamp(settings.saturation, 0.0, 1.0);
     const double contrast = Clamp(settings.contrast, 0.0, 1.0);
+    // Per column its tile and the column of the picture it shows.
+    std::vector<int> tileOf(in.width), sourceOf(in.width);
+    for (int x = 0; x < in.width; ++x) {
+        tileOf[x] = x * tiles / in.width;
+        sourceOf[x] = Clamp(x * tiles - tileOf[x] * in.width, 0, in.width - 1);
+    }
+    // Per tile of the current row of tiles, the colour that each brightness
+    // turns into.
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(tiles) * 256 * 3);
+    int coloursRow = -1;
     for (int y = 0; y < in.height; ++y) {
         const int row = y * tiles / in.height;
         const double sy = (y * tiles - row * in.height) + 0.5;
-        for (int x = 0; x < in.width; ++x) {
-            const int column = x * tiles / in.width;
-            double r, g, b;
-            hueColour(settings.hueStart + settings.hueStep * (row * tiles + column), r, g, b);
-            const std::uint8_t* s = At(in, Clamp(x * tiles - column * in.width, 0, in.width - 1),
-                                       Clamp(static_cast<int>(sy), 0, in.height - 1));
-            // The tile's picture in posterized brightness.
-            double light = levels[Luma(s)] / 255.0;
-            light = Clamp((light - 0.5) * (1 + contrast) + 0.5, 0.0, 1.0);
-            // Dark levels in the tile's colour, light ones towards white.
-            auto tint = [&](double c) {
-                const double base = (1 - saturation) * 0.5 + saturation * c;
-                return 255 * (base + (1 - base) * light);
-            };
-            std::uint8_t* t = At(out, x, y);
-            t[0] = Byte(tint(b));
-            t[1] = Byte(tint(g));
-            t[2] = Byte(tint(r));
+        if (row != coloursRow) {
+            for (int column = 0; column < tiles; ++column) {
+                double r, g, b;
+                hueColour(settings.hueStart + settings.hueStep * (row * tiles + column), r, g, b);
+                for (int luma = 0; luma < 256; ++luma) {
+                    // The tile's picture in posterized brightness.
+                    double light = levels[luma] / 255.0;
+                    light = Clamp((light - 0.5) * (1 + contrast) + 0.5, 0.0, 1.0);
+                    // Dark levels in the tile's colour, light ones towards white.
+                    auto tint = [&](double c) {
+                        const double base = (1 - saturation) * 0.5 + saturation * c;
+                        return 255 * (base + (1 - base) * light);
+                    };
+                    std::uint8_t* colour = &colours[(static_cast<std::size_t>(column) * 256 + luma) * 3];
+                    colour[0] = Byte(tint(b));
+                    colour[1] = Byte(tint(g));
+                    colour[2] = Byte(tint(r));
+                }
+            }
+            coloursRow = row;
+        }
+        const std::uint8_t* source = At(in, 0, Clamp(static_cast<int>(sy), 0, in.height - 1));
+        std::uint8_t* t = At(out, 0, y);
+        for (int x = 0; x < in.width; ++x, t += 4) {
+            const std::uint8_t* s = source + sourceOf[x] * 4;
+            const std::uint8_t* colour = &colours[(static_cast<std::size_t>(tileOf[x]) * 256 + Luma(s)) * 3];
+            t[0] = colour[0];
+            t[1] = colour[1];
+            t[2] = colour[2];
             t[3] = s[3];
         }
     }

@@ -9,6 +9,8 @@
 #include "engine/effects/SettingsEffectTwirl.h"
 #include "engine/effects/SettingsEffectVertigo.h"
 
+#include <vector>
+
 namespace Korvel::FF {
 
 using namespace Pixels;
@@ -141,13 +143,20 @@ void Render(const Proc::SettingsEffectGlassMosaic& settings, const ConstBgraRows
     const double turn = 2 * PI * settings.angle;
     const double c = std::cos(turn), s = std::sin(turn);
     const double curve = Clamp(settings.curve, -1.0, 1.0);
+    // Per column its tile and its place across the tile.
+    std::vector<int> columnOf(in.width);
+    std::vector<double> uOf(in.width);
+    for (int x = 0; x < in.width; ++x) {
+        columnOf[x] = Clamp(static_cast<int>(x / tileW), 0, columns - 1);
+        uOf[x] = (x + 0.5) / tileW - columnOf[x] - 0.5;
+    }
     for (int y = 0; y < in.height; ++y) {
         const int row = Clamp(static_cast<int>(y / tileH), 0, rows - 1);
         const double v = (y + 0.5) / tileH - row - 0.5;
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < in.width; ++x, t += 4) {
-            const int column = Clamp(static_cast<int>(x / tileW), 0, columns - 1);
-            const double u = (x + 0.5) / tileW - column - 0.5;
+            const int column = columnOf[x];
+            const double u = uOf[x];
             // Each tile shows its own part of the picture turned and bulged.
             const double bulge = 1 - curve * (u * u + v * v) * 2;
             const double su = (u * c - v * s) * bulge, sv = (u * s + v * c) * bulge;

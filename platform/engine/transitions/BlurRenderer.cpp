@@ -16,24 +16,35 @@ constexpr int kFactor = 4;
 void boxBlur(const std::uint8_t* in, std::uint8_t* out, int count, int length, int pixelStep, int lineStep,
              int radius) {
     const int window = 2 * radius + 1;
+    // Division by the window through multiplying: exact for windows below
+    // 2^16 pixels.
+    const std::uint64_t reciprocal = (std::uint64_t{1} << 40) / window + 1;
     for (int line = 0; line < count; ++line) {
         const std::uint8_t* src = in + static_cast<std::ptrdiff_t>(line) * lineStep;
         std::uint8_t* dst = out + static_cast<std::ptrdiff_t>(line) * lineStep;
         auto at = [&](int i) { return src + static_cast<std::ptrdiff_t>(std::clamp(i, 0, length - 1)) * pixelStep; };
-        int sum[4] = {0, 0, 0, 0};
+        std::uint32_t sum[4] = {0, 0, 0, 0};
         for (int i = -radius; i <= radius; ++i)
             for (int c = 0; c < 4; ++c)
                 sum[c] += at(i)[c];
         for (int i = 0; i < length; ++i) {
             std::uint8_t* o = dst + static_cast<std::ptrdiff_t>(i) * pixelStep;
             for (int c = 0; c < 4; ++c)
-                o[c] = static_cast<std::uint8_t>(sum[c] / window);
+                o[c] = static_cast<std::uint8_t>(sum[c] * reciprocal >> 40);
             const std::uint8_t* leaving = at(i - radius);
             const std::uint8_t* entering = at(i + radius + 1);
             for (int c = 0; c < 4; ++c)
                 sum[c] += entering[c] - leaving[c];
         }
     }
+}
+
+// a * (256 - weight) + b * weight over `bytes` bytes.
+void mixRow(std::uint8_t* __restrict out, const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
+            int weight, int bytes) {
+    const int keep = 256 - weight;
+    for (int i = 0; i < bytes; ++i)
+        out[i] = static_cast<std::uint8_t>((a[i] * keep + b[i] * weight + 128) >> 8);
 }
 
 }  // namespace
@@ -79,16 +90,26 @@ void BlurRenderer::enlargedRow(Small& small, int y, int width, int height, std::
     blended.resize(static_cast<std::size_t>(small.width) * 4);
     for (int i = 0; i < small.width * 4; ++i)
         blended[i] = static_cast<std::uint16_t>((r0[i] * (256 - wy) + r1[i] * wy) >> 4);
-    const int factor = std::max(1, (width + small.width - 1) / small.width);
-    for (int x = 0; x < width; ++x) {
-        // Fixed steps of 1 / factor between the columns' centres.
-        const int scaled = std::max(0, x * 256 / factor - 128 + 256 / (2 * factor));
-        const int x0 = std::min(scaled >> 8, small.width - 1);
-        const int x1 = std::min(x0 + 1, small.width - 1);
-        const int wx = scaled & 255;
-        std::uint8_t* o = &row[static_cast<std::size_t>(x) * 4];
-        for (int c = 0; c < 4; ++c)
-            o[c] = static_cast<std::uint8_t>((blended[x0 * 4 + c] * (256 - wx) + blended[x1 * 4 + c] * wx + 2048) >> 12);
+    // Each column's left neighbour in the small row and its weight, kept
+    // while the sizes stay.
+    if (small.columnsWidth != width || small.columnsFrom != small.width) {
+        const int factor = std::max(1, (width + small.width - 1) / small.width);
+        small.columns.resize(static_cast<std::size_t>(width));
+        for (int x = 0; x < width; ++x) {
+            // Fixed steps of 1 / factor between the columns' centres.
+            const int scaled = std::max(0, x * 256 / factor - 128 + 256 / (2 * factor));
+            const int x0 = std::min(scaled >> 8, small.width - 1);
+            small.columns[x] = {x0 * 4, std::min(x0 + 1, small.width - 1) * 4, scaled & 255};
+        }
+        small.columnsWidth = width;
+        small.columnsFrom = small.width;
+    }
+    std::uint8_t* o = row.data();
+    for (const Small::Column& column : small.columns) {
+        const std::uint16_t* left = &blended[column.left];
+        const std::uint16_t* right = &blended[column.right];
+        for (int c = 0; c < 4; ++c, ++o)
+            *o = static_cast<std::uint8_t>((left[c] * (256 - column.weight) + right[c] * column.weight + 2048) >> 12);
     }
 }
 
@@ -104,29 +125,23 @@ void BlurRenderer::Render(const TransitionPictures& pictures, double progress) {
         shrinkAndBlur(pictures.a, smallA_);
     if (useB && blurB > 0)
         shrinkAndBlur(pictures.b, smallB_);
-    std::uint8_t mixedA[4];
-    std::uint8_t mixedB[4];
+    const int bytes = width * 4;
+    mixedA_.resize(static_cast<std::size_t>(bytes));
+    mixedB_.resize(static_cast<std::size_t>(bytes));
     for (int y = 0; y < height; ++y) {
-        if (useA && blurA > 0)
+        const std::uint8_t* fromA = pictures.a.Row(y);
+        const std::uint8_t* fromB = pictures.b.Row(y);
+        if (useA && blurA > 0) {
             enlargedRow(smallA_, y, width, height, rowA_);
-        if (useB && blurB > 0)
-            enlargedRow(smallB_, y, width, height, rowB_);
-        const std::uint8_t* a = pictures.a.Row(y);
-        const std::uint8_t* b = pictures.b.Row(y);
-        std::uint8_t* out = pictures.out.Row(y);
-        for (int x = 0; x < width; ++x, a += 4, b += 4, out += 4) {
-            const std::uint8_t* fromA = a;
-            const std::uint8_t* fromB = b;
-            if (useA && blurA > 0) {
-                Pixels::Mix(mixedA, a, &rowA_[static_cast<std::size_t>(x) * 4], blurA);
-                fromA = mixedA;
-            }
-            if (useB && blurB > 0) {
-                Pixels::Mix(mixedB, b, &rowB_[static_cast<std::size_t>(x) * 4], blurB);
-                fromB = mixedB;
-            }
-            Pixels::Mix(out, fromA, fromB, weight);
+            mixRow(mixedA_.data(), fromA, rowA_.data(), blurA, bytes);
+            fromA = mixedA_.data();
         }
+        if (useB && blurB > 0) {
+            enlargedRow(smallB_, y, width, height, rowB_);
+            mixRow(mixedB_.data(), fromB, rowB_.data(), blurB, bytes);
+            fromB = mixedB_.data();
+        }
+        mixRow(pictures.out.Row(y), fromA, fromB, weight, bytes);
     }
 }
 

@@ -23,6 +23,16 @@ private:
         std::vector<std::uint8_t> pixels;
         std::vector<std::uint8_t> scratch;
         std::vector<std::uint16_t> blended;  // a row between two rows, times 16
+        // Per enlarged column: the bytes of its two small neighbours and the
+        // right one's weight (0 to 255).
+        struct Column {
+            int left;
+            int right;
+            int weight;
+        };
+        std::vector<Column> columns;
+        int columnsWidth = 0;  // the enlarged width they are for
+        int columnsFrom = 0;   // and the small one
         int width = 0;
         int height = 0;
     };
@@ -37,6 +47,8 @@ private:
     Small smallB_;
     std::vector<std::uint8_t> rowA_;
     std::vector<std::uint8_t> rowB_;
+    std::vector<std::uint8_t> mixedA_;
+    std::vector<std::uint8_t> mixedB_;
 };
 
 }  // namespace Korvel::FF

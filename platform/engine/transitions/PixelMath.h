@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace Korvel::FF::Pixels {
 
 // a * (256 - weight) + b * weight over the four bytes of a pixel; weight 0
-// to 256.
+// to 256. Two bytes at a time in the 16-bit halves of a 32-bit word: each
+// half's sum stays below 65536.
 inline void Mix(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b, int weight) {
-    const int keep = 256 - weight;
-    for (int c = 0; c < 4; ++c)
-        out[c] = static_cast<std::uint8_t>((a[c] * keep + b[c] * weight + 128) >> 8);
+    std::uint32_t pa;
+    std::uint32_t pb;
+    std::memcpy(&pa, a, 4);
+    std::memcpy(&pb, b, 4);
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t w = weight;
+    const std::uint32_t even =
+        (((pa & 0x00FF00FFu) * keep + (pb & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const std::uint32_t odd = (((pa >> 8) & 0x00FF00FFu) * keep + ((pb >> 8) & 0x00FF00FFu) * w + 0x00800080u) &
+                              0xFF00FF00u;
+    const std::uint32_t mixed = even | odd;
+    std::memcpy(out, &mixed, 4);
 }
 
 // The colour of a pixel times shade / 256, alpha kept.

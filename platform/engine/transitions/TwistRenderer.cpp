@@ -50,12 +50,19 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const double px = -dy_;
     const double py = dx_;
     const double middle = (w1 * px + h1 * py) / 2;
+    // The products with the column, worked out once a frame.
+    alongX_.resize(static_cast<std::size_t>(width));
+    acrossX_.resize(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x)
+        alongX_[x] = x * dx_, acrossX_[x] = x * px;
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
+        const double alongY = y * dy_;
+        const double acrossY = y * py;
         for (int x = 0; x < width; ++x, out += 4) {
-            const double along = (x * dx_ + y * dy_ - low) / span;
+            const double along = (alongX_[x] + alongY - low) / span;
             const int step = std::clamp(static_cast<int>(along * kSteps + 0.5), 0, kSteps);
-            const double across = x * px + y * py - middle;
+            const double across = acrossX_[x] + acrossY - middle;
             const double shift = across * (inverse_[step] - 1);
             const int sx = static_cast<int>(Pixels::Round(x + shift * px));
             const int sy = static_cast<int>(Pixels::Round(y + shift * py));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace Korvel::FF {
@@ -60,24 +61,26 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             const long long dbx = (fixed(x0 + kCell + right.bx) - bx) / kCell;
             const long long dby = (fixed(y + right.by) - by) / kCell;
             const long long dwb = (fixed(right.weight * 256) - wb) / kCell;
-            const int x1 = std::min(width, x0 + kCell);
-            for (int x = x0; x < x1; ++x, out += 4, ax += dax, ay += day, bx += dbx, by += dby, wb += dwb) {
-                const int weight = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
-                const std::uint8_t* a =
-                    weight < 256 ? pictures.a.At(static_cast<int>((std::clamp(ax, 0LL, lastX) + 0x8000) >> 16),
-                                                 static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16))
-                                 : nullptr;
-                const std::uint8_t* b =
-                    weight > 0 ? pictures.b.At(static_cast<int>((std::clamp(bx, 0LL, lastX) + 0x8000) >> 16),
-                                               static_cast<int>((std::clamp(by, 0LL, lastY) + 0x8000) >> 16))
-                               : nullptr;
-                if (!b)
-                    Pixels::Copy(out, a);
-                else if (!a)
-                    Pixels::Copy(out, b);
-                else
-                    Pixels::Mix(out, a, b, weight);
+            // The cell's samples are read first, all together, so that
+            // their cache misses overlap, then mixed; a weight of 0 or 256
+            // gives the one picture's pixel exactly.
+            const int count = std::min(width, x0 + kCell) - x0;
+            std::uint8_t fromA[kCell][4];
+            std::uint8_t fromB[kCell][4];
+            int weights[kCell];
+            for (int k = 0; k < count; ++k, ax += dax, ay += day, bx += dbx, by += dby, wb += dwb) {
+                weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+                std::memcpy(fromA[k],
+                            pictures.a.At(static_cast<int>((std::clamp(ax, 0LL, lastX) + 0x8000) >> 16),
+                                          static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16)),
+                            4);
+                std::memcpy(fromB[k],
+                            pictures.b.At(static_cast<int>((std::clamp(bx, 0LL, lastX) + 0x8000) >> 16),
+                                          static_cast<int>((std::clamp(by, 0LL, lastY) + 0x8000) >> 16)),
+                            4);
             }
+            for (int k = 0; k < count; ++k, out += 4)
+                Pixels::Mix(out, fromA[k], fromB[k], weights[k]);
         }
     }
 }
