@@ -10,6 +10,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 namespace Korvel::FF {
 
@@ -19,9 +20,34 @@ boost::intrusive_ptr<const Conf::IFormatCodecVideo> SmartMapVideo::GetFormatCode
     return layer ? layer->stream->GetFormatCodec() : nullptr;
 }
 
-bool SmartMapVideo::frameAt(Layer& layer, long long time) {
-    if (!layer.entered)
-        enter(layer, time);
+void SmartMapVideo::readLayers(long long time) {
+    std::vector<Layer*> reading;
+    for (Layer* layer : active_) {
+        if (!layer->entered)
+            enter(*layer, time);
+        const VideoCursor& cursor = layer->cursor;
+        if (!cursor.ended && (!cursor.frame || cursor.end <= time))
+            reading.push_back(layer);
+    }
+    // Layers read apart on threads of their own when no stream serves two.
+    std::vector<const Proc::IStreamVideo*> streams;
+    for (const Layer* layer : reading)
+        streams.push_back(layer->stream.get());
+    std::sort(streams.begin(), streams.end());
+    if (reading.size() < 2 || std::adjacent_find(streams.begin(), streams.end()) != streams.end()) {
+        for (Layer* layer : reading)
+            frameAt(*layer, time);
+        return;
+    }
+    std::vector<std::future<void>> others;
+    for (std::size_t i = 1; i < reading.size(); ++i)
+        others.push_back(std::async(std::launch::async, [this, layer = reading[i], time] { frameAt(*layer, time); }));
+    frameAt(*reading.front(), time);
+    for (std::future<void>& other : others)
+        other.get();
+}
+
+void SmartMapVideo::frameAt(Layer& layer, long long time) {
     VideoCursor& cursor = layer.cursor;
     while (!cursor.ended && (!cursor.frame || cursor.end <= time)) {
         boost::intrusive_ptr<Proc::IDataVideo> frame = layer.stream->Read();
@@ -38,7 +64,6 @@ bool SmartMapVideo::frameAt(Layer& layer, long long time) {
         cursor.frame = std::move(frame);
         cursor.end = end;
     }
-    return cursor.frame != nullptr;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::gap() {
@@ -80,8 +105,9 @@ boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::readAt(long long time) {
     long long next = nextEdge(time, same);
     // After a seek the frame starts where what covers the time starts.
     long long start = justSought() ? previousEdge(time, same) : time;
+    readLayers(time);
     for (Layer* layer : active_) {
-        if (!frameAt(*layer, time))
+        if (!layer->cursor.frame)
             continue;
         frames_.push_back(layer->cursor.frame);
         shown_.push_back(layer);

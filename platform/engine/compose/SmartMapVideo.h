@@ -41,9 +41,12 @@ public:
 
 private:
     boost::intrusive_ptr<Proc::IDataVideo> readAt(long long time) override;
-    // The layer's frame covering `time`, read on as needed; false when its
-    // stream has ended.
-    bool frameAt(Layer& layer, long long time);
+    // Brings every active layer's cursor to its frame covering `time`,
+    // entering the layers not yet entered; layers that read are read in
+    // parallel.
+    void readLayers(long long time);
+    // Reads the layer's stream on to its frame covering `time`, if any.
+    void frameAt(Layer& layer, long long time);
     // A transparent frame of the bottom layer's size.
     boost::intrusive_ptr<Proc::IDataVideo> gap();
 

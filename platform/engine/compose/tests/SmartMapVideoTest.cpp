@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -256,6 +259,45 @@ TEST(SmartMapVideoTest, ALayerEffectGetsEveryActiveLayerBottomToTop) {
     EXPECT_EQ(effect->plainCalls, 0);
     ASSERT_EQ(all.size(), 10u);
     EXPECT_EQ(all[2].pixel, layerFrame(1, 2));
+}
+
+TEST(SmartMapVideoTest, LayersThatReadAtOnceAreReadInParallel) {
+    // Each layer's picture takes a while to make; at most one is made at a
+    // time when the layers are read one after the other.
+    std::atomic<int> making{0};
+    std::atomic<int> most{0};
+    auto slow = [&](int tag) {
+        return PatternVideo::Create(4, 2, FRAME, 3, [&, tag](int i, int x, int y) {
+            if (x == 0 && y == 0) {
+                const int now = ++making;
+                most = std::max(most.load(), now);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                --making;
+            }
+            return layerFrame(tag, i);
+        });
+    };
+    auto map = newMap();
+    auto a = map->AddStream(slow(1));
+    auto b = map->AddStream(slow(2));
+    auto c = map->AddStream(slow(3));
+    c->SetPosition(FRAME);
+    boost::intrusive_ptr<NotingLayers> effect = new NotingLayers();
+    effect->SetTimeToProgress(TimeToProgress(0, 1000000, &TimeToProgress::Linear));
+    auto mapped = map->AddEffect(effect, 0, 3 * FRAME);
+    const std::vector<Shown> all = readAll(*map);
+    EXPECT_GE(most.load(), 2);
+    ASSERT_EQ(effect->calls.size(), 3u);
+    EXPECT_EQ(effect->calls[0].tags, "12");
+    EXPECT_EQ(effect->calls[1].tags, "123");
+    EXPECT_EQ(effect->calls[2].tags, "123");
+    ASSERT_EQ(all.size(), 4u);
+    // Every layer shows its own frames in order: the top one is C from its
+    // second frame on, then C's last frame alone.
+    EXPECT_EQ(all[0], (Shown{0, FRAME, layerFrame(2, 0)}));
+    EXPECT_EQ(all[1], (Shown{FRAME, FRAME, layerFrame(3, 0)}));
+    EXPECT_EQ(all[2], (Shown{2 * FRAME, FRAME, layerFrame(3, 1)}));
+    EXPECT_EQ(all[3], (Shown{3 * FRAME, FRAME, layerFrame(3, 2)}));
 }
 
 TEST(SmartMapVideoTest, ReleasingAHandleUnmapsItsLayerAtTheNextRead) {
