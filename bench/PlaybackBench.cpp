@@ -12,8 +12,8 @@
 #include "FrameTiming.h"
 
 #include <CounterClip.h>
+#include <EventLoop.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -44,10 +44,8 @@ void BM_Play1080p30(benchmark::State& state) {
             control.setStreams(streams.video, streams.audio);
             control.setStreamsAvailable(true);
             control.play();
-            QElapsedTimer bound;
-            bound.start();
-            while (control.mediaState() != Control::EndOfMedia && bound.elapsed() < 3 * SECONDS * 1000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            TestSupport::waitUntil([&] { return control.mediaState() == Control::EndOfMedia; },
+                                   std::chrono::seconds(3 * SECONDS));
             control.setRenderers(nullptr, nullptr);
         }
         const Bench::FrameTiming::Figures figures = timing->figures();

@@ -30,7 +30,6 @@
 #include <CounterClip.h>
 #include <EventLoop.h>
 
-#include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -167,10 +166,7 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         {
             Player player(timing.get());
             player.play(timeline->composition);
-            QElapsedTimer bound;
-            bound.start();
-            while (!player.stopped && bound.elapsed() < 6 * length)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            TestSupport::waitUntil([&] { return player.stopped; }, std::chrono::milliseconds(6 * length));
         }
         TestSupport::settle();
 

@@ -4,6 +4,7 @@
 // arrived. Bounds are against hung tests, not speed checks.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 
 #include <chrono>
 #include <functional>
@@ -17,6 +18,21 @@ inline bool pumpUntil(const std::function<bool()>& done) {
         if (std::chrono::steady_clock::now() > giveUp)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    return true;
+}
+
+// Processes events until `done` holds or `bound` has passed, sleeping while
+// none is due, as an application's event loop does; `done` is asked at least
+// every 10 ms. Whether it held.
+inline bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+    const auto giveUp = std::chrono::steady_clock::now() + bound;
+    QTimer tick;
+    tick.start(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

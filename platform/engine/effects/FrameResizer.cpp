@@ -60,6 +60,14 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameResizer::Resize(const boost::intrusi
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN, "Can not resize an empty frame");
 
     const PixelRect& place = layout.target;
+    // A whole picture at its own size is only converted, on the converter's
+    // threads.
+    if (!crops && !layout.HasBars() && place.width == part.width && place.height == part.height &&
+        settings.scalingMethod != Proc::SettingsResizer::SCALE_BEST) {
+        FramePtr target = pool_.Get(place.width, place.height, rationalOf(layout.output));
+        converter_.Convert(*input, target->data[0], target->linesize[0]);
+        return WrapLike(std::move(target), *frame);
+    }
     context_.reset(sws_getCachedContext(context_.release(), part.width, part.height,
                                         static_cast<AVPixelFormat>(source.format), place.width, place.height,
                                         AV_PIX_FMT_BGRA, flagsOf(settings.scalingMethod), nullptr, nullptr, nullptr));

@@ -138,4 +138,24 @@ TEST(ResizeTest, CropOfADecodedFrameShowsItsMiddleUnscaled) {
             ASSERT_EQ(PixelAt(*frame, x, y), pixels[y * 320 + x + 40]) << x << "," << y;
 }
 
+TEST(ResizeTest, APictureAtItsOwnSizeKeepsEveryPixel) {
+    const boost::intrusive_ptr<IDataVideo> decoded = EngineTest::VideoDecoder("h264_aac.mp4")->Read();
+    ASSERT_TRUE(decoded);
+    // A decoded YUV picture, and a BGRA one whose rows end between blocks.
+    const boost::intrusive_ptr<IDataVideo> pictures[] = {
+        decoded, MakeFrame(5, 3, [](int x, int y) { return (x + y) % 2 ? RED : BLUE; }, 120000, 40000)};
+    for (const boost::intrusive_ptr<IDataVideo>& picture : pictures) {
+        const FrameInfo info = picture->GetFrameInfo();
+        const std::vector<Pixel> pixels = PixelsOf(picture);
+        for (const int fit : {SettingsResizer::FIT_INSIDE, SettingsResizer::FIT_STRETCH}) {
+            const boost::intrusive_ptr<IDataVideo> frame = resized(resizer(info.width, info.height, 4, fit), picture);
+            ASSERT_EQ(frame->GetFrameInfo().width, info.width);
+            ASSERT_EQ(frame->GetFrameInfo().height, info.height);
+            EXPECT_EQ(frame->GetTime(), picture->GetTime());
+            EXPECT_EQ(frame->GetDuration(), picture->GetDuration());
+            EXPECT_EQ(PixelsOf(frame), pixels) << info.width << "x" << info.height << " fit " << fit;
+        }
+    }
+}
+
 }  // namespace
