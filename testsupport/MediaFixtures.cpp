@@ -24,22 +24,6 @@ namespace {
     std::abort();
 }
 
-// Makes `name` once: `make` writes the given path, which is then renamed
-// into place, so a file that exists is always whole.
-std::string makeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
-    const fs::path target = fs::path(FixtureFolder()) / name;
-    if (fs::exists(target))
-        return target.string();
-    const fs::path temporary = fs::path(FixtureFolder()) / (target.stem().string() + ".part" +
-                                                            std::to_string(getpid()) + target.extension().string());
-    make(temporary.string());
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error)
-        fail("can not store " + target.string() + ": " + error.message());
-    return target.string();
-}
-
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -229,6 +213,20 @@ const std::map<std::string, Recipe>& recipes() {
 
 }  // namespace
 
+std::string MakeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
+    const fs::path target = fs::path(FixtureFolder()) / name;
+    if (fs::exists(target))
+        return target.string();
+    const fs::path temporary = fs::path(FixtureFolder()) / (target.stem().string() + ".part" +
+                                                            std::to_string(getpid()) + target.extension().string());
+    make(temporary.string());
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error)
+        fail("can not store " + target.string() + ": " + error.message());
+    return target.string();
+}
+
 std::string FixtureFolder() {
     static const std::string folder = [] {
         fs::create_directories(KORVEL_FIXTURE_DIR);
@@ -245,7 +243,7 @@ std::string Fixture(const std::string& name) {
 }
 
 std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments) {
-    return makeOnce(name, [&](const std::string& path) { runFfmpeg(arguments, path); });
+    return MakeOnce(name, [&](const std::string& path) { runFfmpeg(arguments, path); });
 }
 
 std::string SteadyLevel(double level, int sampleRate, int milliseconds) {
@@ -263,7 +261,7 @@ std::string SteadyLevel(double level, int sampleRate, int milliseconds) {
 }
 
 std::string MakeWithBytes(const std::string& name, const std::string& bytes) {
-    return makeOnce(name, [&](const std::string& path) { writeBytes(path, bytes); });
+    return MakeOnce(name, [&](const std::string& path) { writeBytes(path, bytes); });
 }
 
 std::string ReadBytes(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ std::string SteadyLevel(double level, int sampleRate, int milliseconds);
 
 // The file `name` made once by `ffmpeg -y -v error <arguments> <file>`.
 std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments);
+
+// The file `name` made once by `make`, which writes the path it is given;
+// the file is then renamed into place, so a file that exists is always
+// whole, also with test programs running at once.
+std::string MakeOnce(const std::string& name, const std::function<void(const std::string& path)>& make);
 
 // The file `name` holding `bytes`, written once.
 std::string MakeWithBytes(const std::string& name, const std::string& bytes);

@@ -196,8 +196,9 @@ TEST_F(BeatDetectionControllerTest, AStreamThatDoesNotComeEndsTheWait) {
             helper.cancel();
         ASSERT_TRUE(pumpUntil([&] { return follower.ended(); })) << c.name;
         EXPECT_EQ(follower.states, std::vector<Progress::State>{c.state}) << c.name;
-        if (c.provided)
+        if (c.provided) {
             EXPECT_TRUE(pumpUntil([&] { return provider.removed == 1; })) << c.name;
+        }
     }
 }
 

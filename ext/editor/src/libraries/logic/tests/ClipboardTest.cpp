@@ -6,9 +6,9 @@
 #include <logic/State/Controller.h>
 
 #include <interface/Selection/Set.h>
+#include <interface/Transition/Object.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
-#include <interface/Types/String.h>
 #include <util/KUndoStack.h>
 
 #include <gtest/gtest.h>
@@ -155,9 +155,10 @@ TEST_F(ClipboardTest, CutRemovesTheClipWithItsFollowersAndPasteBringsThemBack) {
 TEST_F(ClipboardTest, ACutWhoseCopyFailsRemovesNothing) {
     select({'B'});
     states.copy(timeline);
-    // The archive refuses the control character: A can't be copied.
-    const Types::String broken(QStringLiteral("Road\x01trip"));
-    requester.changeClip(clips.at('A'), [&](Timeline::Clip& c) { c.name = &broken; });
+    // The archive refuses the control character in the transition's id: A
+    // can't be copied.
+    requester.changeClip(clips.at('A'),
+                         [&](Timeline::Clip& c) { c.transition = new Transition::Object("Road\x01trip"); });
     turn();
     const int before = steps();
     select({'A'});

@@ -40,14 +40,14 @@ using VideoObject = Stream::Object<Media::Video, IStreamVideo>;
 // A 160x90 picture painted with `left` on its left half and `right` on its
 // right half, written once as PNG among the fixtures.
 inline std::string picture(const std::string& name, const QColor& left, const QColor& right) {
-    const std::string path = Korvel::Test::FixtureFolder() + "/preview_" + name + ".png";
-    QImage image(160, 90, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, 80, 90, left);
-    painter.fillRect(80, 0, 80, 90, right);
-    painter.end();
-    image.save(QString::fromStdString(path), "PNG");
-    return path;
+    return Korvel::Test::MakeOnce("preview_" + name + ".png", [&](const std::string& path) {
+        QImage image(160, 90, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 80, 90, left);
+        painter.fillRect(80, 0, 80, 90, right);
+        painter.end();
+        image.save(QString::fromStdString(path), "PNG");
+    });
 }
 inline std::string picture(const std::string& name, const QColor& colour) { return picture(name, colour, colour); }
 
