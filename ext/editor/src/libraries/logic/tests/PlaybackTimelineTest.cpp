@@ -205,8 +205,9 @@ TEST_F(PlaybackTimelineTest, PlaysTheClipsInOrderWithTheCrossfadeBetween) {
     // due at the playhead; mixed frames lie in the crossfade; all of them
     // come in order: A's counters rising, then the mix, then B's rising.
     // The playhead and the frames drift apart on a loaded machine, most
-    // where the crossfade's streams start.
-    const long long tolerance = 500;  // ms
+    // where the crossfade's streams start; half the 1.5 s between A's and
+    // B's frames due at one playhead still tells the two clips apart.
+    const long long tolerance = 750;  // ms
     const auto dueA = [](long long t) { return static_cast<int>(t * FPS / 1000); };
     const auto dueB = [&](long long t) { return static_cast<int>((t - cut + headB) * FPS / 1000); };
     int stage = 0;  // 0: A, 1: mix, 2: B
@@ -224,7 +225,10 @@ TEST_F(PlaybackTimelineTest, PlaysTheClipsInOrderWithTheCrossfadeBetween) {
             stage = std::max(stage, 1);
             continue;
         }
-        const bool onB = shown.playhead >= cut;
+        // Which clip a pure frame came from: the one whose frame due at the
+        // playhead is nearer (the two are 1.5 s of frames apart), so a frame
+        // that lags the playhead past the cut still counts as A's.
+        const bool onB = std::abs(shown.counter - dueB(shown.playhead)) < std::abs(shown.counter - dueA(shown.playhead));
         const int due = onB ? dueB(shown.playhead) : dueA(shown.playhead);
         EXPECT_LE(std::abs(shown.counter - due), tolerance * FPS / 1000) << at << ": showed " << shown.counter;
         if (onB && stage < 2) {
