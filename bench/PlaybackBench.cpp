@@ -9,16 +9,12 @@
 
 #include <playbackcore/IAudioRenderer.h>
 
-#include "FrameTiming.h"
+#include "PlaybackReport.h"
 
 #include <CounterClip.h>
 #include <EventLoop.h>
 
-#include <QtWidgets/QApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <sched.h>
 
 namespace {
 
@@ -48,18 +44,7 @@ void BM_Play1080p30(benchmark::State& state) {
                                    std::chrono::seconds(3 * SECONDS));
             control.setRenderers(nullptr, nullptr);
         }
-        const Bench::FrameTiming::Figures figures = timing->figures();
-        if (figures.frames == 0) {
-            state.SkipWithError("no frame was shown");
-            return;
-        }
-        state.SetIterationTime(figures.spanSeconds);
-        const double dropped = FPS * SECONDS - figures.frames;
-        state.counters["dropped"] = dropped;
-        state.counters["dropped_pct"] = 100.0 * dropped / (FPS * SECONDS);
-        state.counters["avg_lateness_ms"] = figures.averageLatenessMs;
-        state.counters["start_delay_ms"] = figures.startDelayMs;
-        state.counters["window_draws"] = draws;
+        Bench::reportPlayback(state, timing->figures(), FPS * SECONDS, draws);
     }
 }
 BENCHMARK(BM_Play1080p30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -67,15 +52,5 @@ BENCHMARK(BM_Play1080p30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSeco
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two cores, as the goal is set for.
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(0, &cores);
-    CPU_SET(1, &cores);
-    sched_setaffinity(0, sizeof(cores), &cores);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runOnTwoCores(argc, argv);
 }

@@ -4,7 +4,7 @@
 // and the device controller's SDL audio output, on two cores. Reports the
 // frames dropped and how late frames came against the composition's own
 // timing. Run under xvfb-run with SDL_AUDIODRIVER=dummy.
-#include "FrameTiming.h"
+#include "PlaybackReport.h"
 
 #include "CompositionChainSupport.h"
 
@@ -30,11 +30,7 @@
 #include <CounterClip.h>
 #include <EventLoop.h>
 
-#include <QtWidgets/QApplication>
-
 #include <benchmark/benchmark.h>
-
-#include <sched.h>
 
 #include <deque>
 #include <functional>
@@ -170,19 +166,7 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         }
         TestSupport::settle();
 
-        const Bench::FrameTiming::Figures figures = timing->figures();
-        if (figures.frames == 0) {
-            state.SkipWithError("no frame was shown");
-            return;
-        }
-        state.SetIterationTime(figures.spanSeconds);
-        const double expected = static_cast<double>(length * FPS / 1000);
-        state.counters["frames"] = expected;
-        state.counters["dropped"] = expected - figures.frames;
-        state.counters["dropped_pct"] = 100.0 * (expected - figures.frames) / expected;
-        state.counters["avg_lateness_ms"] = figures.averageLatenessMs;
-        state.counters["start_delay_ms"] = figures.startDelayMs;
-        state.counters["window_draws"] = draws;
+        Bench::reportPlayback(state, timing->figures(), static_cast<double>(length * FPS / 1000), draws);
     }
 }
 BENCHMARK(BM_PlayCrossfadedTimeline1080p30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -190,15 +174,5 @@ BENCHMARK(BM_PlayCrossfadedTimeline1080p30)->Iterations(1)->UseManualTime()->Uni
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two cores, as the goal is set for.
-    cpu_set_t cores;
-    CPU_ZERO(&cores);
-    CPU_SET(0, &cores);
-    CPU_SET(1, &cores);
-    sched_setaffinity(0, sizeof(cores), &cores);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runOnTwoCores(argc, argv);
 }
