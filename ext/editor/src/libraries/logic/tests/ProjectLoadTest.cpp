@@ -2,6 +2,7 @@
 // and replaced by path, the project as one undo step, the save state after
 // project, autosave and foreign files, and files that can't be loaded
 // refused with a reason while the timeline keeps its content.
+#include "FileOwner.h"
 #include "MediaFixtures.h"
 #include "TimelineTestSupport.h"
 
@@ -167,6 +168,9 @@ public:
     }
 
     QTemporaryDir dir;
+    // Takes the files of loaded timelines and outlives the controller that
+    // hands them over.
+    TestSupport::FileOwner owner;
     Timeline::Controller timelines;
     State::Controller controller{false, QStringLiteral("rmpj"), dir.path()};
     Requester requester;

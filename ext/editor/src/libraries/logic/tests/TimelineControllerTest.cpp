@@ -1,3 +1,4 @@
+#include "FileOwner.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/Timeline/LinkCycles.h>
@@ -6,7 +7,6 @@
 #include <interface/Effect/Object.h>
 #include <interface/Envelope/TransformationInterpolator.h>
 #include <interface/Media/File.h>
-#include <interface/Media/View.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Transformation/Object.h>
 #include <interface/Transition/Object.h>
@@ -23,6 +23,7 @@
 namespace {
 
 using namespace TimelineTests;
+using TestSupport::FileOwner;
 using Kinds = std::vector<std::string>;
 
 // Counts its deletions.
@@ -42,32 +43,6 @@ struct TrackedPreset : Overlay::Preset {
     TrackedPreset(int type, int* deaths) : deaths(deaths) { this->type = type; }
     ~TrackedPreset() override { ++*deaths; }
     int* deaths;
-};
-
-// Takes every media file that is asked for, as the media controller does,
-// and deletes it on its remove request.
-class FileOwner : public Media::View<Media::File> {
-public:
-    FileOwner() : PubSub::Agent("FileOwner") { owner.adder.subscribeAll(typeName()); }
-    ~FileOwner() override {
-        for (const auto& entry : objects)
-            delete entry.second;
-    }
-    void addRequested(Media::File* file) override {
-        paths.push_back(file->path ? QString(*file->path) : QString());
-        opening.push_back(file->isOpening);
-        Media::View<Media::File>::addRequested(file);
-    }
-    void removeRequested(Media::File* file) override {
-        Media::View<Media::File>::removeRequested(file);
-        ++removed;
-        delete file;
-    }
-    std::size_t held() const { return objects.size(); }
-
-    std::vector<QString> paths;
-    std::vector<bool> opening;
-    int removed = 0;
 };
 
 class TimelineControllerTest : public testing::Test {
