@@ -2,6 +2,7 @@
 
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
+#include "engine/ff/FilterChain.h"
 
 extern "C" {
 #include <libavfilter/buffersink.h>
@@ -14,11 +15,6 @@ extern "C" {
 namespace Korvel::FF {
 
 namespace {
-
-struct InOutFreer {
-    void operator()(AVFilterInOut* inOut) const { avfilter_inout_free(&inOut); }
-};
-using InOutPtr = std::unique_ptr<AVFilterInOut, InOutFreer>;
 
 [[noreturn]] void fail(const std::string& description, int error) {
     KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN,
@@ -50,21 +46,7 @@ void FilterGraph::build(const std::string& description, const AVFrame& input) {
     }
     if (error < 0)
         fail(description, error);
-    InOutPtr outputs(avfilter_inout_alloc());
-    InOutPtr inputs(avfilter_inout_alloc());
-    if (!outputs || !inputs)
-        ThrowError(AVERROR(ENOMEM), "Can not make a filter graph");
-    outputs->name = av_strdup("in");
-    outputs->filter_ctx = source_;
-    inputs->name = av_strdup("out");
-    inputs->filter_ctx = sink_;
-    AVFilterInOut* open = outputs.release();
-    AVFilterInOut* close = inputs.release();
-    error = avfilter_graph_parse_ptr(graph_.get(), description.c_str(), &close, &open, nullptr);
-    avfilter_inout_free(&open);
-    avfilter_inout_free(&close);
-    if (error >= 0)
-        error = avfilter_graph_config(graph_.get(), nullptr);
+    error = ConnectChain(graph_.get(), source_, sink_, description);
     if (error < 0) {
         graph_.reset();
         fail(description, error);

@@ -3,6 +3,7 @@
 #include "engine/ProcException.h"
 #include "engine/core/Property.h"
 #include "engine/ff/FFError.h"
+#include "engine/ff/FilterChain.h"
 #include "engine/filters/AudioBlocks.h"
 #include "engine/formats/FormatDescription.h"
 #include "engine/frames/DataAudioFF.h"
@@ -194,21 +195,8 @@ void AudioSpeedUp::build(const AVFrame& frame) {
     const AVSampleFormat formats[] = {static_cast<AVSampleFormat>(frame.format), AV_SAMPLE_FMT_NONE};
     if (error >= 0)
         error = av_opt_set_int_list(graph->output, "sample_fmts", formats, AV_SAMPLE_FMT_NONE, AV_OPT_SEARCH_CHILDREN);
-    AVFilterInOut* outputs = avfilter_inout_alloc();
-    AVFilterInOut* inputs = avfilter_inout_alloc();
-    if (!outputs || !inputs)
-        error = AVERROR(ENOMEM);
-    if (error >= 0) {
-        outputs->name = av_strdup("in");
-        outputs->filter_ctx = graph->input;
-        inputs->name = av_strdup("out");
-        inputs->filter_ctx = graph->output;
-        error = avfilter_graph_parse_ptr(graph->graph.get(), tempoChain(speedUp_).c_str(), &inputs, &outputs, nullptr);
-    }
-    avfilter_inout_free(&inputs);
-    avfilter_inout_free(&outputs);
     if (error >= 0)
-        error = avfilter_graph_config(graph->graph.get(), nullptr);
+        error = ConnectChain(graph->graph.get(), graph->input, graph->output, tempoChain(speedUp_));
     if (error < 0)
         ThrowError(error, "Can not build the speed filter");
     graph_ = std::move(graph);
