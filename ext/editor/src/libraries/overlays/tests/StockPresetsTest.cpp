@@ -3,6 +3,7 @@
 #include "ClipChecks.h"
 #include "CollectionStandIn.h"
 #include "ResourceLog.h"
+#include "StreamHolder.h"
 #include "StockSandbox.h"
 
 #include <overlays/Registrator.h>
@@ -14,8 +15,17 @@
 #include <interface/Types/String.h>
 #include <logic/Overlay/TitleOverlayProvider.h>
 #include <logic/PersistentCollection/PersistentItemController.h>
+#include <logic/Media/Controller.h>
 #include <logic/Resource/Controller.h>
 #include <logic/Resource/Image.h>
+#include <logic/Resource/Video.h>
+#include <logic/Task/Controller.h>
+#include <media/ExecutorFactory.h>
+
+#include <interface/Media/Video.h>
+#include <engine/IStreamVideo.h>
+
+#include <EventLoop.h>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +219,40 @@ TEST_F(StockStickerClips, AStickerWhoseClipIsMissingIsLeftOutAndTheOthersStay) {
     for (const std::string& entry : resources.entries)
         EXPECT_EQ(entry.rfind("clips/BeachBall.mov ", 0), 0u) << entry;
     EXPECT_EQ(resources.entries.size(), 2u);
+}
+
+// What the sticker player is lent: the registered clip decoded through its
+// resource, moving and transparent around the sticker.
+TEST_F(StockStickerClips, ARegisteredClipIsDecodedThroughItsResource) {
+    ASSERT_TRUE(Overlay::Stock::write());
+    Task::Controller tasks;
+    Core::ExecutorFactory factory;
+    Media::Controller media(&factory, &factory, &factory);
+    Resource::Controller controller;
+    TestSupport::StreamHolder<Media::Video, Korvel::Proc::IStreamVideo> videos;
+    Overlay::Register();
+
+    const std::unique_ptr<const Resource::Video> resource(
+        Resource::Controller::acquireVideo("clips/BeachBall.mov", nullptr));
+    ASSERT_NE(resource, nullptr);
+    const auto* object = videos.request(resource->video, false);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return object->isAvailable; }));
+    ASSERT_TRUE(object->impl);
+    EXPECT_NEAR(object->impl->GetDuration(), 2000000, 60000);
+    const auto pictureAt = [&](long long time) {
+        object->impl->RequestSeek(time, nullptr);
+        object->impl->DoSeek();
+        const auto frame = object->impl->Read();
+        const std::unique_ptr<Types::Image> picture(frame ? frameToImage(frame, Qt::transparent) : nullptr);
+        return picture ? QImage(*picture) : QImage();
+    };
+    const QImage intro = pictureAt(200000);
+    const QImage loop = pictureAt(800000);
+    ASSERT_FALSE(loop.isNull());
+    EXPECT_NE(intro, loop);
+    EXPECT_EQ(qAlpha(loop.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(loop.pixel(loop.width() / 2, loop.height() / 2)), 255);
+    videos.release(object);
 }
 
 }  // namespace
