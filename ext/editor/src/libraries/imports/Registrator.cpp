@@ -5,7 +5,13 @@
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/Configuration.h>
 #include <interface/EditorCollection/PersistentItemHelper.h>
+#include <interface/Types/Image.h>
 #include <settings/Folders.h>
+
+#include <glog/logging.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace Import {
 
@@ -33,9 +39,24 @@ void Registrator::registerImports() {
     PubSub::publish(EditorCollection::RegisterCategoriesRequest<Object>(
         EditorCollection::CollectionID::IMPORTS, {USER_FILES, SAMPLE_AUDIO, SAMPLE_MUSIC, SAMPLE_VIDEO, BACKGROUNDS},
         USER_FILES));
+    const QString folder = Settings::stockImportsPath();
+    const QDir stock(folder);
     EditorCollection::PersistentItemHelper<Object> helper;
-    for (const auto& loaded : helper.load(Settings::stockImportsPath().toStdString())) {
-        const int status = fresh_.count(loaded.item->tag) ? kStockStatus | kNewStatus : kStockStatus;
+    for (const auto& loaded : helper.load(folder.toStdString())) {
+        Object& object = *loaded.item;
+        // Stock media lie below the stock folder wherever the program is.
+        const QString location = QString::fromStdString(object.location);
+        if (!location.isEmpty() && QDir::isRelativePath(location))
+            object.location = stock.absoluteFilePath(location).toStdString();
+        if (object.remoteUrl.empty() && !QFileInfo(QString::fromStdString(object.location)).isFile()) {
+            // Neither on disk nor to be fetched: nobody takes it over.
+            LOG(WARNING) << "The stock import " << object.tag << " is left out: " << object.location
+                         << " is missing";
+            delete loaded.item;
+            delete loaded.preview;
+            continue;
+        }
+        const int status = fresh_.count(object.tag) ? kStockStatus | kNewStatus : kStockStatus;
         PubSub::publish(EditorCollection::RegisterItemRequest<Object>(
             EditorCollection::CollectionID::IMPORTS, loaded.item, loaded.preview, loaded.categories, status));
     }

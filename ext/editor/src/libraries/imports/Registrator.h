@@ -10,8 +10,9 @@
 namespace Import {
 
 // Fills the "Imports" collection at start-up with its categories and every
-// stock import saved under the resources folder; the collection takes over
-// the loaded objects and previews. GUI thread only.
+// stock import saved under the resources folder whose file is on disk or
+// can be fetched (a relative location is taken from the stock folder); the
+// collection takes over the loaded objects and previews. GUI thread only.
 class Registrator : public PubSub::Publisher<EditorCollection::RegisterItemRequest<Object>,
                                              EditorCollection::RegisterCategoriesRequest<Object>> {
 public:

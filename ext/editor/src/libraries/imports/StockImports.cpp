@@ -1,6 +1,7 @@
 #include "imports/StockImports.h"
 
 #include "imports/Categories.h"
+#include "imports/StockClip.h"
 
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/PersistentItem.h>
@@ -15,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
+#include <QtGui/QFont>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kSound = 0;
 constexpr int kMusic = 1;
+constexpr int kVideo = 2;
 constexpr int kBackground = 3;
 constexpr int kRate = 22050;
 const QSize kPreview(160, 90);
@@ -124,6 +127,68 @@ std::function<bool(const QString&, QImage&)> picture(std::function<void(QPainter
     };
 }
 
+// A 320 by 180 clip at 25 frames a second of `seconds`: `paint` draws the
+// picture at t seconds; its sound plays the notes.
+std::function<bool(const QString&, QImage&)> video(
+    int seconds, std::vector<Note> notes, std::function<void(QPainter&, const QRectF&, double t)> paint) {
+    return [seconds, notes, paint](const QString& path, QImage& preview) {
+        Clip clip;
+        clip.size = QSize(320, 180);
+        clip.frames = seconds * clip.fps;
+        clip.rate = kRate;
+        clip.sound = render(notes);
+        const int fps = clip.fps;
+        clip.picture = [paint, size = clip.size, fps](int n) {
+            QImage image(size, QImage::Format_RGB32);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paint(painter, QRectF(image.rect()), double(n) / fps);
+            return image;
+        };
+        preview = clip.picture(clip.frames / 2).scaled(kPreview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return writeClip(clip, path);
+    };
+}
+
+// Counts down from `seconds` with a sweeping ring, a beep on every count.
+void countdown(QPainter& p, const QRectF& r, double t, int seconds) {
+    QLinearGradient back(r.topLeft(), r.bottomRight());
+    back.setColorAt(0, QColor(30, 40, 70));
+    back.setColorAt(1, QColor(70, 20, 60));
+    p.fillRect(r, back);
+    const double within = t - std::floor(t);
+    const QRectF ring(r.center() - QPointF(60, 60), QSizeF(120, 120));
+    p.setPen(QPen(QColor(255, 202, 40), 10, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(ring, 90 * 16, -int(within * 360 * 16));
+    QFont font = p.font();
+    font.setPixelSize(64);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(ring, Qt::AlignCenter, QString::number(seconds - int(t)));
+}
+
+// A ball bouncing across a sea under a sky that darkens, with a turning
+// square.
+void bouncing(QPainter& p, const QRectF& r, double t) {
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor::fromHsvF(0.55, 0.5, 1.0 - 0.15 * t));
+    sky.setColorAt(0.7, QColor(2, 136, 209));
+    sky.setColorAt(1, QColor(1, 67, 97));
+    p.fillRect(r, sky);
+    const double x = 30 + (r.width() - 60) * t / 4;
+    const double y = r.height() * 0.7 - std::abs(std::sin(t * M_PI * 1.5)) * r.height() * 0.5;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(239, 83, 80));
+    p.drawEllipse(QPointF(x, y), 18, 18);
+    p.save();
+    p.translate(r.width() * 0.8, r.height() * 0.3);
+    p.rotate(t * 90);
+    p.setBrush(QColor(255, 235, 59));
+    p.drawRect(QRectF(-16, -16, 32, 32));
+    p.restore();
+}
+
 std::vector<Medium> media() {
     return {
         {"SampleChime", "Chime", kSound, SAMPLE_AUDIO, "Chime.wav",
@@ -132,6 +197,12 @@ std::vector<Medium> media() {
         {"SampleGentleLoop", "Gentle Loop", kMusic, SAMPLE_MUSIC, "Gentle Loop.wav",
          sound({{261.6, 0.5}, {329.6, 0.5}, {392.0, 0.5}, {523.3, 0.5}, {392.0, 0.5}, {329.6, 0.5}, {261.6, 1.0}},
                QColor(102, 187, 106))},
+        {"SampleCountdown", "Countdown", kVideo, SAMPLE_VIDEO, "Countdown.mp4",
+         video(3, {{880.0, 0.2}, {0, 0.8}, {880.0, 0.2}, {0, 0.8}, {1320.0, 0.4}, {0, 0.6}},
+               [](QPainter& p, const QRectF& r, double t) { countdown(p, r, t, 3); })},
+        {"SampleBouncingShapes", "Bouncing Shapes", kVideo, SAMPLE_VIDEO, "Bouncing Shapes.mp4",
+         video(4, {{392.0, 0.5}, {523.3, 0.5}, {659.3, 0.5}, {523.3, 0.5}, {440.0, 0.5}, {587.3, 0.5}, {698.5, 1.0}},
+               bouncing)},
         {"BackgroundDusk", "Dusk", kBackground, BACKGROUNDS, "Dusk.png", picture([](QPainter& p, const QRectF& r) {
              QLinearGradient sky(r.topLeft(), r.bottomLeft());
              sky.setColorAt(0, QColor(40, 30, 90));
@@ -175,7 +246,8 @@ bool write() {
         Object object;
         object.tag = medium.tag;
         object.description = "Desc " + medium.tag;
-        object.location = path.toStdString();
+        // Relative, so that the stock folder may move with the program.
+        object.location = stock.relativeFilePath(path).toStdString();
         object.kind = medium.kind;
         object.category = medium.category;
         const Types::Image picture(preview);

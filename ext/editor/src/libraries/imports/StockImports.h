@@ -2,9 +2,10 @@
 
 namespace Import::Stock {
 
-// Makes the stock media of the import collection (sounds, a music loop and
-// backgrounds, all generated here) below the stock imports folder of the
-// resources folder and saves one import bundle for each, with a preview.
+// Makes the stock media of the import collection (sounds, a music loop,
+// sample videos and backgrounds, all generated here) below the stock
+// imports folder of the resources folder and saves one import bundle for
+// each, with a preview. A medium that could not be made gets no bundle.
 // False when a file or bundle could not be written.
 bool write();
 

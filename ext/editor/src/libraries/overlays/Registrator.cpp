@@ -2,6 +2,7 @@
 
 #include "overlays/Categories.h"
 #include "overlays/Status.h"
+#include "overlays/StickerClips.h"
 
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/Configuration.h>
@@ -32,7 +33,7 @@ void Registrator::registerStock(const std::string& collectionId, const std::dequ
     EditorCollection::PersistentItemHelper<Preset> helper;
     for (const auto& loaded : helper.load(stockFolder.toStdString())) {
         const std::string& tag = loaded.item->tag;
-        if (tables_.disabled.count(tag)) {
+        if (tables_.disabled.count(tag) || !StickerClips::registerClips(*loaded.item, stockFolder, clips_)) {
             // Nobody else takes the left-out preset over.
             delete loaded.item;
             delete loaded.preview;

@@ -3,6 +3,7 @@
 #include <interface/EditorCollection/Messages.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/PubSub/Publisher.h>
+#include <interface/Resource/Registrator.h>
 
 #include <deque>
 #include <set>
@@ -11,8 +12,9 @@
 namespace Overlay {
 
 // Fills the "Title", "Callout" and "Sticker" collections at start-up: their
-// categories, every stock preset saved under the resources folder and, for
-// titles, the user's own saved titles. The collections take over the loaded
+// categories, every stock preset saved under the resources folder (with the
+// clips its video items play registered as resources; a preset whose clip
+// is missing is left out) and, for titles, the user's own saved titles. The collections take over the loaded
 // presets and previews. GUI thread only; every request is answered before
 // it returns.
 class Registrator : public PubSub::Publisher<EditorCollection::RegisterItemRequest<Preset>,
@@ -43,6 +45,7 @@ private:
                        const std::string& description, const QString& stockFolder);
 
     const Tables tables_;
+    Resource::Registrator clips_;
 };
 
 // Registers titles, then callouts, then stickers.

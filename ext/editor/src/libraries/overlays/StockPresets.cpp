@@ -1,6 +1,9 @@
 #include "overlays/StockPresets.h"
 
 #include "overlays/Categories.h"
+#include "overlays/StickerClips.h"
+
+#include <imports/StockClip.h>
 
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/PersistentItem.h>
@@ -12,12 +15,16 @@
 #include <glog/logging.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimeLine>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QRadialGradient>
 #include <QtWidgets/QGraphicsScene>
 
+#include <cmath>
+#include <functional>
 #include <utility>
 
 namespace Overlay::Stock {
@@ -163,8 +170,139 @@ std::vector<Entry> callouts() {
     };
 }
 
+// A sticker clip: 2 s at 25 frames a second, played as a half-second
+// intro, a one-second loop and a half-second outro.
+constexpr int kClipIntro = 500;
+constexpr int kClipLoop = 1000;
+constexpr int kClipOutro = 500;
+const QSize kClipSize(320, 180);
+
+struct ClipSticker {
+    std::string tag;
+    std::string name;
+    // Draws the picture at t seconds on a transparent frame.
+    std::function<void(QPainter&, const QRectF&, double t)> paint;
+};
+
+// How far into its section t is, and which section: -1 intro, 0 loop, 1 outro.
+std::pair<int, double> section(double t) {
+    const double intro = kClipIntro / 1000.0, loop = kClipLoop / 1000.0, outro = kClipOutro / 1000.0;
+    if (t < intro)
+        return {-1, t / intro};
+    if (t < intro + loop)
+        return {0, (t - intro) / loop};
+    return {1, std::min(1.0, (t - intro - loop) / outro)};
+}
+
+// A beach ball that grows in, bounces and turns once per loop, and shrinks
+// away.
+void beachBall(QPainter& p, const QRectF& r, double t) {
+    const auto [part, done] = section(t);
+    const double scale = part < 0 ? done : part > 0 ? 1 - done : 1;
+    const double lift = part == 0 ? std::abs(std::sin(M_PI * done)) * 50 : 0;
+    p.translate(r.center().x(), r.center().y() + 30 - lift);
+    p.rotate(part == 0 ? done * 360 : 0);
+    p.scale(scale, scale);
+    const QColor colours[] = {QColor(229, 57, 53), QColor(255, 255, 255), QColor(30, 136, 229),
+                              QColor(255, 235, 59), QColor(255, 255, 255), QColor(67, 160, 71)};
+    const QRectF ball(-55, -55, 110, 110);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(colours[i]);
+        p.drawPie(ball, i * 60 * 16, 60 * 16);
+    }
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(0, 0), 12, 12);
+}
+
+// A sun fading in, its eight rays turning by one ray's step per loop, and
+// fading out.
+void sunRays(QPainter& p, const QRectF& r, double t) {
+    const auto [part, done] = section(t);
+    p.setOpacity(part < 0 ? done : part > 0 ? 1 - done : 1);
+    p.translate(r.center());
+    p.rotate(part == 0 ? done * 45 : 0);
+    p.setPen(QPen(QColor(255, 179, 0), 12, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        p.drawLine(QPointF(0, -62), QPointF(0, -84));
+        p.rotate(45);
+    }
+    QRadialGradient glow(QPointF(0, 0), 50);
+    glow.setColorAt(0, QColor(255, 241, 118));
+    glow.setColorAt(1, QColor(255, 193, 7));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(0, 0), 50, 50);
+}
+
+const std::vector<ClipSticker>& clipStickers() {
+    static const std::vector<ClipSticker> clips{
+        {"BeachBall", "Beach Ball", beachBall},
+        {"SunRays", "Sun Rays", sunRays},
+    };
+    return clips;
+}
+
+// The clip's name relative to the stock stickers folder.
+std::string clipOf(const std::string& tag) {
+    return "clips/" + tag + ".mov";
+}
+
+// A video item playing the sticker's clip over the middle of the frame, at
+// half its size.
+Item clipItem(const std::string& tag) {
+    Item item;
+    item.type = Item::Video;
+    item.text = "resource=" + clipOf(tag) + ";intro=" + std::to_string(kClipIntro) +
+                ";loop=" + std::to_string(kClipLoop) + ";outro=" + std::to_string(kClipOutro) + ";count=1";
+    item.transform.m11 = item.transform.m22 = 0.5;
+    item.transform.m31 = 320;
+    item.transform.m32 = 180;
+    return item;
+}
+
+Import::Stock::Clip makeClip(const ClipSticker& sticker) {
+    Import::Stock::Clip clip;
+    clip.size = kClipSize;
+    clip.frames = (kClipIntro + kClipLoop + kClipOutro) * clip.fps / 1000;
+    clip.alpha = true;
+    const int fps = clip.fps;
+    clip.picture = [paint = sticker.paint, fps](int n) {
+        QImage image(kClipSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter, QRectF(image.rect()), double(n) / fps);
+        return image;
+    };
+    return clip;
+}
+
+// Writes the sticker's clip and its still picture (the first frame of the
+// loop) below `stockFolder`; gives the picture halfway through the loop as
+// the item shows it on a preview `width` pixels wide. False when the clip
+// or still could not be written.
+bool writeClip(const ClipSticker& sticker, const QString& stockFolder, int width, QImage& preview) {
+    const QString path = QDir(stockFolder).filePath(QString::fromStdString(clipOf(sticker.tag)));
+    const Import::Stock::Clip clip = makeClip(sticker);
+    if (!QDir().mkpath(QFileInfo(path).path()) || !Import::Stock::writeClip(clip, path))
+        return false;
+    if (!clip.picture(kClipIntro * clip.fps / 1000).save(StickerClips::stillOf(path), "PNG")) {
+        LOG(ERROR) << "The still picture of " << path.toStdString() << " could not be written";
+        return false;
+    }
+    preview = QImage(width, width * 9 / 16, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(QColor(38, 50, 56));
+    QPainter painter(&preview);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(width / 1280.0, width / 1280.0);
+    painter.setTransform(clipItem(sticker.tag).transform.toQTransform(), true);
+    painter.drawImage(QRectF(0, 0, 1280, 720), clip.picture((kClipIntro + kClipLoop / 2) * clip.fps / 1000));
+    return true;
+}
+
 std::vector<Entry> stickers() {
-    return {
+    std::vector<Entry> all{
         entry(kSticker, "Balloon", "Balloon", "CalloutStandard", {SUMMER},
               {shape("<ellipse cx=\"80\" cy=\"80\" rx=\"65\" ry=\"78\" fill=\"#e53935\"/><path d=\"M80 158 Q70 200 "
                      "90 240\" fill=\"none\" stroke=\"#eeeeee\" stroke-width=\"3\"/>",
@@ -183,6 +321,16 @@ std::vector<Entry> stickers() {
                      "20 100 90\" fill=\"#43a047\"/>",
                      200, 250, 540, 235)}),
     };
+    for (const ClipSticker& clip : clipStickers())
+        all.push_back(entry(kSticker, clip.tag, clip.name, "CalloutStandard", {SUMMER}, {clipItem(clip.tag)}));
+    return all;
+}
+
+const ClipSticker* clipStickerOf(const std::string& tag) {
+    for (const ClipSticker& clip : clipStickers())
+        if (clip.tag == tag)
+            return &clip;
+    return nullptr;
 }
 
 // The collection and the stock folder of a kind.
@@ -227,13 +375,22 @@ QImage preview(const Preset& preset, int width) {
 bool write() {
     bool written = true;
     for (Entry& made : presets()) {
-        const Types::Image picture(preview(made.preset, 160));
+        const auto [collection, stockFolder] = placeOf(made.preset.type);
+        QImage shown;
+        if (const ClipSticker* clip = clipStickerOf(made.preset.tag)) {
+            if (!writeClip(*clip, stockFolder, 160, shown)) {
+                written = false;
+                continue;
+            }
+        } else {
+            shown = preview(made.preset, 160);
+        }
+        const Types::Image picture(shown);
         EditorCollection::PersistentItem<Preset> item;
         item.item = &made.preset;
         item.preview = &picture;
         item.categories = made.categories;
         item.customStrings = {{made.preset.tag, made.name}};
-        const auto [collection, stockFolder] = placeOf(made.preset.type);
         item.collectionId = collection;
         const QString folder = QDir(stockFolder).filePath(QString::fromStdString(made.preset.tag));
         if (!Bundle::store(folder, &item)) {

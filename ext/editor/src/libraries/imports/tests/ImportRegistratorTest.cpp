@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
 #include <deque>
 #include <set>
 #include <string>
@@ -28,8 +32,17 @@ public:
         object.tag = tag;
         object.kind = kind;
         object.category = category;
-        object.location = tag + ".wav";
+        object.location = "media/" + tag + ".wav";
+        put(object.location);
         ASSERT_TRUE(StockSandbox::save(Settings::stockImportsPath(), QString::fromStdString(tag), object, {category}));
+    }
+    // Writes a file at `location` relative to the stock folder.
+    static void put(const std::string& location) {
+        const QString path = QDir(Settings::stockImportsPath()).filePath(QString::fromStdString(location));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("sound");
     }
 
     StockSandbox sandbox;
@@ -60,7 +73,9 @@ TEST_F(ImportRegistratorTest, StartUpListsTheCategoriesThenEveryStockImportInIts
         EXPECT_EQ(collection.tags("Imports", category), tags) << category;
     for (const auto& [item, status] : imports.item2status)
         EXPECT_EQ(status, 3) << item->tag << ": neither a favourite nor removable";
-    EXPECT_EQ(collection.find("Imports", "Calm")->location, "Calm.wav");
+    EXPECT_EQ(collection.find("Imports", "Calm")->location,
+              QDir(Settings::stockImportsPath()).absoluteFilePath("media/Calm.wav").toStdString())
+        << "found below the stock folder";
 }
 
 TEST_F(ImportRegistratorTest, NewTagsAreMarkedNew) {
@@ -82,5 +97,49 @@ TEST_F(ImportRegistratorTest, AMissingStockFolderGivesTheCategoriesAndNoItems) {
     EXPECT_EQ(collection.collections.at("Imports").categories, kCategories);
     EXPECT_TRUE(collection.tags("Imports").empty());
 }
+
+struct LocationCase {
+    const char* name;
+    // The stored location; "<stock>" stands for the stock folder's path.
+    std::string location;
+    std::string remoteUrl;
+    bool fileMade;
+    bool listed;
+};
+
+void PrintTo(const LocationCase& c, std::ostream* out) { *out << c.name; }
+
+class ImportLocations : public ImportRegistratorTest, public testing::WithParamInterface<LocationCase> {};
+
+// A stock medium is listed when its file is there or can be fetched.
+TEST_P(ImportLocations, ListsMediaOnDiskOrToBeFetched) {
+    const LocationCase& c = GetParam();
+    const QString stockFolder = QDir(Settings::stockImportsPath()).absolutePath();
+    const std::string location =
+        QString::fromStdString(c.location).replace("<stock>", stockFolder).toStdString();
+    if (c.fileMade)
+        put(QDir(stockFolder).relativeFilePath(QString::fromStdString(location)).toStdString());
+    Import::Object object;
+    object.tag = "Waves";
+    object.kind = 2;
+    object.location = location;
+    object.remoteUrl = c.remoteUrl;
+    ASSERT_TRUE(StockSandbox::save(Settings::stockImportsPath(), "Waves", object, {"sample_video"}));
+
+    Import::Register();
+
+    EXPECT_EQ(collection.tags("Imports", "sample_video"), c.listed ? Strings{"Waves"} : Strings{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportLocations,
+    testing::Values(LocationCase{"relative_on_disk", "media/Waves.mp4", "", true, true},
+                    LocationCase{"absolute_on_disk", "<stock>/media/Waves.mp4", "", true, true},
+                    LocationCase{"missing", "media/Waves.mp4", "", false, false},
+                    LocationCase{"missing_but_fetched", "media/Waves.mp4", "https://media.invalid/Waves.mp4", false,
+                                 true},
+                    LocationCase{"no_location", "", "", false, false},
+                    LocationCase{"a_folder", "<stock>", "", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The stock import media: made here, saved as bundles, listed at start-up.
+#include "ClipChecks.h"
 #include "CollectionStandIn.h"
 #include "StockSandbox.h"
 
@@ -17,12 +18,40 @@
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// A sample video: H.264 at 320 by 180 and 25 frames a second with a mono
+// AAC sound, as long as its table says, whose picture moves.
+void checkVideo(const Import::Object& item, const QString& location) {
+    SCOPED_TRACE(item.tag);
+    const std::map<std::string, int> lengths{{"SampleCountdown", 3000}, {"SampleBouncingShapes", 4000}};
+    const auto parser = parseClip(location);
+    EXPECT_TRUE(parser->causedExceptions().empty());
+    EXPECT_EQ(parser->fileFormat(), "mov,mp4,m4a,3gp,3g2,mj2");
+    EXPECT_NEAR(parser->fileLength(), lengths.at(item.tag), 60);
+    ASSERT_EQ(parser->videoTracks().size(), 1u);
+    const auto& video = parser->videoTracks().front();
+    EXPECT_EQ(video.codecId, "h264");
+    EXPECT_EQ(video.width, 320);
+    EXPECT_EQ(video.height, 180);
+    EXPECT_EQ(double(video.frameRateN) / video.frameRateD, 25.0);
+    ASSERT_EQ(parser->audioTracks().size(), 1u);
+    const auto& audio = parser->audioTracks().front();
+    EXPECT_EQ(audio.codecId, "aac");
+    EXPECT_EQ(audio.sampleRate, 22050);
+    EXPECT_EQ(audio.channelLayout, 1) << "mono";
+
+    const QImage early = pictureAt(*parser, 500000);
+    const QImage late = pictureAt(*parser, 2500000);
+    ASSERT_EQ(early.size(), QSize(320, 180));
+    EXPECT_NE(early, late) << "the picture moves";
+}
 
 TEST(StockImports, EveryMediumIsWrittenAndListedInItsCategory) {
     StockSandbox sandbox;
@@ -34,6 +63,7 @@ TEST(StockImports, EveryMediumIsWrittenAndListedInItsCategory) {
 
     EXPECT_EQ(collection.tags("Imports", "sample_audio"), (Strings{"SampleChime", "SamplePop"}));
     EXPECT_EQ(collection.tags("Imports", "sample_music"), (Strings{"SampleGentleLoop"}));
+    EXPECT_EQ(collection.tags("Imports", "sample_video"), (Strings{"SampleBouncingShapes", "SampleCountdown"}));
     EXPECT_EQ(collection.tags("Imports", "backgrounds"),
               (Strings{"BackgroundDusk", "BackgroundGlow", "BackgroundSea"}));
     EXPECT_TRUE(collection.tags("Imports", "user_files").empty());
@@ -48,6 +78,10 @@ TEST(StockImports, EveryMediumIsWrittenAndListedInItsCategory) {
         QFile file(location);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        if (item->kind == 2) {
+            checkVideo(*item, location);
+            continue;
+        }
         if (item->kind == 3) {
             const QImage picture = QImage::fromData(bytes, "PNG");
             EXPECT_EQ(picture.size(), QSize(640, 360)) << item->tag;

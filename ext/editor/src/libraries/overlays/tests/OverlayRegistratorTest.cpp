@@ -1,6 +1,7 @@
 // Start-up registration of the stock and user titles, callouts and stickers
 // with their collections.
 #include "CollectionStandIn.h"
+#include "ResourceLog.h"
 #include "StockSandbox.h"
 
 #include <overlays/Registrator.h>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <deque>
 #include <set>
@@ -145,6 +148,91 @@ TEST_F(OverlayRegistratorTest, MissingStockFoldersStillGiveEveryCollectionItsCat
     EXPECT_EQ(collection.collections.at("Callout").categories.size(), 4u);
     for (const char* id : {"Title", "Callout", "Sticker"})
         EXPECT_TRUE(collection.tags(id).empty()) << id;
+}
+
+// Writes `bytes` into the file at `path`, making its folder.
+void put(const QString& path, const QByteArray& bytes = "clip") {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct ClipCase {
+    const char* name;
+    // The video item's resource; null for a preset without video items.
+    const char* resource;
+    // Files made, relative to the stock stickers folder.
+    std::vector<const char*> files;
+    bool listed;
+    // Registrations "<key> <type> <path relative to the stickers folder>".
+    Strings registered;
+};
+
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
+class StickerClipRegistration : public OverlayRegistratorTest, public testing::WithParamInterface<ClipCase> {};
+
+TEST_P(StickerClipRegistration, RegistersTheClipAndStillOrLeavesThePresetOut) {
+    const ClipCase& c = GetParam();
+    const QDir folder(QFileInfo(Settings::stockStickersSvgPath()).absoluteFilePath());
+    for (const char* file : c.files)
+        put(folder.filePath(file));
+    Overlay::Preset sticker = preset(3, "Clip");
+    if (c.resource) {
+        Overlay::Item video;
+        video.type = Overlay::Item::Video;
+        video.text = std::string("resource=") + c.resource + ";intro=0;loop=1000;outro=0;count=1";
+        sticker.items.push_back(video);
+    }
+    ASSERT_TRUE(StockSandbox::save(folder.path(), "Clip", sticker, {"category_summer"}));
+    stock(3, "Plain", {"category_summer"});
+    ResourceLog resources;
+
+    Overlay::Register();
+
+    EXPECT_EQ(collection.tags("Sticker", "category_summer"),
+              c.listed ? (Strings{"Clip", "Plain"}) : (Strings{"Plain"}));
+    Strings expected;
+    for (const std::string& entry : c.registered) {
+        const auto split = entry.rfind(' ');
+        expected.push_back(entry.substr(0, split + 1) +
+                           QDir::cleanPath(folder.filePath(QString::fromStdString(entry.substr(split + 1))))
+                               .toStdString());
+    }
+    EXPECT_EQ(resources.entries, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StickerClipRegistration,
+    testing::Values(
+        ClipCase{"clip_and_still", "clips/Ball.mov", {"clips/Ball.mov", "clips/Ball.png"}, true,
+                 {"clips/Ball.mov 1 clips/Ball.mov", "clips/Ball.mov 3 clips/Ball.png"}},
+        ClipCase{"clip_without_still", "clips/Ball.mov", {"clips/Ball.mov"}, true, {"clips/Ball.mov 1 clips/Ball.mov"}},
+        ClipCase{"no_video_item", nullptr, {}, true, {}},
+        ClipCase{"missing_clip", "clips/Ball.mov", {"clips/Ball.png"}, false, {}},
+        ClipCase{"no_clip_named", "", {}, false, {}},
+        ClipCase{"outside_the_folder", "../Ball.mov", {"../Ball.mov"}, false, {}},
+        ClipCase{"a_folder_not_a_file", "clips", {"clips/Ball.mov"}, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A clip named by an absolute path is not a stock clip, even when the file
+// is there.
+TEST_F(OverlayRegistratorTest, AStickerNamingAClipByAbsolutePathIsLeftOut) {
+    const QString outside = QDir(sandbox.settings().makeFolder("elsewhere")).absoluteFilePath("Ball.mov");
+    put(outside);
+    Overlay::Preset sticker = preset(3, "Clip");
+    Overlay::Item video;
+    video.type = Overlay::Item::Video;
+    video.text = "resource=" + outside.toStdString();
+    sticker.items.push_back(video);
+    ASSERT_TRUE(StockSandbox::save(Settings::stockStickersSvgPath(), "Clip", sticker, {"category_summer"}));
+    ResourceLog resources;
+
+    Overlay::Register();
+
+    EXPECT_TRUE(collection.tags("Sticker").empty());
+    EXPECT_TRUE(resources.entries.empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The stock titles, callouts and stickers: written with their previews and
 // listed at start-up by category.
+#include "ClipChecks.h"
 #include "CollectionStandIn.h"
+#include "ResourceLog.h"
+#include "StreamHolder.h"
 #include "StockSandbox.h"
 
 #include <overlays/Registrator.h>
@@ -12,13 +15,28 @@
 #include <interface/Types/String.h>
 #include <logic/Overlay/TitleOverlayProvider.h>
 #include <logic/PersistentCollection/PersistentItemController.h>
+#include <logic/Media/Controller.h>
+#include <logic/Resource/Controller.h>
+#include <logic/Resource/Image.h>
+#include <logic/Resource/Video.h>
+#include <logic/Task/Controller.h>
+#include <media/ExecutorFactory.h>
+
+#include <interface/Media/Video.h>
+#include <engine/IStreamVideo.h>
+
+#include <EventLoop.h>
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +139,120 @@ TEST(StockPresets, WrittenStockIsListedAtStartUpByCategoryInCatalogueOrderWithNa
         EXPECT_GE(colours(*preview), 3) << entry.preset.tag << ": the preview shows the preset";
         EXPECT_EQ(collection.collections.at(id).item2status.at(listed), 7);
     }
+}
+
+// The stock stickers that play a clip, and their clips' names.
+const std::vector<std::pair<std::string, std::string>> kClipStickers{{"BeachBall", "clips/BeachBall.mov"},
+                                                                     {"SunRays", "clips/SunRays.mov"}};
+
+class StockStickerClips : public testing::Test {
+public:
+    QString clipPath(const std::string& clip) const {
+        return QDir::cleanPath(QDir(QFileInfo(Settings::stockStickersSvgPath()).absoluteFilePath())
+                                   .filePath(QString::fromStdString(clip)));
+    }
+
+    StockSandbox sandbox;
+    EditorCollection::PersistentItemController<Overlay::Preset> saved{Settings::userOverlaysPath(),
+                                                                      sandbox.settings().makeFolder("downloads")};
+    CollectionStandIn<Overlay::Preset> collection;
+    ResourceLog resources;
+};
+
+TEST_F(StockStickerClips, EachClipIsAMovingVideoWithAlphaRegisteredWithItsStillPicture) {
+    ASSERT_TRUE(Overlay::Stock::write());
+    Resource::Controller controller;
+    Overlay::Register();
+
+    Strings registered;
+    for (const auto& [tag, clip] : kClipStickers) {
+        SCOPED_TRACE(tag);
+        const Overlay::Preset* sticker = collection.find("Sticker", tag);
+        ASSERT_NE(sticker, nullptr);
+        ASSERT_EQ(sticker->items.size(), 1u);
+        EXPECT_EQ(sticker->items.front().type, Overlay::Item::Video);
+        EXPECT_EQ(sticker->items.front().text, "resource=" + clip + ";intro=500;loop=1000;outro=500;count=1");
+        const QString path = clipPath(clip);
+        const QString still = QFileInfo(path).dir().filePath(QString::fromStdString(tag) + ".png");
+        registered.push_back(clip + " 1 " + path.toStdString());
+        registered.push_back(clip + " 3 " + still.toStdString());
+
+        const auto parser = parseClip(path);
+        EXPECT_TRUE(parser->causedExceptions().empty());
+        EXPECT_EQ(parser->fileFormat(), "mov,mp4,m4a,3gp,3g2,mj2");
+        EXPECT_NEAR(parser->fileLength(), 2000, 60);
+        ASSERT_EQ(parser->videoTracks().size(), 1u);
+        const auto& track = parser->videoTracks().front();
+        EXPECT_EQ(track.codecId, "png");
+        EXPECT_EQ(track.width, 320);
+        EXPECT_EQ(track.height, 180);
+        EXPECT_EQ(double(track.frameRateN) / track.frameRateD, 25.0);
+        EXPECT_TRUE(parser->audioTracks().empty());
+
+        const QImage intro = pictureAt(*parser, 200000);
+        const QImage loop = pictureAt(*parser, 800000);
+        ASSERT_EQ(loop.size(), QSize(320, 180));
+        EXPECT_NE(intro, loop) << "the picture moves";
+        EXPECT_EQ(qAlpha(loop.pixel(2, 2)), 0) << "transparent around the sticker";
+        EXPECT_EQ(qAlpha(loop.pixel(160, 90)), 255) << "the sticker itself is opaque";
+
+        // The still picture, as the sticker shows it before it plays.
+        const std::unique_ptr<const Resource::Image> picture(Resource::Controller::acquireImage(clip, nullptr));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->image, nullptr);
+        EXPECT_EQ(picture->image->size(), QSize(320, 180));
+        EXPECT_EQ(qAlpha(picture->image->pixel(2, 2)), 0);
+    }
+    EXPECT_EQ(resources.entries, registered);
+}
+
+TEST_F(StockStickerClips, AStickerWhoseClipIsMissingIsLeftOutAndTheOthersStay) {
+    ASSERT_TRUE(Overlay::Stock::write());
+    ASSERT_TRUE(QFile::remove(clipPath("clips/SunRays.mov")));
+
+    Overlay::Register();
+
+    const Strings summer = collection.tags("Sticker", "category_summer");
+    EXPECT_EQ(std::count(summer.begin(), summer.end(), "SunRays"), 0);
+    EXPECT_EQ(std::count(summer.begin(), summer.end(), "BeachBall"), 1);
+    EXPECT_EQ(std::count(summer.begin(), summer.end(), "Balloon"), 1);
+    for (const std::string& entry : resources.entries)
+        EXPECT_EQ(entry.rfind("clips/BeachBall.mov ", 0), 0u) << entry;
+    EXPECT_EQ(resources.entries.size(), 2u);
+}
+
+// What the sticker player is lent: the registered clip decoded through its
+// resource, moving and transparent around the sticker.
+TEST_F(StockStickerClips, ARegisteredClipIsDecodedThroughItsResource) {
+    ASSERT_TRUE(Overlay::Stock::write());
+    Task::Controller tasks;
+    Core::ExecutorFactory factory;
+    Media::Controller media(&factory, &factory, &factory);
+    Resource::Controller controller;
+    TestSupport::StreamHolder<Media::Video, Korvel::Proc::IStreamVideo> videos;
+    Overlay::Register();
+
+    const std::unique_ptr<const Resource::Video> resource(
+        Resource::Controller::acquireVideo("clips/BeachBall.mov", nullptr));
+    ASSERT_NE(resource, nullptr);
+    const auto* object = videos.request(resource->video, false);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return object->isAvailable; }));
+    ASSERT_TRUE(object->impl);
+    EXPECT_NEAR(object->impl->GetDuration(), 2000000, 60000);
+    const auto pictureAt = [&](long long time) {
+        object->impl->RequestSeek(time, nullptr);
+        object->impl->DoSeek();
+        const auto frame = object->impl->Read();
+        const std::unique_ptr<Types::Image> picture(frame ? frameToImage(frame, Qt::transparent) : nullptr);
+        return picture ? QImage(*picture) : QImage();
+    };
+    const QImage intro = pictureAt(200000);
+    const QImage loop = pictureAt(800000);
+    ASSERT_FALSE(loop.isNull());
+    EXPECT_NE(intro, loop);
+    EXPECT_EQ(qAlpha(loop.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(loop.pixel(loop.width() / 2, loop.height() / 2)), 255);
+    videos.release(object);
 }
 
 }  // namespace
