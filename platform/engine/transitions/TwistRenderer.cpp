@@ -50,23 +50,22 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const double px = -dy_;
     const double py = dx_;
     const double middle = (w1 * px + h1 * py) / 2;
-    // The products with the column, worked out once a frame.
-    alongX_.resize(static_cast<std::size_t>(width));
-    acrossX_.resize(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x)
-        alongX_[x] = x * dx_, acrossX_[x] = x * px;
+    // Along a row the step and the distance across the middle line move
+    // in equal amounts per pixel.
+    const double stepPerX = dx_ * kSteps / span;
+    const double stepPerY = dy_ * kSteps / span;
+    const double firstStep = -low * kSteps / span + 0.5;
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
-        const double alongY = y * dy_;
-        const double acrossY = y * py;
-        for (int x = 0; x < width; ++x, out += 4) {
-            const double along = (alongX_[x] + alongY - low) / span;
-            const int step = std::clamp(static_cast<int>(along * kSteps + 0.5), 0, kSteps);
-            const double across = acrossX_[x] + acrossY - middle;
+        double steps = firstStep + y * stepPerY;
+        double across = y * py - middle;
+        for (int x = 0; x < width; ++x, out += 4, steps += stepPerX, across += px) {
+            const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);
             const int sx = static_cast<int>(Pixels::Round(x + shift * px));
             const int sy = static_cast<int>(Pixels::Round(y + shift * py));
-            if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
+            if (static_cast<unsigned>(sx) >= static_cast<unsigned>(width) ||
+                static_cast<unsigned>(sy) >= static_cast<unsigned>(height)) {
                 Pixels::Black(out);
                 continue;
             }
