@@ -6,6 +6,7 @@
 #include <engine/transitions/SettingsTransitionBlur.h>
 #include <engine/transitions/TransitionRenderer.h>
 #include <engine/transitions/TransitionRenderers.h>
+#include <engine/transitions/TwistRenderer.h>
 #include <engine/transitions/WarpRenderer.h>
 
 #include <gtest/gtest.h>
@@ -263,5 +264,71 @@ INSTANTIATE_TEST_SUITE_P(
                      w = {-dx * 0.4137 * p, -dy * 0.3791 * p, dx * 1.0731 * (1 - p), dy * 0.9623 * (1 - p), p};
                  }}),
     [](const auto& info) { return info.param.name; });
+
+// ---- Twist ---------------------------------------------------------------------------
+
+// Each strip across the direction, at one of 1024 steps along it, turned
+// about the middle line: its pixels come from the strip's own line,
+// stretched by 1 / |cos| of the turn and shaded; B once past the half.
+Image twistReference(double dx, double dy, const Image& a, const Image& b, double progress) {
+    const double pi = 3.14159265358979323846;
+    const double length = std::hypot(dx, dy);
+    dx /= length;
+    dy /= length;
+    const double w1 = a.width - 1.0;
+    const double h1 = a.height - 1.0;
+    const double corners[4] = {0, w1 * dx, h1 * dy, w1 * dx + h1 * dy};
+    const double low = *std::min_element(corners, corners + 4);
+    const double span = std::max(1.0, *std::max_element(corners, corners + 4) - low);
+    const double px = -dy;
+    const double py = dx;
+    const double middle = (w1 * px + h1 * py) / 2;
+    Image out(a.width, a.height);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const double along = std::round((x * dx + y * dy - low) / span * 1024) / 1024;
+            const double turn = std::clamp(progress * 1.6 - along * 0.6, 0.0, 1.0) * pi;
+            const double c = std::abs(std::cos(turn));
+            const double shift = (x * px + y * py - middle) * (c > 1e-6 ? 1 / c - 1 : 1e6);
+            const int sx = static_cast<int>(std::lround(x + shift * px));
+            const int sy = static_cast<int>(std::lround(y + shift * py));
+            std::uint8_t* o = &out.bytes[(static_cast<std::size_t>(y) * a.width + x) * 4];
+            if (sx < 0 || sy < 0 || sx >= a.width || sy >= a.height) {
+                o[0] = o[1] = o[2] = 0;
+                o[3] = 255;
+                continue;
+            }
+            const Image& from = turn > pi / 2 ? b : a;
+            const int shade = Pixels::Weight(0.5 + 0.5 * c);
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<std::uint8_t>((from.at(sx, sy, k) * shade + 128) >> 8);
+            o[3] = from.at(sx, sy, 3);
+        }
+    return out;
+}
+
+// Tolerance: a pixel whose strip lies within rounding of a step's edge,
+// or whose sample lies within rounding of half-way between two pixels, may
+// differ; one in fifty at most.
+TEST(TwistKernel, DrawsThePlainTurnedStripsInEveryDirection) {
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    const int directions[8][2] = {{0, 1}, {-1, 0}, {-1, 1}, {-1, -1}, {1, 0}, {1, 1}, {1, -1}, {0, -1}};
+    for (const auto& d : directions) {
+        Korvel::FF::TwistRenderer renderer(d[0], d[1]);
+        for (double progress : {0.3, 0.55, 0.8}) {
+            const Image out = render(renderer, a, b, progress);
+            const Image expected = twistReference(d[0], d[1], a, b, progress);
+            int off = 0;
+            for (std::size_t i = 0; i < out.bytes.size(); i += 4)
+                for (int k = 0; k < 4; ++k)
+                    if (std::abs(out.bytes[i + k] - expected.bytes[i + k]) > 1) {
+                        ++off;
+                        break;
+                    }
+            EXPECT_LE(off, 53 * 37 / 50) << "direction " << d[0] << "," << d[1] << " at " << progress;
+        }
+    }
+}
 
 }  // namespace
