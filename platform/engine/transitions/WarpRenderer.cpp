@@ -106,6 +106,15 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
                 ahead(baseA, strideA, iax + idax * (count - 1), iay + iday * (count - 1));
                 ahead(baseB, strideB, ibx, iby);
                 ahead(baseB, strideB, ibx + idbx * (count - 1), iby + idby * (count - 1));
+                if (idax == 0x10000 && iday == 0 && idbx == 0x10000 && idby == 0) {
+                    // Both pictures only moved: the samples are runs of their rows.
+                    for (int k = 0; k < count; ++k, wb += dwb)
+                        weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+                    Pixels::MixPixels(out, baseA + (iay >> 16) * strideA + (iax >> 16) * 4,
+                                      baseB + (iby >> 16) * strideB + (ibx >> 16) * 4, weights, count);
+                    out += count * 4;
+                    continue;
+                }
                 for (int k = 0; k < count; ++k, iax += idax, iay += iday, ibx += idbx, iby += idby, wb += dwb) {
                     weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
                     std::memcpy(&fromA[k], baseA + (iay >> 16) * strideA + (iax >> 16) * 4, 4);
