@@ -78,7 +78,19 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             const int count = std::min(width, x0 + kCell) - x0;
             std::uint32_t fromA[kCell];
             std::uint32_t fromB[kCell];
+            // The weights, and the mix: with one weight over the cell (as
+            // in kinds that blend the whole frame alike) a plain one.
             int weights[kCell];
+            const bool even = dwb == 0;
+            for (int k = 0; k < (even ? 1 : count); ++k, wb += dwb)
+                weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+            auto mix = [&](const std::uint8_t* a, const std::uint8_t* b) {
+                if (even)
+                    Pixels::MixRow(out, a, b, weights[0], count);
+                else
+                    Pixels::MixPixels(out, a, b, weights, count);
+                out += count * 4;
+            };
             // The samples move in a line: when both ends of it lie in the
             // picture, so does every sample between, and none needs a clamp.
             const long long n = count - 1;
@@ -108,21 +120,15 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
                 ahead(baseB, strideB, ibx + idbx * (count - 1), iby + idby * (count - 1));
                 if (idax == 0x10000 && iday == 0 && idbx == 0x10000 && idby == 0) {
                     // Both pictures only moved: the samples are runs of their rows.
-                    for (int k = 0; k < count; ++k, wb += dwb)
-                        weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
-                    Pixels::MixPixels(out, baseA + (iay >> 16) * strideA + (iax >> 16) * 4,
-                                      baseB + (iby >> 16) * strideB + (ibx >> 16) * 4, weights, count);
-                    out += count * 4;
+                    mix(baseA + (iay >> 16) * strideA + (iax >> 16) * 4, baseB + (iby >> 16) * strideB + (ibx >> 16) * 4);
                     continue;
                 }
-                for (int k = 0; k < count; ++k, iax += idax, iay += iday, ibx += idbx, iby += idby, wb += dwb) {
-                    weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+                for (int k = 0; k < count; ++k, iax += idax, iay += iday, ibx += idbx, iby += idby) {
                     std::memcpy(&fromA[k], baseA + (iay >> 16) * strideA + (iax >> 16) * 4, 4);
                     std::memcpy(&fromB[k], baseB + (iby >> 16) * strideB + (ibx >> 16) * 4, 4);
                 }
             } else {
-                for (int k = 0; k < count; ++k, ax += dax, ay += day, bx += dbx, by += dby, wb += dwb) {
-                    weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+                for (int k = 0; k < count; ++k, ax += dax, ay += day, bx += dbx, by += dby) {
                     std::memcpy(&fromA[k],
                                 pictures.a.At(static_cast<int>((std::clamp(ax, 0LL, lastX) + 0x8000) >> 16),
                                               static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16)),
@@ -133,9 +139,7 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
                                 4);
                 }
             }
-            Pixels::MixPixels(out, reinterpret_cast<const std::uint8_t*>(fromA),
-                              reinterpret_cast<const std::uint8_t*>(fromB), weights, count);
-            out += count * 4;
+            mix(reinterpret_cast<const std::uint8_t*>(fromA), reinterpret_cast<const std::uint8_t*>(fromB));
         }
     }
 }
