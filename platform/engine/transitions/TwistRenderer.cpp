@@ -3,6 +3,8 @@
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
 
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,9 @@ constexpr int kSteps = 1024;
 constexpr double kPi = 3.14159265358979323846;
 // How much of the progress separates the first strip from the last.
 constexpr double kSpread = 0.6;
+// Rows ahead that samples are fetched for, once every so many pixels.
+constexpr int kAhead = 4;
+constexpr int kEvery = 4;
 
 }  // namespace
 
@@ -60,6 +65,19 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
         double steps = firstStep + y * stepPerY;
         double across = y * py - middle;
         for (int x = 0; x < width; ++x, out += 4, steps += stepPerX, across += px) {
+            if (x % kEvery == 0) {
+                // A row's samples lie on a slanted line through many rows,
+                // where no prefetcher follows: the sample of the pixel a few
+                // rows below is fetched ahead.
+                const int later = std::clamp(static_cast<int>(steps + kAhead * stepPerY), 0, kSteps);
+                const double shift = (across + kAhead * py) * (inverse_[later] - 1);
+                const int lx = static_cast<int>(x + shift * px);
+                const int ly = static_cast<int>(y + kAhead + shift * py);
+                if (static_cast<unsigned>(lx) < static_cast<unsigned>(width) &&
+                    static_cast<unsigned>(ly) < static_cast<unsigned>(height))
+                    _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
+                                 _MM_HINT_T0);
+            }
             const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);
             const int sx = static_cast<int>(Pixels::Round(x + shift * px));
