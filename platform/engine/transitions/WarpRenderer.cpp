@@ -97,6 +97,26 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             auto inside = [n](long long v, long long dv, long long last) {
                 return v >= 0 && v <= last && v + dv * n >= 0 && v + dv * n <= last;
             };
+            if (dax == 0x10000 && day == 0 && dbx == 0x10000 && dby == 0 && inside(ax, dax, lastX) &&
+                inside(bx, dbx, lastX)) {
+                // Both pictures only moved: the samples are runs of their
+                // rows (the nearest ones past the top or the bottom), whose
+                // next rows are fetched ahead, as no prefetcher follows.
+                const int rowA = static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16);
+                const int rowB = static_cast<int>((std::clamp(by, 0LL, lastY) + 0x8000) >> 16);
+                const int columnA = static_cast<int>((ax + 0x8000) >> 16);
+                const int columnB = static_cast<int>((bx + 0x8000) >> 16);
+                for (int end : {0, count - 1}) {
+                    _mm_prefetch(reinterpret_cast<const char*>(
+                                     pictures.a.At(columnA + end, std::min(height - 1, rowA + kAhead))),
+                                 _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(
+                                     pictures.b.At(columnB + end, std::min(height - 1, rowB + kAhead))),
+                                 _MM_HINT_T0);
+                }
+                mix(pictures.a.At(columnA, rowA), pictures.b.At(columnB, rowB));
+                continue;
+            }
             if (small && inside(ax, dax, lastX) && inside(ay, day, lastY) && inside(bx, dbx, lastX) &&
                 inside(by, dby, lastY)) {
                 int iax = static_cast<int>(ax) + 0x8000;
@@ -118,11 +138,6 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
                 ahead(baseA, strideA, iax + idax * (count - 1), iay + iday * (count - 1));
                 ahead(baseB, strideB, ibx, iby);
                 ahead(baseB, strideB, ibx + idbx * (count - 1), iby + idby * (count - 1));
-                if (idax == 0x10000 && iday == 0 && idbx == 0x10000 && idby == 0) {
-                    // Both pictures only moved: the samples are runs of their rows.
-                    mix(baseA + (iay >> 16) * strideA + (iax >> 16) * 4, baseB + (iby >> 16) * strideB + (ibx >> 16) * 4);
-                    continue;
-                }
                 for (int k = 0; k < count; ++k, iax += idax, iay += iday, ibx += idbx, iby += idby) {
                     std::memcpy(&fromA[k], baseA + (iay >> 16) * strideA + (iax >> 16) * 4, 4);
                     std::memcpy(&fromB[k], baseB + (iby >> 16) * strideB + (ibx >> 16) * 4, 4);
