@@ -3,11 +3,19 @@
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
 
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace Korvel::FF {
+
+namespace {
+
+constexpr int kAhead = 6;
+
+}  // namespace
 
 LineMapRenderer::LineMapRenderer(Axis axis, bool mirrored, Map map)
     : axis_(axis), mirrored_(mirrored), map_(std::move(map)) {}
@@ -57,8 +65,19 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
     for (int y = 0; y < pictures.out.height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         if (columns) {
-            for (int x = 0; x < count; ++x, out += 4)
-                draw(out, prepared_[x], y);
+            // A row's samples come from as many rows of the pictures as the
+            // lines' extents differ, where no prefetcher follows: the lines
+            // of a few rows below are fetched ahead, once a cache line.
+            const int later = std::min(across - 1, y + kAhead);
+            for (int x0 = 0; x0 < count; x0 += 16) {
+                const Prepared& p = prepared_[x0];
+                const long long k = (p.first + later * p.stepFixed + 0x8000) >> 16;
+                if (p.base && k >= 0 && k < across)
+                    _mm_prefetch(reinterpret_cast<const char*>(p.base + k * p.step), _MM_HINT_T0);
+                const int x1 = std::min(count, x0 + 16);
+                for (int x = x0; x < x1; ++x, out += 4)
+                    draw(out, prepared_[x], y);
+            }
         } else {
             for (int x = 0; x < across; ++x, out += 4)
                 draw(out, prepared_[y], x);

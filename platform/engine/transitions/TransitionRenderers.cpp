@@ -201,7 +201,7 @@ Renderer cross(const Proc::SettingsTransitionCross& s) {
             const double u = 2 * fx(x, width) - 1;
             const double v = 2 * fy(y, height) - 1;
             if (diagonal)
-                return std::min(std::abs(u - v), std::abs(u + v)) / 2;
+                return std::min(std::abs(u - v), std::abs(u + v));
             return std::min(std::abs(u), std::abs(v));
         },
         0.02);

@@ -3,6 +3,8 @@
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
 
+#include <xmmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,9 @@ constexpr int kSteps = 1024;
 constexpr double kPi = 3.14159265358979323846;
 // How much of the progress separates the first strip from the last.
 constexpr double kSpread = 0.6;
+// Rows ahead that samples are fetched for, once every so many pixels.
+constexpr int kAhead = 4;
+constexpr int kEvery = 4;
 
 }  // namespace
 
@@ -50,23 +55,35 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const double px = -dy_;
     const double py = dx_;
     const double middle = (w1 * px + h1 * py) / 2;
-    // The products with the column, worked out once a frame.
-    alongX_.resize(static_cast<std::size_t>(width));
-    acrossX_.resize(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x)
-        alongX_[x] = x * dx_, acrossX_[x] = x * px;
+    // Along a row the step and the distance across the middle line move
+    // in equal amounts per pixel.
+    const double stepPerX = dx_ * kSteps / span;
+    const double stepPerY = dy_ * kSteps / span;
+    const double firstStep = -low * kSteps / span + 0.5;
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
-        const double alongY = y * dy_;
-        const double acrossY = y * py;
-        for (int x = 0; x < width; ++x, out += 4) {
-            const double along = (alongX_[x] + alongY - low) / span;
-            const int step = std::clamp(static_cast<int>(along * kSteps + 0.5), 0, kSteps);
-            const double across = acrossX_[x] + acrossY - middle;
+        double steps = firstStep + y * stepPerY;
+        double across = y * py - middle;
+        for (int x = 0; x < width; ++x, out += 4, steps += stepPerX, across += px) {
+            if (x % kEvery == 0) {
+                // A row's samples lie on a slanted line through many rows,
+                // where no prefetcher follows: the sample of the pixel a few
+                // rows below is fetched ahead.
+                const int later = std::clamp(static_cast<int>(steps + kAhead * stepPerY), 0, kSteps);
+                const double shift = (across + kAhead * py) * (inverse_[later] - 1);
+                const int lx = static_cast<int>(x + shift * px);
+                const int ly = static_cast<int>(y + kAhead + shift * py);
+                if (static_cast<unsigned>(lx) < static_cast<unsigned>(width) &&
+                    static_cast<unsigned>(ly) < static_cast<unsigned>(height))
+                    _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
+                                 _MM_HINT_T0);
+            }
+            const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);
             const int sx = static_cast<int>(Pixels::Round(x + shift * px));
             const int sy = static_cast<int>(Pixels::Round(y + shift * py));
-            if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
+            if (static_cast<unsigned>(sx) >= static_cast<unsigned>(width) ||
+                static_cast<unsigned>(sy) >= static_cast<unsigned>(height)) {
                 Pixels::Black(out);
                 continue;
             }

@@ -23,9 +23,6 @@ private:
     std::vector<double> inverse_;
     std::vector<unsigned char> fromB_;
     std::vector<int> shade_;
-    // Per column: x along the direction and x across it.
-    std::vector<double> alongX_;
-    std::vector<double> acrossX_;
 };
 
 }  // namespace Korvel::FF

@@ -23,4 +23,5 @@ set_source_files_properties(
   PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_TRANSITION_TESTS
+  transitions/tests/TransitionKernelsTest.cpp
   transitions/tests/TransitionKindsTest.cpp)

@@ -189,6 +189,7 @@ std::vector<Kind> kinds() {
     k.push_back(kind<SettingsTransitionWaterbrush>("waterbrush", {}, [](auto& s) { s.SetAngle(-45); }));
     k.push_back(kind<SettingsTransitionPageturn>("page turn", {}, [](auto& s) { s.SetType(1); }));
     k.push_back(kind<SettingsTransitionCross>("cross", {}, [](auto& s) { s.cross2 = true; }));
+    k.push_back(kind<SettingsTransitionCross>("diagonal cross", [](auto& s) { s.cross2 = true; }));
     k.push_back(kind<SettingsTransitionPieces>("pieces"));
     k.push_back(kind<SettingsTransitionPixels>("pixels", {}, [](auto& s) { s.type = 1; }));
     k.push_back(kind<SettingsTransitionFlash>("flash"));

@@ -1,3 +1,4 @@
+#include <logic/Transition/PresetPreview.h>
 #include <logic/Transition/Registrator.h>
 #include <logic/Transition/SettingsFactory.h>
 #include <logic/Transition/SettingsRequester.h>
@@ -18,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -283,8 +287,61 @@ TEST(TransitionRegistrator, PresetsCarryTheirKindAndValues) {
     const auto* zoomIn = collection.find("Cross Zoom - In");
     ASSERT_TRUE(zoomIn);
     EXPECT_EQ(zoomIn->object->description, "Desc Cross Zoom - In");
-    // No preview resources are built in: the preset comes with a null image.
-    EXPECT_TRUE(zoomIn->preview->isNull());
+    // Its preview is the built-in resource of that name.
+    EXPECT_EQ(*zoomIn->preview, QImage(":/transitions/Cross Zoom - In"));
+}
+
+// Pixels that differ by more than the rounding of a saved picture.
+int differing(const QImage& one, const QImage& other) {
+    const QImage a = one.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = other.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 6)
+                ++count;
+        }
+    return count;
+}
+
+TEST(TransitionRegistrator, EveryPresetComesWithAPictureOfItsTransitionUnderWay) {
+    Collection collection;
+    Transition::Registrator registrator;
+    registrator.registerTransitions();
+    const QImage from = Transition::PresetPreview::from();
+    const QImage to = Transition::PresetPreview::to();
+    ASSERT_EQ(from.size(), to.size());
+    ASSERT_GT(differing(from, to), from.width() * from.height() / 2);
+    // A twentieth of the pixels at least: some kinds have moved little of
+    // the picture at half their way.
+    const int enough = from.width() * from.height() / 20;
+    ASSERT_EQ(collection.items.size(), 105u);
+    for (const auto& item : collection.items) {
+        const std::string& tag = item.object->tag;
+        ASSERT_TRUE(item.preview) << tag;
+        ASSERT_FALSE(item.preview->isNull()) << tag;
+        ASSERT_EQ(item.preview->size(), from.size()) << tag;
+        EXPECT_GT(differing(*item.preview, from), enough) << tag;
+        EXPECT_GT(differing(*item.preview, to), enough) << tag;
+    }
+}
+
+TEST(TransitionRegistrator, APreviewIsTheEngineDrawingThePresetHalfway) {
+    Transition::SettingsFactory factory;
+    Collection collection;
+    Transition::Registrator registrator;
+    registrator.registerTransitions();
+    for (const std::string tag : {"Push - Right", "Ripple - Smooth", "BlurInOut", "Crossfade"}) {
+        const auto* item = collection.find(tag);
+        ASSERT_TRUE(item) << tag;
+        const QImage drawn = Transition::PresetPreview::halfway(*item->object);
+        ASSERT_FALSE(drawn.isNull()) << tag;
+        EXPECT_EQ(differing(*item->preview, drawn), 0) << tag;
+    }
+    // A bare transition object has no engine settings, hence no picture.
+    EXPECT_TRUE(Transition::PresetPreview::halfway(Transition::Object()).isNull());
 }
 
 TEST(TransitionRegistrator, LeavesOutExactlyTheDisabledPresets) {
