@@ -189,12 +189,12 @@ const bool registered = [] {
     addGraph<P::SettingsEffectInvert>("Invert", {});
     addGraph<P::SettingsEffectAddNoize>("AddNoize", {});
     addGraph<P::SettingsEffectFindEdges>("FindEdges", {});
-    addGraph<P::SettingsEffectErosion>("Erosion", {});
     addGraph<P::SettingsEffectFishEye>("FishEye", {});
     addGraph<P::SettingsEffectMosaic>("Mosaic", {});
     addGraph<P::SettingsEffectColorSelect>("ColorSelect", [](auto& s) { s.red = 220; });
     addGraph<P::SettingsEffectColorFilter>("ColorFilter", [](auto& s) { s.preset = 5; });
     addGraph<P::SettingsEffectRetroColors>("RetroColors", {});
+    addPixel<P::SettingsEffectErosion>("Erosion", {});
     addPixel<P::SettingsEffectMirror>("Mirror", {});
     addPixel<P::SettingsEffectPosterize>("Posterize", {});
     addPixel<P::SettingsEffectStripes>("Stripes", {});

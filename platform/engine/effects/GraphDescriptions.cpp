@@ -5,7 +5,6 @@
 #include "engine/effects/SettingsEffectBokehBlur.h"
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
-#include "engine/effects/SettingsEffectErosion.h"
 #include "engine/effects/SettingsEffectFindEdges.h"
 #include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectInvert.h"
@@ -94,17 +93,6 @@ std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, in
     std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", settings.red, settings.green, settings.blue);
     return std::string("colorhold=color=") + colour + ":similarity=" + num(clamp(settings.hueTolerance / 200.0, 0.01, 1)) +
            ":blend=" + num(clamp(1 - settings.harshness, 0, 1) * 0.5);
-}
-
-std::string GraphDescription(const Proc::SettingsEffectErosion& settings, int, int height) {
-    const int passes = clampInt(settings.radius * height, 0, 64);
-    if (passes == 0)
-        return "null";
-    std::string chain = "format=gbrap";
-    const char* pass = settings.type == Proc::SettingsEffectErosion::DILATION ? ",dilation=threshold3=0" : ",erosion=threshold3=0";
-    for (int i = 0; i < passes; ++i)
-        chain += pass;
-    return chain;
 }
 
 std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height) {

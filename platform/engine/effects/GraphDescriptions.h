@@ -8,7 +8,6 @@ class SettingsEffectBlurGaussian;
 class SettingsEffectBokehBlur;
 class SettingsEffectColorFilter;
 class SettingsEffectColorSelect;
-class SettingsEffectErosion;
 class SettingsEffectFindEdges;
 class SettingsEffectFishEye;
 class SettingsEffectInvert;
@@ -28,7 +27,6 @@ std::string GraphDescription(const Proc::SettingsEffectBlurGaussian& settings, i
 std::string GraphDescription(const Proc::SettingsEffectBokehBlur& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorFilter& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectErosion& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectFishEye& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectInvert& settings, int width, int height);

@@ -7,7 +7,6 @@
 #include "engine/effects/SettingsEffectBokehBlur.h"
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
-#include "engine/effects/SettingsEffectErosion.h"
 #include "engine/effects/SettingsEffectFindEdges.h"
 #include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectInvert.h"
@@ -39,7 +38,6 @@ template class GraphEffect<Proc::SettingsEffectBlurGaussian>;
 template class GraphEffect<Proc::SettingsEffectBokehBlur>;
 template class GraphEffect<Proc::SettingsEffectColorFilter>;
 template class GraphEffect<Proc::SettingsEffectColorSelect>;
-template class GraphEffect<Proc::SettingsEffectErosion>;
 template class GraphEffect<Proc::SettingsEffectFindEdges>;
 template class GraphEffect<Proc::SettingsEffectFishEye>;
 template class GraphEffect<Proc::SettingsEffectInvert>;

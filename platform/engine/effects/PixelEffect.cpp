@@ -6,6 +6,7 @@
 #include "engine/effects/SettingsEffectColorMixBurn.h"
 #include "engine/effects/SettingsEffectColorMixExchange.h"
 #include "engine/effects/SettingsEffectDiffuse.h"
+#include "engine/effects/SettingsEffectErosion.h"
 #include "engine/effects/SettingsEffectFilmStrip.h"
 #include "engine/effects/SettingsEffectFixVertVideo.h"
 #include "engine/effects/SettingsEffectFlyingObjects.h"

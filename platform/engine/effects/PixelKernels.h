@@ -13,6 +13,7 @@
     X(SettingsEffectColorMixBurn)        \
     X(SettingsEffectColorMixExchange)    \
     X(SettingsEffectDiffuse)             \
+    X(SettingsEffectErosion)             \
     X(SettingsEffectFilmStrip)           \
     X(SettingsEffectFixVertVideo)        \
     X(SettingsEffectFlyingObjects)       \
@@ -60,6 +61,9 @@ struct Scratch {
     std::string key;
     std::vector<std::uint8_t> pixels;
     std::vector<std::uint32_t> sums;
+    std::vector<std::uint16_t> narrowSums;
+    // A smaller copy of the picture.
+    std::vector<std::uint8_t> reduced;
 };
 
 // Each kernel writes every pixel of `out` (the size of `in`) from `in`; the

@@ -16,6 +16,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/GraphEffect.cpp
   effects/LightKernels.cpp
   effects/MatrixInverse.cpp
+  effects/MorphKernels.cpp
   effects/PaintKernels.cpp
   effects/PixelEffect.cpp
   effects/Reorient.cpp
@@ -32,6 +33,8 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/VideoFrames.cpp
   effects/VolumeEnvelope.cpp
   effects/WarpKernels.cpp)
+# The sliding sums and per-row minima of these kernels are their inner loops; let the compiler vectorise them.
+set_source_files_properties(effects/MorphKernels.cpp effects/PaintKernels.cpp PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/AudioFilterEffectsTest.cpp
