@@ -328,18 +328,23 @@ void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows&
             t[0] = t[1] = t[2] = static_cast<std::uint8_t>(std::min(255, Luma(t) + 40));
         t[3] = p[3];
     };
-    // Bytes 0 and 2 of each pixel of a pair: the sums of a stroke's blue and
-    // red, and of its green and alpha after a shift, fit in 16 bits each.
+    // Bytes 0 and 2 of each pixel (of one or a pair): the sums of a stroke's
+    // blue and red, and of its green and alpha after a shift, fit in 16 bits
+    // each.
     constexpr std::uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFull;
+    // Each pixel's line in the row, and one past the end that is none.
+    std::vector<int> lines(static_cast<std::size_t>(in.width) + 1, -1);
     for (int y = 0; y < in.height; ++y) {
+        for (int x = 0; x < in.width; ++x)
+            lines[x] = lineOf(x, y) - first;
         const bool rowInside = y >= margin && y < in.height - margin;
         const std::uint8_t* p = At(in, 0, y);
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < in.width;) {
-            const int line = lineOf(x, y) - first;
+            const int line = lines[x];
             const bool inside = whole[line] && rowInside && x >= margin && x < in.width - margin;
             const std::ptrdiff_t* jump = &jumps[static_cast<std::size_t>(line) * length];
-            if (inside && x + 1 < in.width - margin && lineOf(x + 1, y) - first == line) {
+            if (inside && lines[x + 1] == line && x + 1 < in.width - margin) {
                 // Two neighbours on one line: their strokes read pairs of
                 // pixels side by side.
                 std::uint64_t low = 0, high = 0;
@@ -358,10 +363,14 @@ void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows&
             }
             std::uint64_t sum[3] = {0, 0, 0};
             if (inside) {
+                std::uint32_t low = 0, high = 0;
                 for (int i = 0; i < length; ++i) {
-                    const std::uint8_t* q = p + x * 4 + jump[i];
-                    sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+                    std::uint32_t pixel;
+                    std::memcpy(&pixel, p + x * 4 + jump[i], sizeof pixel);
+                    low += pixel & static_cast<std::uint32_t>(EVEN_BYTES);
+                    high += pixel >> 8 & static_cast<std::uint32_t>(EVEN_BYTES);
                 }
+                sum[0] = low & 0xFFFF, sum[1] = high & 0xFFFF, sum[2] = low >> 16;
             } else if (whole[line]) {
                 const int* offset = &offsets[static_cast<std::size_t>(line) * length * 2];
                 for (int i = 0; i < length; ++i) {
@@ -387,10 +396,16 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
             const Moment&, Scratch& scratch) {
     const int w = in.width;
     const int radius = Clamp(static_cast<int>(std::lround(Clamp(settings.blur, 0.0, 1.0) * in.height / 2)), 0, 200);
-    // The blur runs on a picture `factor` times smaller, over about the same
-    // width of the full picture, and comes back to full size bilinearly.
-    const int factor = Clamp(radius / 4, 1, 16);
-    const int reducedRadius = static_cast<int>(std::lround(((2.0 * radius + 1) / factor - 1) / 2));
+    // The blur runs on a picture `factor` times smaller and comes back to
+    // full size bilinearly: of the factors that leave it 4 to 8 pixels, the
+    // one whose box, `factor` times as wide, comes nearest the full box.
+    int factor = 1, reducedRadius = radius;
+    for (int f = std::max(1, radius / 8); f <= std::max(1, radius / 4); ++f) {
+        const int r = static_cast<int>(std::lround(((2.0 * radius + 1) / f - 1) / 2));
+        if (f == std::max(1, radius / 8) ||
+            std::abs((2 * r + 1) * f - (2 * radius + 1)) <= std::abs((2 * reducedRadius + 1) * factor - (2 * radius + 1)))
+            factor = f, reducedRadius = r;
+    }
     boxBlur(reduce(in, factor, scratch.reduced), reducedRadius, scratch);
     const int rw = (w + factor - 1) / factor, rh = (in.height + factor - 1) / factor;
     // Each column's and row's two nearest reduced pixels and the weight of

@@ -45,6 +45,7 @@ list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/EffectHostTest.cpp
   effects/tests/EnvelopeTest.cpp
   effects/tests/FrameUploaderTest.cpp
+  effects/tests/KernelReferenceTest.cpp
   effects/tests/ReorientTest.cpp
   effects/tests/ResizeTest.cpp
   effects/tests/StabilizerTest.cpp

@@ -1,0 +1,268 @@
+// The fast kernels against plain, pixel-by-pixel versions of what they
+// compute, on small pictures: exact where the fast form only reorders the
+// same integer sums, within a stated tolerance where it blurs a smaller
+// picture.
+#include "EffectFrames.h"
+
+#include <engine/core/CoreManager.h>
+#include <engine/effects/IEffectFactory.h>
+#include <engine/effects/IEffectVideo.h>
+#include <engine/effects/PixelMath.h>
+#include <engine/effects/SettingsEffectColorBrush.h>
+#include <engine/effects/SettingsEffectErosion.h>
+#include <engine/effects/SettingsEffectOilPaint.h>
+#include <engine/effects/SettingsEffectTiltShiftRMK.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using EffectTest::MakeFrame;
+using EffectTest::Pixel;
+using EffectTest::PixelsOf;
+namespace P = Korvel::Proc;
+namespace Px = Korvel::FF::Pixels;
+
+// A picture with its size.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Pixel> pixels;
+
+    const Pixel& at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+    }
+};
+
+// Rough gradients with noise and hard-edged checks, alpha varying, so that
+// every kernel meets flat areas, edges and ties.
+Pixel busy(int x, int y) {
+    const std::uint32_t noise = Px::Hash(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y), 7);
+    return {std::uint8_t(x * 5 + (noise & 31)), std::uint8_t(y * 4 + (noise >> 8 & 15)),
+            std::uint8_t((x / 6 + y / 6) % 2 ? 220 : 30), std::uint8_t(200 + (noise >> 16 & 55))};
+}
+
+Picture source(int width, int height) {
+    Picture picture{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.pixels.push_back(busy(x, y));
+    return picture;
+}
+
+std::uint8_t channel(const Pixel& p, int c) { return c == 0 ? p.b : c == 1 ? p.g : c == 2 ? p.r : p.a; }
+std::uint8_t& channel(Pixel& p, int c) { return c == 0 ? p.b : c == 1 ? p.g : c == 2 ? p.r : p.a; }
+int luma(const Pixel& p) { return (p.b * 29 + p.g * 150 + p.r * 77) >> 8; }
+
+// Each pixel: the mean colour (rounded down) of the most common of 16
+// brightness bands among the picture's pixels within r each way.
+Picture oilPaint(const Picture& in, const P::SettingsEffectOilPaint& settings) {
+    const int r = static_cast<int>(std::lround(std::clamp(settings.radius * in.height / 1080.0, 1.0, 16.0)));
+    Picture out = in;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            long count[16] = {}, sums[16][3] = {};
+            for (int v = std::max(0, y - r); v <= std::min(in.height - 1, y + r); ++v)
+                for (int u = std::max(0, x - r); u <= std::min(in.width - 1, x + r); ++u) {
+                    const Pixel& p = in.at(u, v);
+                    const int band = luma(p) * 16 / 256;
+                    ++count[band];
+                    for (int c = 0; c < 3; ++c)
+                        sums[band][c] += channel(p, c);
+                }
+            const int best = static_cast<int>(std::max_element(count, count + 16) - count);
+            Pixel& target = out.pixels[static_cast<std::size_t>(y) * in.width + x];
+            for (int c = 0; c < 3; ++c)
+                channel(target, c) = static_cast<std::uint8_t>(sums[best][c] / count[best]);
+        }
+    return out;
+}
+
+// Each pixel: the mean (rounded down) of the pixels along its stroke, the
+// stroke's jitter shared by its line.
+Picture colorBrush(const Picture& in, const P::SettingsEffectColorBrush& settings) {
+    const int length = std::clamp(settings.size, 1, 32);
+    const double angle = settings.angle * Px::PI / 180;
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    const double rough = std::clamp(settings.rough, 0, 100) / 100.0;
+    Picture out = in;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            const int line = Px::Floor((y * dx - x * dy) / 2);
+            const double jitter = (Px::Unit(static_cast<std::uint32_t>(line)) - 0.5) * length * rough;
+            int sums[3] = {};
+            for (int i = 0; i < length; ++i) {
+                const double along = i - length / 2.0 + jitter;
+                const Pixel& p = in.at(x + Px::Floor(dx * along), y + Px::Floor(dy * along));
+                for (int c = 0; c < 3; ++c)
+                    sums[c] += channel(p, c);
+            }
+            Pixel& target = out.pixels[static_cast<std::size_t>(y) * in.width + x];
+            for (int c = 0; c < 3; ++c)
+                channel(target, c) = static_cast<std::uint8_t>(sums[c] / length);
+            if (settings.pType == 1)
+                target.b = target.g = target.r = static_cast<std::uint8_t>(std::min(255, luma(target) + 40));
+        }
+    return out;
+}
+
+// Passes of a 3 x 3 minimum (or maximum) over the colours, the edge pixels
+// repeated beyond the picture.
+Picture erosion(const Picture& in, const P::SettingsEffectErosion& settings) {
+    const int passes = static_cast<int>(std::lround(std::clamp(settings.radius * in.height, 0.0, 64.0)));
+    const bool dilate = settings.type == P::SettingsEffectErosion::DILATION;
+    Picture picture = in;
+    for (int pass = 0; pass < passes; ++pass) {
+        Picture next = picture;
+        for (int y = 0; y < in.height; ++y)
+            for (int x = 0; x < in.width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    int value = channel(picture.at(x, y), c);
+                    for (int v = -1; v <= 1; ++v)
+                        for (int u = -1; u <= 1; ++u) {
+                            const int other = channel(picture.at(x + u, y + v), c);
+                            value = dilate ? std::max(value, other) : std::min(value, other);
+                        }
+                    channel(next.pixels[static_cast<std::size_t>(y) * in.width + x], c) = static_cast<std::uint8_t>(value);
+                }
+        picture = next;
+    }
+    return picture;
+}
+
+// The picture mixed towards a full-size box blur by the distance beyond the
+// two lines, then its saturation scaled, in floating point.
+Picture tiltShift(const Picture& in, const P::SettingsEffectTiltShiftRMK& settings) {
+    const int radius = std::clamp(static_cast<int>(std::lround(std::clamp(settings.blur, 0.0, 1.0) * in.height / 2)), 0, 200);
+    auto distance = [](double a, double b, double c, double x, double y) {
+        const double norm = std::hypot(a, b);
+        return norm > 0 ? (a * x + b * y + c) / norm : c;
+    };
+    const double side = 2 * radius + 1;
+    Picture out = in;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            const double fx = (x + 0.5) / in.width, fy = (y + 0.5) / in.height;
+            const double upper = distance(settings.upperA, settings.upperB, settings.upperC, fx, fy);
+            const double lower = distance(settings.lowerA, settings.lowerB, settings.lowerC, fx, fy);
+            const double amount = (upper < 0) != (lower < 0) ? 0 : std::min(std::min(std::abs(upper), std::abs(lower)) / 0.15, 1.0);
+            double colour[3];
+            for (int c = 0; c < 3; ++c) {
+                double blurred = 0;
+                for (int v = y - radius; v <= y + radius; ++v)
+                    for (int u = x - radius; u <= x + radius; ++u)
+                        blurred += channel(in.at(u, v), c);
+                blurred /= side * side;
+                colour[c] = channel(in.at(x, y), c) + (blurred - channel(in.at(x, y), c)) * amount;
+            }
+            const double grey = colour[0] * 0.114 + colour[1] * 0.587 + colour[2] * 0.299;
+            Pixel& target = out.pixels[static_cast<std::size_t>(y) * in.width + x];
+            for (int c = 0; c < 3; ++c)
+                channel(target, c) = Px::Byte(grey + (colour[c] - grey) * std::clamp(settings.saturation, 0.0, 4.0));
+        }
+    return out;
+}
+
+struct Case {
+    std::string name;
+    int width, height;
+    std::function<std::unique_ptr<P::Settings>()> settings;
+    std::function<Picture(const Picture&, const P::Settings&)> reference;
+    // The most a colour may differ anywhere, and on average.
+    int most;
+    double mean;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+template <class S>
+Case make(std::string name, int width, int height, std::function<void(S&)> fill, Picture (*reference)(const Picture&, const S&),
+          int most = 0, double mean = 0) {
+    return {std::move(name), width, height,
+            [fill] {
+                auto settings = std::make_unique<S>();
+                fill(*settings);
+                return std::unique_ptr<P::Settings>(std::move(settings));
+            },
+            [reference](const Picture& in, const P::Settings& settings) { return reference(in, static_cast<const S&>(settings)); },
+            most, mean};
+}
+
+using Oil = P::SettingsEffectOilPaint;
+using Brush = P::SettingsEffectColorBrush;
+using Erosion = P::SettingsEffectErosion;
+using Tilt = P::SettingsEffectTiltShiftRMK;
+
+std::vector<Case> cases() {
+    // At 48 rows a radius of 3 is 1 pixel, 158 is 7 (the last in 16-bit
+    // sums), 180 is 8 and 1000 the most, 16; the thin picture is narrower
+    // than the window.
+    return {
+        make<Oil>("OilPaintRadius1", 37, 48, [](Oil& s) { s.radius = 3; }, oilPaint),
+        make<Oil>("OilPaintRadius7", 37, 48, [](Oil& s) { s.radius = 158; }, oilPaint),
+        make<Oil>("OilPaintRadius8", 37, 48, [](Oil& s) { s.radius = 180; }, oilPaint),
+        make<Oil>("OilPaintRadius16OnAThinPicture", 5, 48, [](Oil& s) { s.radius = 1000; }, oilPaint),
+        make<Brush>("ColorBrushAslant", 90, 80, [](Brush& s) { s.angle = 45, s.size = 8, s.rough = 50; }, colorBrush),
+        make<Brush>("ColorBrushAcross", 90, 80, [](Brush& s) { s.angle = 0, s.size = 16, s.rough = 0; }, colorBrush),
+        make<Brush>("ColorBrushLongPencil", 90, 80, [](Brush& s) { s.angle = 30, s.size = 32, s.rough = 100, s.pType = 1; },
+                    colorBrush),
+        make<Brush>("ColorBrushSmallerThanAStroke", 20, 12, [](Brush& s) { s.angle = 100, s.size = 16; }, colorBrush),
+        make<Erosion>("ErosionTwoPasses", 40, 48, [](Erosion& s) { s.SetParams(2.0 / 48, Erosion::EROSION); }, erosion),
+        make<Erosion>("DilationThreePasses", 40, 48, [](Erosion& s) { s.SetParams(3.0 / 48, Erosion::DILATION); }, erosion),
+        make<Erosion>("ErosionNone", 40, 48, [](Erosion& s) { s.SetParams(0, Erosion::EROSION); }, erosion),
+        make<Erosion>("ErosionWiderThanThePicture", 9, 6, [](Erosion& s) { s.SetParams(2, Erosion::EROSION); }, erosion),
+        // Below a radius of 8 the blur is a full-size box: only roundings
+        // differ. Beyond, a smaller picture's blur stands in for it, its box
+        // a little wider or narrower and softened by the bilinear step; the
+        // 6-pixel checks and the saturation of 1.6 make that show most.
+        make<Tilt>("TiltShiftSmallBlur", 160, 120, [](Tilt& s) { s.SetParams(1, 0.1); }, tiltShift, 2, 0.5),
+        make<Tilt>("TiltShiftWideBlurSaturated", 160, 120,
+                   [](Tilt& s) {
+                       s.SetParams(1.6, 0.4);
+                       s.SetUpperLine(1, -2, 0.3);
+                   },
+                   tiltShift, 14, 1.0),
+    };
+}
+
+class KernelReferenceTest : public testing::TestWithParam<Case> {};
+
+TEST_P(KernelReferenceTest, MatchesThePlainForm) {
+    const Case& c = GetParam();
+    const auto settings = c.settings();
+    auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(settings->GetClassId(),
+                                                                                             P::ImplNames::OGL);
+    ASSERT_TRUE(effect);
+    effect->SetSettings(*settings);
+    auto frame = MakeFrame(c.width, c.height, busy);
+    effect->Process(frame);
+    const Picture in = source(c.width, c.height);
+    const Picture expected = c.reference(in, *settings);
+    const std::vector<Pixel> actual = PixelsOf(frame);
+    ASSERT_EQ(actual.size(), expected.pixels.size());
+    int most = 0;
+    double total = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        ASSERT_EQ(actual[i].a, in.pixels[i].a) << "alpha changed at pixel " << i;
+        for (int ch = 0; ch < 3; ++ch) {
+            const int difference = std::abs(channel(actual[i], ch) - channel(expected.pixels[i], ch));
+            most = std::max(most, difference);
+            total += difference;
+        }
+    }
+    EXPECT_LE(total / (actual.size() * 3), c.mean);
+    EXPECT_LE(most, c.most);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelReferenceTest, testing::ValuesIn(cases()),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
