@@ -189,7 +189,6 @@ const bool registered = [] {
     addGraph<P::SettingsEffectInvert>("Invert", {});
     addGraph<P::SettingsEffectAddNoize>("AddNoize", {});
     addGraph<P::SettingsEffectFindEdges>("FindEdges", {});
-    addGraph<P::SettingsEffectFishEye>("FishEye", {});
     addGraph<P::SettingsEffectMosaic>("Mosaic", {});
     addGraph<P::SettingsEffectColorSelect>("ColorSelect", [](auto& s) { s.red = 220; });
     addGraph<P::SettingsEffectColorFilter>("ColorFilter", [](auto& s) { s.preset = 5; });
@@ -200,6 +199,7 @@ const bool registered = [] {
     addPixel<P::SettingsEffectStripes>("Stripes", {});
     addPixel<P::SettingsEffectVignetteFilter>("Vignette", [](auto& s) { s.fit = 1; });
     addPixel<P::SettingsEffectFilmStrip>("FilmStrip", {});
+    addPixel<P::SettingsEffectFishEye>("FishEye", {});
     addPixel<P::SettingsEffectOilPaint>("OilPaint", [](auto& s) { s.radius = 3; });
     addPixel<P::SettingsEffectGlassMosaic>("GlassMosaic", {});
     addPixel<P::SettingsEffectDiffuse>("Diffuse", {});

@@ -67,7 +67,6 @@ boost::intrusive_ptr<Proc::IEffectVideo> CreateCatalogueEffect(const std::string
         entry<GraphEffect, Proc::SettingsEffectColorFilter>(),
         entry<GraphEffect, Proc::SettingsEffectColorSelect>(),
         entry<GraphEffect, Proc::SettingsEffectFindEdges>(),
-        entry<GraphEffect, Proc::SettingsEffectFishEye>(),
         entry<GraphEffect, Proc::SettingsEffectInvert>(),
         entry<GraphEffect, Proc::SettingsEffectMosaic>(),
         entry<GraphEffect, Proc::SettingsEffectMotionBlur>(),

@@ -6,7 +6,6 @@
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
 #include "engine/effects/SettingsEffectFindEdges.h"
-#include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectInvert.h"
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
@@ -109,11 +108,6 @@ std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int 
         return "format=gbrp," + edges;
     return "format=gbrp,split[picture][copy];[copy]" + edges + "[edges];[picture][edges]blend=all_mode=normal:all_opacity=" +
            num(blend);
-}
-
-std::string GraphDescription(const Proc::SettingsEffectFishEye& settings, int, int) {
-    const double k = clamp(settings.deviation * 5, -1, 1);
-    return "format=gbrap,lenscorrection=i=bilinear:k1=" + num(k) + ":k2=" + num(k / 2);
 }
 
 std::string GraphDescription(const Proc::SettingsEffectInvert&, int, int) { return "negate"; }

@@ -9,7 +9,6 @@ class SettingsEffectBokehBlur;
 class SettingsEffectColorFilter;
 class SettingsEffectColorSelect;
 class SettingsEffectFindEdges;
-class SettingsEffectFishEye;
 class SettingsEffectInvert;
 class SettingsEffectMosaic;
 class SettingsEffectMotionBlur;
@@ -28,7 +27,6 @@ std::string GraphDescription(const Proc::SettingsEffectBokehBlur& settings, int 
 std::string GraphDescription(const Proc::SettingsEffectColorFilter& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectFishEye& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectInvert& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMosaic& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMotionBlur& settings, int width, int height);

@@ -15,6 +15,7 @@
     X(SettingsEffectDiffuse)             \
     X(SettingsEffectErosion)             \
     X(SettingsEffectFilmStrip)           \
+    X(SettingsEffectFishEye)             \
     X(SettingsEffectFixVertVideo)        \
     X(SettingsEffectFlyingObjects)       \
     X(SettingsEffectGlassMosaic)         \

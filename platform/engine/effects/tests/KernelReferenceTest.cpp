@@ -10,6 +10,7 @@
 #include <engine/effects/PixelMath.h>
 #include <engine/effects/SettingsEffectColorBrush.h>
 #include <engine/effects/SettingsEffectErosion.h>
+#include <engine/effects/SettingsEffectFishEye.h>
 #include <engine/effects/SettingsEffectOilPaint.h>
 #include <engine/effects/SettingsEffectTiltShiftRMK.h>
 
@@ -138,6 +139,35 @@ Picture erosion(const Picture& in, const P::SettingsEffectErosion& settings) {
     return picture;
 }
 
+// Each pixel read bilinearly half a pixel right of and below r * (1 + k1 *
+// r^2 + k2 * r^4) out from the centre, r in half diagonals; clear where that
+// is off the picture.
+Picture fishEye(const Picture& in, const P::SettingsEffectFishEye& settings) {
+    const double k1 = std::clamp(settings.deviation * 5, -1.0, 1.0), k2 = k1 / 2;
+    const double centreX = in.width / 2, centreY = in.height / 2;
+    const double halfDiagonal2 = (in.width * in.width + in.height * in.height) / 4.0;
+    Picture out = in;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            const double r2 = ((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY)) / halfDiagonal2;
+            const double scale = 1 + k1 * r2 + k2 * r2 * r2;
+            const double sx = centreX + (x - centreX) * scale + 0.5, sy = centreY + (y - centreY) * scale + 0.5;
+            Pixel& target = out.pixels[static_cast<std::size_t>(y) * in.width + x];
+            if (sx < 0 || sy < 0 || sx >= in.width || sy >= in.height) {
+                target = {0, 0, 0, 0};
+                continue;
+            }
+            const int left = static_cast<int>(sx), top = static_cast<int>(sy);
+            const double right = sx - left, down = sy - top;
+            for (int c = 0; c < 4; ++c) {
+                const double upper = channel(in.at(left, top), c) * (1 - right) + channel(in.at(left + 1, top), c) * right;
+                const double lower = channel(in.at(left, top + 1), c) * (1 - right) + channel(in.at(left + 1, top + 1), c) * right;
+                channel(target, c) = Px::Byte(upper * (1 - down) + lower * down);
+            }
+        }
+    return out;
+}
+
 // The picture mixed towards a full-size box blur by the distance beyond the
 // two lines, then its saturation scaled, in floating point.
 Picture tiltShift(const Picture& in, const P::SettingsEffectTiltShiftRMK& settings) {
@@ -200,6 +230,7 @@ using Oil = P::SettingsEffectOilPaint;
 using Brush = P::SettingsEffectColorBrush;
 using Erosion = P::SettingsEffectErosion;
 using Tilt = P::SettingsEffectTiltShiftRMK;
+using FishEye = P::SettingsEffectFishEye;
 
 std::vector<Case> cases() {
     // At 48 rows a radius of 3 is 1 pixel, 158 is 7 (the last in 16-bit
@@ -219,6 +250,9 @@ std::vector<Case> cases() {
         make<Erosion>("DilationThreePasses", 40, 48, [](Erosion& s) { s.SetParams(3.0 / 48, Erosion::DILATION); }, erosion),
         make<Erosion>("ErosionNone", 40, 48, [](Erosion& s) { s.SetParams(0, Erosion::EROSION); }, erosion),
         make<Erosion>("ErosionWiderThanThePicture", 9, 6, [](Erosion& s) { s.SetParams(2, Erosion::EROSION); }, erosion),
+        // Weights in 256ths: within a level.
+        make<FishEye>("FishEyeBarrel", 61, 47, [](FishEye& s) { s.SetDeviation(-0.2); }, fishEye, 1, 0.5),
+        make<FishEye>("FishEyePincushion", 61, 47, [](FishEye& s) { s.SetDeviation(0.06); }, fishEye, 1, 0.5),
         // Below a radius of 8 the blur is a full-size box: only roundings
         // differ. Beyond, a smaller picture's blur stands in for it, its box
         // a little wider or narrower and softened by the bilinear step; the
@@ -251,14 +285,13 @@ TEST_P(KernelReferenceTest, MatchesThePlainForm) {
     int most = 0;
     double total = 0;
     for (std::size_t i = 0; i < actual.size(); ++i) {
-        ASSERT_EQ(actual[i].a, in.pixels[i].a) << "alpha changed at pixel " << i;
-        for (int ch = 0; ch < 3; ++ch) {
+        for (int ch = 0; ch < 4; ++ch) {
             const int difference = std::abs(channel(actual[i], ch) - channel(expected.pixels[i], ch));
             most = std::max(most, difference);
             total += difference;
         }
     }
-    EXPECT_LE(total / (actual.size() * 3), c.mean);
+    EXPECT_LE(total / (actual.size() * 4), c.mean);
     EXPECT_LE(most, c.most);
 }
 
