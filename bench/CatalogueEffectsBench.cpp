@@ -182,7 +182,6 @@ std::shared_ptr<P::ImageHandler> sprite() {
 
 // The catalogue's default settings, or its first preset.
 const bool registered = [] {
-    addGraph<P::SettingsEffectSharpen>("Sharpen", {});
     addGraph<P::SettingsEffectBlurGaussian>("Blur", {});
     addGraph<P::SettingsEffectMotionBlur>("MotionBlur", {});
     addGraph<P::SettingsEffectBokehBlur>("BokehBlur", [](auto& s) { s.SetParams(0.045, 5.0, 0.575); });
@@ -212,6 +211,7 @@ const bool registered = [] {
     addPixel<P::SettingsEffectPopArt>("PopArt", [](auto& s) { s.SetParams(2, 15, 0.7, 0.96, 0.1, 0.1875); });
     addPixel<P::SettingsEffectColorMixBurn>("ColorMixBurn", {});
     addPixel<P::SettingsEffectColorMixExchange>("ColorMixExchange", [](auto& s) { s.color = P::Color(200, 120, 40, 0); });
+    addPixel<P::SettingsEffectSharpen>("Sharpen", {});
     addPixel<P::SettingsEffectRetroArtefacts>("RetroArtefacts", [](auto& s) {
         s.shake = s.vignetting = true;
         s.grain = s.scratches = s.rollerTrack = 50;

@@ -71,7 +71,6 @@ boost::intrusive_ptr<Proc::IEffectVideo> CreateCatalogueEffect(const std::string
         entry<GraphEffect, Proc::SettingsEffectMosaic>(),
         entry<GraphEffect, Proc::SettingsEffectMotionBlur>(),
         entry<GraphEffect, Proc::SettingsEffectRetroColors>(),
-        entry<GraphEffect, Proc::SettingsEffectSharpen>(),
 #define KORVEL_PIXEL_ENTRY(S) entry<PixelEffect, Proc::S>(),
         KORVEL_PIXEL_EFFECTS(KORVEL_PIXEL_ENTRY)
 #undef KORVEL_PIXEL_ENTRY

@@ -10,7 +10,6 @@
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
 #include "engine/effects/SettingsEffectRetroColors.h"
-#include "engine/effects/SettingsEffectSharpen.h"
 
 #include <algorithm>
 #include <array>
@@ -136,10 +135,6 @@ std::string GraphDescription(const Proc::SettingsEffectRetroColors& settings, in
     default:
         return mixer({0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131});
     }
-}
-
-std::string GraphDescription(const Proc::SettingsEffectSharpen& settings, int, int) {
-    return "format=yuva444p,unsharp=lx=5:ly=5:cx=5:cy=5:ca=0:la=" + num(clamp(settings.level, 0, 1) * 3);
 }
 
 }  // namespace Korvel::FF

@@ -13,7 +13,6 @@ class SettingsEffectInvert;
 class SettingsEffectMosaic;
 class SettingsEffectMotionBlur;
 class SettingsEffectRetroColors;
-class SettingsEffectSharpen;
 }  // namespace Korvel::Proc
 
 namespace Korvel::FF {
@@ -31,6 +30,5 @@ std::string GraphDescription(const Proc::SettingsEffectInvert& settings, int wid
 std::string GraphDescription(const Proc::SettingsEffectMosaic& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMotionBlur& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectRetroColors& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectSharpen& settings, int width, int height);
 
 }  // namespace Korvel::FF

@@ -12,7 +12,6 @@
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
 #include "engine/effects/SettingsEffectRetroColors.h"
-#include "engine/effects/SettingsEffectSharpen.h"
 
 #include <utility>
 
@@ -42,6 +41,5 @@ template class GraphEffect<Proc::SettingsEffectInvert>;
 template class GraphEffect<Proc::SettingsEffectMosaic>;
 template class GraphEffect<Proc::SettingsEffectMotionBlur>;
 template class GraphEffect<Proc::SettingsEffectRetroColors>;
-template class GraphEffect<Proc::SettingsEffectSharpen>;
 
 }  // namespace Korvel::FF

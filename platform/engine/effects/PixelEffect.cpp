@@ -23,6 +23,7 @@
 #include "engine/effects/SettingsEffectPopArt.h"
 #include "engine/effects/SettingsEffectPosterize.h"
 #include "engine/effects/SettingsEffectRetroArtefacts.h"
+#include "engine/effects/SettingsEffectSharpen.h"
 #include "engine/effects/SettingsEffectStripes.h"
 #include "engine/effects/SettingsEffectSubFrame.h"
 #include "engine/effects/SettingsEffectTiltShiftRMK.h"

@@ -30,6 +30,7 @@
     X(SettingsEffectPopArt)              \
     X(SettingsEffectPosterize)           \
     X(SettingsEffectRetroArtefacts)      \
+    X(SettingsEffectSharpen)             \
     X(SettingsEffectStripes)             \
     X(SettingsEffectSubFrame)            \
     X(SettingsEffectTiltShiftRMK)        \

@@ -7,6 +7,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/CatalogueEffects.cpp
   effects/ChromakeyEffect.cpp
   effects/ColorspaceConverter.cpp
+  effects/DetailKernels.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
   effects/FilterGraph.cpp
@@ -33,8 +34,10 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/VideoFrames.cpp
   effects/VolumeEnvelope.cpp
   effects/WarpKernels.cpp)
-# The sliding sums and per-row minima of these kernels are their inner loops; let the compiler vectorise them.
-set_source_files_properties(effects/MorphKernels.cpp effects/PaintKernels.cpp PROPERTIES COMPILE_OPTIONS -O3)
+# The row sums, sliding sums and per-row minima of these kernels are their inner loops; let the compiler
+# vectorise them.
+set_source_files_properties(effects/DetailKernels.cpp effects/MorphKernels.cpp effects/PaintKernels.cpp
+                            PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/AudioFilterEffectsTest.cpp

@@ -12,6 +12,7 @@
 #include <engine/effects/SettingsEffectErosion.h>
 #include <engine/effects/SettingsEffectFishEye.h>
 #include <engine/effects/SettingsEffectOilPaint.h>
+#include <engine/effects/SettingsEffectSharpen.h>
 #include <engine/effects/SettingsEffectTiltShiftRMK.h>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,31 @@ Picture erosion(const Picture& in, const P::SettingsEffectErosion& settings) {
     return picture;
 }
 
+// Each colour plus the pixel's brightness less its 5 x 5 blur (weights
+// 1 4 6 4 1 each way, edge pixels repeated), times three times the level,
+// the sharpened brightness held to -19..278.
+Picture sharpen(const Picture& in, const P::SettingsEffectSharpen& settings) {
+    const int amount = static_cast<int>(std::clamp(settings.level, 0.0, 1.0) * 3 * 65536);
+    auto light = [&](int x, int y) {
+        const Pixel& p = in.at(x, y);
+        return (p.b * 29 + p.g * 150 + p.r * 77 + 128) >> 8;
+    };
+    const int weights[5] = {1, 4, 6, 4, 1};
+    Picture out = in;
+    for (int y = 0; y < in.height; ++y)
+        for (int x = 0; x < in.width; ++x) {
+            int blur = 0;
+            for (int v = 0; v < 5; ++v)
+                for (int u = 0; u < 5; ++u)
+                    blur += weights[u] * weights[v] * light(x + u - 2, y + v - 2);
+            const int change = std::clamp(light(x, y) + (((light(x, y) - ((blur + 128) >> 8)) * amount) >> 16), -19, 278) - light(x, y);
+            Pixel& target = out.pixels[static_cast<std::size_t>(y) * in.width + x];
+            for (int c = 0; c < 3; ++c)
+                channel(target, c) = static_cast<std::uint8_t>(std::clamp(channel(target, c) + change, 0, 255));
+        }
+    return out;
+}
+
 // Each pixel read bilinearly half a pixel right of and below r * (1 + k1 *
 // r^2 + k2 * r^4) out from the centre, r in half diagonals; clear where that
 // is off the picture.
@@ -231,6 +257,7 @@ using Brush = P::SettingsEffectColorBrush;
 using Erosion = P::SettingsEffectErosion;
 using Tilt = P::SettingsEffectTiltShiftRMK;
 using FishEye = P::SettingsEffectFishEye;
+using Sharpen = P::SettingsEffectSharpen;
 
 std::vector<Case> cases() {
     // At 48 rows a radius of 3 is 1 pixel, 158 is 7 (the last in 16-bit
@@ -250,6 +277,8 @@ std::vector<Case> cases() {
         make<Erosion>("DilationThreePasses", 40, 48, [](Erosion& s) { s.SetParams(3.0 / 48, Erosion::DILATION); }, erosion),
         make<Erosion>("ErosionNone", 40, 48, [](Erosion& s) { s.SetParams(0, Erosion::EROSION); }, erosion),
         make<Erosion>("ErosionWiderThanThePicture", 9, 6, [](Erosion& s) { s.SetParams(2, Erosion::EROSION); }, erosion),
+        make<Sharpen>("Sharpen", 37, 23, [](Sharpen& s) { s.level = 0.5; }, sharpen),
+        make<Sharpen>("SharpenMostOnAPictureSmallerThanItsBlur", 3, 2, [](Sharpen& s) { s.level = 1; }, sharpen),
         // Weights in 256ths: within a level.
         make<FishEye>("FishEyeBarrel", 61, 47, [](FishEye& s) { s.SetDeviation(-0.2); }, fishEye, 1, 0.5),
         make<FishEye>("FishEyePincushion", 61, 47, [](FishEye& s) { s.SetDeviation(0.06); }, fishEye, 1, 0.5),
