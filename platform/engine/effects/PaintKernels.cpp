@@ -438,7 +438,7 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
         }
     }
     // The signed distance from a line a * x + b * y + c = 0, as fractions of
-    // the frame; a line of no direction, or not a number, is everywhere.
+    // the frame; a line with a coefficient that is not a number is all 0.
     struct Line {
         double a, b, c;
         Line(double a, double b, double c) : a(a), b(b), c(c) {
