@@ -182,24 +182,23 @@ std::shared_ptr<P::ImageHandler> sprite() {
 
 // The catalogue's default settings, or its first preset.
 const bool registered = [] {
-    addGraph<P::SettingsEffectSharpen>("Sharpen", {});
     addGraph<P::SettingsEffectBlurGaussian>("Blur", {});
     addGraph<P::SettingsEffectMotionBlur>("MotionBlur", {});
     addGraph<P::SettingsEffectBokehBlur>("BokehBlur", [](auto& s) { s.SetParams(0.045, 5.0, 0.575); });
     addGraph<P::SettingsEffectInvert>("Invert", {});
     addGraph<P::SettingsEffectAddNoize>("AddNoize", {});
     addGraph<P::SettingsEffectFindEdges>("FindEdges", {});
-    addGraph<P::SettingsEffectErosion>("Erosion", {});
-    addGraph<P::SettingsEffectFishEye>("FishEye", {});
     addGraph<P::SettingsEffectMosaic>("Mosaic", {});
     addGraph<P::SettingsEffectColorSelect>("ColorSelect", [](auto& s) { s.red = 220; });
     addGraph<P::SettingsEffectColorFilter>("ColorFilter", [](auto& s) { s.preset = 5; });
     addGraph<P::SettingsEffectRetroColors>("RetroColors", {});
+    addPixel<P::SettingsEffectErosion>("Erosion", {});
     addPixel<P::SettingsEffectMirror>("Mirror", {});
     addPixel<P::SettingsEffectPosterize>("Posterize", {});
     addPixel<P::SettingsEffectStripes>("Stripes", {});
     addPixel<P::SettingsEffectVignetteFilter>("Vignette", [](auto& s) { s.fit = 1; });
     addPixel<P::SettingsEffectFilmStrip>("FilmStrip", {});
+    addPixel<P::SettingsEffectFishEye>("FishEye", {});
     addPixel<P::SettingsEffectOilPaint>("OilPaint", [](auto& s) { s.radius = 3; });
     addPixel<P::SettingsEffectGlassMosaic>("GlassMosaic", {});
     addPixel<P::SettingsEffectDiffuse>("Diffuse", {});
@@ -212,6 +211,7 @@ const bool registered = [] {
     addPixel<P::SettingsEffectPopArt>("PopArt", [](auto& s) { s.SetParams(2, 15, 0.7, 0.96, 0.1, 0.1875); });
     addPixel<P::SettingsEffectColorMixBurn>("ColorMixBurn", {});
     addPixel<P::SettingsEffectColorMixExchange>("ColorMixExchange", [](auto& s) { s.color = P::Color(200, 120, 40, 0); });
+    addPixel<P::SettingsEffectSharpen>("Sharpen", {});
     addPixel<P::SettingsEffectRetroArtefacts>("RetroArtefacts", [](auto& s) {
         s.shake = s.vignetting = true;
         s.grain = s.scratches = s.rollerTrack = 50;

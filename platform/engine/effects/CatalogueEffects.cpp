@@ -66,14 +66,11 @@ boost::intrusive_ptr<Proc::IEffectVideo> CreateCatalogueEffect(const std::string
         entry<GraphEffect, Proc::SettingsEffectBokehBlur>(),
         entry<GraphEffect, Proc::SettingsEffectColorFilter>(),
         entry<GraphEffect, Proc::SettingsEffectColorSelect>(),
-        entry<GraphEffect, Proc::SettingsEffectErosion>(),
         entry<GraphEffect, Proc::SettingsEffectFindEdges>(),
-        entry<GraphEffect, Proc::SettingsEffectFishEye>(),
         entry<GraphEffect, Proc::SettingsEffectInvert>(),
         entry<GraphEffect, Proc::SettingsEffectMosaic>(),
         entry<GraphEffect, Proc::SettingsEffectMotionBlur>(),
         entry<GraphEffect, Proc::SettingsEffectRetroColors>(),
-        entry<GraphEffect, Proc::SettingsEffectSharpen>(),
 #define KORVEL_PIXEL_ENTRY(S) entry<PixelEffect, Proc::S>(),
         KORVEL_PIXEL_EFFECTS(KORVEL_PIXEL_ENTRY)
 #undef KORVEL_PIXEL_ENTRY

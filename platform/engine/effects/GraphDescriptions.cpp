@@ -5,14 +5,11 @@
 #include "engine/effects/SettingsEffectBokehBlur.h"
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
-#include "engine/effects/SettingsEffectErosion.h"
 #include "engine/effects/SettingsEffectFindEdges.h"
-#include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectInvert.h"
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
 #include "engine/effects/SettingsEffectRetroColors.h"
-#include "engine/effects/SettingsEffectSharpen.h"
 
 #include <algorithm>
 #include <array>
@@ -96,17 +93,6 @@ std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, in
            ":blend=" + num(clamp(1 - settings.harshness, 0, 1) * 0.5);
 }
 
-std::string GraphDescription(const Proc::SettingsEffectErosion& settings, int, int height) {
-    const int passes = clampInt(settings.radius * height, 0, 64);
-    if (passes == 0)
-        return "null";
-    std::string chain = "format=gbrap";
-    const char* pass = settings.type == Proc::SettingsEffectErosion::DILATION ? ",dilation=threshold3=0" : ",erosion=threshold3=0";
-    for (int i = 0; i < passes; ++i)
-        chain += pass;
-    return chain;
-}
-
 std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height) {
     const double high = clamp(0.5 - 0.45 * clamp(settings.sensibility, 0, 1), 0.01, 1);
     // edgedetect writes past its buffers for pictures under five pixels a
@@ -121,11 +107,6 @@ std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int 
         return "format=gbrp," + edges;
     return "format=gbrp,split[picture][copy];[copy]" + edges + "[edges];[picture][edges]blend=all_mode=normal:all_opacity=" +
            num(blend);
-}
-
-std::string GraphDescription(const Proc::SettingsEffectFishEye& settings, int, int) {
-    const double k = clamp(settings.deviation * 5, -1, 1);
-    return "format=gbrap,lenscorrection=i=bilinear:k1=" + num(k) + ":k2=" + num(k / 2);
 }
 
 std::string GraphDescription(const Proc::SettingsEffectInvert&, int, int) { return "negate"; }
@@ -154,10 +135,6 @@ std::string GraphDescription(const Proc::SettingsEffectRetroColors& settings, in
     default:
         return mixer({0.393, 0.769, 0.189, 0.349, 0.686, 0.168, 0.272, 0.534, 0.131});
     }
-}
-
-std::string GraphDescription(const Proc::SettingsEffectSharpen& settings, int, int) {
-    return "format=yuva444p,unsharp=lx=5:ly=5:cx=5:cy=5:ca=0:la=" + num(clamp(settings.level, 0, 1) * 3);
 }
 
 }  // namespace Korvel::FF

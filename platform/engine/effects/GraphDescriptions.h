@@ -8,14 +8,11 @@ class SettingsEffectBlurGaussian;
 class SettingsEffectBokehBlur;
 class SettingsEffectColorFilter;
 class SettingsEffectColorSelect;
-class SettingsEffectErosion;
 class SettingsEffectFindEdges;
-class SettingsEffectFishEye;
 class SettingsEffectInvert;
 class SettingsEffectMosaic;
 class SettingsEffectMotionBlur;
 class SettingsEffectRetroColors;
-class SettingsEffectSharpen;
 }  // namespace Korvel::Proc
 
 namespace Korvel::FF {
@@ -28,13 +25,10 @@ std::string GraphDescription(const Proc::SettingsEffectBlurGaussian& settings, i
 std::string GraphDescription(const Proc::SettingsEffectBokehBlur& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorFilter& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectErosion& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectFishEye& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectInvert& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMosaic& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMotionBlur& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectRetroColors& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectSharpen& settings, int width, int height);
 
 }  // namespace Korvel::FF

@@ -7,14 +7,11 @@
 #include "engine/effects/SettingsEffectBokehBlur.h"
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
-#include "engine/effects/SettingsEffectErosion.h"
 #include "engine/effects/SettingsEffectFindEdges.h"
-#include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectInvert.h"
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
 #include "engine/effects/SettingsEffectRetroColors.h"
-#include "engine/effects/SettingsEffectSharpen.h"
 
 #include <utility>
 
@@ -39,13 +36,10 @@ template class GraphEffect<Proc::SettingsEffectBlurGaussian>;
 template class GraphEffect<Proc::SettingsEffectBokehBlur>;
 template class GraphEffect<Proc::SettingsEffectColorFilter>;
 template class GraphEffect<Proc::SettingsEffectColorSelect>;
-template class GraphEffect<Proc::SettingsEffectErosion>;
 template class GraphEffect<Proc::SettingsEffectFindEdges>;
-template class GraphEffect<Proc::SettingsEffectFishEye>;
 template class GraphEffect<Proc::SettingsEffectInvert>;
 template class GraphEffect<Proc::SettingsEffectMosaic>;
 template class GraphEffect<Proc::SettingsEffectMotionBlur>;
 template class GraphEffect<Proc::SettingsEffectRetroColors>;
-template class GraphEffect<Proc::SettingsEffectSharpen>;
 
 }  // namespace Korvel::FF

@@ -7,6 +7,7 @@
 #include "engine/effects/SettingsEffectOilPaint.h"
 #include "engine/effects/SettingsEffectTiltShiftRMK.h"
 #include "engine/effects/SettingsEffectVHS.h"
+#include "engine/frames/TargetClones.h"
 
 #include <vector>
 
@@ -68,44 +69,76 @@ void boxBlur(const ConstBgraRows& in, int radius, Scratch& scratch) {
     }
 }
 
-}  // namespace
+// `in` made `factor` times smaller, each pixel the rounded mean of its
+// block (those at the right and bottom edges may be smaller), kept in
+// `buffer`; `in` itself at factor 1.
+ConstBgraRows reduce(const ConstBgraRows& in, int factor, std::vector<std::uint8_t>& buffer) {
+    if (factor <= 1)
+        return in;
+    const int w = (in.width + factor - 1) / factor, h = (in.height + factor - 1) / factor;
+    buffer.resize(static_cast<std::size_t>(w) * h * 4);
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(in.width) * 4);
+    for (int y = 0; y < h; ++y) {
+        const int top = y * factor, bottom = std::min(in.height, top + factor);
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int row = top; row < bottom; ++row) {
+            const std::uint8_t* source = At(in, 0, row);
+            for (int i = 0; i < in.width * 4; ++i)
+                sums[i] += source[i];
+        }
+        std::uint8_t* target = buffer.data() + static_cast<std::size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x) {
+            const int left = x * factor, right = std::min(in.width, left + factor);
+            const std::uint32_t count = static_cast<std::uint32_t>((right - left) * (bottom - top));
+            for (int c = 0; c < 4; ++c) {
+                std::uint32_t sum = 0;
+                for (int column = left; column < right; ++column)
+                    sum += sums[column * 4 + c];
+                target[x * 4 + c] = static_cast<std::uint8_t>((sum + count / 2) / count);
+            }
+        }
+    }
+    return {buffer.data(), static_cast<std::ptrdiff_t>(w) * 4, w, h};
+}
 
-void Render(const Proc::SettingsEffectOilPaint& settings, const ConstBgraRows& in, const MutableBgraRows& out,
-            const Moment&, Scratch& scratch) {
-    // Each pixel takes the mean colour of the most common of 16 brightness
-    // bands round it.
-    const int r = static_cast<int>(std::lround(Clamp(double(settings.radius) * in.height / 1080.0, 1.0, 16.0)));
-    constexpr int BANDS = 16;
-    // The counts of the bands, then their sums of blue, green and red: one
-    // block per column over the rows round the current one, and one over the
-    // window.
-    constexpr int BLOCK = BANDS * 4;
+// Oil paint: each pixel takes the mean colour of the most common of 16
+// brightness bands within `r` pixels, the first such band on a tie. Each
+// column keeps the counts of the bands (times 16) and their sums of blue,
+// green and red over the rows round the current one; the window slides
+// along the row by one column in and one out.
+constexpr int BANDS = 16;
+constexpr int BLOCK = BANDS * 4;
+
+// A column's sums of one kind for the 16 bands, and the window's, in 16 or
+// 32 bits.
+using Narrow = std::uint16_t __attribute__((vector_size(BANDS * 2)));
+using Wide = std::uint32_t __attribute__((vector_size(BANDS * 4)));
+
+template <class V>
+inline __attribute__((always_inline)) void oilPaint(const ConstBgraRows& in, const MutableBgraRows& out, int r,
+                                                    Scratch& scratch) {
+    const int w = in.width;
     // Exact division of a window's sum by a count through multiplying.
     const int most = (2 * r + 1) * (2 * r + 1);
     std::vector<std::uint64_t> reciprocals(most + 1);
     for (int n = 1; n <= most; ++n)
         reciprocals[n] = (std::uint64_t{1} << 32) / n + 1;
-    const int w = in.width;
-    scratch.sums.assign(static_cast<std::size_t>(w) * BLOCK, 0u);
-    const std::uint32_t* columns = scratch.sums.data();
-    std::uint32_t window[BLOCK];
+    // Columns -r - 1 to w + r - 1, those outside the picture empty.
+    const int pad = r + 1;
+    scratch.narrowSums.assign(static_cast<std::size_t>(w + 2 * r + 1) * BLOCK, 0);
+    std::uint16_t* columns = scratch.narrowSums.data() + static_cast<std::size_t>(pad) * BLOCK;
     auto addRow = [&](int y, std::uint32_t sign) {
         const std::uint8_t* p = At(in, 0, y);
         for (int x = 0; x < w; ++x, p += 4) {
-            std::uint32_t* bin = scratch.sums.data() + x * BLOCK + (Luma(p) * BANDS >> 8);
-            bin[0] += sign, bin[BANDS] += sign * p[0], bin[BANDS * 2] += sign * p[1], bin[BANDS * 3] += sign * p[2];
+            std::uint16_t* bin = columns + x * BLOCK + (Luma(p) * BANDS >> 8);
+            bin[0] = static_cast<std::uint16_t>(bin[0] + sign * 16);
+            for (int c = 0; c < 3; ++c)
+                bin[BANDS * (c + 1)] = static_cast<std::uint16_t>(bin[BANDS * (c + 1)] + sign * p[c]);
         }
     };
-    auto addColumn = [&](int x) {
-        const std::uint32_t* column = columns + x * BLOCK;
-        for (int i = 0; i < BLOCK; ++i)
-            window[i] += column[i];
-    };
-    auto takeColumn = [&](int x) {
-        const std::uint32_t* column = columns + x * BLOCK;
-        for (int i = 0; i < BLOCK; ++i)
-            window[i] -= column[i];
-    };
+    // Each band's rank from the last, below the count times 16: the greatest
+    // of count and rank is the first band of the highest count.
+    const V rank = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
     for (int y = 0; y < std::min(r, in.height); ++y)
         addRow(y, 1);
     for (int y = 0; y < in.height; ++y) {
@@ -113,31 +146,64 @@ void Render(const Proc::SettingsEffectOilPaint& settings, const ConstBgraRows& i
             addRow(y + r, 1);
         if (y - r - 1 >= 0)
             addRow(y - r - 1, ~0u);
-        std::fill(std::begin(window), std::end(window), 0u);
-        for (int x = 0; x < std::min(r, w); ++x)
-            addColumn(x);
+        // Counts, blues, greens and reds of columns -r - 1 to r - 1: the
+        // window before the first step.
+        V window[4] = {};
+        // Adds (or takes) a column's sums to the window's.
+        auto slide = [&window](const std::uint16_t* column, bool add) {
+            for (int k = 0; k < 4; ++k) {
+                Narrow sums;
+                std::memcpy(&sums, column + k * BANDS, sizeof sums);
+                if (add)
+                    window[k] += __builtin_convertvector(sums, V);
+                else
+                    window[k] -= __builtin_convertvector(sums, V);
+            }
+        };
+        for (int x = -pad; x < r; ++x)
+            slide(columns + x * BLOCK, true);
         std::uint8_t* t = At(out, 0, y);
         const std::uint8_t* p = At(in, 0, y);
         for (int x = 0; x < w; ++x, t += 4, p += 4) {
-            if (x + r < w)
-                addColumn(x + r);
-            if (x - r - 1 >= 0)
-                takeColumn(x - r - 1);
-            // The first band of the highest count, without branches.
-            int best = 0;
-            std::uint32_t bestCount = window[0];
-            for (int band = 1; band < BANDS; ++band) {
-                const bool more = window[band] > bestCount;
-                best = more ? band : best;
-                bestCount = more ? window[band] : bestCount;
-            }
-            const std::uint32_t* bin = window + best;
-            const std::uint64_t reciprocal = reciprocals[std::max(bin[0], 1u)];
+            slide(columns + (x + r) * BLOCK, true);
+            slide(columns + (x - pad) * BLOCK, false);
+            // The greatest lane, by halving.
+            V top = window[0] | rank;
+            V other = __builtin_shuffle(top, V{8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7});
+            top = top > other ? top : other;
+            other = __builtin_shuffle(top, V{4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3});
+            top = top > other ? top : other;
+            other = __builtin_shuffle(top, V{2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1});
+            top = top > other ? top : other;
+            other = __builtin_shuffle(top, V{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0});
+            top = top > other ? top : other;
+            const unsigned highest = top[0];
+            const int best = BANDS - 1 - static_cast<int>(highest & (BANDS - 1));
+            const std::uint64_t reciprocal = reciprocals[std::max(highest >> 4, 1u)];
             for (int ch = 0; ch < 3; ++ch)
-                t[ch] = static_cast<std::uint8_t>(bin[BANDS * (ch + 1)] * reciprocal >> 32);
+                t[ch] = static_cast<std::uint8_t>(window[ch + 1][best] * reciprocal >> 32);
             t[3] = p[3];
         }
     }
+}
+
+KORVEL_TARGET_CLONES void oilPaintNarrow(const ConstBgraRows& in, const MutableBgraRows& out, int r, Scratch& scratch) {
+    oilPaint<Narrow>(in, out, r, scratch);
+}
+KORVEL_TARGET_CLONES void oilPaintWide(const ConstBgraRows& in, const MutableBgraRows& out, int r, Scratch& scratch) {
+    oilPaint<Wide>(in, out, r, scratch);
+}
+
+}  // namespace
+
+void Render(const Proc::SettingsEffectOilPaint& settings, const ConstBgraRows& in, const MutableBgraRows& out,
+            const Moment&, Scratch& scratch) {
+    const int r = static_cast<int>(std::lround(Clamp(double(settings.radius) * in.height / 1080.0, 1.0, 16.0)));
+    // A window's sums fit in 16 bits up to a radius of 7.
+    if ((2 * r + 1) * (2 * r + 1) * 255 < 65536)
+        oilPaintNarrow(in, out, r, scratch);
+    else
+        oilPaintWide(in, out, r, scratch);
 }
 
 void Render(const Proc::SettingsEffectHalfTone& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -255,82 +321,177 @@ void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows&
     // Division of a sum by the length through multiplying, exact for sums
     // this small.
     const std::uint64_t reciprocal = (std::uint64_t{1} << 32) / length + 1;
-    ForEach(in, out, [&](int x, int y, const std::uint8_t* p, std::uint8_t* t) {
-        const int line = lineOf(x, y) - first;
-        const std::size_t at = static_cast<std::size_t>(line) * length * 2;
-        std::uint64_t sum[3] = {0, 0, 0};
-        if (whole[line] && x >= margin && y >= margin && x < in.width - margin && y < in.height - margin) {
-            const std::ptrdiff_t* jump = &jumps[static_cast<std::size_t>(line) * length];
-            for (int i = 0; i < length; ++i) {
-                const std::uint8_t* q = p + jump[i];
-                sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
-            }
-        } else if (whole[line]) {
-            const int* offset = &offsets[at];
-            for (int i = 0; i < length; ++i) {
-                const std::uint8_t* q = At(in, Clamp(x + offset[i * 2], 0, in.width - 1),
-                                           Clamp(y + offset[i * 2 + 1], 0, in.height - 1));
-                sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
-            }
-        } else {
-            const double* step = &steps[at];
-            for (int i = 0; i < length; ++i) {
-                const std::uint8_t* q = At(in, Clamp(Floor(x + step[i * 2]), 0, in.width - 1),
-                                           Clamp(Floor(y + step[i * 2 + 1]), 0, in.height - 1));
-                sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
-            }
-        }
+    auto paint = [&](std::uint8_t* t, const std::uint8_t* p, const std::uint64_t (&sum)[3]) {
         for (int ch = 0; ch < 3; ++ch)
             t[ch] = static_cast<std::uint8_t>(sum[ch] * reciprocal >> 32);
         if (settings.pType == 1)
             t[0] = t[1] = t[2] = static_cast<std::uint8_t>(std::min(255, Luma(t) + 40));
         t[3] = p[3];
-    });
+    };
+    // Bytes 0 and 2 of each pixel (of one or a pair): the sums of a stroke's
+    // blue and red, and of its green and alpha after a shift, fit in 16 bits
+    // each.
+    constexpr std::uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFull;
+    // Each pixel's line in the row, and one past the end that is none.
+    std::vector<int> lines(static_cast<std::size_t>(in.width) + 1, -1);
+    for (int y = 0; y < in.height; ++y) {
+        for (int x = 0; x < in.width; ++x)
+            lines[x] = lineOf(x, y) - first;
+        const bool rowInside = y >= margin && y < in.height - margin;
+        const std::uint8_t* p = At(in, 0, y);
+        std::uint8_t* t = At(out, 0, y);
+        for (int x = 0; x < in.width;) {
+            const int line = lines[x];
+            const bool inside = whole[line] && rowInside && x >= margin && x < in.width - margin;
+            const std::ptrdiff_t* jump = &jumps[static_cast<std::size_t>(line) * length];
+            if (inside && lines[x + 1] == line && x + 1 < in.width - margin) {
+                // Two neighbours on one line: their strokes read pairs of
+                // pixels side by side.
+                std::uint64_t low = 0, high = 0;
+                for (int i = 0; i < length; ++i) {
+                    std::uint64_t pair;
+                    std::memcpy(&pair, p + x * 4 + jump[i], sizeof pair);
+                    low += pair & EVEN_BYTES;
+                    high += pair >> 8 & EVEN_BYTES;
+                }
+                for (int half = 0; half < 2; ++half, low >>= 32, high >>= 32) {
+                    const std::uint64_t sum[3] = {low & 0xFFFF, high & 0xFFFF, low >> 16 & 0xFFFF};
+                    paint(t + (x + half) * 4, p + (x + half) * 4, sum);
+                }
+                x += 2;
+                continue;
+            }
+            std::uint64_t sum[3] = {0, 0, 0};
+            if (inside) {
+                std::uint32_t low = 0, high = 0;
+                for (int i = 0; i < length; ++i) {
+                    std::uint32_t pixel;
+                    std::memcpy(&pixel, p + x * 4 + jump[i], sizeof pixel);
+                    low += pixel & static_cast<std::uint32_t>(EVEN_BYTES);
+                    high += pixel >> 8 & static_cast<std::uint32_t>(EVEN_BYTES);
+                }
+                sum[0] = low & 0xFFFF, sum[1] = high & 0xFFFF, sum[2] = low >> 16;
+            } else if (whole[line]) {
+                const int* offset = &offsets[static_cast<std::size_t>(line) * length * 2];
+                for (int i = 0; i < length; ++i) {
+                    const std::uint8_t* q = At(in, Clamp(x + offset[i * 2], 0, in.width - 1),
+                                               Clamp(y + offset[i * 2 + 1], 0, in.height - 1));
+                    sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+                }
+            } else {
+                const double* step = &steps[static_cast<std::size_t>(line) * length * 2];
+                for (int i = 0; i < length; ++i) {
+                    const std::uint8_t* q = At(in, Clamp(Floor(x + step[i * 2]), 0, in.width - 1),
+                                               Clamp(Floor(y + step[i * 2 + 1]), 0, in.height - 1));
+                    sum[0] += q[0], sum[1] += q[1], sum[2] += q[2];
+                }
+            }
+            paint(t + x * 4, p + x * 4, sum);
+            ++x;
+        }
+    }
 }
 
 void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRows& in, const MutableBgraRows& out,
             const Moment&, Scratch& scratch) {
+    const int w = in.width;
     const int radius = Clamp(static_cast<int>(std::lround(Clamp(settings.blur, 0.0, 1.0) * in.height / 2)), 0, 200);
-    boxBlur(in, radius, scratch);
-    const double saturation = Clamp(settings.saturation, 0.0, 4.0);
+    // The blur runs on a picture `factor` times smaller and comes back to
+    // full size bilinearly: of the factors that leave it 4 to 8 pixels, the
+    // one whose box, `factor` times as wide, comes nearest the full box.
+    int factor = 1, reducedRadius = radius;
+    for (int f = std::max(1, radius / 8); f <= std::max(1, radius / 4); ++f) {
+        const int r = static_cast<int>(std::lround(((2.0 * radius + 1) / f - 1) / 2));
+        if (f == std::max(1, radius / 8) ||
+            std::abs((2 * r + 1) * f - (2 * radius + 1)) <= std::abs((2 * reducedRadius + 1) * factor - (2 * radius + 1)))
+            factor = f, reducedRadius = r;
+    }
+    boxBlur(reduce(in, factor, scratch.reduced), reducedRadius, scratch);
+    const int rw = (w + factor - 1) / factor, rh = (in.height + factor - 1) / factor;
+    // Each column's and row's two nearest reduced pixels and the weight of
+    // the second, in 256ths.
+    struct Tap {
+        int first, second, weight;
+    };
+    auto tapsOf = [&](int size, int reducedSize) {
+        std::vector<Tap> taps(size);
+        for (int i = 0; i < size; ++i) {
+            const double at = std::max((i + 0.5) / factor - 0.5, 0.0);
+            const int first = std::min(Floor(at), reducedSize - 1);
+            taps[i] = {first, std::min(first + 1, reducedSize - 1), static_cast<int>(std::lround((at - first) * 256))};
+        }
+        return taps;
+    };
+    const std::vector<Tap> columns = tapsOf(w, rw), rows = tapsOf(in.height, rh);
+    // The blurred rows brought to full width (the reduced picture is no
+    // longer needed).
+    std::vector<std::uint8_t>& wide = scratch.reduced;
+    wide.resize(static_cast<std::size_t>(rh) * w * 4);
+    for (int y = 0; y < rh; ++y) {
+        const std::uint8_t* source = scratch.pixels.data() + static_cast<std::size_t>(y) * rw * 4;
+        std::uint8_t* target = wide.data() + static_cast<std::size_t>(y) * w * 4;
+        for (int x = 0; x < w; ++x) {
+            const Tap& tap = columns[x];
+            for (int c = 0; c < 4; ++c)
+                target[x * 4 + c] = static_cast<std::uint8_t>(
+                    (source[tap.first * 4 + c] * (256 - tap.weight) + source[tap.second * 4 + c] * tap.weight + 128) >> 8);
+        }
+    }
     // The signed distance from a line a * x + b * y + c = 0, as fractions of
-    // the frame.
+    // the frame; a line with a coefficient that is not a number is all 0.
     struct Line {
         double a, b, c;
         Line(double a, double b, double c) : a(a), b(b), c(c) {
             const double norm = std::hypot(a, b);
             if (norm > 0)
                 this->a /= norm, this->b /= norm, this->c /= norm;
+            if (!std::isfinite(this->a + this->b + this->c))
+                this->a = this->b = this->c = 0;
         }
     };
     const Line upperLine(settings.upperA, settings.upperB, settings.upperC);
     const Line lowerLine(settings.lowerA, settings.lowerB, settings.lowerC);
-    // The lines' terms in x, per column.
-    std::vector<double> upperX(in.width), lowerX(in.width);
-    for (int x = 0; x < in.width; ++x) {
-        const double fx = (x + 0.5) / in.width;
-        upperX[x] = upperLine.a * fx, lowerX[x] = lowerLine.a * fx;
-    }
+    std::vector<double> across(w);
+    for (int x = 0; x < w; ++x)
+        across[x] = (x + 0.5) / w;
+    // Per byte of a row: how much of the blur it takes, in 128ths (none for
+    // alpha), and the blurred row.
+    std::vector<std::int16_t> amounts(static_cast<std::size_t>(w) * 4);
+    std::vector<std::uint8_t> blurred(static_cast<std::size_t>(w) * 4);
+    const int saturation = static_cast<int>(std::lround(Clamp(settings.saturation, 0.0, 4.0) * 256));
     for (int y = 0; y < in.height; ++y) {
-        const double fy = (y + 0.5) / in.height;
-        const double upperY = upperLine.b * fy, lowerY = lowerLine.b * fy;
-        const std::uint8_t* blurred = scratch.pixels.data() + static_cast<std::size_t>(y) * in.width * 4;
+        // Sharp between the lines, blurred more the farther beyond them.
+        const double down = (y + 0.5) / in.height;
+        const double upperY = upperLine.b * down + upperLine.c, lowerY = lowerLine.b * down + lowerLine.c;
+        int any = 0;
+        for (int x = 0; x < w; ++x) {
+            const double upper = upperLine.a * across[x] + upperY, lower = lowerLine.a * across[x] + lowerY;
+            const double distance = std::min(std::abs(upper), std::abs(lower)) / 0.15;
+            const int amount = (upper < 0) != (lower < 0) ? 0 : distance < 1 ? static_cast<int>(distance * 128 + 0.5) : 128;
+            amounts[x * 4] = amounts[x * 4 + 1] = amounts[x * 4 + 2] = static_cast<std::int16_t>(amount);
+            amounts[x * 4 + 3] = 0;
+            any |= amount;
+        }
         std::uint8_t* t = At(out, 0, y);
         const std::uint8_t* p = At(in, 0, y);
-        for (int x = 0; x < in.width; ++x, t += 4, p += 4, blurred += 4) {
-            // Sharp between the lines, blurred more the farther beyond them.
-            const double upper = upperX[x] + upperY + upperLine.c;
-            const double lower = lowerX[x] + lowerY + lowerLine.c;
-            const bool between = (upper < 0) != (lower < 0);
-            const double amount = between ? 0 : Clamp(std::min(std::abs(upper), std::abs(lower)) / 0.15, 0.0, 1.0);
-            double colour[3];
-            for (int c = 0; c < 3; ++c)
-                colour[c] = p[c] + (blurred[c] - p[c]) * amount;
-            const double grey = colour[0] * 0.114 + colour[1] * 0.587 + colour[2] * 0.299;
-            for (int c = 0; c < 3; ++c)
-                t[c] = Byte(grey + (colour[c] - grey) * saturation);
-            t[3] = p[3];
+        if (any) {
+            const Tap& row = rows[y];
+            const std::uint8_t* top = wide.data() + static_cast<std::size_t>(row.first) * w * 4;
+            const std::uint8_t* bottom = wide.data() + static_cast<std::size_t>(row.second) * w * 4;
+            for (int i = 0; i < w * 4; ++i)
+                blurred[i] = static_cast<std::uint8_t>((top[i] * (256 - row.weight) + bottom[i] * row.weight + 128) >> 8);
+            for (int i = 0; i < w * 4; ++i)
+                t[i] = static_cast<std::uint8_t>(p[i] + (((blurred[i] - p[i]) * amounts[i] + 64) >> 7));
+        } else {
+            std::memcpy(t, p, static_cast<std::size_t>(w) * 4);
         }
+        if (saturation != 256)
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t* q = t + x * 4;
+                const int grey = (q[0] * 29 + q[1] * 150 + q[2] * 77 + 128) >> 8;
+                for (int c = 0; c < 3; ++c)
+                    q[c] = static_cast<std::uint8_t>(Clamp(grey + (((q[c] - grey) * saturation + 128) >> 8), 0, 255));
+            }
     }
 }
 

@@ -13,7 +13,9 @@
     X(SettingsEffectColorMixBurn)        \
     X(SettingsEffectColorMixExchange)    \
     X(SettingsEffectDiffuse)             \
+    X(SettingsEffectErosion)             \
     X(SettingsEffectFilmStrip)           \
+    X(SettingsEffectFishEye)             \
     X(SettingsEffectFixVertVideo)        \
     X(SettingsEffectFlyingObjects)       \
     X(SettingsEffectGlassMosaic)         \
@@ -28,6 +30,7 @@
     X(SettingsEffectPopArt)              \
     X(SettingsEffectPosterize)           \
     X(SettingsEffectRetroArtefacts)      \
+    X(SettingsEffectSharpen)             \
     X(SettingsEffectStripes)             \
     X(SettingsEffectSubFrame)            \
     X(SettingsEffectTiltShiftRMK)        \
@@ -60,6 +63,9 @@ struct Scratch {
     std::string key;
     std::vector<std::uint8_t> pixels;
     std::vector<std::uint32_t> sums;
+    std::vector<std::uint16_t> narrowSums;
+    // A smaller copy of the picture.
+    std::vector<std::uint8_t> reduced;
 };
 
 // Each kernel writes every pixel of `out` (the size of `in`) from `in`; the

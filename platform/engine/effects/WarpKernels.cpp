@@ -1,14 +1,17 @@
 // The kernels that move pixels: mirror, twirl, vertigo, camera shake, glass
-// mosaic, diffuse.
+// mosaic, diffuse, fish-eye.
 #include "engine/effects/PixelKernels.h"
 #include "engine/effects/PixelMath.h"
 #include "engine/effects/SettingsEffectCameraShake.h"
 #include "engine/effects/SettingsEffectDiffuse.h"
+#include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectGlassMosaic.h"
 #include "engine/effects/SettingsEffectMirror.h"
 #include "engine/effects/SettingsEffectTwirl.h"
 #include "engine/effects/SettingsEffectVertigo.h"
 
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace Korvel::FF {
@@ -181,6 +184,64 @@ void Render(const Proc::SettingsEffectDiffuse& settings, const ConstBgraRows& in
             const double ox = ((h & 0xFFFF) / 65535.0 - 0.5) * 2 * reach;
             const double oy = ((Hash(h) & 0xFFFF) / 65535.0 - 0.5) * 2 * reach;
             Sample(in, x + ox, y + oy, t);
+        }
+    }
+}
+
+void Render(const Proc::SettingsEffectFishEye& settings, const ConstBgraRows& in, const MutableBgraRows& out,
+            const Moment&, Scratch& scratch) {
+    // A lens: the source of a point at distance r from the centre lies at
+    // r * (1 + k1 * r^2 + k2 * r^4), r in half diagonals, and is read half a
+    // pixel right of and below that; points whose source is off the picture
+    // are clear.
+    const double k1 = Clamp(settings.deviation * 5, -1.0, 1.0), k2 = k1 / 2;
+    const int w = in.width, h = in.height;
+    constexpr auto OFF = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::min());
+    // Per pixel: the bytes (signed) to its source's top-left neighbour, or OFF, and
+    // the weights of the right and lower neighbours in 256ths. The same for
+    // every frame of a size.
+    const std::string key = "fish-eye " + std::to_string(w) + " " + std::to_string(h) + " " +
+                            std::to_string(in.stride) + " " + std::to_string(k1);
+    if (scratch.key != key) {
+        scratch.key = key;
+        scratch.sums.resize(static_cast<std::size_t>(w) * h * 2);
+        const double centreX = w / 2, centreY = h / 2;
+        const double reach = (double(w) * w + double(h) * h) / 4;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double dx = x - centreX, dy = y - centreY;
+                const double r2 = (dx * dx + dy * dy) / reach;
+                const double scale = 1 + k1 * r2 + k2 * r2 * r2;
+                const double sx = centreX + dx * scale + 0.5, sy = centreY + dy * scale + 0.5;
+                std::uint32_t* entry = &scratch.sums[(static_cast<std::size_t>(y) * w + x) * 2];
+                if (!(sx >= 0 && sy >= 0 && sx < w && sy < h)) {
+                    entry[0] = OFF;
+                    continue;
+                }
+                // The last column and row read from the one before.
+                const int left = std::min(Floor(sx), std::max(w - 2, 0)), top = std::min(Floor(sy), std::max(h - 2, 0));
+                const auto right = static_cast<std::uint32_t>(Clamp(static_cast<int>(std::lround((sx - left) * 256)), 0, 256));
+                const auto down = static_cast<std::uint32_t>(Clamp(static_cast<int>(std::lround((sy - top) * 256)), 0, 256));
+                entry[0] = static_cast<std::uint32_t>(static_cast<std::int32_t>(top * in.stride + left * 4));
+                entry[1] = right | down << 16;
+            }
+    }
+    const std::ptrdiff_t across = w > 1 ? 4 : 0, below = h > 1 ? in.stride : 0;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* entry = &scratch.sums[static_cast<std::size_t>(y) * w * 2];
+        std::uint8_t* t = At(out, 0, y);
+        for (int x = 0; x < w; ++x, entry += 2, t += 4) {
+            if (entry[0] == OFF) {
+                std::memset(t, 0, 4);
+                continue;
+            }
+            const std::uint8_t* p = in.data + static_cast<std::int32_t>(entry[0]);
+            const std::uint32_t right = entry[1] & 0xFFFF, down = entry[1] >> 16;
+            for (int c = 0; c < 4; ++c) {
+                const std::uint32_t upper = p[c] * (256 - right) + p[c + across] * right;
+                const std::uint32_t lower = p[c + below] * (256 - right) + p[c + below + across] * right;
+                t[c] = static_cast<std::uint8_t>((upper * (256 - down) + lower * down + 32768) >> 16);
+            }
         }
     }
 }

@@ -7,6 +7,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/CatalogueEffects.cpp
   effects/ChromakeyEffect.cpp
   effects/ColorspaceConverter.cpp
+  effects/DetailKernels.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
   effects/FilterGraph.cpp
@@ -16,6 +17,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/GraphEffect.cpp
   effects/LightKernels.cpp
   effects/MatrixInverse.cpp
+  effects/MorphKernels.cpp
   effects/PaintKernels.cpp
   effects/PixelEffect.cpp
   effects/Reorient.cpp
@@ -32,6 +34,10 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/VideoFrames.cpp
   effects/VolumeEnvelope.cpp
   effects/WarpKernels.cpp)
+# The row sums, sliding sums and per-row minima of these kernels are their inner loops; let the compiler
+# vectorise them.
+set_source_files_properties(effects/DetailKernels.cpp effects/MorphKernels.cpp effects/PaintKernels.cpp
+                            PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/AudioFilterEffectsTest.cpp
@@ -42,6 +48,7 @@ list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/EffectHostTest.cpp
   effects/tests/EnvelopeTest.cpp
   effects/tests/FrameUploaderTest.cpp
+  effects/tests/KernelReferenceTest.cpp
   effects/tests/ReorientTest.cpp
   effects/tests/ResizeTest.cpp
   effects/tests/StabilizerTest.cpp

@@ -1,4 +1,5 @@
 #include "engine/frames/AlphaBlend.h"
+#include "engine/frames/TargetClones.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,15 +117,7 @@ __attribute__((always_inline)) inline void blendRun(const std::uint8_t* sourceBy
     std::memcpy(targetBytes, target, bytes);
 }
 
-// Compiled twice: for processors with AVX2 and for any x86-64. The thread
-// sanitizer cannot run the resolver that picks one while the program loads,
-// so its builds take the plain one.
-#if defined(__SANITIZE_THREAD__)
-#define KORVEL_BLEND_CLONES
-#else
-#define KORVEL_BLEND_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
-KORVEL_BLEND_CLONES void blendRow(const std::uint8_t* source, std::uint8_t* target, int count, Pixel alpha) {
+KORVEL_TARGET_CLONES void blendRow(const std::uint8_t* source, std::uint8_t* target, int count, Pixel alpha) {
     int i = 0;
     for (; i + runLength <= count; i += runLength)
         blendRun(source + i * 4, target + i * 4, runLength, alpha);
