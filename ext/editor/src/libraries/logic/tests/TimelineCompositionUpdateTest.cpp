@@ -193,6 +193,24 @@ const EditCase editCases[] = {
          takeOff(w, c, 'E');
          takeOff(w, c, 'e');
      }}},
+    {"LastClipRemoved",
+     {[](auto& w, auto& c) {
+         takeOff(w, c, 'F');
+         takeOff(w, c, 'f');
+     }}},
+    {"ClipAppendedAfterATransitionAtTheEnd",
+     {[](auto& w, auto& c) {
+          takeOff(w, c, 'F');
+          takeOff(w, c, 'f');
+      },
+      [](auto& w, auto& c) {
+          Timeline::Clip* clip = makeClip(mainClip('G', 15000, 2000));
+          clip->file = c.at('A')->file;
+          clip->sourceDuration = 60000;
+          Timeline::ClipTiming timing = timingOf(mainClip('G', 15000, 2000));
+          timing.sourcePosition = 1000;
+          w.clips[clip] = timing;
+      }}},
     {"LinkedAudioUnlinked", {[](auto& w, auto& c) { w.links.erase(c.at('c')); }}},
     {"OverlayMovedToTheMainTrack",
      {[](auto& w, auto& c) {

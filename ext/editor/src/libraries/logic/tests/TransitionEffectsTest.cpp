@@ -315,6 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeepCase{"NothingChanged", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2500, 3500}}, false, {false, false}},
         KeepCase{"OneRangeMoved", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2700, 3300}}, false, {false, true}},
+        KeepCase{"OneRangeStartsLater", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2800, 3500}}, false,
+                 {false, true}},
         KeepCase{"OneRangeTrimmedAtItsEnd", {{1000, 2000}, {2500, 3500}}, {{1000, 1800}, {2500, 3500}}, false,
                  {true, false}},
         KeepCase{"TransitionReplaced", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2500, 3500}}, true,
