@@ -63,7 +63,7 @@ void Controller::AudioStreamProvider::fillHoles(EngineAudio* engine) {
 }
 
 void Controller::AudioStreamProvider::fillTransitions(EngineAudio* engine) {
-    fillTransitionEffects(*engine, transitions, std::nullopt);
+    fillTransitionEffects(*engine, transitions, std::nullopt, &mappedTransitions[engine]);
 }
 
 }  // namespace Composition

@@ -3,6 +3,7 @@
 #include <logic/Composition/GapIndex.h>
 #include <logic/Composition/OutputProvider.h>
 #include <logic/Composition/Slave.h>
+#include <logic/Composition/TransitionEffects.h>
 
 #include <interface/Composition/Range.h>
 #include <interface/Connection/View.h>
@@ -172,6 +173,9 @@ protected:
     // Each slave stream object and the engine it feeds.
     QMap<const StreamObject*, E*> slaveEngines;
     QSet<const Composition::Range*> previewedRanges;
+    // The transition effects of each engine, kept from one rebuild to the
+    // next; a whole rebuild makes them all anew.
+    QMap<const E*, MappedTransitions> mappedTransitions;
     // The position (microseconds) of each provided stream's replaced
     // output, waiting for the next complete rebuild of that stream.
     QMap<const StreamObject*, long long> savedPositions;

@@ -328,6 +328,7 @@ void StreamProvider<T, I, E>::destroyEngine(E* engine) {
         engine->mapped.clear();
         engine->fillers.clear();
         engine->effects.clear();
+        mappedTransitions.remove(engine);
     }
     if (holds(engine))
         engines.remove(engine->stream);
@@ -585,6 +586,7 @@ void StreamProvider<T, I, E>::updateEngine(E* engine) {
         work.insert(engine, Work{false, {}});
         if (done.whole) {
             engine->mapped.clear();
+            mappedTransitions.remove(engine);
             fillStreams(engine);
         } else {
             const auto& index = slaveIndex[engine];

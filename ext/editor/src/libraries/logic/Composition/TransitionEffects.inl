@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -32,21 +33,22 @@ inline std::string describeTransition(const Transition::Object* transition, cons
     return text.str();
 }
 
-// Maps the effect of one transition; logs and leaves it out when it fails.
+// Maps the effect of one transition; logs and leaves it out, and returns
+// null, when it fails.
 template <class E>
-void addTransitionEffect(E& engine, const Composition::Range& range, const Transition::Object* transition) {
+boost::intrusive_ptr<Korvel::Proc::IMappedEffect> addTransitionEffect(E& engine, const Composition::Range& range, const Transition::Object* transition) {
     try {
         const Transition::SettingsRequester requester(transition);
         const Korvel::Proc::Settings* settings = requester.settings();
         if (!settings) {
             LOG(ERROR) << "No settings for " << describeTransition(transition, range) << "; it is left out";
-            return;
+            return nullptr;
         }
         const auto effect = engine.createTransitionEffect(settings->GetClassId());
         if (!effect) {
             LOG(ERROR) << "No effect of class \"" << settings->GetClassId() << "\" for "
                        << describeTransition(transition, range) << "; it is left out";
-            return;
+            return nullptr;
         }
         effect->SetTimeToProgress(
             Korvel::Proc::TimeToProgress(0, 1000000, &Korvel::Proc::TimeToProgress::Linear));
@@ -54,20 +56,22 @@ void addTransitionEffect(E& engine, const Composition::Range& range, const Trans
         const auto mappedEffect = engine.level2map(range.level)->AddEffect(effect, range.from * 1000, range.to * 1000);
         if (!mappedEffect) {
             LOG(ERROR) << "The effect of " << describeTransition(transition, range) << " has not been mapped; it is left out";
-            return;
+            return nullptr;
         }
         engine.effects.append(mappedEffect);
+        return mappedEffect;
     } catch (const std::exception& e) {
         LOG(ERROR) << "Exception has been caught while mapping " << describeTransition(transition, range)
                    << "; it is left out. Details: " << boost::diagnostic_information(e);
     }
+    return nullptr;
 }
 
 }  // namespace Details
 
 template <class E>
 void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, const Transition::Object*>& transitions,
-                           std::optional<int> leftOutLevel) {
+                           std::optional<int> leftOutLevel, MappedTransitions* kept) {
     engine.effects.clear();
 
     // The engine's transitions by level, each level in the table's order.
@@ -85,11 +89,40 @@ void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, cons
             return entry.second.range && entry.second.range->level == level;
         });
     };
+    for (auto level = byLevel.begin(); level != byLevel.end();)
+        level = hasSlaves(level->first) ? std::next(level) : byLevel.erase(level);
+
+    // What stays mapped; the rest leaves the maps first.
+    MappedTransitions previous;
+    if (kept) {
+        previous.swap(*kept);
+        MappedTransitions staying;
+        for (const auto& [level, ranges] : byLevel) {
+            for (const auto& [range, transition] : ranges) {
+                const auto old = previous.find(range);
+                if (old != previous.end() && old->second.transition == transition &&
+                    old->second.from == range->from && old->second.to == range->to &&
+                    old->second.level == range->level)
+                    staying.insert(previous.extract(old));
+            }
+        }
+        previous.swap(staying);
+    }
     for (const auto& [level, ranges] : byLevel) {
-        if (!hasSlaves(level))
-            continue;
-        for (const auto& [range, transition] : ranges)
-            Details::addTransitionEffect(engine, *range, transition);
+        for (const auto& [range, transition] : ranges) {
+            if (kept) {
+                const auto old = previous.find(range);
+                if (old != previous.end()) {
+                    if (old->second.effect)
+                        engine.effects.append(old->second.effect);
+                    kept->insert(previous.extract(old));
+                    continue;
+                }
+            }
+            const auto effect = Details::addTransitionEffect(engine, *range, transition);
+            if (kept)
+                (*kept)[range] = MappedTransition{transition, range->from, range->to, range->level, effect};
+        }
     }
 }
 

@@ -114,7 +114,7 @@ void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {
 }
 
 void Controller::VideoStreamProvider::fillTransitions(EngineVideo* engine) {
-    fillTransitionEffects(*engine, transitions, EngineVideo::UPPER_LEVEL);
+    fillTransitionEffects(*engine, transitions, EngineVideo::UPPER_LEVEL, &mappedTransitions[engine]);
 }
 
 }  // namespace Composition

@@ -35,13 +35,6 @@ std::vector<const Timeline::Clip*> clipsMissingFrom(const Timeline::Object& curr
     return missing;
 }
 
-// Whether two timelines hold the same clips with the same timings.
-bool sameClips(const Timeline::Object& a, const Timeline::Object& b) {
-    return a.clips.size() == b.clips.size() &&
-           std::equal(a.clips.begin(), a.clips.end(), b.clips.begin(),
-                      [](const auto& x, const auto& y) { return x.first == y.first && x.second == y.second; });
-}
-
 template <class Items, class Item>
 void eraseValue(Items& items, const Item& item) {
     items.erase(std::remove(items.begin(), items.end(), item), items.end());
@@ -156,7 +149,8 @@ void Controller::timelineChanged(const Timeline::Object* timeline, const Timelin
     CpstEngine* engine = cpstEngineOf(timeline);
     if (!engine || !before || !after)
         return;
-    if (!sameClips(*before, *after) || before->hiddenTracks != after->hiddenTracks ||
+    // A link decides a clip's linked audio and its level in the composition.
+    if (before->clips != after->clips || before->links != after->links || before->hiddenTracks != after->hiddenTracks ||
         before->mutedTracks != after->mutedTracks)
         engine->update();
 }

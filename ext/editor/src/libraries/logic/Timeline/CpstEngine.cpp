@@ -1,5 +1,6 @@
 #include "logic/Timeline/CpstEngine.h"
 
+#include "logic/Timeline/CompositionRecord.h"
 #include "logic/Timeline/SourceProvider.h"
 #include "logic/Timeline/TransitionEngine.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -25,33 +27,62 @@ long long doubled(long long value) {
 
 }  // namespace
 
-// One rebuild of the composition's ranges from the timeline. Works on
-// copies of the timings, never on the timeline.
+// One rebuild of the composition's ranges from the timeline: whole, or of
+// the clips in a scope only, whose old pieces it takes back first. Works on
+// copies of the timings, never on the timeline. A pair of a clip and its
+// successor is worked out whenever either is in the scope, but each side
+// only puts ranges in for a clip of the scope.
 class Controller::CpstEngine::Builder {
 public:
-    Builder(CpstEngine& engine, std::set<const Composition::Range*>& used)
-        : engine_(engine), timeline_(*engine.timeline_), provider_(engine.provider_),
-          composition_(engine.composition_), used_(used) {}
+    using Scope = std::set<const Timeline::Clip*>;
+    using Piece = CompositionRecord::Piece;
 
-    long long build() {
+    Builder(CpstEngine& engine, const Scope* scope)
+        : engine_(engine), timeline_(*engine.timeline_), provider_(engine.provider_),
+          composition_(engine.composition_), record_(*engine.record_), scope_(scope) {}
+
+    void build() {
         provider_.beginBatch();
-        engine_.transitions_->flushUnused(&timeline_);
-        provider_.flushGeneratedRanges(composition_);
-        const long long total = parseTimeline();
+        if (!scope_) {
+            engine_.transitions_->flushUnused(&timeline_);
+            provider_.flushGeneratedRanges(composition_);
+            record_.reset(timeline_);
+        } else {
+            takeBack();
+        }
+        parseTimeline();
         buildTransitions();
-        engine_.transitions_->releaseUntouchedCrossfades();
+        if (!scope_)
+            engine_.transitions_->releaseUntouchedCrossfades();
         buildClips();
         buildFreeze();
         buildEmpty();
+        settle();
         provider_.endBatch();
-        return total;
     }
 
-private:
-    using Gap = std::pair<RangeDesc, Clip::ClipType>;
+    // Whether the ranges in the composition may differ from the last build's.
+    bool rangesChanged() const { return rangesChanged_; }
 
-    int compositionLevel(const Timeline::Clip* clip) const {
-        const TrackTypes::TrackType track = timings_.at(clip).track;
+private:
+    struct Gap {
+        const Timeline::Clip* owner;
+        RangeDesc desc;
+        Clip::ClipType type;
+    };
+
+    bool inScope(const Timeline::Clip* clip) const { return !scope_ || scope_->count(clip); }
+
+    // The clip's working timing, copied from the timeline on first use.
+    ClipTiming& timingOf(const Timeline::Clip* clip) {
+        const auto known = timings_.find(clip);
+        if (known != timings_.end())
+            return known->second;
+        return timings_.emplace(clip, timeline_.clips.at(clip)).first->second;
+    }
+
+    int compositionLevel(const Timeline::Clip* clip) {
+        const TrackTypes::TrackType track = timingOf(clip).track;
         if (track == TrackTypes::LinkedAudio) {
             const auto link = timeline_.links.find(clip);
             if (link != timeline_.links.end()) {
@@ -63,48 +94,61 @@ private:
         return track;
     }
 
-    RangeDesc describe(const Timeline::Clip* clip, long long from, long long to, int zValue) const {
+    RangeDesc describe(const Timeline::Clip* clip, long long from, long long to, int zValue) {
         return {from, to, compositionLevel(clip), zValue};
     }
 
-    const Timeline::Clip* linkedAudioOf(const Timeline::Clip* clip) const {
-        const auto found = linkedAudio_.find(clip);
-        return found == linkedAudio_.end() ? nullptr : found->second;
+    void take(const Timeline::Clip* clip, const Composition::Range* range, bool generated) {
+        Piece& piece = pieces_[clip];
+        piece.ranges.push_back(range);
+        if (generated)
+            piece.generated.push_back(range);
     }
 
-    long long parseTimeline() {
-        long long total = 0;
-        for (const auto& [clip, timing] : timeline_.clips) {
-            timings_.emplace_hint(timings_.end(), clip, timing);
-            total = std::max(total, timing.timestamp + timing.duration + timing.transitionHalf);
-        }
-        // Each master's linked audio: the first slave on the linked audio
-        // track, in the order of the links.
-        for (const auto& [slave, link] : timeline_.links) {
-            const auto timing = timings_.find(slave);
-            if (timing != timings_.end() && timing->second.track == TrackTypes::LinkedAudio)
-                linkedAudio_.emplace(link.master, slave);
-        }
-        const Timeline::Clip* previousVideo = nullptr;
-        const Timeline::Clip* previousAudio = nullptr;
-        for (const auto& entry : timeline_.trackTiming(TrackTypes::MainVideo)) {
-            const Timeline::Clip* clip = entry.second;
-            const Timeline::Clip* audio = linkedAudioOf(clip);
-            if (previousVideo)
-                successors_[previousVideo] = clip;
-            if (previousAudio)
-                successors_[previousAudio] = audio;
-            previousVideo = previousAudio = nullptr;
-            if (!clip->transition || timings_.at(clip).transitionHalf == 0)
-                continue;
-            successors_[clip] = nullptr;
-            previousVideo = clip;
-            if (clip->transition->strategy != Transition::OverlapStrategy::Freeze && audio) {
-                successors_[audio] = nullptr;
-                previousAudio = audio;
+    void parseTimeline() {
+        if (!scope_) {
+            for (const auto& [clip, timing] : timeline_.clips) {
+                timings_.emplace_hint(timings_.end(), clip, timing);
+                pieces_[clip].end = timing.timestamp + timing.duration + timing.transitionHalf;
             }
+            const Timeline::Clip* previous = nullptr;
+            for (const auto& entry : timeline_.trackTiming(TrackTypes::MainVideo)) {
+                pair(previous, entry.second);
+                previous = entry.second;
+            }
+            pair(previous, nullptr);
+            return;
         }
-        return total;
+        for (const Timeline::Clip* clip : *scope_) {
+            const auto timing = timeline_.clips.find(clip);
+            if (timing == timeline_.clips.end())
+                continue;
+            timings_.emplace(clip, timing->second);
+            pieces_[clip].end = timing->second.timestamp + timing->second.duration + timing->second.transitionHalf;
+            if (timing->second.track != TrackTypes::MainVideo)
+                continue;
+            const auto [previous, next] = record_.mainNeighbours(clip, timing->second.timestamp);
+            pair(previous, clip);
+            pair(clip, next);
+        }
+    }
+
+    // Two main video clips in a row (the second null after the last): the
+    // first's transition makes them, and their linked audios, successors.
+    void pair(const Timeline::Clip* clip, const Timeline::Clip* next) {
+        if (!clip || !clip->transition || timingOf(clip).transitionHalf == 0)
+            return;
+        successors_[clip] = next;
+        if (next)
+            timingOf(next);
+        const Timeline::Clip* audio = record_.linkedAudioOf(clip, timeline_);
+        if (clip->transition->strategy != Transition::OverlapStrategy::Freeze && audio) {
+            const Timeline::Clip* nextAudio = next ? record_.linkedAudioOf(next, timeline_) : nullptr;
+            successors_[audio] = nextAudio;
+            timingOf(audio);
+            if (nextAudio)
+                timingOf(nextAudio);
+        }
     }
 
     void buildTransitions() {
@@ -113,7 +157,7 @@ private:
             const bool enabledB = b && isEnabledInComposition(b, &timeline_);
             if (!enabledA && !enabledB)
                 continue;
-            ClipTiming& ta = timings_.at(a);
+            ClipTiming& ta = timingOf(a);
             const long long h = ta.transitionHalf;
             const Transition::Object* transition = a->transition;
             if (!transition) {
@@ -127,13 +171,17 @@ private:
             const Transition::OverlapStrategy strategyA = strategyOf(a, enabledA);
             const Transition::OverlapStrategy strategyB = b ? strategyOf(b, enabledB) : Transition::OverlapStrategy::Smart;
             const long long end = ta.timestamp + ta.duration;
-            used_.insert(engine_.transitions_->acquireTransitionRange(
-                composition_, describe(a, end - h, end + h, ta.trackLevel), transition));
+            if (inScope(a)) {
+                take(a, engine_.transitions_->acquireTransitionRange(
+                            composition_, describe(a, end - h, end + h, ta.trackLevel), transition), false);
+                pieces_[a].transition = transition;
+            }
 
             if (!b) {
-                gaps_.push_back({describe(a, end - h, end + h, ta.trackLevel + 1), a->type});
+                if (inScope(a))
+                    gaps_.push_back({a, describe(a, end - h, end + h, ta.trackLevel + 1), a->type});
             } else {
-                ClipTiming& tb = timings_.at(b);
+                ClipTiming& tb = timingOf(b);
                 switch (strategyB) {
                 case Transition::OverlapStrategy::Smart: {
                     const long long l = b->unlimitedDuration ? h : std::min(h, tb.sourcePosition);
@@ -192,29 +240,33 @@ private:
 
     void buildClips() {
         for (const auto& [clip, t] : timings_) {
+            if (!inScope(clip))
+                continue;
             const RangeDesc desc = describe(clip, t.timestamp, t.timestamp + t.duration, t.trackLevel);
             provider_.updateRangeTiming(clip, desc, isEnabledInComposition(clip, &timeline_));
             provider_.updateSourceTiming(clip, t);
             if (clip->previewRange)
-                used_.insert(clip->previewRange);
+                take(clip, clip->previewRange, false);
             if (clip->type == Clip::Overlay && t.track == TrackTypes::MainVideo)
-                gaps_.push_back({{desc.from, desc.to, TrackTypes::MainVideo, t.trackLevel}, Clip::Video});
+                gaps_.push_back({clip, {desc.from, desc.to, TrackTypes::MainVideo, t.trackLevel}, Clip::Video});
         }
         provider_.reconnectPendingClips();
         for (const auto& [clip, segments] : stretches_) {
+            if (!inScope(clip))
+                continue;
             for (const ClipTiming& s : segments) {
                 const RangeDesc desc = describe(clip, s.timestamp, s.timestamp + s.duration, s.trackLevel);
                 if (clip->type == Clip::Video) {
                     if (const auto* source = provider_.videoSourceOf(clip)) {
                         SourceProvider::VideoSource copy = *source;
                         SourceProvider::mapSourceTiming(clip, s, copy);
-                        used_.insert(provider_.acquireMediaRange(composition_, desc, copy));
+                        take(clip, provider_.acquireMediaRange(composition_, desc, copy), true);
                     }
                 } else if (clip->type == Clip::Audio) {
                     if (const auto* source = provider_.audioSourceOf(clip)) {
                         SourceProvider::AudioSource copy = *source;
                         SourceProvider::mapSourceTiming(clip, s, copy);
-                        used_.insert(provider_.acquireMediaRange(composition_, desc, copy));
+                        take(clip, provider_.acquireMediaRange(composition_, desc, copy), true);
                     }
                 }
             }
@@ -223,11 +275,15 @@ private:
 
     void buildFreeze() {
         for (const auto& [clip, len] : headFreezes_) {
-            const ClipTiming& t = timings_.at(clip);
+            if (!inScope(clip))
+                continue;
+            const ClipTiming& t = timingOf(clip);
             freeze(clip, describe(clip, t.timestamp - len, t.timestamp, t.trackLevel), false);
         }
         for (const auto& [clip, len] : tailFreezes_) {
-            const ClipTiming& t = timings_.at(clip);
+            if (!inScope(clip))
+                continue;
+            const ClipTiming& t = timingOf(clip);
             const long long end = t.timestamp + t.duration;
             freeze(clip, describe(clip, end, end + len, t.trackLevel), true);
         }
@@ -245,43 +301,97 @@ private:
                 copy.to = source->sourceDuration - source->from;
                 std::swap(copy.fadeIn, copy.fadeOut);
             }
-            used_.insert(provider_.acquireMediaRange(composition_, desc, copy));
+            take(clip, provider_.acquireMediaRange(composition_, desc, copy), true);
         } else if (clip->type == Clip::Audio) {
-            gaps_.push_back({desc, Clip::Audio});
+            gaps_.push_back({clip, desc, Clip::Audio});
         } else if (clip->type == Clip::Video || !tail) {
-            gaps_.push_back({desc, Clip::Video});
+            gaps_.push_back({clip, desc, Clip::Video});
         }
     }
 
     void buildEmpty() {
         const Media::Video* video = &timeline_;
         const Media::Audio* audio = &timeline_;
-        for (const auto& [desc, type] : gaps_) {
-            if (type == Clip::Audio)
-                used_.insert(provider_.acquireEmptyMediaRange(composition_, desc, audio));
-            else if (type == Clip::Video)
-                used_.insert(provider_.acquireEmptyMediaRange(composition_, desc, video));
+        for (const Gap& gap : gaps_) {
+            if (gap.type == Clip::Audio)
+                take(gap.owner, provider_.acquireEmptyMediaRange(composition_, gap.desc, audio), true);
+            else if (gap.type == Clip::Video)
+                take(gap.owner, provider_.acquireEmptyMediaRange(composition_, gap.desc, video), true);
         }
+    }
+
+    // Takes the pieces of the scope's clips out of the record and gives
+    // their pooled ranges back.
+    void takeBack() {
+        for (const Timeline::Clip* clip : *scope_) {
+            const auto found = record_.pieces.find(clip);
+            if (found == record_.pieces.end())
+                continue;
+            Piece& piece = taken_[clip] = std::move(found->second);
+            record_.pieces.erase(found);
+            for (const Composition::Range* range : piece.ranges)
+                record_.used.erase(range);
+            for (const Composition::Range* range : piece.generated)
+                provider_.releaseGeneratedRange(range);
+            record_.ends.erase(record_.ends.find(piece.end));
+        }
+    }
+
+    // Enters the new pieces in the record. A transition range that its
+    // clip no longer holds goes back as a whole build lets it go: a
+    // crossfade's, or any of a clip that left the timeline.
+    void settle() {
+        rangesChanged_ = !scope_;
+        for (auto& [clip, piece] : pieces_) {
+            std::sort(piece.ranges.begin(), piece.ranges.end());
+            record_.used.insert(piece.ranges.begin(), piece.ranges.end());
+            record_.ends.insert(piece.end);
+        }
+        for (auto& [clip, old] : taken_) {
+            const auto now = pieces_.find(clip);
+            const bool stays = now != pieces_.end();
+            if (!stays || now->second.ranges != old.ranges)
+                rangesChanged_ = true;
+            if (!stays)
+                engine_.transitions_->forgetCrossfade(clip);
+            const bool held = std::any_of(pieces_.begin(), pieces_.end(), [&old = old](const auto& entry) {
+                return entry.second.transition == old.transition;
+            });
+            if (old.transition && !held && (!stays || clip->transition != old.transition)) {
+                if (const Composition::Range* range = engine_.transitions_->rangeOf(old.transition))
+                    engine_.transitions_->releaseRange(range);
+            }
+        }
+        if (scope_) {
+            for (const auto& entry : pieces_)
+                if (!taken_.count(entry.first))
+                    rangesChanged_ = true;
+        }
+        for (auto& [clip, piece] : pieces_)
+            record_.pieces[clip] = std::move(piece);
     }
 
     CpstEngine& engine_;
     const Timeline::Object& timeline_;
     SourceProvider& provider_;
     const Composition::Object* composition_;
-    std::set<const Composition::Range*>& used_;
+    CompositionRecord& record_;
+    const Scope* scope_;
+    bool rangesChanged_ = false;
 
     std::map<const Timeline::Clip*, ClipTiming> timings_;
     std::map<const Timeline::Clip*, std::vector<ClipTiming>> stretches_;
     std::map<const Timeline::Clip*, const Timeline::Clip*> successors_;
     std::map<const Timeline::Clip*, long long> headFreezes_;
     std::map<const Timeline::Clip*, long long> tailFreezes_;
-    std::map<const Timeline::Clip*, const Timeline::Clip*> linkedAudio_;
     std::vector<Gap> gaps_;
+    std::map<const Timeline::Clip*, Piece> pieces_;
+    std::map<const Timeline::Clip*, Piece> taken_;
 };
 
 Controller::CpstEngine::CpstEngine(Controller& controller, const Timeline::Object* timeline, SourceProvider& provider)
     : PubSub::Agent("Timeline::Controller"), controller_(controller), timeline_(timeline), provider_(provider),
-      composition_(new Composition::Object), transitions_(std::make_unique<TransitionEngine>(provider)),
+      composition_(new Composition::Object), transitions_(std::make_unique<TransitionEngine>(provider)), record_(std::make_unique<CompositionRecord>()),
       scheduler_(this, &CpstEngine::scheduledUpdate, 0) {
     // The engine owns the timeline's outputs in the model.
     auto* video = const_cast<Media::Video*>(static_cast<const Media::Video*>(timeline));
@@ -310,8 +420,13 @@ bool Controller::CpstEngine::isEmpty() const {
 }
 
 const Composition::Object* Controller::CpstEngine::update() {
-    std::set<const Composition::Range*> used;
-    const long long total = Builder(*this, used).build();
+    const bool whole = !record_->allowsScope(*timeline_);
+    const std::set<const Timeline::Clip*> scope = whole ? std::set<const Timeline::Clip*>() : record_->scope(*timeline_);
+    Builder builder(*this, whole ? nullptr : &scope);
+    builder.build();
+    record_->validate();
+    std::set<const Composition::Range*>& used = record_->used;
+    const long long total = record_->total();
     const Composition::Range* main = composition_->range;
     const bool wasEmpty = isEmpty();
     if (main) {
@@ -319,8 +434,17 @@ const Composition::Object* Controller::CpstEngine::update() {
         if (main->to != total)
             Message::View<Composition::Range>::change(main)->to = total;
     }
-    if (compositionIsObserved(composition_) && composition_->ranges != used)
-        Message::View<Composition::Object>::change(composition_)->ranges = std::move(used);
+    // Ranges the composition took last time, and a scope that gave back
+    // the same ranges, leave them as they are.
+    const bool settled = !builder.rangesChanged() && published_ && publishedMain_ == main;
+    if (compositionIsObserved(composition_)) {
+        if (!settled && composition_->ranges != used)
+            Message::View<Composition::Object>::change(composition_)->ranges = used;
+        published_ = true;
+        publishedMain_ = main;
+    } else {
+        published_ = false;
+    }
     const Composition::Object* linked = wasEmpty ? nullptr : composition_;
     if (wasEmpty != isEmpty() || timeline_->composition != linked)
         controller_.cpstLinkScheduler.schedule();
@@ -328,15 +452,18 @@ const Composition::Object* Controller::CpstEngine::update() {
 }
 
 void Controller::CpstEngine::schedule() {
+    record_->invalidate();
     scheduler_.schedule();
 }
 
 void Controller::CpstEngine::releaseTransition(const Transition::Object* transition) {
+    record_->invalidate();
     if (const Composition::Range* range = transitions_->rangeOf(transition))
         transitions_->releaseRange(range);
 }
 
 void Controller::CpstEngine::scheduledUpdate() {
+    record_->invalidate();
     update();
 }
 

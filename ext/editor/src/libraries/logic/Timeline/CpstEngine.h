@@ -19,6 +19,7 @@ class Object;
 
 namespace Timeline {
 
+class CompositionRecord;
 class SourceProvider;
 class TransitionEngine;
 
@@ -37,10 +38,11 @@ public:
     CpstEngine(const CpstEngine&) = delete;
     CpstEngine& operator=(const CpstEngine&) = delete;
 
-    // Rebuilds the ranges; returns the composition, or null while it is
-    // empty.
+    // Rebuilds the ranges: after an edit of timings and links only, those
+    // of the clips it touched and their neighbours; otherwise all. Returns
+    // the composition, or null while it is empty.
     const Composition::Object* update();
-    // A rebuild on a later pass of the event loop; one per burst.
+    // A whole rebuild on a later pass of the event loop; one per burst.
     void schedule();
     // The range of a transition that left its clip goes back to the pool.
     void releaseTransition(const Transition::Object* transition);
@@ -48,7 +50,6 @@ public:
     const Composition::Object* composition() const { return composition_; }
     // Whether the composition has no length yet.
     bool isEmpty() const;
-
 
 private:
     class Builder;
@@ -60,6 +61,11 @@ private:
     SourceProvider& provider_;
     Composition::Object* composition_;
     std::unique_ptr<TransitionEngine> transitions_;
+    std::unique_ptr<CompositionRecord> record_;
+    // Whether the composition took the record's ranges, and its main
+    // range then.
+    bool published_ = false;
+    const Composition::Range* publishedMain_ = nullptr;
     Korvel::Util::Scheduler<CpstEngine> scheduler_;
 };
 

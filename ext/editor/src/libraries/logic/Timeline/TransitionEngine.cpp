@@ -70,6 +70,15 @@ void TransitionEngine::releaseUntouchedCrossfades() {
         releaseRange(range);
 }
 
+void TransitionEngine::forgetCrossfade(const Timeline::Clip* clip) {
+    const auto crossfade = audioCrossfades_.find(clip);
+    if (crossfade == audioCrossfades_.end())
+        return;
+    if (const Composition::Range* range = rangeOf(crossfade->second.get()))
+        releaseRange(range);
+    audioCrossfades_.erase(crossfade);
+}
+
 void TransitionEngine::releaseRange(const Composition::Range* range) {
     const auto held = rangeToTransition_.find(range);
     if (held != rangeToTransition_.end()) {

@@ -47,6 +47,9 @@ public:
     // flush did not ask for. A crossfade keeps its range while its clip
     // needs one, as a transition does.
     void releaseUntouchedCrossfades();
+    // Releases the range of the clip's crossfade and forgets the crossfade,
+    // for a clip that left the timeline.
+    void forgetCrossfade(const Timeline::Clip* clip);
     // Unlinks the range from its transition and returns it to the pool.
     void releaseRange(const Composition::Range* range);
     // The clip's crossfade, made on first use (smart strategy).

@@ -8,8 +8,10 @@
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
+#include <interface/PubSub/Subscriber.h>
 #include <interface/Transition/AudioCrossfade.h>
 #include <interface/Transition/Id.h>
+#include <interface/Transition/Messages.h>
 #include <interface/Transition/Object.h>
 
 #include <engine/compose/IMappedEffect.h>
@@ -214,6 +216,117 @@ INSTANTIATE_TEST_SUITE_P(
                     1},
         MappingCase{"KindNotOfItsId", {{1000, 1500, 16, Kind::Posing, true, true, true}, {1500, 2000, 16}}, 1},
         MappingCase{"EmptyRange", {{1500, 1500, 16, Kind::Crossfade, true, true, true}, {1000, 2000, 16}}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Two crossfades on the main level over threeClips(), as one rebuild
+// leaves them and as the next one finds them.
+struct Span {
+    long long from;
+    long long to;
+    bool linked = true;
+    bool enabled = true;
+};
+
+struct KeepCase {
+    const char* name;
+    Span before[2];
+    Span after[2];
+    // The first range carries another transition object after.
+    bool firstReplaced;
+    // Which ranges' transitions the second rebuild asks the catalogue for,
+    // to make their effects anew.
+    bool remade[2];
+};
+
+// The transitions whose settings someone asks the catalogue for.
+class Requests : public PubSub::Subscriber<Transition::Details::SettingsRequest> {
+public:
+    Requests() : PubSub::Agent("Requests") { subscribeAll(typeid(Transition::Object).name()); }
+    void notify(const Transition::Details::SettingsRequest& request) override { asked.insert(request.object); }
+    std::multiset<const Transition::Object*> asked;
+};
+
+class KeptTransitionEffects : public testing::TestWithParam<KeepCase> {
+public:
+    // Links the ranges as the spans say; the ranges are made once.
+    static void relink(Links& links, Composition::Object& composition, const Span (&spans)[2],
+                       const Transition::Object* (&transitions)[2], std::vector<Composition::Range*>& ranges) {
+        links.table.clear();
+        for (int i = 0; i < 2; ++i) {
+            if (ranges.size() <= static_cast<std::size_t>(i))
+                ranges.push_back(const_cast<Composition::Range*>(
+                    links.link(&composition, spans[i].from, spans[i].to, 16, *transitions[i])));
+            ranges[i]->from = spans[i].from;
+            ranges[i]->to = spans[i].to;
+            ranges[i]->enabled = spans[i].enabled;
+            links.table.remove(ranges[i]);
+            if (spans[i].linked)
+                links.table.insert(ranges[i], transitions[i]);
+        }
+    }
+};
+
+// A rebuild that keeps effects shows what one that makes them all anew
+// shows, and makes anew only the effects whose range changed.
+TEST_P(KeptTransitionEffects, ShowWhatAWholeRemappingShows) {
+    const KeepCase& c = GetParam();
+    const Transition::SettingsFactory catalogue;
+    const Transition::Object first(Transition::Id::Crossfade);
+    const Transition::Object second(Transition::Id::Crossfade);
+    const Transition::Object replacement(Transition::Id::Crossfade);
+
+    Composed kept(4500);
+    Links keptLinks;
+    std::vector<Composition::Range*> keptRanges;
+    Composition::MappedTransitions memo;
+    const Transition::Object* transitions[2] = {&first, &second};
+    relink(keptLinks, kept.composition, c.before, transitions, keptRanges);
+    kept.rebuild(threeClips(), 0, 0,
+                 [&] { fillTransitionEffects(*kept.engine, keptLinks.table, EngineVideo::UPPER_LEVEL, &memo); });
+    Requests requests;
+    if (c.firstReplaced)
+        transitions[0] = &replacement;
+    relink(keptLinks, kept.composition, c.after, transitions, keptRanges);
+    kept.rebuild(threeClips(), 0, 0,
+                 [&] { fillTransitionEffects(*kept.engine, keptLinks.table, EngineVideo::UPPER_LEVEL, &memo); });
+    const std::multiset<const Transition::Object*> asked = requests.asked;
+
+    Composed whole(4500);
+    Links wholeLinks;
+    std::vector<Composition::Range*> wholeRanges;
+    relink(wholeLinks, whole.composition, c.after, transitions, wholeRanges);
+    whole.rebuild(threeClips(), 0, 0, [&] { fillVideo(*whole.engine, wholeLinks.table); });
+
+    EXPECT_EQ(kept.engine->effects.size(), whole.engine->effects.size());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(asked.count(transitions[i]), c.remade[i] ? 1u : 0u) << "range " << i;
+    const auto keptFrames = kept.frames();
+    const auto wholeFrames = whole.frames();
+    for (long long time = 500; time <= 4000; time += 250) {
+        const FramePtr frame = frameAt(wholeFrames, time * 1000);
+        ASSERT_TRUE(frame) << "no frame at " << time << " ms";
+        const Bgra expected = pixelAt(*frame, WIDTH / 2, HEIGHT / 2);
+        expectColourAt(keptFrames, time, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VideoEngine, KeptTransitionEffects,
+    testing::Values(
+        KeepCase{"NothingChanged", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2500, 3500}}, false, {false, false}},
+        KeepCase{"OneRangeMoved", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2700, 3300}}, false, {false, true}},
+        KeepCase{"OneRangeStartsLater", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2800, 3500}}, false,
+                 {false, true}},
+        KeepCase{"OneRangeTrimmedAtItsEnd", {{1000, 2000}, {2500, 3500}}, {{1000, 1800}, {2500, 3500}}, false,
+                 {true, false}},
+        KeepCase{"TransitionReplaced", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2500, 3500}}, true,
+                 {true, false}},
+        KeepCase{"RangeDisabled", {{1000, 2000}, {2500, 3500}}, {{1000, 2000, true, false}, {2500, 3500}}, false,
+                 {false, false}},
+        KeepCase{"RangeUnlinked", {{1000, 2000}, {2500, 3500}}, {{1000, 2000}, {2500, 3500, false}}, false,
+                 {false, false}},
+        KeepCase{"RangeLinkedAgain", {{1000, 2000, false}, {2500, 3500}}, {{1000, 2000}, {2500, 3500}}, false,
+                 {true, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The audio side: a real audio map for every level, audio effects from the

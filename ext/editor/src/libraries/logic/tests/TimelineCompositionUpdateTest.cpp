@@ -1,0 +1,241 @@
+// An edit of timings and links rebuilds only the clips it touched and their
+// neighbours; the composition must come out as a whole rebuild makes it.
+#include "TimelineTestSupport.h"
+
+#include <logic/Composition/Controller.h>
+#include <logic/Connection/Synchronizer.h>
+#include <logic/Timeline/CpstEngine.h>
+#include <logic/Timeline/SourceProvider.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Composition/Range.h>
+#include <interface/Media/File.h>
+#include <interface/Media/FileTrackAudio.h>
+#include <interface/Media/FileTrackVideo.h>
+#include <interface/Transition/Object.h>
+
+#include <EventLoop.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace TimelineTests;
+
+// An opened file of one video and one audio track, as the media controller
+// leaves it.
+struct OpenedFile {
+    OpenedFile() {
+        range.to = 60000;
+        composition.range = &range;
+        composition.video = &video;
+        composition.audio = &audio;
+        video.file = &file;
+        audio.file = &file;
+        file.length = 60000;
+        file.isOpened = true;
+        file.videoTracks.push_back(&video);
+        file.audioTracks.push_back(&audio);
+        file.composition = &composition;
+    }
+    Media::File file;
+    Media::File::Track::Video video;
+    Media::File::Track::Audio audio;
+    Composition::Object composition;
+    Composition::Range range;
+};
+
+using Edit = std::function<void(Timeline::Object&, const Clips&)>;
+
+struct EditCase {
+    const char* name;
+    // Applied one after the other, each as its own change request.
+    std::vector<Edit> edits;
+};
+
+Timeline::ClipTiming& timing(Timeline::Object& w, const Clips& clips, char id) {
+    return w.clips.at(clips.at(id));
+}
+
+// Removes the clip and its link.
+void takeOff(Timeline::Object& w, const Clips& clips, char id) {
+    w.clips.erase(clips.at(id));
+    w.links.erase(clips.at(id));
+}
+
+class TimelineCompositionUpdateTest : public testing::TestWithParam<EditCase> {
+public:
+    // A, C and E end in transitions (A a stretch, E a freeze), each main
+    // clip has a linked audio, O sits on the overlay track with its own
+    // linked audio and P is an overlay clip on the main video track.
+    const Timeline::Object* add() {
+        auto* timeline = new Timeline::Object;
+        clips = place(*timeline, {mainClip('A', 0, 3000, 300), linkedAudio('a', 'A', 0, 3000, 300),
+                                  mainClip('B', 3000, 3000), linkedAudio('b', 'B', 3000, 3000),
+                                  mainClip('C', 6000, 3000, 300), linkedAudio('c', 'C', 6000, 3000, 300),
+                                  mainClip('D', 9000, 3000), linkedAudio('d', 'D', 9000, 3000),
+                                  mainClip('E', 12000, 3000, 200), linkedAudio('e', 'E', 12000, 3000, 200),
+                                  mainClip('F', 15000, 3000), linkedAudio('f', 'F', 15000, 3000),
+                                  onTrack(TrackTypes::OverlayVideo, 'O', 1000, 2000),
+                                  onTrack(TrackTypes::LinkedAudio, 'o', 1000, 2000, 'O')});
+        for (const auto& [id, clip] : clips) {
+            auto* mutableClip = const_cast<Timeline::Clip*>(clip);
+            mutableClip->file = &media.file;
+            mutableClip->sourceDuration = 60000;
+        }
+        for (char id : {'A', 'a', 'B', 'b', 'C', 'c', 'D', 'd', 'E', 'e', 'F', 'f'})
+            timeline->clips.at(clips.at(id)).sourcePosition = 1000;
+        const auto withTransition = [&](char id, Transition::OverlapStrategy strategy) {
+            auto* transition = new Transition::Object("Fade");
+            transition->strategy = strategy;
+            const_cast<Timeline::Clip*>(clips.at(id))->transition = transition;
+        };
+        withTransition('A', Transition::OverlapStrategy::Stretch);
+        withTransition('C', Transition::OverlapStrategy::Smart);
+        withTransition('E', Transition::OverlapStrategy::Freeze);
+        requester.add(timeline);
+        TestSupport::pumpUntil([timeline] { return timeline->composition != nullptr; });
+        return timeline;
+    }
+
+    // Each range of the composition with where it lies and what it plays,
+    // sorted, so that two builds compare whatever ranges of the pool they
+    // took.
+    std::vector<std::string> shape(const Timeline::Object* timeline) {
+        const Composition::Object* composition = controller.cpstEngineOf(timeline)->composition();
+        Timeline::SourceProvider& sources = controller.sources();
+        std::vector<std::string> rows;
+        const auto describe = [](std::ostringstream& row, const auto* source) {
+            if (source)
+                row << " plays " << (source->source != nullptr) << " " << source->from << "-" << source->to << " r"
+                    << source->reversed << " f" << source->fadeIn << "/" << source->fadeOut;
+        };
+        for (const Composition::Range* range : composition->ranges) {
+            std::ostringstream row;
+            row << range->from << "-" << range->to << " level " << range->level << " z " << range->zValue
+                << " enabled " << range->enabled;
+            const Timeline::Clip* owner = nullptr;
+            for (const auto& [clip, t] : timeline->clips)
+                if (clip->previewRange == range)
+                    owner = clip;
+            if (owner) {
+                describe(row, sources.videoSourceOf(owner));
+                describe(row, sources.audioSourceOf(owner));
+            } else {
+                describe(row, sources.videoSourceOf(range));
+                describe(row, sources.audioSourceOf(range));
+                if (const auto* video = sources.videoSourceOf(range))
+                    row << " frozen " << video->repeatFirstFrame;
+            }
+            rows.push_back(row.str());
+        }
+        std::sort(rows.begin(), rows.end());
+        if (composition->range)
+            rows.push_back("length " + std::to_string(composition->range->to));
+        return rows;
+    }
+
+    Connection::Synchronizer synchronizer;
+    Composition::Controller compositions{Composition::Controller::Providers::None};
+    Timeline::Controller controller;
+    Requester requester;
+    OpenedFile media;
+    Clips clips;
+};
+
+TEST_P(TimelineCompositionUpdateTest, TheEditedCompositionIsTheWholeRebuildsOne) {
+    const Timeline::Object* timeline = add();
+    ASSERT_NE(timeline->composition, nullptr);
+    const std::vector<std::string> before = shape(timeline);
+    for (const Edit& edit : GetParam().edits)
+        requester.edit(timeline, [&](Timeline::Object& w) { edit(w, clips); });
+    const std::vector<std::string> edited = shape(timeline);
+
+    Timeline::Controller::CpstEngine* engine = controller.cpstEngineOf(timeline);
+    engine->schedule();
+    engine->update();
+
+    EXPECT_EQ(edited, shape(timeline));
+    EXPECT_NE(edited, before) << "the edit changed nothing in the composition";
+}
+
+const EditCase editCases[] = {
+    {"TrimOfTheLastClip", {[](auto& w, auto& c) { timing(w, c, 'F').duration -= 100; }}},
+    // D starts too early in its file for C's smart overlap: its head
+    // freezes instead.
+    {"HeadOfAClipAfterASmartTransition", {[](auto& w, auto& c) { timing(w, c, 'D').sourcePosition = 100; }}},
+    {"TailOfAClipBeforeItsTransition",
+     {[](auto& w, auto& c) { timing(w, c, 'C').sourcePosition = 60000 - 3000 - 100; }}},
+    {"LongerTransitionHalf",
+     {[](auto& w, auto& c) {
+         timing(w, c, 'A').transitionHalf = 500;
+         timing(w, c, 'a').transitionHalf = 500;
+     }}},
+    {"TransitionHalfDropped",
+     {[](auto& w, auto& c) {
+         timing(w, c, 'C').transitionHalf = 0;
+         timing(w, c, 'c').transitionHalf = 0;
+     }}},
+    {"ClipAfterATransitionRemoved",
+     {[](auto& w, auto& c) {
+         takeOff(w, c, 'D');
+         takeOff(w, c, 'd');
+     }}},
+    {"ClipWithATransitionRemoved",
+     {[](auto& w, auto& c) {
+         takeOff(w, c, 'E');
+         takeOff(w, c, 'e');
+     }}},
+    {"LastClipRemoved",
+     {[](auto& w, auto& c) {
+         takeOff(w, c, 'F');
+         takeOff(w, c, 'f');
+     }}},
+    {"ClipAppendedAfterATransitionAtTheEnd",
+     {[](auto& w, auto& c) {
+          takeOff(w, c, 'F');
+          takeOff(w, c, 'f');
+      },
+      [](auto& w, auto& c) {
+          Timeline::Clip* clip = makeClip(mainClip('G', 15000, 2000));
+          clip->file = c.at('A')->file;
+          clip->sourceDuration = 60000;
+          Timeline::ClipTiming timing = timingOf(mainClip('G', 15000, 2000));
+          timing.sourcePosition = 1000;
+          w.clips[clip] = timing;
+      }}},
+    {"LinkedAudioUnlinked", {[](auto& w, auto& c) { w.links.erase(c.at('c')); }}},
+    {"OverlayMovedToTheMainTrack",
+     {[](auto& w, auto& c) {
+         takeOff(w, c, 'B');
+         takeOff(w, c, 'b');
+         timing(w, c, 'O').track = TrackTypes::MainVideo;
+         timing(w, c, 'O').timestamp = 3000;
+     }}},
+    {"TrimAndUndoThenAnotherTrim",
+     {[](auto& w, auto& c) { timing(w, c, 'B').duration -= 500; },
+      [](auto& w, auto& c) { timing(w, c, 'B').duration += 500; },
+      [](auto& w, auto& c) { timing(w, c, 'E').duration -= 400; }}},
+    {"TransitionDroppedAndRestored",
+     {[](auto& w, auto& c) {
+         timing(w, c, 'A').transitionHalf = 0;
+         timing(w, c, 'a').transitionHalf = 0;
+     },
+      [](auto& w, auto& c) {
+          timing(w, c, 'A').transitionHalf = 300;
+          timing(w, c, 'a').transitionHalf = 300;
+      },
+      [](auto& w, auto& c) { timing(w, c, 'B').sourcePosition = 0; }}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, TimelineCompositionUpdateTest, testing::ValuesIn(editCases),
+                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
