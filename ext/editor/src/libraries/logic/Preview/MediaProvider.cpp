@@ -11,6 +11,9 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace Preview {
 
 namespace {
@@ -69,6 +72,9 @@ void MediaProvider::reconnect() {
 }
 
 void MediaProvider::init(const std::deque<const Media::File*>& files) {
+    // The preview's files are this provider's to close from here on, also
+    // when nothing can be shown.
+    std::copy_if(files.begin(), files.end(), std::back_inserter(files_), [](const Media::File* file) { return file; });
     composition_ = std::make_unique<Composition::Object>();
     CompositionView::doAdd(composition_.get(), false);
     if (!compositionIsObserved(composition_.get())) {
@@ -85,10 +91,7 @@ void MediaProvider::init(const std::deque<const Media::File*>& files) {
         video->width = 800;
         video->height = 450;
     }
-    for (const Media::File* file : files) {
-        if (!file)
-            continue;
-        files_.push_back(file);
+    for (const Media::File* file : files_) {
         auto* opening = const_cast<Media::File*>(file);
         opening->isOpening = true;
         Media::View<Media::File>::doAdd(opening, false);

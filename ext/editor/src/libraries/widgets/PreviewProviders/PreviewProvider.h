@@ -29,14 +29,11 @@ public:
 protected:
     PreviewProvider(QObject* parent, const std::vector<std::string>& pictures, long long duration)
         : CompositionProvider(parent) {
-        for (const std::string& picture : pictures) {
+        for (const std::string& picture : pictures)
             paths_.push_back(std::make_unique<Types::String>(QString::fromStdString(picture)));
-            auto* file = new Media::File;
-            file->path = paths_.back().get();
-            preview_.files.push_back(file);
-        }
+        makeFiles();
         preview_.duration = duration;
-        this->doAdd(&preview_, false);
+        offer();
         CompositionProviderRegistrator(this, false);
     }
 
@@ -47,6 +44,8 @@ protected:
             this->doRemove(&preview_);
             return;
         }
+        if (filesTaken_)
+            return;
         for (const Media::File* file : preview_.files)
             delete file;
     }
@@ -55,7 +54,7 @@ protected:
     void setTarget(const T* target) {
         if (!this->previewIsObserved(&preview_)) {
             preview_.target = target;
-            this->doAdd(&preview_, false);
+            offer();
             return;
         }
         PreviewObject wanted(preview_);
@@ -70,6 +69,24 @@ private:
             emit restartRequested();
     }
 
+    // Offers the preview to a controller. Files that a controller took went
+    // with it when it ended the preview, so a new offer brings new ones.
+    void offer() {
+        if (filesTaken_)
+            makeFiles();
+        this->doAdd(&preview_, false);
+        filesTaken_ = this->previewIsObserved(&preview_);
+    }
+    void makeFiles() {
+        preview_.files.clear();
+        for (const auto& path : paths_) {
+            auto* file = new Media::File;
+            file->path = path.get();
+            preview_.files.push_back(file);
+        }
+    }
+
     std::vector<std::unique_ptr<Types::String>> paths_;
     PreviewObject preview_;
+    bool filesTaken_ = false;
 };

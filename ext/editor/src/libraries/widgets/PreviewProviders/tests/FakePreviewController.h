@@ -1,18 +1,30 @@
 #pragma once
 
 #include <interface/Composition/Object.h>
+#include <interface/Media/File.h>
 #include <interface/Preview/View.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-// The preview controller of one item kind: takes the previews, and reports
-// a composition for every preview with a target (none without one).
+// The preview controller of one item kind: takes the previews with their
+// sample files, and reports a composition for every preview with a target
+// (none without one). Like the real one, it closes (here: deletes) the files
+// of a preview when the preview is removed or the controller goes.
 template <class T>
 class FakePreviewController : public Preview::View<T> {
 public:
     FakePreviewController() : PubSub::Agent("PreviewController") { this->owner.adder.subscribeAll(this->typeName()); }
+    ~FakePreviewController() override {
+        std::vector<const Preview::Object<T>*> owned;
+        for (const auto& entry : this->objects)
+            owned.push_back(entry.first);
+        for (const Preview::Object<T>* preview : owned) {
+            this->doRemove(preview);
+            closeFiles(preview);
+        }
+    }
 
     std::vector<std::string> log;
 
@@ -33,9 +45,14 @@ protected:
     void removeRequested(Preview::Object<T>* preview) override {
         log.push_back("remove");
         Preview::View<T>::removeRequested(preview);
+        closeFiles(preview);
     }
 
 private:
+    static void closeFiles(const Preview::Object<T>* preview) {
+        for (const Media::File* file : preview->files)
+            delete file;
+    }
     const Composition::Object* build(const T* target) {
         if (!target)
             return nullptr;

@@ -91,4 +91,20 @@ TEST(PreviewProvidersTest, WithoutAControllerTheTargetIsOfferedAgainLater) {
     EXPECT_EQ(controller.log, std::vector<std::string>{"add"});
 }
 
+// The files went with the first controller, which closed them; the next one
+// is given files of its own, and the provider deletes none of the old ones.
+TEST(PreviewProvidersTest, AControllerThatGoesFirstTakesTheSampleFilesWithIt) {
+    auto first = std::make_unique<FakePreviewController<Transition::Object>>();
+    TransitionPreviewProvider provider;
+    ASSERT_NE(provider.preview(), nullptr);
+    first.reset();
+    EXPECT_EQ(provider.preview(), nullptr);
+    FakePreviewController<Transition::Object> second;
+    provider.setTarget(nullptr);
+    ASSERT_NE(provider.preview(), nullptr);
+    EXPECT_EQ(paths(*provider.preview()),
+              (std::vector<std::string>{Settings::transitionPreviewImageAPath(), Settings::transitionPreviewImageBPath()}));
+    EXPECT_EQ(second.log, std::vector<std::string>{"add"});
+}
+
 }  // namespace
