@@ -59,6 +59,7 @@ public:
     }
     void DoSeek() override {
         const Call call(*this);
+        ++seeksBegun_;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         note(seeks_);
         inner->DoSeek();
@@ -91,6 +92,12 @@ public:
         return reads_;
     }
     bool Overlapped() const { return overlapped_; }
+    // Waits a while for a seek to begin; whether one did.
+    bool AwaitSeek() const {
+        for (int i = 0; i < 5000 && seeksBegun_ == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return seeksBegun_ > 0;
+    }
 
     const boost::intrusive_ptr<PatternVideo> inner;
 
@@ -112,6 +119,7 @@ private:
 
     mutable std::atomic<int> inside_{0};
     mutable std::atomic<bool> overlapped_{false};
+    std::atomic<int> seeksBegun_{0};
     mutable std::mutex mutex_;
     std::vector<std::thread::id> seeks_;
     std::vector<std::thread::id> reads_;
@@ -169,7 +177,9 @@ struct Cut {
 
 TEST(SmartMapPrerollTest, TheLayerAtACutIsSoughtAndReadAheadOffTheReadingThread) {
     Cut cut;
-    EXPECT_EQ(readAll(*cut.map), frames(1, 0, 5, 0) + frames(2, 0, 10, 200000));
+    ASSERT_TRUE(cut.map->Read());
+    ASSERT_TRUE(cut.b->AwaitSeek()) << "no preroll began";
+    EXPECT_EQ(readAll(*cut.map), frames(1, 1, 5, 0) + frames(2, 0, 10, 200000));
     const std::vector<std::thread::id> seeks = cut.b->Seeks();
     const std::vector<std::thread::id> reads = cut.b->Reads();
     ASSERT_EQ(seeks.size(), 1u) << "the layer was sought again at the cut";
@@ -194,7 +204,8 @@ class SmartMapPrerollEditTest : public ::testing::TestWithParam<EditCase> {};
 TEST_P(SmartMapPrerollEditTest, ShowsWhatTheEditMakes) {
     const EditCase& c = GetParam();
     Cut cut;
-    ASSERT_TRUE(cut.map->Read());  // starts B's preroll
+    ASSERT_TRUE(cut.map->Read());
+    ASSERT_TRUE(cut.b->AwaitSeek()) << "no preroll began";
     c.edit(cut);
     EXPECT_EQ(readAll(*cut.map), c.shown);
     EXPECT_FALSE(cut.b->Overlapped());
