@@ -83,6 +83,14 @@ public:
         covering(root_, at, units, out);
     }
 
+    // For a tree in start order: appends the layers with after <
+    // units(position) <= upTo to `out`, in start order. `units` must not
+    // decrease.
+    template <class U>
+    void Starting(long long after, long long upTo, U units, std::vector<L*>& out) const {
+        starting(root_, after, upTo, units, out);
+    }
+
 private:
     static TreeLinks<L>& links(L* layer) { return layer->*Links; }
 
@@ -175,6 +183,23 @@ private:
                 return;
             if (units(node->settled.End()) > at)
                 out.push_back(node);
+            node = links(node).right;
+        }
+    }
+
+    template <class U>
+    static void starting(L* node, long long after, long long upTo, U units, std::vector<L*>& out) {
+        while (node) {
+            const long long start = units(node->settled.position);
+            // The left subtree starts earlier still.
+            if (start <= after) {
+                node = links(node).right;
+                continue;
+            }
+            starting(links(node).left, after, upTo, units, out);
+            if (start > upTo)
+                return;
+            out.push_back(node);
             node = links(node).right;
         }
     }

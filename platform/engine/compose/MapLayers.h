@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/compose/LayerPreroll.h>
 #include <engine/compose/LayerTree.h>
 
 #include <boost/intrusive_ptr.hpp>
@@ -38,6 +39,9 @@ struct MapLayer {
     // The map's round of questions in which the stream was last asked for its duration.
     unsigned long long asked = 0;
     C cursor;
+    // The stream sought ahead of the layer's start; owns `stream` and
+    // `cursor` while it runs.
+    LayerPreroll preroll;
 
     long long End() const { return position + duration; }
 
@@ -124,6 +128,14 @@ public:
         settle();
         out.clear();
         byStart_.Covering(at, units, out);
+    }
+    // Replaces `out` with the layers with a duration and after <
+    // units(position) <= upTo, in start order. `units` must not decrease.
+    template <class U>
+    void Starting(long long after, long long upTo, U units, std::vector<L*>& out) {
+        settle();
+        out.clear();
+        byStart_.Starting(after, upTo, units, out);
     }
     // The earliest of `next` and the starts and ends after `at`, in units.
     template <class U>

@@ -40,6 +40,10 @@ struct AudioMapKind {
     using Layers = Proc::IEffectAudioLayers;
     using Data = Proc::IDataAudio;
     using Cursor = AudioCursor;
+
+    // Audio reads on from the sought stream: the converter follows the map's
+    // description, known only at the read.
+    static void Prime(Stream&, Cursor&, long long, long long, long long) {}
 };
 
 // The audio smart map; its blocks are at most BLOCK samples long.

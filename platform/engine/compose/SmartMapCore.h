@@ -7,12 +7,16 @@
 #include <engine/core/Property.h>
 #include <engine/effects/TimeToProgress.h>
 
+#include <boost/exception/diagnostic_information.hpp>
 #include <boost/intrusive_ptr.hpp>
+#include <glog/logging.h>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Korvel::FF {
@@ -41,8 +45,17 @@ struct MapEffect {
 // What a smart map of one kind shares with the other: the layers and their
 // order, the effects, the handles, the duration, the position and seeks, the
 // lock. T names the kind: Map (the interface), Stream, Handle, Effect,
-// Layers (its IEffectLayers), Data and Cursor (a layer's read state). The
-// kind reads through readAt() and the helpers, always under the mutex.
+// Layers (its IEffectLayers), Data, Cursor (a layer's read state) and
+// Prime(stream, cursor, position, end, time), which reads a layer's stream,
+// placed at `position` and ending at `end`, just sought to map time `time`,
+// into its cursor as a read at `time` would. The kind reads through readAt()
+// and the helpers, always under the mutex.
+//
+// Reads preroll the layers that start within PREROLL of the position: their
+// streams are sought and primed on a thread of their own, and the read that
+// reaches the layer takes them over. An edit or a seek in between makes the
+// map wait for such a stream and seek it anew; until its preroll ends, a
+// layer keeps its last duration unless the reads need it.
 template <class T>
 class SmartMapCore : public Proc::StreamBase<typename T::Map> {
 public:
@@ -50,6 +63,11 @@ public:
     using Data = typename T::Data;
     using Layer = MapLayer<Stream, typename T::Cursor>;
     using Effect = MapEffect<typename T::Effect, typename T::Layers>;
+
+    // How far ahead of the position layers are prerolled, in microseconds.
+    static constexpr long long PREROLL = 1000000;
+
+    ~SmartMapCore() override;
 
     boost::intrusive_ptr<typename T::Handle> AddStream(const boost::intrusive_ptr<Stream>& stream) override;
     boost::intrusive_ptr<Proc::IMappedEffect> AddEffect(const boost::intrusive_ptr<typename T::Effect>& effect,
@@ -82,10 +100,18 @@ protected:
     // The data from map time `time` on, which lies before the map's end.
     virtual boost::intrusive_ptr<Data> readAt(long long time) = 0;
     // The content changed: the next read starts every layer anew.
-    void edited() { reseek_ = true; }
+    void edited() {
+        reseek_ = true;
+        ++edits_;
+    }
 
-    // The bottom layer, or null.
-    const Layer* bottom() const { return layers_.Bottom(); }
+    // The bottom layer, or null; its stream is free to use.
+    const Layer* bottom() const {
+        const Layer* layer = layers_.Bottom();
+        if (layer)
+            layer->preroll.Join();
+        return layer;
+    }
 
     // The helpers below work in the kind's units of map time: `units` maps
     // microseconds to them (identity for video, samples for audio), and a
@@ -128,6 +154,14 @@ private:
     void activeAt(long long at, U units, std::vector<Layer*>& active);
     // Starts the layers anew after an edit.
     void refresh();
+    // Prerolls the layers that start after `time` and within PREROLL of it,
+    // unless their preroll still holds.
+    void prerollFrom(long long time);
+    // The layer's preroll's seek result when it sought the stream for a read
+    // at `time` and nothing was edited since; otherwise it is dropped.
+    std::optional<bool> takeOver(Layer& layer, long long time);
+    // Waits for the layer's preroll and forgets it and what it read.
+    void drop(Layer& layer);
 
     mutable MapLayers<Layer> layers_;
     mutable unsigned long long round_ = 0;
@@ -135,8 +169,9 @@ private:
     mutable std::vector<Layer*> unknown_;
     // The layers entered in the present run of reads.
     std::vector<Layer*> entered_;
-    // Reused by DoSeek().
+    // Reused by DoSeek() and prerollFrom().
     std::vector<Layer*> seeking_;
+    std::vector<Layer*> ahead_;
     // In the order of mapping: the first covering a time wins.
     std::vector<std::unique_ptr<Effect>> effects_;
     long long position_ = 0;
@@ -144,6 +179,8 @@ private:
     bool seekResult_ = true;
     bool reseek_ = false;
     bool justSought_ = false;
+    // Counts the edits, to tell a preroll begun before one.
+    unsigned long long edits_ = 0;
 };
 
 // The handle of a layer of map C (a SmartMapCore); M is the handle interface.
@@ -175,6 +212,11 @@ private:
     const boost::intrusive_ptr<C> map_;
     const typename C::Effect* const effect_;
 };
+
+template <class T>
+SmartMapCore<T>::~SmartMapCore() {
+    layers_.ForEach([](Layer& layer) { layer.preroll.Join(); });
+}
 
 template <class T>
 auto SmartMapCore<T>::AddStream(const boost::intrusive_ptr<Stream>& stream)
@@ -211,6 +253,7 @@ void SmartMapCore<T>::Unmap(const Layer* layer) {
     Guard guard(mutex_);
     // The stream goes at once; the layer itself with the next use of the layers.
     Layer& gone = const_cast<Layer&>(*layer);
+    drop(gone);
     if (gone.entered) {
         entered_.erase(std::find(entered_.begin(), entered_.end(), &gone));
         gone.entered = false;
@@ -256,6 +299,7 @@ int SmartMapCore<T>::OrderOf(const Layer* layer) const {
 
 template <class T>
 bool SmartMapCore<T>::ask(Layer& layer) const {
+    layer.preroll.Join();
     layer.asked = round_;
     const long long duration = std::max(0LL, layer.stream->GetDuration());
     if (duration == layer.duration)
@@ -269,10 +313,11 @@ void SmartMapCore<T>::askEnd() const {
     // Asking may move a layer out of the list.
     unknown_ = layers_.Unknown();
     for (Layer* layer : unknown_)
-        ask(*layer);
+        if (!layer->preroll.Busy())
+            ask(*layer);
     for (;;) {
         Layer* last = layers_.LastEnding();
-        if (!last || last->asked == round_ || !ask(*last))
+        if (!last || last->asked == round_ || last->preroll.Busy() || !ask(*last))
             break;
     }
 }
@@ -348,7 +393,10 @@ bool SmartMapCore<T>::GetSeekResult() {
 template <class T>
 void SmartMapCore<T>::ReleaseInternalData() {
     Guard guard(mutex_);
-    layers_.ForEach([](Layer& layer) { layer.stream->ReleaseInternalData(); });
+    layers_.ForEach([this](Layer& layer) {
+        drop(layer);
+        layer.stream->ReleaseInternalData();
+    });
     position_ = 0;
     edited();
 }
@@ -374,7 +422,60 @@ auto SmartMapCore<T>::Read() -> boost::intrusive_ptr<Data> {
     justSought_ = false;
     if (data)
         position_ = data->GetTime() + data->GetDuration();
+    prerollFrom(position_);
     return data;
+}
+
+template <class T>
+void SmartMapCore<T>::prerollFrom(long long time) {
+    layers_.Starting(time, time + PREROLL, [](long long at) { return at; }, ahead_);
+    for (Layer* layer : ahead_) {
+        LayerPreroll& preroll = layer->preroll;
+        if (layer->entered)
+            continue;
+        if (preroll.task.valid()) {
+            if (preroll.edits == edits_ || preroll.Busy())
+                continue;
+            drop(*layer);
+        }
+        layer->cursor.Reset();
+        preroll.at = layer->position;
+        preroll.edits = edits_;
+        preroll.task = std::async(std::launch::async, [stream = layer->stream, cursor = &layer->cursor,
+                                                       position = layer->position, end = layer->End()] {
+            stream->RequestSeek(0, nullptr);
+            stream->DoSeek();
+            const bool sought = stream->GetSeekResult();
+            T::Prime(*stream, *cursor, position, end, position);
+            return sought;
+        });
+    }
+}
+
+template <class T>
+std::optional<bool> SmartMapCore<T>::takeOver(Layer& layer, long long time) {
+    LayerPreroll& preroll = layer.preroll;
+    if (!preroll.task.valid())
+        return std::nullopt;
+    if (preroll.edits != edits_ || time < preroll.at) {
+        drop(layer);
+        return std::nullopt;
+    }
+    return preroll.task.get();
+}
+
+template <class T>
+void SmartMapCore<T>::drop(Layer& layer) {
+    LayerPreroll& preroll = layer.preroll;
+    if (!preroll.task.valid())
+        return;
+    try {
+        preroll.task.get();
+    } catch (...) {
+        // Of no account: the stream is sought anew, which reports its own failure.
+        LOG(WARNING) << "A dropped layer preroll failed: " << boost::current_exception_diagnostic_information();
+    }
+    layer.cursor.Reset();
 }
 
 template <class T>
@@ -426,11 +527,13 @@ long long SmartMapCore<T>::previousEdge(long long at, U units) const {
 
 template <class T>
 bool SmartMapCore<T>::enter(Layer& layer, long long time) {
-    layer.cursor.Reset();
     if (!layer.entered) {
         layer.entered = true;
         entered_.push_back(&layer);
     }
+    if (const std::optional<bool> sought = takeOver(layer, time))
+        return *sought;
+    layer.cursor.Reset();
     layer.stream->RequestSeek(time - layer.position, nullptr);
     layer.stream->DoSeek();
     return layer.stream->GetSeekResult();

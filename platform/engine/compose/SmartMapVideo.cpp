@@ -19,26 +19,29 @@ boost::intrusive_ptr<const Conf::IFormatCodecVideo> SmartMapVideo::GetFormatCode
     return layer ? layer->stream->GetFormatCodec() : nullptr;
 }
 
-bool SmartMapVideo::frameAt(Layer& layer, long long time) {
-    if (!layer.entered)
-        enter(layer, time);
-    VideoCursor& cursor = layer.cursor;
+void VideoMapKind::Prime(Stream& stream, Cursor& cursor, long long position, long long end, long long time) {
     while (!cursor.ended && (!cursor.frame || cursor.end <= time)) {
-        boost::intrusive_ptr<Proc::IDataVideo> frame = layer.stream->Read();
+        boost::intrusive_ptr<Proc::IDataVideo> frame = stream.Read();
         if (!frame) {
             cursor.ended = true;
             cursor.frame.reset();
             break;
         }
-        const long long start = frame->GetTime() + layer.position;
+        const long long start = frame->GetTime() + position;
         // A frame without duration lasts until the layer ends.
-        const long long end = frame->GetDuration() > 0 ? start + frame->GetDuration() : layer.End();
-        if (end <= time)
+        const long long frameEnd = frame->GetDuration() > 0 ? start + frame->GetDuration() : end;
+        if (frameEnd <= time)
             continue;
         cursor.frame = std::move(frame);
-        cursor.end = end;
+        cursor.end = frameEnd;
     }
-    return cursor.frame != nullptr;
+}
+
+bool SmartMapVideo::frameAt(Layer& layer, long long time) {
+    if (!layer.entered)
+        enter(layer, time);
+    VideoMapKind::Prime(*layer.stream, layer.cursor, layer.position, layer.End(), time);
+    return layer.cursor.frame != nullptr;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SmartMapVideo::gap() {

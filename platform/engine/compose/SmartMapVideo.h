@@ -31,6 +31,10 @@ struct VideoMapKind {
     using Layers = Proc::IEffectVideoLayers;
     using Data = Proc::IDataVideo;
     using Cursor = VideoCursor;
+
+    // Reads on until the cursor holds the frame covering map time `time`
+    // of a layer placed at `position` and ending at `end`.
+    static void Prime(Stream& stream, Cursor& cursor, long long position, long long end, long long time);
 };
 
 // The video smart map. A frame of a single layer passes through retimed,

@@ -17,5 +17,6 @@ list(APPEND ENGINE_COMPOSE_TESTS
   compose/tests/PatternStreams.cpp
   compose/tests/SmartMapAudioTest.cpp
   compose/tests/SmartMapEditTest.cpp
+  compose/tests/SmartMapPrerollTest.cpp
   compose/tests/SmartMapVideoTest.cpp
   compose/tests/VideoEffectsTest.cpp)

@@ -35,6 +35,9 @@ struct Entry {
     auto Order() const { return std::make_tuple(z, position, End(), serial); }
 };
 
+// How far ahead the checks look for layers starting.
+constexpr long long AHEAD = 25;
+
 class Model {
 public:
     explicit Model(unsigned seed) : random_(seed) {}
@@ -126,8 +129,10 @@ public:
         for (int i = 0; i < 20; ++i)
             times.push_back(Pick(-40, 280));
         std::vector<Layer*> covering;
+        std::vector<Layer*> starting;
         for (const long long at : times) {
             std::vector<Layer*> expected;
+            std::vector<Layer*> ahead;
             long long next = 1000000;
             long long previous = -1000000;
             for (const Entry* entry : spanned) {
@@ -135,6 +140,8 @@ public:
                 const long long end = units(entry->End());
                 if (start <= at && at < end)
                     expected.push_back(entry->layer);
+                if (at < start && start <= at + AHEAD)
+                    ahead.push_back(entry->layer);
                 for (const long long edge : {start, end}) {
                     if (edge > at)
                         next = std::min(next, edge);
@@ -144,6 +151,8 @@ public:
             }
             layers.Covering(at, units, covering);
             EXPECT_EQ(covering, expected) << "covering " << at;
+            layers.Starting(at, at + AHEAD, units, starting);
+            EXPECT_EQ(starting, ahead) << "starting after " << at;
             EXPECT_EQ(layers.NextEdge(at, units, 1000000), next) << "after " << at;
             EXPECT_EQ(layers.PreviousEdge(at, units, -1000000), previous) << "at or before " << at;
         }
