@@ -187,12 +187,12 @@ const bool registered = [] {
     addGraph<P::SettingsEffectBokehBlur>("BokehBlur", [](auto& s) { s.SetParams(0.045, 5.0, 0.575); });
     addGraph<P::SettingsEffectInvert>("Invert", {});
     addGraph<P::SettingsEffectAddNoize>("AddNoize", {});
-    addGraph<P::SettingsEffectFindEdges>("FindEdges", {});
     addGraph<P::SettingsEffectMosaic>("Mosaic", {});
     addGraph<P::SettingsEffectColorSelect>("ColorSelect", [](auto& s) { s.red = 220; });
     addGraph<P::SettingsEffectColorFilter>("ColorFilter", [](auto& s) { s.preset = 5; });
     addGraph<P::SettingsEffectRetroColors>("RetroColors", {});
     addPixel<P::SettingsEffectErosion>("Erosion", {});
+    addPixel<P::SettingsEffectFindEdges>("FindEdges", {});
     addPixel<P::SettingsEffectMirror>("Mirror", {});
     addPixel<P::SettingsEffectPosterize>("Posterize", {});
     addPixel<P::SettingsEffectStripes>("Stripes", {});

@@ -66,7 +66,6 @@ boost::intrusive_ptr<Proc::IEffectVideo> CreateCatalogueEffect(const std::string
         entry<GraphEffect, Proc::SettingsEffectBokehBlur>(),
         entry<GraphEffect, Proc::SettingsEffectColorFilter>(),
         entry<GraphEffect, Proc::SettingsEffectColorSelect>(),
-        entry<GraphEffect, Proc::SettingsEffectFindEdges>(),
         entry<GraphEffect, Proc::SettingsEffectInvert>(),
         entry<GraphEffect, Proc::SettingsEffectMosaic>(),
         entry<GraphEffect, Proc::SettingsEffectMotionBlur>(),

@@ -5,7 +5,6 @@
 #include "engine/effects/SettingsEffectBokehBlur.h"
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
-#include "engine/effects/SettingsEffectFindEdges.h"
 #include "engine/effects/SettingsEffectInvert.h"
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
@@ -91,22 +90,6 @@ std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, in
     std::snprintf(colour, sizeof colour, "0x%02X%02X%02X", settings.red, settings.green, settings.blue);
     return std::string("colorhold=color=") + colour + ":similarity=" + num(clamp(settings.hueTolerance / 200.0, 0.01, 1)) +
            ":blend=" + num(clamp(1 - settings.harshness, 0, 1) * 0.5);
-}
-
-std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height) {
-    const double high = clamp(0.5 - 0.45 * clamp(settings.sensibility, 0, 1), 0.01, 1);
-    // edgedetect writes past its buffers for pictures under five pixels a
-    // side (its blur is 5x5); such a picture has no edges to find.
-    std::string edges = width < 5 || height < 5
-                            ? std::string("lutrgb=r=0:g=0:b=0")
-                            : "edgedetect=mode=colormix:high=" + num(high) + ":low=" + num(high / 2);
-    if (settings.type == Proc::SettingsEffectFindEdges::DARK_ON_LIGHT)
-        edges += ",negate";
-    const double blend = clamp(settings.blend, 0, 1);
-    if (blend >= 1)
-        return "format=gbrp," + edges;
-    return "format=gbrp,split[picture][copy];[copy]" + edges + "[edges];[picture][edges]blend=all_mode=normal:all_opacity=" +
-           num(blend);
 }
 
 std::string GraphDescription(const Proc::SettingsEffectInvert&, int, int) { return "negate"; }

@@ -8,7 +8,6 @@ class SettingsEffectBlurGaussian;
 class SettingsEffectBokehBlur;
 class SettingsEffectColorFilter;
 class SettingsEffectColorSelect;
-class SettingsEffectFindEdges;
 class SettingsEffectInvert;
 class SettingsEffectMosaic;
 class SettingsEffectMotionBlur;
@@ -25,7 +24,6 @@ std::string GraphDescription(const Proc::SettingsEffectBlurGaussian& settings, i
 std::string GraphDescription(const Proc::SettingsEffectBokehBlur& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorFilter& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectColorSelect& settings, int width, int height);
-std::string GraphDescription(const Proc::SettingsEffectFindEdges& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectInvert& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMosaic& settings, int width, int height);
 std::string GraphDescription(const Proc::SettingsEffectMotionBlur& settings, int width, int height);

@@ -7,7 +7,6 @@
 #include "engine/effects/SettingsEffectBokehBlur.h"
 #include "engine/effects/SettingsEffectColorFilter.h"
 #include "engine/effects/SettingsEffectColorSelect.h"
-#include "engine/effects/SettingsEffectFindEdges.h"
 #include "engine/effects/SettingsEffectInvert.h"
 #include "engine/effects/SettingsEffectMosaic.h"
 #include "engine/effects/SettingsEffectMotionBlur.h"
@@ -36,7 +35,6 @@ template class GraphEffect<Proc::SettingsEffectBlurGaussian>;
 template class GraphEffect<Proc::SettingsEffectBokehBlur>;
 template class GraphEffect<Proc::SettingsEffectColorFilter>;
 template class GraphEffect<Proc::SettingsEffectColorSelect>;
-template class GraphEffect<Proc::SettingsEffectFindEdges>;
 template class GraphEffect<Proc::SettingsEffectInvert>;
 template class GraphEffect<Proc::SettingsEffectMosaic>;
 template class GraphEffect<Proc::SettingsEffectMotionBlur>;

@@ -8,6 +8,7 @@
 #include "engine/effects/SettingsEffectDiffuse.h"
 #include "engine/effects/SettingsEffectErosion.h"
 #include "engine/effects/SettingsEffectFilmStrip.h"
+#include "engine/effects/SettingsEffectFindEdges.h"
 #include "engine/effects/SettingsEffectFishEye.h"
 #include "engine/effects/SettingsEffectFixVertVideo.h"
 #include "engine/effects/SettingsEffectFlyingObjects.h"

@@ -15,6 +15,7 @@
     X(SettingsEffectDiffuse)             \
     X(SettingsEffectErosion)             \
     X(SettingsEffectFilmStrip)           \
+    X(SettingsEffectFindEdges)           \
     X(SettingsEffectFishEye)             \
     X(SettingsEffectFixVertVideo)        \
     X(SettingsEffectFlyingObjects)       \

@@ -8,6 +8,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/ChromakeyEffect.cpp
   effects/ColorspaceConverter.cpp
   effects/DetailKernels.cpp
+  effects/EdgeKernels.cpp
   effects/EffectFactory.cpp
   effects/EffectHost.cpp
   effects/FilterGraph.cpp
@@ -36,7 +37,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/WarpKernels.cpp)
 # The row sums, sliding sums and per-row minima of these kernels are their inner loops; let the compiler
 # vectorise them.
-set_source_files_properties(effects/DetailKernels.cpp effects/MorphKernels.cpp effects/PaintKernels.cpp
+set_source_files_properties(effects/DetailKernels.cpp effects/EdgeKernels.cpp effects/MorphKernels.cpp effects/PaintKernels.cpp
                             PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_EFFECT_TESTS

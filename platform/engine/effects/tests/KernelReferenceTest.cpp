@@ -7,18 +7,22 @@
 #include <engine/core/CoreManager.h>
 #include <engine/effects/IEffectFactory.h>
 #include <engine/effects/IEffectVideo.h>
+#include <engine/effects/FilterGraph.h>
 #include <engine/effects/PixelMath.h>
 #include <engine/effects/SettingsEffectColorBrush.h>
 #include <engine/effects/SettingsEffectErosion.h>
+#include <engine/effects/SettingsEffectFindEdges.h>
 #include <engine/effects/SettingsEffectFishEye.h>
 #include <engine/effects/SettingsEffectOilPaint.h>
 #include <engine/effects/SettingsEffectSharpen.h>
 #include <engine/effects/SettingsEffectTiltShiftRMK.h>
+#include <engine/effects/VideoFrames.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -227,6 +231,68 @@ Picture tiltShift(const Picture& in, const P::SettingsEffectTiltShiftRMK& settin
     return out;
 }
 
+// Canny edges of each colour: a 5 x 5 Gaussian (sigma 1.4, in 159ths,
+// rounded down) leaving the two outer rows and columns, the Sobel gradient
+// |gx| + |gy| (none on the outer pixels) with its angle in four steps, only
+// the greatest along the angle kept, then kept where above the high
+// threshold or above the low one beside one above the high one. Each colour
+// becomes the mean of its edge (at most 255) and itself, inverted for dark
+// on light, mixed with the picture by the blend; alpha stays.
+Picture findEdges(const Picture& in, const P::SettingsEffectFindEdges& settings) {
+    const int w = in.width, h = in.height;
+    const double highShare = std::clamp(0.5 - 0.45 * std::clamp(settings.sensibility, 0.0, 1.0), 0.01, 1.0);
+    const long high = std::lround(highShare * 255), low = std::lround(highShare / 2 * 255);
+    const double blend = std::clamp(settings.blend, 0.0, 1.0);
+    const int gauss[5][5] = {{2, 4, 5, 4, 2}, {4, 9, 12, 9, 4}, {5, 12, 15, 12, 5}, {4, 9, 12, 9, 4}, {2, 4, 5, 4, 2}};
+    auto inside = [&](int x, int y, int margin) { return x >= margin && y >= margin && x < w - margin && y < h - margin; };
+    Picture out = in;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<int> blur(static_cast<std::size_t>(w) * h), strength(blur.size()), angle(blur.size()), thin(blur.size());
+        auto at = [&](std::vector<int>& plane, int x, int y) -> int& { return plane[static_cast<std::size_t>(y) * w + x]; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sum = 0;
+                for (int v = 0; v < 5; ++v)
+                    for (int u = 0; u < 5; ++u)
+                        sum += gauss[v][u] * channel(in.at(x + u - 2, y + v - 2), c);
+                at(blur, x, y) = inside(x, y, 2) ? sum / 159 : channel(in.at(x, y), c);
+            }
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x) {
+                auto b = [&](int u, int v) { return at(blur, x + u, y + v); };
+                const int gx = b(1, -1) + 2 * b(1, 0) + b(1, 1) - b(-1, -1) - 2 * b(-1, 0) - b(-1, 1);
+                const int gy = b(-1, 1) + 2 * b(0, 1) + b(1, 1) - b(-1, -1) - 2 * b(0, -1) - b(1, -1);
+                at(strength, x, y) = std::abs(gx) + std::abs(gy);
+                double degrees = std::atan2(gy, gx) * 180 / Px::PI;
+                if (degrees < 0)
+                    degrees += 180;
+                at(angle, x, y) = degrees < 22.5 || degrees >= 157.5 ? 0 : degrees < 67.5 ? 45 : degrees < 112.5 ? 90 : 135;
+            }
+        for (int y = 1; y < h - 1; ++y)
+            for (int x = 1; x < w - 1; ++x) {
+                const int a = at(angle, x, y);
+                const int dx = a == 90 ? 0 : a == 135 ? -1 : 1, dy = a == 0 ? 0 : 1;
+                const int s = at(strength, x, y);
+                at(thin, x, y) = s > at(strength, x - dx, y - dy) && s > at(strength, x + dx, y + dy) ? s : 0;
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int s = at(thin, x, y);
+                bool strongNear = false;
+                for (int v = -1; v <= 1; ++v)
+                    for (int u = -1; u <= 1; ++u)
+                        strongNear = strongNear || (inside(x + u, y + v, 0) && at(thin, x + u, y + v) > high);
+                const int edge = s > low && strongNear ? std::min(s, 255) : 0;
+                const int picture = channel(in.at(x, y), c);
+                int mixed = (edge + picture) / 2;
+                if (settings.type == P::SettingsEffectFindEdges::DARK_ON_LIGHT)
+                    mixed = 255 - mixed;
+                channel(out.pixels[static_cast<std::size_t>(y) * w + x], c) = Px::Byte(picture + (mixed - picture) * blend);
+            }
+    }
+    return out;
+}
+
 struct Case {
     std::string name;
     int width, height;
@@ -258,6 +324,7 @@ using Erosion = P::SettingsEffectErosion;
 using Tilt = P::SettingsEffectTiltShiftRMK;
 using FishEye = P::SettingsEffectFishEye;
 using Sharpen = P::SettingsEffectSharpen;
+using Edges = P::SettingsEffectFindEdges;
 
 std::vector<Case> cases() {
     // At 48 rows a radius of 3 is 1 pixel, 158 is 7 (the last in 16-bit
@@ -279,6 +346,17 @@ std::vector<Case> cases() {
         make<Erosion>("ErosionWiderThanThePicture", 9, 6, [](Erosion& s) { s.SetParams(2, Erosion::EROSION); }, erosion),
         make<Sharpen>("Sharpen", 37, 23, [](Sharpen& s) { s.level = 0.5; }, sharpen),
         make<Sharpen>("SharpenMostOnAPictureSmallerThanItsBlur", 3, 2, [](Sharpen& s) { s.level = 1; }, sharpen),
+        // Thresholds from low to high; pictures smaller than the blur; the
+        // blend in 256ths: within a level.
+        make<Edges>("FindEdges", 37, 23, [](Edges&) {}, findEdges),
+        make<Edges>("FindEdgesDarkOnLightHalfSensible", 41, 33, [](Edges& s) { s.SetParams(Edges::DARK_ON_LIGHT, 1, 0.5); },
+                    findEdges),
+        make<Edges>("FindEdgesBlendedInsensible", 30, 31, [](Edges& s) { s.SetParams(Edges::LIGHT_ON_DARK, 0.3, 0); },
+                    findEdges, 1, 0.5),
+        make<Edges>("FindEdgesOnePixel", 1, 1, [](Edges&) {}, findEdges),
+        make<Edges>("FindEdgesThreeByThree", 3, 3, [](Edges&) {}, findEdges),
+        make<Edges>("FindEdgesFourByFour", 4, 4, [](Edges& s) { s.SetParams(Edges::DARK_ON_LIGHT, 1, 1); }, findEdges),
+        make<Edges>("FindEdgesOneRow", 19, 1, [](Edges&) {}, findEdges),
         // Weights in 256ths: within a level.
         make<FishEye>("FishEyeBarrel", 61, 47, [](FishEye& s) { s.SetDeviation(-0.2); }, fishEye, 1, 0.5),
         make<FishEye>("FishEyePincushion", 61, 47, [](FishEye& s) { s.SetDeviation(0.06); }, fishEye, 1, 0.5),
@@ -326,5 +404,52 @@ TEST_P(KernelReferenceTest, MatchesThePlainForm) {
 
 INSTANTIATE_TEST_SUITE_P(Kernels, KernelReferenceTest, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The edges kernel against libavfilter's edgedetect in colour-mix mode with
+// the same thresholds, on a noisy picture: the same but for at most 1% of
+// the colours differing by more than 2 levels (a threshold's rounding).
+TEST(FindEdgesKernelTest, LooksLikeTheEdgedetectFilter) {
+    const struct {
+        Edges::Type type;
+        double sensibility;
+    } settingsCases[] = {{Edges::LIGHT_ON_DARK, 1}, {Edges::LIGHT_ON_DARK, 0.4}, {Edges::DARK_ON_LIGHT, 0}};
+    constexpr int width = 64, height = 48;
+    for (const auto& c : settingsCases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", sensibility " + std::to_string(c.sensibility));
+        Edges settings;
+        settings.SetParams(c.type, 1, c.sensibility);
+        auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(settings.GetClassId(),
+                                                                                                 P::ImplNames::OGL);
+        ASSERT_TRUE(effect);
+        effect->SetSettings(settings);
+        auto frame = MakeFrame(width, height, busy);
+        const auto input = frame;
+        effect->Process(frame);
+
+        const double high = 0.5 - 0.45 * c.sensibility;
+        char chain[128];
+        std::snprintf(chain, sizeof chain, "format=gbrp,edgedetect=mode=colormix:high=%.4f:low=%.4f%s", high, high / 2,
+                      c.type == Edges::DARK_ON_LIGHT ? ",negate" : "");
+        Korvel::FF::FilterGraph graph;
+        Korvel::FF::FramePtr filtered(av_frame_alloc());
+        graph.Run(chain, Korvel::FF::FrameOf(*input), filtered);
+        ASSERT_EQ(filtered->width, width);
+
+        const std::vector<Pixel> actual = PixelsOf(frame);
+        int differing = 0, changed = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* theirs = filtered->data[0] + y * filtered->linesize[0] + x * 4;
+                const Pixel& ours = actual[static_cast<std::size_t>(y) * width + x];
+                for (int ch = 0; ch < 3; ++ch) {
+                    differing += std::abs(channel(ours, ch) - theirs[ch]) > 2;
+                    changed += channel(ours, ch) != channel(busy(x, y), ch);
+                }
+            }
+        EXPECT_LE(differing, width * height * 3 / 100);
+        // Not the picture itself.
+        EXPECT_GT(changed, width * height * 3 / 2);
+    }
+}
 
 }  // namespace
