@@ -22,9 +22,9 @@ constexpr int NEXT = 4;
 // The stages keep their last three rows each.
 struct Rows {
     std::uint8_t* blur;      // 3 rows
-    std::uint8_t* direction; // 3 rows: 0 across, 1 down-right, 2 down, 3 down-left
     std::uint8_t* edges;     // 1 row
     std::uint16_t* strength; // 3 rows
+    std::uint16_t* direction; // 3 rows: 0 across, 1 down-right, 2 down, 3 down-left
     std::uint16_t* thin;     // 3 rows
     std::uint16_t* columns;  // 3 rows: the blur's column sums by their weight across
     std::uint16_t* most;     // 1 row
@@ -38,15 +38,17 @@ struct Rows {
 // and columns of the picture stay as they are.
 inline __attribute__((always_inline)) void blurRow(const ConstBgraRows& in, int y, const Rows& rows) {
     const int n = rows.n;
-    std::uint8_t* t = Rows::ring(rows.blur, n, y);
+    std::uint8_t* __restrict t = Rows::ring(rows.blur, n, y);
     std::memcpy(t, At(in, 0, y), static_cast<std::size_t>(n));
     if (y < 2 || y > in.height - 3 || n < 5 * NEXT)
         return;
-    const std::uint8_t *r0 = At(in, 0, y - 2), *r1 = At(in, 0, y - 1), *r2 = At(in, 0, y), *r3 = At(in, 0, y + 1),
-                       *r4 = At(in, 0, y + 2);
-    std::uint16_t* outer = rows.columns;
-    std::uint16_t* inner = rows.columns + n;
-    std::uint16_t* centre = rows.columns + 2 * n;
+    const std::uint8_t *__restrict r0 = At(in, 0, y - 2), *__restrict r1 = At(in, 0, y - 1), *__restrict r2 = At(in, 0, y),
+                                  *__restrict r3 = At(in, 0, y + 1), *__restrict r4 = At(in, 0, y + 2);
+    std::uint16_t* __restrict outer = rows.columns;
+    std::uint16_t* __restrict inner = rows.columns + n;
+    std::uint16_t* __restrict centre = rows.columns + 2 * n;
+    // The rows and the sums do not overlap.
+#pragma GCC ivdep
     for (int i = 0; i < n; ++i) {
         const int a = r0[i] + r4[i], b = r1[i] + r3[i], c = r2[i];
         outer[i] = static_cast<std::uint16_t>(2 * a + 4 * b + 5 * c);
@@ -64,15 +66,15 @@ inline __attribute__((always_inline)) void blurRow(const ConstBgraRows& in, int 
 // steps; nothing on the picture's outer pixels.
 inline __attribute__((always_inline)) void gradientRow(int y, int height, const Rows& rows) {
     const int n = rows.n;
-    std::uint16_t* strength = Rows::ring(rows.strength, n, y);
-    std::uint8_t* direction = Rows::ring(rows.direction, n, y);
+    std::uint16_t* __restrict strength = Rows::ring(rows.strength, n, y);
+    std::uint16_t* __restrict direction = Rows::ring(rows.direction, n, y);
     std::memset(strength, 0, static_cast<std::size_t>(n) * sizeof *strength);
-    std::memset(direction, 0, static_cast<std::size_t>(n));
+    std::memset(direction, 0, static_cast<std::size_t>(n) * sizeof *direction);
     if (y < 1 || y > height - 2)
         return;
-    const std::uint8_t* u = Rows::ring(rows.blur, n, y - 1);
-    const std::uint8_t* m = Rows::ring(rows.blur, n, y);
-    const std::uint8_t* d = Rows::ring(rows.blur, n, y + 1);
+    const std::uint8_t* __restrict u = Rows::ring(rows.blur, n, y - 1);
+    const std::uint8_t* __restrict m = Rows::ring(rows.blur, n, y);
+    const std::uint8_t* __restrict d = Rows::ring(rows.blur, n, y + 1);
     for (int i = NEXT; i < n - NEXT; ++i) {
         const int gx = (u[i + NEXT] - u[i - NEXT]) + 2 * (m[i + NEXT] - m[i - NEXT]) + (d[i + NEXT] - d[i - NEXT]);
         const int gy = (d[i - NEXT] + 2 * d[i] + d[i + NEXT]) - (u[i - NEXT] + 2 * u[i] + u[i + NEXT]);
@@ -83,7 +85,7 @@ inline __attribute__((always_inline)) void gradientRow(int y, int height, const 
         const int sum = ax + ay, excess = ay - ax;
         const bool across = sum * sum < 2 * ax * ax;
         const bool down = excess > 0 && excess * excess > 2 * ax * ax;
-        direction[i] = static_cast<std::uint8_t>(across ? 0 : down ? 2 : (gx ^ gy) >= 0 ? 1 : 3);
+        direction[i] = static_cast<std::uint16_t>(across ? 0 : down ? 2 : (gx ^ gy) >= 0 ? 1 : 3);
     }
 }
 
@@ -91,19 +93,23 @@ inline __attribute__((always_inline)) void gradientRow(int y, int height, const 
 // direction.
 inline __attribute__((always_inline)) void thinRow(int y, int height, const Rows& rows) {
     const int n = rows.n;
-    std::uint16_t* thin = Rows::ring(rows.thin, n, y);
+    std::uint16_t* __restrict thin = Rows::ring(rows.thin, n, y);
     std::memset(thin, 0, static_cast<std::size_t>(n) * sizeof *thin);
     if (y < 1 || y > height - 2)
         return;
-    const std::uint16_t* u = Rows::ring(rows.strength, n, y - 1);
-    const std::uint16_t* m = Rows::ring(rows.strength, n, y);
-    const std::uint16_t* d = Rows::ring(rows.strength, n, y + 1);
-    const std::uint8_t* direction = Rows::ring(rows.direction, n, y);
+    const std::uint16_t* __restrict u = Rows::ring(rows.strength, n, y - 1);
+    const std::uint16_t* __restrict m = Rows::ring(rows.strength, n, y);
+    const std::uint16_t* __restrict d = Rows::ring(rows.strength, n, y + 1);
+    const std::uint16_t* __restrict direction = Rows::ring(rows.direction, n, y);
     for (int i = NEXT; i < n - NEXT; ++i) {
-        const int k = direction[i];
-        const std::uint16_t a = k == 0 ? m[i - NEXT] : k == 1 ? u[i - NEXT] : k == 2 ? u[i] : u[i + NEXT];
-        const std::uint16_t b = k == 0 ? m[i + NEXT] : k == 1 ? d[i + NEXT] : k == 2 ? d[i] : d[i - NEXT];
-        thin[i] = m[i] > a && m[i] > b ? m[i] : 0;
+        // Every neighbour read, one picked: no branch in the loop.
+        const std::uint16_t k = direction[i], left = m[i - NEXT], right = m[i + NEXT];
+        const std::uint16_t upLeft = u[i - NEXT], up = u[i], upRight = u[i + NEXT];
+        const std::uint16_t downLeft = d[i - NEXT], down = d[i], downRight = d[i + NEXT];
+        const std::uint16_t a = k == 0 ? left : k == 1 ? upLeft : k == 2 ? up : upRight;
+        const std::uint16_t b = k == 0 ? right : k == 1 ? downRight : k == 2 ? down : downLeft;
+        const std::uint16_t value = m[i];
+        thin[i] = value > a && value > b ? value : 0;
     }
 }
 
@@ -111,18 +117,20 @@ inline __attribute__((always_inline)) void thinRow(int y, int height, const Rows
 // the low one next to a pixel that passes the high one; else 0.
 inline __attribute__((always_inline)) void edgeRow(int y, int height, int high, int low, const Rows& rows) {
     const int n = rows.n;
-    std::memset(rows.edges, 0, static_cast<std::size_t>(n));
+    std::uint8_t* __restrict edges = rows.edges;
+    std::uint16_t* __restrict most = rows.most;
+    std::memset(edges, 0, static_cast<std::size_t>(n));
     if (y < 1 || y > height - 2)
         return;
-    const std::uint16_t* u = Rows::ring(rows.thin, n, y - 1);
-    const std::uint16_t* m = Rows::ring(rows.thin, n, y);
-    const std::uint16_t* d = Rows::ring(rows.thin, n, y + 1);
+    const std::uint16_t* __restrict u = Rows::ring(rows.thin, n, y - 1);
+    const std::uint16_t* __restrict m = Rows::ring(rows.thin, n, y);
+    const std::uint16_t* __restrict d = Rows::ring(rows.thin, n, y + 1);
     for (int i = 0; i < n; ++i)
-        rows.most[i] = std::max(std::max(u[i], m[i]), d[i]);
+        most[i] = std::max(std::max(u[i], m[i]), d[i]);
     for (int i = NEXT; i < n - NEXT; ++i) {
-        const int around = std::max(std::max(rows.most[i - NEXT], rows.most[i]), rows.most[i + NEXT]);
+        const int around = std::max(std::max(most[i - NEXT], most[i]), most[i + NEXT]);
         const int value = m[i];
-        rows.edges[i] = static_cast<std::uint8_t>(value > low && around > high ? std::min(value, 255) : 0);
+        edges[i] = static_cast<std::uint8_t>(value > low && around > high ? std::min(value, 255) : 0);
     }
 }
 
@@ -132,11 +140,11 @@ KORVEL_TARGET_CLONES void findEdges(const ConstBgraRows& in, const MutableBgraRo
                                     int blend, Scratch& scratch) {
     const int w = in.width, h = in.height, n = w * NEXT;
     const std::size_t row = static_cast<std::size_t>(n);
-    scratch.pixels.resize(7 * row);
-    scratch.narrowSums.resize(10 * row);
-    const Rows rows{scratch.pixels.data(),          scratch.pixels.data() + 3 * row,    scratch.pixels.data() + 6 * row,
-                    scratch.narrowSums.data(),      scratch.narrowSums.data() + 3 * row, scratch.narrowSums.data() + 6 * row,
-                    scratch.narrowSums.data() + 9 * row, n};
+    scratch.pixels.resize(4 * row);
+    scratch.narrowSums.resize(13 * row);
+    std::uint16_t* wide = scratch.narrowSums.data();
+    const Rows rows{scratch.pixels.data(), scratch.pixels.data() + 3 * row, wide,           wide + 3 * row,
+                    wide + 6 * row,        wide + 9 * row,                  wide + 12 * row, n};
     const int invert = dark ? 255 : 0;
     // Row k is blurred while the rows above it go through the later stages.
     for (int k = 0; k < h + 3; ++k) {
@@ -150,14 +158,14 @@ KORVEL_TARGET_CLONES void findEdges(const ConstBgraRows& in, const MutableBgraRo
         if (y < 0)
             continue;
         edgeRow(y, h, high, low, rows);
-        const std::uint8_t* p = At(in, 0, y);
-        std::uint8_t* t = At(out, 0, y);
+        const std::uint8_t* __restrict p = At(in, 0, y);
+        const std::uint8_t* __restrict edges = rows.edges;
+        std::uint8_t* __restrict t = At(out, 0, y);
         for (int i = 0; i < n; ++i) {
-            const int edge = ((rows.edges[i] + p[i]) >> 1) ^ invert;
-            t[i] = static_cast<std::uint8_t>((p[i] * (256 - blend) + edge * blend + 128) >> 8);
+            const int edge = ((edges[i] + p[i]) >> 1) ^ invert;
+            const int mixed = (p[i] * (256 - blend) + edge * blend + 128) >> 8;
+            t[i] = static_cast<std::uint8_t>((i & 3) == 3 ? p[i] : mixed);
         }
-        for (int x = 0; x < w; ++x)
-            t[x * 4 + 3] = p[x * 4 + 3];
     }
 }
 
