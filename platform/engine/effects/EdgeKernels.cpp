@@ -16,19 +16,19 @@ namespace {
 
 // The rows are worked on as runs of bytes, four to a pixel, so a pixel's
 // neighbour across is four bytes away; alpha is worked on like the colours
-// and put back at the end.
+// and left as it was in the last step.
 constexpr int NEXT = 4;
 
 // The stages keep their last three rows each.
 struct Rows {
-    std::uint8_t* blur;      // 3 rows
-    std::uint8_t* edges;     // 1 row
-    std::uint16_t* strength; // 3 rows
-    std::uint16_t* direction; // 3 rows: 0 across, 1 down-right, 2 down, 3 down-left
-    std::uint16_t* thin;     // 3 rows
-    std::uint16_t* columns;  // 3 rows: the blur's column sums by their weight across
-    std::uint16_t* most;     // 1 row
-    int n;                   // bytes in a row
+    std::uint8_t* blur;        // 3 rows
+    std::uint8_t* edges;       // 1 row
+    std::uint16_t* strength;   // 3 rows
+    std::uint16_t* direction;  // 3 rows: 0 across, 1 down-right, 2 down, 3 down-left
+    std::uint16_t* thin;       // 3 rows
+    std::uint16_t* columns;    // 3 rows: the blur's column sums by their weight across
+    std::uint16_t* most;       // 1 row
+    int n;                     // bytes in a row
 
     template <class T>
     static T* ring(T* rows, int n, int y) { return rows + static_cast<std::size_t>(y % 3) * n; }
@@ -173,8 +173,8 @@ KORVEL_TARGET_CLONES void findEdges(const ConstBgraRows& in, const MutableBgraRo
 
 void Render(const Proc::SettingsEffectFindEdges& settings, const ConstBgraRows& in, const MutableBgraRows& out,
             const Moment&, Scratch& scratch) {
-    // Full sensibility: thresholds of 0.05 and 0.025 of the strength's
-    // range; none: 0.5 and 0.25.
+    // Thresholds in 255ths of the strength: full sensibility 0.05 and
+    // 0.025 of 255, none 0.5 and 0.25.
     const double high = Clamp(0.5 - 0.45 * Clamp(settings.sensibility, 0.0, 1.0), 0.01, 1.0);
     const int blend = static_cast<int>(std::lround(Clamp(settings.blend, 0.0, 1.0) * 256));
     findEdges(in, out, static_cast<int>(std::lround(high * 255)), static_cast<int>(std::lround(high / 2 * 255)),
