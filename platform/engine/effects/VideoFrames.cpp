@@ -12,6 +12,9 @@ extern "C" {
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace Korvel::FF {
@@ -20,6 +23,28 @@ namespace {
 
 // Rows of BGRA frames start 32-byte aligned.
 int strideOf(int width) { return (width * 4 + 31) & ~31; }
+
+// The buffer pool for frames of `size` bytes that every BgraPool of that
+// size shares while one holds it.
+std::shared_ptr<AVBufferPool> sharedPool(std::size_t size) {
+    static std::mutex mutex;
+    static std::map<std::size_t, std::weak_ptr<AVBufferPool>> pools;
+    const std::lock_guard<std::mutex> lock(mutex);
+    // Sizes no pool holds any more go.
+    for (auto it = pools.begin(); it != pools.end();)
+        it = it->second.expired() ? pools.erase(it) : std::next(it);
+    std::weak_ptr<AVBufferPool>& entry = pools[size];
+    std::shared_ptr<AVBufferPool> pool = entry.lock();
+    if (!pool) {
+        AVBufferPool* made = av_buffer_pool_init(size, nullptr);
+        if (!made)
+            KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUT_OF_MEMORY, "Can not make a frame pool");
+        // Frames still out keep their buffers until they let go.
+        pool.reset(made, [](AVBufferPool* gone) { av_buffer_pool_uninit(&gone); });
+        entry = pool;
+    }
+    return pool;
+}
 
 }  // namespace
 
@@ -30,18 +55,13 @@ const AVFrame& FrameOf(const Proc::IDataVideo& frame) {
     return data->GetAVFrame();
 }
 
-void BgraPool::PoolFreer::operator()(AVBufferPool* pool) const { av_buffer_pool_uninit(&pool); }
-
 BgraPool::BgraPool() = default;
 BgraPool::~BgraPool() = default;
 
 FramePtr BgraPool::Get(int width, int height, AVRational aspect) {
     if (!pool_ || width != width_ || height != height_) {
         // Scalers may write a little past the last row.
-        pool_.reset(av_buffer_pool_init(static_cast<std::size_t>(strideOf(width)) * height + AV_INPUT_BUFFER_PADDING_SIZE,
-                                        nullptr));
-        if (!pool_)
-            KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUT_OF_MEMORY, "Can not make a frame pool");
+        pool_ = sharedPool(static_cast<std::size_t>(strideOf(width)) * height + AV_INPUT_BUFFER_PADDING_SIZE);
         width_ = width;
         height_ = height;
     }

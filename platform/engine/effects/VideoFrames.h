@@ -23,8 +23,11 @@ class BgraConverter;
 const AVFrame& FrameOf(const Proc::IDataVideo& frame);
 
 // BGRA frames of one size whose buffers come back to the pool when their
-// last holder lets go; the pool is rebuilt when the size changes. Used by
-// one thread at a time; frames it gave out outlive it safely.
+// last holder lets go; the pool changes with the size. Pools of one size
+// share their buffers, so a stage that starts to make frames (a blend at a
+// transition, a layer coming in) takes buffers another let go of rather than
+// fresh memory. Used by one thread at a time; frames it gave out outlive it
+// safely.
 class BgraPool {
 public:
     BgraPool();
@@ -37,11 +40,8 @@ public:
     FramePtr Get(int width, int height, AVRational aspect);
 
 private:
-    struct PoolFreer {
-        void operator()(AVBufferPool* pool) const;
-    };
-
-    std::unique_ptr<AVBufferPool, PoolFreer> pool_;
+    // The buffers shared by the pools of this size.
+    std::shared_ptr<AVBufferPool> pool_;
     int width_ = 0;
     int height_ = 0;
 };

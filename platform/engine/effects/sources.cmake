@@ -42,6 +42,7 @@ set_source_files_properties(effects/DetailKernels.cpp effects/EdgeKernels.cpp ef
 
 list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/AudioFilterEffectsTest.cpp
+  effects/tests/BgraPoolTest.cpp
   effects/tests/CatalogueEffectsTest.cpp
   effects/tests/ChromakeyTest.cpp
   effects/tests/ColorspaceConverterTest.cpp
