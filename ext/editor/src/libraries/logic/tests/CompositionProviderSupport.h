@@ -118,10 +118,11 @@ public:
     void fixup() { ++fixups; }
     bool isReady() const {
         for (const auto& keyed : slaves)
-            if (!keyed.second.stream->source || !keyed.second.stream->isAvailable || !keyed.second.range)
+            if (!isReady(keyed.second.stream) || !keyed.second.range)
                 return false;
         return true;
     }
+    bool isReady(const StreamObject* slave) const { return slave->source && slave->isAvailable; }
     long long previewTime(const Media::Source<T>* source) const {
         return source->reversed ? source->sourceDuration - source->from : source->from;
     }
