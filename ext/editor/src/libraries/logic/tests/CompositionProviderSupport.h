@@ -231,6 +231,7 @@ public:
         chain->impl = new FakeStream<I>(60000000);
         chain->isAvailable = true;
     }
+    void stall(const StreamObject* object) { this->change(object)->isAvailable = false; }
     void givePreview(const StreamObject* object) { this->change(object)->preview = new FakeStream<I>(40000); }
     std::vector<const StreamObject*> held() const {
         std::vector<const StreamObject*> result;
