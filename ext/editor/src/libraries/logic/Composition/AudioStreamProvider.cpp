@@ -63,7 +63,8 @@ void Controller::AudioStreamProvider::fillHoles(EngineAudio* engine) {
 }
 
 void Controller::AudioStreamProvider::fillTransitions(EngineAudio* engine) {
-    fillTransitionEffects(*engine, transitions, std::nullopt, &mappedTransitions[engine]);
+    fillTransitionEffects(*engine, transitions, std::nullopt, &mappedTransitions[engine],
+                          [this, engine](int level) { return levelUsed(engine, level); });
 }
 
 }  // namespace Composition

@@ -137,6 +137,14 @@ bool EngineVideo::isReady() const {
     return true;
 }
 
+bool EngineVideo::isReady(const StreamObject* stream) const {
+    for (const auto& [name, resource] : resourceStreams) {
+        if (resource == stream)
+            return stream->isAvailable;
+    }
+    return StreamEngine::isReady(stream);
+}
+
 long long EngineVideo::previewTime(const Media::Source<Media::Video>* const source) const {
     if (!source)
         return 0;

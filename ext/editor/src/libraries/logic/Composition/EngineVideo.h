@@ -66,6 +66,7 @@ public:
     void fixup() override;
     // The template's test, and every resource stream available.
     bool isReady() const override;
+    bool isReady(const StreamObject* stream) const override;
     // `from`, or `sourceDuration` - `from` for a reversed source; 0 for none.
     long long previewTime(const Media::Source<Media::Video>* const source) const override;
 

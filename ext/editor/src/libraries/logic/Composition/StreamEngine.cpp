@@ -65,10 +65,13 @@ StreamEngine<T, I, M, P>::~StreamEngine() = default;
 
 template <class T, class I, class M, class P>
 bool StreamEngine<T, I, M, P>::isReady() const {
-    return std::all_of(slaves.begin(), slaves.end(), [](const auto& entry) {
-        const SlaveStream& slave = entry.second;
-        return slave.stream && slave.stream->source && slave.stream->isAvailable && slave.range;
-    });
+    return std::all_of(slaves.begin(), slaves.end(),
+                       [this](const auto& entry) { return entry.second.range && isReady(entry.second.stream); });
+}
+
+template <class T, class I, class M, class P>
+bool StreamEngine<T, I, M, P>::isReady(const Stream::Object<T, I>* stream) const {
+    return stream && stream->source && stream->isAvailable;
 }
 
 template <class T, class I, class M, class P>

@@ -72,6 +72,9 @@ public:
     // Every slave has a stream object with a source, which is available,
     // and a range; an engine without slaves is ready.
     virtual bool isReady() const;
+    // The part of isReady() that one stream object the engine waits for
+    // (a slave's, or one of its own) answers.
+    virtual bool isReady(const Stream::Object<T, I>* stream) const;
     // A black or silent stream of the output's format lasting `duration`
     // microseconds; null, with an error in the log, when none is made.
     virtual boost::intrusive_ptr<I> createEmptyStream(long long duration);

@@ -65,7 +65,8 @@ class Object;
 // std::multimap from range start to Slave<T, I>), mapped (a QMap from
 // slave stream object to the handle a level map's AddStream gives), fillers
 // and effects (lists with clear()), dirty and previewDirty; and
-// level2map(int), impl(), lock(), unlock(), fixup(), isReady() and
+// level2map(int), impl(), lock(), unlock(), fixup(), isReady(), its part
+// for one stream isReady(const StreamObject*) and
 // previewTime(const Media::Source<T>*).
 //
 // GUI thread only.
@@ -145,12 +146,17 @@ protected:
     void scheduleWhole(E* engine);
     void destroyEngine(E* engine);
     // engine->isReady(), asked again only after something it looks at
-    // may have changed: a slave added, dropped or orphaned, a change of a
-    // stream object in slaveEngines, or a whole rebuild. Whoever adds other
-    // streams that an engine waits for to slaveEngines forgets the answer
-    // through forgetReadiness.
+    // may have changed: a whole rebuild forgets the answer; after a slave
+    // added or orphaned or a change of a stream object in slaveEngines, only
+    // that stream is asked again (engine->isReady(stream), and an orphan is
+    // not ready).
+    // Whoever adds other streams that an engine waits for to slaveEngines
+    // forgets the answer through forgetReadiness.
     bool isReady(E* engine);
-    void forgetReadiness(const E* engine) { ready.remove(engine); }
+    void forgetReadiness(const E* engine) {
+        ready.remove(engine);
+        unsure.remove(engine);
+    }
     // The gaps of `level` as the engine's findHoles gives them, found
     // through an index of the slaves' spans that each rebuild updates for
     // the slaves that changed.
@@ -215,8 +221,14 @@ private:
     bool holds(const E* engine) const;
 
     QHash<const E*, Work> work;
-    // The engines whose isReady() said yes and has not been asked since.
+    // The engines whose isReady() said yes and has not been forgotten
+    // since, and of those the streams that changed or came after it.
     QSet<const E*> ready;
+    QHash<const E*, QSet<const StreamObject*>> unsure;
+    // The slave streams whose range left them, until they are dropped.
+    QSet<const StreamObject*> orphans;
+    // Enters a changed or new stream of the engine in unsure.
+    void doubtStream(const E* engine, const StreamObject* stream);
     // Each engine's slave of a range.
     QHash<const E*, QHash<const Composition::Range*, SlaveIterator>> slaveIndex;
     // The range each slave stream object was made for.

@@ -196,7 +196,7 @@ void StreamProvider<T, I, E>::changed(const StreamObject* object, const StreamOb
     const auto slave = slaveEngines.constFind(object);
     if (slave != slaveEngines.constEnd()) {
         E* engine = slave.value();
-        ready.remove(engine);
+        doubtStream(engine, object);
         if (!before->impl && after->impl)
             scheduleRange(engine, slaveRanges.value(object));
         if (after->preview && after->preview != before->preview) {
@@ -256,7 +256,8 @@ void StreamProvider<T, I, E>::connectionRemoved(const Composition::Range* range,
         if (slave == index->constEnd() || slave.value()->second.range != range)
             continue;
         slave.value()->second.range = nullptr;
-        ready.remove(engine);
+        orphans.insert(slave.value()->second.stream);
+        doubtStream(engine, slave.value()->second.stream);
         if (holds(engine))
             scheduleRange(engine, range);
     }
@@ -310,7 +311,7 @@ void StreamProvider<T, I, E>::scheduleRange(E* engine, const Composition::Range*
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::scheduleWhole(E* engine) {
     work.remove(engine);
-    ready.remove(engine);
+    forgetReadiness(engine);
     scheduleEngine(engine);
 }
 
@@ -334,7 +335,7 @@ void StreamProvider<T, I, E>::destroyEngine(E* engine) {
         engines.remove(engine->stream);
     work.remove(engine);
     slaveIndex.remove(engine);
-    ready.remove(engine);
+    forgetReadiness(engine);
     gapIndexes.remove(engine);
     delete engine;
 }
@@ -391,8 +392,16 @@ bool StreamProvider<T, I, E>::levelUsed(const E* engine, int level) const {
 
 template <class T, class I, class E>
 bool StreamProvider<T, I, E>::isReady(E* engine) {
-    if (ready.contains(engine))
+    if (ready.contains(engine)) {
+        const auto doubted = unsure.find(engine);
+        if (doubted == unsure.end())
+            return true;
+        for (const StreamObject* stream : *doubted)
+            if (orphans.contains(stream) || !engine->isReady(stream))
+                return false;
+        unsure.erase(doubted);
         return true;
+    }
     if (!engine->isReady())
         return false;
     ready.insert(engine);
@@ -400,8 +409,18 @@ bool StreamProvider<T, I, E>::isReady(E* engine) {
 }
 
 template <class T, class I, class E>
+void StreamProvider<T, I, E>::doubtStream(const E* engine, const StreamObject* stream) {
+    if (ready.contains(engine))
+        unsure[engine].insert(stream);
+}
+
+template <class T, class I, class E>
 void StreamProvider<T, I, E>::dropSlaveStream(E* engine, StreamObject* stream) {
-    ready.remove(engine);
+    // The others were ready: the engine stays as it was without this one.
+    const auto doubted = unsure.find(engine);
+    if (doubted != unsure.end())
+        doubted->remove(stream);
+    orphans.remove(stream);
     forgetSpan(engine, stream);
     slaveEngines.remove(stream);
     slaveRanges.remove(stream);
@@ -424,9 +443,10 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
         auto slaves = std::move(engine->slaves);
         engine->slaves.clear();
         slaveIndex.remove(engine);
-        ready.remove(engine);
+        forgetReadiness(engine);
         gapIndexes.remove(engine);
         for (auto& keyed : slaves) {
+            orphans.remove(keyed.second.stream);
             spans.remove(keyed.second.stream);
             slaveEngines.remove(keyed.second.stream);
             slaveRanges.remove(keyed.second.stream);
@@ -512,7 +532,7 @@ typename StreamProvider<T, I, E>::SlaveIterator StreamProvider<T, I, E>::addSlav
     stream->isUsing = true;
     slaveEngines.insert(stream, engine);
     slaveRanges.insert(stream, range);
-    ready.remove(engine);
+    doubtStream(engine, stream);
     const SlaveIterator slave = engine->slaves.emplace(range->from, SlaveType{stream, range});
     noteSpan(engine, stream, range);
     StreamView::doAdd(stream, false);

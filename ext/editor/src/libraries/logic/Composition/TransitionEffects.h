@@ -6,6 +6,7 @@
 
 #include <QtCore/QMap>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -47,12 +48,16 @@ using MappedTransitions = std::map<const Composition::Range*, MappedTransition>;
 // maps before new ones come; `kept` then holds what this call mapped or
 // left out.
 //
+// With `levelUsed`, that answers whether a level has a slave instead of a
+// walk over the engine's slaves.
+//
 // E offers composition, slaves (Slave values with a range), effects (a
 // list of IMappedEffect handles), level2map(int) and
 // createTransitionEffect(classId). Run with the engine locked, GUI thread.
 template <class E>
 void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, const Transition::Object*>& transitions,
-                           std::optional<int> leftOutLevel, MappedTransitions* kept = nullptr);
+                           std::optional<int> leftOutLevel, MappedTransitions* kept = nullptr,
+                           const std::function<bool(int)>& levelUsed = {});
 
 }  // namespace Composition
 

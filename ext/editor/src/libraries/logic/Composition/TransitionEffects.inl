@@ -71,7 +71,8 @@ boost::intrusive_ptr<Korvel::Proc::IMappedEffect> addTransitionEffect(E& engine,
 
 template <class E>
 void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, const Transition::Object*>& transitions,
-                           std::optional<int> leftOutLevel, MappedTransitions* kept) {
+                           std::optional<int> leftOutLevel, MappedTransitions* kept,
+                           const std::function<bool(int)>& levelUsed) {
     engine.effects.clear();
 
     // The engine's transitions by level, each level in the table's order.
@@ -84,7 +85,9 @@ void fillTransitionEffects(E& engine, const QMap<const Composition::Range*, cons
     }
     // Only levels that have clips take transitions; the walk stops at the
     // first clip found.
-    const auto hasSlaves = [&engine](int level) {
+    const auto hasSlaves = [&engine, &levelUsed](int level) {
+        if (levelUsed)
+            return levelUsed(level);
         return std::any_of(engine.slaves.begin(), engine.slaves.end(), [level](const auto& entry) {
             return entry.second.range && entry.second.range->level == level;
         });

@@ -114,7 +114,8 @@ void Controller::VideoStreamProvider::fillHoles(EngineVideo* engine) {
 }
 
 void Controller::VideoStreamProvider::fillTransitions(EngineVideo* engine) {
-    fillTransitionEffects(*engine, transitions, EngineVideo::UPPER_LEVEL, &mappedTransitions[engine]);
+    fillTransitionEffects(*engine, transitions, EngineVideo::UPPER_LEVEL, &mappedTransitions[engine],
+                          [this, engine](int level) { return levelUsed(engine, level); });
 }
 
 }  // namespace Composition

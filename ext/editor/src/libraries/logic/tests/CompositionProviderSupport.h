@@ -118,10 +118,11 @@ public:
     void fixup() { ++fixups; }
     bool isReady() const {
         for (const auto& keyed : slaves)
-            if (!keyed.second.stream->source || !keyed.second.stream->isAvailable || !keyed.second.range)
+            if (!isReady(keyed.second.stream) || !keyed.second.range)
                 return false;
         return true;
     }
+    bool isReady(const StreamObject* slave) const { return slave->source && slave->isAvailable; }
     long long previewTime(const Media::Source<T>* source) const {
         return source->reversed ? source->sourceDuration - source->from : source->from;
     }
@@ -230,6 +231,7 @@ public:
         chain->impl = new FakeStream<I>(60000000);
         chain->isAvailable = true;
     }
+    void stall(const StreamObject* object) { this->change(object)->isAvailable = false; }
     void givePreview(const StreamObject* object) { this->change(object)->preview = new FakeStream<I>(40000); }
     std::vector<const StreamObject*> held() const {
         std::vector<const StreamObject*> result;

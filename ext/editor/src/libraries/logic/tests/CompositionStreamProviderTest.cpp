@@ -270,6 +270,28 @@ TEST_F(CompositionStreamProviderTest, APositionSavedByAStalledRebuildWaitsForIts
     EXPECT_EQ(stalled->version, 2);
 }
 
+TEST_F(CompositionStreamProviderTest, ASlaveThatStallsAfterAReadyBuildHoldsTheNextRebuild) {
+    const Range* first = clipRange(0, 1000);
+    const Range* second = clipRange(2000, 4000);
+    place(&composition, {first, second}, 8000);
+    const VideoObject* stream = availableStream();
+    ASSERT_EQ(slaveStreams(stream).size(), 2u);
+    const VideoObject* stalled = slaveStreams(stream).front();
+    const long long version = stream->version;
+
+    slaves.stall(stalled);
+    timeline.move(second, 3000, 5000);
+    pumpFor(40);
+    EXPECT_FALSE(stream->isAvailable);
+    EXPECT_EQ(stream->version, version);
+
+    // Ready again, the next edit's rebuild publishes.
+    slaves.makeReady(stalled);
+    timeline.move(second, 2000, 4000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->isAvailable; }));
+    EXPECT_EQ(stream->version, version + 1);
+}
+
 TEST_F(CompositionStreamProviderTest, SlaveStreamsFollowTheirRangesAndLinks) {
     const Range* range = clipRange(1000, 4000);
     place(&composition, {range}, 8000);
