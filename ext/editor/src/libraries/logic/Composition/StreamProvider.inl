@@ -197,7 +197,9 @@ void StreamProvider<T, I, E>::changed(const StreamObject* object, const StreamOb
     if (slave != slaveEngines.constEnd()) {
         E* engine = slave.value();
         doubtStream(engine, object);
-        if (!before->impl && after->impl)
+        // A held build goes on once the stream has its output and is
+        // available, whichever comes last.
+        if ((!before->impl && after->impl) || (!before->isAvailable && after->isAvailable))
             scheduleRange(engine, slaveRanges.value(object));
         if (after->preview && after->preview != before->preview) {
             engine->previewDirty = true;

@@ -285,9 +285,8 @@ TEST_F(CompositionStreamProviderTest, ASlaveThatStallsAfterAReadyBuildHoldsTheNe
     EXPECT_FALSE(stream->isAvailable);
     EXPECT_EQ(stream->version, version);
 
-    // Ready again, the next edit's rebuild publishes.
+    // Ready again, the held rebuild publishes without another edit.
     slaves.makeReady(stalled);
-    timeline.move(second, 2000, 4000);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return stream->isAvailable; }));
     EXPECT_EQ(stream->version, version + 1);
 }
