@@ -153,7 +153,9 @@ TEST_F(ControlPlaybackTest, PauseSeekResumeAndStop) {
     run(300);
     EXPECT_EQ(counting->last(), pausedAt) << "a paused player shows no new frame";
     EXPECT_EQ(control.position(), pausedPosition);
-    EXPECT_NEAR(pausedPosition, pausedAt * 1000 / 30, 80);
+    // Within four frames: the audio clock moves by whole device buffers and
+    // lags behind the picture on a loaded machine.
+    EXPECT_NEAR(pausedPosition, pausedAt * 1000 / 30, 4 * 1000 / 30);
 
     const auto normalSpeed = [&](const char* after) {
         SCOPED_TRACE(after);
