@@ -132,7 +132,13 @@ void BM_TrimToRepublishedStream(benchmark::State& state) {
     }
 
     const ::Timeline::Clip* last = main.back();
-    bool odd = false;
+    // The controller's rules number the clips' levels on the first edit, as
+    // they did for every clip of a real timeline when it was placed.
+    editor.edit(timeline, [&](::Timeline::Object& w) { w.clips.at(last).duration -= 100; });
+    compositions.updateDirtyCompositions();
+    provider.updateDirty();
+    QCoreApplication::processEvents();
+    bool odd = true;
     for (auto _ : state) {
         const long long version = stream->version;
         editor.edit(timeline, [&](::Timeline::Object& w) { w.clips.at(last).duration += odd ? 100 : -100; });
