@@ -1,8 +1,10 @@
 // Each catalogue video effect on 1080p BGRA frames, one core: milliseconds
 // per frame. For the effects that are libavfilter chains, the `ffmpeg`
-// command runs the same chain in the same run: its cost per frame is the
-// time with the chain less the time with a null filter, over the same
-// generated frames, and `ratio` is ours over its.
+// command runs the same chain in the same run over the same picture: its
+// cost per frame is the time with the chain less the time with a null
+// filter, and `ratio` is ours over its. Both sides take the best of a few
+// runs taken in turns, so that a busy moment of the machine does not decide
+// the ratio.
 #include <engine/core/CoreManager.h>
 #include <engine/effects/GraphDescriptions.h>
 #include <engine/effects/IEffectFactory.h>
@@ -42,16 +44,23 @@
 #include <engine/effects/SettingsEffectVHS.h>
 #include <engine/effects/SettingsEffectVertigo.h>
 #include <engine/effects/SettingsEffectVignetteFilter.h>
+#include <engine/effects/VideoFrames.h>
 #include <engine/frames/DataVideoFF.h>
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -80,11 +89,30 @@ boost::intrusive_ptr<P::IDataVideo> patternFrame() {
     return P::DataVideoFF::Wrap(std::move(frame), 0, FRAME);
 }
 
-// Seconds that `ffmpeg` takes to run `chain` over `frames` generated 1080p
-// BGRA frames on one thread.
+// The pattern picture as one raw BGRA frame in a file, for the ffmpeg
+// command to loop over; removed at exit.
+const std::string& patternFile() {
+    static const struct File {
+        File() : path(std::filesystem::temp_directory_path() / ("catalogue_effects_bench_" + std::to_string(getpid()) + ".bgra")) {
+            const auto frame = patternFrame();
+            const AVFrame& picture = Korvel::FF::FrameOf(*frame);
+            std::ofstream out(path, std::ios::binary);
+            for (int y = 0; y < HEIGHT; ++y)
+                out.write(reinterpret_cast<const char*>(picture.data[0] + y * picture.linesize[0]), WIDTH * 4);
+        }
+        ~File() { std::filesystem::remove(path); }
+        std::filesystem::path path;
+        std::string name = path.string();
+    } file;
+    return file.name;
+}
+
+// Seconds that `ffmpeg` takes to run `chain` over `frames` pattern frames
+// on one thread; negative when it fails.
 double ffmpegSeconds(const std::string& chain, int frames) {
-    const std::string command = "ffmpeg -v error -nostdin -threads 1 -filter_threads 1 -f lavfi -i "
-                                "\"color=c=gray:s=1920x1080:r=25,format=bgra\" -vf \"" + chain +
+    const std::string command = "ffmpeg -v error -nostdin -threads 1 -filter_threads 1 -stream_loop -1 -f rawvideo "
+                                "-pixel_format bgra -video_size " + std::to_string(WIDTH) + "x" + std::to_string(HEIGHT) +
+                                " -framerate 25 -i \"" + patternFile() + "\" -vf \"format=bgra," + chain +
                                 ",format=bgra\" -frames:v " + std::to_string(frames) + " -f null - 2>&1";
     const auto start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
@@ -98,12 +126,26 @@ double ffmpegSeconds(const std::string& chain, int frames) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The per-frame milliseconds of `chain` in the ffmpeg command.
-double ffmpegMs(const std::string& chain) {
-    constexpr int frames = 100;
-    const double with = ffmpegSeconds("format=bgra," + chain, frames);
-    const double without = ffmpegSeconds("format=bgra,null", frames);
-    return with < 0 || without < 0 ? -1 : (with - without) * 1000 / frames;
+// The best per-frame milliseconds of a few runs of `ours` (over a count of
+// frames) and of `chain` in the ffmpeg command, taken in turns so that the
+// machine's busy moments fall on both; theirs is negative when the
+// command fails.
+std::pair<double, double> bestOfTurns(const std::function<void(int frames)>& ours, const std::string& chain) {
+    constexpr int runs = 5;
+    constexpr int frames = 60;
+    double mine = 1e9, with = 1e9, without = 1e9;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        ours(frames);
+        mine = std::min(mine, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double withChain = ffmpegSeconds(chain, frames);
+        const double withNull = ffmpegSeconds("null", frames);
+        if (withChain < 0 || withNull < 0)
+            return {mine * 1000 / frames, -1};
+        with = std::min(with, withChain);
+        without = std::min(without, withNull);
+    }
+    return {mine * 1000 / frames, (with - without) * 1000 / frames};
 }
 
 void runEffect(benchmark::State& state, const P::Settings& settings, const std::string& chain) {
@@ -129,20 +171,17 @@ void runEffect(benchmark::State& state, const P::Settings& settings, const std::
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                            benchmark::Counter::kIs1000);
     if (!chain.empty()) {
-        const double theirs = ffmpegMs(chain);
-        state.counters["ffmpeg_ms"] = theirs;
-        state.counters["ratio"] = 0;  // when the ffmpeg command fails
         state.SetLabel(chain);
-        // Ours again over a fixed count, to divide by theirs.
-        constexpr int frames = 100;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) {
-            auto frame = input->RetimedCopy(i * FRAME, FRAME);
-            effect->Process(frame);
-        }
-        const double ours = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-        if (theirs > 0)
-            state.counters["ratio"] = ours / theirs;
+        const auto [ours, theirs] = bestOfTurns(
+            [&](int frames) {
+                for (int i = 0; i < frames; ++i) {
+                    auto frame = input->RetimedCopy(i * FRAME, FRAME);
+                    effect->Process(frame);
+                }
+            },
+            chain);
+        state.counters["ffmpeg_ms"] = theirs;
+        state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;  // 0 when the ffmpeg command fails
     }
 }
 
