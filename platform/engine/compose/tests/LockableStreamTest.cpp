@@ -111,7 +111,7 @@ TEST(LockableStreamTest, AThrowingInputLeavesTheLockFree) {
 boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> twoLayerMap(
     std::vector<boost::intrusive_ptr<Korvel::Proc::IMappedStreamVideo>>& handles,
     boost::intrusive_ptr<PatternVideo>& second) {
-    auto map = EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
+    auto map = ComposeTest::NewVideoMap();
     second = grey();
     handles.push_back(map->AddStream(grey()));
     handles.push_back(map->AddStream(second));

@@ -1,6 +1,9 @@
 #include "PatternStreams.h"
+#include "../../tests/FilterChecks.h"
 
 #include <engine/ChannelLayout.h>
+#include <engine/IFilterFactory.h>
+#include <engine/Settings.h>
 #include <engine/core/Property.h>
 #include <engine/formats/FormatDescription.h>
 
@@ -112,6 +115,10 @@ boost::intrusive_ptr<Proc::IDataAudio> PatternAudio::Read() {
     next_ += count;
     return EffectTest::MakeBlock(format_code_, channels_, rate_, count, av_rescale(first, AV_TIME_BASE, rate_),
                                  [&](int c, int i) { return value_(c, first + i); });
+}
+
+boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> NewVideoMap() {
+    return EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
 }
 
 }  // namespace ComposeTest

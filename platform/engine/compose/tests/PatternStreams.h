@@ -5,6 +5,7 @@
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
 #include <engine/StreamBase.h>
+#include <engine/compose/ISmartMapVideo.h>
 
 #include <functional>
 #include <vector>
@@ -95,5 +96,8 @@ private:
     long long next_ = 0;
     long long seekTo_ = 0;
 };
+
+// A new video smart map of the engine's default kind.
+boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> NewVideoMap();
 
 }  // namespace ComposeTest

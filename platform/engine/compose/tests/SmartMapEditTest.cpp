@@ -1,8 +1,6 @@
 #include "PatternStreams.h"
 #include "../../tests/FilterChecks.h"
 
-#include <engine/IFilterFactory.h>
-#include <engine/Settings.h>
 #include <engine/compose/IEffectLayers.h>
 #include <engine/compose/IMappedEffect.h>
 #include <engine/compose/ISmartMapVideo.h>
@@ -25,10 +23,6 @@ using EffectTest::PixelAt;
 using Korvel::Proc::IDataVideo;
 using Korvel::Proc::IMappedStreamVideo;
 using Korvel::Proc::ISmartMapVideo;
-
-boost::intrusive_ptr<ISmartMapVideo> newMap() {
-    return EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
-}
 
 // A layer of one frame `length` long whose green and red are `tag`.
 boost::intrusive_ptr<PatternVideo> clip(int tag, long long length) {
@@ -85,7 +79,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen) {
 
 // A map whose every frame goes through a LayerTags effect.
 struct TaggedMap {
-    TaggedMap() : map(newMap()), tags(new LayerTags()), effect(map->AddEffect(tags, 0, 1000000000)) {}
+    TaggedMap() : map(ComposeTest::NewVideoMap()), tags(new LayerTags()), effect(map->AddEffect(tags, 0, 1000000000)) {}
 
     // The next frame, or nothing at the map's end.
     std::vector<Seen> read() {
@@ -255,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, SmartMapRandomEditTest,
 // An inner map as a layer: editing it changes the layer's duration without
 // an edit of the outer map.
 struct Inner {
-    Inner() : map(newMap()) {}
+    Inner() : map(ComposeTest::NewVideoMap()) {}
 
     boost::intrusive_ptr<IMappedStreamVideo> add(int tag, long long length, long long position) {
         auto handle = map->AddStream(clip(tag, length));
@@ -267,7 +261,7 @@ struct Inner {
 };
 
 TEST(SmartMapLayerDurationTest, TheMapsEndFollowsTheStreamOfItsLastLayer) {
-    auto outer = newMap();
+    auto outer = ComposeTest::NewVideoMap();
     auto base = outer->AddStream(clip(1, 200000));
     Inner inner;
     auto first = inner.add(2, 200000, 0);

@@ -1,8 +1,6 @@
 #include "PatternStreams.h"
 #include "../../tests/FilterChecks.h"
 
-#include <engine/IFilterFactory.h>
-#include <engine/Settings.h>
 #include <engine/compose/ISmartMapVideo.h>
 
 #include <gtest/gtest.h>
@@ -26,10 +24,6 @@ using Korvel::Proc::IMappedStreamVideo;
 using Korvel::Proc::ISmartMapVideo;
 
 constexpr long long FRAME = 40000;
-
-boost::intrusive_ptr<ISmartMapVideo> newMap() {
-    return EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
-}
 
 Pixel layerFrame(int tag, int frame) { return {std::uint8_t(frame), std::uint8_t(tag), 0, 255}; }
 
@@ -162,7 +156,7 @@ std::vector<Shown> operator+(std::vector<Shown> a, const std::vector<Shown>& b) 
 // Layer A (tag 1) over [0, 400 ms); B (tag 2), whose seeks are slow, over
 // [200 ms, 600 ms) on top.
 struct Cut {
-    Cut() : map(newMap()), b(new WatchedVideo(tagged(2))) {
+    Cut() : map(ComposeTest::NewVideoMap()), b(new WatchedVideo(tagged(2))) {
         lower = map->AddStream(tagged(1));
         upper = map->AddStream(b);
         upper->SetPosition(200000);

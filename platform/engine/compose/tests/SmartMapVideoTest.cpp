@@ -2,7 +2,6 @@
 #include "../../tests/FilterChecks.h"
 #include "../../tests/Streams.h"
 
-#include <engine/IFilterFactory.h>
 #include <engine/compose/IEffectLayers.h>
 #include <engine/compose/ISmartMapVideo.h>
 #include <engine/effects/AlphaEnvelope.h>
@@ -24,10 +23,6 @@ using Korvel::Proc::ISmartMapVideo;
 using Korvel::Proc::TimeToProgress;
 
 constexpr long long FRAME = 40000;
-
-boost::intrusive_ptr<ISmartMapVideo> newMap() {
-    return EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
-}
 
 // Frame i of a layer tagged `tag`: green is the tag, blue the frame number.
 boost::intrusive_ptr<PatternVideo> tagged(int tag, int frames = 10, int width = 4, int height = 2) {
@@ -98,14 +93,14 @@ private:
 };
 
 TEST(SmartMapVideoTest, AnEmptyMapHasNoDurationAndNoFrames) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     EXPECT_EQ(map->GetDuration(), 0);
     EXPECT_FALSE(map->GetFormatCodec());
     EXPECT_FALSE(map->Read());
 }
 
 TEST(SmartMapVideoTest, RefusesNullStreamsAndEffectsAndEmptyRanges) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     EXPECT_FALSE(map->AddStream(nullptr));
     EXPECT_FALSE(map->AddEffect(nullptr, 0, 10));
     EXPECT_FALSE(map->AddEffect(new NotingLayers(), 10, 10));
@@ -126,7 +121,7 @@ class SmartMapOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(SmartMapOrderTest, ShowsTheTopmostActiveLayerOnly) {
     const OrderCase& c = GetParam();
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     boost::intrusive_ptr<IMappedStreamVideo> a, b;
     auto addA = [&] { a = map->AddStream(tagged(1, c.framesA)); };
     auto addB = [&] { b = map->AddStream(tagged(2, c.framesB)); };
@@ -160,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(SmartMapVideoTest, PlacesALayerAtItsPositionAndFillsGapsWithTransparency) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto a = map->AddStream(tagged(1, 2));
     auto b = map->AddStream(tagged(2, 2));
     b->SetPosition(130000);
@@ -174,7 +169,7 @@ TEST(SmartMapVideoTest, PlacesALayerAtItsPositionAndFillsGapsWithTransparency) {
 }
 
 TEST(SmartMapVideoTest, GapFramesHaveTheBottomLayersSize) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto a = map->AddStream(tagged(1, 1, 6, 3));
     auto b = map->AddStream(tagged(2, 1, 6, 3));
     b->SetPosition(100000);
@@ -186,7 +181,7 @@ TEST(SmartMapVideoTest, GapFramesHaveTheBottomLayersSize) {
 }
 
 TEST(SmartMapVideoTest, PassesASingleLayersFrameOnWithoutACopy) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto source = tagged(1, 3);
     auto layer = map->AddStream(source);
     layer->SetPosition(500000);
@@ -200,7 +195,7 @@ TEST(SmartMapVideoTest, PassesASingleLayersFrameOnWithoutACopy) {
 
 TEST(SmartMapVideoTest, ALayerFrameHeldElsewhereIsRetimedAsAnotherObjectSharingThePicture) {
     // The lower layer's frames span two output frames of the upper layer's grid.
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto slow = PatternVideo::Plain(4, 2, 2 * FRAME, 2, [](int i) { return layerFrame(1, i); });
     auto lower = map->AddStream(slow);
     auto upper = map->AddStream(tagged(2, 1));
@@ -216,7 +211,7 @@ TEST(SmartMapVideoTest, ALayerFrameHeldElsewhereIsRetimedAsAnotherObjectSharingT
 }
 
 TEST(SmartMapVideoTest, APlainEffectWorksOnlyOverItsRangeWithItsTimeRescaled) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto layer = map->AddStream(tagged(1, 6));
     boost::intrusive_ptr<Korvel::Proc::IEffectVideo> fade = new Korvel::FF::AlphaEnvelope();
     fade->SetTimeToProgress(TimeToProgress(0, 1000000, &TimeToProgress::Linear));
@@ -233,7 +228,7 @@ TEST(SmartMapVideoTest, APlainEffectWorksOnlyOverItsRangeWithItsTimeRescaled) {
 }
 
 TEST(SmartMapVideoTest, ALayerEffectGetsEveryActiveLayerBottomToTop) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto a = map->AddStream(tagged(1, 10));
     auto b = map->AddStream(tagged(2, 10));
     auto c = map->AddStream(tagged(3, 2));
@@ -259,7 +254,7 @@ TEST(SmartMapVideoTest, ALayerEffectGetsEveryActiveLayerBottomToTop) {
 }
 
 TEST(SmartMapVideoTest, ReleasingAHandleUnmapsItsLayerAtTheNextRead) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto lower = map->AddStream(tagged(1));
     auto upper = map->AddStream(tagged(2));
     upper->SetZOrder(1);
@@ -277,7 +272,7 @@ TEST(SmartMapVideoTest, ReleasingAHandleUnmapsItsLayerAtTheNextRead) {
 TEST(SmartMapVideoTest, HandlesKeepTheirMapAlive) {
     boost::intrusive_ptr<IMappedStreamVideo> handle;
     {
-        auto map = newMap();
+        auto map = ComposeTest::NewVideoMap();
         handle = map->AddStream(tagged(1));
     }
     handle->SetPosition(1000);
@@ -286,7 +281,7 @@ TEST(SmartMapVideoTest, HandlesKeepTheirMapAlive) {
 }
 
 TEST(SmartMapVideoTest, MovingALayerAfterReadsPlacesItAnewAtTheNextRead) {
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto source = tagged(1);
     auto layer = map->AddStream(source);
     map->Read();
@@ -311,7 +306,7 @@ class SmartMapSeekTest : public ::testing::TestWithParam<SeekCase> {};
 
 TEST_P(SmartMapSeekTest, GivesTheFrameWhoseSpanHoldsTheTime) {
     const SeekCase& c = GetParam();
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto a = map->AddStream(tagged(1, 5));
     auto b = map->AddStream(tagged(2, 5));
     b->SetPosition(200000);
@@ -334,11 +329,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(SmartMapVideoTest, AMapInsideAMapSeeksThrough) {
-    auto main = newMap();
+    auto main = ComposeTest::NewVideoMap();
     auto a = main->AddStream(tagged(1, 5));
     auto b = main->AddStream(tagged(2, 5));
     b->SetPosition(200000);
-    auto upper = newMap();
+    auto upper = ComposeTest::NewVideoMap();
     auto mainLayer = upper->AddStream(main);
     mainLayer->SetZOrder(-1);
     auto c = upper->AddStream(tagged(3, 2));
@@ -361,7 +356,7 @@ TEST(SmartMapVideoTest, AMapInsideAMapSeeksThrough) {
 TEST(SmartMapVideoTest, ADecodedLayerKeepsItsPicturesAtItsPosition) {
     const std::vector<EngineTest::Picture> source = EngineTest::ReadPictures(*EngineTest::VideoDecoder("h264_aac.mp4"));
     ASSERT_GT(source.size(), 30u);
-    auto map = newMap();
+    auto map = ComposeTest::NewVideoMap();
     auto layer = map->AddStream(EngineTest::VideoDecoder("h264_aac.mp4"));
     layer->SetPosition(1000000);
     // Into the second GOP, past the first frame of the layer.
