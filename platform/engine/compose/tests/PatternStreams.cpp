@@ -117,6 +117,21 @@ boost::intrusive_ptr<Proc::IDataAudio> PatternAudio::Read() {
                                  [&](int c, int i) { return value_(c, first + i); });
 }
 
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << "{" << shown.time << " +" << shown.duration << " " << shown.pixel << "}";
+}
+
+Shown ShownOf(const Korvel::Proc::IDataVideo& frame) {
+    return {frame.GetTime(), frame.GetDuration(), EffectTest::PixelAt(frame, 0, 0)};
+}
+
+std::vector<Shown> ReadAll(Korvel::Proc::ISmartMapVideo& map) {
+    std::vector<Shown> all;
+    while (auto frame = map.Read())
+        all.push_back(ShownOf(*frame));
+    return all;
+}
+
 boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> NewVideoMap() {
     return EngineTest::Filters().CreateSmartMapVideo(Korvel::Proc::ImplNames::DEFAULT);
 }

@@ -8,6 +8,7 @@
 #include <engine/compose/ISmartMapVideo.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 // Small generated streams of known content for the composition tests.
@@ -96,6 +97,22 @@ private:
     long long next_ = 0;
     long long seekTo_ = 0;
 };
+
+// What the tests see of an output frame: its timing and its top-left pixel.
+struct Shown {
+    long long time;
+    long long duration;
+    Pixel pixel;
+
+    bool operator==(const Shown& other) const {
+        return time == other.time && duration == other.duration && pixel == other.pixel;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown);
+Shown ShownOf(const Korvel::Proc::IDataVideo& frame);
+// Reads the map to its end.
+std::vector<Shown> ReadAll(Korvel::Proc::ISmartMapVideo& map);
 
 // A new video smart map of the engine's default kind.
 boost::intrusive_ptr<Korvel::Proc::ISmartMapVideo> NewVideoMap();

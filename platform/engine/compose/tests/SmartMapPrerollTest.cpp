@@ -17,8 +17,9 @@
 namespace {
 
 using ComposeTest::PatternVideo;
+using ComposeTest::ReadAll;
+using ComposeTest::Shown;
 using EffectTest::Pixel;
-using EffectTest::PixelAt;
 using Korvel::Proc::IDataVideo;
 using Korvel::Proc::IMappedStreamVideo;
 using Korvel::Proc::ISmartMapVideo;
@@ -119,27 +120,6 @@ private:
     std::vector<std::thread::id> reads_;
 };
 
-struct Shown {
-    long long time;
-    long long duration;
-    Pixel pixel;
-
-    bool operator==(const Shown& other) const {
-        return time == other.time && duration == other.duration && pixel == other.pixel;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-    return out << "{" << shown.time << " +" << shown.duration << " " << shown.pixel << "}";
-}
-
-std::vector<Shown> readAll(ISmartMapVideo& map) {
-    std::vector<Shown> all;
-    while (auto frame = map.Read())
-        all.push_back({frame->GetTime(), frame->GetDuration(), PixelAt(*frame, 0, 0)});
-    return all;
-}
-
 // Frames [from, to) of the layer tagged `tag` placed at `position`.
 std::vector<Shown> frames(int tag, int from, int to, long long position) {
     std::vector<Shown> all;
@@ -173,7 +153,7 @@ TEST(SmartMapPrerollTest, TheLayerAtACutIsSoughtAndReadAheadOffTheReadingThread)
     Cut cut;
     ASSERT_TRUE(cut.map->Read());
     ASSERT_TRUE(cut.b->AwaitSeek()) << "no preroll began";
-    EXPECT_EQ(readAll(*cut.map), frames(1, 1, 5, 0) + frames(2, 0, 10, 200000));
+    EXPECT_EQ(ReadAll(*cut.map), frames(1, 1, 5, 0) + frames(2, 0, 10, 200000));
     const std::vector<std::thread::id> seeks = cut.b->Seeks();
     const std::vector<std::thread::id> reads = cut.b->Reads();
     ASSERT_EQ(seeks.size(), 1u) << "the layer was sought again at the cut";
@@ -201,7 +181,7 @@ TEST_P(SmartMapPrerollEditTest, ShowsWhatTheEditMakes) {
     ASSERT_TRUE(cut.map->Read());
     ASSERT_TRUE(cut.b->AwaitSeek()) << "no preroll began";
     c.edit(cut);
-    EXPECT_EQ(readAll(*cut.map), c.shown);
+    EXPECT_EQ(ReadAll(*cut.map), c.shown);
     EXPECT_FALSE(cut.b->Overlapped());
 }
 

@@ -15,6 +15,9 @@
 namespace {
 
 using ComposeTest::PatternVideo;
+using ComposeTest::ReadAll;
+using ComposeTest::Shown;
+using ComposeTest::ShownOf;
 using EffectTest::Pixel;
 using EffectTest::PixelAt;
 using Korvel::Proc::IDataVideo;
@@ -28,30 +31,6 @@ constexpr long long FRAME = 40000;
 boost::intrusive_ptr<PatternVideo> tagged(int tag, int frames = 10, int width = 4, int height = 2) {
     return PatternVideo::Plain(width, height, FRAME, frames,
                                [tag](int i) { return Pixel{std::uint8_t(i), std::uint8_t(tag), 0, 255}; });
-}
-
-// What the tests see of an output frame.
-struct Shown {
-    long long time;
-    long long duration;
-    Pixel pixel;
-
-    bool operator==(const Shown& other) const {
-        return time == other.time && duration == other.duration && pixel == other.pixel;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Shown& shown) {
-    return out << "{" << shown.time << " +" << shown.duration << " " << shown.pixel << "}";
-}
-
-Shown shown(const IDataVideo& frame) { return {frame.GetTime(), frame.GetDuration(), PixelAt(frame, 0, 0)}; }
-
-std::vector<Shown> readAll(ISmartMapVideo& map) {
-    std::vector<Shown> all;
-    while (auto frame = map.Read())
-        all.push_back(shown(*frame));
-    return all;
 }
 
 boost::intrusive_ptr<IDataVideo> readAt(ISmartMapVideo& map, long long time) {
@@ -164,7 +143,7 @@ TEST(SmartMapVideoTest, PlacesALayerAtItsPositionAndFillsGapsWithTransparency) {
         {0, FRAME, layerFrame(1, 0)},         {FRAME, FRAME, layerFrame(1, 1)}, {80000, 50000, CLEAR},
         {130000, FRAME, layerFrame(2, 0)}, {170000, FRAME, layerFrame(2, 1)},
     };
-    EXPECT_EQ(readAll(*map), expected);
+    EXPECT_EQ(ReadAll(*map), expected);
     EXPECT_EQ(map->GetPosition(), 210000);
 }
 
@@ -204,8 +183,8 @@ TEST(SmartMapVideoTest, ALayerFrameHeldElsewhereIsRetimedAsAnotherObjectSharingT
     auto first = map->Read();
     auto second = map->Read();
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(shown(*first), (Shown{0, FRAME, layerFrame(1, 0)}));
-    EXPECT_EQ(shown(*second), (Shown{FRAME, FRAME, layerFrame(1, 0)}));
+    EXPECT_EQ(ShownOf(*first), (Shown{0, FRAME, layerFrame(1, 0)}));
+    EXPECT_EQ(ShownOf(*second), (Shown{FRAME, FRAME, layerFrame(1, 0)}));
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(first->GetData(0), second->GetData(0));
 }
@@ -238,7 +217,7 @@ TEST(SmartMapVideoTest, ALayerEffectGetsEveryActiveLayerBottomToTop) {
     boost::intrusive_ptr<NotingLayers> effect = new NotingLayers();
     effect->SetTimeToProgress(TimeToProgress(0, 1000000, &TimeToProgress::Linear));
     auto mapped = map->AddEffect(effect, FRAME, 5 * FRAME);
-    const std::vector<Shown> all = readAll(*map);
+    const std::vector<Shown> all = ReadAll(*map);
     ASSERT_EQ(effect->calls.size(), 4u);
     // From 40000 to 120000 layer C is active too; it lies between B and A.
     EXPECT_EQ(effect->calls[0].tags, "231");
@@ -263,7 +242,7 @@ TEST(SmartMapVideoTest, ReleasingAHandleUnmapsItsLayerAtTheNextRead) {
     upper.reset();
     auto frame = map->Read();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(shown(*frame), (Shown{80000, FRAME, layerFrame(1, 2)}));
+    EXPECT_EQ(ShownOf(*frame), (Shown{80000, FRAME, layerFrame(1, 2)}));
     lower.reset();
     EXPECT_EQ(map->GetDuration(), 0);
     EXPECT_FALSE(map->Read());
@@ -287,7 +266,7 @@ TEST(SmartMapVideoTest, MovingALayerAfterReadsPlacesItAnewAtTheNextRead) {
     map->Read();
     map->Read();
     layer->SetPosition(100000);
-    const std::vector<Shown> next{shown(*map->Read()), shown(*map->Read()), shown(*map->Read())};
+    const std::vector<Shown> next{ShownOf(*map->Read()), ShownOf(*map->Read()), ShownOf(*map->Read())};
     EXPECT_EQ(next, (std::vector<Shown>{{80000, 20000, CLEAR},
                                         {100000, FRAME, layerFrame(1, 0)},
                                         {140000, FRAME, layerFrame(1, 1)}}));
@@ -314,7 +293,7 @@ TEST_P(SmartMapSeekTest, GivesTheFrameWhoseSpanHoldsTheTime) {
     auto frame = readAt(*map, c.time);
     ASSERT_EQ(frame != nullptr, c.frame);
     if (frame) {
-        EXPECT_EQ(shown(*frame), c.shown);
+        EXPECT_EQ(ShownOf(*frame), c.shown);
         EXPECT_EQ(map->GetPosition(), c.shown.time + c.shown.duration);
     }
 }
@@ -340,13 +319,13 @@ TEST(SmartMapVideoTest, AMapInsideAMapSeeksThrough) {
     c->SetPosition(100000);
     EXPECT_EQ(upper->GetDuration(), 400000);
 
-    EXPECT_EQ(shown(*readAt(*upper, 250000)), (Shown{240000, FRAME, layerFrame(2, 1)}));
+    EXPECT_EQ(ShownOf(*readAt(*upper, 250000)), (Shown{240000, FRAME, layerFrame(2, 1)}));
     // Output frames follow both layers' frame grids.
-    EXPECT_EQ(shown(*readAt(*upper, 120000)), (Shown{120000, 20000, layerFrame(3, 0)}));
-    EXPECT_EQ(shown(*upper->Read()), (Shown{140000, 20000, layerFrame(3, 1)}));
-    EXPECT_EQ(shown(*upper->Read()), (Shown{160000, 20000, layerFrame(3, 1)}));
-    EXPECT_EQ(shown(*upper->Read()), (Shown{180000, 20000, layerFrame(1, 4)}));
-    EXPECT_EQ(shown(*upper->Read()), (Shown{200000, FRAME, layerFrame(2, 0)}));
+    EXPECT_EQ(ShownOf(*readAt(*upper, 120000)), (Shown{120000, 20000, layerFrame(3, 0)}));
+    EXPECT_EQ(ShownOf(*upper->Read()), (Shown{140000, 20000, layerFrame(3, 1)}));
+    EXPECT_EQ(ShownOf(*upper->Read()), (Shown{160000, 20000, layerFrame(3, 1)}));
+    EXPECT_EQ(ShownOf(*upper->Read()), (Shown{180000, 20000, layerFrame(1, 4)}));
+    EXPECT_EQ(ShownOf(*upper->Read()), (Shown{200000, FRAME, layerFrame(2, 0)}));
     // An edit of the inner map shows in the outer one at its next read.
     b.reset();
     EXPECT_EQ(upper->GetDuration(), 200000);

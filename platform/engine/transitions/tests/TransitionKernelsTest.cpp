@@ -173,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BlurKernel,
 
 // ---- Warps --------------------------------------------------------------------------
 
+// The pixels of `out` with a channel more than one level off `expected`.
+int pixelsOffByMoreThanOne(const Image& out, const Image& expected) {
+    int off = 0;
+    for (std::size_t i = 0; i < out.bytes.size(); i += 4)
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(out.bytes[i + k] - expected.bytes[i + k]) > 1) {
+                ++off;
+                break;
+            }
+    return off;
+}
+
 // The field on the corners of 16-pixel cells, interpolated in between in
 // double; the nearest samples, clamped to the picture.
 Image warpReference(const WarpRenderer::Field& field, const Image& a, const Image& b, double progress) {
@@ -225,13 +237,7 @@ TEST_P(WarpKernel, DrawsThePlainInterpolatedFieldWithinRounding) {
     for (double progress : {0.25, 0.6}) {
         const Image out = render(renderer, a, b, progress);
         const Image expected = warpReference(c.field, a, b, progress);
-        int off = 0;
-        for (std::size_t i = 0; i < out.bytes.size(); i += 4)
-            for (int k = 0; k < 4; ++k)
-                if (std::abs(out.bytes[i + k] - expected.bytes[i + k]) > 1) {
-                    ++off;
-                    break;
-                }
+        const int off = pixelsOffByMoreThanOne(out, expected);
         EXPECT_LE(off, 53 * 37 / 100) << c.name << " at " << progress;
     }
 }
@@ -319,13 +325,7 @@ TEST(TwistKernel, DrawsThePlainTurnedStripsInEveryDirection) {
         for (double progress : {0.3, 0.55, 0.8}) {
             const Image out = render(renderer, a, b, progress);
             const Image expected = twistReference(d[0], d[1], a, b, progress);
-            int off = 0;
-            for (std::size_t i = 0; i < out.bytes.size(); i += 4)
-                for (int k = 0; k < 4; ++k)
-                    if (std::abs(out.bytes[i + k] - expected.bytes[i + k]) > 1) {
-                        ++off;
-                        break;
-                    }
+            const int off = pixelsOffByMoreThanOne(out, expected);
             EXPECT_LE(off, 53 * 37 / 50) << "direction " << d[0] << "," << d[1] << " at " << progress;
         }
     }
