@@ -10,6 +10,12 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# Debug information stays in .dwo files beside the objects instead of being
+# copied into every program that links a library whole.
+if(NOT KORVEL_FUZZ)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+endif()
+
 if(KORVEL_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "KORVEL_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
