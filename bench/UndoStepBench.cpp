@@ -193,6 +193,12 @@ void BM_UndoSessionHeap(benchmark::State& bench) {
                 editor.editClip(last, [](Timeline::Clip& c) { c.volume = c.volume == 100 ? 50 : 100; });
             }
             controller.commitScheduledCommands();
+            // Control back in the event loop, as between two edits of the
+            // user: the deferred calls run.
+            QCoreApplication::sendPostedEvents();
+            // The owner's journal of the files it took is no part of the session.
+            files.paths.clear();
+            files.opening.clear();
         }
         bench.counters["heap_kept_bytes"] =
             double(static_cast<long long>(HeapCounter::InUse()) - before);
