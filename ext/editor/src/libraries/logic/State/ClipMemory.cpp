@@ -9,41 +9,100 @@
 
 #include <exception>
 #include <map>
+#include <set>
 
 namespace State {
 
 namespace {
 
-struct FileRecord {
-    const Media::File* live = nullptr;
+struct FileInfo {
+    // Null while archived.
+    const Media::File* file = nullptr;
     Dump dump;
+    // The clip records that name the file by its id.
+    long long users = 0;
 };
 
-struct ClipRecord {
-    const Timeline::Clip* live = nullptr;
+struct ClipInfo {
+    // The commands and clipboards that name the clip by its id.
+    long long holders = 0;
+    // The file record of the clip's media file; 0 for none. Set when the
+    // clip is archived; a revival keeps it.
     long long fileId = 0;
+    // Null while archived.
+    const Timeline::Clip* clip = nullptr;
     Dump dump;
 };
 
 }  // namespace
 
 struct ClipMemory::Impl {
-    long long fileIdOf(const Media::File* file) {
-        auto found = fileIds.find(file);
-        if (found != fileIds.end())
-            return found->second;
+    long long rememberClip(const Timeline::Clip* clip) {
+        const long long id = nextClipId++;
+        clipIds[clip] = id;
+        clips[id].clip = clip;
+        return id;
+    }
+
+    long long rememberFile(const Media::File* file) {
         const long long id = nextFileId++;
         fileIds[file] = id;
-        files[id].live = file;
+        files[id].file = file;
         return id;
+    }
+
+    long long fileIdOf(const Media::File* file) {
+        const auto found = fileIds.find(file);
+        return found != fileIds.end() ? found->second : rememberFile(file);
+    }
+
+    // Moves the clip record's name of a file record to `fileId`.
+    void name(ClipInfo& record, long long fileId) {
+        if (record.fileId == fileId)
+            return;
+        if (record.fileId != 0) {
+            const auto old = files.find(record.fileId);
+            if (old != files.end() && --old->second.users == 0)
+                unnamedFiles.insert(record.fileId);
+        }
+        record.fileId = fileId;
+        if (fileId != 0)
+            ++files[fileId].users;
+    }
+
+    const Media::File* raiseFile(long long id) {
+        const auto found = files.find(id);
+        if (found == files.end())
+            return nullptr;
+        FileInfo& record = found->second;
+        if (record.file)
+            return record.file;
+        record.file = restoreObject<Media::File>(record.dump);
+        if (record.file) {
+            record.dump = Dump();
+            fileIds[record.file] = id;
+        }
+        return record.file;
+    }
+
+    void forgetFile(long long id) {
+        const auto found = files.find(id);
+        if (found == files.end())
+            return;
+        if (found->second.file)
+            fileIds.erase(found->second.file);
+        files.erase(found);
     }
 
     long long nextClipId = 1;
     long long nextFileId = 1;
-    std::map<long long, ClipRecord> clips;
+    std::map<long long, ClipInfo> clips;
     std::map<const Timeline::Clip*, long long> clipIds;
-    std::map<long long, FileRecord> files;
+    std::map<long long, FileInfo> files;
     std::map<const Media::File*, long long> fileIds;
+    // File records whose last clip record let go of them since the last
+    // cleanup.
+    std::set<long long> unnamedFiles;
 };
 
 ClipMemory::ClipMemory() : impl_(std::make_unique<Impl>()) {}
@@ -51,31 +110,48 @@ ClipMemory::ClipMemory() : impl_(std::make_unique<Impl>()) {}
 ClipMemory::~ClipMemory() = default;
 
 long long ClipMemory::idOf(const Timeline::Clip* clip) {
-    auto found = impl_->clipIds.find(clip);
-    if (found != impl_->clipIds.end())
-        return found->second;
-    const long long id = impl_->nextClipId++;
-    impl_->clipIds[clip] = id;
-    impl_->clips[id].live = clip;
-    return id;
+    const auto found = impl_->clipIds.find(clip);
+    return found != impl_->clipIds.end() ? found->second : impl_->rememberClip(clip);
 }
 
 const Timeline::Clip* ClipMemory::clipOf(long long id) const {
     const auto found = impl_->clips.find(id);
-    return found == impl_->clips.end() ? nullptr : found->second.live;
+    return found == impl_->clips.end() ? nullptr : found->second.clip;
 }
 
-void ClipMemory::archive(const Timeline::Clip* clip) {
-    ClipRecord& record = impl_->clips[idOf(clip)];
-    record.live = nullptr;
-    impl_->clipIds.erase(clip);
-    record.fileId = 0;
+void ClipMemory::holdClip(long long id) {
+    const auto found = impl_->clips.find(id);
+    if (found != impl_->clips.end())
+        ++found->second.holders;
+}
+
+void ClipMemory::releaseClip(long long id) {
+    const auto found = impl_->clips.find(id);
+    if (found == impl_->clips.end())
+        return;
+    ClipInfo& record = found->second;
+    if (--record.holders <= 0 && !record.clip)
+        forgetClip(id);
+}
+
+void ClipMemory::slaughterClip(const Timeline::Clip* clip) {
+    const auto found = impl_->clipIds.find(clip);
+    if (found == impl_->clipIds.end())
+        return;
+    const long long id = found->second;
+    ClipInfo& record = impl_->clips[id];
+    if (record.holders <= 0) {
+        forgetClip(id);
+        return;
+    }
+    record.clip = nullptr;
+    impl_->clipIds.erase(found);
+    impl_->name(record, clip->file ? impl_->fileIdOf(clip->file) : 0);
     // A clip that can't be archived can't come back: its record stays
     // empty rather than naming a deleted object.
     try {
         if (clip->file) {
-            record.fileId = impl_->fileIdOf(clip->file);
-            FileRecord& file = impl_->files[record.fileId];
+            FileInfo& file = impl_->files[record.fileId];
             if (file.dump.isEmpty())
                 file.dump = dumpObject(clip->file);
         }
@@ -89,33 +165,32 @@ void ClipMemory::archive(const Timeline::Clip* clip) {
     }
 }
 
-void ClipMemory::fileLeft(const Media::File* file) {
+void ClipMemory::slaughterFile(const Media::File* file) {
     const auto found = impl_->fileIds.find(file);
     if (found == impl_->fileIds.end())
         return;
-    FileRecord& record = impl_->files[found->second];
-    if (record.dump.isEmpty()) {
-        try {
-            record.dump = dumpObject(file);
-        } catch (const std::exception& error) {
-            LOG(ERROR) << "A media file can not be kept for undo: " << error.what();
-        }
+    FileInfo& record = impl_->files[found->second];
+    // The file as it leaves, edits in place included.
+    try {
+        record.dump = dumpObject(file);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "A media file can not be kept for undo: " << error.what();
     }
-    record.live = nullptr;
+    record.file = nullptr;
     impl_->fileIds.erase(found);
 }
 
-Timeline::Clip* ClipMemory::raise(long long id, const Timeline::Object* timeline) {
+Timeline::Clip* ClipMemory::raiseClip(long long id, const Timeline::Object* timeline) {
     const auto found = impl_->clips.find(id);
-    if (found == impl_->clips.end() || found->second.live)
+    if (found == impl_->clips.end() || found->second.clip)
         return nullptr;
-    ClipRecord& record = found->second;
+    ClipInfo& record = found->second;
     std::unique_ptr<Timeline::Clip> clip(restoreObject<Timeline::Clip>(record.dump));
     if (!clip)
         return nullptr;
     clip->timeline = timeline;
     clip->file = fileOf(id);
-    record.live = clip.get();
+    record.clip = clip.get();
     record.dump = Dump();
     impl_->clipIds[clip.get()] = id;
     return clip.release();
@@ -125,18 +200,38 @@ const Media::File* ClipMemory::fileOf(long long id) {
     const auto found = impl_->clips.find(id);
     if (found == impl_->clips.end())
         return nullptr;
-    const ClipRecord& record = found->second;
-    if (record.live)
-        return record.live->file;
-    if (record.fileId == 0)
-        return nullptr;
-    FileRecord& file = impl_->files[record.fileId];
-    if (!file.live) {
-        file.live = restoreObject<Media::File>(file.dump);
-        if (file.live)
-            impl_->fileIds[file.live] = record.fileId;
+    const ClipInfo& record = found->second;
+    if (record.clip)
+        return record.clip->file;
+    return record.fileId == 0 ? nullptr : impl_->raiseFile(record.fileId);
+}
+
+void ClipMemory::forgetClip(long long id) {
+    const auto found = impl_->clips.find(id);
+    if (found != impl_->clips.end()) {
+        if (found->second.clip)
+            impl_->clipIds.erase(found->second.clip);
+        impl_->name(found->second, 0);
+        impl_->clips.erase(found);
     }
-    return file.live;
+    cleanupFileInfos();
+}
+
+void ClipMemory::cleanupFileInfos() {
+    for (long long id : impl_->unnamedFiles) {
+        const auto found = impl_->files.find(id);
+        if (found != impl_->files.end() && found->second.users <= 0)
+            impl_->forgetFile(id);
+    }
+    impl_->unnamedFiles.clear();
+}
+
+std::size_t ClipMemory::clipRecords() const {
+    return impl_->clips.size();
+}
+
+std::size_t ClipMemory::fileRecords() const {
+    return impl_->files.size();
 }
 
 long long ClipMemory::archivedBytes() const {

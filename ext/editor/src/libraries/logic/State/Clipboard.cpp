@@ -86,6 +86,7 @@ void Clipboard::clear() {
     timings_.clear();
     clips_.clear();
     links_.clear();
+    holds_ = ClipHolds();
 }
 
 void Clipboard::copy(const Timeline::Object& timeline, ClipMemory& memory) {
@@ -117,6 +118,7 @@ void Clipboard::copy(const Timeline::Object& timeline, ClipMemory& memory) {
     // A master that was not copied leaves its followers without a link.
     for (auto it = links.begin(); it != links.end();)
         it = clips.contains(it.value().first) ? std::next(it) : links.erase(it);
+    holds_ = ClipHolds(memory, std::vector<long long>(clips.keyBegin(), clips.keyEnd()));
     timings_ = std::move(timings);
     clips_ = std::move(clips);
     links_ = std::move(links);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/State/ClipHolds.h"
 #include "logic/State/Dump.h"
 
 #include <interface/Timeline/ClipTiming.h>
@@ -18,7 +19,9 @@ class ClipMemory;
 // The clips copied from one timeline: each clip's archive (without its
 // timeline and media file), its timing and, for a clip that follows
 // another copied clip, the master's id and the link offset, all under the
-// clip ids of the clip memory. It holds no clip object. GUI thread only.
+// clip ids of the clip memory, which it holds there (the media files of
+// the copied clips stay in the memory so). It holds no clip object. GUI
+// thread only.
 class Clipboard {
 public:
     using Link = QPair<long long, long long>;
@@ -62,6 +65,7 @@ private:
     QMap<long long, Timeline::ClipTiming> timings_;
     QMap<long long, Dump> clips_;
     QMap<long long, Link> links_;
+    ClipHolds holds_;
 };
 
 }  // namespace State

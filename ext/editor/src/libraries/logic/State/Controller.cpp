@@ -93,8 +93,9 @@ struct Controller::Impl {
     }
 
     Engine::Places places;
-    std::map<const Timeline::Object*, Followed> followed;
+    // Before the engines and clipboards, which hold clips in it.
     ClipMemory memory;
+    std::map<const Timeline::Object*, Followed> followed;
     bool applying = false;
     Korvel::Util::Scheduler<Controller> commitScheduler;
 };
@@ -116,9 +117,6 @@ Controller::~Controller() {
         load->abandon();
         delete load;
     }
-    // The commands go before the memory they name clips in.
-    for (auto& entry : impl_->followed)
-        entry.second.engine.reset();
 }
 
 KUndoStack* Controller::undoStack(const Timeline::Object* timeline) {
@@ -126,8 +124,8 @@ KUndoStack* Controller::undoStack(const Timeline::Object* timeline) {
     return followed ? &followed->engine->undoStack() : nullptr;
 }
 
-long long Controller::archivedBytes() const {
-    return impl_->memory.archivedBytes();
+const ClipMemory& Controller::clipMemory() const {
+    return impl_->memory;
 }
 
 void Controller::commitScheduledCommands() {
@@ -462,30 +460,36 @@ void Controller::timelineChanged(const Timeline::Object* timeline, const Timelin
     TimelineDiff diff = TimelineDiff::between(*old, *timeline, impl_->memory);
     if (!tracks && diff.isEmpty())
         return;
-    // The leaving clips and the files no clip uses any more are kept while
-    // they still exist: their owner deletes them after this notification.
+    // The leaving clips are gone after this call; the command names them by id.
+    const std::vector<const Timeline::Clip*> leaving = std::move(diff.leaving);
+    diff.leaving.clear();
+    markAsDirty(timeline);
+    if (!impl_->applying) {
+        if (tracks)
+            new TrackStateCommand(*this, timeline, old->mutedTracks, timeline->mutedTracks, old->hiddenTracks,
+                                  timeline->hiddenTracks, scheduledCommand(timeline));
+        if (!diff.isEmpty())
+            new ReorderCommand(*this, impl_->memory, timeline, std::move(diff), scheduledCommand(timeline));
+    }
+    // Held by the new command or by the one being applied, the leaving
+    // clips and the files no clip uses any more are kept while they still
+    // exist: their owner deletes them after this notification.
+    slaughterLeaving(leaving, timeline);
+}
+
+void Controller::slaughterLeaving(const std::vector<const Timeline::Clip*>& leaving,
+                                  const Timeline::Object* staying) {
     std::set<const Media::File*> files;
-    for (const Timeline::Clip* clip : diff.leaving) {
+    for (const Timeline::Clip* clip : leaving) {
         if (clip->file)
             files.insert(clip->file);
-        impl_->memory.archive(clip);
+        impl_->memory.slaughterClip(clip);
     }
-    if (!files.empty())
-        for (const auto& entry : std::as_const(timeline->clips))
+    if (staying && !files.empty())
+        for (const auto& entry : std::as_const(staying->clips))
             files.erase(entry.first->file);
     for (const Media::File* file : files)
-        impl_->memory.fileLeft(file);
-    markAsDirty(timeline);
-    if (impl_->applying)
-        return;
-    if (tracks)
-        new TrackStateCommand(*this, timeline, old->mutedTracks, timeline->mutedTracks, old->hiddenTracks,
-                              timeline->hiddenTracks, scheduledCommand(timeline));
-    if (!diff.isEmpty()) {
-        // The leaving clips are gone after this call; the command names them by id.
-        diff.leaving.clear();
-        new ReorderCommand(*this, timeline, std::move(diff), scheduledCommand(timeline));
-    }
+        impl_->memory.slaughterFile(file);
 }
 
 void Controller::timelineRemoved(const Timeline::Object* timeline) {
@@ -497,7 +501,13 @@ void Controller::timelineRemoved(const Timeline::Object* timeline) {
     if (audioIsObserved(timeline))
         audioForget(timeline);
     const std::set<const StateObject*> bound = std::move(found->second.bound);
+    // The history and the clipboard go first: then nothing holds the
+    // timeline's clips, and their records are dropped rather than archived.
     impl_->followed.erase(found);
+    std::vector<const Timeline::Clip*> clips;
+    for (const auto& entry : std::as_const(timeline->clips))
+        clips.push_back(entry.first);
+    slaughterLeaving(clips, nullptr);
     for (const StateObject* object : bound) {
         StateObject wanted(*object);
         wanted.target = nullptr;
@@ -555,7 +565,7 @@ void Controller::applyDiff(const Timeline::Object* timeline, const TimelineDiff&
     std::set<const Timeline::Clip*> revived;
     for (const TimingChange& change : diff.timings)
         if ((after ? change.after : change.before) && !memory.clipOf(change.clipId))
-            if (const Timeline::Clip* clip = memory.raise(change.clipId, timeline))
+            if (const Timeline::Clip* clip = memory.raiseClip(change.clipId, timeline))
                 revived.insert(clip);
     Applying applying(impl_->applying);
     {

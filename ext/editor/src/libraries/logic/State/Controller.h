@@ -12,11 +12,14 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <vector>
 
 class KUndoStack;
 class QUndoCommand;
 
 namespace State {
+
+class ClipMemory;
 
 // The project state of every timeline that a view asks about: the owner of
 // each State::Object<Timeline::Object>. It follows such a timeline and its
@@ -57,8 +60,8 @@ public:
     // becomes one undo step. Runs when control returns to the event loop,
     // and before every request.
     void commitScheduledCommands();
-    // The bytes the archives of leaving clips and files take.
-    long long archivedBytes() const;
+    // The clips and media files kept for undo steps and clipboards.
+    const ClipMemory& clipMemory() const;
 
 signals:
     void commited();
@@ -90,6 +93,9 @@ private:
     void applyClip(long long clipId, const Dump& state) override;
 
     void follow(const Timeline::Object* timeline);
+    // Keeps the clips that leave for the steps that hold them, and the
+    // media files that no clip of `staying` (null: no clip) uses any more.
+    void slaughterLeaving(const std::vector<const Timeline::Clip*>& leaving, const Timeline::Object* staying);
     // The pending command of the timeline, created (and its commit
     // scheduled) when there is none.
     QUndoCommand* scheduledCommand(const Timeline::Object* timeline);

@@ -4,9 +4,13 @@
 
 namespace State {
 
-ReorderCommand::ReorderCommand(Applier& applier, const Timeline::Object* timeline, TimelineDiff diff,
-                               QUndoCommand* parent)
-    : QUndoCommand(parent), applier_(applier), timeline_(timeline), diff_(std::move(diff)) {}
+ReorderCommand::ReorderCommand(Applier& applier, ClipMemory& memory, const Timeline::Object* timeline,
+                               TimelineDiff diff, QUndoCommand* parent)
+    : QUndoCommand(parent),
+      applier_(applier),
+      timeline_(timeline),
+      diff_(std::move(diff)),
+      holds_(memory, diff_.clipIds()) {}
 
 void ReorderCommand::undo() {
     applier_.applyDiff(timeline_, diff_, false);

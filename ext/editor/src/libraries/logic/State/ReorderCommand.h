@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/State/ClipHolds.h"
 #include "logic/State/TimelineDiff.h"
 
 #include <QtWidgets/QUndoCommand>
@@ -7,12 +8,15 @@
 namespace State {
 
 class Applier;
+class ClipMemory;
 
 // A change of which clips a timeline holds, their timings and their links,
-// kept as the entries that changed.
+// kept as the entries that changed. Holds the ids of the clips it names in
+// `memory` while it lives.
 class ReorderCommand : public QUndoCommand {
 public:
-    ReorderCommand(Applier& applier, const Timeline::Object* timeline, TimelineDiff diff, QUndoCommand* parent);
+    ReorderCommand(Applier& applier, ClipMemory& memory, const Timeline::Object* timeline, TimelineDiff diff,
+                   QUndoCommand* parent);
 
     void undo() override;
     void redo() override;
@@ -21,6 +25,7 @@ private:
     Applier& applier_;
     const Timeline::Object* timeline_;
     const TimelineDiff diff_;
+    const ClipHolds holds_;
 };
 
 }  // namespace State

@@ -6,6 +6,20 @@
 
 namespace State {
 
+std::vector<long long> TimelineDiff::clipIds() const {
+    std::vector<long long> ids;
+    ids.reserve(timings.size() + links.size() * 3);
+    for (const TimingChange& change : timings)
+        ids.push_back(change.clipId);
+    for (const LinkChange& change : links) {
+        ids.push_back(change.clipId);
+        for (const auto& link : {change.before, change.after})
+            if (link && link->masterId != 0)
+                ids.push_back(link->masterId);
+    }
+    return ids;
+}
+
 TimelineDiff TimelineDiff::between(const Timeline::Object& before, const Timeline::Object& after,
                                    ClipMemory& memory) {
     using Timings = Types::SharedMap<const Timeline::Clip*, Timeline::ClipTiming>;

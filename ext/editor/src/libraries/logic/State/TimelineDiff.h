@@ -44,6 +44,9 @@ struct TimelineDiff {
     std::vector<const Timeline::Clip*> leaving;
 
     bool isEmpty() const { return timings.empty() && links.empty(); }
+    // Every clip id the change names: each timing's and link's clip and
+    // each link's master, as often as they stand.
+    std::vector<long long> clipIds() const;
 
     static TimelineDiff between(const Timeline::Object& before, const Timeline::Object& after, ClipMemory& memory);
 };

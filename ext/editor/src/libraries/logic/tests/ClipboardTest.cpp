@@ -1,6 +1,7 @@
 // Copy, cut and paste of timeline clips through the project state
 // controller: followers come with their masters, pasted clips go to the
 // playhead, and each cut or paste is one undo step.
+#include "StateTestSupport.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/State/Controller.h>
@@ -8,12 +9,9 @@
 #include <interface/Selection/Set.h>
 #include <interface/Transition/Object.h>
 #include <interface/State/Object.h>
-#include <interface/State/View.h>
 #include <util/KUndoStack.h>
 
 #include <gtest/gtest.h>
-
-#include <QtCore/QTemporaryDir>
 
 #include <map>
 #include <set>
@@ -23,17 +21,6 @@
 namespace {
 
 using namespace TimelineTests;
-
-class StateRequester : public State::View<Timeline::Object> {
-public:
-    StateRequester() : PubSub::Agent("StateRequester") {}
-    void follow(State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
-    }
-    void drop(const State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doRemove(state);
-    }
-};
 
 // One clip as a line: track, start, duration and, for a follower, the
 // track and start of its master with the offset.
@@ -49,20 +36,9 @@ std::string line(const Timeline::Object& timeline, const Timeline::Clip* clip) {
     return text;
 }
 
-class ClipboardTest : public testing::Test {
+// The clips are on the timeline before it is followed.
+class ClipboardTest : public testing::Test, public StateTests::FollowedTimeline {
 public:
-    // The clips are on the timeline before it is followed.
-    ClipboardTest() {
-        timeline = new Timeline::Object;
-        ClipShape second = mainClip('B', 4000, 3000);
-        clips = place(*timeline, {mainClip('A', 0, 4000), linkedAudio('a', 'A', 0, 4000), second,
-                                  onTrack(TrackTypes::Titles, 'T', 1000, 2000, 'A', 1000)});
-        requester.add(timeline);
-        state.target = timeline;
-        states.follow(&state);
-    }
-    ~ClipboardTest() override { states.drop(&state); }
-
     void select(std::initializer_list<char> ids) {
         std::set<const Timeline::Clip*> chosen;
         for (char id : ids)
@@ -93,16 +69,6 @@ public:
     std::string at(char id) const { return line(*timeline, clips.at(id)); }
 
     int steps() { return controller.undoStack(timeline)->count(); }
-    void turn() { controller.commitScheduledCommands(); }
-
-    QTemporaryDir dir;
-    Timeline::Controller timelines;
-    State::Controller controller{false, QStringLiteral("rmpj"), dir.path()};
-    Requester requester;
-    StateRequester states;
-    Timeline::Object* timeline = nullptr;
-    Clips clips;
-    State::Object<Timeline::Object> state;
 };
 
 TEST_F(ClipboardTest, PastingAClipBringsItsLinkedAudioAndTitleToThePlayhead) {

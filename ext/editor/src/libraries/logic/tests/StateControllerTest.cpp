@@ -1,15 +1,13 @@
 // The project state controller over a real timeline controller: every
 // change kind undone and redone as one step, bursts, transactions, and the
 // state objects that views follow.
+#include "StateTestSupport.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/State/Controller.h>
 
 #include <interface/Effect/Object.h>
-#include <interface/Serialize/ArchiveIO.h>
-#include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/State/Object.h>
-#include <interface/State/View.h>
 #include <interface/Transition/Object.h>
 #include <interface/Types/String.h>
 #include <util/KUndoStack.h>
@@ -19,98 +17,16 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
+using namespace StateTests;
 using namespace TimelineTests;
-
-// Asks for state objects and sends the state requests.
-class StateRequester : public State::View<Timeline::Object> {
-public:
-    StateRequester() : PubSub::Agent("StateRequester") {}
-    void follow(State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
-    }
-    void drop(const State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doRemove(state);
-    }
-};
-
-// An archive's text with object ids numbered in order of appearance, so
-// that new objects of equal content read the same.
-std::string normalized(const QByteArray& archive) {
-    static const QRegularExpression ids(QStringLiteral(R"re((objectId="|type="ObjectRef" value=")(\d+))re"));
-    std::map<QString, int> numbers;
-    QString text = QString::fromUtf8(archive);
-    QString out;
-    int last = 0;
-    auto it = ids.globalMatch(text);
-    while (it.hasNext()) {
-        const auto match = it.next();
-        const QString id = match.captured(2);
-        const int number = id == QLatin1String("0") ? 0 : numbers.emplace(id, int(numbers.size()) + 1).first->second;
-        out += text.mid(last, match.capturedStart(2) - last) + QString::number(number);
-        last = match.capturedEnd(2);
-    }
-    out += text.mid(last);
-    return out.toStdString();
-}
-
-std::string archiveOf(const Serialize::ISerializable* object) {
-    QMap<QString, QByteArray> contents;
-    Serialize::LocalContentReceiver receiver(&contents);
-    return normalized(Serialize::WriteArchive(object, receiver));
-}
-
-// A clip as the archive holds it, without its timeline and file.
-std::string partsText(const Timeline::Clip* clip) {
-    Timeline::Clip detached(*clip);
-    detached.timeline = nullptr;
-    detached.file = nullptr;
-    return archiveOf(&detached);
-}
-
-std::string timingText(const Timeline::ClipTiming& t) {
-    return std::to_string(t.track) + ":" + std::to_string(t.trackLevel) + "@" + std::to_string(t.timestamp) + "+" +
-           std::to_string(t.duration) + " src " + std::to_string(t.sourcePosition) + "/" +
-           std::to_string(t.sourceDuration) + " half " + std::to_string(t.transitionHalf) + " fades " +
-           std::to_string(t.fadeInDuraion) + "," + std::to_string(t.fadeOutDuraion) + (t.reversed ? " rev" : "");
-}
-
-// The whole archived state of a timeline, independent of which objects
-// carry it: clips by timing and content, links by the clips they join,
-// track marks.
-std::string describe(const Timeline::Object* timeline) {
-    std::map<const Timeline::Clip*, std::string> names;
-    std::vector<std::string> lines;
-    for (const auto& [clip, timing] : std::as_const(timeline->clips)) {
-        names[clip] = timingText(timing);
-        lines.push_back("clip " + names[clip] + "\n" + partsText(clip));
-    }
-    for (const auto& [slave, link] : std::as_const(timeline->links))
-        lines.push_back("link " + names[slave] + " -> " + (link.master ? names[link.master] : "none") + " by " +
-                        std::to_string(link.offset));
-    std::string tracks = "muted";
-    for (auto track : timeline->mutedTracks)
-        tracks += " " + std::to_string(track);
-    tracks += " hidden";
-    for (auto track : timeline->hiddenTracks)
-        tracks += " " + std::to_string(track);
-    lines.push_back(tracks);
-    std::sort(lines.begin(), lines.end());
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
 
 // Runs the event loop for a while: scheduled commits happen.
 void spin() {
@@ -119,34 +35,7 @@ void spin() {
     loop.exec();
 }
 
-class StateControllerTest : public testing::Test {
-public:
-    StateControllerTest() {
-        timeline = new Timeline::Object;
-        // Laid out as the editing rules lay it out.
-        ClipShape second = mainClip('B', 4000, 3000);
-        second.level = 1;
-        clips = place(*timeline, {mainClip('A', 0, 4000), linkedAudio('a', 'A', 0, 4000), second,
-                                  onTrack(TrackTypes::Titles, 'T', 1000, 2000, 'A', 1000)});
-        requester.add(timeline);
-        state.target = timeline;
-        states.follow(&state);
-    }
-    ~StateControllerTest() override { states.drop(&state); }
-
-    const Timeline::Clip* clip(char id) const { return clips.at(id); }
-    // Control back in the event loop: the burst becomes one step.
-    void turn() { controller.commitScheduledCommands(); }
-
-    QTemporaryDir dir;
-    Timeline::Controller timelines;
-    State::Controller controller{false, QStringLiteral("rmpj"), dir.path()};
-    Requester requester;
-    StateRequester states;
-    Timeline::Object* timeline = nullptr;
-    Clips clips;
-    State::Object<Timeline::Object> state;
-};
+class StateControllerTest : public testing::Test, public FollowedTimeline {};
 
 TEST_F(StateControllerTest, AFollowedTimelineStartsSavedWithoutHistory) {
     EXPECT_TRUE(state.isSaved);

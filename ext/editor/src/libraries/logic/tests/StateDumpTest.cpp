@@ -1,8 +1,6 @@
-// Objects kept as archives for undo: images and blobs come back with them,
-// and clips that left their timeline come back under their old id.
+// Objects kept as archives for undo: images and blobs come back with them.
 #include "BundleSample.h"
 
-#include <logic/State/ClipMemory.h>
 #include <logic/State/Dump.h>
 
 #include <interface/Timeline/Clip.h>
@@ -44,29 +42,6 @@ TEST(StateDumpTest, EmptyForNullAndBadCastForAnotherClass) {
     EXPECT_EQ(State::restoreObject<BundleTest::Page>(State::Dump()), nullptr);
     BundleTest::Page page;
     EXPECT_THROW(State::restoreObject<Timeline::Clip>(State::dumpObject(&page)), std::bad_cast);
-}
-
-TEST(ClipMemoryTest, AClipComesBackUnderItsIdAsANewObject) {
-    State::ClipMemory memory;
-    Timeline::Clip first;
-    Timeline::Clip second;
-    first.volume = 33;
-    const long long id = memory.idOf(&first);
-    EXPECT_EQ(id, 1);
-    EXPECT_EQ(memory.idOf(&second), 2);
-    EXPECT_EQ(memory.idOf(&first), id);
-    EXPECT_EQ(memory.raise(id, nullptr), nullptr) << "a live clip is not raised";
-
-    memory.archive(&first);
-    EXPECT_EQ(memory.clipOf(id), nullptr);
-    EXPECT_GT(memory.archivedBytes(), 0);
-    std::unique_ptr<Timeline::Clip> back(memory.raise(id, nullptr));
-    ASSERT_NE(back, nullptr);
-    EXPECT_NE(back.get(), &first);
-    EXPECT_EQ(back->volume, 33);
-    EXPECT_EQ(memory.clipOf(id), back.get());
-    EXPECT_EQ(memory.idOf(back.get()), id);
-    EXPECT_EQ(memory.archivedBytes(), 0);
 }
 
 }  // namespace
