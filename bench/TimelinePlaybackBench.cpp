@@ -69,6 +69,8 @@ public:
 class AudioTap : public Connection::View<AudioOutput, Korvel::Player::IAudioRenderer> {
 public:
     AudioTap() : PubSub::Agent("AudioTap") {}
+    // Links reach the view once it has a source of its own.
+    void follow(const AudioOutput* output) { addSource(output); }
     void connectionAdded(const AudioOutput*, const Korvel::Player::IAudioRenderer* target) override {
         renderer = const_cast<Korvel::Player::IAudioRenderer*>(target);
     }
@@ -176,6 +178,7 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         QObject::connect(&window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { ++draws; });
         {
             Player player(timing.get());
+            tap.follow(&player.audio);
             player.play(timeline->composition);
             TestSupport::waitUntil([&] { return player.stopped; }, std::chrono::milliseconds(6 * length));
         }
