@@ -1,7 +1,8 @@
 // Real-time playback of a 10-second 1080p30 H.264 clip through the decoder,
 // the player core and the OpenGL window (with the SDL audio output as the
 // clock), on two cores: frames dropped and how late the frames came against
-// the clip's own timing. Run under xvfb-run with SDL_AUDIODRIVER=dummy.
+// the sound and against the clip's own timing (see FrameTiming.h). Run under
+// xvfb-run with SDL_AUDIODRIVER=dummy.
 #include <playdeck/Control.h>
 
 #include <glvideoview/VideoPlaybackOpenglWindow.h>
@@ -29,13 +30,15 @@ void BM_Play1080p30(benchmark::State& state) {
         Korvel::Player::VideoPlaybackOpenglWindow window;
         window.resize(960, 540);
         window.show();
-        const boost::intrusive_ptr<Bench::FrameTiming> timing(new Bench::FrameTiming(window, FPS));
         const auto device = Korvel::Player::CreateAudioOutputDevice();
+        const boost::intrusive_ptr<Korvel::Player::IAudioRenderer> output = device->GetRenderer();
+        const boost::intrusive_ptr<Bench::FrameTiming> timing(
+            new Bench::FrameTiming(window, FPS, Bench::soundOf([&output] { return output.get(); })));
         int draws = 0;
         QObject::connect(&window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { ++draws; });
         {
             Control control;
-            control.setRenderers(timing.get(), device->GetRenderer().get());
+            control.setRenderers(timing.get(), output.get());
             const auto streams = Korvel::Test::OpenClipStreams(clip);
             control.setStreams(streams.video, streams.audio);
             control.setStreamsAvailable(true);

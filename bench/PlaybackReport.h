@@ -1,7 +1,10 @@
 #pragma once
 
 // What both playback benches share: their figures as counters, and a main
-// that runs them on the two cores the goal is set for.
+// that runs them on the two cores the goal is set for. lateness_* compare
+// each frame with the sound leaving the audio output as the frame reaches
+// the video output; wall_lateness_ms compares it with the clip's timing on
+// the wall clock (see FrameTiming.h).
 #include "FrameTiming.h"
 
 #include <QtWidgets/QApplication>
@@ -23,7 +26,11 @@ inline bool reportPlayback(benchmark::State& state, const FrameTiming::Figures& 
     state.counters["frames"] = expected;
     state.counters["dropped"] = expected - figures.frames;
     state.counters["dropped_pct"] = 100.0 * (expected - figures.frames) / expected;
-    state.counters["avg_lateness_ms"] = figures.averageLatenessMs;
+    state.counters["lateness_avg_ms"] = figures.soundLatenessMs;
+    state.counters["lateness_max_ms"] = figures.soundLatenessMaxMs;
+    state.counters["lateness_min_ms"] = figures.soundLatenessMinMs;
+    state.counters["frames_with_sound"] = figures.soundFrames;
+    state.counters["wall_lateness_ms"] = figures.averageLatenessMs;
     state.counters["start_delay_ms"] = figures.startDelayMs;
     state.counters["window_draws"] = draws;
     return true;

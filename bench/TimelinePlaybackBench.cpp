@@ -2,8 +2,8 @@
 // 5 s of each, joined by a 2-second crossfade, played through the
 // timeline's composition by the playback controller into an OpenGL window
 // and the device controller's SDL audio output, on two cores. Reports the
-// frames dropped and how late frames came against the composition's own
-// timing. Run under xvfb-run with SDL_AUDIODRIVER=dummy.
+// frames dropped and how late frames came against the sound and against the
+// composition's own timing (see FrameTiming.h). Run under xvfb-run with SDL_AUDIODRIVER=dummy.
 #include "PlaybackReport.h"
 
 #include "CompositionChainSupport.h"
@@ -32,6 +32,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -62,6 +63,20 @@ public:
         chain->frameRateN = FPS;
         chain->frameRateD = 1;
     }
+};
+
+// The audio renderer that the device controller connects to the output.
+class AudioTap : public Connection::View<AudioOutput, Korvel::Player::IAudioRenderer> {
+public:
+    AudioTap() : PubSub::Agent("AudioTap") {}
+    // Links reach the view once it has a source of its own.
+    void follow(const AudioOutput* output) { addSource(output); }
+    void connectionAdded(const AudioOutput*, const Korvel::Player::IAudioRenderer* target) override {
+        renderer = const_cast<Korvel::Player::IAudioRenderer*>(target);
+    }
+    void connectionRemoved(const AudioOutput*, const Korvel::Player::IAudioRenderer*) override { renderer = nullptr; }
+
+    std::atomic<Korvel::Player::IAudioRenderer*> renderer{nullptr};
 };
 
 // Owns the playback and its outputs; the video output renders into the
@@ -156,11 +171,14 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         Korvel::Player::VideoPlaybackOpenglWindow window;
         window.resize(960, 540);
         window.show();
-        const boost::intrusive_ptr<Bench::FrameTiming> timing(new Bench::FrameTiming(window, FPS));
+        AudioTap tap;
+        const boost::intrusive_ptr<Bench::FrameTiming> timing(
+            new Bench::FrameTiming(window, FPS, Bench::soundOf([&tap] { return tap.renderer.load(); })));
         int draws = 0;
         QObject::connect(&window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { ++draws; });
         {
             Player player(timing.get());
+            tap.follow(&player.audio);
             player.play(timeline->composition);
             TestSupport::waitUntil([&] { return player.stopped; }, std::chrono::milliseconds(6 * length));
         }

@@ -217,11 +217,13 @@ bool PlayerCoreImpl::Impl::PauseInternal(bool pause, bool notify) {
     return true;
 }
 
+bool PlayerCoreImpl::Impl::PlaybackActive() const { return (audioPlaying() || m_playThread) && !m_paused; }
+
 void PlayerCoreImpl::Impl::StopInternal(bool wait, bool atEnd) {
     PlayerMutexLock lock(&m_controlMutex);
     const boost::intrusive_ptr<IAudioRenderer> renderer = audioRenderer();
     bool notified = false;
-    if ((audioPlaying() || m_playThread) && !m_paused) {
+    if (PlaybackActive()) {
         NotifyOfStateChange(IPlayerControl::Stopping);
         NotifyOfPositionChange();
         notified = true;
@@ -251,7 +253,7 @@ void PlayerCoreImpl::Impl::StopInternal(bool wait, bool atEnd) {
 }
 
 // Every stream change stops playback first, so a stream is only ever
-// installed at rest.
+// installed at rest; playback that was running starts again afterwards.
 void PlayerCoreImpl::Impl::InstallAudioStream(boost::intrusive_ptr<Proc::IStreamAudio> stream) {
     const boost::intrusive_ptr<IPlayerAudioStream> adapter = MakePlayerAudioStreamInt(std::move(stream));
     const boost::intrusive_ptr<IAudioRenderer> renderer = audioRenderer();
@@ -305,25 +307,45 @@ void PlayerCoreImpl::Impl::InstallVideoStream(boost::intrusive_ptr<Proc::IStream
 void PlayerCoreImpl::Impl::SetStreamsSync(boost::intrusive_ptr<Proc::IStreamVideo> video,
                                           boost::intrusive_ptr<Proc::IStreamAudio> audio) {
     PlayerMutexLock lock(&m_controlMutex);
+    const bool wasPlaying = PlaybackActive();
     StopInternal(true, false);
     InstallVideoStream(std::move(video));
     NotifyOfStateChange(IPlayerControl::VideoStreamSet);
     InstallAudioStream(std::move(audio));
     NotifyOfStateChange(IPlayerControl::AudioStreamSet);
+    if (wasPlaying)
+        PlayInternal();
 }
 
 void PlayerCoreImpl::Impl::SetStreamSync(boost::intrusive_ptr<Proc::IStreamAudio> stream) {
     PlayerMutexLock lock(&m_controlMutex);
+    const bool wasPlaying = PlaybackActive();
     StopInternal(true, false);
     InstallAudioStream(std::move(stream));
     NotifyOfStateChange(IPlayerControl::AudioStreamSet);
+    if (wasPlaying)
+        PlayInternal();
 }
 
 void PlayerCoreImpl::Impl::SetStreamSync(boost::intrusive_ptr<Proc::IStreamVideo> stream) {
     PlayerMutexLock lock(&m_controlMutex);
+    const bool wasPlaying = PlaybackActive();
     StopInternal(true, false);
+    const long long stoppedAt = m_clockStartPosition;
     InstallVideoStream(std::move(stream));
     NotifyOfStateChange(IPlayerControl::VideoStreamSet);
+    if (!wasPlaying)
+        return;
+    // The audio kept was read ahead by the output, which drops that at the
+    // start: it goes on from where playback stopped.
+    if (const boost::intrusive_ptr<IPlayerAudioStream> audio = audioStream()) {
+        {
+            PlayerMutexLock streams(&m_streamMutex);
+            audio->Seek(stoppedAt);
+        }
+        InstallAudioStream(audio->GetInternal());
+    }
+    PlayInternal();
 }
 
 void PlayerCoreImpl::Impl::SetImageSync(boost::intrusive_ptr<Proc::IDataVideo> frame) {

@@ -29,7 +29,7 @@ void PlayerCoreImpl::Impl::VideoPlayProc(PlayerThread& thread) {
     try {
         while (!m_stopPlay && !atEnd) {
             thread.block_while_paused();
-            m_tickEvent.wait(PLAYER_WAIT_FOREVER);
+            WaitForTick();
             thread.block_while_paused();
             PlayerMutexLock lock(&m_playLoopMutex);
             if (m_stopPlay)
@@ -44,6 +44,24 @@ void PlayerCoreImpl::Impl::VideoPlayProc(PlayerThread& thread) {
     }
     if (atEnd && !m_stopPlay)
         QueueStopAtEnd();
+}
+
+void PlayerCoreImpl::Impl::WaitForTick() {
+    const long long due = TimeToNextFrame();
+    if (due == NO_TIME)
+        m_tickEvent.wait(PLAYER_WAIT_FOREVER);
+    else if (due > 0)
+        m_tickEvent.waitMicroseconds(due);
+}
+
+long long PlayerCoreImpl::Impl::TimeToNextFrame() {
+    if (m_syncDisabled || m_videoEnded || m_suspendRequested)
+        return NO_TIME;
+    const long long next = m_nextFrameTime;
+    if (next == NO_TIME)
+        return NO_TIME;
+    const long long now = GetCurPlayTime(true);
+    return now == NO_TIME ? NO_TIME : next - now;
 }
 
 bool PlayerCoreImpl::Impl::PaceOneTick() {
@@ -134,6 +152,16 @@ bool PlayerCoreImpl::Impl::ReadImage() {
 void PlayerCoreImpl::Impl::Draw() {
     if (const boost::intrusive_ptr<IVideoRenderer> renderer = videoRenderer())
         renderer->DisplayImage(currentImage());
+}
+
+void PlayerCoreImpl::Impl::Update(bool readNext) {
+    if (readNext && videoStream()) {
+        // A frame came when the read gave one that is not the end marker.
+        if (ReadImage() && !m_videoEnded)
+            Draw();
+        return;
+    }
+    Draw();
 }
 
 bool PlayerCoreImpl::Impl::SkipFramesByDuration(long long duration) {

@@ -46,6 +46,8 @@ public:
     void PlayInternal();
     bool PauseInternal(bool pause, bool notify);
     void StopInternal(bool wait, bool atEnd);
+    // Playing or starting: the output or the pacing thread runs, not paused.
+    bool PlaybackActive() const;
     void SetStreamsSync(boost::intrusive_ptr<Proc::IStreamVideo> video, boost::intrusive_ptr<Proc::IStreamAudio> audio);
     void SetStreamSync(boost::intrusive_ptr<Proc::IStreamAudio> stream);
     void SetStreamSync(boost::intrusive_ptr<Proc::IStreamVideo> stream);
@@ -74,6 +76,12 @@ public:
     // Pacing (PlayerCorePacing.cpp).
     static unsigned int VideoPlayThread(PlayerThread* thread);
     void VideoPlayProc(PlayerThread& thread);
+    // Waits for the frame timer's tick, or only until the next frame is due
+    // when that comes sooner, so that frames are not late by up to a tick.
+    void WaitForTick();
+    // µs until the next frame is due on the play clock; NO_TIME when no
+    // frame is awaited by the clock.
+    long long TimeToNextFrame();
     // One iteration of the pacing thread; true when the media has ended.
     bool PaceOneTick();
     // Half the average frame duration, the frame timer's period.
@@ -81,6 +89,9 @@ public:
     void ControlThreadVideo(bool suspend);
     bool ReadImage();
     void Draw();
+    // With readNext and a video stream, reads the next frame and shows it
+    // when one came; otherwise shows the current image again.
+    void Update(bool readNext);
     bool SkipFramesByDuration(long long duration);
     bool SkipTime(long long duration);
 

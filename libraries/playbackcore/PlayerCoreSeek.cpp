@@ -111,8 +111,7 @@ void PlayerCoreImpl::Impl::GoToNextFrameSync() {
         if (next == videoEnd) {
             m_lastFrameDuration = 0;
         } else if (next < videoEnd) {
-            if (ReadImage() && !m_videoEnded)
-                Draw();
+            Update(true);
             if (m_nextFrameTime != NO_TIME)
                 m_clockStartPosition = m_lastPlayTime = m_prevPlayTime = m_nextFrameTime.load();
             const boost::intrusive_ptr<IAudioRenderer> renderer = audioRenderer();

@@ -29,13 +29,20 @@ void PlayerEvent::resetEvent() {
 }
 
 bool PlayerEvent::wait(unsigned int milliseconds) {
+    if (milliseconds == PLAYER_WAIT_FOREVER) {
+        std::unique_lock<std::mutex> lock(impl_->mutex);
+        impl_->condition.wait(lock, [this] { return impl_->signalled; });
+        if (!impl_->manualReset)
+            impl_->signalled = false;
+        return true;
+    }
+    return waitMicroseconds(static_cast<long long>(milliseconds) * 1000);
+}
+
+bool PlayerEvent::waitMicroseconds(long long microseconds) {
     std::unique_lock<std::mutex> lock(impl_->mutex);
-    const auto isSet = [this] { return impl_->signalled; };
-    bool woken = true;
-    if (milliseconds == PLAYER_WAIT_FOREVER)
-        impl_->condition.wait(lock, isSet);
-    else
-        woken = impl_->condition.wait_for(lock, std::chrono::milliseconds(milliseconds), isSet);
+    const bool woken = impl_->condition.wait_for(lock, std::chrono::microseconds(microseconds),
+                                                 [this] { return impl_->signalled; });
     if (woken && !impl_->manualReset)
         impl_->signalled = false;
     return woken;

@@ -25,6 +25,9 @@ public:
     // Waits until the event is set, at most `milliseconds` (PLAYER_WAIT_FOREVER:
     // without a time-out). True when it was set on entry or woke the waiter.
     bool wait(unsigned int milliseconds);
+    // The same with a time-out in microseconds, for waits shorter or finer
+    // than a millisecond.
+    bool waitMicroseconds(long long microseconds);
 
 private:
     struct Impl;

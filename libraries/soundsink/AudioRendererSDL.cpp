@@ -429,13 +429,16 @@ long long AudioRendererSDL::Impl::GetCurPlayTime(bool checkPlaying) {
     if (checkPlaying && soundBuffer && !playing)
         return LLONG_MIN;
     unsigned int cursor = 0;
+    unsigned int unplayed = 0;
     long long played = 0;
-    if (soundBuffer && soundBuffer->GetCurrentPosition(&cursor) == 0 && (!checkPlaying || playing) &&
+    if (soundBuffer && soundBuffer->GetPlayPosition(&cursor, &unplayed) == 0 && (!checkPlaying || playing) &&
         bytesPerSecond > 0) {
         // The half under the cursor maps bytes to provider time, unless it
-        // is being refilled right now.
+        // is being refilled right now. What the device took and has not
+        // played out yet is not heard yet.
         const unsigned int half = cursor < bufferBytes / 2 ? 0 : 1;
-        const long long offset = static_cast<long long>(cursor - half * (bufferBytes / 2)) * 1000000 / bytesPerSecond;
+        const long long offset =
+            (static_cast<long long>(cursor - half * (bufferBytes / 2)) - unplayed) * 1000000 / bytesPerSecond;
         played = fillingHalf == half ? lastPlayTime : offset + halfStart[half];
     }
     played = std::max(played, 0LL);

@@ -40,6 +40,9 @@ public:
     virtual int Stop() = 0;
     virtual bool IsPlaying() const = 0;
     virtual int GetCurrentPosition(unsigned int* byte) const = 0;
+    // The cursor and, read with it, how many of the bytes the device took
+    // before the cursor it has not played out yet (none while stopped).
+    virtual int GetPlayPosition(unsigned int* byte, unsigned int* unplayed) const = 0;
     // The ring at `offset` for writing `bytes`, and the count of filled
     // bytes to which the writer adds what it wrote.
     virtual int Lock(unsigned int offset, unsigned int bytes, void** data, unsigned int* length,

@@ -1,12 +1,12 @@
 #include "soundsink/SoundBufferSDL20.h"
 
 #include <playbackcore/IAudioRendererObserver.h>
+#include <playbackcore/TimeSource.h>
 
 #include <SDL.h>
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <cstring>
 
 namespace Korvel::Player {
@@ -31,7 +31,7 @@ SDL_AudioFormat sdlFormat(std::uint32_t sampleFormat) {
 }  // namespace
 
 SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc, IAudioRendererObserver* observer)
-    : ring_(desc.bufferBytes, 0), observer_(observer) {
+    : ring_(desc.bufferBytes, sdlFormat(desc.format->sampleFormat), desc.format->bytesPerSecond), observer_(observer) {
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(desc.format->samplesPerSecond);
     wanted.format = sdlFormat(desc.format->sampleFormat);
@@ -39,8 +39,7 @@ SoundBufferSDL20::SoundBufferSDL20(const SoundBufferDesc& desc, IAudioRendererOb
     wanted.samples = 1024;
     wanted.callback = &SoundBufferSDL20::Callback;
     wanted.userdata = this;
-    format_ = wanted.format;
-    if (wanted.format == 0 || ring_.empty()) {
+    if (wanted.format == 0 || ring_.size() == 0) {
         LOG(ERROR) << "No sound device for sample format " << desc.format->sampleFormat;
         return;
     }
@@ -65,35 +64,13 @@ void SDLCALL SoundBufferSDL20::Callback(void* userdata, Uint8* stream, int len) 
 void SoundBufferSDL20::Fill(Uint8* stream, int len) {
     if (!reported_.exchange(true) && observer_)
         observer_->ReadyForUse();
-    const int size = static_cast<int>(ring_.size());
-    if (len >= size)
-        return;
-    std::memset(stream, 0, static_cast<std::size_t>(len));
     if (stopped_)
-        return;
-    const int first = Consume(stream, std::min(len, size - static_cast<int>(cursor_.load())));
-    if (first > 0 && first < len)
-        Consume(stream + first, len - first);
+        std::memset(stream, 0, static_cast<std::size_t>(len));
+    else
+        ring_.Play(stream, len, timeGetTime());
 }
 
-int SoundBufferSDL20::Consume(Uint8* stream, int len) {
-    if (filled_.load() < len)
-        return 0;
-    const unsigned int at = cursor_;
-    SDL_MixAudioFormat(stream, ring_.data() + at, format_, static_cast<Uint32>(len), volume_);
-    filled_ -= len;
-    const unsigned int next = at + static_cast<unsigned int>(len);
-    cursor_ = next >= ring_.size() ? 0 : next;
-    return len;
-}
-
-int SoundBufferSDL20::SetCurrentPosition(unsigned int byte) {
-    if (byte >= ring_.size())
-        return -1;
-    cursor_ = byte;
-    filled_ = 0;
-    return 0;
-}
+int SoundBufferSDL20::SetCurrentPosition(unsigned int byte) { return ring_.moveCursor(byte) ? 0 : -1; }
 
 int SoundBufferSDL20::MixVolume(int volume) {
     if (volume > 100)
@@ -104,7 +81,7 @@ int SoundBufferSDL20::MixVolume(int volume) {
 }
 
 int SoundBufferSDL20::SetVolume(int volume) {
-    volume_ = MixVolume(volume);
+    ring_.setMixVolume(MixVolume(volume));
     return 0;
 }
 
@@ -131,17 +108,28 @@ bool SoundBufferSDL20::IsPlaying() const { return !stopped_; }
 int SoundBufferSDL20::GetCurrentPosition(unsigned int* byte) const {
     if (!byte)
         return -1;
-    *byte = cursor_;
+    *byte = ring_.cursor();
+    return 0;
+}
+
+int SoundBufferSDL20::GetPlayPosition(unsigned int* byte, unsigned int* unplayed) const {
+    if (!byte || !unplayed)
+        return -1;
+    ring_.Position(timeGetTime(), byte, unplayed);
+    // A stopped device plays nothing more: its time stands at the cursor.
+    if (stopped_)
+        *unplayed = 0;
     return 0;
 }
 
 int SoundBufferSDL20::Lock(unsigned int offset, unsigned int bytes, void** data, unsigned int* length,
                            std::atomic<int>** filled) {
-    if (static_cast<std::size_t>(offset) + bytes > ring_.size() || !data || !length || !filled)
+    std::uint8_t* at = ring_.at(offset, bytes);
+    if (!at || !data || !length || !filled)
         return -1;
-    *data = ring_.data() + offset;
+    *data = at;
     *length = bytes;
-    *filled = &filled_;
+    *filled = &ring_.filled();
     return 0;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "soundsink/SoundBuffer.h"
+#include "soundsink/SoundRing.h"
 
 #include <SDL_audio.h>
 
 #include <atomic>
-#include <cstdint>
-#include <vector>
 
 namespace Korvel::Player {
 
@@ -14,7 +13,7 @@ namespace Korvel::Player {
 // so that buffers of several outputs play side by side. SDL's audio thread
 // copies from the ring at the cursor what the filler has written; a ring
 // that is stopped or not filled far enough gives silence and keeps its
-// cursor.
+// cursor; whatever part of a request it cannot fill is silence.
 class SoundBufferSDL20 final : public ISoundBuffer {
 public:
     // Opens the device; IsOpen tells whether that worked.
@@ -29,6 +28,7 @@ public:
     int Stop() override;
     bool IsPlaying() const override;
     int GetCurrentPosition(unsigned int* byte) const override;
+    int GetPlayPosition(unsigned int* byte, unsigned int* unplayed) const override;
     int Lock(unsigned int offset, unsigned int bytes, void** data, unsigned int* length,
              std::atomic<int>** filled) override;
     int Unlock(void* data, unsigned int length) override;
@@ -40,18 +40,11 @@ public:
 private:
     static void SDLCALL Callback(void* userdata, Uint8* stream, int len);
     void Fill(Uint8* stream, int len);
-    // Copies up to `len` bytes from the cursor when that many are filled;
-    // the bytes copied.
-    int Consume(Uint8* stream, int len);
 
-    std::vector<std::uint8_t> ring_;
-    std::atomic<unsigned int> cursor_{0};  // read by the filler, moved by SDL's thread
-    std::atomic<int> volume_{SDL_MIX_MAXVOLUME};
-    std::atomic<int> filled_{0};  // bytes written and not yet played
+    SoundRing ring_;
     std::atomic<bool> stopped_{true};  // changed under the device's lock, so never inside a callback
     std::atomic<bool> reported_{false};  // the observer was told since the last ReadyForUse
     SDL_AudioDeviceID device_ = 0;
-    SDL_AudioFormat format_ = 0;
     IAudioRendererObserver* const observer_;
 };
 

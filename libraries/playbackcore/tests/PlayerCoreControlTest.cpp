@@ -100,9 +100,68 @@ TEST_F(PlayerCoreControl, InstallingStreamsEndsAtAudioStreamSet) {
     EXPECT_EQ(video->preparedWidth, static_cast<unsigned int>(NumberedFrames::SIDE)) << "told before the first frame";
 }
 
-TEST_F(PlayerCoreControl, ChangingStreamsWhilePlayingStopsFirst) {
+// A change of streams stops playback, installs them and, when it was
+// playing, plays on from where the new streams stand; the audio kept beside
+// a new video goes on from where playback stopped.
+TEST_F(PlayerCoreControl, ChangingStreamsWhilePlayingPlaysOn) {
+    using Core = Korvel::Player::PlayerCoreImpl;
+    struct Case {
+        const char* name;
+        bool newVideo;
+        bool newAudio;
+        std::vector<int> installed;
+    };
+    const long long stoppedAt = 3 * NumberedFrames::FRAME;
+    const long long newAt = 5 * NumberedFrames::FRAME;
+    for (const Case& c : {Case{"both", true, true, {4, 5}}, Case{"audio", false, true, {5}},
+                          Case{"video", true, false, {4}}}) {
+        SCOPED_TRACE(c.name);
+        core = new Core(clock.source());
+        core->SetRenderer(boost::intrusive_ptr<Korvel::Player::IVideoRenderer>(video));
+        core->GetEventSender()->RegisterEventHandler(&events);
+        useAudioRenderer();
+        audio->setPosition(0);
+        install(frames(20), new NumberedAudio(50));
+        core->StartSync();
+        audio->setPosition(stoppedAt);
+        ASSERT_TRUE(video->waitForFrame(3));
+
+        const boost::intrusive_ptr<NumberedFrames> nextVideo = frames(20);
+        const boost::intrusive_ptr<NumberedAudio> nextAudio = new NumberedAudio(50);
+        nextVideo->RequestSeek(newAt, nullptr);
+        nextVideo->DoSeek();
+        nextAudio->RequestSeek(newAt, nullptr);
+        nextAudio->DoSeek();
+        if (c.newVideo && c.newAudio)
+            core->SetStreamsSync(nextVideo, nextAudio);
+        else if (c.newAudio)
+            core->SetStreamSync(boost::intrusive_ptr<Korvel::Proc::IStreamAudio>(nextAudio));
+        else
+            core->SetStreamSync(boost::intrusive_ptr<Korvel::Proc::IStreamVideo>(nextVideo));
+
+        std::vector<int> seen{3, 2, 1, 0};
+        seen.insert(seen.end(), c.installed.begin(), c.installed.end());
+        seen.insert(seen.end(), {3, 2});
+        EXPECT_EQ(events.statuses(), seen);
+        EXPECT_EQ(core->GetStatus(), IPlayerControl::Playing);
+        EXPECT_TRUE(audio->IsPlaying());
+        const long long resumedAt = c.newAudio ? newAt : stoppedAt;
+        EXPECT_EQ(audio->position(), resumedAt) << "the output starts where the audio stands";
+        EXPECT_EQ(core->GetAudioStream()->GetPosition(), resumedAt);
+
+        // The frames go on with the clock.
+        audio->setPosition(7 * NumberedFrames::FRAME);
+        EXPECT_TRUE(video->waitForFrame(7));
+        core->StopSync();
+        core->StopSync();
+        events.clear();
+    }
+}
+
+TEST_F(PlayerCoreControl, ChangingStreamsWhilePausedLeavesThePlayerAtRest) {
     install(frames(10));
     core->StartSync();
+    core->StopSync();
     const boost::intrusive_ptr<NumberedAudio> sound = new NumberedAudio(10);
     core->SetStreamSync(boost::intrusive_ptr<Korvel::Proc::IStreamAudio>(sound));
     EXPECT_EQ(events.statuses(), (std::vector<int>{3, 2, 1, 0, 5}));

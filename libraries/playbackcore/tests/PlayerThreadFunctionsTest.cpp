@@ -54,6 +54,18 @@ TEST(PlayerEvent, WaitsOfSevenAndNineTimeOutAndEightWaitsForTheSignal) {
     setter.join();
 }
 
+// A wait in microseconds times out after that long, and a set event ends
+// it at once, consumed as by any wait.
+TEST(PlayerEvent, WaitsInMicroseconds) {
+    PlayerEvent event(false, false);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(event.waitMicroseconds(1500));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::microseconds(1500));
+    event.setEvent();
+    EXPECT_TRUE(event.waitMicroseconds(1000000));
+    EXPECT_FALSE(event.waitMicroseconds(0)) << "the wait took the signal";
+}
+
 // Notes its steps and stops at each pause check.
 unsigned int pausingThread(PlayerThread* thread) {
     auto& steps = *static_cast<Watched<int>*>(thread->data());
