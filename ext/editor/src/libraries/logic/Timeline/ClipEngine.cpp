@@ -18,6 +18,7 @@
 
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -239,6 +240,8 @@ void Controller::ClipEngine::previewLinked(const StaticPreview::Object* preview)
 
 void Controller::ClipEngine::fitPictureInPicture(Timeline::Clip* clip, TrackTypes::TrackType track,
                                                  Serialize::Trash& trash) {
+    // The catalogue looks into every entry.
+    clip->effects.erase(std::remove(clip->effects.begin(), clip->effects.end(), nullptr), clip->effects.end());
     Effect::EffectHelper& helper = controller_.effectHelper;
     if (track != TrackTypes::OverlayVideo) {
         for (const Effect::Object* effect : helper.removeAllPiPEffects(clip->effects))

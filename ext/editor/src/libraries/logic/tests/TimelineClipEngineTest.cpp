@@ -111,6 +111,8 @@ public:
     }
     Timeline::Clip* edit(char id) { return const_cast<Timeline::Clip*>(clips.at(id)); }
 
+    // The test effects that live; kept until every clip has gone.
+    std::set<std::string> alive;
     // The effects catalogue.
     Effect::Helper catalogue;
     Connection::Synchronizer synchronizer;
@@ -118,7 +120,6 @@ public:
     Timeline::Controller controller;
     Requester requester;
     Clips clips;
-    std::set<std::string> alive;
 };
 
 // An effect list given to a clip of a track, and the tags the clip keeps.
@@ -201,13 +202,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ListRow>& info) { return std::string(info.param.name); });
 
 TEST_F(ClipEngineTest, AnEffectListedTwiceStaysOnceAndLives) {
-    std::set<std::string> lives;
-    add({mainClip('A', 0, 1000)}, [&](Clips&) {
-        const Effect::Object* blur = new Tagged("blur", Blur, Blur, VIDEO, lives);
-        edit('A')->effects = {blur, new Tagged("crop", Crop, Crop, VIDEO, lives), blur};
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000)}, [&](Clips&) {
+        const Effect::Object* blur = new Tagged("blur", Blur, Blur, VIDEO, alive);
+        edit('A')->effects = {blur, new Tagged("crop", Crop, Crop, VIDEO, alive), blur};
     });
     EXPECT_EQ(tagsOf(clips.at('A')), (Tags{"crop", "blur"}));
-    EXPECT_EQ(lives, (std::set<std::string>{"blur", "crop"}));
+    EXPECT_EQ(alive, (std::set<std::string>{"blur", "crop"}));
+    requester.remove(timeline);
+    EXPECT_TRUE(alive.empty());
 }
 
 TEST_F(ClipEngineTest, AVideoOnTheOverlayTrackGetsTheDefaultPictureInPictureAndLosesItElsewhere) {

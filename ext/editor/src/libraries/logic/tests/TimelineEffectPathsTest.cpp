@@ -4,6 +4,8 @@
 #include "CompositionChainSupport.h"
 #include "TimelineTestSupport.h"
 
+#include <logic/Timeline/SourceProvider.h>
+
 #include <interface/Composition/Object.h>
 #include <interface/Composition/SnapshotConsumer.h>
 #include <interface/Effect/Object.h>
