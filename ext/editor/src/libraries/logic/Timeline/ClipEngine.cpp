@@ -5,7 +5,6 @@
 
 #include <interface/Animation/Item.h>
 #include <interface/BeatDetection/Object.h>
-#include <interface/Connection/View.h>
 #include <interface/Effect/Object.h>
 #include <interface/Media/File.h>
 #include <interface/Overlay/Preset.h>
@@ -75,28 +74,12 @@ void setText(Types::String& holder, const Types::String*& text) {
 
 }  // namespace
 
-// Follows the previews linked to the engine's range.
-class Controller::ClipEngine::PreviewLinks : public Connection::View<Composition::Range, StaticPreview::Object> {
-public:
-    explicit PreviewLinks(ClipEngine& engine) : PubSub::Agent("Timeline::Controller"), engine_(engine) {}
-
-private:
-    void connectionAdded(const Composition::Range* range, const StaticPreview::Object* preview) override {
-        if (range == &engine_.range_)
-            engine_.previewLinked(preview);
-    }
-
-    ClipEngine& engine_;
-};
-
 Controller::ClipEngine::ClipEngine(Controller& controller, const Timeline::Object* timeline)
     : PubSub::Agent("Timeline::Controller"),
       controller_(controller),
-      timeline_(timeline),
-      previews_(std::make_unique<PreviewLinks>(*this)) {}
+      timeline_(timeline) {}
 
 Controller::ClipEngine::~ClipEngine() {
-    previews_.reset();
     if (!clip_)
         return;
     controller_.sources().cleanupSource(clip_);
@@ -119,7 +102,6 @@ void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline
         fixHolders(const_cast<Stabilization::Object*>(clip_->stabilization));
     clip_->timeline = timeline_;
     clip_->previewRange = &range_;
-    previews_->addSource(&range_);
     if (!clip_->name) {
         name_ = defaultNameOf(*clip_);
         clip_->name = &name_;
@@ -228,14 +210,6 @@ void Controller::ClipEngine::removeDuplicates(Effects& effects, Serialize::Trash
         if (!kept.count(effect))
             trash.push(effect);
     effects = std::move(result);
-}
-
-void Controller::ClipEngine::previewLinked(const StaticPreview::Object* preview) {
-    if (!clip_)
-        return;
-    Timeline::Clip wanted(*clip_);
-    wanted.preview = preview;
-    changeRequested(clip_, &wanted);
 }
 
 void Controller::ClipEngine::fitPictureInPicture(Timeline::Clip* clip, TrackTypes::TrackType track,

@@ -28,8 +28,7 @@ namespace Timeline {
 // controller's clip view, which owns it in the model. The clip's name, the
 // paths of its stabilization and its preview point at the engine's own
 // copies, its preview range at the engine's range, which the source
-// provider links to the clip's source. A preview linked to that range
-// becomes the clip's preview.
+// provider links to the clip's source.
 //
 // The clip's effects stay fit for it: only effects of the clip's kind, one
 // per unique id (the last one), in the catalogue's order, so that every
@@ -76,15 +75,12 @@ public:
     static void removeDuplicates(Effects& effects, Serialize::Trash& trash);
 
 private:
-    class PreviewLinks;
     // The paths of the clip's stabilization.
     struct Paths {
         Types::String original;
         Types::String stabilized;
     };
 
-    // A preview was linked to the engine's range: the clip shows a copy.
-    void previewLinked(const StaticPreview::Object* preview);
     // The overlay video track gives a video its default picture in picture;
     // every other track takes them away.
     void fitPictureInPicture(Timeline::Clip* clip, TrackTypes::TrackType track, Serialize::Trash& trash);
@@ -96,7 +92,6 @@ private:
     std::unique_ptr<Paths> paths_;
     Composition::Range range_;
     std::unique_ptr<const StaticPreview::Object> preview_;
-    std::unique_ptr<PreviewLinks> previews_;
 };
 
 }  // namespace Timeline

@@ -1,14 +1,13 @@
 // What a clip's engine keeps of a clip: effects that fit the clip, one per
 // unique id, in the catalogue's order; a name; the overlay video track's
-// picture in picture; its own copies of the stabilization paths and of a
-// preview linked to the clip's range.
+// picture in picture; its own copies of the stabilization paths and of its
+// preview.
 #include "FileOwner.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/Connection/Synchronizer.h>
 
 #include <interface/Composition/Range.h>
-#include <interface/Connection/View.h>
 #include <interface/Effect/Helper.h>
 #include <interface/Effect/Id.h>
 #include <interface/Effect/Object.h>
@@ -304,39 +303,32 @@ TEST_F(ClipEngineTest, TheStabilizationPathsOutliveTheTextsTheyCameFrom) {
     EXPECT_EQ(held->pathStabilized, nullptr);
 }
 
-// Links ranges to previews, as the composition's preview maker does.
-class PreviewMaker : public Connection::View<Composition::Range, StaticPreview::Object> {
-public:
-    PreviewMaker() : PubSub::Agent("PreviewMaker") {}
-    void show(const Composition::Range* range, const StaticPreview::Object* preview) {
-        addConnection(range, preview);
-        removeConnection(range, preview);
-    }
-};
-
-TEST_F(ClipEngineTest, APreviewLinkedToTheClipsRangeBecomesTheClipsOwnCopy) {
+TEST_F(ClipEngineTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
     Journal journal;
-    add({mainClip('A', 0, 1000)});
-    const Timeline::Clip* clip = clips.at('A');
-    EXPECT_EQ(clip->preview, nullptr);
-
-    PreviewMaker maker;
-    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
-        journal.clear();
-        {
-            StaticPreview::ImageObject preview;
-            QImage picture(8, 8, QImage::Format_ARGB32);
-            picture.fill(colour);
-            preview.image = new Types::Image(picture);
-            maker.show(clip->previewRange, &preview);
-            EXPECT_NE(clip->preview, &preview) << "the clip holds a copy";
-        }
+    std::vector<std::unique_ptr<StaticPreview::ImageObject>> given;
+    const auto preview = [&](const QColor& colour) {
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(colour);
+        given.push_back(std::make_unique<StaticPreview::ImageObject>());
+        given.back()->image = new Types::Image(picture);
+        return given.back().get();
+    };
+    const auto shownColour = [](const Timeline::Clip* clip) {
         const auto* shown = dynamic_cast<const StaticPreview::ImageObject*>(clip->preview);
-        ASSERT_NE(shown, nullptr);
-        ASSERT_NE(shown->image, nullptr);
-        EXPECT_EQ(shown->image->pixelColor(0, 0), colour);
-        EXPECT_EQ(journal.count("Changed<Clip>", clip), 1);
-    }
+        return shown && shown->image ? shown->image->pixelColor(0, 0) : QColor();
+    };
+    const Timeline::Object* timeline =
+        add({mainClip('A', 0, 1000)}, [&](Clips&) { edit('A')->preview = preview(Qt::red); });
+    const Timeline::Clip* clip = clips.at('A');
+    EXPECT_NE(clip->preview, given.back().get()) << "the clip holds a copy";
+    EXPECT_EQ(shownColour(clip), QColor(Qt::red));
+
+    const StaticPreview::ImageObject* blue = preview(Qt::blue);
+    requester.changeClip(clip, [&](Timeline::Clip& c) { c.preview = blue; });
+    given.clear();
+    EXPECT_EQ(shownColour(clip), QColor(Qt::blue)) << "the copy outlives the preview it came from";
+    EXPECT_EQ(journal.count("Changed<Clip>", clip), 1);
+    requester.remove(timeline);
 }
 
 }  // namespace
