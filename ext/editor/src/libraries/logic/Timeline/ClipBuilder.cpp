@@ -1,5 +1,8 @@
 #include "logic/Timeline/ClipBuilder.h"
 
+#include "logic/Timeline/PipPlacement.h"
+
+#include <interface/Effect/PictureInPicture.h>
 #include <interface/FilePreset/Preset.h>
 #include <interface/Media/File.h>
 #include <interface/Media/FileTrackAudio.h>
@@ -45,9 +48,53 @@ Timeline::ClipTiming timingOf(const TrackPlace& place, long long duration) {
     return timing;
 }
 
+// A clip replaced by a later track of the same place, with its effects.
+void discard(const Timeline::Clip* clip) {
+    if (!clip)
+        return;
+    for (const Effect::Object* effect : clip->effects)
+        delete effect;
+    delete clip;
+}
+
+// The overlay clip of a file with hints shows in the corner of its main
+// video that the hints name; without a main video or a second picture the
+// clip engine gives it the default placement.
+void placePicture(Timeline::Clip* clip, int width, int height, const Media::File* file, const Types::ClipInfo& info,
+                  bool hasMain) {
+    if (!hasMain || file->videoTracks.size() < 2 || !file->videoTracks[0] || !file->videoTracks[1]) {
+        LOG(WARNING) << "An overlay track of a file with layout hints has no main video to be placed in";
+        return;
+    }
+    const Media::File::Track::Video& first = *file->videoTracks[0];
+    const Media::File::Track::Video& second = *file->videoTracks[1];
+    auto* effect = new Effect::PictureInPicture;
+    effect->transform = Types::Transform::fromQTransform(
+        pipPlacement(QSizeF(width, height), QSizeF(first.width, first.height), QSizeF(second.width, second.height),
+                     info));
+    clip->effects.push_back(effect);
+}
+
 }  // namespace
 
-FileProduct buildClipsFromFile(const Media::File* file, TrackPlace track, const FilePreset::Preset* preset) {
+TrackPlace resolveTrack(const Media::File::Track::Video*, int index, const TrackPlace& fallback,
+                        const FilePreset::Preset* preset) {
+    return preset ? hinted(preset->video2info, index, fallback) : fallback;
+}
+
+TrackPlace resolveTrack(const Media::File::Track::Audio* track, int index, const TrackPlace& fallback,
+                        const FilePreset::Preset* preset) {
+    if (!preset)
+        return fallback;
+    TrackPlace place = hinted(preset->audio2info, index, fallback);
+    const bool fileHasVideo = track && track->file && !track->file->videoTracks.empty();
+    if (place.first == TrackTypes::MainVideo && !fileHasVideo)
+        place.first = fallback.first;
+    return place;
+}
+
+FileProduct buildClipsFromFile(int width, int height, const Media::File* file, TrackPlace track,
+                               const FilePreset::Preset* preset) {
     const bool hasVideo = !file->videoTracks.empty();
     const bool hasAudio = !file->audioTracks.empty();
     TrackPlace fallback = track;
@@ -62,26 +109,26 @@ FileProduct buildClipsFromFile(const Media::File* file, TrackPlace track, const 
     std::map<TrackType, ClipDescription> video;
     std::map<TrackType, ClipDescription> audio;
     for (std::size_t i = 0; i < videoCount; ++i) {
+        const int index = static_cast<int>(i);
         const Media::File::Track::Video* stream = file->videoTracks[i];
         const bool still = stream && stream->isImage;
         const long long duration = still && audioCount == 0 ? Clip::DEFAULT_IMAGE_CLIP_DURATION : file->length;
-        Timeline::Clip* clip = newClip(Clip::Video, file, duration, static_cast<int>(i));
+        Timeline::Clip* clip = newClip(Clip::Video, file, duration, index);
         clip->unlimitedDuration = still;
-        const TrackPlace place = preset ? hinted(preset->video2info, static_cast<int>(i), fallback) : fallback;
+        const TrackPlace place = resolveTrack(stream, index, fallback, preset);
+        if (place.first == TrackTypes::OverlayVideo && preset && preset->video2info.count(index))
+            placePicture(clip, width, height, file, preset->video2info.at(index),
+                         video.count(TrackTypes::MainVideo) != 0);
         ClipDescription& entry = video[place.first];
-        delete entry.clip;
+        discard(entry.clip);
         entry = {clip, timingOf(place, duration)};
     }
     for (std::size_t i = 0; i < audioCount; ++i) {
-        Timeline::Clip* clip = newClip(Clip::Audio, file, file->length, static_cast<int>(i));
-        TrackPlace place = fallback;
-        if (preset) {
-            place = hinted(preset->audio2info, static_cast<int>(i), fallback);
-            if (place.first == TrackTypes::MainVideo && !hasVideo)
-                place.first = fallback.first;
-        }
+        const int index = static_cast<int>(i);
+        Timeline::Clip* clip = newClip(Clip::Audio, file, file->length, index);
+        const TrackPlace place = resolveTrack(file->audioTracks[i], index, fallback, preset);
         ClipDescription& entry = audio[place.first];
-        delete entry.clip;
+        discard(entry.clip);
         entry = {clip, timingOf(place, file->length)};
     }
 

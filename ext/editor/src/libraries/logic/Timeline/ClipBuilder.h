@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/Media/File.h>
 #include <interface/Timeline/ClipTiming.h>
 #include <interface/Timeline/Link.h>
 #include <interface/TrackTypes/TrackType.h>
@@ -10,9 +11,6 @@
 
 namespace FilePreset {
 class Preset;
-}
-namespace Media {
-class File;
 }
 
 namespace Timeline {
@@ -43,7 +41,18 @@ using TrackPlace = std::pair<TrackTypes::TrackType, int>;
 // video, on 96 (or 64 when asked for). With hints, a clip of every track,
 // each on the track the hints give it; a track the hints do not name takes
 // the asked-for place. A still picture without audio lasts 4000 ms.
-FileProduct buildClipsFromFile(const Media::File* file, TrackPlace track,
+// An overlay video of a file with hints is placed as a picture in picture
+// in the corner of the main video that the hints name, for a timeline of
+// `width` by `height`.
+FileProduct buildClipsFromFile(int width, int height, const Media::File* file, TrackPlace track,
                                const FilePreset::Preset* preset = nullptr);
+
+// The place of the file's video (audio) track `index`: the hints' place
+// when the file has hints, else `fallback`. An audio track hinted for the
+// main video track of a file without video takes the fallback's track.
+TrackPlace resolveTrack(const Media::File::Track::Video* track, int index, const TrackPlace& fallback,
+                        const FilePreset::Preset* preset);
+TrackPlace resolveTrack(const Media::File::Track::Audio* track, int index, const TrackPlace& fallback,
+                        const FilePreset::Preset* preset);
 
 }  // namespace Timeline

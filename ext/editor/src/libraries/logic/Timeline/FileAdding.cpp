@@ -128,8 +128,10 @@ void Controller::scheduledClipAdd() {
             const auto asked = tracks.find(file);
             const auto at = positions.find(file);
             const long long position = at == positions.end() ? -1 : at->second;
-            FileProduct product = buildClipsFromFile(
-                file, asked == tracks.end() ? TrackPlace(TrackTypes::None, 0) : asked->second, fileEngine->presetOf(file));
+            FileProduct product =
+                buildClipsFromFile(timeline->width, timeline->height, file,
+                                   asked == tracks.end() ? TrackPlace(TrackTypes::None, 0) : asked->second,
+                                   fileEngine->presetOf(file));
 
             std::vector<const Timeline::Clip*> made;
             long long last = -1;

@@ -182,7 +182,8 @@ TEST_F(TimelineStabilizationTest, StabilizingAndRemovingItRestoresTimingsAndEnve
     ASSERT_NE(stabilized->stabilization, nullptr);
     EXPECT_EQ(stabilized->stabilization->shakiness, 8);
     EXPECT_EQ(*stabilized->stabilization->pathOriginal, QStringLiteral("orig.mp4"));
-    EXPECT_EQ(stabilized->stabilization->pathStabilized, file->path);
+    ASSERT_NE(stabilized->stabilization->pathStabilized, nullptr);
+    EXPECT_EQ(*stabilized->stabilization->pathStabilized, *file->path);
     expectKeys(keysOf(stabilized->volumeEnvelope), {{0, 0.5}, {(0.5 - first) * 15, 0.8}, {1, 1.0}}, "stabilized");
     expectKeys(keysOf(stabilizedAudio->volumeEnvelope), {{0, 1.0}, {1, 1.0}}, "audio without keys");
     ASSERT_EQ(timeline->links.count(stabilizedAudio), 1u);
@@ -257,7 +258,8 @@ TEST_F(TimelineStabilizationTest, RestabilizingKeepsTimingAndEnvelopesAndReplace
     expectKeys(keysOf(again->volumeEnvelope), {{0.25, 0.3}}, "kept");
     ASSERT_NE(again->stabilization, nullptr);
     EXPECT_EQ(again->stabilization->smoothing, 30);
-    EXPECT_EQ(again->stabilization->pathStabilized, again->file->path);
+    ASSERT_NE(again->stabilization->pathStabilized, nullptr);
+    EXPECT_EQ(*again->stabilization->pathStabilized, *again->file->path);
 }
 
 TEST_F(TimelineStabilizationTest, FilesOfSeveralTimelinesEachUpdateTheirOwnTimeline) {
