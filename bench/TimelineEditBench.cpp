@@ -7,7 +7,13 @@
 // - the last main clip trimmed by 100 ms and back;
 // - the last two main clips swapped;
 // - the middle main clip split in two with its linked audio (the halves are
-//   taken away again outside the measured time).
+//   taken away again outside the measured time);
+// - the last main clip deleted, with its linked audio and titles (a new
+//   clip takes its place outside the measured time);
+// - a main clip with its linked audio added at the end, a title added on a
+//   main clip in the middle, and a paste of two main clips with their
+//   audio and a title at the end (each taken off again outside the
+//   measured time).
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Timeline/Clip.h>
@@ -16,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -38,21 +45,54 @@ struct Project {
     std::vector<const Timeline::Clip*> titles;
 };
 
-Timeline::Clip* newClip(Timeline::Clip::ClipType type, Project& project, TrackTypes::TrackType track, long long start,
-                        long long duration, const Timeline::Clip* master = nullptr, long long offset = 0) {
+Timeline::Clip* newClip(Timeline::Clip::ClipType type, Timeline::Object& timeline, TrackTypes::TrackType track,
+                        long long start, long long duration, const Timeline::Clip* master = nullptr,
+                        long long offset = 0) {
     auto* clip = new Timeline::Clip;
     clip->type = type;
     clip->sourceDuration = 60000;
-    Timeline::ClipTiming& timing = project.timeline->clips[clip];
+    Timeline::ClipTiming& timing = timeline.clips[clip];
     timing.track = track;
     timing.timestamp = start;
     timing.duration = duration;
     timing.sourceDuration = 60000;
     if (master) {
-        project.timeline->links[clip].master = master;
-        project.timeline->links[clip].offset = offset;
+        timeline.links[clip].master = master;
+        timeline.links[clip].offset = offset;
     }
     return clip;
+}
+
+Timeline::Clip* newClip(Timeline::Clip::ClipType type, Project& project, TrackTypes::TrackType track, long long start,
+                        long long duration, const Timeline::Clip* master = nullptr, long long offset = 0) {
+    return newClip(type, *project.timeline, track, start, duration, master, offset);
+}
+
+// New clips as a paste or an add brings them: `mains` main clips from
+// `start` on, each with its linked audio, and with `title` a title on the
+// first. Returns the new clips, main clips first.
+std::vector<const Timeline::Clip*> addClips(Timeline::Object& w, long long start, int mains, bool title) {
+    std::vector<const Timeline::Clip*> added;
+    for (int i = 0; i < mains; ++i)
+        added.push_back(newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, start + i * 3000, 3000));
+    for (int i = 0; i < mains; ++i)
+        added.push_back(newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, start + i * 3000, 3000, added[i]));
+    if (title)
+        added.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start + 500, 1000, added[0], 500));
+    return added;
+}
+
+// Takes the clips off again; the rules take their linked clips along.
+void takeOff(Editor& editor, const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips) {
+    editor.edit(timeline, [&](Timeline::Object& w) {
+        for (const Timeline::Clip* clip : clips)
+            w.clips.erase(clip);
+    });
+}
+
+long long endOf(const Timeline::Object& timeline, const Timeline::Clip* clip) {
+    const Timeline::ClipTiming& timing = timeline.clips.at(clip);
+    return timing.timestamp + timing.duration;
 }
 
 // A timeline laid out as the editing rules lay it out.
@@ -158,6 +198,76 @@ void BM_SplitMiddleMainClip(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(project.timeline->clips.size());
 }
 BENCHMARK(BM_SplitMiddleMainClip)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_DeleteLastMainClip(benchmark::State& state) {
+    Timeline::Controller controller;
+    Editor editor;
+    Project project = makeProject(state.range(0));
+    editor.add(project.timeline);
+    for (auto _ : state) {
+        const Timeline::Clip* last = project.main.back();
+        const long long start = project.timeline->clips.at(last).timestamp;
+        takeOff(editor, project.timeline, {last});
+        state.PauseTiming();
+        if (project.timeline->clips.count(last)) {
+            state.SkipWithError("the clip stayed");
+            break;
+        }
+        // A new clip takes its place.
+        editor.edit(project.timeline, [&](Timeline::Object& w) { project.main.back() = addClips(w, start, 1, false)[0]; });
+        state.ResumeTiming();
+    }
+    state.counters["clips"] = static_cast<double>(project.timeline->clips.size());
+}
+BENCHMARK(BM_DeleteLastMainClip)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Adds the clips that `make` puts on the timeline, then takes them off
+// again outside the measured time.
+void runAdds(benchmark::State& state,
+             const std::function<std::vector<const Timeline::Clip*>(Project&, Timeline::Object&)>& make) {
+    Timeline::Controller controller;
+    Editor editor;
+    Project project = makeProject(state.range(0));
+    editor.add(project.timeline);
+    const std::size_t before = project.timeline->clips.size();
+    for (auto _ : state) {
+        std::vector<const Timeline::Clip*> added;
+        editor.edit(project.timeline, [&](Timeline::Object& w) { added = make(project, w); });
+        state.PauseTiming();
+        if (project.timeline->clips.size() != before + added.size()) {
+            state.SkipWithError("the clips did not all stay");
+            break;
+        }
+        takeOff(editor, project.timeline, added);
+        state.ResumeTiming();
+    }
+    state.counters["clips"] = static_cast<double>(project.timeline->clips.size());
+}
+
+void BM_AddMainClipAtEnd(benchmark::State& state) {
+    runAdds(state, [](Project& project, Timeline::Object& w) {
+        return addClips(w, endOf(w, project.main.back()), 1, false);
+    });
+}
+BENCHMARK(BM_AddMainClipAtEnd)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_AddTitleInTheMiddle(benchmark::State& state) {
+    runAdds(state, [](Project& project, Timeline::Object& w) {
+        const Timeline::Clip* master = project.main[project.main.size() / 2 + 1];
+        const long long start = w.clips.at(master).timestamp + 1500;
+        return std::vector<const Timeline::Clip*>{
+            newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 1500)};
+    });
+}
+BENCHMARK(BM_AddTitleInTheMiddle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A paste at the end: two main clips with their linked audio and a title.
+void BM_PasteAtEnd(benchmark::State& state) {
+    runAdds(state, [](Project& project, Timeline::Object& w) {
+        return addClips(w, endOf(w, project.main.back()), 2, true);
+    });
+}
+BENCHMARK(BM_PasteAtEnd)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The editing rules' own share of each edit: the pass over a wanted state,
 // without the copies and notifications of the change protocol.

@@ -10,6 +10,13 @@ constexpr long long kEarliest = std::numeric_limits<long long>::min();
 
 }  // namespace
 
+long long clipEnd(const ClipTiming& timing) {
+    long long end = 0;
+    if (!__builtin_add_overflow(timing.timestamp, timing.duration, &end))
+        return end;
+    return timing.duration > 0 ? std::numeric_limits<long long>::max() : kEarliest;
+}
+
 void ClipIndex::sync(const Object& timeline) {
     using Clips = decltype(Object::clips);
     using Links = decltype(Object::links);
@@ -17,13 +24,15 @@ void ClipIndex::sync(const Object& timeline) {
                                                             const ClipTiming* now) {
         if (was) {
             placements_.erase({was->track, was->timestamp, clip});
+            spots_.erase({was->track, was->trackLevel, was->timestamp, clip});
             if (was->track == TrackTypes::MainVideo)
-                mainEnds_.erase({was->timestamp + was->duration, clip});
+                mainEnds_.erase({clipEnd(*was), clip});
         }
         if (now) {
             placements_[{now->track, now->timestamp, clip}];
+            spots_[{now->track, now->trackLevel, now->timestamp, clip}];
             if (now->track == TrackTypes::MainVideo)
-                mainEnds_[{now->timestamp + now->duration, clip}];
+                mainEnds_[{clipEnd(*now), clip}];
         }
     });
     Links::forEachDifference(links_, timeline.links, [this](const Clip* slave, const Link* was, const Link* now) {

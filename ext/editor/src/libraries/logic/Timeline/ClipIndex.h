@@ -9,6 +9,10 @@
 
 namespace Timeline {
 
+// Where the timing ends, held at the limits of long long: a stored timing
+// may lie anywhere.
+long long clipEnd(const ClipTiming& timing);
+
 // What the editing rules look up in a timeline again and again: its clips
 // by track and start, the main video track's ends and each master's slaves.
 // A sync brings it up to date with the differences since the last one, so
@@ -22,6 +26,9 @@ public:
     // Track, start, clip: a track's clips by start, equal starts in clip order.
     using Placement = std::tuple<TrackTypes::TrackType, long long, const Clip*>;
     using Placements = Types::SharedMap<Placement, Mark>;
+    // Track, level, start, clip: a level's clips by start, equal starts in clip order.
+    using Spot = std::tuple<TrackTypes::TrackType, int, long long, const Clip*>;
+    using Spots = Types::SharedMap<Spot, Mark>;
     struct Slave {
         const Clip* clip;
         long long offset;
@@ -35,6 +42,8 @@ public:
     Placements::const_iterator trackEnd(TrackTypes::TrackType track) const;
     // The first clip of the track at or after the placement.
     Placements::const_iterator from(const Placement& placement) const { return placements_.lower_bound(placement); }
+    // Every clip by track, level and start.
+    const Spots& spots() const { return spots_; }
     bool onMainVideo() const { return !mainEnds_.empty(); }
     // The largest end of the main video clips; 0 without any.
     long long mainEnd() const;
@@ -45,6 +54,7 @@ private:
     using MasterLink = std::pair<const Clip*, const Clip*>;
 
     Placements placements_;
+    Spots spots_;
     Types::SharedMap<std::pair<long long, const Clip*>, Mark> mainEnds_;
     Types::SharedMap<MasterLink, long long> slaves_;
     // The state of the last sync.

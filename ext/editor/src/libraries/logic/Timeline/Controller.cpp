@@ -88,7 +88,7 @@ void Controller::addRequested(Timeline::Object* timeline) {
             strays.push_back(slave);
     for (const Timeline::Clip* slave : strays)
         timeline->links.erase(slave);
-    laidOut.erase(timeline);
+    baselines.erase(timeline);
     indexes[timeline].sync(*timeline);
     timeline->selection = selectionEngine->provideSelection(timeline);
     TimelineView::addRequested(timeline);
@@ -116,7 +116,7 @@ void Controller::removeRequested(Timeline::Object* timeline) {
     timeline->clips.clear();
     timeline->links.clear();
     indexes.erase(timeline);
-    laidOut.erase(timeline);
+    baselines.erase(timeline);
     const Timeline::Object empty;
     processClipsRemoved(&old, &empty);
 
@@ -270,8 +270,6 @@ void Controller::commit(const Timeline::Object* timeline, Timeline::Object& want
     selectionEngine->verify(timeline, &wanted);
     // Leaves the state before the change in `wanted`.
     TimelineView::changeRequested(owned, &wanted);
-    // Only a pass of the rules over the whole change tells which tracks stand laid out.
-    laidOut.erase(timeline);
     applied(timeline);
     processClipsRemoved(&wanted, owned);
 }

@@ -164,15 +164,26 @@ protected:
 
 private:
     class LayoutContext;
+    // The clips and links of a state of a timeline.
+    struct Snapshot {
+        decltype(Timeline::Object::clips) clips;
+        decltype(Timeline::Object::links) links;
+    };
+    // What the rules know of earlier states of a timeline: for a track, a
+    // state in which it stood laid out, and one in which its levels stood
+    // resolved. A layout or leveling then only looks at what differs.
+    struct Baselines {
+        std::map<TrackTypes::TrackType, Snapshot> laidOut;
+        std::map<TrackTypes::TrackType, decltype(Timeline::Object::clips)> leveled;
+    };
     // The rules' pass over a wanted state of an owned timeline.
     struct Pass {
         const Timeline::Object* current;
         Timeline::Object* wanted;
         // Of the wanted state, as of its last sync.
         ClipIndex index;
-        // The tracks that stand laid out: in `current` at first, then in
-        // `wanted` as the pass lays tracks out.
-        std::set<TrackTypes::TrackType> laidOut;
+        // Those of `current` at first; the pass adds the states it lays out.
+        Baselines baselines;
     };
 
     // Applies an edited copy of an owned timeline as the owner, without the
@@ -204,10 +215,22 @@ private:
     void updateLayout(Timeline::Object& wanted, TrackTypes::TrackType track, LayoutContext& context);
     void layOutMainVideo(Timeline::Object& wanted, LayoutContext& context);
     // The clips of a track that a layout must visit: all of them, unless
-    // the pass found the track laid out and the main video track as it was,
-    // when only the clips whose timing or link the pass changed.
+    // the track stood laid out in a known state (with the main video track
+    // as it is, for the tracks inside it), when only the clips whose timing
+    // or link changed since, and on the overlay track those whose slaves
+    // changed.
     std::vector<const Timeline::Clip*> clipsToLayOut(const Timeline::Object& wanted, TrackTypes::TrackType track,
                                                       const LayoutContext& context) const;
+    // The known state in which the track of `wanted` stood laid out; null
+    // outside a pass over `wanted` or when none is known.
+    const Snapshot* laidOutIn(const Timeline::Object& wanted, TrackTypes::TrackType track) const;
+    // Notes that the track of `wanted` stands laid out as it is now.
+    void noteLaidOut(const Timeline::Object& wanted, TrackTypes::TrackType track);
+    // Restacks the levels of the clip's track, unless the pass knows them
+    // resolved against every change since.
+    void updateLevels(Timeline::Object& wanted, const Timeline::Clip* clip);
+    // Takes the clip and every clip linked to it off the timeline.
+    void eraseWithSlaves(Timeline::Object& wanted, const Timeline::Clip* clip);
     void updateMaster(Timeline::Object& wanted, const Timeline::Clip* clip, LayoutContext& context);
     // `chain` holds the masters being aligned, so that a cycle ends.
     void alignSlaves(Timeline::Object& wanted, const Timeline::Clip* master, LayoutContext& context,
@@ -215,10 +238,10 @@ private:
     // Brings the index of an owned timeline up to date with its state.
     void applied(const Timeline::Object* timeline);
 
-    // The index of each owned timeline, and the tracks of each that the
-    // rules laid out last, against its main video track as it stands.
+    // The index of each owned timeline, and what the rules know of its
+    // earlier states.
     std::map<const Timeline::Object*, ClipIndex> indexes;
-    std::map<const Timeline::Object*, std::set<TrackTypes::TrackType>> laidOut;
+    std::map<const Timeline::Object*, Baselines> baselines;
     Pass* pass_ = nullptr;
     // Owned through the controller's clip view, one engine per clip.
     std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;

@@ -76,14 +76,6 @@ void dropEmptyTrackMarks(Timeline::Object& wanted) {
     }
 }
 
-// Takes the clip and every clip linked to it off the timeline.
-void eraseWithSlaves(Timeline::Object& wanted, const Timeline::Clip* clip) {
-    for (const Timeline::Clip* member : wanted.clipHeap(clip)) {
-        wanted.links.erase(member);
-        wanted.clips.erase(member);
-    }
-}
-
 // Links whose slave left the timeline go. The links of the state before
 // all have their clip, so only the links the change touched can be left
 // without one.
@@ -112,9 +104,9 @@ void mirror(Timeline::ClipTiming& slave, const Timeline::ClipTiming& master) {
 
 void Controller::processClipsChanges(const Timeline::Object* current, Timeline::Object* wanted) {
     const auto index = indexes.find(current);
-    const auto laid = laidOut.find(current);
+    const auto known = baselines.find(current);
     Pass pass{current, wanted, index != indexes.end() ? index->second : ClipIndex(),
-              laid != laidOut.end() ? laid->second : std::set<TrackTypes::TrackType>()};
+              known != baselines.end() ? known->second : Baselines()};
     Pass* const outer = std::exchange(pass_, &pass);
     dropStrayLinks(*current, *wanted);
     refuseCycles(*current, *wanted);
@@ -137,7 +129,7 @@ void Controller::processClipsChanges(const Timeline::Object* current, Timeline::
     dropEmptyTrackMarks(*wanted);
     pass_ = outer;
     if (indexes.count(current))
-        laidOut[current] = std::move(pass.laidOut);
+        baselines[current] = std::move(pass.baselines);
 }
 
 void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* clip) {
@@ -230,16 +222,55 @@ void Controller::handleClipInserted(Timeline::Object* wanted, const Timeline::Cl
         sortBehind(*wanted, clip);
         updateLayout(wanted, TrackTypes::MainVideo);
         return;
-    default: {
-        const TrackTypes::TrackType track = timing.track;
-        updateLayout(wanted, track);
-        const LayoutContext context(*wanted, pass_);
-        std::vector<const Timeline::Clip*> members;
-        for (auto it = context.index().trackBegin(track); it != context.index().trackEnd(track); ++it)
-            members.push_back(std::get<2>(it->first));
-        Util::updateLevels(wanted, clip, members);
+    default:
+        updateLayout(wanted, timing.track);
+        updateLevels(*wanted, clip);
         return;
     }
+}
+
+void Controller::updateLevels(Timeline::Object& wanted, const Timeline::Clip* clip) {
+    const TrackTypes::TrackType track = std::as_const(wanted).clips.at(clip).track;
+    if (!Util::hasLevels(track))
+        return;
+    const auto levelAll = [&](const ClipIndex& index) {
+        std::vector<const Timeline::Clip*> members;
+        for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it)
+            members.push_back(std::get<2>(it->first));
+        Util::updateLevels(&wanted, clip, members);
+    };
+    if (!pass_ || pass_->wanted != &wanted) {
+        levelAll(LayoutContext(wanted, pass_).index());
+        return;
+    }
+    auto& leveled = pass_->baselines.leveled;
+    const auto known = leveled.find(track);
+    if (known == leveled.end() ||
+        !Util::levelsStand(wanted, track, &known->second, LayoutContext(wanted, pass_).index())) {
+        levelAll(LayoutContext(wanted, pass_).index());
+        // The leveler's own order of equal starts may leave neighbours that
+        // a later look, by clip order, finds overlapping.
+        if (!Util::levelsStand(wanted, track, nullptr, LayoutContext(wanted, pass_).index())) {
+            leveled.erase(track);
+            return;
+        }
+    }
+    leveled[track] = std::as_const(wanted).clips;
+}
+
+void Controller::eraseWithSlaves(Timeline::Object& wanted, const Timeline::Clip* clip) {
+    std::vector<const Timeline::Clip*> heap{clip};
+    {
+        const LayoutContext context(wanted, pass_);
+        std::set<const Timeline::Clip*> listed{clip};
+        for (std::size_t next = 0; next < heap.size(); ++next)
+            for (const ClipIndex::Slave& slave : context.index().slavesOf(heap[next]))
+                if (listed.insert(slave.clip).second)
+                    heap.push_back(slave.clip);
+    }
+    for (const Timeline::Clip* member : heap) {
+        wanted.links.erase(member);
+        wanted.clips.erase(member);
     }
 }
 

@@ -71,6 +71,9 @@ void Controller::notify(const SplitRequest& request) {
         return;
     const Timeline::Object old(*timeline);
     Timeline::Object wanted(*timeline);
+    // The slaves of each clip before the split.
+    ClipIndex before = indexes.at(timeline);
+    before.sync(old);
 
     std::set<const Timeline::Clip*, ByTrack> queue(ByTrack{&old});
     std::map<const Timeline::Clip*, long long> positions = request.splits;
@@ -100,9 +103,8 @@ void Controller::notify(const SplitRequest& request) {
                 wanted.links[half].master = masterHalf->second;
             }
         }
-        for (const auto& [slave, slaveLink] : old.links) {
-            if (slaveLink.master != clip)
-                continue;
+        for (const ClipIndex::Slave& slaveLink : before.slavesOf(clip)) {
+            const Timeline::Clip* slave = slaveLink.clip;
             if (slaveLink.offset < position) {
                 positions[slave] = position - slaveLink.offset;
                 queue.insert(slave);

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace Timeline {
@@ -19,6 +20,16 @@ namespace Timeline {
 namespace {
 
 using Placement = ClipIndex::Placement;
+
+constexpr long long kEarliest = std::numeric_limits<long long>::min();
+constexpr long long kLatest = std::numeric_limits<long long>::max();
+
+// The latest start of a clip inside the main video: 10 ms before its end,
+// and not before 0.
+long long latestStart(const ClipIndex& index) {
+    const long long end = index.mainEnd();
+    return end < Clip::MIN_DURATION ? 0 : end - Clip::MIN_DURATION;
+}
 
 const Timeline::Clip* clipOf(const Placement& placement) {
     return std::get<2>(placement);
@@ -32,10 +43,12 @@ void assign(Timeline::Object& wanted, const Timeline::Clip* clip, Field Timeline
         wanted.clips.at(clip).*field = value;
 }
 
-// The main video clips that the pass changed, added or took off, each at
-// its place now and at its place before: the first and the last of them.
-std::optional<std::pair<Placement, Placement>> mainTrackChanges(const Timeline::Object& current,
-                                                                const Timeline::Object& wanted) {
+using Clips = decltype(Timeline::Object::clips);
+using Links = decltype(Timeline::Object::links);
+
+// The main video clips that differ between the two states, each at its
+// place in both: the first and the last of them.
+std::optional<std::pair<Placement, Placement>> mainTrackChanges(const Clips& before, const Clips& after) {
     std::optional<std::pair<Placement, Placement>> span;
     const auto widen = [&span](const Placement& placement) {
         if (!span)
@@ -43,15 +56,42 @@ std::optional<std::pair<Placement, Placement>> mainTrackChanges(const Timeline::
         span->first = std::min(span->first, placement);
         span->second = std::max(span->second, placement);
     };
-    using Clips = decltype(current.clips);
-    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto* was,
-                                                              const auto* now) {
+    Clips::forEachDifference(before, after, [&](const Timeline::Clip* clip, const auto* was, const auto* now) {
         if (was && was->track == TrackTypes::MainVideo)
             widen({TrackTypes::MainVideo, was->timestamp, clip});
         if (now && now->track == TrackTypes::MainVideo)
             widen({TrackTypes::MainVideo, now->timestamp, clip});
     });
     return span;
+}
+
+// The main video clip at the root of the clip's links; null for a clip
+// without a link, or on links that leave the timeline or run in a cycle.
+const Timeline::Clip* mainMasterOf(const Timeline::Object& state, const Timeline::Clip* clip) {
+    std::set<const Timeline::Clip*> seen{clip};
+    for (auto link = state.links.find(clip); link != state.links.end(); link = state.links.find(clip)) {
+        clip = link->second.master;
+        const auto timing = state.clips.find(clip);
+        if (timing == state.clips.end() || !seen.insert(clip).second)
+            return nullptr;
+        if (timing->second.track == TrackTypes::MainVideo)
+            return clip;
+    }
+    return nullptr;
+}
+
+// Calls visit(clip) for each clip of `wanted` whose timing or link differs
+// from the snapshot's; a clip may come twice.
+template <class Visit>
+void forEachChange(const Clips& clips, const Links& links, const Timeline::Object& wanted, Visit&& visit) {
+    Clips::forEachDifference(clips, wanted.clips, [&](const Timeline::Clip* clip, const auto*, const auto* now) {
+        if (now)
+            visit(clip);
+    });
+    Links::forEachDifference(links, wanted.links, [&](const Timeline::Clip* slave, const auto*, const auto*) {
+        if (wanted.clips.count(slave))
+            visit(slave);
+    });
 }
 
 }  // namespace
@@ -91,32 +131,30 @@ void Controller::updateLayout(Timeline::Object& wanted, TrackTypes::TrackType tr
         // Nothing to fit into or link to without a main video.
         if (!index.onMainVideo())
             return;
-        const long long end = index.mainEnd();
+        const long long latest = latestStart(index);
         for (const Timeline::Clip* clip : clipsToLayOut(wanted, track, context)) {
             const long long start = state.clips.at(clip).timestamp;
-            assign(wanted, clip, &Timeline::ClipTiming::timestamp,
-                   std::max(0LL, std::min(start, end - Clip::MIN_DURATION)));
+            assign(wanted, clip, &Timeline::ClipTiming::timestamp, std::max(0LL, std::min(start, latest)));
             updateMaster(wanted, clip, context);
             if (track == TrackTypes::OverlayVideo)
                 alignSlaves(wanted, clip, context, chain);
         }
-        if (pass_ && pass_->wanted == &wanted)
-            pass_->laidOut.insert(track);
+        noteLaidOut(wanted, track);
         return;
     }
     default:
-        for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it) {
-            const Timeline::Clip* clip = clipOf(it->first);
+        for (const Timeline::Clip* clip : clipsToLayOut(wanted, track, context))
             assign(wanted, clip, &Timeline::ClipTiming::timestamp, std::max(0LL, state.clips.at(clip).timestamp));
-        }
+        noteLaidOut(wanted, track);
         return;
     }
 }
 
 // Gapless from 0, with each transition half fitted between its neighbours.
-// Within a pass over a timeline whose main video was laid out before, the
-// walk starts at the clip before the first change and ends after the last
-// one, as soon as a clip already stands where it belongs.
+// Within a pass over a timeline whose main video stood laid out in a known
+// state, the walk starts at the clip before the first change since and
+// ends after the last one, as soon as a clip already stands where it
+// belongs; masters whose slaves changed since align them again.
 void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& context) {
     const Timeline::Object& state = wanted;
     const ClipIndex& index = context.index();
@@ -126,24 +164,27 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
     long long position = 0;
     long long enteringHalf = 0;
     int level = 0;
-    const bool inPass = pass_ && pass_->wanted == &wanted;
-    if (inPass && pass_->laidOut.count(TrackTypes::MainVideo)) {
-        const auto changes = mainTrackChanges(*pass_->current, wanted);
-        if (!changes)
-            return;
-        last = changes->second;
-        auto first = index.from(changes->first);
-        if (first != at) {
-            // The clip before keeps its place; its half depends on what follows.
-            at = std::prev(first);
-            const Timeline::ClipTiming& kept = state.clips.at(clipOf(at->first));
-            position = kept.timestamp;
-            level = kept.trackLevel;
-            if (at != index.trackBegin(TrackTypes::MainVideo))
-                enteringHalf = state.clips.at(clipOf(std::prev(at)->first)).transitionHalf;
+    const Snapshot* laid = laidOutIn(wanted, TrackTypes::MainVideo);
+    if (laid) {
+        const auto changes = mainTrackChanges(laid->clips, state.clips);
+        if (changes) {
+            last = changes->second;
+            auto first = index.from(changes->first);
+            if (first != at) {
+                // The clip before keeps its place; its half depends on what follows.
+                at = std::prev(first);
+                const Timeline::ClipTiming& kept = state.clips.at(clipOf(at->first));
+                position = kept.timestamp;
+                level = kept.trackLevel;
+                if (at != index.trackBegin(TrackTypes::MainVideo))
+                    enteringHalf = state.clips.at(clipOf(std::prev(at)->first)).transitionHalf;
+            }
+        } else {
+            at = end;
         }
     }
     std::vector<const Timeline::Clip*> chain;
+    std::set<const Timeline::Clip*> walked;
     for (; at != end; ++at, ++level) {
         const Timeline::Clip* clip = clipOf(at->first);
         const Timeline::ClipTiming& t = state.clips.at(clip);
@@ -163,36 +204,83 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
         enteringHalf = half;
         position += t.duration;
         alignSlaves(wanted, clip, context, chain);
+        if (laid)
+            walked.insert(clip);
     }
-    if (!inPass)
-        return;
-    // The other tracks were laid out against the main video track as it was.
-    if (mainTrackChanges(*pass_->current, wanted))
-        pass_->laidOut.clear();
-    pass_->laidOut.insert(TrackTypes::MainVideo);
+    if (laid) {
+        // Read before any slave moves again.
+        std::set<const Timeline::Clip*> masters;
+        forEachChange(laid->clips, laid->links, state, [&](const Timeline::Clip* clip) {
+            if (const Timeline::Clip* master = mainMasterOf(state, clip))
+                if (!walked.count(master))
+                    masters.insert(master);
+        });
+        for (const Timeline::Clip* master : masters)
+            alignSlaves(wanted, master, context, chain);
+    }
+    noteLaidOut(wanted, TrackTypes::MainVideo);
+}
+
+const Controller::Snapshot* Controller::laidOutIn(const Timeline::Object& wanted, TrackTypes::TrackType track) const {
+    if (!pass_ || pass_->wanted != &wanted)
+        return nullptr;
+    const auto found = pass_->baselines.laidOut.find(track);
+    return found == pass_->baselines.laidOut.end() ? nullptr : &found->second;
+}
+
+void Controller::noteLaidOut(const Timeline::Object& wanted, TrackTypes::TrackType track) {
+    if (pass_ && pass_->wanted == &wanted)
+        pass_->baselines.laidOut[track] = Snapshot{wanted.clips, wanted.links};
 }
 
 std::vector<const Timeline::Clip*> Controller::clipsToLayOut(const Timeline::Object& wanted, TrackTypes::TrackType track,
                                                              const LayoutContext& context) const {
     std::vector<const Timeline::Clip*> clips;
     const ClipIndex& index = context.index();
-    if (!pass_ || pass_->wanted != &wanted || !pass_->laidOut.count(track) ||
-        mainTrackChanges(*pass_->current, wanted)) {
+    const Snapshot* laid = laidOutIn(wanted, track);
+    if (!laid) {
         for (auto it = index.trackBegin(track); it != index.trackEnd(track); ++it)
             clips.push_back(clipOf(it->first));
         return clips;
     }
-    const Timeline::Object& current = *pass_->current;
-    using Clips = decltype(current.clips);
-    Clips::forEachDifference(current.clips, wanted.clips, [&](const Timeline::Clip* clip, const auto*, const auto* now) {
-        if (now && now->track == track)
+    // Main audio lies anywhere from 0 on; the other tracks inside the main video.
+    const bool onMain = track != TrackTypes::MainAudio && track != TrackTypes::None;
+    if (const auto changes = onMain ? mainTrackChanges(laid->clips, wanted.clips) : std::nullopt) {
+        const auto mainBegin = index.trackBegin(TrackTypes::MainVideo);
+        const auto mainEnd = index.trackEnd(TrackTypes::MainVideo);
+        // A start before the first change keeps the main clip under it,
+        // unless no main clip that stayed starts before it.
+        long long from = std::get<1>(changes->first);
+        if (mainBegin == mainEnd || std::get<1>(mainBegin->first) >= from)
+            from = kEarliest;
+        // A start past the first main clip that stayed after the last change
+        // keeps the clip under it too.
+        auto after = index.from(changes->second);
+        while (after != mainEnd && !(changes->second < after->first))
+            ++after;
+        const long long to = after == mainEnd ? kLatest : std::get<1>(after->first);
+        for (auto it = index.from({track, from, nullptr}); it != index.trackEnd(track); ++it) {
+            if (std::get<1>(it->first) > to)
+                break;
+            clips.push_back(clipOf(it->first));
+        }
+        // Past the end of the main video.
+        const long long latest = latestStart(index);
+        if (latest < kLatest)
+            for (auto it = index.from({track, latest + 1, nullptr}); it != index.trackEnd(track); ++it)
+                clips.push_back(clipOf(it->first));
+    }
+    const auto onTrack = [&](const Timeline::Clip* clip) {
+        const auto found = wanted.clips.find(clip);
+        return found != wanted.clips.end() && found->second.track == track;
+    };
+    forEachChange(laid->clips, laid->links, wanted, [&](const Timeline::Clip* clip) {
+        if (onTrack(clip))
             clips.push_back(clip);
-    });
-    using Links = decltype(current.links);
-    Links::forEachDifference(current.links, wanted.links, [&](const Timeline::Clip* slave, const auto*, const auto*) {
-        const auto found = wanted.clips.find(slave);
-        if (found != wanted.clips.end() && found->second.track == track)
-            clips.push_back(slave);
+        // An overlay aligns its slaves.
+        const auto link = wanted.links.find(clip);
+        if (track == TrackTypes::OverlayVideo && link != wanted.links.end() && onTrack(link->second.master))
+            clips.push_back(link->second.master);
     });
     // In the track's order, each once.
     const auto placed = [&](const Timeline::Clip* clip) {

@@ -5,9 +5,59 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <typeinfo>
+#include <utility>
 
 namespace TimelineTests {
+
+void applyWholeRules(Timeline::Controller& controller, const Timeline::Object& current, Timeline::Object& wanted) {
+    const auto& state = std::as_const(wanted);
+    std::vector<const Timeline::Clip*> strays;
+    for (const auto& [slave, link] : state.links)
+        if (!state.clips.count(slave))
+            strays.push_back(slave);
+    for (const Timeline::Clip* slave : strays)
+        wanted.links.erase(slave);
+
+    using Tracked = std::vector<std::pair<TrackType, const Timeline::Clip*>>;
+    Tracked changed, inserted, removed;
+    for (const auto& [clip, timing] : state.clips) {
+        const auto before = current.clips.find(clip);
+        if (before == current.clips.end())
+            inserted.emplace_back(timing.track, clip);
+        else if (before->second != timing)
+            changed.emplace_back(timing.track, clip);
+    }
+    for (const auto& [clip, timing] : current.clips)
+        if (!state.clips.count(clip))
+            removed.emplace_back(timing.track, clip);
+    const auto byTrack = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (Tracked* group : {&changed, &inserted, &removed})
+        std::stable_sort(group->begin(), group->end(), byTrack);
+
+    const auto present = [&](const Timeline::Clip* clip) { return state.clips.count(clip) != 0; };
+    for (const auto& [track, clip] : changed)
+        if (present(clip))
+            controller.updateDuration(&wanted, &current, clip);
+    for (const auto& [track, clip] : changed)
+        if (present(clip))
+            controller.handleClipMoved(&wanted, clip);
+    for (const auto& [track, clip] : inserted)
+        if (present(clip))
+            controller.handleClipInserted(&wanted, clip);
+    for (const auto& [track, clip] : removed)
+        controller.handleClipRemoved(&wanted, clip);
+
+    std::set<TrackType> empty = wanted.hiddenTracks;
+    empty.insert(wanted.mutedTracks.begin(), wanted.mutedTracks.end());
+    for (const auto& [clip, timing] : state.clips)
+        empty.erase(timing.track);
+    for (TrackType track : empty) {
+        wanted.hiddenTracks.erase(track);
+        wanted.mutedTracks.erase(track);
+    }
+}
 
 ClipShape mainClip(char id, long long start, long long duration, long long half) {
     ClipShape shape;

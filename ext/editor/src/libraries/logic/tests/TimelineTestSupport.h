@@ -58,6 +58,13 @@ Clips place(Timeline::Object& timeline, const std::vector<ClipShape>& shapes);
 void expectClips(const Timeline::Object& timeline, const Clips& clips, const std::vector<ClipShape>& expected,
                  const std::string& row);
 
+// The pass of the editing rules one handler after another, outside any
+// pass of the controller, so that every layout and leveling takes the whole
+// track: what the controller's own pass must end on. `current` is the
+// state of the clips' own timeline before the change; the request must
+// close no link cycle and move no video clip onto or off the overlay track.
+void applyWholeRules(Timeline::Controller& controller, const Timeline::Object& current, Timeline::Object& wanted);
+
 // Asks for timelines and edits them as any view would.
 class Requester : public Timeline::View {
 public:

@@ -1,0 +1,168 @@
+// Opening a saved project of 1,000 to 16,000 clips, and a linked chain of
+// 50,000: the load request, reading the file, the finished load applied
+// onto the followed timeline through the timeline controller's editing
+// rules, and the composition built. The
+// project: main video clips with linked audio, a title on every fourth
+// main clip and music clips beside them; the chain: main video clips with
+// linked audio only. Clips carry no media file, so no path is missing (and
+// the composition they build plays nothing).
+#include <logic/State/Controller.h>
+#include <logic/Timeline/Controller.h>
+
+#include <interface/State/LoadStateView.h>
+#include <interface/State/Object.h>
+#include <interface/State/View.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+#include <interface/Types/String.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using LoadState = State::LoadState<Timeline::Object>;
+
+// Follows a timeline's project state, asks for saves and loads, and
+// finishes a load that has started.
+class Editor : public Timeline::View, public State::View<Timeline::Object>, public State::LoadStateView<Timeline::Object> {
+public:
+    Editor() : PubSub::Agent("Editor") { Message::View<LoadState>::observeAll(); }
+    void add(Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doAdd(timeline, false); }
+    void follow(State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
+    }
+    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
+        auto chain = timelineChange(timeline);
+        edit(*chain);
+    }
+    void drop(const State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doRemove(state);
+    }
+    void loadStateAdded(const LoadState* state) override { loading = state; }
+    void loadStateRemoved(const LoadState*) override { loading = nullptr; }
+    // Finishes the load that has started.
+    void finish() {
+        LoadState finished(*loading);
+        finished.isFinished = true;
+        Message::View<LoadState>::doChange(loading, &finished);
+    }
+
+    const LoadState* loading = nullptr;
+};
+
+Timeline::Clip* newClip(Timeline::Object& timeline, Timeline::Clip::ClipType type, TrackTypes::TrackType track,
+                        long long start, long long duration, int level) {
+    auto* clip = new Timeline::Clip;
+    clip->type = type;
+    clip->sourceDuration = 60000;
+    Timeline::ClipTiming& timing = timeline.clips[clip];
+    timing.track = track;
+    timing.trackLevel = level;
+    timing.timestamp = start;
+    timing.duration = duration;
+    timing.sourceDuration = 60000;
+    return clip;
+}
+
+// A timeline of `count` clips as the editing rules leave it; with `chain`,
+// main clips and their linked audio only.
+void fill(Timeline::Object& timeline, long long count, bool chain) {
+    const long long length = 3000;
+    const long long mains = chain ? count / 2 : count * 4 / 10;
+    std::vector<const Timeline::Clip*> main;
+    for (long long i = 0; i < mains; ++i) {
+        const Timeline::Clip* video =
+            newClip(timeline, Timeline::Clip::Video, TrackTypes::MainVideo, i * length, length, static_cast<int>(i));
+        const Timeline::Clip* audio =
+            newClip(timeline, Timeline::Clip::Audio, TrackTypes::LinkedAudio, i * length, length, static_cast<int>(i));
+        timeline.links[audio].master = video;
+        main.push_back(video);
+    }
+    if (chain)
+        return;
+    for (long long i = 0; i < count / 10; ++i) {
+        const Timeline::Clip* master = main[std::size_t((i * 4) % mains)];
+        const long long start = timeline.clips.at(master).timestamp + 500;
+        const Timeline::Clip* title = newClip(timeline, Timeline::Clip::Overlay, TrackTypes::Titles, start, 1000, 0);
+        timeline.links[title].master = master;
+        timeline.links[title].offset = 500;
+        newClip(timeline, Timeline::Clip::Audio, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1, 0);
+    }
+}
+
+void runOpen(benchmark::State& state, bool chain) {
+    QTemporaryDir dir;
+    const Types::String path(dir.filePath(QStringLiteral("project.rmpj")));
+    Timeline::Controller timelines;
+    State::Controller projects{false, QStringLiteral("rmpj"), dir.path()};
+    Editor editor;
+    auto* timeline = new Timeline::Object;
+    fill(*timeline, state.range(0), chain);
+    editor.add(timeline);
+    State::Object<Timeline::Object> followed;
+    followed.target = timeline;
+    editor.follow(&followed);
+    editor.save(timeline, path);
+    const std::size_t clips = timeline->clips.size();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        // An empty timeline to open onto.
+        editor.edit(timeline, [](Timeline::Object& w) {
+            w.clips.clear();
+            w.links.clear();
+        });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        editor.load(timeline, path);
+        QElapsedTimer waited;
+        waited.start();
+        while (!editor.loading && waited.elapsed() < 60000)
+            QCoreApplication::processEvents();
+        if (!editor.loading) {
+            state.SkipWithError("the load did not start");
+            break;
+        }
+        editor.finish();
+        // A finished load applies on the deferred deletion of its engine;
+        // the composition is built with the change.
+        while (timeline->clips.size() != clips && waited.elapsed() < 120000) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+        if (timeline->clips.size() != clips) {
+            state.SkipWithError("the project did not open whole");
+            break;
+        }
+    }
+    state.counters["clips"] = static_cast<double>(clips);
+    editor.drop(&followed);
+}
+
+void BM_OpenProject(benchmark::State& state) {
+    runOpen(state, false);
+}
+BENCHMARK(BM_OpenProject)->Arg(1000)->Arg(4000)->Arg(10000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OpenLinkedChain(benchmark::State& state) {
+    runOpen(state, true);
+}
+BENCHMARK(BM_OpenLinkedChain)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
