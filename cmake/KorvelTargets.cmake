@@ -62,6 +62,9 @@ function(korvel_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing the tests starts a virtual X server for XVFB tests, and an
+    # instrumented build is slower still: 5 s was not always enough.
+    DISCOVERY_TIMEOUT 60
     # One variable per property: a list in one value would lose all but the first.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
