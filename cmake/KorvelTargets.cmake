@@ -30,7 +30,8 @@ function(korvel_add_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
 endfunction()
 
-# korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] SOURCES... DEPS libs...)
+# korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] SOURCES... DEPS libs...
+#                 [INCLUDES dirs...])
 # One GoogleTest executable, registered with CTest case by case. GUI runs
 # the tests inside a QGuiApplication, WIDGETS inside a QApplication. XVFB
 # runs them (and their discovery) in a virtual X server on the xcb platform,
@@ -41,8 +42,9 @@ function(korvel_add_test name)
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
   if(ARG_WIDGETS)
     set(main korvel_widget_test_main)
     set(ARG_QT TRUE)
@@ -60,6 +62,9 @@ function(korvel_add_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing the tests starts a virtual X server for XVFB tests, and an
+    # instrumented build is slower still: 5 s was not always enough.
+    DISCOVERY_TIMEOUT 60
     # One variable per property: a list in one value would lose all but the first.
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()

@@ -25,7 +25,8 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri
 )
 
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# clang with its sanitizer runtimes, and llvm-symbolizer for their reports
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=("${FUZZ_PACKAGES[@]}")
 fi

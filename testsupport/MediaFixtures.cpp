@@ -1,17 +1,23 @@
 #include "MediaFixtures.h"
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace Korvel::Test {
 
@@ -19,9 +25,60 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    std::cerr << "Media fixture: " << what << std::endl;
-    std::abort();
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error("Media fixture: " + what); }
+
+// An exclusive lock on a file, held until destruction. Each holder opens the
+// file anew, so the lock excludes other threads as well as other processes.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& path) : fd_(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ < 0)
+            fail("can not open the lock " + path.string() + ": " + std::strerror(errno));
+        while (flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                const int error = errno;
+                close(fd_);
+                fail("can not lock " + path.string() + ": " + std::strerror(error));
+            }
+        }
+    }
+    ~FileLock() { close(fd_); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
+bool hasContent(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    return !error && size > 0;
+}
+
+// The format ffmpeg writes: the last "-f" after the last input, if any.
+std::string outputFormat(const std::vector<std::string>& arguments) {
+    std::string format;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "-i")
+            format.clear();
+        else if (arguments[i] == "-f")
+            format = arguments[i + 1];
+    }
+    return format;
+}
+
+// Fails unless libavformat opens `path`, read as `format` when one is given,
+// and finds its streams.
+void checkOpens(const std::string& path, const std::string& format) {
+    const AVInputFormat* input = format.empty() ? nullptr : av_find_input_format(format.c_str());
+    AVFormatContext* context = nullptr;
+    if (avformat_open_input(&context, path.c_str(), input, nullptr) < 0)
+        fail("ffmpeg made " + path + ", which does not open");
+    const bool found = avformat_find_stream_info(context, nullptr) >= 0 && context->nb_streams > 0;
+    avformat_close_input(&context);
+    if (!found)
+        fail("ffmpeg made " + path + ", in which no stream is found");
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
@@ -213,18 +270,47 @@ const std::map<std::string, Recipe>& recipes() {
 
 }  // namespace
 
-std::string MakeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
-    const fs::path target = fs::path(FixtureFolder()) / name;
-    if (fs::exists(target))
+namespace {
+
+// The file `name` made once by `make` under a temporary name, checked (it
+// must have content, and pass `check` when given) and renamed into place.
+// The maker holds the name's lock, so other threads and processes asking
+// for it meanwhile wait for its file. An empty file in place, as older
+// builds could leave, is made again.
+std::string makeChecked(const std::string& name, const std::function<void(const std::string&)>& make,
+                        const std::function<void(const std::string&)>& check) {
+    const fs::path folder = FixtureFolder();
+    const fs::path target = folder / name;
+    if (hasContent(target))
         return target.string();
-    const fs::path temporary = fs::path(FixtureFolder()) / (target.stem().string() + ".part" +
-                                                            std::to_string(getpid()) + target.extension().string());
-    make(temporary.string());
+    const fs::path lockFile = folder / ".locks" / (name + ".lock");
+    fs::create_directories(lockFile.parent_path());
+    const FileLock lock(lockFile);
+    if (hasContent(target))
+        return target.string();
+    const fs::path temporary = target.parent_path() / (target.stem().string() + ".making" + target.extension().string());
     std::error_code error;
+    fs::remove(temporary, error);
+    try {
+        make(temporary.string());
+        if (!hasContent(temporary))
+            fail("nothing was written for " + name);
+        if (check)
+            check(temporary.string());
+    } catch (...) {
+        fs::remove(temporary, error);
+        throw;
+    }
     fs::rename(temporary, target, error);
     if (error)
         fail("can not store " + target.string() + ": " + error.message());
     return target.string();
+}
+
+}  // namespace
+
+std::string MakeOnce(const std::string& name, const std::function<void(const std::string&)>& make) {
+    return makeChecked(name, make, nullptr);
 }
 
 std::string FixtureFolder() {
@@ -243,7 +329,9 @@ std::string Fixture(const std::string& name) {
 }
 
 std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments) {
-    return MakeOnce(name, [&](const std::string& path) { runFfmpeg(arguments, path); });
+    return makeChecked(
+        name, [&](const std::string& path) { runFfmpeg(arguments, path); },
+        [&](const std::string& path) { checkOpens(path, outputFormat(arguments)); });
 }
 
 std::string SteadyLevel(double level, int sampleRate, int milliseconds) {

@@ -7,7 +7,10 @@
 // Media files for tests and benchmarks, made at first use with Debian's
 // `ffmpeg` command (test patterns and tones) or by editing such a file, and
 // kept in one folder of the build tree that every test program shares.
-// Making a file is safe while other processes make the same one.
+// Each file is made once per build: one caller makes it under a lock that
+// other threads and processes asking for it wait on, and it appears under
+// its name only when whole. A fixture that can not be made throws
+// std::runtime_error and leaves no file.
 namespace Korvel::Test {
 
 // The shared folder, made when missing.
@@ -51,7 +54,7 @@ std::string FixtureFolder();
 //   "bt709.mp4"         1280x720 H.264 (limited range) at 25 fps, 0.2 s, flagged
 //                       BT.709 (matrix, primaries and transfer)
 //   "bt709_full.webm"   the same pattern in VP9, flagged BT.709 and full range
-// Any other name fails the calling test program.
+// Any other name throws.
 std::string Fixture(const std::string& name);
 
 // Stereo 16-bit PCM (WAV) at `sampleRate` lasting `milliseconds`, every
@@ -59,12 +62,14 @@ std::string Fixture(const std::string& name);
 // 1/32768), made once per set of values.
 std::string SteadyLevel(double level, int sampleRate, int milliseconds);
 
-// The file `name` made once by `ffmpeg -y -v error <arguments> <file>`.
+// The file `name` made once by `ffmpeg -y -v error <arguments> <file>`;
+// ffmpeg must exit cleanly and libavformat must open what it wrote (as the
+// last "-f" after the last input, when given) and find its streams.
 std::string MakeWithFfmpeg(const std::string& name, const std::vector<std::string>& arguments);
 
 // The file `name` made once by `make`, which writes the path it is given;
-// the file is then renamed into place, so a file that exists is always
-// whole, also with test programs running at once.
+// an empty or missing file there is an error. The file is then renamed
+// into place, so a file that exists is always whole.
 std::string MakeOnce(const std::string& name, const std::function<void(const std::string& path)>& make);
 
 // The file `name` holding `bytes`, written once.

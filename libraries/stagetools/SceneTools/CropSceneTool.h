@@ -19,7 +19,9 @@ class SceneHelper;
 class STAGETOOLS_EXPORT CropSceneTool : public QObject {
     Q_OBJECT
 public:
-    enum AspectMode {
+    // Held as an int: a mode from outside may be any value, and any value
+    // but these gives no handles.
+    enum AspectMode : int {
         // Edge handles scaling one axis, corner handles keeping the aspect.
         FreeAspect = 0,
         // Corner handles keeping the aspect only.

@@ -169,13 +169,13 @@ inline __attribute__((always_inline)) void oilPaint(const ConstBgraRows& in, con
             slide(columns + (x - pad) * BLOCK, false);
             // The greatest lane, by halving.
             V top = window[0] | rank;
-            V other = __builtin_shuffle(top, V{8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7});
+            V other = __builtin_shufflevector(top, top, 8, 9, 10, 11, 12, 13, 14, 15, 0, 1, 2, 3, 4, 5, 6, 7);
             top = top > other ? top : other;
-            other = __builtin_shuffle(top, V{4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3});
+            other = __builtin_shufflevector(top, top, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3);
             top = top > other ? top : other;
-            other = __builtin_shuffle(top, V{2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1});
+            other = __builtin_shufflevector(top, top, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1);
             top = top > other ? top : other;
-            other = __builtin_shuffle(top, V{1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0});
+            other = __builtin_shufflevector(top, top, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0);
             top = top > other ? top : other;
             const unsigned highest = top[0];
             const int best = BANDS - 1 - static_cast<int>(highest & (BANDS - 1));

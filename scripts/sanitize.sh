@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Builds the project under a sanitizer and runs its tests, or runs the fuzz
+# targets, in a build folder of its own beside the source.
+#
+#   scripts/sanitize.sh asan [TARGET...]  AddressSanitizer, LeakSanitizer and
+#                                         UndefinedBehaviorSanitizer (build-asan)
+#   scripts/sanitize.sh tsan [TARGET...]  ThreadSanitizer (build-tsan)
+#   scripts/sanitize.sh fuzz [SECONDS [TARGET...]]
+#                                         each fuzz target for SECONDS (60 by
+#                                         default) from its seeds (build-fuzz)
+#
+# With targets, only those are built, and only the tests of the test programs
+# among them, or those fuzz targets, are run. Any report fails the run. JOBS (4 by default) sets the
+# parallel jobs of the build and of CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+mode=${1:-}
+shift || true
+jobs=${JOBS:-4}
+
+# The build runs instrumented tools of its own (the outro picture, the
+# transition previews), so the options hold while building as well.
+export LSAN_OPTIONS="suppressions=$root/testsupport/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="suppressions=$root/testsupport/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0"
+export QT_QPA_PLATFORM=offscreen
+export SDL_AUDIODRIVER=dummy
+
+build_and_test() {
+  local build=$1 flags=$2
+  shift 2
+  bash scripts/install-deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+  local targets=()
+  for target in "$@"; do
+    targets+=(--target "$target")
+  done
+  nice cmake --build "$build" --parallel "$jobs" "${targets[@]}"
+  # Test programs left unbuilt show as <program>_NOT_BUILT.
+  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$'
+}
+
+case "$mode" in
+asan)
+  build_and_test build-asan "-fsanitize=address,undefined -fno-omit-frame-pointer" "$@"
+  ;;
+tsan)
+  # GCC 12 crashes on the vectorised pixel kernels unless -fno-ipa-cp.
+  build_and_test build-tsan "-fsanitize=thread -fno-ipa-cp" "$@"
+  ;;
+fuzz)
+  seconds=${1:-60}
+  shift || true
+  bash scripts/install-deps.sh --fuzz
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON \
+    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF
+  # Each fuzz target with the folder of its seeds in fuzz/.
+  fuzzers=(archive_reader_fuzz:corpus bundle_reader_fuzz:bundle-corpus project_load_fuzz:project-corpus)
+  if [ $# -gt 0 ]; then
+    chosen=()
+    for fuzzer in "${fuzzers[@]}"; do
+      for name in "$@"; do
+        [ "${fuzzer%%:*}" = "$name" ] && chosen+=("$fuzzer")
+      done
+    done
+    fuzzers=("${chosen[@]}")
+  fi
+  targets=()
+  for fuzzer in "${fuzzers[@]}"; do
+    targets+=(--target "${fuzzer%%:*}")
+  done
+  nice cmake --build build-fuzz --parallel "$jobs" "${targets[@]}"
+  # New inputs go to build-fuzz/corpus/<target>; the seeds stay as they are.
+  for fuzzer in "${fuzzers[@]}"; do
+    name=${fuzzer%%:*}
+    mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts"
+    echo "== $name for ${seconds} s"
+    nice "build-fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "fuzz/${fuzzer#*:}"
+  done
+  ;;
+*)
+  echo "usage: $0 asan|tsan [TARGET...] | fuzz [SECONDS [TARGET...]]" >&2
+  exit 2
+  ;;
+esac
