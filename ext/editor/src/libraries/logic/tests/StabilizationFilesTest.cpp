@@ -210,6 +210,29 @@ TEST_F(StabilizationFilesTest, ASecondRequestForThePathRunsASecondJob) {
                     0.1);
 }
 
+// A requester may let its path and its parameters go once it has asked: the
+// job goes on with its own copies and writes its file, and nobody hears of it.
+TEST_F(StabilizationFilesTest, AJobWhoseRequesterWentWritesItsFileUnheard) {
+    auto source = std::make_unique<Types::String>(QString::fromStdString(StabilizationTests::shakyClip()));
+    auto own = std::make_unique<Stabilization::Object>();
+    own->sourcePositionOriginal = 200;
+    PubSub::publish(Stabilization::FileStabilizeRequest(source.get(), own.get(), -1, -1, 1000));
+    own.reset();
+    ASSERT_TRUE(pumpUntil([&] { return !listener.heard.empty(); })) << "the job runs";
+    source.reset();
+    const std::size_t heard = listener.heard.size();
+    ASSERT_TRUE(idle());
+    TestSupport::settle();
+
+    EXPECT_EQ(listener.heard.size(), heard);
+    const QStringList written = files();
+    ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(written[0].endsWith(QStringLiteral("-1.mp4")));
+    EXPECT_NEAR(StabilizationTests::probedDuration((folder + QLatin1Char('/') + written[0]).toStdString(), ""), 1.0,
+                0.1);
+    EXPECT_TRUE(Settings::stabilizerLeftovers().isEmpty());
+}
+
 // Odd sizes are made even ahead of the stabilizer and the encoder.
 TEST_F(StabilizationFilesTest, AnOddSizedSourceComesOutEven) {
     const Types::String source(QString::fromStdString(Korvel::Test::Fixture("odd_size.webm")));
