@@ -157,6 +157,8 @@ struct CancelCase {
     const char* name;
     // Progress after which the job is cancelled.
     double at;
+    // The end of the name of a file that the job has open then.
+    const char* open;
 };
 
 void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name << " at " << c.at; }
@@ -171,6 +173,13 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
     request(source, 0, 4000);
     ASSERT_TRUE(pumpUntil([&] { return listener.lastProgress > GetParam().at || !listener.ended.empty(); }));
     ASSERT_TRUE(listener.ended.empty()) << "the job ended before the cancel";
+    // What a crash now would leave: every file of the job is recorded for
+    // the clean-up at the next start.
+    const QStringList present = files();
+    const QStringList recorded = Settings::stabilizerLeftovers();
+    EXPECT_FALSE(present.filter(QLatin1String(GetParam().open)).isEmpty()) << present.join(' ').toStdString();
+    for (const QString& name : present)
+        EXPECT_TRUE(recorded.contains(folder + QLatin1Char('/') + name)) << name.toStdString() << " is not recorded";
     PubSub::publish(Stabilization::FileStabilizeCancelRequest(&source));
     ASSERT_TRUE(idle());
     TestSupport::settle();
@@ -183,7 +192,7 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, StabilizationCancelTest,
-                         ::testing::Values(CancelCase{"analysis", 0.1}, CancelCase{"transform", 0.5}),
+                         ::testing::Values(CancelCase{"analysis", 0.1, ".txt"}, CancelCase{"transform", 0.5, ".temp.part"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two jobs for one source run side by side into consecutively numbered
