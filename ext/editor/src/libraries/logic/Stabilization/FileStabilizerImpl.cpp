@@ -155,7 +155,7 @@ void FileStabilizerImpl::execute(Task::Object::Reporter* reporter) {
                 startStabilizing(streams);
         }
     } catch (const std::exception&) {
-        fail(std::current_exception(), "Stabilization failed");
+        fail(std::current_exception(), "Stabilization failed: ");
     }
     cleanup();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -166,7 +166,7 @@ void FileStabilizerImpl::fail(const std::exception_ptr& error, const char* what)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        LOG(ERROR) << what << ": " << boost::diagnostic_information(e);
+        LOG(ERROR) << what << boost::diagnostic_information(e);
     }
     const int code = Korvel::Proc::ProcessingError::MakeProcessingErrorFromException(error).GetErrorCode();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -402,7 +402,7 @@ void FileStabilizerImpl::OnProgress(int percent, long long, long long, int, int)
 }
 
 void FileStabilizerImpl::OnException(std::exception_ptr error) {
-    fail(error, "Error in conversion while converting stabilized video");
+    fail(error, "Erorr in conversion while converting stabilized video");
 }
 
 void FileStabilizerImpl::OnStop() {

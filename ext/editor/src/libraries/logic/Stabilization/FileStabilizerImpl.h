@@ -82,6 +82,7 @@ private:
     bool keepExistingOutput();
     void analyse(const Streams& streams);
     void startStabilizing(const Streams& streams);
+    // Logs `what` directly followed by the error's diagnostic information.
     void fail(const std::exception_ptr& error, const char* what);
 
     void setResult(int value);
