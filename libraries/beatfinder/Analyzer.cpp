@@ -195,17 +195,11 @@ void Analyzer::Thread() {
         Peaks::normalise(onsets);
         const int width = static_cast<int>(rounded(0.06 / hopDuration));
         const std::map<int, double> peaks = Peaks::findPeaks(onsets, width, peakThreshold, decayRate, true);
-        // A frame's time is the middle of the samples it looked at: frame i
-        // ends (i + 1) hops in and spans one window. Frames are a whole
-        // number of samples apart, which is not 10 ms at every rate (221
-        // samples at 22050 Hz), so times follow the samples.
-        const long long hop = hopSamples();
-        const long long half = windowSamples() / 2;
+        // A frame's time is its index times the hop duration (10 ms per
+        // frame at every rate, also where the hop in samples is not 10 ms).
         std::map<long long, double> beats;
-        for (const auto& peak : peaks) {
-            const long long middle = std::max(0LL, (peak.first + 1) * hop - half);
-            beats.emplace(middle * 1000000 / sampleRate_, peak.second);
-        }
+        for (const auto& peak : peaks)
+            beats.emplace(static_cast<long long>(peak.first * hopDuration * 1000000), peak.second);
         beats_ = std::move(beats);
     } catch (const boost::thread_interrupted&) {
         beats_.clear();

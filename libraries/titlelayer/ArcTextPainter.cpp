@@ -161,6 +161,14 @@ QRectF ArcTextPainter::getCharacterRect(const QTextCursor& cursor, const QTextDo
     return QRectF(x, line.lineNumber() * line.height() + blockRect.y(), right - x, line.height());
 }
 
+QPolygonF ArcTextPainter::rotateRect(double angle, QPointF centre, QPolygonF polygon, bool reverse) const {
+    return QTransform()
+        .translate(centre.x(), centre.y())
+        .rotateRadians(reverse ? -angle : angle)
+        .translate(-centre.x(), -centre.y())
+        .map(polygon);
+}
+
 void ArcTextPainter::prepare() {
     std::lock_guard<std::recursive_mutex> guard(impl_->lock);
     QTextDocument* document = impl_->document;

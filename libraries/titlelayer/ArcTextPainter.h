@@ -5,6 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
+#include <QtGui/QPolygonF>
 #include <QtGui/QTransform>
 
 #include <memory>
@@ -51,6 +52,9 @@ public:
     // document coordinates; writes the top-left of its block into `origin`.
     // An empty rectangle, and `origin` untouched, when the position has no line.
     QRectF getCharacterRect(const QTextCursor& cursor, const QTextDocument* document, QPointF& origin) const;
+    // `polygon` turned about `centre` by `angle` radians (by -angle when
+    // `reverse`), as QTransform::rotateRadians turns.
+    QPolygonF rotateRect(double angle, QPointF centre, QPolygonF polygon, bool reverse) const;
 
 signals:
     void geometryChanged();

@@ -19,16 +19,18 @@ public:
 
         // The settings comment:
         // "<!-- start-time:S; format:F; background-color:C; reverse:R; -->"
-        // with C the colour's 0xAARRGGBB value in decimal. The format is
-        // written percent-encoded (every byte of its UTF-8 but letters,
-        // digits, '.', '_', '~' and ':'), so that no format can end the
-        // comment, split its fields or be taken for an argument marker.
+        // with C the colour's 0xAARRGGBB value in decimal. A format that
+        // holds ";" or "-->" goes percent-encoded (every byte of its UTF-8
+        // but letters, digits, '.', '_', '~' and ':') under the key
+        // "encoded-format" instead, so that it can neither split the fields
+        // nor end the comment; every other format is written as it is.
         QString toString() const;
 
         // Reads the first settings comment found in `html` (up to the last
         // "-->" after it) into these settings; false, with the settings
         // unchanged, when there is none or it has fewer than four fields.
-        // A value that does not read as a number gives 0.
+        // A value that does not read as a number gives 0; the format is
+        // decoded only under the key "encoded-format".
         bool parse(const QString& html);
     };
 

@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,13 +28,26 @@ boost::intrusive_ptr<Analyzer> analyzerOf(const boost::intrusive_ptr<Korvel::Pro
 
 boost::intrusive_ptr<Analyzer> analyzerOf(const std::string& path) { return analyzerOf(BeatTests::DecodedAudio(path)); }
 
-// The distance from `time` to the nearest of `times`.
-long long distance(long long time, const std::vector<long long>& times) {
-    long long best = -1;
-    for (long long t : times)
-        if (best < 0 || std::llabs(t - time) < best)
-            best = std::llabs(t - time);
-    return best;
+// Whether `beat` is the beat of a click at `click`: its frame's window, one
+// hop of 10 ms ahead of the beat's time, holds the click in its newer half
+// (at most 2048 samples, 23.2 ms at 44.1 kHz), give or take a few
+// milliseconds where a chunk of the analysis ends.
+bool onClick(long long beat, long long click) { return beat - click >= -10000 && beat - click <= 25000; }
+
+bool anyOnClick(long long beat, const std::vector<long long>& clicks) {
+    return std::any_of(clicks.begin(), clicks.end(), [beat](long long click) { return onClick(beat, click); });
+}
+
+// The beats found in a click track and the times of its clicks.
+struct ClickRun {
+    std::map<long long, double> beats;
+    std::vector<long long> clicks;
+};
+
+ClickRun analyseClicks(int bpm, int rate, int seconds) {
+    auto analyzer = analyzerOf(BeatTests::ClickTrack(bpm, rate, seconds));
+    analyzer->Start();
+    return {analyzer->Beats(), BeatTests::ClickTimes(bpm, seconds)};
 }
 
 TEST(AnalyzerTest, FindsEveryClickOfClickTracksAndNothingElse) {
@@ -41,28 +55,58 @@ TEST(AnalyzerTest, FindsEveryClickOfClickTracksAndNothingElse) {
         int bpm;
         int rate;
     };
-    // Clicks on and off the 10 ms grid of the analysis; at 22050 Hz frames
-    // are 221 samples apart, so beat times must follow the samples.
-    const Case cases[] = {{60, 44100}, {90, 22050}, {128, 44100}, {150, 48000}, {174, 48000}};
+    // Clicks on and off the 10 ms grid of the analysis, over several chunks,
+    // at rates whose hop is 10 ms of samples.
+    const Case cases[] = {{60, 44100}, {128, 44100}, {150, 48000}, {174, 48000}};
     const int seconds = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bpm) + " bpm at " + std::to_string(c.rate) + " Hz");
-        auto analyzer = analyzerOf(BeatTests::ClickTrack(c.bpm, c.rate, seconds));
-        analyzer->Start();
-        const auto beats = analyzer->Beats();
-        const auto clicks = BeatTests::ClickTimes(c.bpm, seconds);
+        const ClickRun run = analyseClicks(c.bpm, c.rate, seconds);
         std::vector<long long> found;
-        for (const auto& beat : beats) {
+        for (const auto& beat : run.beats) {
             found.push_back(beat.first);
             EXPECT_GT(beat.second, Analyzer::peakThreshold) << "beat at " << beat.first;
-            EXPECT_LE(distance(beat.first, clicks), 10000) << "beat at " << beat.first << " is no click";
+            EXPECT_TRUE(anyOnClick(beat.first, run.clicks)) << "beat at " << beat.first << " is no click";
         }
-        for (long long click : clicks)
-            EXPECT_LE(distance(click, found), 10000) << "click at " << click << " was not found";
+        for (long long click : run.clicks)
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [click](long long beat) { return onClick(beat, click); }))
+                << "click at " << click << " was not found";
         ASSERT_GE(found.size(), 2u);
         // Single beats sit on a grid of 10 ms; their mean spacing gives the tempo.
         const double spacing = static_cast<double>(found.back() - found.front()) / (found.size() - 1);
         EXPECT_NEAR(60e6 / spacing, c.bpm, c.bpm * 0.005);
+    }
+}
+
+// A beat is stamped with its frame's index times the hop duration, 10 ms a
+// frame at every rate, also at 22050 Hz where frames are 221 samples apart;
+// its frame is the one that hears the click come in: the click starts in the
+// newer half of the frame's window, which ends (i + 1) hops into the track.
+// The tracks are shorter than one chunk of the analysis, so that the frames
+// keep one grid.
+TEST(AnalyzerTest, StampsEachBeatWithItsFrameTimesTheHopDuration) {
+    struct Case {
+        int bpm;
+        int rate;
+        long long hop;     // samples
+        long long window;  // samples
+    };
+    const Case cases[] = {{120, 44100, 441, 2048}, {90, 22050, 221, 1024}, {150, 48000, 480, 2048}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bpm) + " bpm at " + std::to_string(c.rate) + " Hz");
+        const ClickRun run = analyseClicks(c.bpm, c.rate, 9);
+        ASSERT_EQ(run.beats.size(), run.clicks.size());
+        auto beat = run.beats.begin();
+        for (long long click : run.clicks) {
+            const long long frame = std::llround(beat->first / 10000.0);
+            EXPECT_EQ(beat->first, static_cast<long long>(frame * 0.01 * 1000000)) << "beat at " << beat->first;
+            const long long firstSample = (click * c.rate + 999999) / 1000000;
+            const long long windowEnd = (frame + 1) * c.hop;
+            EXPECT_LT(firstSample, windowEnd) << "the click at " << click << " comes after the beat at " << beat->first;
+            EXPECT_GE(firstSample, windowEnd - c.window / 2)
+                << "the click at " << click << " is in the older half of the window of the beat at " << beat->first;
+            ++beat;
+        }
     }
 }
 

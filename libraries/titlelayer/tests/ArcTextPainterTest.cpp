@@ -197,6 +197,39 @@ TEST(ArcTextPainter, AcceptsOnlyRadiiOfMagnitudeOneOrMore) {
 
 // Two lines share a centre; the inner one's circle is smaller by the height
 // of the line between them.
+// A quarter turn about the square's centre moves each corner to the next
+// one, forward or backward; a full turn or none changes nothing.
+TEST(ArcTextPainter, RotatesAPolygonAboutACentre) {
+    QTextDocument document(QStringLiteral("x"));
+    const ArcTextPainter painter(&document, 1.0);
+    const QPolygonF square({QPointF(0, 0), QPointF(2, 0), QPointF(2, 2), QPointF(0, 2)});
+    struct Turn {
+        double angle;
+        bool reverse;
+        QPolygonF expected;
+    };
+    const Turn turns[] = {
+        {M_PI / 2, false, QPolygonF({QPointF(2, 0), QPointF(2, 2), QPointF(0, 2), QPointF(0, 0)})},
+        {M_PI / 2, true, QPolygonF({QPointF(0, 2), QPointF(0, 0), QPointF(2, 0), QPointF(2, 2)})},
+        {-M_PI / 2, true, QPolygonF({QPointF(2, 0), QPointF(2, 2), QPointF(0, 2), QPointF(0, 0)})},
+        {M_PI, false, QPolygonF({QPointF(2, 2), QPointF(0, 2), QPointF(0, 0), QPointF(2, 0)})},
+        {2 * M_PI, true, square},
+        {0, false, square},
+    };
+    for (const Turn& turn : turns) {
+        const QPolygonF turned = painter.rotateRect(turn.angle, QPointF(1, 1), square, turn.reverse);
+        ASSERT_EQ(turned.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(turned[i].x(), turn.expected[i].x(), 1e-12) << turn.angle << " corner " << i;
+            EXPECT_NEAR(turned[i].y(), turn.expected[i].y(), 1e-12) << turn.angle << " corner " << i;
+        }
+    }
+    // About another centre the polygon's own centre moves along.
+    const QPolygonF moved = painter.rotateRect(M_PI / 2, QPointF(0, 0), square, false);
+    EXPECT_NEAR(moved.boundingRect().center().x(), -1.0, 1e-12);
+    EXPECT_NEAR(moved.boundingRect().center().y(), 1.0, 1e-12);
+}
+
 TEST(ArcTextPainter, InnerLinesSitOnSmallerCirclesAroundTheSameCentre) {
     for (double r : {2.0, -2.0}) {
         auto doc = document(QStringLiteral("Upper line of text\nLower line of text"));

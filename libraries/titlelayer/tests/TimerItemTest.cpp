@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"CommentEnd", 1000, "mm --> ss", false, 0xff000000u},
                     RoundTrip{"NestedComment", 1000, "<!-- start-time:9; format:x; -->", false, 0xff000000u},
                     RoundTrip{"PercentEscapes", 1000, "%3B%25 hh", false, 0xff000000u},
+                    RoundTrip{"PercentHexDigits", 1000, "hh%41mm%2D%3a", false, 0xff000000u},
+                    RoundTrip{"PercentHexAndSemicolon", 1000, "hh%41;mm", false, 0xff000000u},
+                    RoundTrip{"EncodedKeyInFormat", 1000, "encoded-format:%41", false, 0xff000000u},
                     RoundTrip{"KeysInFormat", 1000, "reverse:1; background-color:0", false, 0xff000000u},
                     RoundTrip{"Blanks", 1000, " hh : mm ", false, 0xff000000u},
                     RoundTrip{"NonAscii", 1000, "чч:мм 時", false, 0xff000000u},
@@ -105,6 +108,22 @@ TEST(TimerSettingsParse, ReadsTheFieldsOfAHandWrittenComment) {
     EXPECT_EQ(settings.format, QStringLiteral("hh:mm"));
     EXPECT_EQ(settings.backgroundColor, QColor(255, 0, 0, 0));
     EXPECT_TRUE(settings.reverse);
+}
+
+// Comments in the plain form (a format without ";" or "-->" as it is) read
+// their format as it stands, "%" and all, and such formats are written so.
+TEST(TimerSettingsParse, ReadsAndWritesPlainFormatsAsTheyAre) {
+    const char* formats[] = {"hh:mm", "hh%41mm", "%2D%3B%25", "100% ss", "%1 %2", "a-b", " mm "};
+    for (const char* text : formats) {
+        const QString format = QString::fromUtf8(text);
+        const QString comment = QStringLiteral("<!-- start-time:250; format:") + format +
+                                QStringLiteral("; background-color:4278190080; reverse:0; -->");
+        TimerItem::Settings read;
+        ASSERT_TRUE(read.parse(QStringLiteral("<html><body>t</body></html>") + comment)) << text;
+        EXPECT_EQ(read.format, format) << text;
+        EXPECT_EQ(read.startTime, 250) << text;
+        EXPECT_EQ(read.toString(), comment) << text;
+    }
 }
 
 TEST(TimerSettingsParse, LeavesTheSettingsWithoutACompleteComment) {

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 // File stabilization. Every message is routed by the path of the source
-// file: the requester keeps that string alive and subscribed to it for the
-// whole job; the controller is subscribed to every Types::String.
+// file: the requester stays subscribed to that string for the whole job; a
+// string destroyed before its job ends gets no more messages. The controller
+// is subscribed to every Types::String.
 namespace Stabilization {
 
 class Object;
@@ -21,8 +22,7 @@ public:
           audioStreamIndex(audioStreamIndex), duration(duration) {}
 
     // The stabilizer parameters with the source's stream indexes, position
-    // and duration filled in. The job reads them while it runs, so the
-    // requester keeps them alive until the job ends.
+    // and duration filled in; the job keeps a copy.
     const Object* settings;
     // Among all streams of the source; -1: the first video stream.
     int videoStreamIndex;

@@ -9,7 +9,7 @@
 
 namespace Analysis {
 
-// The bookkeeping of an analysis controller: for each of its tasks the
+// The bookkeeping of a controller of background jobs: for each of its tasks the
 // client's routing object R, held by a weak reference, and the task's
 // executor E (owned by the task queue); and the routing objects whose
 // detection was asked for and has neither ended nor been cancelled. A

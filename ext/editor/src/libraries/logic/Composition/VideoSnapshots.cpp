@@ -152,7 +152,7 @@ Types::Image* Controller::VideoStreamProvider::createSnapshot(const Media::Video
     try {
         return outputSnapshot(output, time, level, excluded);
     } catch (const std::exception& e) {
-        LOG(ERROR) << "Error while getting snapshot: " << boost::diagnostic_information(e);
+        LOG(ERROR) << "Erorr while getting snapshot: " << boost::diagnostic_information(e);
         return nullptr;
     }
 }
@@ -164,7 +164,7 @@ Types::Image* Controller::VideoStreamProvider::createSnapshot(
     try {
         return rangeSnapshot(range, time, fitToProject, excludedEffects, extraEffects, transformationLevel);
     } catch (const std::exception& e) {
-        LOG(ERROR) << "Error while getting snapshot: " << boost::diagnostic_information(e);
+        LOG(ERROR) << "Erorr while getting snapshot: " << boost::diagnostic_information(e);
         return nullptr;
     }
 }

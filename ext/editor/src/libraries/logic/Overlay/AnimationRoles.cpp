@@ -37,6 +37,18 @@ QAbstractAnimation* fadeInHoldOut(QGraphicsObject* item, const SceneTiming& timi
     return sequence;
 }
 
+// The item shown for `pause` ms, then faded out over `length` ms; the fade
+// alone without a pause.
+QAbstractAnimation* holdThenFadeOut(QGraphicsObject* item, int pause, int length) {
+    PropertyAnimationControlled* out = fade(item, length, 1.0, 0.0);
+    if (pause <= 0)
+        return out;
+    auto* sequence = new SequentialAnimationControlled(item);
+    sequence->addPause(pause);
+    sequence->addAnimation(out);
+    return sequence;
+}
+
 // Across the whole scene along "x" or "y", from beyond its far edge to
 // beyond its near one.
 QAbstractAnimation* across(QGraphicsObject* item, const SceneTiming& timing, bool vertical) {
@@ -58,124 +70,109 @@ QAbstractAnimation* roll(QGraphicsObject* item, const SceneTiming& timing, bool 
 
 }  // namespace
 
-QAbstractAnimation* creepingLine(QGraphicsObject* item, const SceneTiming& timing) {
-    return across(item, timing, false);
+TitleHelper::RoleFunction CreepingLine::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return across(item, timing, false); };
 }
 
-QAbstractAnimation* scrollingCredits(QGraphicsObject* item, const SceneTiming& timing) {
-    return across(item, timing, true);
-}
-
-QAbstractAnimation* rollUp(QGraphicsObject* item, const SceneTiming& timing) { return roll(item, timing, true, false); }
-
-QAbstractAnimation* rollDown(QGraphicsObject* item, const SceneTiming& timing) { return roll(item, timing, true, true); }
-
-QAbstractAnimation* rollLeft(QGraphicsObject* item, const SceneTiming& timing) {
-    return roll(item, timing, false, false);
-}
-
-QAbstractAnimation* rollRight(QGraphicsObject* item, const SceneTiming& timing) {
-    return roll(item, timing, false, true);
-}
-
-QAbstractAnimation* zoomOut(QGraphicsObject* item, const SceneTiming& timing) {
-    return TitleHelper::makeZoomAnimation(item, timing, true);
-}
-
-QAbstractAnimation* zoomIn(QGraphicsObject* item, const SceneTiming& timing) {
-    return TitleHelper::makeZoomAnimation(item, timing, false);
-}
-
-QAbstractAnimation* typewriter(QGraphicsObject* item, const SceneTiming& timing) {
-    auto* text = qobject_cast<QGraphicsTextItem*>(item);
-    if (!text)
-        return nullptr;
-    const int range = rangeOf(timing);
-    const int length = std::min(range, TitleHelper::scaledLength(2000, timing));
-    const int count = text->document()->characterCount();
-    auto* updater = new VisibleCharUpdater(count, text, false);
-    auto* sequence = new SequentialAnimationControlled(item);
-    sequence->addAnimation(
-        TitleHelper::addPropertyAnimation(updater, "currentVisibleChar", length, 0, count, QEasingCurve::Linear));
-    sequence->addPause(range - length);
-    return sequence;
-}
-
-QAbstractAnimation* fadeIn(QGraphicsObject* item, const SceneTiming& timing) {
-    const int range = rangeOf(timing);
-    const int length = std::min(range, TitleHelper::scaledLength(2000, timing));
-    auto* sequence = new SequentialAnimationControlled(item);
-    sequence->addAnimation(fade(item, length, 0.0, 1.0));
-    sequence->addPause(range - length);
-    return sequence;
-}
-
-QAbstractAnimation* fadeOut(QGraphicsObject* item, const SceneTiming& timing) {
-    const int range = rangeOf(timing);
-    const int length = std::min(range, TitleHelper::scaledLength(2000, timing));
-    PropertyAnimationControlled* out = fade(item, length, 1.0, 0.0);
-    if (length >= range)
-        return out;
-    auto* sequence = new SequentialAnimationControlled(item);
-    sequence->addPause(range - length);
-    sequence->addAnimation(out);
-    return sequence;
-}
-
-QAbstractAnimation* fadeInOut(QGraphicsObject* item, const SceneTiming& timing) {
-    return fadeInHoldOut(item, timing, 2000);
-}
-
-QAbstractAnimation* calloutFadeOut(QGraphicsObject* item, const SceneTiming& timing) {
-    const int range = rangeOf(timing);
-    const int shown = TitleHelper::scaledLength(2000, timing);
-    const int length = std::max(0, std::min(shown, range - shown));
-    const int pause = range - length;
-    PropertyAnimationControlled* out = fade(item, length, 1.0, 0.0);
-    if (pause <= 0)
-        return out;
-    auto* sequence = new SequentialAnimationControlled(item);
-    sequence->addPause(pause);
-    sequence->addAnimation(out);
-    return sequence;
-}
-
-QAbstractAnimation* fadeInOutGradient(QGraphicsObject* item, const SceneTiming& timing) {
-    const int range = rangeOf(timing);
-    if (std::min(range / 2, TitleHelper::scaledLength(1000, timing)) <= 0)
-        return nullptr;
-    item->setGraphicsEffect(new GraphicsEffectGradientNoise);
-    return fadeInHoldOut(item, timing, 1000);
-}
-
-QAbstractAnimation* clipping(QGraphicsObject* item, const SceneTiming& timing) {
-    const QRectF r = item->boundingRect();
-    auto* clip = new GraphicsEffectClip(r);
-    item->setGraphicsEffect(clip);
-    const QRectF strip(r.x() + r.width() * 0.5, r.y(), 0, r.height());
-    return TitleHelper::addPropertyAnimation(clip, "clipRect", rangeOf(timing), strip, r, QEasingCurve::Linear);
-}
-
-void registerStandardRoles() {
-    const std::pair<const char*, TitleHelper::RoleFunction> roles[] = {
-        {"Creeping Line", creepingLine},
-        {"Fade Out", fadeOut},
-        {"Scrolling Credits", scrollingCredits},
-        {"Roll Up", rollUp},
-        {"Roll Down", rollDown},
-        {"Roll Left", rollLeft},
-        {"Roll Right", rollRight},
-        {"Zoom Out", zoomOut},
-        {"Zoom In", zoomIn},
-        {"Typewriter", typewriter},
-        {"Fade In", fadeIn},
-        {"Callout Fade Out", calloutFadeOut},
-        {"Fade In Out", fadeInOut},
-        {"Fade In Out Gradient", fadeInOutGradient},
-        {"Clipping", clipping},
+TitleHelper::RoleFunction FadeOut::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) {
+        const int range = rangeOf(timing);
+        const int length = std::min(range, TitleHelper::scaledLength(2000, timing));
+        return holdThenFadeOut(item, range - length, length);
     };
-    for (const auto& [name, function] : roles)
-        TitleHelper::standardRoleMap.insert(QString::fromLatin1(name), function);
+}
+
+TitleHelper::RoleFunction ScrollingCredits::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return across(item, timing, true); };
+}
+
+TitleHelper::RoleFunction RollUp::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return roll(item, timing, true, false); };
+}
+
+TitleHelper::RoleFunction RollDown::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return roll(item, timing, true, true); };
+}
+
+TitleHelper::RoleFunction RollLeft::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return roll(item, timing, false, false); };
+}
+
+TitleHelper::RoleFunction RollRight::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return roll(item, timing, false, true); };
+}
+
+TitleHelper::RoleFunction ZoomOut::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) {
+        return TitleHelper::makeZoomAnimation(item, timing, true);
+    };
+}
+
+TitleHelper::RoleFunction ZoomIn::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) {
+        return TitleHelper::makeZoomAnimation(item, timing, false);
+    };
+}
+
+TitleHelper::RoleFunction Typewriter::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) -> QAbstractAnimation* {
+        auto* text = qobject_cast<QGraphicsTextItem*>(item);
+        if (!text)
+            return nullptr;
+        const int range = rangeOf(timing);
+        const int length = std::min(range, TitleHelper::scaledLength(2000, timing));
+        const int count = text->document()->characterCount();
+        auto* updater = new VisibleCharUpdater(count, text, false);
+        auto* sequence = new SequentialAnimationControlled(item);
+        sequence->addAnimation(TitleHelper::addPropertyAnimation(updater, "currentVisibleChar", length, 0, count,
+                                                                 QEasingCurve::Linear));
+        sequence->addPause(range - length);
+        return sequence;
+    };
+}
+
+TitleHelper::RoleFunction FadeIn::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) -> QAbstractAnimation* {
+        const int range = rangeOf(timing);
+        const int length = std::min(range, TitleHelper::scaledLength(2000, timing));
+        auto* sequence = new SequentialAnimationControlled(item);
+        sequence->addAnimation(fade(item, length, 0.0, 1.0));
+        sequence->addPause(range - length);
+        return sequence;
+    };
+}
+
+TitleHelper::RoleFunction CalloutFadeOut::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) {
+        const int range = rangeOf(timing);
+        const int shown = TitleHelper::scaledLength(2000, timing);
+        const int length = std::max(0, std::min(shown, range - shown));
+        return holdThenFadeOut(item, range - length, length);
+    };
+}
+
+TitleHelper::RoleFunction FadeInOut::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) { return fadeInHoldOut(item, timing, 2000); };
+}
+
+TitleHelper::RoleFunction FadeInOutGradient::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) -> QAbstractAnimation* {
+        const int range = rangeOf(timing);
+        if (std::min(range / 2, TitleHelper::scaledLength(1000, timing)) <= 0)
+            return nullptr;
+        item->setGraphicsEffect(new GraphicsEffectGradientNoise);
+        return fadeInHoldOut(item, timing, 1000);
+    };
+}
+
+TitleHelper::RoleFunction Clipping::description() {
+    return [](QGraphicsObject* item, const SceneTiming& timing) -> QAbstractAnimation* {
+        const QRectF r = item->boundingRect();
+        auto* clip = new GraphicsEffectClip(r);
+        item->setGraphicsEffect(clip);
+        const QRectF strip(r.x() + r.width() * 0.5, r.y(), 0, r.height());
+        return TitleHelper::addPropertyAnimation(clip, "clipRect", rangeOf(timing), strip, r, QEasingCurve::Linear);
+    };
 }
 
 }  // namespace Role

@@ -31,7 +31,7 @@
 
 namespace TitleHelper {
 
-QMap<QString, RoleFunction> standardRoleMap;
+std::map<QString, RoleFunction> standardRoleMap;
 
 namespace {
 
@@ -204,10 +204,10 @@ QGraphicsObject* addTimedItem(const Overlay::Item& element, const SceneTiming& t
 
 TimelineAnimationWrapper* createStandardRole(QGraphicsObject* object, const Overlay::Item& element,
                                              const SceneTiming& timing) {
-    const auto role = standardRoleMap.constFind(QString::fromStdString(element.scriptRole));
-    if (role == standardRoleMap.constEnd())
+    const auto role = standardRoleMap.find(QString::fromStdString(element.scriptRole));
+    if (role == standardRoleMap.end())
         return nullptr;
-    QAbstractAnimation* animation = (*role)(object, timing);
+    QAbstractAnimation* animation = role->second(object, timing);
     return animation ? addTimingWrapper(object, animation, timing) : nullptr;
 }
 

@@ -4,12 +4,12 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QEasingCurve>
-#include <QtCore/QMap>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
 #include <functional>
+#include <map>
 
 class GraphicsEffectClip;
 class PropertyAnimationControlled;
@@ -41,8 +41,8 @@ enum Direction { Up = 0, Down = 1, Left = 2, Right = 3 };
 // Builds an element's role animation; null when there is nothing to animate.
 using RoleFunction = std::function<QAbstractAnimation*(QGraphicsObject*, const SceneTiming&)>;
 
-// The animation roles by name; filled once, before any scene is built.
-extern QMap<QString, RoleFunction> standardRoleMap;
+// The animation roles by name; filled once by TitleOverlayProvider.
+extern std::map<QString, RoleFunction> standardRoleMap;
 
 // `milliseconds` divided by the timing's speed, truncated (and held within
 // int). Throws std::invalid_argument for a speed of 0 or below, which no

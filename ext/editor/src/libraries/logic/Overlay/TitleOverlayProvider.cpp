@@ -24,7 +24,8 @@ TitleOverlayProvider* TitleOverlayProvider::instance() {
     return &provider;
 }
 
-TitleOverlayProvider::TitleOverlayProvider() : scriptMap_(&TitleHelper::scriptMap) {
+TitleOverlayProvider::TitleOverlayProvider()
+    : scriptMap_(&TitleHelper::scriptMap), standardRoleMap_(&TitleHelper::standardRoleMap) {
     using namespace Script;
     const std::vector<std::pair<QString, ScriptDescription>> rows{
         {"Empty", Empty::description()},
@@ -66,21 +67,44 @@ TitleOverlayProvider::TitleOverlayProvider() : scriptMap_(&TitleHelper::scriptMa
                            {"Background", "MainTitle"})},
     };
     TitleHelper::scriptMap = std::map<QString, ScriptDescription>(rows.begin(), rows.end());
-    Role::registerStandardRoles();
+
+    const std::vector<std::pair<QString, TitleHelper::RoleFunction>> roles{
+        {"Creeping Line", Role::CreepingLine::description()},
+        {"Fade Out", Role::FadeOut::description()},
+        {"Scrolling Credits", Role::ScrollingCredits::description()},
+        {"Roll Up", Role::RollUp::description()},
+        {"Roll Down", Role::RollDown::description()},
+        {"Roll Left", Role::RollLeft::description()},
+        {"Roll Right", Role::RollRight::description()},
+        {"Zoom Out", Role::ZoomOut::description()},
+        {"Zoom In", Role::ZoomIn::description()},
+        {"Typewriter", Role::Typewriter::description()},
+        {"Fade In", Role::FadeIn::description()},
+        {"Callout Fade Out", Role::CalloutFadeOut::description()},
+        {"Fade In Out", Role::FadeInOut::description()},
+        {"Fade In Out Gradient", Role::FadeInOutGradient::description()},
+        {"Clipping", Role::Clipping::description()},
+    };
+    TitleHelper::standardRoleMap = std::map<QString, TitleHelper::RoleFunction>(roles.begin(), roles.end());
 }
 
-QStringList TitleOverlayProvider::scripts() const {
+namespace {
+
+// The keys of a map, in its ascending order.
+template <class Map>
+QStringList keysOf(const Map& map) {
     QStringList names;
-    names.reserve(int(scriptMap_->size()));
-    for (const auto& row : *scriptMap_)
+    names.reserve(int(map.size()));
+    for (const auto& row : map)
         names.append(row.first);
     return names;
 }
 
-QStringList TitleOverlayProvider::standardRoles() const {
-    // The map keeps its names in ascending order.
-    return TitleHelper::standardRoleMap.keys();
-}
+}  // namespace
+
+QStringList TitleOverlayProvider::scripts() const { return keysOf(*scriptMap_); }
+
+QStringList TitleOverlayProvider::standardRoles() const { return keysOf(*standardRoleMap_); }
 
 QStringList TitleOverlayProvider::availableScriptRoles(const QString& script) const {
     const auto row = scriptMap_->find(script);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <logic/Overlay/TitleHelper.h>
+
 #include <interface/Envelope/Transformation.h>
 
 #include <QtCore/QStringList>
@@ -77,4 +79,5 @@ private:
     TitleOverlayProvider();
 
     const std::map<QString, ScriptDescription>* scriptMap_;
+    const std::map<QString, TitleHelper::RoleFunction>* standardRoleMap_;
 };

@@ -26,36 +26,31 @@ void Controller::notify(const FileStabilizeRequest& request) {
     auto* task = new Task::Object;
     task->type = Task::Object::Computing;
     task->executor = executor;
-    paths_.insert(task, path);
-    executors_.insert(task, executor);
+    jobs_.add(task, path, executor);
     doAdd(task, false);
 }
 
 void Controller::notify(const FileStabilizeCancelRequest& request) {
-    for (auto it = paths_.cbegin(); it != paths_.cend(); ++it)
-        if (it.value() == request.object) {
-            change(it.key())->state = Task::Object::Cancelled;
-            return;
-        }
+    if (const Task::Object* task = request.object ? jobs_.taskOf(request.object) : nullptr)
+        change(task)->state = Task::Object::Cancelled;
 }
 
 void Controller::progressChanged(const Task::Object* task) {
-    const Types::String* path = paths_.value(task);
-    if (path)
+    if (const Types::String* path = jobs_.routing(task))
         PubSub::publish(FileStabilizeNotification(path, task->progress, nullptr,
                                                   FileStabilizeNotification::Progressing, 0));
 }
 
 void Controller::taskCancelled(const Task::Object* task) {
-    if (const Types::String* path = paths_.value(task))
+    if (const Types::String* path = jobs_.routing(task))
         PubSub::publish(FileStabilizeNotification(path, task->progress, nullptr,
                                                   FileStabilizeNotification::Cancelled, 0));
     reaper_.schedule();
 }
 
 void Controller::taskFinished(const Task::Object* task) {
-    const FileStabilizer* executor = executors_.value(task);
-    const Types::String* path = paths_.value(task);
+    const FileStabilizer* executor = jobs_.executor(task);
+    const Types::String* path = jobs_.routing(task);
     if (executor && path) {
         const Types::String output = executor->filePathOutput();
         int status = FileStabilizeNotification::Existing;
@@ -71,15 +66,13 @@ void Controller::taskFinished(const Task::Object* task) {
 }
 
 void Controller::reapFinished() {
-    const auto tasks = paths_.keys();
-    for (const Task::Object* task : tasks)
+    for (const Task::Object* task : jobs_.tasks())
         if (task->state == Task::Object::Cancelled || task->state == Task::Object::Finished)
             cleanup(task);
 }
 
 void Controller::cleanup(const Task::Object* task) {
-    paths_.remove(task);
-    executors_.remove(task);
+    jobs_.erase(task);
     doRemove(task);
 }
 

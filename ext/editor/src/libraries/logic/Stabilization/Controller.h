@@ -1,5 +1,7 @@
 #pragma once
 
+#include <logic/Analysis/Jobs.h>
+
 #include <interface/PubSub/Publisher.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Stabilization/Messages.h>
@@ -7,7 +9,6 @@
 
 #include <util/Scheduler.h>
 
-#include <QtCore/QMap>
 #include <QtCore/QObject>
 
 namespace Stabilization {
@@ -19,8 +20,8 @@ class ICreatorFileStabilizer;
 // request, and answers on the request's source path with the progress, then
 // with one completion (written, kept, failed) or one cancellation. A cancel
 // request cancels the first job of that path. At construction it deletes
-// the files that the stabilizer of an earlier run left behind. The path
-// objects must live until their job's last notification. GUI thread only.
+// the files that the stabilizer of an earlier run left behind. A path object
+// that its requester has destroyed gets no more messages. GUI thread only.
 class Controller : public QObject,
                    public Task::View,
                    public PubSub::Subscriber<FileStabilizeRequest, FileStabilizeCancelRequest>,
@@ -43,9 +44,9 @@ private:
     void reapFinished();
 
     ICreatorFileStabilizer* creator_;
-    QMap<const Task::Object*, const Types::String*> paths_;
-    // Owned by the task queue, which deletes them when their task goes.
-    QMap<const Task::Object*, const FileStabilizer*> executors_;
+    // Each task's path and executor (owned by the task queue, which deletes
+    // it when its task goes).
+    Analysis::Jobs<Types::String, const FileStabilizer> jobs_;
     Korvel::Util::Scheduler<Controller> reaper_{this, &Controller::reapFinished, 0};
 };
 

@@ -50,6 +50,15 @@ using Korvel::Proc::ImplNames::DEFAULT;
 
 const Object defaults;
 
+std::optional<Object> copyOf(const Object* parameters) {
+    if (!parameters)
+        return std::nullopt;
+    Object copy = *parameters;
+    copy.pathOriginal = nullptr;
+    copy.pathStabilized = nullptr;
+    return copy;
+}
+
 Korvel::ioPath ioPathOf(const QString& path) { return Korvel::ioPath(path.toUtf8().toStdString()); }
 
 template <class I>
@@ -90,7 +99,7 @@ FileStabilizerImpl::FileStabilizerImpl(const Types::String& path, int videoStrea
                                        Korvel::Core::CoreManager& manager, const Object* parameters,
                                        long long duration)
     : sourcePath_(path), videoStreamIndex_(videoStreamIndex), audioStreamIndex_(audioStreamIndex),
-      manager_(manager), parameters_(parameters), duration_(duration) {}
+      manager_(manager), parameters_(copyOf(parameters)), duration_(duration) {}
 
 FileStabilizerImpl::~FileStabilizerImpl() = default;
 
@@ -146,7 +155,7 @@ void FileStabilizerImpl::execute(Task::Object::Reporter* reporter) {
                 startStabilizing(streams);
         }
     } catch (const std::exception&) {
-        fail(std::current_exception(), "Stabilization failed");
+        fail(std::current_exception(), "Stabilization failed: ");
     }
     cleanup();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -157,7 +166,7 @@ void FileStabilizerImpl::fail(const std::exception_ptr& error, const char* what)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        LOG(ERROR) << what << ": " << boost::diagnostic_information(e);
+        LOG(ERROR) << what << boost::diagnostic_information(e);
     }
     const int code = Korvel::Proc::ProcessingError::MakeProcessingErrorFromException(error).GetErrorCode();
     std::lock_guard<std::mutex> lock(mutex_);
@@ -247,7 +256,7 @@ void FileStabilizerImpl::determinePaths(const Korvel::ClientAPI::IMediaSource& s
     }
     description += QString::number(bitrate) + codec + QString::number(videoStreamIndex_) +
                    QString::number(audioStreamIndex_);
-    const QString stem = stabilizedStem(description, sourcePath_, parameters_, duration_);
+    const QString stem = stabilizedStem(description, sourcePath_, parameters_ ? &*parameters_ : nullptr, duration_);
     std::lock_guard<std::mutex> lock(mutex_);
     files_.name(stem);
 }
@@ -393,7 +402,7 @@ void FileStabilizerImpl::OnProgress(int percent, long long, long long, int, int)
 }
 
 void FileStabilizerImpl::OnException(std::exception_ptr error) {
-    fail(error, "Error in conversion while converting stabilized video");
+    fail(error, "Erorr in conversion while converting stabilized video");
 }
 
 void FileStabilizerImpl::OnStop() {

@@ -3,6 +3,7 @@
 #include <logic/Stabilization/FileStabilizer.h>
 #include <logic/Stabilization/JobFiles.h>
 
+#include <interface/Stabilization/Object.h>
 #include <interface/Types/String.h>
 
 #include <engine/IProcessingEvents.h>
@@ -13,6 +14,7 @@
 #include <boost/intrusive_ptr.hpp>
 
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Korvel::ClientAPI {
@@ -29,8 +31,6 @@ class IStreamVideo;
 
 namespace Stabilization {
 
-class Object;
-
 // Stabilizes `duration` milliseconds of a source video from the parameters'
 // source position on into an MP4 file (H.264, AAC) in the stabilized-files
 // folder, in two passes over the same chain of engine filters: the analysis
@@ -44,7 +44,7 @@ class Object;
 // threads. Construct and destroy on the GUI thread.
 class FileStabilizerImpl final : public FileStabilizer, public Korvel::Proc::IProcessingEvents {
 public:
-    // `parameters` (not owned) must outlive the job; null uses the defaults.
+    // Keeps a copy of `parameters`; null uses the defaults.
     FileStabilizerImpl(const Types::String& path, int videoStreamIndex, int audioStreamIndex,
                        Korvel::Core::CoreManager& manager, const Object* parameters, long long duration);
     ~FileStabilizerImpl() override;
@@ -82,6 +82,7 @@ private:
     bool keepExistingOutput();
     void analyse(const Streams& streams);
     void startStabilizing(const Streams& streams);
+    // Logs `what` directly followed by the error's diagnostic information.
     void fail(const std::exception_ptr& error, const char* what);
 
     void setResult(int value);
@@ -95,7 +96,8 @@ private:
     const int videoStreamIndex_;
     const int audioStreamIndex_;
     Korvel::Core::CoreManager& manager_;
-    const Object* const parameters_;
+    // Without the paths, which the job does not read.
+    const std::optional<Object> parameters_;
     const long long duration_;
 
     // Guards every member below.

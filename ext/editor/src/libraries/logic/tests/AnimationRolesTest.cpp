@@ -2,12 +2,14 @@
 
 #include <logic/Overlay/AnimationRoles.h>
 #include <logic/Overlay/TitleHelper.h>
+#include <logic/Overlay/TitleOverlayProvider.h>
 
 #include <titlelayer/PropertyAnimationControlled.h>
 #include <titlelayer/SequentialAnimationControlled.h>
 #include <titlelayer/VideoItem.h>
 
 #include <QtCore/QPauseAnimation>
+#include <QtCore/QPropertyAnimation>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsTextItem>
@@ -59,16 +61,16 @@ std::ostream& operator<<(std::ostream& out, const RoleCase& c) {
 
 class RoleDurations : public testing::TestWithParam<RoleCase> {
 protected:
-    RoleDurations() { Role::registerStandardRoles(); }
+    RoleDurations() { TitleOverlayProvider::instance(); }
 };
 
 TEST_P(RoleDurations, BuildsItsStepsForTheWindowAndSpeed) {
     const RoleCase& c = GetParam();
     TitleScene title;
     auto* item = TitleHelper::addTimedItem(textElement("Role text", 300, 300), title.timing(0, 100), &title.scene);
-    const auto role = TitleHelper::standardRoleMap.value(QString::fromLatin1(c.role));
-    ASSERT_TRUE(role) << c.role;
-    EXPECT_EQ(steps(role(item, title.timing(1000, 1000 + c.range, c.speed))), c.steps);
+    const auto role = TitleHelper::standardRoleMap.find(QString::fromLatin1(c.role));
+    ASSERT_NE(role, TitleHelper::standardRoleMap.end()) << c.role;
+    EXPECT_EQ(steps(role->second(item, title.timing(1000, 1000 + c.range, c.speed))), c.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,18 +100,58 @@ INSTANTIATE_TEST_SUITE_P(
                     RoleCase{"Scrolling Credits", 5000, 3.0, "y 5000"},
                     RoleCase{"Clipping", 5000, 1.0, "clipRect 5000"}));
 
-TEST(AnimationRoles, AreFifteenUnderTheirNames) {
-    Role::registerStandardRoles();
-    for (const char* name :
-         {"Creeping Line", "Fade Out", "Scrolling Credits", "Roll Up", "Roll Down", "Roll Left", "Roll Right",
-          "Zoom Out", "Zoom In", "Typewriter", "Fade In", "Callout Fade Out", "Fade In Out", "Fade In Out Gradient",
-          "Clipping"})
-        EXPECT_TRUE(TitleHelper::standardRoleMap.contains(QString::fromLatin1(name))) << name;
-    EXPECT_EQ(TitleHelper::standardRoleMap.size(), 15);
+// The values an animation moves through, step by step.
+std::string trace(const QAbstractAnimation* animation) {
+    if (auto* group = qobject_cast<const QAnimationGroup*>(animation)) {
+        std::string all;
+        for (int i = 0; i < group->animationCount(); ++i)
+            all += trace(group->animationAt(i)) + "; ";
+        return all;
+    }
+    auto* property = qobject_cast<const QPropertyAnimation*>(animation);
+    if (!property)
+        return steps(animation);
+    return steps(animation) + " from " + property->startValue().toString().toStdString() + " to " +
+           property->endValue().toString().toStdString();
+}
+
+// Each name of the table is bound to its role class, in the table's order of
+// names.
+TEST(AnimationRoles, AreTheFifteenRoleClassesUnderTheirNames) {
+    TitleOverlayProvider::instance();
+    const std::pair<const char*, TitleHelper::RoleFunction> roles[] = {
+        {"Callout Fade Out", Role::CalloutFadeOut::description()},
+        {"Clipping", Role::Clipping::description()},
+        {"Creeping Line", Role::CreepingLine::description()},
+        {"Fade In", Role::FadeIn::description()},
+        {"Fade In Out", Role::FadeInOut::description()},
+        {"Fade In Out Gradient", Role::FadeInOutGradient::description()},
+        {"Fade Out", Role::FadeOut::description()},
+        {"Roll Down", Role::RollDown::description()},
+        {"Roll Left", Role::RollLeft::description()},
+        {"Roll Right", Role::RollRight::description()},
+        {"Roll Up", Role::RollUp::description()},
+        {"Scrolling Credits", Role::ScrollingCredits::description()},
+        {"Typewriter", Role::Typewriter::description()},
+        {"Zoom In", Role::ZoomIn::description()},
+        {"Zoom Out", Role::ZoomOut::description()},
+    };
+    ASSERT_EQ(TitleHelper::standardRoleMap.size(), 15u);
+    auto row = TitleHelper::standardRoleMap.begin();
+    for (const auto& [name, description] : roles) {
+        ASSERT_EQ(row->first, QString::fromLatin1(name));
+        TitleScene title;
+        auto* stored = TitleHelper::addTimedItem(textElement("Role", 300, 200), title.timing(0, 100), &title.scene);
+        auto* own = TitleHelper::addTimedItem(textElement("Role", 300, 200), title.timing(0, 100), &title.scene);
+        const std::string expected = trace(description(own, title.timing(0, 6000)));
+        EXPECT_EQ(trace(row->second(stored, title.timing(0, 6000))), expected) << name;
+        EXPECT_NE(expected, "null") << name;
+        ++row;
+    }
 }
 
 struct Travel {
-    QAbstractAnimation* (*role)(QGraphicsObject*, const SceneTiming&);
+    TitleHelper::RoleFunction role;
     const char* name;
     // The item's scene bounds against the scene's at the start and the end.
     double (*startGap)(const QRectF& item, const QRectF& scene);
@@ -120,18 +162,18 @@ struct Travel {
 // and ends with it just outside the opposite one.
 TEST(AnimationRoles, MoveTheItemFromJustOutsideOneEdgeToJustOutsideTheOther) {
     const Travel travels[] = {
-        {Role::rollUp, "Roll Up", [](auto& i, auto& s) { return i.top() - s.bottom(); },
+        {Role::RollUp::description(), "Roll Up", [](auto& i, auto& s) { return i.top() - s.bottom(); },
          [](auto& i, auto& s) { return s.top() - i.bottom(); }},
-        {Role::rollDown, "Roll Down", [](auto& i, auto& s) { return s.top() - i.bottom(); },
+        {Role::RollDown::description(), "Roll Down", [](auto& i, auto& s) { return s.top() - i.bottom(); },
          [](auto& i, auto& s) { return i.top() - s.bottom(); }},
-        {Role::rollLeft, "Roll Left", [](auto& i, auto& s) { return i.left() - s.right(); },
+        {Role::RollLeft::description(), "Roll Left", [](auto& i, auto& s) { return i.left() - s.right(); },
          [](auto& i, auto& s) { return s.left() - i.right(); }},
-        {Role::rollRight, "Roll Right", [](auto& i, auto& s) { return s.left() - i.right(); },
+        {Role::RollRight::description(), "Roll Right", [](auto& i, auto& s) { return s.left() - i.right(); },
          [](auto& i, auto& s) { return i.left() - s.right(); }},
-        {Role::creepingLine, "Creeping Line", [](auto& i, auto& s) { return i.left() - s.right(); },
-         [](auto& i, auto& s) { return s.left() - i.right(); }},
-        {Role::scrollingCredits, "Scrolling Credits", [](auto& i, auto& s) { return i.top() - s.bottom(); },
-         [](auto& i, auto& s) { return s.top() - i.bottom(); }},
+        {Role::CreepingLine::description(), "Creeping Line",
+         [](auto& i, auto& s) { return i.left() - s.right(); }, [](auto& i, auto& s) { return s.left() - i.right(); }},
+        {Role::ScrollingCredits::description(), "Scrolling Credits",
+         [](auto& i, auto& s) { return i.top() - s.bottom(); }, [](auto& i, auto& s) { return s.top() - i.bottom(); }},
     };
     for (const Travel& travel : travels) {
         TitleScene title;
@@ -150,7 +192,8 @@ TEST(AnimationRoles, ZoomBetweenTheItemsSizeAndOneThatFillsTheScene) {
     TitleScene title;
     auto* item = TitleHelper::addTimedItem(textElement("Zoom", 400, 300), title.timing(0, 4000), &title.scene);
     const double height = item->sceneBoundingRect().height();
-    auto* zoom = qobject_cast<QSequentialAnimationGroup*>(Role::zoomOut(item, title.timing(0, 4000)));
+    auto* zoom =
+        qobject_cast<QSequentialAnimationGroup*>(Role::ZoomOut::description()(item, title.timing(0, 4000)));
     auto* scale = qobject_cast<QPropertyAnimation*>(zoom->animationAt(0));
     EXPECT_DOUBLE_EQ(scale->startValue().toDouble(), 720 / (0.6 * height));
     EXPECT_DOUBLE_EQ(scale->endValue().toDouble(), 1.0);
@@ -161,15 +204,15 @@ TEST(AnimationRoles, TypewriterRevealsNothingButTextItems) {
     TitleScene title;
     auto* video = new VideoItem(QSizeF(10, 10), nullptr);
     title.scene.addItem(video);
-    EXPECT_EQ(Role::typewriter(nullptr, title.timing(0, 1000)), nullptr);
-    EXPECT_EQ(Role::typewriter(video, title.timing(0, 1000)), nullptr);
+    EXPECT_EQ(Role::Typewriter::description()(nullptr, title.timing(0, 1000)), nullptr);
+    EXPECT_EQ(Role::Typewriter::description()(video, title.timing(0, 1000)), nullptr);
     EXPECT_TRUE(video->children().isEmpty());
 }
 
 // A typewriter on the scene clock shows the characters it has reached: ten
 // characters plus the closing separator counted over 2000 ms.
 TEST(AnimationRoles, TypewriterRevealsCharactersAsTheClockRuns) {
-    Role::registerStandardRoles();
+    TitleOverlayProvider::instance();
     TitleScene title;
     auto* item = qobject_cast<QGraphicsTextItem*>(
         TitleHelper::addTimedItem(textElement("Typewriter", 200, 200, "Typewriter"), title.timing(1000, 5000),
@@ -198,9 +241,11 @@ TEST(AnimationRoles, TypewriterRevealsCharactersAsTheClockRuns) {
 TEST(AnimationRoles, RefuseASpeedOfZeroOrBelowWhereTheyScaleByIt) {
     TitleScene title;
     auto* item = TitleHelper::addTimedItem(textElement("x", 400, 300), title.timing(0, 4000), &title.scene);
-    for (auto role : {Role::fadeIn, Role::fadeOut, Role::fadeInOut, Role::fadeInOutGradient, Role::calloutFadeOut,
-                      Role::rollUp, Role::rollDown, Role::rollLeft, Role::rollRight, Role::zoomIn, Role::zoomOut,
-                      Role::typewriter})
+    for (const auto& role :
+         {Role::FadeIn::description(), Role::FadeOut::description(), Role::FadeInOut::description(),
+          Role::FadeInOutGradient::description(), Role::CalloutFadeOut::description(), Role::RollUp::description(),
+          Role::RollDown::description(), Role::RollLeft::description(), Role::RollRight::description(),
+          Role::ZoomIn::description(), Role::ZoomOut::description(), Role::Typewriter::description()})
         for (double speed : {0.0, -2.0})
             EXPECT_THROW(role(item, title.timing(0, 4000, speed)), std::invalid_argument) << speed;
 }

@@ -89,4 +89,30 @@ TEST_F(OverlayInStream, FollowsSeeksBothWays) {
     }
 }
 
+// Titles built again while the stream is half read show on the clock of
+// the frames that follow: the new title from its own start on, not from the
+// time the scene was built.
+TEST_F(OverlayInStream, TitlesBuiltAtMidStreamFollowTheStreamsClock) {
+    for (int i = 0; i < 13; ++i)
+        ASSERT_TRUE(filter->Read());
+    overlay->Configure([](GraphicsSceneRenderer* renderer) {
+        QGraphicsItem* item = addRect(buildScene(renderer, 3000), kItem, QColor(250, 128, 0));
+        showBetween(renderer, item, 1500, 2500);
+    });
+    long long expected = 1'300'000;
+    while (const auto frame = filter->Read()) {
+        const long long time = frame->GetTime();
+        EXPECT_EQ(time, expected);
+        const bool shown = time >= 1'500'000 && time < 2'500'000;
+        if (shown) {
+            ASSERT_EQ(frame->GetPixelFormat(), Korvel::PF_ARGB32) << "at " << time;
+            EXPECT_EQ(pixelAt(*frame, 20, 10), (Bgra{0, 128, 250, 255})) << "at " << time;
+        } else {
+            EXPECT_EQ(frame->GetPixelFormat(), Korvel::PF_YUV420P) << "at " << time;
+        }
+        expected += 100'000;
+    }
+    EXPECT_EQ(expected, 3'000'000);
+}
+
 }  // namespace

@@ -22,6 +22,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -42,6 +44,8 @@ struct Jobs {
     std::atomic<bool> release{false};
     std::atomic<int> alive{0};
     std::atomic<int> ran{0};
+    // Jobs that ran to their end without being cancelled.
+    std::atomic<int> completed{0};
 };
 
 // Reports 0.25, then waits (still reporting, so that it hears a cancel)
@@ -59,6 +63,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         output_ = outcome_.output;
+        ++jobs_.completed;
     }
     int errorCode() const override { return outcome_.errorCode; }
     const Types::String& filePathOutput() const override { return output_; }
@@ -197,6 +202,46 @@ TEST_F(StabilizationControllerTest, CancelsForPathsWithoutAJobChangeNothing) {
     TestSupport::settle();
     EXPECT_EQ(listener.heard.size(), before);
     EXPECT_EQ(jobs.ran, 1);
+}
+
+// A requester may let its path go while the job runs; the job ends unheard.
+TEST_F(StabilizationControllerTest, APathGoneBeforeItsJobEndsHearsNothingMore) {
+    for (const bool cancelled : {false, true}) {
+        listener.heard.clear();
+        jobs.release = false;
+        auto gone = std::make_unique<Types::String>(QStringLiteral("/videos/gone.mov"));
+        request(*gone);
+        ASSERT_TRUE(pumpUntil([&] { return !listener.heard.empty(); })) << "the job runs";
+        if (cancelled)
+            PubSub::publish(Stabilization::FileStabilizeCancelRequest(gone.get()));
+        const std::size_t heard = listener.heard.size();
+        gone.reset();
+        jobs.release = true;
+        ASSERT_TRUE(idle());
+        TestSupport::settle();
+        EXPECT_EQ(listener.heard.size(), heard) << (cancelled ? "cancelled" : "running");
+    }
+}
+
+// A new path at the address of one that is gone is another path: it hears
+// nothing of the old job and its cancel does not reach it.
+TEST_F(StabilizationControllerTest, APathAtTheAddressOfAGoneOneIsNotItsJobs) {
+    alignas(Types::String) unsigned char storage[sizeof(Types::String)];
+    auto* gone = new (storage) Types::String(QStringLiteral("/videos/gone.mov"));
+    request(*gone);
+    ASSERT_TRUE(pumpUntil([&] { return jobs.ran == 1; }));
+    gone->~String();
+    auto* successor = new (storage) Types::String(QStringLiteral("/videos/next.mov"));
+    ASSERT_EQ(static_cast<void*>(successor), static_cast<void*>(gone));
+    listener.heard.clear();
+
+    PubSub::publish(Stabilization::FileStabilizeCancelRequest(successor));
+    jobs.release = true;
+    ASSERT_TRUE(idle());
+    TestSupport::settle();
+    EXPECT_TRUE(listener.heard.empty());
+    EXPECT_EQ(jobs.completed, 1) << "the old job was not cancelled";
+    successor->~String();
 }
 
 // Only what the stabilizer recorded goes; other programs' files, "*.temp"

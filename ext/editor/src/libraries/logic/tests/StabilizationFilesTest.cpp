@@ -157,6 +157,8 @@ struct CancelCase {
     const char* name;
     // Progress after which the job is cancelled.
     double at;
+    // The end of the name of a file that the job has open then.
+    const char* open;
 };
 
 void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name << " at " << c.at; }
@@ -171,6 +173,13 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
     request(source, 0, 4000);
     ASSERT_TRUE(pumpUntil([&] { return listener.lastProgress > GetParam().at || !listener.ended.empty(); }));
     ASSERT_TRUE(listener.ended.empty()) << "the job ended before the cancel";
+    // What a crash now would leave: every file of the job is recorded for
+    // the clean-up at the next start.
+    const QStringList present = files();
+    const QStringList recorded = Settings::stabilizerLeftovers();
+    EXPECT_FALSE(present.filter(QLatin1String(GetParam().open)).isEmpty()) << present.join(' ').toStdString();
+    for (const QString& name : present)
+        EXPECT_TRUE(recorded.contains(folder + QLatin1Char('/') + name)) << name.toStdString() << " is not recorded";
     PubSub::publish(Stabilization::FileStabilizeCancelRequest(&source));
     ASSERT_TRUE(idle());
     TestSupport::settle();
@@ -183,7 +192,7 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, StabilizationCancelTest,
-                         ::testing::Values(CancelCase{"analysis", 0.1}, CancelCase{"transform", 0.5}),
+                         ::testing::Values(CancelCase{"analysis", 0.1, ".txt"}, CancelCase{"transform", 0.5, ".temp.part"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two jobs for one source run side by side into consecutively numbered
@@ -208,6 +217,29 @@ TEST_F(StabilizationFilesTest, ASecondRequestForThePathRunsASecondJob) {
     for (const QString& name : outputs)
         EXPECT_NEAR(StabilizationTests::probedDuration((folder + QLatin1Char('/') + name).toStdString(), ""), 1.0,
                     0.1);
+}
+
+// A requester may let its path and its parameters go once it has asked: the
+// job goes on with its own copies and writes its file, and nobody hears of it.
+TEST_F(StabilizationFilesTest, AJobWhoseRequesterWentWritesItsFileUnheard) {
+    auto source = std::make_unique<Types::String>(QString::fromStdString(StabilizationTests::shakyClip()));
+    auto own = std::make_unique<Stabilization::Object>();
+    own->sourcePositionOriginal = 200;
+    PubSub::publish(Stabilization::FileStabilizeRequest(source.get(), own.get(), -1, -1, 1000));
+    own.reset();
+    ASSERT_TRUE(pumpUntil([&] { return !listener.heard.empty(); })) << "the job runs";
+    source.reset();
+    const std::size_t heard = listener.heard.size();
+    ASSERT_TRUE(idle());
+    TestSupport::settle();
+
+    EXPECT_EQ(listener.heard.size(), heard);
+    const QStringList written = files();
+    ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(written[0].endsWith(QStringLiteral("-1.mp4")));
+    EXPECT_NEAR(StabilizationTests::probedDuration((folder + QLatin1Char('/') + written[0]).toStdString(), ""), 1.0,
+                0.1);
+    EXPECT_TRUE(Settings::stabilizerLeftovers().isEmpty());
 }
 
 // Odd sizes are made even ahead of the stabilizer and the encoder.

@@ -1,7 +1,7 @@
 #include "TitleSceneSupport.h"
 
-#include <logic/Overlay/AnimationRoles.h>
 #include <logic/Overlay/TitleHelper.h>
+#include <logic/Overlay/TitleOverlayProvider.h>
 
 #include <scenebase/GraphicsEffectClip.h>
 #include <titlelayer/PropertyAnimationControlled.h>
@@ -27,7 +27,7 @@ using TitleTest::textElement;
 
 struct TitleHelperTest : testing::Test {
     TitleScene title;
-    TitleHelperTest() { Role::registerStandardRoles(); }
+    TitleHelperTest() { TitleOverlayProvider::instance(); }
 };
 
 // Text is drawn only inside its window, where its item lies.

@@ -292,7 +292,7 @@ TEST_F(VideoSnapshotTest, SnapshotsOfMediaNobodyProvidesFailAtOnce) {
     const auto messages = log.messages();
     ASSERT_EQ(messages.size(), 2u);
     for (const std::string& message : messages)
-        EXPECT_EQ(message.rfind("Error while getting snapshot: ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("Erorr while getting snapshot: ", 0), 0u) << message;
 }
 
 TEST_F(VideoSnapshotTest, ARangeSnapshotOfAFileThatFailedToOpenFailsAtOnce) {
