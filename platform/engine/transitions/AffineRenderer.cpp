@@ -2,7 +2,9 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/Sampling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -25,6 +27,14 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
     const double cy = (height - 1) / 2.0;
     const double cosine = visible ? std::cos(placement.angle) / placement.scale : 0;
     const double sine = visible ? std::sin(placement.angle) / placement.scale : 0;
+    const Pixels::Sampler sampler(front);
+    // How far a point lies inside the front picture's edge, whose pixels
+    // reach half a pixel past their centres, in canvas pixels: a pixel
+    // whose centre lies on the edge is half covered, so that edges are
+    // smooth.
+    const long long edgeX = sampler.LastX() + 0x8000;
+    const long long edgeY = sampler.LastY() + 0x8000;
+    const long long scaleFixed = visible ? Pixels::Round(placement.scale * 65536) : 0;
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         const std::uint8_t* under = back.Row(y);
@@ -40,17 +50,19 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         const long long du = Pixels::Round(cosine * 65536);
         const long long dv = -Pixels::Round(sine * 65536);
         for (int x = 0; x < width; ++x, out += 4, under += 4, u += du, v += dv) {
-            const long long iu = (u + 0x8000) >> 16;
-            const long long iv = (v + 0x8000) >> 16;
-            if (iu < 0 || iv < 0 || iu >= width || iv >= height) {
+            const long long inside = std::min({u + 0x8000, edgeX - u, v + 0x8000, edgeY - v});
+            const int cover = static_cast<int>(std::clamp<long long>(((inside * scaleFixed) >> 24) + 128, 0, 256));
+            const int weight = (opacity * cover + 128) >> 8;
+            if (weight == 0) {
                 Pixels::Copy(out, under);
                 continue;
             }
-            const std::uint8_t* over = front.At(static_cast<int>(iu), static_cast<int>(iv));
-            if (opacity == 256)
-                Pixels::Copy(out, over);
+            const std::uint32_t over =
+                sampler.Pixel(static_cast<int>(std::clamp(u, 0LL, edgeX)), static_cast<int>(std::clamp(v, 0LL, edgeY)));
+            if (weight == 256)
+                std::memcpy(out, &over, 4);
             else
-                Pixels::Mix(out, under, over, opacity);
+                Pixels::Mix(out, under, reinterpret_cast<const std::uint8_t*>(&over), weight);
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/Sampling.h"
 
 #include <xmmintrin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Korvel::FF {
 
@@ -31,8 +33,9 @@ TwistRenderer::TwistRenderer(double dx, double dy) {
 void TwistRenderer::Render(const TransitionPictures& pictures, double progress) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
-    // Per step along the direction: 1 / |cos| of the strip's turn, whether
-    // it shows B, and its shade.
+    // Per step along the direction: |cos| of the strip's turn and its
+    // inverse, whether it shows B, and its shade.
+    narrowing_.resize(kSteps + 1);
     inverse_.resize(kSteps + 1);
     fromB_.resize(kSteps + 1);
     shade_.resize(kSteps + 1);
@@ -40,7 +43,8 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
         const double t = static_cast<double>(i) / kSteps;
         const double turn = std::clamp(progress * (1 + kSpread) - t * kSpread, 0.0, 1.0) * kPi;
         const double c = std::abs(std::cos(turn));
-        inverse_[i] = c > 1e-6 ? 1 / c : 1e6;
+        narrowing_[i] = std::max(c, 1e-6);
+        inverse_[i] = 1 / narrowing_[i];
         fromB_[i] = turn > kPi / 2;
         // A strip seen edge-on is darker.
         shade_[i] = Pixels::Weight(0.5 + 0.5 * c);
@@ -60,6 +64,9 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const double stepPerX = dx_ * kSteps / span;
     const double stepPerY = dy_ * kSteps / span;
     const double firstStep = -low * kSteps / span + 0.5;
+    const Pixels::Sampler samplerA(pictures.a);
+    const Pixels::Sampler samplerB(pictures.b);
+    const __m128i black = _mm_set_epi32(255, 0, 0, 0);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         double steps = firstStep + y * stepPerY;
@@ -80,15 +87,25 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
             }
             const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);
-            const int sx = static_cast<int>(Pixels::Round(x + shift * px));
-            const int sy = static_cast<int>(Pixels::Round(y + shift * py));
-            if (static_cast<unsigned>(sx) >= static_cast<unsigned>(width) ||
-                static_cast<unsigned>(sy) >= static_cast<unsigned>(height)) {
+            const double sx = x + shift * px;
+            const double sy = y + shift * py;
+            // The strip's ends are smooth: a pixel whose centre lies on the
+            // edge of the picture (half a pixel past its last centres) is
+            // half covered, in canvas pixels, where the strip is narrowed.
+            const double inside = std::min({sx + 0.5, width - 0.5 - sx, sy + 0.5, height - 0.5 - sy});
+            const int cover = Pixels::Weight(inside * narrowing_[step] + 0.5);
+            if (cover == 0) {
                 Pixels::Black(out);
                 continue;
             }
-            const Picture& from = fromB_[step] ? pictures.b : pictures.a;
-            Pixels::Shade(out, from.At(sx, sy), shade_[step]);
+            const Pixels::Sampler& from = fromB_[step] ? samplerB : samplerA;
+            __m128i lanes = Pixels::ShadeLanes(
+                from.Lanes(static_cast<int>(Pixels::Round(std::clamp(sx, 0.0, w1) * 65536)),
+                           static_cast<int>(Pixels::Round(std::clamp(sy, 0.0, h1) * 65536))),
+                shade_[step]);
+            if (cover != 256)
+                lanes = Pixels::MixLanes(black, lanes, cover);
+            Pixels::Put(out, lanes);
         }
     }
 }

@@ -1,0 +1,99 @@
+#include "engine/transitions/RadialBlurRenderer.h"
+
+#include "engine/transitions/Pictures.h"
+#include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
+#include "engine/transitions/Sampling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Korvel::FF {
+
+namespace {
+
+// Samples per pass; the sum of eight is divided by a shift.
+constexpr int kTaps = 8;
+constexpr int kShift = 3;
+// A streak shorter than this many pixels is left sharp, one this many
+// times longer is all blur.
+constexpr double kSharp = 1.0;
+constexpr double kBlurred = 4.0;
+
+}  // namespace
+
+RadialBlurRenderer::RadialBlurRenderer(std::unique_ptr<TransitionRenderer> sharp,
+                                       std::function<double(double progress)> streak)
+    : sharp_(std::move(sharp)), streak_(std::move(streak)) {}
+
+void RadialBlurRenderer::smear(const Canvas& from, const Canvas& to, double length) {
+    const Pixels::Sampler sampler(Picture{from.data, from.stride, from.width, from.height});
+    const double cx = (from.width - 1) / 2.0;
+    const double cy = (from.height - 1) / 2.0;
+    sums_.resize(static_cast<std::size_t>(from.width) * 4);
+    auto sumAt = [this](int x) { return reinterpret_cast<__m128i*>(&sums_[static_cast<std::size_t>(x) * 4]); };
+    for (int y = 0; y < from.height; ++y) {
+        std::fill(sums_.begin(), sums_.end(), kTaps / 2);
+        for (int i = 0; i < kTaps; ++i) {
+            // The samples of tap i are the picture scaled about the middle:
+            // along the row they move in equal steps.
+            const double scale = 1 + length * (static_cast<double>(i) / (kTaps - 1) - 0.5);
+            const long long sy = Pixels::Round((cy + (y - cy) * scale) * 65536);
+            long long sx = Pixels::Round((cx - cx * scale) * 65536);
+            const long long step = Pixels::Round(scale * 65536);
+            const int row = static_cast<int>(std::clamp<long long>(sy, 0, sampler.LastY()));
+            for (int x = 0; x < from.width; ++x, sx += step) {
+                const __m128i sample =
+                    sampler.Lanes(static_cast<int>(std::clamp<long long>(sx, 0, sampler.LastX())), row);
+                _mm_storeu_si128(sumAt(x), _mm_add_epi32(_mm_loadu_si128(sumAt(x)), sample));
+            }
+        }
+        std::uint8_t* out = to.Row(y);
+        for (int x = 0; x < from.width; ++x, out += 4)
+            Pixels::Put(out, _mm_srli_epi32(_mm_loadu_si128(sumAt(x)), kShift));
+    }
+}
+
+void RadialBlurRenderer::Render(const TransitionPictures& pictures, double progress) {
+    sharp_->Render(pictures, progress);
+    const int width = pictures.out.width;
+    const int height = pictures.out.height;
+    const double streak = std::clamp(streak_(progress), 0.0, 1.0);
+    const double cx = (width - 1) / 2.0;
+    const double cy = (height - 1) / 2.0;
+    // Nothing to do where even the corners' streaks are short.
+    if (streak * std::hypot(cx, cy) <= kSharp)
+        return;
+    const Picture drawn{pictures.out.data, pictures.out.stride, width, height};
+    small_.Shrink(drawn, drawn, 0);
+    scratch_.resize(static_cast<std::size_t>(small_.Width()) * small_.Height() * 4);
+    const Canvas small = small_.AsCanvas();
+    const Canvas scratch{scratch_.data(), small.stride, small.width, small.height};
+    // Eight samples over an eighth of the streak, then eight over all of
+    // it, come close to a smooth streak of sixty-four.
+    smear(small, scratch, streak / kTaps);
+    smear(scratch, small, streak);
+    // The blurred picture's share grows with the square of the streak,
+    // from kSharp pixels to kBlurred.
+    const double low = kSharp * kSharp;
+    const double span = kBlurred * kBlurred - low;
+    const double squared = streak * streak;
+    weights_.resize(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        const double dy = y - cy;
+        bool any = false;
+        for (int x = 0; x < width; ++x) {
+            const double dx = x - cx;
+            const double share = ((dx * dx + dy * dy) * squared - low) / span;
+            weights_[x] = static_cast<int>(std::clamp(share, 0.0, 1.0) * 256 + 0.5);
+            any = any || weights_[x] > 0;
+        }
+        if (!any)
+            continue;
+        std::uint8_t* row = pictures.out.Row(y);
+        Pixels::MixPixels(row, row, small_.EnlargedRow(y, width, height), weights_.data(), width);
+    }
+}
+
+}  // namespace Korvel::FF
