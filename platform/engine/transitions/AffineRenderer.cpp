@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <algorithm>
@@ -50,6 +51,30 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         const long long du = Pixels::Round(cosine * 65536);
         const long long dv = -Pixels::Round(sine * 65536);
         for (int x = 0; x < width; ++x, out += 4, under += 4, u += du, v += dv) {
+            // Four pixels wholly inside the front picture at once (inside
+            // both ends of a straight run is inside all of it).
+            const long long u3 = u + 3 * du;
+            const long long v3 = v + 3 * dv;
+            if (x + 4 <= width &&
+                std::min({u, u3, v, v3}) >= 0x8000 && std::max(u, u3) <= edgeX - 0x10000 &&
+                std::max(v, v3) <= edgeY - 0x10000 && std::abs(du) < (1 << 24) && std::abs(dv) < (1 << 24) &&
+                scaleFixed >= 0x10000 / 2) {
+                const auto u32 = static_cast<int>(u);
+                const auto v32 = static_cast<int>(v);
+                const auto du32 = static_cast<int>(du);
+                const auto dv32 = static_cast<int>(dv);
+                const __m128i over = sampler.Four(_mm_set_epi32(u32 + 3 * du32, u32 + 2 * du32, u32 + du32, u32),
+                                                  _mm_set_epi32(v32 + 3 * dv32, v32 + 2 * dv32, v32 + dv32, v32));
+                const __m128i weight = _mm_set1_epi16(static_cast<short>(opacity));
+                Pixels::Sse::Store(out, opacity == 256 ? over
+                                                       : Pixels::Sse::Mix4(Pixels::Sse::Load(under), over, weight, weight));
+                x += 3;
+                out += 12;
+                under += 12;
+                u += 3 * du;
+                v += 3 * dv;
+                continue;
+            }
             const long long inside = std::min({u + 0x8000, edgeX - u, v + 0x8000, edgeY - v});
             const int cover = static_cast<int>(std::clamp<long long>(((inside * scaleFixed) >> 24) + 128, 0, 256));
             const int weight = (opacity * cover + 128) >> 8;

@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <xmmintrin.h>
@@ -72,6 +73,25 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
             lanes = Pixels::MixLanes(black, lanes, cover);
         Pixels::Put(out, lanes);
     };
+    // Four pixels at once where they all lie well inside lines of one
+    // picture: their samples side by side, then their shades.
+    const long long inner = end - 0x8000 - 0x10000;
+    auto drawFour = [&](std::uint8_t* out, const Prepared* const* lines, const long long* k) {
+        const Pixels::Sampler* sampler = lines[0]->sampler;
+        for (int i = 0; i < 4; ++i)
+            if (!lines[i]->sampler || lines[i]->sampler != sampler || k[i] < 0x8000 || k[i] > inner ||
+                lines[i]->extent < 0x8000)
+                return false;
+        const __m128i us = _mm_set_epi32(static_cast<int>(lines[3]->u), static_cast<int>(lines[2]->u),
+                                         static_cast<int>(lines[1]->u), static_cast<int>(lines[0]->u));
+        const __m128i ks = _mm_set_epi32(static_cast<int>(k[3]), static_cast<int>(k[2]), static_cast<int>(k[1]),
+                                         static_cast<int>(k[0]));
+        const __m128i four = columns ? sampler->Four(us, ks) : sampler->Four(ks, us);
+        const int shades[4] = {lines[0]->shade, lines[1]->shade, lines[2]->shade, lines[3]->shade};
+        const bool plain = shades[0] == 256 && shades[1] == 256 && shades[2] == 256 && shades[3] == 256;
+        Pixels::Sse::Store(out, plain ? four : Pixels::Sse::Shade4(four, shades));
+        return true;
+    };
     for (int y = 0; y < pictures.out.height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         if (columns) {
@@ -89,12 +109,33 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
                                  _MM_HINT_T0);
                 }
                 const int x1 = std::min(count, x0 + 16);
-                for (int x = x0; x < x1; ++x, out += 4)
+                int x = x0;
+                for (; x + 4 <= x1; x += 4, out += 16) {
+                    const Prepared* lines[4] = {&prepared_[x], &prepared_[x + 1], &prepared_[x + 2], &prepared_[x + 3]};
+                    long long k[4];
+                    for (int i = 0; i < 4; ++i)
+                        k[i] = lines[i]->first + y * lines[i]->stepFixed;
+                    if (!drawFour(out, lines, k))
+                        for (int i = 0; i < 4; ++i)
+                            draw(out + 4 * i, prepared_[x + i], y);
+                }
+                for (; x < x1; ++x, out += 4)
                     draw(out, prepared_[x], y);
             }
         } else {
-            for (int x = 0; x < across; ++x, out += 4)
-                draw(out, prepared_[y], x);
+            const Prepared& p = prepared_[y];
+            const Prepared* lines[4] = {&p, &p, &p, &p};
+            int x = 0;
+            for (; x + 4 <= across; x += 4, out += 16) {
+                long long k[4];
+                for (int i = 0; i < 4; ++i)
+                    k[i] = p.first + (x + i) * p.stepFixed;
+                if (!drawFour(out, lines, k))
+                    for (int i = 0; i < 4; ++i)
+                        draw(out + 4 * i, p, x + i);
+            }
+            for (; x < across; ++x, out += 4)
+                draw(out, p, x);
         }
     }
 }

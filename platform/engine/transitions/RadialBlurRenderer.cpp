@@ -31,27 +31,45 @@ void RadialBlurRenderer::smear(const Canvas& from, const Canvas& to, double leng
     const Pixels::Sampler sampler(Picture{from.data, from.stride, from.width, from.height});
     const double cx = (from.width - 1) / 2.0;
     const double cy = (from.height - 1) / 2.0;
-    sums_.resize(static_cast<std::size_t>(from.width) * 4);
-    auto sumAt = [this](int x) { return reinterpret_cast<__m128i*>(&sums_[static_cast<std::size_t>(x) * 4]); };
+    // Per row, the channel sums of the taps in 16 bits (8 * 255 fits),
+    // four pixels a group.
+    const int groups = (from.width + 3) / 4;
+    sums_.resize(static_cast<std::size_t>(groups) * 16);
+    auto sumAt = [this](int group, int half) {
+        return reinterpret_cast<__m128i*>(&sums_[static_cast<std::size_t>(group) * 16 + half * 8]);
+    };
+    const __m128i zero = _mm_setzero_si128();
     for (int y = 0; y < from.height; ++y) {
-        std::fill(sums_.begin(), sums_.end(), kTaps / 2);
+        std::fill(sums_.begin(), sums_.end(), static_cast<std::int16_t>(kTaps / 2));
         for (int i = 0; i < kTaps; ++i) {
             // The samples of tap i are the picture scaled about the middle:
             // along the row they move in equal steps.
             const double scale = 1 + length * (static_cast<double>(i) / (kTaps - 1) - 0.5);
-            const long long sy = Pixels::Round((cy + (y - cy) * scale) * 65536);
-            long long sx = Pixels::Round((cx - cx * scale) * 65536);
-            const long long step = Pixels::Round(scale * 65536);
-            const int row = static_cast<int>(std::clamp<long long>(sy, 0, sampler.LastY()));
-            for (int x = 0; x < from.width; ++x, sx += step) {
-                const __m128i sample =
-                    sampler.Lanes(static_cast<int>(std::clamp<long long>(sx, 0, sampler.LastX())), row);
-                _mm_storeu_si128(sumAt(x), _mm_add_epi32(_mm_loadu_si128(sumAt(x)), sample));
+            const auto sy = static_cast<int>(Pixels::Round((cy + (y - cy) * scale) * 65536));
+            const auto sx = static_cast<int>(Pixels::Round((cx - cx * scale) * 65536));
+            const auto step = static_cast<int>(Pixels::Round(scale * 65536));
+            __m128i xs = _mm_set_epi32(sx + 3 * step, sx + 2 * step, sx + step, sx);
+            const __m128i ys = _mm_set1_epi32(sy);
+            const __m128i stride = _mm_set1_epi32(4 * step);
+            for (int g = 0; g < groups; ++g, xs = _mm_add_epi32(xs, stride)) {
+                const __m128i four = sampler.Four(xs, ys);
+                _mm_storeu_si128(sumAt(g, 0), _mm_add_epi16(_mm_loadu_si128(sumAt(g, 0)), _mm_unpacklo_epi8(four, zero)));
+                _mm_storeu_si128(sumAt(g, 1), _mm_add_epi16(_mm_loadu_si128(sumAt(g, 1)), _mm_unpackhi_epi8(four, zero)));
             }
         }
         std::uint8_t* out = to.Row(y);
-        for (int x = 0; x < from.width; ++x, out += 4)
-            Pixels::Put(out, _mm_srli_epi32(_mm_loadu_si128(sumAt(x)), kShift));
+        for (int g = 0; g < groups; ++g) {
+            const __m128i four = _mm_packus_epi16(_mm_srli_epi16(_mm_loadu_si128(sumAt(g, 0)), kShift),
+                                                  _mm_srli_epi16(_mm_loadu_si128(sumAt(g, 1)), kShift));
+            const int count = std::min(4, from.width - g * 4);
+            if (count == 4)
+                Pixels::Sse::Store(out + g * 16, four);
+            else {
+                alignas(16) std::uint8_t last[16];
+                _mm_store_si128(reinterpret_cast<__m128i*>(last), four);
+                std::copy_n(last, count * 4, out + g * 16);
+            }
+        }
     }
 }
 

@@ -32,7 +32,7 @@ private:
     std::function<double(double)> streak_;
     SmallPicture small_;
     std::vector<std::uint8_t> scratch_;
-    std::vector<std::int32_t> sums_;  // four channel sums a pixel of a row
+    std::vector<std::int16_t> sums_;  // the channel sums of a row
     std::vector<int> weights_;
 };
 

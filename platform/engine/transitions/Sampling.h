@@ -76,6 +76,11 @@ inline __m128i ShadeLanes(__m128i lanes, int shade) {
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_set1_epi32(128)), 8);
 }
 
+// Four pixels' lanes, rounded from 0 to 255, as their 16 bytes.
+inline __m128i Pack(__m128i first, __m128i second, __m128i third, __m128i fourth) {
+    return _mm_packus_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, fourth));
+}
+
 // Samples of one picture at points in 16.16 fixed point. A point past the
 // picture takes the colour of the nearest edge.
 class Sampler {
@@ -90,7 +95,13 @@ public:
           pairX_(std::max(0, picture.width - 2)),
           pairY_(std::max(0, picture.height - 2)),
           across_(picture.width > 1 ? 4 : 0),
-          down_(picture.height > 1 ? picture.stride : 0) {}
+          down_(picture.height > 1 ? picture.stride : 0),
+          lastXs_(_mm_set1_epi32(lastX_)),
+          lastYs_(_mm_set1_epi32(lastY_)),
+          pairXs_(_mm_set1_epi32(pairX_)),
+          pairYs_(_mm_set1_epi32(pairY_)),
+          strides_(_mm_set1_epi32(static_cast<int>(picture.stride & 0x7FFF))),
+          fast_(across_ && down_ && picture.stride > 0 && picture.stride <= 0x7FFF) {}
 
     // The address and the weights of the sample at (x, y).
     const std::uint8_t* Locate(int x, int y, int& fx, int& fy) const {
@@ -127,10 +138,88 @@ public:
     // The sample at (x, y) as a pixel's bytes.
     std::uint32_t Pixel(int x, int y) const { return Narrow(Lanes(x, y)); }
 
+    // Four samples at the points of the lanes of x and y (16.16) as four
+    // pixels' bytes, the first lowest: their weights and addresses worked
+    // out side by side.
+    __m128i Four(__m128i x, __m128i y) const {
+        if (!fast_) {
+            alignas(16) std::int32_t xs[4];
+            alignas(16) std::int32_t ys[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
+            _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
+            return Pack(Lanes(xs[0], ys[0]), Lanes(xs[1], ys[1]), Lanes(xs[2], ys[2]), Lanes(xs[3], ys[3]));
+        }
+        alignas(16) std::int32_t offsets[4];
+        Corners w[4];
+        locateFour(x, y, offsets, w);
+        return blendFour(offsets, w);
+    }
+
+    // Four samples each of this picture and of `other`, of the same size
+    // and stride, at the same points: where they lie and their weights
+    // are worked out once.
+    void FourOfBoth(const Sampler& other, __m128i x, __m128i y, __m128i& mine, __m128i& others) const {
+        if (!fast_ || other.stride_ != stride_ || other.lastX_ != lastX_ || other.lastY_ != lastY_) {
+            mine = Four(x, y);
+            others = other.Four(x, y);
+            return;
+        }
+        alignas(16) std::int32_t offsets[4];
+        Corners w[4];
+        locateFour(x, y, offsets, w);
+        mine = blendFour(offsets, w);
+        others = other.blendFour(offsets, w);
+    }
+
     int LastX() const { return lastX_; }
     int LastY() const { return lastY_; }
 
 private:
+    // The byte offsets and the weights of the samples at four points.
+    void locateFour(__m128i x, __m128i y, std::int32_t* offsets, Corners* w) const {
+        x = clamped(x, lastXs_);
+        y = clamped(y, lastYs_);
+        const __m128i column = smaller(_mm_srai_epi32(x, 16), pairXs_);
+        const __m128i row = smaller(_mm_srai_epi32(y, 16), pairYs_);
+        const __m128i half = _mm_set1_epi32(128);
+        const __m128i full = _mm_set1_epi32(256);
+        const __m128i fx = _mm_srai_epi32(_mm_add_epi32(_mm_sub_epi32(x, _mm_slli_epi32(column, 16)), half), 8);
+        const __m128i fy = _mm_srai_epi32(_mm_add_epi32(_mm_sub_epi32(y, _mm_slli_epi32(row, 16)), half), 8);
+        // Products of 16-bit halves: (a, 128) . (b, 1) = a * b + 128.
+        const __m128i gx = _mm_or_si128(_mm_sub_epi32(full, fx), _mm_set1_epi32(128 << 16));
+        const __m128i hx = _mm_or_si128(fx, _mm_set1_epi32(128 << 16));
+        const __m128i gy = _mm_or_si128(_mm_sub_epi32(full, fy), _mm_set1_epi32(1 << 16));
+        const __m128i hy = _mm_or_si128(fy, _mm_set1_epi32(1 << 16));
+        const __m128i upperLeft = _mm_srai_epi32(_mm_madd_epi16(gx, gy), 8);
+        const __m128i upperRight = _mm_srai_epi32(_mm_madd_epi16(hx, gy), 8);
+        const __m128i lowerLeft = _mm_srai_epi32(_mm_madd_epi16(gx, hy), 8);
+        const __m128i lowerRight =
+            _mm_sub_epi32(_mm_sub_epi32(_mm_sub_epi32(full, upperLeft), upperRight), lowerLeft);
+        const __m128i left = _mm_or_si128(upperLeft, _mm_slli_epi32(lowerLeft, 16));
+        const __m128i right = _mm_or_si128(upperRight, _mm_slli_epi32(lowerRight, 16));
+        _mm_store_si128(reinterpret_cast<__m128i*>(offsets),
+                        _mm_add_epi32(_mm_madd_epi16(row, strides_), _mm_slli_epi32(column, 2)));
+        w[0] = {_mm_shuffle_epi32(left, 0x00), _mm_shuffle_epi32(right, 0x00)};
+        w[1] = {_mm_shuffle_epi32(left, 0x55), _mm_shuffle_epi32(right, 0x55)};
+        w[2] = {_mm_shuffle_epi32(left, 0xAA), _mm_shuffle_epi32(right, 0xAA)};
+        w[3] = {_mm_shuffle_epi32(left, 0xFF), _mm_shuffle_epi32(right, 0xFF)};
+    }
+
+    __m128i blendFour(const std::int32_t* offsets, const Corners* w) const {
+        return Pack(BlendCorners(base_ + offsets[0], down_, w[0]), BlendCorners(base_ + offsets[1], down_, w[1]),
+                    BlendCorners(base_ + offsets[2], down_, w[2]), BlendCorners(base_ + offsets[3], down_, w[3]));
+    }
+
+    // v within 0 to `last`, lane by lane.
+    static __m128i clamped(__m128i v, __m128i last) {
+        v = _mm_and_si128(v, _mm_cmpgt_epi32(v, _mm_setzero_si128()));
+        return smaller(v, last);
+    }
+    static __m128i smaller(__m128i v, __m128i limit) {
+        const __m128i above = _mm_cmpgt_epi32(v, limit);
+        return _mm_or_si128(_mm_andnot_si128(above, v), _mm_and_si128(above, limit));
+    }
+
     const std::uint8_t* base_;
     std::ptrdiff_t stride_;
     int lastX_;
@@ -139,6 +228,15 @@ private:
     int pairY_;
     int across_;
     std::ptrdiff_t down_;
+    // For Four: the limits in every lane, the stride in the low halves for
+    // the rows' offsets; `fast_` where rows and columns come in pairs and
+    // the stride fits 15 bits.
+    __m128i lastXs_;
+    __m128i lastYs_;
+    __m128i pairXs_;
+    __m128i pairYs_;
+    __m128i strides_;
+    bool fast_;
 };
 
 }  // namespace Korvel::FF::Pixels

@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <xmmintrin.h>
@@ -84,6 +85,38 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
                     static_cast<unsigned>(ly) < static_cast<unsigned>(height))
                     _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
                                  _MM_HINT_T0);
+            }
+            if (x % 4 == 0 && x + 4 <= width) {
+                // Four pixels of one picture, well inside it, at once.
+                int fixedX[4];
+                int fixedY[4];
+                int shades[4];
+                bool whole = true;
+                int first = -1;
+                for (int i = 0; i < 4 && whole; ++i) {
+                    const int step = std::clamp(static_cast<int>(steps + i * stepPerX), 0, kSteps);
+                    const double shift = (across + i * px) * (inverse_[step] - 1);
+                    const double sx = x + i + shift * px;
+                    const double sy = y + shift * py;
+                    const double inside = std::min({sx + 0.5, width - 0.5 - sx, sy + 0.5, height - 0.5 - sy});
+                    if (first < 0)
+                        first = fromB_[step];
+                    whole = inside * narrowing_[step] >= 0.5 && inside >= 0.5 && fromB_[step] == first;
+                    fixedX[i] = static_cast<int>(Pixels::Round(sx * 65536));
+                    fixedY[i] = static_cast<int>(Pixels::Round(sy * 65536));
+                    shades[i] = shade_[step];
+                }
+                if (whole) {
+                    const Pixels::Sampler& from = first ? samplerB : samplerA;
+                    const __m128i four = from.Four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fixedX)),
+                                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(fixedY)));
+                    Pixels::Sse::Store(out, Pixels::Sse::Shade4(four, shades));
+                    x += 3;
+                    out += 12;
+                    steps += 3 * stepPerX;
+                    across += 3 * px;
+                    continue;
+                }
             }
             const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);

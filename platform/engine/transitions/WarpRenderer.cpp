@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <xmmintrin.h>
@@ -90,32 +91,77 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
                 ahead(pictures.b, bx, by);
                 ahead(pictures.b, bx + dbx * n, by + dby * n);
             }
-            // Both pictures sampled at the same points share the weights
-            // of their corners.
-            const bool together = ax == bx && ay == by && dax == dbx && day == dby;
-            for (int k = 0; k < count; ++k, ax += dax, ay += day, bx += dbx, by += dby, wb += dwb, out += 4) {
-                const int weight = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
-                int fx;
-                int fy;
-                __m128i mixed;
-                if (weight == 0 || weight == 256) {
-                    const Pixels::Sampler& sampler = weight == 0 ? samplerA : samplerB;
-                    const long long sx = weight == 0 ? ax : bx;
-                    const long long sy = weight == 0 ? ay : by;
-                    const std::uint8_t* p = sampler.Locate(static_cast<int>(std::clamp(sx, 0LL, lastX)),
-                                                           static_cast<int>(std::clamp(sy, 0LL, lastY)), fx, fy);
-                    mixed = sampler.At(p, Pixels::CornerWeights(fx, fy));
-                } else {
-                    const std::uint8_t* pa = samplerA.Locate(static_cast<int>(std::clamp(ax, 0LL, lastX)),
-                                                             static_cast<int>(std::clamp(ay, 0LL, lastY)), fx, fy);
-                    const Pixels::Corners wa = Pixels::CornerWeights(fx, fy);
-                    const std::uint8_t* pb = samplerB.Locate(static_cast<int>(std::clamp(bx, 0LL, lastX)),
-                                                             static_cast<int>(std::clamp(by, 0LL, lastY)), fx, fy);
-                    const Pixels::Corners wb2 = together ? wa : Pixels::CornerWeights(fx, fy);
-                    mixed = Pixels::MixLanes(samplerA.At(pa, wa), samplerB.At(pb, wb2), weight);
+            // The cell's samples are read first, four at a time, then mixed.
+            std::uint32_t fromA[kCell];
+            std::uint32_t fromB[kCell];
+            const long long limit = 1LL << 30;
+            auto fits = [&](long long v, long long dv) {
+                return std::abs(v) < limit && std::abs(v + dv * n) < limit && std::abs(dv) < limit / 64;
+            };
+            // The points of four pixels at a time, from (sx, sy) in steps of
+            // (dx, dy), once fits() has said that they fit 32 bits.
+            struct Points {
+                __m128i xs;
+                __m128i ys;
+                __m128i stepX;
+                __m128i stepY;
+                void Next() {
+                    xs = _mm_add_epi32(xs, stepX);
+                    ys = _mm_add_epi32(ys, stepY);
                 }
-                Pixels::Put(out, mixed);
+            };
+            auto points = [](long long sx, long long sy, long long dx, long long dy) {
+                const auto x32 = static_cast<int>(sx);
+                const auto y32 = static_cast<int>(sy);
+                const auto dx32 = static_cast<int>(dx);
+                const auto dy32 = static_cast<int>(dy);
+                return Points{_mm_set_epi32(x32 + 3 * dx32, x32 + 2 * dx32, x32 + dx32, x32),
+                              _mm_set_epi32(y32 + 3 * dy32, y32 + 2 * dy32, y32 + dy32, y32),
+                              _mm_set1_epi32(4 * dx32), _mm_set1_epi32(4 * dy32)};
+            };
+            auto gather = [&](const Pixels::Sampler& sampler, long long sx, long long sy, long long dx, long long dy,
+                              std::uint32_t* into) {
+                if (fits(sx, dx) && fits(sy, dy)) {
+                    Points at = points(sx, sy, dx, dy);
+                    for (int k = 0; k < count; k += 4, at.Next())
+                        Pixels::Sse::Store(reinterpret_cast<std::uint8_t*>(into + k), sampler.Four(at.xs, at.ys));
+                    return;
+                }
+                for (int k = 0; k < count; ++k, sx += dx, sy += dy)
+                    into[k] = sampler.Pixel(static_cast<int>(std::clamp(sx, 0LL, lastX)),
+                                            static_cast<int>(std::clamp(sy, 0LL, lastY)));
+            };
+            const auto* a = reinterpret_cast<const std::uint8_t*>(fromA);
+            const auto* b = reinterpret_cast<const std::uint8_t*>(fromB);
+            if (needA && needB && ax == bx && ay == by && dax == dbx && day == dby && fits(ax, dax) && fits(ay, day)) {
+                // Both pictures at the same points.
+                Points at = points(ax, ay, dax, day);
+                for (int k = 0; k < count; k += 4, at.Next()) {
+                    __m128i fourA;
+                    __m128i fourB;
+                    samplerA.FourOfBoth(samplerB, at.xs, at.ys, fourA, fourB);
+                    Pixels::Sse::Store(reinterpret_cast<std::uint8_t*>(fromA + k), fourA);
+                    Pixels::Sse::Store(reinterpret_cast<std::uint8_t*>(fromB + k), fourB);
+                }
+            } else {
+                if (needA)
+                    gather(samplerA, ax, ay, dax, day, fromA);
+                if (needB)
+                    gather(samplerB, bx, by, dbx, dby, fromB);
             }
+            if (!needB)
+                std::memcpy(out, a, static_cast<std::size_t>(count) * 4);
+            else if (!needA)
+                std::memcpy(out, b, static_cast<std::size_t>(count) * 4);
+            else if (dwb == 0)
+                Pixels::MixRow(out, a, b, firstWeight, count);
+            else {
+                int weights[kCell];
+                for (int k = 0; k < count; ++k, wb += dwb)
+                    weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+                Pixels::MixPixels(out, a, b, weights, count);
+            }
+            out += count * 4;
         }
     }
 }
