@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <algorithm>
@@ -57,6 +58,17 @@ void BlocksRenderer::Render(const TransitionPictures& pictures, double progress)
                 std::uint8_t* out = pictures.out.At(x0, y);
                 for (int x = x0; x < x1; ++x, out += 4) {
                     const double u = sourceX + (x - cx) / scale;
+                    const double u3 = u + 3 / scale;
+                    if (x + 4 <= x1 && insideY * scale >= 0.5 && u >= left - 0.5 + 0.5 / scale && u3 <= right - 0.5 - 0.5 / scale) {
+                        // Four pixels wholly inside the piece at once.
+                        const auto first = static_cast<int>(Pixels::Round(u * 65536));
+                        const auto step = static_cast<int>(Pixels::Round(65536 / scale));
+                        Pixels::Sse::Store(out, sampler.Four(_mm_set_epi32(first + 3 * step, first + 2 * step, first + step, first),
+                                                             _mm_set1_epi32(fixedY)));
+                        x += 3;
+                        out += 12;
+                        continue;
+                    }
                     const double inside = std::min({u - (left - 0.5), right - 0.5 - u, insideY});
                     const int cover = Pixels::Weight(inside * scale + 0.5);
                     if (cover == 0)

@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
     // B in the shadow of the curl.
     auto shadowed = [&](int x, int y, double s) {
         const double shadow = std::clamp((contact - radius - s) / shadowWidth, 0.0, 1.0);
-        return Pixels::ShadeLanes(samplerB.Lanes(x * 65536, y * 65536), Pixels::Weight(0.55 + 0.45 * shadow));
+        return Pixels::ShadeLanes(Pixels::Widen(pictures.b.At(x, y)), Pixels::Weight(0.55 + 0.45 * shadow));
     };
     auto pixel = [&](int x, int y, double s) {
         int fx;
@@ -64,7 +65,7 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
         __m128i colour;
         if (s >= contact) {
             // Flat A, under the flap where it reaches.
-            colour = samplerA.Lanes(x * 65536, y * 65536);
+            colour = Pixels::Widen(pictures.a.At(x, y));
             const double back = s - contact;
             const int cover = pageAt(x, y, -kPi * radius - 2 * back, fx, fy);
             if (cover > 0) {
@@ -115,6 +116,27 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
         std::memcpy(pictures.out.At(last, y), rightPart.At(last, y), static_cast<std::size_t>(width - last) * 4);
         for (int x = first; x < last; ++x) {
             const double s = s0 + x * nx;
+            if (x + 4 <= last && mirroredBack_) {
+                // Four pixels wholly under the flap at once: their points of
+                // the page move in a straight line.
+                const double s3 = s + 3 * nx;
+                const double back = std::min(s, s3) - contact;
+                int fx[2];
+                int fy[2];
+                if (back >= 0 && pageAt(x, y, -kPi * radius - 2 * (s - contact), fx[0], fy[0]) == 256 &&
+                    pageAt(x + 3, y, -kPi * radius - 2 * (s3 - contact), fx[1], fy[1]) == 256) {
+                    const int dx = (fx[1] - fx[0]) / 3;
+                    const int dy = (fy[1] - fy[0]) / 3;
+                    const __m128i four = samplerA.Four(_mm_set_epi32(fx[0] + 3 * dx, fx[0] + 2 * dx, fx[0] + dx, fx[0]),
+                                                       _mm_set_epi32(fy[0] + 3 * dy, fy[0] + 2 * dy, fy[0] + dy, fy[0]));
+                    int lights[4];
+                    for (int i = 0; i < 4; ++i)
+                        lights[i] = Pixels::Weight(0.9 + 0.1 * std::min(1.0, (s + i * nx - contact) / shadowWidth));
+                    Pixels::Sse::Store(pictures.out.At(x, y), Pixels::Sse::Shade4(four, lights));
+                    x += 3;
+                    continue;
+                }
+            }
             if (s < lowest)
                 std::memcpy(pictures.out.At(x, y), pictures.b.At(x, y), 4);
             else if (s > highest)

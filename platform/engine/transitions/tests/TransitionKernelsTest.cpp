@@ -2,6 +2,7 @@
 // reference forms of the same drawing, in double, on small pictures of odd
 // sizes.
 #include <engine/transitions/AffineRenderer.h>
+#include <engine/transitions/BlocksRenderer.h>
 #include <engine/transitions/LineMapRenderer.h>
 #include <engine/transitions/PageTurnRenderer.h>
 #include <engine/transitions/Pictures.h>
@@ -437,6 +438,68 @@ INSTANTIATE_TEST_SUITE_P(Placements, AffineKernel,
                                            AffineCase{"MovedByAFraction", {false, 1, 0, 2.25, -3.75, 1}},
                                            AffineCase{"TurnedUpsideDown", {true, 0.9, 3.0, 0, 0, 0.8}}),
                          [](const auto& info) { return info.param.name; });
+
+// ---- Flying pieces --------------------------------------------------------------------
+
+using Flight = Korvel::FF::BlocksRenderer::Flight;
+
+// B, and over it each piece of A in turn, shrunk about its moving middle,
+// bilinear within the piece, its edges smooth.
+Image blocksReference(int across, const Korvel::FF::BlocksRenderer::Plan& plan, const Image& a, const Image& b,
+                      double progress) {
+    const int width = a.width;
+    const int height = a.height;
+    std::vector<double> out(b.bytes.begin(), b.bytes.end());
+    const int columns = std::min(across, width);
+    const int rows = std::clamp(static_cast<int>(std::lround(static_cast<double>(columns) * height / width)), 1, height);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int top = row * height / rows;
+            const int bottom = (row + 1) * height / rows;
+            const int left = column * width / columns;
+            const int right = (column + 1) * width / columns;
+            const Flight flight = plan(column, row, columns, rows);
+            const double delay = std::clamp(flight.delay, 0.0, 0.99);
+            const double t = std::clamp((progress - delay) / (1 - delay), 0.0, 1.0);
+            const double scale = 1 - t;
+            if (scale <= 0)
+                continue;
+            const double cx = (left + right - 1) / 2.0 + flight.vx * height * t * t;
+            const double cy = (top + bottom - 1) / 2.0 + flight.vy * height * t * t;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const double u = (left + right - 1) / 2.0 + (x - cx) / scale;
+                    const double v = (top + bottom - 1) / 2.0 + (y - cy) / scale;
+                    const double share =
+                        Pixels::Weight(std::min({u - (left - 0.5), right - 0.5 - u, v - (top - 0.5), bottom - 0.5 - v}) *
+                                           scale +
+                                       0.5) /
+                        256.0;
+                    for (int c = 0; c < 4; ++c) {
+                        double& o = out[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+                        o += (bilinear(a, std::clamp(u, double(left), right - 1.0), std::clamp(v, double(top), bottom - 1.0), c) -
+                              o) *
+                             share;
+                    }
+                }
+        }
+    return fromDoubles(width, height, [&](int x, int y, int c) {
+        return out[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+    });
+}
+
+// Tolerance: each piece is rounded to whole levels where it is drawn,
+// the plain form only at the end: a level or two where pieces overlap.
+TEST(BlocksKernel, DrawsThePlainShrinkingPiecesWithSmoothEdges) {
+    const Korvel::FF::BlocksRenderer::Plan plan = [](int column, int row, int, int) {
+        return Flight{0.1 * ((column + row) % 3), 0.13 * (column - 2) + 0.01, 0.07 * row - 0.11};
+    };
+    Korvel::FF::BlocksRenderer renderer(5, plan);
+    for (double progress : {0.15, 0.4, 0.7})
+        expectLikeThePlainForm([&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                               [&](const Image& a, const Image& b) { return blocksReference(5, plan, a, b, progress); },
+                               2, 53 * 37 / 100, "at " + std::to_string(progress));
+}
 
 // ---- Lines stretched across -----------------------------------------------------------
 
