@@ -98,19 +98,32 @@ void RadialBlurRenderer::Render(const TransitionPictures& pictures, double progr
     const double span = kBlurred * kBlurred - low;
     const double squared = streak * streak;
     weights_.resize(static_cast<std::size_t>(width));
+    // Beyond kBlurred / streak from the middle the row is all blur.
+    const double outer = kBlurred / streak;
     for (int y = 0; y < height; ++y) {
         const double dy = y - cy;
-        bool any = false;
-        for (int x = 0; x < width; ++x) {
+        std::uint8_t* row = pictures.out.Row(y);
+        const std::uint8_t* blur = small_.EnlargedRow(y, width, height);
+        const double reach = outer * outer - dy * dy;
+        // The pixels [first, last) are a mix; those before and after, blur.
+        int first = width;
+        int last = width;
+        if (reach > 0) {
+            const double half = std::sqrt(reach);
+            first = std::clamp(static_cast<int>(std::floor(cx - half)), 0, width);
+            last = std::clamp(static_cast<int>(std::ceil(cx + half)) + 1, first, width);
+        }
+        std::copy_n(blur, static_cast<std::size_t>(first) * 4, row);
+        std::copy_n(blur + static_cast<std::size_t>(last) * 4, static_cast<std::size_t>(width - last) * 4,
+                    row + static_cast<std::size_t>(last) * 4);
+        if (first == last)
+            continue;
+        for (int x = first; x < last; ++x) {
             const double dx = x - cx;
             const double share = ((dx * dx + dy * dy) * squared - low) / span;
-            weights_[x] = static_cast<int>(std::clamp(share, 0.0, 1.0) * 256 + 0.5);
-            any = any || weights_[x] > 0;
+            weights_[x - first] = static_cast<int>(std::clamp(share, 0.0, 1.0) * 256 + 0.5);
         }
-        if (!any)
-            continue;
-        std::uint8_t* row = pictures.out.Row(y);
-        Pixels::MixPixels(row, row, small_.EnlargedRow(y, width, height), weights_.data(), width);
+        Pixels::MixPixels(row + first * 4, row + first * 4, blur + first * 4, weights_.data(), last - first);
     }
 }
 
