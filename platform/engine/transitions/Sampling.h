@@ -13,6 +13,10 @@
 // how near it is, in steps of 1/256 of a pixel.
 namespace Korvel::FF::Pixels {
 
+// The samplers' inner steps, inlined into the kernels' loops: a call per
+// four samples costs as much as their arithmetic.
+#define KORVEL_SAMPLE_INLINE inline __attribute__((always_inline))
+
 // The weights of a sample's four pixels, out of 256, in 16-bit pairs
 // (upper, lower) for the left and the right column.
 struct Corners {
@@ -21,7 +25,7 @@ struct Corners {
 };
 
 // fx, fy: the point's place between the columns and the rows, 0 to 256.
-inline Corners CornerWeights(int fx, int fy) {
+KORVEL_SAMPLE_INLINE Corners CornerWeights(int fx, int fy) {
     const int upperLeft = ((256 - fx) * (256 - fy) + 128) >> 8;
     const int upperRight = (fx * (256 - fy) + 128) >> 8;
     const int lowerLeft = ((256 - fx) * fy + 128) >> 8;
@@ -32,7 +36,7 @@ inline Corners CornerWeights(int fx, int fy) {
 
 // The weighted pixels at `p` and right of it, in this row and the next
 // (`down` bytes on), as four 32-bit channel lanes.
-inline __m128i BlendCorners(const std::uint8_t* p, std::ptrdiff_t down, const Corners& w) {
+KORVEL_SAMPLE_INLINE __m128i BlendCorners(const std::uint8_t* p, std::ptrdiff_t down, const Corners& w) {
     const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
     const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + down));
     const __m128i pairs = _mm_unpacklo_epi8(upper, lower);
@@ -77,7 +81,7 @@ inline __m128i ShadeLanes(__m128i lanes, int shade) {
 }
 
 // Four pixels' lanes, rounded from 0 to 255, as their 16 bytes.
-inline __m128i Pack(__m128i first, __m128i second, __m128i third, __m128i fourth) {
+KORVEL_SAMPLE_INLINE __m128i Pack(__m128i first, __m128i second, __m128i third, __m128i fourth) {
     return _mm_packus_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, fourth));
 }
 
@@ -104,7 +108,7 @@ public:
           fast_(across_ && down_ && picture.stride > 0 && picture.stride <= 0x7FFF) {}
 
     // The address and the weights of the sample at (x, y).
-    const std::uint8_t* Locate(int x, int y, int& fx, int& fy) const {
+    KORVEL_SAMPLE_INLINE const std::uint8_t* Locate(int x, int y, int& fx, int& fy) const {
         x = std::clamp(x, 0, lastX_);
         y = std::clamp(y, 0, lastY_);
         const int column = std::min(x >> 16, pairX_);
@@ -115,7 +119,7 @@ public:
     }
 
     // The sample at (x, y) as four 32-bit channel lanes.
-    __m128i Lanes(int x, int y) const {
+    KORVEL_SAMPLE_INLINE __m128i Lanes(int x, int y) const {
         int fx;
         int fy;
         const std::uint8_t* p = Locate(x, y, fx, fy);
@@ -123,7 +127,7 @@ public:
     }
 
     // The sample of the pixels at `p` (from Locate) with their weights.
-    __m128i At(const std::uint8_t* p, const Corners& w) const {
+    KORVEL_SAMPLE_INLINE __m128i At(const std::uint8_t* p, const Corners& w) const {
         if (across_)
             return BlendCorners(p, down_, w);
         // A picture one pixel wide: both columns are the one.
@@ -141,14 +145,9 @@ public:
     // Four samples at the points of the lanes of x and y (16.16) as four
     // pixels' bytes, the first lowest: their weights and addresses worked
     // out side by side.
-    __m128i Four(__m128i x, __m128i y) const {
-        if (!fast_) {
-            alignas(16) std::int32_t xs[4];
-            alignas(16) std::int32_t ys[4];
-            _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
-            _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
-            return Pack(Lanes(xs[0], ys[0]), Lanes(xs[1], ys[1]), Lanes(xs[2], ys[2]), Lanes(xs[3], ys[3]));
-        }
+    KORVEL_SAMPLE_INLINE __m128i Four(__m128i x, __m128i y) const {
+        if (!fast_)
+            return fourOneByOne(x, y);
         alignas(16) std::int32_t offsets[4];
         Corners w[4];
         locateFour(x, y, offsets, w);
@@ -158,7 +157,7 @@ public:
     // Four samples each of this picture and of `other`, of the same size
     // and stride, at the same points: where they lie and their weights
     // are worked out once.
-    void FourOfBoth(const Sampler& other, __m128i x, __m128i y, __m128i& mine, __m128i& others) const {
+    KORVEL_SAMPLE_INLINE void FourOfBoth(const Sampler& other, __m128i x, __m128i y, __m128i& mine, __m128i& others) const {
         if (!fast_ || other.stride_ != stride_ || other.lastX_ != lastX_ || other.lastY_ != lastY_) {
             mine = Four(x, y);
             others = other.Four(x, y);
@@ -175,8 +174,16 @@ public:
     int LastY() const { return lastY_; }
 
 private:
+    __attribute__((noinline)) __m128i fourOneByOne(__m128i x, __m128i y) const {
+        alignas(16) std::int32_t xs[4];
+        alignas(16) std::int32_t ys[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(xs), x);
+        _mm_store_si128(reinterpret_cast<__m128i*>(ys), y);
+        return Pack(Lanes(xs[0], ys[0]), Lanes(xs[1], ys[1]), Lanes(xs[2], ys[2]), Lanes(xs[3], ys[3]));
+    }
+
     // The byte offsets and the weights of the samples at four points.
-    void locateFour(__m128i x, __m128i y, std::int32_t* offsets, Corners* w) const {
+    KORVEL_SAMPLE_INLINE void locateFour(__m128i x, __m128i y, std::int32_t* offsets, Corners* w) const {
         x = clamped(x, lastXs_);
         y = clamped(y, lastYs_);
         const __m128i column = smaller(_mm_srai_epi32(x, 16), pairXs_);
@@ -205,17 +212,17 @@ private:
         w[3] = {_mm_shuffle_epi32(left, 0xFF), _mm_shuffle_epi32(right, 0xFF)};
     }
 
-    __m128i blendFour(const std::int32_t* offsets, const Corners* w) const {
+    KORVEL_SAMPLE_INLINE __m128i blendFour(const std::int32_t* offsets, const Corners* w) const {
         return Pack(BlendCorners(base_ + offsets[0], down_, w[0]), BlendCorners(base_ + offsets[1], down_, w[1]),
                     BlendCorners(base_ + offsets[2], down_, w[2]), BlendCorners(base_ + offsets[3], down_, w[3]));
     }
 
     // v within 0 to `last`, lane by lane.
-    static __m128i clamped(__m128i v, __m128i last) {
+    static KORVEL_SAMPLE_INLINE __m128i clamped(__m128i v, __m128i last) {
         v = _mm_and_si128(v, _mm_cmpgt_epi32(v, _mm_setzero_si128()));
         return smaller(v, last);
     }
-    static __m128i smaller(__m128i v, __m128i limit) {
+    static KORVEL_SAMPLE_INLINE __m128i smaller(__m128i v, __m128i limit) {
         const __m128i above = _mm_cmpgt_epi32(v, limit);
         return _mm_or_si128(_mm_andnot_si128(above, v), _mm_and_si128(above, limit));
     }
