@@ -170,6 +170,15 @@ public:
         others = other.blendFour(offsets, w);
     }
 
+    // `count` samples from the point (x, y) on in steps of (dx, dy), all
+    // 16.16 and fitting 32 bits, as pixels at `into`, which has room for
+    // `count` rounded up to a multiple of four.
+    void Row(int x, int y, int dx, int dy, int count, std::uint32_t* into) const;
+    // The same samples of this picture and of `other`, of the same size
+    // and stride.
+    void RowOfBoth(const Sampler& other, int x, int y, int dx, int dy, int count, std::uint32_t* mine,
+                   std::uint32_t* others) const;
+
     int LastX() const { return lastX_; }
     int LastY() const { return lastY_; }
 

@@ -98,33 +98,11 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             auto fits = [&](long long v, long long dv) {
                 return std::abs(v) < limit && std::abs(v + dv * n) < limit && std::abs(dv) < limit / 64;
             };
-            // The points of four pixels at a time, from (sx, sy) in steps of
-            // (dx, dy), once fits() has said that they fit 32 bits.
-            struct Points {
-                __m128i xs;
-                __m128i ys;
-                __m128i stepX;
-                __m128i stepY;
-                void Next() {
-                    xs = _mm_add_epi32(xs, stepX);
-                    ys = _mm_add_epi32(ys, stepY);
-                }
-            };
-            auto points = [](long long sx, long long sy, long long dx, long long dy) {
-                const auto x32 = static_cast<int>(sx);
-                const auto y32 = static_cast<int>(sy);
-                const auto dx32 = static_cast<int>(dx);
-                const auto dy32 = static_cast<int>(dy);
-                return Points{_mm_set_epi32(x32 + 3 * dx32, x32 + 2 * dx32, x32 + dx32, x32),
-                              _mm_set_epi32(y32 + 3 * dy32, y32 + 2 * dy32, y32 + dy32, y32),
-                              _mm_set1_epi32(4 * dx32), _mm_set1_epi32(4 * dy32)};
-            };
             auto gather = [&](const Pixels::Sampler& sampler, long long sx, long long sy, long long dx, long long dy,
                               std::uint32_t* into) {
                 if (fits(sx, dx) && fits(sy, dy)) {
-                    Points at = points(sx, sy, dx, dy);
-                    for (int k = 0; k < count; k += 4, at.Next())
-                        Pixels::Sse::Store(reinterpret_cast<std::uint8_t*>(into + k), sampler.Four(at.xs, at.ys));
+                    sampler.Row(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(dx), static_cast<int>(dy),
+                                count, into);
                     return;
                 }
                 for (int k = 0; k < count; ++k, sx += dx, sy += dy)
@@ -135,14 +113,8 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             const auto* b = reinterpret_cast<const std::uint8_t*>(fromB);
             if (needA && needB && ax == bx && ay == by && dax == dbx && day == dby && fits(ax, dax) && fits(ay, day)) {
                 // Both pictures at the same points.
-                Points at = points(ax, ay, dax, day);
-                for (int k = 0; k < count; k += 4, at.Next()) {
-                    __m128i fourA;
-                    __m128i fourB;
-                    samplerA.FourOfBoth(samplerB, at.xs, at.ys, fourA, fourB);
-                    Pixels::Sse::Store(reinterpret_cast<std::uint8_t*>(fromA + k), fourA);
-                    Pixels::Sse::Store(reinterpret_cast<std::uint8_t*>(fromB + k), fourB);
-                }
+                samplerA.RowOfBoth(samplerB, static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(dax),
+                                   static_cast<int>(day), count, fromA, fromB);
             } else {
                 if (needA)
                     gather(samplerA, ax, ay, dax, day, fromA);
