@@ -436,7 +436,11 @@ INSTANTIATE_TEST_SUITE_P(Placements, AffineKernel,
                          ::testing::Values(AffineCase{"TurnedAndShrunk", {false, 0.71, 0.52, 3.3, -2.1, 1}},
                                            AffineCase{"EnlargedHalfSeeThrough", {true, 1.37, 0, -4.6, 1.2, 0.55}},
                                            AffineCase{"MovedByAFraction", {false, 1, 0, 2.25, -3.75, 1}},
-                                           AffineCase{"TurnedUpsideDown", {true, 0.9, 3.0, 0, 0, 0.8}}),
+                                           AffineCase{"TurnedUpsideDown", {true, 0.9, 3.0, 0, 0, 0.8}},
+                                           // Below half size, where the rows' uncovered ends are copied
+                                           // whole; a quarter turn steps down the columns only.
+                                           AffineCase{"SmallAndTurned", {true, 0.3, 1.1, -2.4, 3.1, 0.7}},
+                                           AffineCase{"SmallAndQuarterTurned", {false, 0.45, 1.5707963267948966, 1.5, -0.5, 1}}),
                          [](const auto& info) { return info.param.name; });
 
 // ---- Flying pieces --------------------------------------------------------------------
