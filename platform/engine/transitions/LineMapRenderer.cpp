@@ -49,6 +49,8 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
         p.first = Pixels::Round((middle - middle * inverse) * 65536);
         p.stepFixed = Pixels::Round(inverse * 65536);
         p.extent = Pixels::Round(line.extent * 65536);
+        // Where ((inside * extent) >> 24) reaches half a pixel, 128.
+        p.margin = p.extent > 0 ? ((1LL << 31) + p.extent - 1) / p.extent : 1LL << 40;
         p.shade = Pixels::Weight(line.shade);
     }
     // The line's pixels reach half a pixel past the centres of its ends;
@@ -73,15 +75,25 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
             lanes = Pixels::MixLanes(black, lanes, cover);
         Pixels::Put(out, lanes);
     };
-    // Four pixels at once where they all lie well inside lines of one
-    // picture: their samples side by side, then their shades.
-    const long long inner = end - 0x8000 - 0x10000;
+    // Four pixels at once where they all lie wholly inside lines of one
+    // picture: their samples side by side, then their shades; or where
+    // all are black.
     auto drawFour = [&](std::uint8_t* out, const Prepared* const* lines, const long long* k) {
         const Pixels::Sampler* sampler = lines[0]->sampler;
-        for (int i = 0; i < 4; ++i)
-            if (!lines[i]->sampler || lines[i]->sampler != sampler || k[i] < 0x8000 || k[i] > inner ||
-                lines[i]->extent < 0x8000)
-                return false;
+        bool blank = true;
+        bool whole = true;
+        for (int i = 0; i < 4; ++i) {
+            const long long inside = std::min(k[i] + 0x8000, end - k[i]);
+            blank = blank && (!lines[i]->sampler || inside <= -lines[i]->margin);
+            whole = whole && lines[i]->sampler && lines[i]->sampler == sampler && inside >= lines[i]->margin;
+        }
+        if (blank) {
+            for (int i = 0; i < 4; ++i)
+                Pixels::Black(out + 4 * i);
+            return true;
+        }
+        if (!whole)
+            return false;
         const __m128i us = _mm_set_epi32(static_cast<int>(lines[3]->u), static_cast<int>(lines[2]->u),
                                          static_cast<int>(lines[1]->u), static_cast<int>(lines[0]->u));
         const __m128i ks = _mm_set_epi32(static_cast<int>(k[3]), static_cast<int>(k[2]), static_cast<int>(k[1]),

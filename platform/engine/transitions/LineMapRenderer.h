@@ -47,6 +47,9 @@ private:
         long long first = 0;      // source position of the line's first pixel, 16.16
         long long stepFixed = 0;  // its step per pixel, 16.16
         long long extent = 0;     // the line's extent, 16.16
+        // How far inside its ends a pixel must lie to be wholly covered;
+        // as far outside, it is not covered at all.
+        long long margin = 0;
         int shade = 256;
     };
 

@@ -548,23 +548,26 @@ class LineMapKernel : public ::testing::TestWithParam<LineMapCase> {};
 
 TEST_P(LineMapKernel, DrawsThePlainStretchedLinesWithSmoothEnds) {
     const LineMapCase& c = GetParam();
-    // Lines of A and B with fractional sources, extents above and below 1,
-    // shades, and a gap of black.
-    const Korvel::FF::LineMapRenderer::Map map = [](int n, double p, std::vector<Line>& lines) {
-        for (int i = 0; i < n; ++i) {
-            const double t = static_cast<double>(i) / n;
-            if (t > 0.45 && t < 0.5)
-                continue;
-            lines[i] = {t < 0.6 ? Source::A : Source::B, std::clamp(i * 0.83 + 3.37 * p, 0.0, n - 1.0),
-                        0.45 + 0.8 * t * p + 0.13, 1 - 0.4 * t};
-        }
-    };
-    Korvel::FF::LineMapRenderer renderer(c.axis, c.mirrored, map);
-    for (double progress : {0.3, 0.7})
-        expectLikeThePlainForm(
-            [&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
-            [&](const Image& a, const Image& b) { return lineMapReference(c.axis, c.mirrored, map, a, b, progress); },
-            2, 53 * 37 / 100, c.name + " at " + std::to_string(progress));
+    // Lines of A and B with fractional sources, extents above and below 1
+    // (and, from the second shortest, below a half), shades, and a gap of
+    // black.
+    for (double shortest : {0.58, 0.2}) {
+        const Korvel::FF::LineMapRenderer::Map map = [shortest](int n, double p, std::vector<Line>& lines) {
+            for (int i = 0; i < n; ++i) {
+                const double t = static_cast<double>(i) / n;
+                if (t > 0.45 && t < 0.5)
+                    continue;
+                lines[i] = {t < 0.6 ? Source::A : Source::B, std::clamp(i * 0.83 + 3.37 * p, 0.0, n - 1.0),
+                            shortest + 0.8 * t * p, 1 - 0.4 * t};
+            }
+        };
+        Korvel::FF::LineMapRenderer renderer(c.axis, c.mirrored, map);
+        for (double progress : {0.3, 0.7})
+            expectLikeThePlainForm(
+                [&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                [&](const Image& a, const Image& b) { return lineMapReference(c.axis, c.mirrored, map, a, b, progress); },
+                2, 53 * 37 / 100, c.name + " at " + std::to_string(progress) + " from " + std::to_string(shortest));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, LineMapKernel,
