@@ -7,17 +7,23 @@
 
 namespace Korvel::FF {
 
+namespace Pixels {
+class Sampler;
+}
+
 // The transitions that fold, turn or roll the pictures about lines across
 // the frame: each line across the main axis (a column, or a row) shows one
 // line of A or B, stretched across about the middle and shaded; what it
-// does not cover is black.
+// does not cover is black. Samples are bilinear, between lines too, and the
+// ends of a line are smooth.
 class LineMapRenderer final : public TransitionRenderer {
 public:
     enum class Axis { Columns, Rows };
     enum class Source { None, A, B };
     struct Line {
         Source source = Source::None;
-        // The line of the source, in pixels along the main axis.
+        // The line of the source, in pixels along the main axis; between
+        // two lines it is mixed from both.
         double u = 0;
         // Share of the cross extent that the line covers, about the middle.
         double extent = 1;
@@ -36,12 +42,15 @@ public:
 
 private:
     struct Prepared {
-        const std::uint8_t* base = nullptr;  // the source line's start, null for black
-        std::ptrdiff_t step = 0;             // bytes from one pixel of the line to the next
-        double inverse = 1;                  // 1 / extent
-        int shade = 256;
+        const Pixels::Sampler* sampler = nullptr;  // null for black
+        long long u = 0;          // the source line, 16.16
         long long first = 0;      // source position of the line's first pixel, 16.16
         long long stepFixed = 0;  // its step per pixel, 16.16
+        long long extent = 0;     // the line's extent, 16.16
+        // How far inside its ends a pixel must lie to be wholly covered;
+        // as far outside, it is not covered at all.
+        long long margin = 0;
+        int shade = 256;
     };
 
     Axis axis_;

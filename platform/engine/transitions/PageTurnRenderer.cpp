@@ -2,11 +2,23 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
+#include "engine/transitions/Sampling.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Korvel::FF {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// The curl's radius and the shadow's width, in lengths of the diagonal.
+constexpr double kCurl = 0.05;
+constexpr double kShadow = 0.04;
+
+}  // namespace
 
 void PageTurnRenderer::Render(const TransitionPictures& pictures, double progress) {
     const int width = pictures.out.width;
@@ -15,41 +27,122 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
     const double ox = (corner_ & 1) ? width - 1 : 0;
     const double oy = (corner_ & 2) ? height - 1 : 0;
     const double length = std::hypot(width - 1.0, height - 1.0);
-    const double nx = ((corner_ & 1) ? -(width - 1.0) : width - 1.0) / length;
-    const double ny = ((corner_ & 2) ? -(height - 1.0) : height - 1.0) / length;
-    // The fold lies at `fold` along the diagonal; what is nearer the corner
-    // has turned over and shows B; its mirror image beyond the fold is the
-    // page's back.
-    // At the end the fold is past the far corner by its shadow's width.
-    const double shadowWidth = std::max(1.0, 0.04 * length);
-    const double fold = progress * (length + shadowWidth + 1);
-    for (int y = 0; y < height; ++y) {
-        std::uint8_t* out = pictures.out.Row(y);
-        for (int x = 0; x < width; ++x, out += 4) {
-            const double d = (x - ox) * nx + (y - oy) * ny;
-            if (d < fold) {
-                const double shadow = std::clamp((fold - d) / shadowWidth, 0.0, 1.0);
-                const int shade = Pixels::Weight(0.55 + 0.45 * shadow);
-                Pixels::Shade(out, pictures.b.At(x, y), shade);
-                continue;
+    const double nx = ((corner_ & 1) ? -(width - 1.0) : width - 1.0) / std::max(length, 1.0);
+    const double ny = ((corner_ & 2) ? -(height - 1.0) : height - 1.0) / std::max(length, 1.0);
+    // Distances are taken along the diagonal from the corner. The page has
+    // lifted off up to `contact` and rolls round a cylinder lying there,
+    // from `contact - radius` to `contact`, over its top and back flat
+    // beyond the contact, its back up. At the end the cylinder and its
+    // shadow have passed the far corner.
+    const double radius = std::max(1.0, kCurl * length);
+    const double shadowWidth = std::max(1.0, kShadow * length);
+    const double contact = progress * (length + radius + shadowWidth + 1);
+    const double lowest = contact - radius - shadowWidth - 1;
+    const double highest = std::max(contact, 2 * contact - kPi * radius) + 2;
+    const Pixels::Sampler samplerA(pictures.a);
+    const Pixels::Sampler samplerB(pictures.b);
+    const __m128i paper = _mm_set_epi32(255, 242, 240, 236);
+    // A pixel at a place of the page whose point of the picture is
+    // `shift` along the diagonal: the share of it that the page covers
+    // (pixels reach half a pixel past their centres) and the place.
+    auto pageAt = [&](double x, double y, double shift, int& fixedX, int& fixedY) {
+        const double qx = x + shift * nx;
+        const double qy = y + shift * ny;
+        const double inside = std::min({qx + 0.5, width - 0.5 - qx, qy + 0.5, height - 0.5 - qy});
+        fixedX = static_cast<int>(Pixels::Round(std::clamp(qx, 0.0, width - 1.0) * 65536));
+        fixedY = static_cast<int>(Pixels::Round(std::clamp(qy, 0.0, height - 1.0) * 65536));
+        return Pixels::Weight(inside + 0.5);
+    };
+    auto backAt = [&](int fixedX, int fixedY) { return mirroredBack_ ? samplerA.Lanes(fixedX, fixedY) : paper; };
+    // B in the shadow of the curl.
+    auto shadowed = [&](int x, int y, double s) {
+        const double shadow = std::clamp((contact - radius - s) / shadowWidth, 0.0, 1.0);
+        return Pixels::ShadeLanes(Pixels::Widen(pictures.b.At(x, y)), Pixels::Weight(0.55 + 0.45 * shadow));
+    };
+    auto pixel = [&](int x, int y, double s) {
+        int fx;
+        int fy;
+        __m128i colour;
+        if (s >= contact) {
+            // Flat A, under the flap where it reaches.
+            colour = Pixels::Widen(pictures.a.At(x, y));
+            const double back = s - contact;
+            const int cover = pageAt(x, y, -kPi * radius - 2 * back, fx, fy);
+            if (cover > 0) {
+                const int light = Pixels::Weight(0.9 + 0.1 * std::min(1.0, back / shadowWidth));
+                colour = Pixels::MixLanes(colour, Pixels::ShadeLanes(backAt(fx, fy), light), cover);
             }
-            const double back = d - fold;
-            if (back < fold) {
-                // The point of the page that the fold brought here.
-                const int rx = static_cast<int>(Pixels::Round(x - 2 * back * nx));
-                const int ry = static_cast<int>(Pixels::Round(y - 2 * back * ny));
-                if (rx >= 0 && ry >= 0 && rx < width && ry < height) {
-                    const int light = Pixels::Weight(0.75 + 0.25 * std::min(1.0, back / shadowWidth));
-                    if (mirroredBack_) {
-                        Pixels::Shade(out, pictures.a.At(rx, ry), light);
-                    } else {
-                        const std::uint8_t paper[4] = {236, 240, 242, 255};
-                        Pixels::Shade(out, paper, light);
-                    }
+        } else if (s >= contact - radius - 0.5) {
+            // The cylinder over B in its shadow: its top shows the back of
+            // the page, lit from above, its inside the front where the page
+            // is too short to reach over the top.
+            colour = shadowed(x, y, s);
+            const double onCylinder = std::max(s, contact - radius);
+            const double low = std::asin(std::min(1.0, (contact - onCylinder) / radius));
+            const int edge = Pixels::Weight(s - (contact - radius) + 0.5);
+            const int inner = pageAt(x, y, contact - radius * low - s, fx, fy);
+            if (inner > 0)
+                colour = Pixels::MixLanes(colour,
+                                          Pixels::ShadeLanes(samplerA.Lanes(fx, fy), Pixels::Weight(0.4 + 0.3 * std::cos(low))),
+                                          (inner * edge + 128) >> 8);
+            const double high = kPi - low;
+            const int outer = pageAt(x, y, contact - radius * high - s, fx, fy);
+            if (outer > 0) {
+                // Dark where the page turns edge-on, with a soft highlight.
+                const double highlight = std::exp(-std::pow((high - 0.75 * kPi) / 0.2, 2));
+                const int light = Pixels::Weight(0.5 - 0.4 * std::cos(high) + 0.1 * highlight);
+                colour = Pixels::MixLanes(colour, Pixels::ShadeLanes(backAt(fx, fy), light), (outer * edge + 128) >> 8);
+            }
+        } else {
+            colour = shadowed(x, y, s);
+        }
+        Pixels::Put(pictures.out.At(x, y), colour);
+    };
+    for (int y = 0; y < height; ++y) {
+        // Along a row the distance moves in equal steps: the part before
+        // `lowest` is B and the part past `highest` is A, copied whole.
+        const double s0 = (y - oy) * ny - ox * nx;
+        int first = 0;
+        int last = width;
+        if (std::abs(nx) > 1e-12) {
+            const double atLowest = (lowest - s0) / nx;
+            const double atHighest = (highest - s0) / nx;
+            first = static_cast<int>(std::clamp(std::floor(std::min(atLowest, atHighest)), 0.0, double(width)));
+            last = static_cast<int>(std::clamp(std::ceil(std::max(atLowest, atHighest)) + 1, 0.0, double(width)));
+        }
+        const Picture& leftPart = nx > 0 ? pictures.b : pictures.a;
+        const Picture& rightPart = nx > 0 ? pictures.a : pictures.b;
+        std::memcpy(pictures.out.Row(y), leftPart.Row(y), static_cast<std::size_t>(first) * 4);
+        std::memcpy(pictures.out.At(last, y), rightPart.At(last, y), static_cast<std::size_t>(width - last) * 4);
+        for (int x = first; x < last; ++x) {
+            const double s = s0 + x * nx;
+            if (x + 4 <= last && mirroredBack_) {
+                // Four pixels wholly under the flap at once: their points of
+                // the page move in a straight line.
+                const double s3 = s + 3 * nx;
+                const double back = std::min(s, s3) - contact;
+                int fx[2];
+                int fy[2];
+                if (back >= 0 && pageAt(x, y, -kPi * radius - 2 * (s - contact), fx[0], fy[0]) == 256 &&
+                    pageAt(x + 3, y, -kPi * radius - 2 * (s3 - contact), fx[1], fy[1]) == 256) {
+                    const int dx = (fx[1] - fx[0]) / 3;
+                    const int dy = (fy[1] - fy[0]) / 3;
+                    const __m128i four = samplerA.Four(_mm_set_epi32(fx[0] + 3 * dx, fx[0] + 2 * dx, fx[0] + dx, fx[0]),
+                                                       _mm_set_epi32(fy[0] + 3 * dy, fy[0] + 2 * dy, fy[0] + dy, fy[0]));
+                    int lights[4];
+                    for (int i = 0; i < 4; ++i)
+                        lights[i] = Pixels::Weight(0.9 + 0.1 * std::min(1.0, (s + i * nx - contact) / shadowWidth));
+                    Pixels::Sse::Store(pictures.out.At(x, y), Pixels::Sse::Shade4(four, lights));
+                    x += 3;
                     continue;
                 }
             }
-            Pixels::Copy(out, pictures.a.At(x, y));
+            if (s < lowest)
+                std::memcpy(pictures.out.At(x, y), pictures.b.At(x, y), 4);
+            else if (s > highest)
+                std::memcpy(pictures.out.At(x, y), pictures.a.At(x, y), 4);
+            else
+                pixel(x, y, s);
         }
     }
 }

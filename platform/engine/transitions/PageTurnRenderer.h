@@ -4,8 +4,10 @@
 
 namespace Korvel::FF {
 
-// A turns over like a page from one corner, folded flat along a line that
-// moves to the opposite corner; B lies under it, shadowed along the fold.
+// A turns over like a page from one corner: it curls round a cylinder that
+// rolls to the opposite corner and lies back flat over itself beyond it,
+// its back up. The curl is lit from above; B lies under it, shadowed along
+// the curl. Samples are bilinear and the page's edges smooth.
 class PageTurnRenderer final : public TransitionRenderer {
 public:
     // `corner`: 0 upper left, 1 upper right, 2 lower left, 3 lower right.

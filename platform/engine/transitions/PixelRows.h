@@ -32,6 +32,24 @@ inline __m128i Mix4(__m128i a, __m128i b, __m128i low, __m128i high) {
     return _mm_packus_epi16(first, second);
 }
 
+// The weights of four pixels, w[0] to w[3], in the 16-bit lanes of `low`
+// (the first two pixels) and `high` (the last two), as Mix4 takes them.
+inline void Weights4(const int* w, __m128i& low, __m128i& high) {
+    low = _mm_set_epi16(short(w[1]), short(w[1]), short(w[1]), short(w[1]), short(w[0]), short(w[0]), short(w[0]),
+                        short(w[0]));
+    high = _mm_set_epi16(short(w[3]), short(w[3]), short(w[3]), short(w[3]), short(w[2]), short(w[2]), short(w[2]),
+                         short(w[2]));
+}
+
+// Four pixels' colours times their shades / 256, alpha kept.
+inline __m128i Shade4(__m128i pixels, const int* shades) {
+    __m128i low;
+    __m128i high;
+    Weights4(shades, low, high);
+    const __m128i alpha = _mm_and_si128(pixels, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    return Mix4(alpha, pixels, low, high);
+}
+
 }  // namespace Sse
 
 // `count` pixels of a and b mixed with one weight of B, 0 to 256.
@@ -48,11 +66,9 @@ inline void MixRow(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t*
 inline void MixPixels(std::uint8_t* out, const std::uint8_t* a, const std::uint8_t* b, const int* weights, int count) {
     int x = 0;
     for (; x + 4 <= count; x += 4) {
-        const int* w = weights + x;
-        const __m128i low = _mm_set_epi16(short(w[1]), short(w[1]), short(w[1]), short(w[1]), short(w[0]), short(w[0]),
-                                          short(w[0]), short(w[0]));
-        const __m128i high = _mm_set_epi16(short(w[3]), short(w[3]), short(w[3]), short(w[3]), short(w[2]),
-                                           short(w[2]), short(w[2]), short(w[2]));
+        __m128i low;
+        __m128i high;
+        Sse::Weights4(weights + x, low, high);
         Sse::Store(out + x * 4, Sse::Mix4(Sse::Load(a + x * 4), Sse::Load(b + x * 4), low, high));
     }
     for (; x < count; ++x)

@@ -8,6 +8,7 @@
 #include "engine/transitions/MosaicRenderer.h"
 #include "engine/transitions/PageTurnRenderer.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/RadialBlurRenderer.h"
 #include "engine/transitions/ShiftRenderer.h"
 #include "engine/transitions/ThresholdRenderer.h"
 #include "engine/transitions/TintRenderer.h"
@@ -387,7 +388,7 @@ Renderer spiral(const Proc::SettingsTransitionSpiral& s) {
 
 Renderer zoom(const Proc::SettingsTransitionZoom& s) {
     const int type = s.type;
-    return std::make_unique<WarpRenderer>([=](double x, double y, int width, int height, double p, Warp& w) {
+    auto sharp = std::make_unique<WarpRenderer>([=](double x, double y, int width, int height, double p, Warp& w) {
         // Scale of each picture about the middle.
         const double in = 1 + 1.5 * p * p;
         const double out = 1 / (1 + p);
@@ -403,6 +404,9 @@ Renderer zoom(const Proc::SettingsTransitionZoom& s) {
         w.by = dy / scaleB - dy;
         w.weight = SmoothStep(2 * p - 0.5);
     });
+    // A cross zoom blurs along the lines through the middle, the most
+    // while it is fastest.
+    return std::make_unique<RadialBlurRenderer>(std::move(sharp), [](double p) { return 0.25 * std::sin(kPi * p); });
 }
 
 Renderer smear(const Proc::SettingsTransitionSmear& s) {
@@ -507,58 +511,104 @@ Renderer lineMap(LineMapRenderer::Axis axis, bool mirrored, LineMapRenderer::Map
     return std::make_unique<LineMapRenderer>(axis, mirrored, std::move(map));
 }
 
+// A flat strip of a picture seen in perspective, across the main axis:
+// its source line u0 + t lies at x0 + t * ex pixels from the middle of the
+// axis and z0 + t * ez behind the frame, for t from `low` to `high`.
+struct Strip {
+    Source source;
+    double u0;
+    double x0;
+    double z0;
+    double ex;
+    double ez;
+    double low;
+    double high;
+    double shade;
+};
+
+// The eye's distance from the frame, in lengths of the main axis.
+constexpr double kEye = 1.5;
+
+// Each line shows the nearest strip that it meets, as the eye in front of
+// the middle of the frame sees it: the source line and the extent follow
+// the perspective (the extent shrinks with the depth), not a straight
+// stretch. Lines that meet none show `behind` (Source::None for black).
+void perspectiveLines(int n, const std::vector<Strip>& strips, Source behind, std::vector<Line>& lines) {
+    const double eye = kEye * n;
+    for (int x = 0; x < n; ++x) {
+        const double xs = x - (n - 1) / 2.0;
+        double nearest = 0;
+        Line& line = lines[x];
+        line = {behind, static_cast<double>(x), 1, 1};
+        bool met = false;
+        for (const Strip& strip : strips) {
+            // The point of the strip on the eye's ray through xs.
+            const double denominator = eye * strip.ex - xs * strip.ez;
+            if (std::abs(denominator) < 1e-9)
+                continue;
+            const double t = (xs * (eye + strip.z0) - eye * strip.x0) / denominator;
+            if (t < strip.low || t > strip.high)
+                continue;
+            const double z = strip.z0 + t * strip.ez;
+            if (met && z >= nearest)
+                continue;
+            met = true;
+            nearest = z;
+            line = {strip.source, strip.u0 + t, eye / (eye + z), strip.shade};
+        }
+    }
+}
+
 Renderer cube(const Proc::SettingsTransitionCube&) {
     return lineMap(LineMapRenderer::Axis::Columns, false, [](int n, double p, std::vector<Line>& lines) {
-        // The shared edge moves from the right to the left; the far edges
-        // shrink while the cube is turned.
-        const double edge = (1 - p) * n;
-        const double far = 1 - 0.3 * std::sin(kPi * p);
-        for (int x = 0; x < n; ++x) {
-            Line& line = lines[x];
-            if (x < edge) {
-                const double t = (x + 0.5) / edge;
-                line = {Source::A, x * n / edge, far + (1 - far) * t, 1 - 0.5 * p};
-            } else {
-                const double t = (x + 0.5 - edge) / (n - edge);
-                line = {Source::B, (x - edge) * n / (n - edge), 1 + (far - 1) * t, 0.5 + 0.5 * p};
-            }
-        }
+        // A on the front face turns to the left, B on the right face comes
+        // to the front; the cube moves back as far as its shared edge comes
+        // forward, so that the edge keeps the frame's height.
+        const double turn = p * kPi / 2;
+        const double c = std::cos(turn);
+        const double s = std::sin(turn);
+        const double h = n / 2.0;
+        const double back = h * (c + s - 1);
+        const double middle = (n - 1) / 2.0;
+        const std::vector<Strip> faces = {
+            {Source::A, middle, -h * s, h + back - h * c, c, -s, -h, h, 0.5 + 0.5 * c},
+            {Source::B, middle, h * c, h + back - h * s, s, c, -h, h, 0.5 + 0.5 * s},
+        };
+        perspectiveLines(n, faces, Source::None, lines);
     });
+}
+
+// A folded in pleats of equal width like a fan, the first going away from
+// the eye, pushed together from the left edge at `start` (pixels from the
+// middle of the axis) until each pleat spans `spread` of its width; B
+// behind.
+void pleated(int n, int pleats, double start, double spread, const std::function<double(int pleat)>& shade,
+             std::vector<Line>& lines) {
+    std::vector<Strip> strips;
+    if (spread > 0) {
+        const double width = static_cast<double>(n) / pleats;
+        const double depth = std::sqrt(std::max(0.0, 1 - spread * spread));
+        for (int k = 0; k < pleats; ++k) {
+            const bool away = k % 2 == 0;
+            strips.push_back({Source::A, k * width - 0.5, start + k * width * spread, away ? 0 : width * depth, spread,
+                              away ? depth : -depth, 0, width, shade(k)});
+        }
+    }
+    perspectiveLines(n, strips, Source::B, lines);
 }
 
 Renderer origamiPleats(const Proc::SettingsTransitionOrigamiPleats& s) {
     const int pleats = static_cast<int>(std::clamp(s.num, 1u, 64u));
     return lineMap(LineMapRenderer::Axis::Columns, s.dir == 1, [pleats](int n, double p, std::vector<Line>& lines) {
-        const double kept = (1 - p) * n;
-        for (int x = 0; x < n; ++x) {
-            if (x >= kept) {
-                lines[x] = {Source::B, static_cast<double>(x), 1, 1};
-                continue;
-            }
-            const double u = x / (1 - p);
-            const int pleat = std::min(pleats - 1, static_cast<int>(u * pleats / n));
-            const double within = u * pleats / n - pleat;
-            // Pleats alternate towards and away from the light and dip in depth.
-            const double slope = pleat % 2 == 0 ? within : 1 - within;
-            lines[x] = {Source::A, u, 1 - 0.15 * p * slope, 1 - 0.6 * p * (pleat % 2)};
-        }
+        // The pleats facing away from the light are darker.
+        pleated(n, pleats, -n / 2.0, 1 - p, [p](int k) { return 1 - 0.6 * p * (k % 2); }, lines);
     });
 }
 
 Renderer origamiValley(const Proc::SettingsTransitionOrigamiValley&) {
     return lineMap(LineMapRenderer::Axis::Columns, false, [](int n, double p, std::vector<Line>& lines) {
-        const double middle = (n - 1) / 2.0;
-        const double reach = (1 - p) * n / 2.0;
-        for (int x = 0; x < n; ++x) {
-            const double offset = x - middle;
-            if (std::abs(offset) >= reach || p >= 1) {
-                lines[x] = {Source::B, static_cast<double>(x), 1, 1};
-                continue;
-            }
-            // The fold sinks away: the middle is smaller and darker.
-            const double depth = 1 - std::abs(offset) / reach;
-            lines[x] = {Source::A, middle + offset / (1 - p), 1 - 0.3 * p * depth, 1 - 0.5 * p * depth};
-        }
+        // Two halves folding into a valley whose middle sinks away.
+        pleated(n, 2, -(1 - p) * n / 2.0, 1 - p, [p](int) { return 1 - 0.4 * p; }, lines);
     });
 }
 
@@ -567,21 +617,20 @@ Renderer origamiFlips(const Proc::SettingsTransitionOrigamiFlips& s) {
     return lineMap(LineMapRenderer::Axis::Columns, false, [flaps](int n, double p, std::vector<Line>& lines) {
         const double width = static_cast<double>(n) / flaps;
         const double spread = 0.3;
-        for (int x = 0; x < n; ++x) {
-            const int flap = std::min(flaps - 1, static_cast<int>(x / width));
+        std::vector<Strip> strips;
+        for (int flap = 0; flap < flaps; ++flap) {
             const double centre = (flap + 0.5) * width - 0.5;
-            // The flaps turn one after another, from the left.
+            // The flaps turn about their middle lines one after another,
+            // from the left; B is on their backs, the right way round.
             const double start = flaps > 1 ? spread * flap / (flaps - 1) : 0;
             const double turn = std::clamp((p - start) / (1 - spread * (flaps > 1)), 0.0, 1.0) * kPi;
             const double c = std::cos(turn);
-            const double offset = x - centre;
-            if (std::abs(offset) > std::abs(c) * width / 2 + 0.5) {
-                lines[x] = {};
-                continue;
-            }
-            const double u = std::abs(c) > 1e-6 ? centre + offset / std::abs(c) : centre;
-            lines[x] = {c >= 0 ? Source::A : Source::B, u, 1, 1 - 0.5 * std::sin(turn)};
+            const double sine = std::sin(turn);
+            const double sign = c >= 0 ? 1 : -1;
+            strips.push_back({c >= 0 ? Source::A : Source::B, centre, centre - (n - 1) / 2.0, 0, std::abs(c),
+                              sign * sine, -width / 2, width / 2, 1 - 0.5 * sine});
         }
+        perspectiveLines(n, strips, Source::None, lines);
     });
 }
 

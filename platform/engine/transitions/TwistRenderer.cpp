@@ -2,11 +2,14 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
+#include "engine/transitions/Sampling.h"
 
 #include <xmmintrin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Korvel::FF {
 
@@ -31,8 +34,9 @@ TwistRenderer::TwistRenderer(double dx, double dy) {
 void TwistRenderer::Render(const TransitionPictures& pictures, double progress) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
-    // Per step along the direction: 1 / |cos| of the strip's turn, whether
-    // it shows B, and its shade.
+    // Per step along the direction: |cos| of the strip's turn and its
+    // inverse, whether it shows B, and its shade.
+    narrowing_.resize(kSteps + 1);
     inverse_.resize(kSteps + 1);
     fromB_.resize(kSteps + 1);
     shade_.resize(kSteps + 1);
@@ -40,7 +44,8 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
         const double t = static_cast<double>(i) / kSteps;
         const double turn = std::clamp(progress * (1 + kSpread) - t * kSpread, 0.0, 1.0) * kPi;
         const double c = std::abs(std::cos(turn));
-        inverse_[i] = c > 1e-6 ? 1 / c : 1e6;
+        narrowing_[i] = std::max(c, 1e-6);
+        inverse_[i] = 1 / narrowing_[i];
         fromB_[i] = turn > kPi / 2;
         // A strip seen edge-on is darker.
         shade_[i] = Pixels::Weight(0.5 + 0.5 * c);
@@ -60,6 +65,9 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const double stepPerX = dx_ * kSteps / span;
     const double stepPerY = dy_ * kSteps / span;
     const double firstStep = -low * kSteps / span + 0.5;
+    const Pixels::Sampler samplerA(pictures.a);
+    const Pixels::Sampler samplerB(pictures.b);
+    const __m128i black = _mm_set_epi32(255, 0, 0, 0);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         double steps = firstStep + y * stepPerY;
@@ -78,17 +86,59 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
                     _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
                                  _MM_HINT_T0);
             }
+            if (x % 4 == 0 && x + 4 <= width) {
+                // Four pixels of one picture, well inside it, at once.
+                int fixedX[4];
+                int fixedY[4];
+                int shades[4];
+                bool whole = true;
+                int first = -1;
+                for (int i = 0; i < 4 && whole; ++i) {
+                    const int step = std::clamp(static_cast<int>(steps + i * stepPerX), 0, kSteps);
+                    const double shift = (across + i * px) * (inverse_[step] - 1);
+                    const double sx = x + i + shift * px;
+                    const double sy = y + shift * py;
+                    const double inside = std::min({sx + 0.5, width - 0.5 - sx, sy + 0.5, height - 0.5 - sy});
+                    if (first < 0)
+                        first = fromB_[step];
+                    whole = inside * narrowing_[step] >= 0.5 && inside >= 0.5 && fromB_[step] == first;
+                    fixedX[i] = static_cast<int>(Pixels::Round(sx * 65536));
+                    fixedY[i] = static_cast<int>(Pixels::Round(sy * 65536));
+                    shades[i] = shade_[step];
+                }
+                if (whole) {
+                    const Pixels::Sampler& from = first ? samplerB : samplerA;
+                    const __m128i four = from.Four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fixedX)),
+                                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(fixedY)));
+                    Pixels::Sse::Store(out, Pixels::Sse::Shade4(four, shades));
+                    x += 3;
+                    out += 12;
+                    steps += 3 * stepPerX;
+                    across += 3 * px;
+                    continue;
+                }
+            }
             const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);
-            const int sx = static_cast<int>(Pixels::Round(x + shift * px));
-            const int sy = static_cast<int>(Pixels::Round(y + shift * py));
-            if (static_cast<unsigned>(sx) >= static_cast<unsigned>(width) ||
-                static_cast<unsigned>(sy) >= static_cast<unsigned>(height)) {
+            const double sx = x + shift * px;
+            const double sy = y + shift * py;
+            // The strip's ends are smooth: a pixel whose centre lies on the
+            // edge of the picture (half a pixel past its last centres) is
+            // half covered, in canvas pixels, where the strip is narrowed.
+            const double inside = std::min({sx + 0.5, width - 0.5 - sx, sy + 0.5, height - 0.5 - sy});
+            const int cover = Pixels::Weight(inside * narrowing_[step] + 0.5);
+            if (cover == 0) {
                 Pixels::Black(out);
                 continue;
             }
-            const Picture& from = fromB_[step] ? pictures.b : pictures.a;
-            Pixels::Shade(out, from.At(sx, sy), shade_[step]);
+            const Pixels::Sampler& from = fromB_[step] ? samplerB : samplerA;
+            __m128i lanes = Pixels::ShadeLanes(
+                from.Lanes(static_cast<int>(Pixels::Round(std::clamp(sx, 0.0, w1) * 65536)),
+                           static_cast<int>(Pixels::Round(std::clamp(sy, 0.0, h1) * 65536))),
+                shade_[step]);
+            if (cover != 256)
+                lanes = Pixels::MixLanes(black, lanes, cover);
+            Pixels::Put(out, lanes);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
 #include "engine/transitions/PixelRows.h"
+#include "engine/transitions/Sampling.h"
 
 #include <xmmintrin.h>
 
@@ -40,9 +41,10 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         for (int i = 0; i < columns; ++i)
             field_(i * kCell, j * kCell, width, height, progress, grid_[static_cast<std::size_t>(j) * columns + i]);
     row_.resize(columns);
-    // Sample positions (and a step past them) in pictures up to 8192
-    // pixels each way fit 32 bits.
-    const bool small = width <= 8192 && height <= 8192;
+    const Pixels::Sampler samplerA(pictures.a);
+    const Pixels::Sampler samplerB(pictures.b);
+    const long long lastX = samplerA.LastX();
+    const long long lastY = samplerA.LastY();
     for (int y = 0; y < height; ++y) {
         const int j = y / kCell;
         const double fy = static_cast<double>(y - j * kCell) / kCell;
@@ -50,17 +52,11 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             lerpInto(row_[i], grid_[static_cast<std::size_t>(j) * columns + i],
                      grid_[static_cast<std::size_t>(j + 1) * columns + i], fy);
         std::uint8_t* out = pictures.out.Row(y);
-        // Along a cell the sample points and the weight move in equal
-        // steps, in 16.16 fixed point.
-        const long long lastX = static_cast<long long>(width - 1) << 16;
-        const long long lastY = static_cast<long long>(height - 1) << 16;
-        const std::uint8_t* baseA = pictures.a.data;
-        const std::uint8_t* baseB = pictures.b.data;
-        const std::ptrdiff_t strideA = pictures.a.stride;
-        const std::ptrdiff_t strideB = pictures.b.stride;
         for (int x0 = 0, i = 0; x0 < width; x0 += kCell, ++i) {
             const Warp& left = row_[i];
             const Warp& right = row_[i + 1];
+            // Along a cell the sample points and the weight move in equal
+            // steps, in 16.16 fixed point.
             auto fixed = [](double v) { return Pixels::Round(v * 65536); };
             long long ax = fixed(x0 + left.ax);
             long long ay = fixed(y + left.ay);
@@ -72,89 +68,72 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             const long long dbx = (fixed(x0 + kCell + right.bx) - bx) / kCell;
             const long long dby = (fixed(y + right.by) - by) / kCell;
             const long long dwb = (fixed(right.weight * 256) - wb) / kCell;
-            // The cell's samples are read first, all together, so that
-            // their cache misses overlap, then mixed; a weight of 0 or 256
-            // gives the one picture's pixel exactly.
             const int count = std::min(width, x0 + kCell) - x0;
+            // The samples of the rows a few below lie close below these:
+            // their cache lines are fetched ahead, as no prefetcher follows
+            // reads spread over many rows.
+            auto ahead = [&](const Picture& picture, long long sx, long long sy) {
+                const int column = static_cast<int>(std::clamp(sx, 0LL, lastX) >> 16);
+                const int row = std::min(height - 1, static_cast<int>(std::clamp(sy, 0LL, lastY) >> 16) + kAhead);
+                _mm_prefetch(reinterpret_cast<const char*>(picture.At(column, row)), _MM_HINT_T0);
+            };
+            const long long n = count - 1;
+            const int firstWeight = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+            const int lastWeight = static_cast<int>(std::clamp<long long>((wb + dwb * n + 0x8000) >> 16, 0, 256));
+            // A cell all of one picture reads only that one.
+            const bool needA = firstWeight < 256 || lastWeight < 256;
+            const bool needB = firstWeight > 0 || lastWeight > 0;
+            if (needA) {
+                ahead(pictures.a, ax, ay);
+                ahead(pictures.a, ax + dax * n, ay + day * n);
+            }
+            if (needB) {
+                ahead(pictures.b, bx, by);
+                ahead(pictures.b, bx + dbx * n, by + dby * n);
+            }
+            // The cell's samples are read first, four at a time, then mixed.
             std::uint32_t fromA[kCell];
             std::uint32_t fromB[kCell];
-            // The weights, and the mix: with one weight over the cell (as
-            // in kinds that blend the whole frame alike) a plain one.
-            int weights[kCell];
-            const bool even = dwb == 0;
-            for (int k = 0; k < (even ? 1 : count); ++k, wb += dwb)
-                weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
-            auto mix = [&](const std::uint8_t* a, const std::uint8_t* b) {
-                if (even)
-                    Pixels::MixRow(out, a, b, weights[0], count);
-                else
-                    Pixels::MixPixels(out, a, b, weights, count);
-                out += count * 4;
+            const long long limit = 1LL << 30;
+            auto fits = [&](long long v, long long dv) {
+                return std::abs(v) < limit && std::abs(v + dv * n) < limit && std::abs(dv) < limit / 64;
             };
-            // The samples move in a line: when both ends of it lie in the
-            // picture, so does every sample between, and none needs a clamp.
-            const long long n = count - 1;
-            auto inside = [n](long long v, long long dv, long long last) {
-                return v >= 0 && v <= last && v + dv * n >= 0 && v + dv * n <= last;
+            auto gather = [&](const Pixels::Sampler& sampler, long long sx, long long sy, long long dx, long long dy,
+                              std::uint32_t* into) {
+                if (fits(sx, dx) && fits(sy, dy)) {
+                    sampler.Row(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(dx), static_cast<int>(dy),
+                                count, into);
+                    return;
+                }
+                for (int k = 0; k < count; ++k, sx += dx, sy += dy)
+                    into[k] = sampler.Pixel(static_cast<int>(std::clamp(sx, 0LL, lastX)),
+                                            static_cast<int>(std::clamp(sy, 0LL, lastY)));
             };
-            if (dax == 0x10000 && day == 0 && dbx == 0x10000 && dby == 0 && inside(ax, dax, lastX) &&
-                inside(bx, dbx, lastX)) {
-                // Both pictures only moved: the samples are runs of their
-                // rows (the nearest ones past the top or the bottom), whose
-                // next rows are fetched ahead, as no prefetcher follows.
-                const int rowA = static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16);
-                const int rowB = static_cast<int>((std::clamp(by, 0LL, lastY) + 0x8000) >> 16);
-                const int columnA = static_cast<int>((ax + 0x8000) >> 16);
-                const int columnB = static_cast<int>((bx + 0x8000) >> 16);
-                for (int end : {0, count - 1}) {
-                    _mm_prefetch(reinterpret_cast<const char*>(
-                                     pictures.a.At(columnA + end, std::min(height - 1, rowA + kAhead))),
-                                 _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(
-                                     pictures.b.At(columnB + end, std::min(height - 1, rowB + kAhead))),
-                                 _MM_HINT_T0);
-                }
-                mix(pictures.a.At(columnA, rowA), pictures.b.At(columnB, rowB));
-                continue;
-            }
-            if (small && inside(ax, dax, lastX) && inside(ay, day, lastY) && inside(bx, dbx, lastX) &&
-                inside(by, dby, lastY)) {
-                int iax = static_cast<int>(ax) + 0x8000;
-                int iay = static_cast<int>(ay) + 0x8000;
-                int ibx = static_cast<int>(bx) + 0x8000;
-                int iby = static_cast<int>(by) + 0x8000;
-                const int idax = n > 0 ? static_cast<int>(dax) : 0;
-                const int iday = n > 0 ? static_cast<int>(day) : 0;
-                const int idbx = n > 0 ? static_cast<int>(dbx) : 0;
-                const int idby = n > 0 ? static_cast<int>(dby) : 0;
-                // The samples of the rows a few below lie close below these:
-                // their cache lines are fetched ahead, as no prefetcher
-                // follows reads spread over many rows.
-                auto ahead = [&](const std::uint8_t* base, std::ptrdiff_t stride, int sx, int sy) {
-                    const int row = std::min(height - 1, (sy >> 16) + kAhead);
-                    _mm_prefetch(reinterpret_cast<const char*>(base + row * stride + (sx >> 16) * 4), _MM_HINT_T0);
-                };
-                ahead(baseA, strideA, iax, iay);
-                ahead(baseA, strideA, iax + idax * (count - 1), iay + iday * (count - 1));
-                ahead(baseB, strideB, ibx, iby);
-                ahead(baseB, strideB, ibx + idbx * (count - 1), iby + idby * (count - 1));
-                for (int k = 0; k < count; ++k, iax += idax, iay += iday, ibx += idbx, iby += idby) {
-                    std::memcpy(&fromA[k], baseA + (iay >> 16) * strideA + (iax >> 16) * 4, 4);
-                    std::memcpy(&fromB[k], baseB + (iby >> 16) * strideB + (ibx >> 16) * 4, 4);
-                }
+            const auto* a = reinterpret_cast<const std::uint8_t*>(fromA);
+            const auto* b = reinterpret_cast<const std::uint8_t*>(fromB);
+            if (needA && needB && ax == bx && ay == by && dax == dbx && day == dby && fits(ax, dax) && fits(ay, day)) {
+                // Both pictures at the same points.
+                samplerA.RowOfBoth(samplerB, static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(dax),
+                                   static_cast<int>(day), count, fromA, fromB);
             } else {
-                for (int k = 0; k < count; ++k, ax += dax, ay += day, bx += dbx, by += dby) {
-                    std::memcpy(&fromA[k],
-                                pictures.a.At(static_cast<int>((std::clamp(ax, 0LL, lastX) + 0x8000) >> 16),
-                                              static_cast<int>((std::clamp(ay, 0LL, lastY) + 0x8000) >> 16)),
-                                4);
-                    std::memcpy(&fromB[k],
-                                pictures.b.At(static_cast<int>((std::clamp(bx, 0LL, lastX) + 0x8000) >> 16),
-                                              static_cast<int>((std::clamp(by, 0LL, lastY) + 0x8000) >> 16)),
-                                4);
-                }
+                if (needA)
+                    gather(samplerA, ax, ay, dax, day, fromA);
+                if (needB)
+                    gather(samplerB, bx, by, dbx, dby, fromB);
             }
-            mix(reinterpret_cast<const std::uint8_t*>(fromA), reinterpret_cast<const std::uint8_t*>(fromB));
+            if (!needB)
+                std::memcpy(out, a, static_cast<std::size_t>(count) * 4);
+            else if (!needA)
+                std::memcpy(out, b, static_cast<std::size_t>(count) * 4);
+            else if (dwb == 0)
+                Pixels::MixRow(out, a, b, firstWeight, count);
+            else {
+                int weights[kCell];
+                for (int k = 0; k < count; ++k, wb += dwb)
+                    weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
+                Pixels::MixPixels(out, a, b, weights, count);
+            }
+            out += count * 4;
         }
     }
 }

@@ -10,8 +10,8 @@ namespace Korvel::FF {
 // The transitions that bend both pictures smoothly while they blend: a
 // field gives, for a point of the canvas, where A and B are sampled
 // (offsets in pixels) and how much of B shows. The field is evaluated on a
-// grid of 16-pixel cells and interpolated in between; samples are the
-// nearest pixels, clamped to the picture.
+// grid of 16-pixel cells and interpolated in between; samples are
+// bilinear, the edge pixels repeated past the picture.
 class WarpRenderer final : public TransitionRenderer {
 public:
     struct Warp {

@@ -7,7 +7,10 @@ list(APPEND ENGINE_TRANSITION_SOURCES
   transitions/LineMapRenderer.cpp
   transitions/MosaicRenderer.cpp
   transitions/PageTurnRenderer.cpp
+  transitions/RadialBlurRenderer.cpp
+  transitions/Sampling.cpp
   transitions/ShiftRenderer.cpp
+  transitions/SmallPicture.cpp
   transitions/ThresholdRenderer.cpp
   transitions/TintRenderer.cpp
   transitions/TransitionRenderers.cpp
@@ -18,7 +21,7 @@ list(APPEND ENGINE_TRANSITION_SOURCES
 set_source_files_properties(
   transitions/AffineRenderer.cpp transitions/BlocksRenderer.cpp transitions/BlurRenderer.cpp
   transitions/LineMapRenderer.cpp transitions/MosaicRenderer.cpp transitions/PageTurnRenderer.cpp
-  transitions/ShiftRenderer.cpp transitions/ThresholdRenderer.cpp transitions/TintRenderer.cpp
+  transitions/RadialBlurRenderer.cpp transitions/Sampling.cpp transitions/ShiftRenderer.cpp transitions/SmallPicture.cpp transitions/ThresholdRenderer.cpp transitions/TintRenderer.cpp
   transitions/TwistRenderer.cpp transitions/WarpRenderer.cpp
   PROPERTIES COMPILE_OPTIONS -O3)
 

@@ -1,9 +1,15 @@
 // The fast pixel loops of the transitions against plain per-pixel
 // reference forms of the same drawing, in double, on small pictures of odd
 // sizes.
+#include <engine/transitions/AffineRenderer.h>
+#include <engine/transitions/BlocksRenderer.h>
+#include <engine/transitions/LineMapRenderer.h>
+#include <engine/transitions/PageTurnRenderer.h>
 #include <engine/transitions/Pictures.h>
 #include <engine/transitions/PixelMath.h>
+#include <engine/transitions/RadialBlurRenderer.h>
 #include <engine/transitions/SettingsTransitionBlur.h>
+#include <engine/transitions/SettingsTransitionCube.h>
 #include <engine/transitions/TransitionRenderer.h>
 #include <engine/transitions/TransitionRenderers.h>
 #include <engine/transitions/TwistRenderer.h>
@@ -14,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +59,92 @@ Image paint(int width, int height, int seed) {
 Image render(Korvel::FF::TransitionRenderer& renderer, const Image& a, const Image& b, double progress) {
     Image out(a.width, a.height);
     renderer.Render(TransitionPictures{a.picture(), b.picture(), out.canvas()}, progress);
+    return out;
+}
+
+// Smooth pictures: gradients and soft waves, so that any roughness of the
+// output comes from how it is drawn (edges, steps between samples).
+Image paintSmooth(int width, int height, int seed) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &image.bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(128 + 100 * std::sin(x * 0.11 + seed));
+            p[1] = static_cast<std::uint8_t>(40 + 170.0 * y / height);
+            p[2] = static_cast<std::uint8_t>(200 - 150.0 * x / width + seed * 20);
+            p[3] = 255;
+        }
+    return image;
+}
+
+// The colour of `from` at (x, y), bilinear between pixel centres, the edge
+// pixels repeated past the picture.
+double bilinear(const Image& from, double x, double y, int c) {
+    x = std::clamp(x, 0.0, from.width - 1.0);
+    y = std::clamp(y, 0.0, from.height - 1.0);
+    const int x0 = std::min(static_cast<int>(x), std::max(0, from.width - 2));
+    const int y0 = std::min(static_cast<int>(y), std::max(0, from.height - 2));
+    const int x1 = std::min(x0 + 1, from.width - 1);
+    const int y1 = std::min(y0 + 1, from.height - 1);
+    const double tx = x - x0;
+    const double ty = y - y0;
+    return (from.at(x0, y0, c) * (1 - tx) + from.at(x1, y0, c) * tx) * (1 - ty) +
+           (from.at(x0, y1, c) * (1 - tx) + from.at(x1, y1, c) * tx) * ty;
+}
+
+// The share of a pixel covered by a shape whose edge lies `inside` pixels
+// from its centre (negative outside).
+double cover(double inside) { return std::clamp(inside + 0.5, 0.0, 1.0); }
+
+// The pixels of `out` with a channel more than `levels` off `expected`.
+int pixelsOffBy(const Image& out, const Image& expected, int levels) {
+    int off = 0;
+    for (std::size_t i = 0; i < out.bytes.size(); i += 4)
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(out.bytes[i + k] - expected.bytes[i + k]) > levels) {
+                ++off;
+                break;
+            }
+    return off;
+}
+
+// How far, at most, a channel of a pixel lies from the mean of its four
+// neighbours: large where an edge or a sample jumps.
+int roughness(const Image& image) {
+    int worst = 0;
+    for (int y = 1; y + 1 < image.height; ++y)
+        for (int x = 1; x + 1 < image.width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const int sum = image.at(x - 1, y, c) + image.at(x + 1, y, c) + image.at(x, y - 1, c) +
+                                image.at(x, y + 1, c);
+                worst = std::max(worst, std::abs(4 * image.at(x, y, c) - sum));
+            }
+    return (worst + 2) / 4;
+}
+
+// A kernel against its plain form, on detailed pictures (every sample in
+// its place) and on smooth ones (edges as smooth as the plain form's).
+void expectLikeThePlainForm(const std::function<Image(const Image&, const Image&)>& kernel,
+                            const std::function<Image(const Image&, const Image&)>& plain, int levels,
+                            int allowedOff, const std::string& what) {
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    EXPECT_LE(pixelsOffBy(kernel(a, b), plain(a, b), levels), allowedOff) << what;
+    const Image smoothA = paintSmooth(53, 37, 0);
+    const Image smoothB = paintSmooth(53, 37, 1);
+    const Image out = kernel(smoothA, smoothB);
+    const Image expected = plain(smoothA, smoothB);
+    EXPECT_LE(pixelsOffBy(out, expected, levels), allowedOff) << what << " (smooth pictures)";
+    EXPECT_LE(roughness(out), roughness(expected) + 2) << what;
+}
+
+Image fromDoubles(int width, int height, const std::function<double(int x, int y, int c)>& value) {
+    Image out(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 4; ++c)
+                out.bytes[(static_cast<std::size_t>(y) * width + x) * 4 + c] =
+                    static_cast<std::uint8_t>(std::clamp(std::lround(value(x, y, c)), 0L, 255L));
     return out;
 }
 
@@ -173,20 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BlurKernel,
 
 // ---- Warps --------------------------------------------------------------------------
 
-// The pixels of `out` with a channel more than one level off `expected`.
-int pixelsOffByMoreThanOne(const Image& out, const Image& expected) {
-    int off = 0;
-    for (std::size_t i = 0; i < out.bytes.size(); i += 4)
-        for (int k = 0; k < 4; ++k)
-            if (std::abs(out.bytes[i + k] - expected.bytes[i + k]) > 1) {
-                ++off;
-                break;
-            }
-    return off;
-}
-
 // The field on the corners of 16-pixel cells, interpolated in between in
-// double; the nearest samples, clamped to the picture.
+// double; bilinear samples, the edges repeated past the picture.
 Image warpReference(const WarpRenderer::Field& field, const Image& a, const Image& b, double progress) {
     Image out(a.width, a.height);
     auto at = [&](int x, int y) {
@@ -205,16 +287,11 @@ Image warpReference(const WarpRenderer::Field& field, const Image& a, const Imag
             auto lerp = [&](double WarpRenderer::Warp::*m) {
                 return (c00.*m * (1 - tx) + c10.*m * tx) * (1 - ty) + (c01.*m * (1 - tx) + c11.*m * tx) * ty;
             };
-            auto sample = [&](const Image& from, double sx, double sy, int c) {
-                return from.at(std::clamp(static_cast<int>(std::floor(x + sx + 0.5)), 0, a.width - 1),
-                               std::clamp(static_cast<int>(std::floor(y + sy + 0.5)), 0, a.height - 1), c);
-            };
-            const int weight = Pixels::Weight(lerp(&WarpRenderer::Warp::weight));
+            const double weight = Pixels::Weight(lerp(&WarpRenderer::Warp::weight)) / 256.0;
             for (int c = 0; c < 4; ++c)
-                out.bytes[(static_cast<std::size_t>(y) * a.width + x) * 4 + c] = static_cast<std::uint8_t>(
-                    (sample(a, lerp(&WarpRenderer::Warp::ax), lerp(&WarpRenderer::Warp::ay), c) * (256 - weight) +
-                     sample(b, lerp(&WarpRenderer::Warp::bx), lerp(&WarpRenderer::Warp::by), c) * weight + 128) >>
-                    8);
+                out.bytes[(static_cast<std::size_t>(y) * a.width + x) * 4 + c] = static_cast<std::uint8_t>(std::lround(
+                    bilinear(a, x + lerp(&WarpRenderer::Warp::ax), y + lerp(&WarpRenderer::Warp::ay), c) * (1 - weight) +
+                    bilinear(b, x + lerp(&WarpRenderer::Warp::bx), y + lerp(&WarpRenderer::Warp::by), c) * weight));
         }
     return out;
 }
@@ -226,20 +303,16 @@ struct WarpCase {
 
 class WarpKernel : public ::testing::TestWithParam<WarpCase> {};
 
-// Tolerance: a sample that lies within rounding of half-way between two
-// pixels may be taken from either, and a weight may be a step off, in one
-// pixel of a hundred at most; all others are the reference's.
+// Tolerance: two levels, from the steps of 1/256 of a pixel between
+// samples and of the weights; one pixel of a hundred may be further off,
+// where a sample point's fixed-point steps round across a pixel's edge.
 TEST_P(WarpKernel, DrawsThePlainInterpolatedFieldWithinRounding) {
     const WarpCase& c = GetParam();
-    const Image a = paint(53, 37, 0);
-    const Image b = paint(53, 37, 1);
     WarpRenderer renderer(c.field);
-    for (double progress : {0.25, 0.6}) {
-        const Image out = render(renderer, a, b, progress);
-        const Image expected = warpReference(c.field, a, b, progress);
-        const int off = pixelsOffByMoreThanOne(out, expected);
-        EXPECT_LE(off, 53 * 37 / 100) << c.name << " at " << progress;
-    }
+    for (double progress : {0.25, 0.6})
+        expectLikeThePlainForm([&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                               [&](const Image& a, const Image& b) { return warpReference(c.field, a, b, progress); },
+                               2, 53 * 37 / 100, c.name + " at " + std::to_string(progress));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,8 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
                      w = {rx, ry, -rx, -ry, std::clamp(p + (x - width / 2.0) / width, 0.0, 1.0)};
                  }},
         // A zoom about the middle: inside the picture for A, past it for B.
-        // (Scales that put many samples at exact halves would count their
-        // rounding as faults.)
         WarpCase{"Zoom",
                  [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
                      const double dx = x - (width - 1) / 2.0;
@@ -275,7 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each strip across the direction, at one of 1024 steps along it, turned
 // about the middle line: its pixels come from the strip's own line,
-// stretched by 1 / |cos| of the turn and shaded; B once past the half.
+// stretched by 1 / |cos| of the turn, sampled bilinearly and shaded; B once
+// past the half; black past the picture, its edge smooth.
 Image twistReference(double dx, double dy, const Image& a, const Image& b, double progress) {
     const double pi = 3.14159265358979323846;
     const double length = std::hypot(dx, dy);
@@ -289,46 +361,396 @@ Image twistReference(double dx, double dy, const Image& a, const Image& b, doubl
     const double px = -dy;
     const double py = dx;
     const double middle = (w1 * px + h1 * py) / 2;
-    Image out(a.width, a.height);
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x) {
-            const double along = std::round((x * dx + y * dy - low) / span * 1024) / 1024;
-            const double turn = std::clamp(progress * 1.6 - along * 0.6, 0.0, 1.0) * pi;
-            const double c = std::abs(std::cos(turn));
-            const double shift = (x * px + y * py - middle) * (c > 1e-6 ? 1 / c - 1 : 1e6);
-            const int sx = static_cast<int>(std::lround(x + shift * px));
-            const int sy = static_cast<int>(std::lround(y + shift * py));
-            std::uint8_t* o = &out.bytes[(static_cast<std::size_t>(y) * a.width + x) * 4];
-            if (sx < 0 || sy < 0 || sx >= a.width || sy >= a.height) {
-                o[0] = o[1] = o[2] = 0;
-                o[3] = 255;
-                continue;
-            }
-            const Image& from = turn > pi / 2 ? b : a;
-            const int shade = Pixels::Weight(0.5 + 0.5 * c);
-            for (int k = 0; k < 3; ++k)
-                o[k] = static_cast<std::uint8_t>((from.at(sx, sy, k) * shade + 128) >> 8);
-            o[3] = from.at(sx, sy, 3);
-        }
-    return out;
+    return fromDoubles(a.width, a.height, [&](int x, int y, int k) {
+        const double along = std::round((x * dx + y * dy - low) / span * 1024) / 1024;
+        const double turn = std::clamp(progress * 1.6 - along * 0.6, 0.0, 1.0) * pi;
+        const double c = std::max(std::abs(std::cos(turn)), 1e-6);
+        const double shift = (x * px + y * py - middle) * (1 / c - 1);
+        const double sx = x + shift * px;
+        const double sy = y + shift * py;
+        const double covered =
+            cover(std::min({sx + 0.5, a.width - 0.5 - sx, sy + 0.5, a.height - 0.5 - sy}) * c);
+        const double shade = k == 3 ? 1 : Pixels::Weight(0.5 + 0.5 * c) / 256.0;
+        const double black = k == 3 ? 255 : 0;
+        return black + (bilinear(turn > pi / 2 ? b : a, sx, sy, k) * shade - black) * covered;
+    });
 }
 
-// Tolerance: a pixel whose strip lies within rounding of a step's edge,
-// or whose sample lies within rounding of half-way between two pixels, may
-// differ; one in fifty at most.
+// Tolerance: a pixel whose strip lies within rounding of a step's edge
+// may differ; one in fifty at most.
 TEST(TwistKernel, DrawsThePlainTurnedStripsInEveryDirection) {
-    const Image a = paint(53, 37, 0);
-    const Image b = paint(53, 37, 1);
     const int directions[8][2] = {{0, 1}, {-1, 0}, {-1, 1}, {-1, -1}, {1, 0}, {1, 1}, {1, -1}, {0, -1}};
     for (const auto& d : directions) {
         Korvel::FF::TwistRenderer renderer(d[0], d[1]);
-        for (double progress : {0.3, 0.55, 0.8}) {
-            const Image out = render(renderer, a, b, progress);
-            const Image expected = twistReference(d[0], d[1], a, b, progress);
-            const int off = pixelsOffByMoreThanOne(out, expected);
-            EXPECT_LE(off, 53 * 37 / 50) << "direction " << d[0] << "," << d[1] << " at " << progress;
-        }
+        for (double progress : {0.3, 0.55, 0.8})
+            expectLikeThePlainForm(
+                [&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                [&](const Image& a, const Image& b) { return twistReference(d[0], d[1], a, b, progress); }, 2,
+                53 * 37 / 50,
+                "direction " + std::to_string(d[0]) + "," + std::to_string(d[1]) + " at " + std::to_string(progress));
     }
+}
+
+// ---- Moves, turns and scales ------------------------------------------------------------
+
+using Placement = Korvel::FF::AffineRenderer::Placement;
+
+// The front picture's point for each canvas pixel by the inverse of the
+// placement, bilinear; over the back picture with the opacity times the
+// share of the pixel inside the front picture's edge.
+Image affineReference(const Placement& place, const Image& a, const Image& b) {
+    const Image& front = place.frontIsB ? b : a;
+    const Image& back = place.frontIsB ? a : b;
+    const double cx = (a.width - 1) / 2.0;
+    const double cy = (a.height - 1) / 2.0;
+    const double cosine = std::cos(place.angle) / place.scale;
+    const double sine = std::sin(place.angle) / place.scale;
+    const double opacity = Pixels::Weight(place.opacity) / 256.0;
+    return fromDoubles(a.width, a.height, [&](int x, int y, int c) {
+        const double rx = x - cx - place.dx;
+        const double ry = y - cy - place.dy;
+        const double u = cosine * rx + sine * ry + cx;
+        const double v = -sine * rx + cosine * ry + cy;
+        const double inside = std::min({u + 0.5, a.width - 0.5 - u, v + 0.5, a.height - 0.5 - v}) * place.scale;
+        const double share = opacity * cover(inside);
+        return back.at(x, y, c) * (1 - share) + bilinear(front, u, v, c) * share;
+    });
+}
+
+struct AffineCase {
+    std::string name;
+    Placement placement;
+};
+
+class AffineKernel : public ::testing::TestWithParam<AffineCase> {};
+
+TEST_P(AffineKernel, DrawsThePlainPlacementWithSmoothEdges) {
+    const AffineCase& c = GetParam();
+    Korvel::FF::AffineRenderer renderer([&](int, int, double, Placement& place) { place = c.placement; });
+    expectLikeThePlainForm([&](const Image& a, const Image& b) { return render(renderer, a, b, 0.5); },
+                           [&](const Image& a, const Image& b) { return affineReference(c.placement, a, b); }, 2,
+                           53 * 37 / 100, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, AffineKernel,
+                         ::testing::Values(AffineCase{"TurnedAndShrunk", {false, 0.71, 0.52, 3.3, -2.1, 1}},
+                                           AffineCase{"EnlargedHalfSeeThrough", {true, 1.37, 0, -4.6, 1.2, 0.55}},
+                                           AffineCase{"MovedByAFraction", {false, 1, 0, 2.25, -3.75, 1}},
+                                           AffineCase{"TurnedUpsideDown", {true, 0.9, 3.0, 0, 0, 0.8}},
+                                           // Below half size, where the rows' uncovered ends are copied
+                                           // whole; a quarter turn steps down the columns only.
+                                           AffineCase{"SmallAndTurned", {true, 0.3, 1.1, -2.4, 3.1, 0.7}},
+                                           AffineCase{"SmallAndQuarterTurned", {false, 0.45, 1.5707963267948966, 1.5, -0.5, 1}}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- Flying pieces --------------------------------------------------------------------
+
+using Flight = Korvel::FF::BlocksRenderer::Flight;
+
+// B, and over it each piece of A in turn, shrunk about its moving middle,
+// bilinear within the piece, its edges smooth.
+Image blocksReference(int across, const Korvel::FF::BlocksRenderer::Plan& plan, const Image& a, const Image& b,
+                      double progress) {
+    const int width = a.width;
+    const int height = a.height;
+    std::vector<double> out(b.bytes.begin(), b.bytes.end());
+    const int columns = std::min(across, width);
+    const int rows = std::clamp(static_cast<int>(std::lround(static_cast<double>(columns) * height / width)), 1, height);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const int top = row * height / rows;
+            const int bottom = (row + 1) * height / rows;
+            const int left = column * width / columns;
+            const int right = (column + 1) * width / columns;
+            const Flight flight = plan(column, row, columns, rows);
+            const double delay = std::clamp(flight.delay, 0.0, 0.99);
+            const double t = std::clamp((progress - delay) / (1 - delay), 0.0, 1.0);
+            const double scale = 1 - t;
+            if (scale <= 0)
+                continue;
+            const double cx = (left + right - 1) / 2.0 + flight.vx * height * t * t;
+            const double cy = (top + bottom - 1) / 2.0 + flight.vy * height * t * t;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const double u = (left + right - 1) / 2.0 + (x - cx) / scale;
+                    const double v = (top + bottom - 1) / 2.0 + (y - cy) / scale;
+                    const double share =
+                        Pixels::Weight(std::min({u - (left - 0.5), right - 0.5 - u, v - (top - 0.5), bottom - 0.5 - v}) *
+                                           scale +
+                                       0.5) /
+                        256.0;
+                    for (int c = 0; c < 4; ++c) {
+                        double& o = out[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+                        o += (bilinear(a, std::clamp(u, double(left), right - 1.0), std::clamp(v, double(top), bottom - 1.0), c) -
+                              o) *
+                             share;
+                    }
+                }
+        }
+    return fromDoubles(width, height, [&](int x, int y, int c) {
+        return out[(static_cast<std::size_t>(y) * width + x) * 4 + c];
+    });
+}
+
+// Tolerance: each piece is rounded to whole levels where it is drawn,
+// the plain form only at the end: a level or two where pieces overlap.
+TEST(BlocksKernel, DrawsThePlainShrinkingPiecesWithSmoothEdges) {
+    const Korvel::FF::BlocksRenderer::Plan plan = [](int column, int row, int, int) {
+        return Flight{0.1 * ((column + row) % 3), 0.13 * (column - 2) + 0.01, 0.07 * row - 0.11};
+    };
+    Korvel::FF::BlocksRenderer renderer(5, plan);
+    for (double progress : {0.15, 0.4, 0.7})
+        expectLikeThePlainForm([&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                               [&](const Image& a, const Image& b) { return blocksReference(5, plan, a, b, progress); },
+                               2, 53 * 37 / 100, "at " + std::to_string(progress));
+}
+
+// ---- Lines stretched across -----------------------------------------------------------
+
+using Line = Korvel::FF::LineMapRenderer::Line;
+using Source = Korvel::FF::LineMapRenderer::Source;
+using Axis = Korvel::FF::LineMapRenderer::Axis;
+
+// Line i shows its source line u stretched by its extent about the middle,
+// bilinear between lines too, shaded; black past its ends, the ends smooth.
+Image lineMapReference(Axis axis, bool mirrored, const Korvel::FF::LineMapRenderer::Map& map, const Image& a,
+                       const Image& b, double progress) {
+    const bool columns = axis == Axis::Columns;
+    const int count = columns ? a.width : a.height;
+    const int across = columns ? a.height : a.width;
+    std::vector<Line> lines(count);
+    map(count, progress, lines);
+    const double middle = (across - 1) / 2.0;
+    return fromDoubles(a.width, a.height, [&](int x, int y, int c) {
+        const int i = columns ? x : y;
+        const int at = columns ? y : x;
+        const Line& line = lines[mirrored ? count - 1 - i : i];
+        const double black = c == 3 ? 255 : 0;
+        if (line.source == Source::None || line.extent <= 0)
+            return black;
+        const double u = mirrored ? count - 1 - line.u : line.u;
+        const double k = middle + (at - middle) / line.extent;
+        const double covered = cover(std::min(k + 0.5, across - 0.5 - k) * line.extent);
+        const Image& from = line.source == Source::A ? a : b;
+        const double shade = c == 3 ? 1 : Pixels::Weight(line.shade) / 256.0;
+        const double colour = (columns ? bilinear(from, u, k, c) : bilinear(from, k, u, c)) * shade;
+        return black + (colour - black) * covered;
+    });
+}
+
+struct LineMapCase {
+    std::string name;
+    Axis axis;
+    bool mirrored;
+};
+
+class LineMapKernel : public ::testing::TestWithParam<LineMapCase> {};
+
+TEST_P(LineMapKernel, DrawsThePlainStretchedLinesWithSmoothEnds) {
+    const LineMapCase& c = GetParam();
+    // Lines of A and B with fractional sources, extents above and below 1
+    // (and, from the second shortest, below a half), shades, and a gap of
+    // black.
+    for (double shortest : {0.58, 0.2}) {
+        const Korvel::FF::LineMapRenderer::Map map = [shortest](int n, double p, std::vector<Line>& lines) {
+            for (int i = 0; i < n; ++i) {
+                const double t = static_cast<double>(i) / n;
+                if (t > 0.45 && t < 0.5)
+                    continue;
+                lines[i] = {t < 0.6 ? Source::A : Source::B, std::clamp(i * 0.83 + 3.37 * p, 0.0, n - 1.0),
+                            shortest + 0.8 * t * p, 1 - 0.4 * t};
+            }
+        };
+        Korvel::FF::LineMapRenderer renderer(c.axis, c.mirrored, map);
+        for (double progress : {0.3, 0.7})
+            expectLikeThePlainForm(
+                [&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                [&](const Image& a, const Image& b) { return lineMapReference(c.axis, c.mirrored, map, a, b, progress); },
+                2, 53 * 37 / 100, c.name + " at " + std::to_string(progress) + " from " + std::to_string(shortest));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, LineMapKernel,
+                         ::testing::Values(LineMapCase{"Columns", Axis::Columns, false},
+                                           LineMapCase{"MirroredRows", Axis::Rows, true}),
+                         [](const auto& info) { return info.param.name; });
+
+// A cube's face is a flat picture seen in perspective: along a row the
+// reciprocal depth, and so the face's height, changes in equal steps, and
+// so does the source column times it; a straight stretch of the columns
+// would bend the latter.
+TEST(CubeKernel, MapsItsFacesInPerspective) {
+    const int width = 160;
+    const int height = 101;
+    // Channel 0 tells the column, 1 the row, 2 the shade.
+    Image a(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &a.bytes[(static_cast<std::size_t>(y) * width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(2 * y);
+            p[2] = 250;
+            p[3] = 255;
+        }
+    auto renderer = Korvel::FF::CreateTransitionRenderer(Korvel::Proc::SettingsTransitionCube());
+    const Image out = render(*renderer, a, a, 0.35);
+    // Face A's columns away from its edges, far apart: its height from
+    // the row well above the middle, its source column from the middle row.
+    const double middle = (height - 1) / 2.0;
+    const int probe = static_cast<int>(middle) - 35;
+    std::vector<double> tall;
+    std::vector<double> column;
+    for (int x : {4, 40, 76}) {
+        const double shade = out.at(x, static_cast<int>(middle), 2) / 250.0;
+        ASSERT_GT(shade, 0.3) << x;
+        const double sourceRow = out.at(x, probe, 1) / shade / 2;
+        tall.push_back((probe - middle) / (sourceRow - middle));
+        column.push_back(out.at(x, static_cast<int>(middle), 0) / shade);
+    }
+    // (A straight stretch would be about 9 off in the second.)
+    EXPECT_NEAR(tall[0] - 2 * tall[1] + tall[2], 0, 0.02);
+    EXPECT_NEAR(column[0] * tall[0] - 2 * column[1] * tall[1] + column[2] * tall[2], 0, 3);
+    // And it is turned: the face shrinks towards its far edge.
+    EXPECT_LT(tall[0], tall[2] - 0.05);
+}
+
+// ---- Page turn ---------------------------------------------------------------------------
+
+// The page lifted from the corner up to `contact` along the diagonal,
+// round a cylinder, per pixel: flat A beyond the contact, under the flap
+// of its back where that reaches; the cylinder's top (the back) or, where
+// the page is too short, its inside (the front); B in the curl's shadow.
+Image pageTurnReference(int corner, bool mirroredBack, const Image& a, const Image& b, double progress) {
+    const double pi = 3.14159265358979323846;
+    const int width = a.width;
+    const int height = a.height;
+    const double ox = (corner & 1) ? width - 1 : 0;
+    const double oy = (corner & 2) ? height - 1 : 0;
+    const double length = std::hypot(width - 1.0, height - 1.0);
+    const double nx = ((corner & 1) ? -(width - 1.0) : width - 1.0) / length;
+    const double ny = ((corner & 2) ? -(height - 1.0) : height - 1.0) / length;
+    const double radius = std::max(1.0, 0.05 * length);
+    const double shadowWidth = std::max(1.0, 0.04 * length);
+    const double contact = progress * (length + radius + shadowWidth + 1);
+    const double paper[4] = {236, 240, 242, 255};
+    auto weight = [](double v) { return Pixels::Weight(v) / 256.0; };
+    return fromDoubles(width, height, [&](int x, int y, int c) {
+        const double s = (x - ox) * nx + (y - oy) * ny;
+        auto shaded = [&](double value, double light) { return c == 3 ? value : value * weight(light); };
+        // The page's point `shift` along the diagonal from this pixel:
+        // its share of the pixel and its colour, front or back.
+        auto page = [&](double shift, bool back, double& share) {
+            const double qx = x + shift * nx;
+            const double qy = y + shift * ny;
+            share = weight(std::min({qx + 0.5, width - 0.5 - qx, qy + 0.5, height - 0.5 - qy}) + 0.5);
+            return back && !mirroredBack ? paper[c] : bilinear(a, qx, qy, c);
+        };
+        auto mix = [](double under, double over, double share) { return under + (over - under) * share; };
+        const double shadowB = shaded(b.at(x, y, c), 0.55 + 0.45 * std::clamp((contact - radius - s) / shadowWidth, 0.0, 1.0));
+        if (s >= contact) {
+            double share;
+            const double back = s - contact;
+            const double flap = page(-pi * radius - 2 * back, true, share);
+            return mix(a.at(x, y, c), shaded(flap, 0.9 + 0.1 * std::min(1.0, back / shadowWidth)), share);
+        }
+        if (s < contact - radius - 0.5)
+            return shadowB;
+        const double onCylinder = std::max(s, contact - radius);
+        const double low = std::asin(std::min(1.0, (contact - onCylinder) / radius));
+        const double high = pi - low;
+        const double edge = weight(s - (contact - radius) + 0.5);
+        double colour = shadowB;
+        double share;
+        const double inner = page(contact - radius * low - s, false, share);
+        colour = mix(colour, shaded(inner, 0.4 + 0.3 * std::cos(low)), share * edge);
+        const double outer = page(contact - radius * high - s, true, share);
+        const double highlight = std::exp(-std::pow((high - 0.75 * pi) / 0.2, 2));
+        return mix(colour, shaded(outer, 0.5 - 0.4 * std::cos(high) + 0.1 * highlight), share * edge);
+    });
+}
+
+// Tolerance: the kernel rounds each layer to whole levels, the plain form
+// only the result: a few levels where the layers pile up.
+TEST(PageTurnKernel, DrawsThePlainCurlFromEveryCorner) {
+    for (int corner = 0; corner < 4; ++corner)
+        for (bool mirroredBack : {false, true}) {
+            Korvel::FF::PageTurnRenderer renderer(corner, mirroredBack);
+            for (double progress : {0.2, 0.5, 0.8})
+                expectLikeThePlainForm(
+                    [&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                    [&](const Image& a, const Image& b) {
+                        return pageTurnReference(corner, mirroredBack, a, b, progress);
+                    },
+                    3, 53 * 37 / 100,
+                    "corner " + std::to_string(corner) + (mirroredBack ? " mirrored" : " paper") + " at " +
+                        std::to_string(progress));
+        }
+}
+
+// ---- Radial blur -------------------------------------------------------------------------
+
+// A renderer that draws one fixed picture.
+class Still final : public Korvel::FF::TransitionRenderer {
+public:
+    explicit Still(const Image& image) : image_(image) {}
+    void Render(const TransitionPictures& pictures, double) override {
+        for (int y = 0; y < image_.height; ++y)
+            std::copy_n(&image_.bytes[static_cast<std::size_t>(y) * image_.width * 4], image_.width * 4,
+                        pictures.out.Row(y));
+    }
+
+private:
+    const Image& image_;
+};
+
+// Mean distance of the channels from those of `other`, over the pixels
+// farther than `from` from the middle.
+double meanChange(const Image& one, const Image& other, double from) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x) {
+            if (std::hypot(x - (one.width - 1) / 2.0, y - (one.height - 1) / 2.0) < from)
+                continue;
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(one.at(x, y, c) - other.at(x, y, c));
+            ++count;
+        }
+    return sum / (3 * count);
+}
+
+// A radial blur smears along the lines through the middle: stripes along
+// them (spokes) stay, rings across them melt; the middle stays sharp.
+TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
+    const int width = 160;
+    const int height = 120;
+    const double cx = (width - 1) / 2.0;
+    const double cy = (height - 1) / 2.0;
+    const double pi = 3.14159265358979323846;
+    auto pattern = [&](const std::function<double(double r, double angle)>& f) {
+        return fromDoubles(width, height, [&](int x, int y, int c) {
+            return c == 3 ? 255.0 : 128 + 120 * f(std::hypot(x - cx, y - cy), std::atan2(y - cy, x - cx));
+        });
+    };
+    const Image spokes = pattern([&](double, double angle) { return std::sin(6 * angle); });
+    const Image rings = pattern([&](double r, double) { return std::sin(2 * pi * r / 9); });
+    const Image a(width, height);
+    for (const Image* picture : {&spokes, &rings}) {
+        Korvel::FF::RadialBlurRenderer renderer(std::make_unique<Still>(*picture), [](double p) { return 0.3 * p; });
+        const Image out = render(renderer, a, a, 1);
+        // The middle, where the streaks are shorter than a pixel, is as drawn.
+        for (int y = static_cast<int>(cy) - 1; y <= static_cast<int>(cy) + 1; ++y)
+            for (int x = static_cast<int>(cx) - 1; x <= static_cast<int>(cx) + 1; ++x)
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(out.at(x, y, c), picture->at(x, y, c));
+        if (picture == &spokes)
+            EXPECT_LT(meanChange(out, *picture, 30), 12) << "spokes";
+        else
+            EXPECT_GT(meanChange(out, *picture, 30), 50) << "rings";
+    }
+    // No streak, no blur.
+    Korvel::FF::RadialBlurRenderer none(std::make_unique<Still>(rings), [](double) { return 0.0; });
+    EXPECT_EQ(render(none, a, a, 0.5).bytes, rings.bytes);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <engine/transitions/SmallPicture.h>
+#include <engine/transitions/TransitionRenderer.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Korvel::FF {
+
+// A transition drawn by another renderer, then blurred along the lines
+// through the middle of the frame, as a fast zoom blurs: each point is
+// smeared over `streak` of its distance from the middle, half inwards and
+// half outwards. The blur is drawn on the canvas shrunk to a quarter (two
+// passes of a few samples each, the second spanning eight times the first)
+// and mixed into the sharp picture where the streak is longer than a pixel.
+class RadialBlurRenderer final : public TransitionRenderer {
+public:
+    // `streak`: share of the distance from the middle, 0 to 1, for the
+    // progress; 0 at progress 0 and 1.
+    RadialBlurRenderer(std::unique_ptr<TransitionRenderer> sharp, std::function<double(double progress)> streak);
+
+    void Render(const TransitionPictures& pictures, double progress) override;
+
+private:
+    // One pass over the small picture, from `from` into `to`.
+    void smear(const Canvas& from, const Canvas& to, double length);
+
+    std::unique_ptr<TransitionRenderer> sharp_;
+    std::function<double(double)> streak_;
+    SmallPicture small_;
+    std::vector<std::uint8_t> scratch_;
+    std::vector<std::int16_t> sums_;  // the channel sums of a row
+    std::vector<int> weights_;
+};
+
+}  // namespace Korvel::FF
