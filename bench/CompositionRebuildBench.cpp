@@ -147,11 +147,3 @@ void BM_MoveOneRangeProviderOnly(benchmark::State& state) {
 BENCHMARK(BM_MoveOneRangeProviderOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -158,11 +158,3 @@ void BM_OpenLinkedChain(benchmark::State& state) {
 BENCHMARK(BM_OpenLinkedChain)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -159,11 +159,3 @@ void BM_TrimToRepublishedStream(benchmark::State& state) {
 BENCHMARK(BM_TrimToRepublishedStream)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
