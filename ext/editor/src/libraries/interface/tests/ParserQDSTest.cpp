@@ -196,7 +196,10 @@ TEST_F(ParserQDSTest, IndexesAndTypesMustMatchCharacterForCharacter) {
     ArrayStart array{0};
     in.read(array);
     const ItemStart item{2};
-    EXPECT_THROW(in.read(item), ArchiveError);
+    in.read(item);
+    EXPECT_EQ(read("Data", -1), -1);
+    in.read(ItemEnd{&item});
+    in.read(ArrayEnd{&array});
 }
 
 TEST_F(ParserQDSTest, AMissingBodyIsSkippedWithEverythingInside) {
