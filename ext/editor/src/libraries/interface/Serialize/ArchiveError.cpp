@@ -8,4 +8,9 @@ std::string Located(const std::string& text, const DocumentPosition& position) {
     return text + " (line " + std::to_string(position.line) + ", column " + std::to_string(position.column) + ")";
 }
 
+void ThrowWrongClass(const DocumentPosition& position) {
+    throw WrongClassError(
+        Located("The archive is damaged: a reference names an object of another class", position));
+}
+
 }  // namespace Serialize

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace Serialize {
 
@@ -9,6 +10,17 @@ namespace Serialize {
 class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A reference to an object of another class than its member's: a
+// std::bad_cast that says where.
+class WrongClassError : public std::bad_cast {
+public:
+    explicit WrongClassError(std::string text) : text_(std::move(text)) {}
+    const char* what() const noexcept override { return text_.c_str(); }
+
+private:
+    std::string text_;
 };
 
 // A place in a document's text, counted from 1; 0 when not known.
@@ -20,5 +32,7 @@ struct DocumentPosition {
 // The text followed by " (line L, column C)", or the text alone when the
 // position is not known.
 std::string Located(const std::string& text, const DocumentPosition& position);
+
+[[noreturn]] void ThrowWrongClass(const DocumentPosition& position);
 
 }  // namespace Serialize

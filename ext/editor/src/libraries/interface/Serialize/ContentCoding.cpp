@@ -4,6 +4,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtGui/QImageReader>
 
 namespace Serialize {
 
@@ -42,8 +43,18 @@ QByteArray EncodeImage(const Types::Image& image) {
 }
 
 const Types::Image* DecodeImage(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    // The header states the size; nothing is allocated for a picture past
+    // the limits.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide ||
+        qint64(size.width()) * size.height() > kMaxImagePixels)
+        return nullptr;
     QImage pixels;
-    if (!pixels.loadFromData(bytes, "PNG"))
+    if (!reader.read(&pixels))
         return nullptr;
     return new Types::Image(pixels);
 }

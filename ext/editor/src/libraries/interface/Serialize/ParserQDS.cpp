@@ -96,7 +96,7 @@ ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, Obje
     XmlScanner::scan(document(), kMaxAttributes, *this);
     std::vector<std::uint32_t>().swap(parsing_);
     std::vector<std::uint32_t>().swap(lastChild_);
-    stack_.push_back({0, true, elements_[0].childCount ? 1 : kNone});
+    stack_.push_back({0, elements_[0].childCount ? 1 : kNone});
 }
 
 ParserQDS::~ParserQDS() = default;
@@ -155,7 +155,7 @@ std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, s
     const bool topLevelBody = pendingKey_ == kNoKey && defaultName == rootObject_;
     const std::int64_t key = pendingKey_ == kNoKey ? defaultName : pendingKey_;
     pendingKey_ = kNoKey;
-    if (missingDepth_ > 0 || key < 0 || !stack_.back().split)
+    if (missingDepth_ > 0 || key < 0)
         return kNone;
     const auto name = std::uint32_t(key);
     const Wanted::Form form = index.empty() ? Wanted::KeyAndType : Wanted::KeyTypeAndIndex;
@@ -240,11 +240,11 @@ bool ParserQDS::matches(std::uint32_t element, const Wanted& wanted) {
     return wanted.form == Wanted::KeyAndType || attribute(element, g_holder.index, indexBuffer_) == wanted.index;
 }
 
-void ParserQDS::enter(std::uint32_t element, bool split) {
+void ParserQDS::enter(std::uint32_t element) {
     if (element == kNone)
         ++missingDepth_;
     else
-        stack_.push_back({element, split, elements_[element].childCount ? element + 1 : kNone});
+        stack_.push_back({element, elements_[element].childCount ? element + 1 : kNone});
 }
 
 void ParserQDS::end() {
@@ -256,13 +256,28 @@ void ParserQDS::end() {
         throw std::logic_error("an end without a read");
 }
 
+std::string ParserQDS::describe(std::uint32_t element) {
+    std::string text = "the element \"" + std::string(names_[elements_[element].name]) + "\"";
+    if (const auto type = attribute(element, g_holder.type, typeBuffer_))
+        text += " of type \"" + std::string(*type) + "\"";
+    return text;
+}
+
+template <class T>
+void ParserQDS::parse(std::uint32_t element, QLatin1String name, T& value) {
+    const auto text = attribute(element, name, valueBuffer_);
+    const std::string attributeName = "\"" + std::string(XMLHelper::Utf8View(name)) + "\"";
+    if (!text)
+        refuse(element, describe(element) + " has no " + attributeName);
+    if (!XMLHelper::String2Value(value, *text))
+        refuse(element, describe(element) + " has the " + attributeName + " \"" + std::string(*text) + "\"");
+}
+
 template <class T>
 void ParserQDS::readValue(T& value) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<T>());
-    if (found == kNone)
-        return;
-    if (const auto text = attribute(found, g_holder.value, valueBuffer_))
-        XMLHelper::String2Value(value, *text);
+    if (found != kNone)
+        parse(found, g_holder.value, value);
 }
 
 void ParserQDS::read(bool& value) {
@@ -293,8 +308,20 @@ void ParserQDS::read(double& value) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<double>());
     if (found == kNone)
         return;
-    if (const auto binary = attribute(found, g_holder.binaryData, valueBuffer_))
-        value = XMLHelper::BinaryToDouble(*binary);
+    const auto binary = attribute(found, g_holder.binaryData, valueBuffer_);
+    if (!binary)
+        refuse(found, describe(found) + " has no \"binaryData\"");
+    const std::optional<double> exact = XMLHelper::BinaryToDouble(*binary);
+    if (!exact)
+        refuse(found, describe(found) + " has the \"binaryData\" \"" + std::string(*binary) + "\"");
+    // The readable text, when there is one, must say the same number.
+    const auto text = attribute(found, g_holder.value, valueBuffer_);
+    if (text && !XMLHelper::DoubleTextMatches(*text, *exact)) {
+        refuse(found, describe(found) + " has the \"value\" \"" + std::string(*text) +
+                          "\", which its \"binaryData\" (" + std::string(XMLHelper::DoubleText(*exact).view()) +
+                          ") contradicts");
+    }
+    value = *exact;
 }
 
 void ParserQDS::read(const Types::String*& value) {
@@ -302,12 +329,13 @@ void ParserQDS::read(const Types::String*& value) {
     if (found == kNone)
         return;
     value = nullptr;
-    const auto isNull = attribute(found, g_holder.isNull, valueBuffer_);
-    int flag = 1;
-    if (!isNull || !XMLHelper::String2Value(flag, *isNull) || flag != 0)
+    bool isNull = true;
+    parse(found, g_holder.isNull, isNull);
+    if (isNull)
         return;
-    if (const auto text = attribute(found, g_holder.value, valueBuffer_))
-        value = storage_.Obtain(new Types::String(QString::fromUtf8(text->data(), int(text->size()))));
+    std::string text;
+    parse(found, g_holder.value, text);
+    value = storage_.Obtain(new Types::String(QString::fromStdString(text)));
 }
 
 void ParserQDS::read(const Types::Image*& value) {
@@ -332,13 +360,11 @@ void ParserQDS::read(const Name& marker) {
 
 void ParserQDS::read(const BodyStart& marker) {
     const std::uint32_t found = find(rootObject_, XMLHelper::Utf8View(marker.typeName));
-    bool split = false;
     if (found != kNone) {
         unsigned long long id = 0;
-        const auto objectId = attribute(found, g_holder.objectId, valueBuffer_);
-        split = objectId && XMLHelper::String2Value(id, *objectId);
+        parse(found, g_holder.objectId, id);
     }
-    enter(found, split);
+    enter(found);
 }
 
 void ParserQDS::read(const BodyEnd&) {
@@ -346,20 +372,38 @@ void ParserQDS::read(const BodyEnd&) {
 }
 
 void ParserQDS::read(ObjectRef& marker) {
+    const bool root = pendingKey_ == kNoKey && stack_.size() == 1 && missingDepth_ == 0;
+    if (root)
+        checkRootReferences();
     const std::uint32_t found = find(rootRef_, XMLHelper::Type2TypeName<ObjectRef>());
     if (found == kNone)
         return;
     unsigned long long id = 0;
-    const auto text = attribute(found, g_holder.value, valueBuffer_);
-    if (text && XMLHelper::String2Value(id, *text))
-        marker.id = ObjectId(id);
+    parse(found, g_holder.value, id);
+    marker.id = ObjectId(id);
+}
+
+void ParserQDS::checkRootReferences() const {
+    std::uint32_t first = kNone;
+    const std::uint32_t root = stack_.front().element;
+    if (elements_[root].childCount) {
+        for (std::uint32_t child = root + 1; child != kNone; child = elements_[child].nextSibling) {
+            if (elements_[child].name != rootRef_)
+                continue;
+            if (first != kNone)
+                refuse(child, "it has a second \"RootRef\"");
+            first = child;
+        }
+    }
+    if (first == kNone)
+        refuse(root, "it has no \"RootRef\"");
 }
 
 void ParserQDS::read(ArrayStart& marker) {
     const std::uint32_t found = find(kNoKey, XMLHelper::Type2TypeName<ArrayStart>());
     if (found != kNone)
         marker.count = count(found);
-    enter(found, true);
+    enter(found);
 }
 
 std::int32_t ParserQDS::count(std::uint32_t element) {
@@ -369,12 +413,16 @@ std::int32_t ParserQDS::count(std::uint32_t element) {
         const std::string array = "the array \"" + std::string(names_[elements_[element].name]) + "\"";
         refuse(element, size ? array + " has the size \"" + std::string(*size) + "\"" : array + " has no size");
     }
-    std::int32_t items = 0;
+    std::int64_t items = 0;
     if (elements_[element].childCount) {
         for (std::uint32_t child = element + 1; child != kNone; child = elements_[child].nextSibling)
             items += elements_[child].name == item_;
     }
-    return std::min(declared, items);
+    if (items != declared) {
+        refuse(element, "the array \"" + std::string(names_[elements_[element].name]) + "\" has the size " +
+                            std::to_string(declared) + " and " + std::to_string(items) + " items");
+    }
+    return declared;
 }
 
 void ParserQDS::read(const ArrayEnd&) {
@@ -383,8 +431,16 @@ void ParserQDS::read(const ArrayEnd&) {
 
 void ParserQDS::read(const ItemStart& marker) {
     pendingKey_ = kNoKey;
+    const bool expected = missingDepth_ == 0;
     const XMLHelper::NumberText index = XMLHelper::Value2String(marker.index);
-    enter(find(item_, XMLHelper::Type2TypeName<ItemStart>(), index.view()), true);
+    const std::uint32_t found = find(item_, XMLHelper::Type2TypeName<ItemStart>(), index.view());
+    // The array's size counted its items, so each index must be there.
+    if (found == kNone && expected) {
+        const std::uint32_t array = stack_.back().element;
+        refuse(array, "the array \"" + std::string(names_[elements_[array].name]) + "\" has no item " +
+                          std::string(index.view()));
+    }
+    enter(found);
 }
 
 void ParserQDS::read(const ItemEnd&) {

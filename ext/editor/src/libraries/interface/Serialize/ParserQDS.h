@@ -26,11 +26,14 @@ class ObjectStorage;
 // looks its element up among the unread children of the innermost open
 // element by the announced key and "type" (and "index" for an item) and
 // takes the first match in document order; when there is none, it discards
-// the first unread child with that key. A value that does not parse leaves
-// the variable as it was; a body that does not parse is entered but yields
-// nothing; an array whose size does not parse, or is negative, is an
-// ArchiveError. The reads inside an element that was not found are only
-// counted, until its end.
+// the first unread child with that key, and the variable keeps its value.
+// Damage that would lose or change data is an ArchiveError at the element's
+// line and column: a value, id or size that does not parse or is out of
+// range, a bool other than 0 or 1, a double whose "binaryData" is not 8
+// bytes of Base64 or disagrees with its "value", an array whose size is
+// not its number of items or that lacks one of its indexes, and a root
+// reference that is absent or stated twice. The reads inside an element
+// that was not found are only counted, until its end.
 class ParserQDS final : public IParser, private XmlScanner::Handler {
 public:
     // The most attributes an element of the archive has: "type" and at
@@ -101,7 +104,6 @@ private:
 
     struct Open {
         std::uint32_t element;
-        bool split;  // false when the element did not parse: nothing is found in it
         // No child before this one is unread.
         std::uint32_t firstUnread;
     };
@@ -125,13 +127,21 @@ private:
     std::uint32_t indexed(std::uint32_t parent, const Wanted& wanted);
     void buildIndex(std::uint32_t parent, ChildIndex& index);
     bool matches(std::uint32_t element, const Wanted& wanted);
-    void enter(std::uint32_t element, bool split);
+    void enter(std::uint32_t element);
     void end();
 
+    // The element's name and type, for errors.
+    std::string describe(std::uint32_t element);
+    // Parses the attribute into `value`; refuses the archive when it is
+    // absent or does not parse.
+    template <class T>
+    void parse(std::uint32_t element, QLatin1String name, T& value);
     template <class T>
     void readValue(T& value);
+    // The archive has exactly one "RootRef".
+    void checkRootReferences() const;
     QString contentId(std::uint32_t element);
-    // The declared size, but no more than the items present.
+    // The declared size, which must be the number of items present.
     std::int32_t count(std::uint32_t element);
 
     QByteArray bytes_;

@@ -209,7 +209,8 @@ inline IDeserializer& operator&(IDeserializer& archive, ObjectId& id) {
     return archive;
 }
 
-// A pointer: null stays null; an object of another class is std::bad_cast.
+// A pointer: null stays null; an object of another class is a
+// WrongClassError (a std::bad_cast) at the reference's place.
 template <class T>
 std::enable_if_t<details::IsObject<T>, IDeserializer&> operator&(IDeserializer& archive, T*& object) {
     ISerializable* read = nullptr;
@@ -220,7 +221,7 @@ std::enable_if_t<details::IsObject<T>, IDeserializer&> operator&(IDeserializer& 
     }
     auto* typed = dynamic_cast<std::remove_const_t<T>*>(read);
     if (!typed)
-        throw std::bad_cast();
+        ThrowWrongClass(archive.parser()->position());
     object = typed;
     return archive;
 }
@@ -294,31 +295,6 @@ std::enable_if_t<details::IsMap<M>::value, IDeserializer&> operator&(IDeserializ
         archive & Name{"Value"} & value;
         archive.parser()->read(ItemEnd{&item});
     });
-    return archive;
-}
-
-// A pointer field whose reading takes an object of another class as null
-// instead of failing: archive & Name{"key"} & OrNull(member).
-template <class T>
-struct NullOnMismatch {
-    T*& pointer;
-};
-
-template <class T>
-NullOnMismatch<T> OrNull(T*& pointer) {
-    return {pointer};
-}
-
-template <class A, class T>
-details::Writing<A> operator&(A& archive, const NullOnMismatch<T>& field) {
-    return archive & static_cast<const T*>(field.pointer);
-}
-
-template <class T>
-IDeserializer& operator&(IDeserializer& archive, const NullOnMismatch<T>& field) {
-    ISerializable* read = nullptr;
-    archive.operator&(read);
-    field.pointer = dynamic_cast<std::remove_const_t<T>*>(read);
     return archive;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QtCore/QByteArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -83,10 +85,12 @@ NumberText DoubleBinary(double value) {
     return out;
 }
 
-double BinaryToDouble(std::string_view text) {
-    const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromRawData(text.data(), int(text.size())));
-    if (bytes.size() < 8)
-        return 0;
+std::optional<double> BinaryToDouble(std::string_view text) {
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(text.data(), int(text.size())),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != 8)
+        return std::nullopt;
+    const QByteArray& bytes = decoded.decoded;
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i)
         bits = (bits << 8) | static_cast<unsigned char>(bytes[i]);
@@ -95,9 +99,24 @@ double BinaryToDouble(std::string_view text) {
     return value;
 }
 
+bool DoubleTextMatches(std::string_view text, double value) {
+    if (std::isnan(value))
+        return text == "nan" || text == "-nan";
+    double written = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), written);
+    if (error != std::errc() || end != text.data() + text.size() || std::isnan(written))
+        return false;
+    if (std::isinf(value) || std::isinf(written))
+        return written == value;
+    // Six significant digits are within half a unit of the sixth digit.
+    constexpr double kSixDigits = 5e-6;
+    const double scale = std::max(std::fabs(value), std::fabs(written));
+    return std::fabs(written - value) <= kSixDigits * scale + std::numeric_limits<double>::denorm_min();
+}
+
 bool String2Value(bool& value, std::string_view text) {
     int number = 0;
-    if (!String2Value(number, text))
+    if (!String2Value(number, text) || (number != 0 && number != 1))
         return false;
     value = number != 0;
     return true;

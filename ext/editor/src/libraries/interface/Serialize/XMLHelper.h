@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,13 +76,16 @@ NumberText Value2String(Int value) {
 NumberText DoubleText(double value);
 // Base64 of the 8 bytes of the IEEE 754 encoding, most significant first.
 NumberText DoubleBinary(double value);
-// Reads DoubleBinary's text, skipping characters outside the Base64
-// alphabet; fewer than 8 decoded bytes give 0.
-double BinaryToDouble(std::string_view text);
+// Reads DoubleBinary's text: Base64 of exactly 8 bytes, nothing else.
+std::optional<double> BinaryToDouble(std::string_view text);
+// Whether a "value" text is the 6-digit form of the double, as DoubleText
+// writes it or as any other writer rounds it.
+bool DoubleTextMatches(std::string_view text, double value);
 
 // Texts in UTF-8. Integers in base 10 as Qt converts them (ASCII white
-// space around the number and a sign are accepted), bool through a 32-bit
-// integer. On failure the value is left as it was and false is returned.
+// space around the number and a sign are accepted), bool as the integer 0
+// or 1 the writer gives. On failure the value is left as it was and false
+// is returned.
 bool String2Value(bool& value, std::string_view text);
 bool String2Value(int& value, std::string_view text);
 bool String2Value(unsigned int& value, std::string_view text);

@@ -25,9 +25,9 @@ void LoadState<T>::InteractionWithArchive(Archive& archive) {
 template <class T>
 bool LoadState<T>::operator==(const LoadState& o) const {
     return std::tie(target, path, isStarted, isFinished, isAborted, isFailed, isObsolete, isAdapted,
-                    stabilizedFilesMissing, invalidPath2updatedPath) ==
+                    stabilizedFilesMissing, lostPictures, invalidPath2updatedPath) ==
            std::tie(o.target, o.path, o.isStarted, o.isFinished, o.isAborted, o.isFailed, o.isObsolete,
-                    o.isAdapted, o.stabilizedFilesMissing, o.invalidPath2updatedPath);
+                    o.isAdapted, o.stabilizedFilesMissing, o.lostPictures, o.invalidPath2updatedPath);
 }
 
 SERIALIZE_DEFINE_TEMPLATE((template <class T>), (LoadState<T>))

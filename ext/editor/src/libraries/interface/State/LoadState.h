@@ -4,6 +4,7 @@
 #include <relaybus/Object.h>
 
 #include <map>
+#include <vector>
 
 namespace Types {
 class String;
@@ -13,7 +14,8 @@ namespace State {
 
 // The progress of one project load into a timeline T; the one instance is
 // LoadState<Timeline::Object> ("LoadState"). Archives keep only the
-// element; dumps list the fields but stabilizedFilesMissing. The strings
+// element; dumps list the fields but stabilizedFilesMissing and
+// lostPictures. The strings
 // belong to the load engine: copies share them.
 template <class T>
 class LoadState : public virtual Serialize::ISerializable, public virtual PubSub::Object {
@@ -38,6 +40,9 @@ public:
     // Loaded as a new, unsaved project.
     bool isAdapted = false;
     bool stabilizedFilesMissing = false;
+    // The pictures of the project file that were missing or damaged, by
+    // their names there; the project loads without them.
+    std::vector<const Types::String*> lostPictures;
     // A missing media path to its replacement, null until supplied.
     std::map<const Types::String*, const Types::String*> invalidPath2updatedPath;
 

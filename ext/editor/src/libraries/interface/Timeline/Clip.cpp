@@ -19,20 +19,19 @@
 namespace Timeline {
 
 using Serialize::Name;
-using Serialize::OrNull;
 
-// References of another class than the field's read as null.
+// A reference of another class than the field's fails the read.
 template <class Archive>
 void Clip::InteractionWithArchive(Archive& archive) {
-    archive & Name{"timeline"} & OrNull(timeline) & Name{"type"} & type & Name{"name"} & name;
-    archive & Name{"enabled"} & enabled & Name{"preview"} & OrNull(preview);
-    archive & Name{"overlay"} & OrNull(overlay) & Name{"file"} & OrNull(file) & Name{"volume"} & volume;
-    archive & Name{"volumeEnvelope"} & OrNull(volumeEnvelope) & Name{"volumeNormalize"} & volumeNormalize;
-    archive & Name{"cropEnvelope"} & OrNull(cropEnvelope) & Name{"moveEnvelope"} & OrNull(moveEnvelope);
-    archive & Name{"transition"} & OrNull(transition) & Name{"broken"} & broken;
+    archive & Name{"timeline"} & timeline & Name{"type"} & type & Name{"name"} & name;
+    archive & Name{"enabled"} & enabled & Name{"preview"} & preview;
+    archive & Name{"overlay"} & overlay & Name{"file"} & file & Name{"volume"} & volume;
+    archive & Name{"volumeEnvelope"} & volumeEnvelope & Name{"volumeNormalize"} & volumeNormalize;
+    archive & Name{"cropEnvelope"} & cropEnvelope & Name{"moveEnvelope"} & moveEnvelope;
+    archive & Name{"transition"} & transition & Name{"broken"} & broken;
     archive & Name{"unlimitedDuration"} & unlimitedDuration & Name{"sourceDuration"} & sourceDuration;
-    archive & Name{"effects"} & effects & Name{"rhythm"} & OrNull(rhythm);
-    archive & Name{"stabilization"} & OrNull(stabilization) & Name{"mediaTrack"} & mediaTrack;
+    archive & Name{"effects"} & effects & Name{"rhythm"} & rhythm;
+    archive & Name{"stabilization"} & stabilization & Name{"mediaTrack"} & mediaTrack;
 }
 
 SERIALIZE_DEFINE(Clip, "Timeline::Clip")

@@ -28,6 +28,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -144,8 +145,6 @@ TEST(ArchiveRoundTripTest, ReaderRules) {
         {"extra elements and attributes", R"(<RootObject extra="x" type="Sample::Frame" objectId="9"><height type="int32_t" value="3"/><width note="n" type="int32_t" value="7"/></RootObject>)", 7, false},
         {"absent fields keep their values", R"(<RootObject type="Sample::Frame" objectId="9"/>)", 0, false},
         {"wrong type is discarded", R"(<RootObject type="Sample::Frame" objectId="9"><width type="double" value="7" binaryData="QBwAAAAAAAA="/></RootObject>)", 0, false},
-        {"bool from 2", R"(<RootObject type="Sample::Frame" objectId="9"><visible type="bool" value="2"/></RootObject>)", 0, true},
-        {"bool from true fails", R"(<RootObject type="Sample::Frame" objectId="9"><visible type="bool" value="true"/></RootObject>)", 0, false},
         {"single quotes, comments, whitespace, references", "<RootObject type='Sample::Frame' objectId='9'>\n\t<!-- c --> <width type='int32_t' value='&#55;'></width>\n</RootObject>", 7, false},
         {"body of another type is skipped", R"(<RootObject type="Sample::Item" objectId="9"><width type="int32_t" value="7"/></RootObject>)", 0, false},
     };
@@ -167,10 +166,7 @@ TEST(ArchiveRoundTripTest, ItemIndexMustMatchExactly) {
     document = Sample::replaceAll(document, R"(<Item type="Item" index="1">
                 <Data type="ObjectRef")", R"(<Item type="Item" index="01">
                 <Data type="ObjectRef")");
-    auto copy = channel.read<Sample::Scene>(QByteArray::fromStdString(document));
-    ASSERT_NE(copy, nullptr);
-    ASSERT_EQ(copy->items.size(), 1u);
-    EXPECT_EQ(copy->items[0], nullptr);
+    EXPECT_THROW(channel.read<Sample::Scene>(QByteArray::fromStdString(document)), Serialize::ArchiveError);
 }
 
 TEST(ArchiveRoundTripTest, DocumentThatIsNotWellFormedFails) {
@@ -204,6 +200,41 @@ TEST(ArchiveRoundTripTest, DamagedGraphsFailWithTheirPosition) {
          "The archive is damaged: it refers to the object 98, which it does not hold (line 66, column 5)"},
         {"negative array size", R"(<items type="Array" size="2">)", R"(<items type="Array" size="-2">)",
          "The archive is damaged: the array \"items\" has the size \"-2\" (line 51, column 9)"},
+        {"size above the items", R"(<items type="Array" size="2">)", R"(<items type="Array" size="3">)",
+         "The archive is damaged: the array \"items\" has the size 3 and 2 items (line 51, column 9)"},
+        {"size below the items", R"(<items type="Array" size="2">)", R"(<items type="Array" size="1">)",
+         "The archive is damaged: the array \"items\" has the size 1 and 2 items (line 51, column 9)"},
+        {"an index missing", "<Item type=\"Item\" index=\"2\">\n                <Data type=\"ObjectRef\"",
+         "<Item type=\"Item\" index=\"3\">\n                <Data type=\"ObjectRef\"",
+         "The archive is damaged: the array \"items\" has no item 2 (line 51, column 9)"},
+        {"number that does not parse", R"(<width type="int32_t" value="1920"/>)",
+         R"(<width type="int32_t" value="19x20"/>)",
+         "The archive is damaged: the element \"width\" of type \"int32_t\" has the \"value\" \"19x20\" "
+         "(line 47, column 13)"},
+        {"number that overflows", R"(<width type="int32_t" value="1920"/>)",
+         R"(<width type="int32_t" value="99999999999"/>)",
+         "The archive is damaged: the element \"width\" of type \"int32_t\" has the \"value\" \"99999999999\" "
+         "(line 47, column 13)"},
+        {"bool that is a word", R"(<visible type="bool" value="1"/>)", R"(<visible type="bool" value="true"/>)",
+         "The archive is damaged: the element \"visible\" of type \"bool\" has the \"value\" \"true\" "
+         "(line 48, column 13)"},
+        {"bool that is another number", R"(<visible type="bool" value="1"/>)", R"(<visible type="bool" value="2"/>)",
+         "The archive is damaged: the element \"visible\" of type \"bool\" has the \"value\" \"2\" "
+         "(line 48, column 13)"},
+        {"binary data that does not decode", R"(binaryData="P+AAAAAAAAA=")", R"(binaryData="P+AA")",
+         "The archive is damaged: the element \"speed\" of type \"double\" has the \"binaryData\" \"P+AA\" "
+         "(line 45, column 9)"},
+        {"value text that disagrees", R"(value="0.5" binaryData)", R"(value="0.7" binaryData)",
+         "The archive is damaged: the element \"speed\" of type \"double\" has the \"value\" \"0.7\", which its "
+         "\"binaryData\" (0.5) contradicts (line 45, column 9)"},
+        {"reference that is no id", R"(<lead type="ObjectRef" value="12"/>)", R"(<lead type="ObjectRef" value="x"/>)",
+         "The archive is damaged: the element \"lead\" of type \"ObjectRef\" has the \"value\" \"x\" "
+         "(line 50, column 9)"},
+        {"no root reference", R"(<RootRef type="ObjectRef" value="10"/>)", "",
+         "The archive is damaged: it has no \"RootRef\" (line 2, column 1)"},
+        {"two root references", R"(<RootRef type="ObjectRef" value="10"/>)",
+         "<RootRef type=\"ObjectRef\" value=\"10\"/>\n    <RootRef type=\"ObjectRef\" value=\"12\"/>",
+         "The archive is damaged: it has a second \"RootRef\" (line 67, column 5)"},
     };
     for (const Case& c : cases) {
         const std::string damaged = Sample::replaceAll(document, c.from, c.to);
@@ -215,6 +246,22 @@ TEST(ArchiveRoundTripTest, DamagedGraphsFailWithTheirPosition) {
         } catch (const Serialize::ArchiveError& error) {
             EXPECT_STREQ(error.what(), c.error) << c.what;
         }
+    }
+}
+
+// A reference to an object of another class than its member's fails the
+// read where it stands.
+TEST(ArchiveRoundTripTest, AReferenceOfAnotherClassFailsWithItsPosition) {
+    const std::string document = Sample::replaceAll(Sample::workedExampleDocument({{1, 2, 3, 4, 5}, 10, 11, 12, 13}),
+                                                    R"(<lead type="ObjectRef" value="12"/>)",
+                                                    R"(<lead type="ObjectRef" value="10"/>)");
+    XmlChannel channel;
+    try {
+        channel.read<Sample::Scene>(QByteArray::fromStdString(document));
+        ADD_FAILURE() << "read";
+    } catch (const std::bad_cast& error) {
+        EXPECT_STREQ(error.what(),
+                     "The archive is damaged: a reference names an object of another class (line 50, column 9)");
     }
 }
 

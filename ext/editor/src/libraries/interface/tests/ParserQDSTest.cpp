@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -160,15 +161,17 @@ TEST_F(ParserQDSTest, ElementsWithTheSameKeyAndTypeAreTakenInDocumentOrder) {
     EXPECT_EQ(read("a", 0), 0);
 }
 
-TEST_F(ParserQDSTest, AnItemNotFoundDiscardsTheFirstUnreadItem) {
+TEST_F(ParserQDSTest, ItemsAreFoundByIndexInAnyOrder) {
     IParser& in = open(R"(<list type="Array" size="3">
-        <Item type="Item" index="1"><Data type="int32_t" value="10"/></Item>
         <Item type="Item" index="3"><Data type="int32_t" value="30"/></Item>
+        <Other/>
+        <Item type="Item" index="1"><Data type="int32_t" value="10"/></Item>
+        <Item type="Item" index="2"><Data type="int32_t" value="20"/></Item>
     </list><after type="int32_t" value="4"/>)");
     in.read(Name{"list"});
     ArrayStart array{0};
     in.read(array);
-    EXPECT_EQ(array.count, 2);
+    EXPECT_EQ(array.count, 3);
     int values[3] = {};
     for (std::uint32_t index = 1; index <= 3; ++index) {
         const ItemStart item{index};
@@ -178,8 +181,8 @@ TEST_F(ParserQDSTest, AnItemNotFoundDiscardsTheFirstUnreadItem) {
     }
     in.read(ArrayEnd{&array});
     EXPECT_EQ(values[0], 10);
-    EXPECT_EQ(values[1], -1);
-    EXPECT_EQ(values[2], -1);
+    EXPECT_EQ(values[1], 20);
+    EXPECT_EQ(values[2], 30);
     EXPECT_EQ(read("after", 0), 4);
 }
 
@@ -256,40 +259,27 @@ TEST_F(ParserQDSTest, AMissingBodyIsSkippedWithEverythingInside) {
     EXPECT_EQ(root.id, ObjectId(1));
 }
 
-TEST_F(ParserQDSTest, ABodyThatDoesNotParseYieldsNothing) {
-    IParser& in = open(R"(
-        <body type="Body" objectId="x"><a type="int32_t" value="1"/></body>
-        <after type="int32_t" value="3"/>)");
-    const ObjectId id(1);
-    in.read(Name{"body"});
-    const BodyStart body{"Body", &id};
-    in.read(body);
-    EXPECT_EQ(read("a", 0), 0);
-    in.read(BodyEnd{&body});
-
-    EXPECT_EQ(read("after", 0), 3);
-}
-
-TEST_F(ParserQDSTest, AnArrayCountIsItsSizeButNoMoreThanItsItems) {
-    struct Case {
-        const char* size;
-        std::int32_t count;
-    };
-    const Case cases[] = {{"1000000", 2}, {"1", 1}, {"0", 0}, {" 2 ", 2}};
-    for (const Case& c : cases) {
-        IParser& in = open(std::string("<list type=\"Array\" size=\"") + c.size +
+TEST_F(ParserQDSTest, AnArrayCountIsItsSize) {
+    for (const char* size : {"2", " 2 "}) {
+        IParser& in = open(std::string("<list type=\"Array\" size=\"") + size +
                            R"("><Item type="Item" index="1"/><Other/><Item type="Item" index="2"/></list>)");
         in.read(Name{"list"});
         ArrayStart array{99};
         in.read(array);
-        EXPECT_EQ(array.count, c.count) << c.size;
+        EXPECT_EQ(array.count, 2) << size;
         in.read(ArrayEnd{&array});
     }
+    IParser& in = open(R"(<list type="Array" size="0"/>)");
+    in.read(Name{"list"});
+    ArrayStart array{99};
+    in.read(array);
+    EXPECT_EQ(array.count, 0);
+    in.read(ArrayEnd{&array});
 }
 
-TEST_F(ParserQDSTest, AnArraySizeThatIsNoCountIsAnError) {
+TEST_F(ParserQDSTest, AnArraySizeThatIsNoCountOfItsItemsIsAnError) {
     const char* const sizes[] = {R"(size="-3")", R"(size="many")", R"(size="")", R"(size="2147483648")",
-                                 R"(count="1")"};
+                                 R"(count="1")", R"(size="2")", R"(size="0")", R"(size="1000000")"};
     for (const char* size : sizes) {
         IParser& in = open(std::string("\n  <list type=\"Array\" ") + size +
                            R"(><Item type="Item" index="1"/></list>)");
@@ -326,37 +316,23 @@ protected:
 };
 
 TEST_F(ParserQDSTextTest, IntegersFollowQtsConversions) {
-    expectReads<bool>("bool",
-                      {{"2", false, true}, {" 0 ", true, false}, {"true", false, false}, {"", true, true}});
-    expectReads<int>("int32_t", {{" +12 ", 0, 12},
-                                 {"-5", 0, -5},
-                                 {"007", 0, 7},
-                                 {"1e3", 9, 9},
-                                 {"0x10", 9, 9},
-                                 {"", 9, 9},
-                                 {"2147483648", 9, 9}});
-    expectReads<unsigned>("uint32_t", {{"4294967295", 0, 4294967295u}, {"-1", 9, 9}, {"4294967296", 9, 9}});
-    expectReads<long long>("int64_t", {{"-9223372036854775808", 0, std::numeric_limits<long long>::min()},
-                                       {"9223372036854775808", 9, 9}});
-    expectReads<unsigned long long>("uint64_t", {{"18446744073709551615", 0, ~0ull},
-                                                 {"18446744073709551616", 9, 9}});
+    expectReads<bool>("bool", {{"1", false, true}, {" 0 ", true, false}});
+    expectReads<int>("int32_t", {{" +12 ", 0, 12}, {"-5", 0, -5}, {"007", 0, 7}});
+    expectReads<unsigned>("uint32_t", {{"4294967295", 0, 4294967295u}});
+    expectReads<long long>("int64_t", {{"-9223372036854775808", 0, std::numeric_limits<long long>::min()}});
+    expectReads<unsigned long long>("uint64_t", {{"18446744073709551615", 0, ~0ull}});
 }
 
-TEST_F(ParserQDSTextTest, AReferenceThatIsNoNumberIsLeftAsItWas) {
-    open(R"(<r type="ObjectRef" value="x"/>)");
-    EXPECT_EQ(read("r", ObjectRef{ObjectId(9)}).id, ObjectId(9));
-}
-
-TEST_F(ParserQDSTest, DoublesAreTakenFromTheBinaryDataAlone) {
+TEST_F(ParserQDSTest, DoublesAreTakenFromTheBinaryData) {
     struct Case {
         const char* attributes;
         double expected;
     };
     const Case cases[] = {
-        {R"(value="1" binaryData="P+AAAAAAAAA=")", 0.5},
-        {R"(binaryData="P+AA*AAA AAAA=")", 0.5},
-        {R"(binaryData="AAAA")", 0},
-        {R"(value="1")", 42},
+        {R"(value="0.5" binaryData="P+AAAAAAAAA=")", 0.5},
+        {R"(binaryData="P+AAAAAAAAA=")", 0.5},
+        {R"(value="0.1" binaryData="P7mZmZmZmZo=")", 0.1},
+        {R"(value="1.23457e+06" binaryData="QTLWhwAAAAA=")", 1234567},
     };
     for (const Case& c : cases) {
         open(std::string("<v type=\"double\" ") + c.attributes + "/>");
@@ -372,15 +348,109 @@ TEST_F(ParserQDSTest, TheRootReferenceMayBeNull) {
 }
 
 TEST_F(ParserQDSTest, SharedStringsFollowIsNullAndValue) {
-    open(R"(<a type="StringPtr" isNull="0"/><b type="StringPtr" isNull="1" value="x"/>
-            <c type="StringPtr" isNull="no" value="x"/><d type="String" value="x"/>)");
+    open(R"(<a type="StringPtr" isNull="0" value=""/><b type="StringPtr" isNull="1" value="x"/>
+            <d type="String" value="x"/>)");
     const Types::String before(QStringLiteral("before"));
-    EXPECT_EQ(read<const Types::String*>("a", &before), nullptr);
+    const Types::String* empty = read<const Types::String*>("a", &before);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->isEmpty());
     EXPECT_EQ(read<const Types::String*>("b", &before), nullptr);
-    EXPECT_EQ(read<const Types::String*>("c", &before), nullptr);
     // Neither a wrong type nor a missing element hands `before` to the storage.
     EXPECT_EQ(read<const Types::String*>("d", &before), &before);
     EXPECT_EQ(read<const Types::String*>("e", &before), &before);
+}
+
+// Damage that would lose or change a value ends the read with an error at
+// the damaged element.
+TEST_F(ParserQDSTest, DamagedValuesAreErrorsAtTheirElement) {
+    using Read = std::function<void()>;
+    const auto value = [this](auto initial) -> Read {
+        return [this, initial] { read("v", initial); };
+    };
+    struct Case {
+        const char* element;
+        Read read;
+        const char* problem;
+        const char* place = "line 2, column 3";
+    };
+    const Case cases[] = {
+        {R"(<v type="int32_t" value="19x20"/>)", value(0),
+         R"(the element "v" of type "int32_t" has the "value" "19x20")"},
+        {R"(<v type="int32_t" value="99999999999"/>)", value(0),
+         R"(the element "v" of type "int32_t" has the "value" "99999999999")"},
+        {R"(<v type="int32_t" value="1e3"/>)", value(0), R"(the element "v" of type "int32_t" has the "value" "1e3")"},
+        {R"(<v type="int32_t" value=""/>)", value(0), R"(the element "v" of type "int32_t" has the "value" "")"},
+        {R"(<v type="int32_t"/>)", value(0), R"(the element "v" of type "int32_t" has no "value")"},
+        {R"(<v type="uint32_t" value="-1"/>)", value(0u), R"(the element "v" of type "uint32_t" has the "value" "-1")"},
+        {R"(<v type="int64_t" value="9223372036854775808"/>)", value(0ll),
+         R"(the element "v" of type "int64_t" has the "value" "9223372036854775808")"},
+        {R"(<v type="uint64_t" value="18446744073709551616"/>)", value(0ull),
+         R"(the element "v" of type "uint64_t" has the "value" "18446744073709551616")"},
+        {R"(<v type="bool" value="true"/>)", value(false), R"(the element "v" of type "bool" has the "value" "true")"},
+        {R"(<v type="bool" value="2"/>)", value(false), R"(the element "v" of type "bool" has the "value" "2")"},
+        {R"(<v type="String"/>)", value(std::string()), R"(the element "v" of type "String" has no "value")"},
+        {R"(<v type="double" value="0.5" binaryData="P+AA*AAAAAAA="/>)", value(0.0),
+         R"(the element "v" of type "double" has the "binaryData" "P+AA*AAAAAAA=")"},
+        {R"(<v type="double" binaryData="AAAA"/>)", value(0.0),
+         R"(the element "v" of type "double" has the "binaryData" "AAAA")"},
+        {R"(<v type="double" value="1"/>)", value(0.0), R"(the element "v" of type "double" has no "binaryData")"},
+        {R"(<v type="double" value="0.7" binaryData="P+AAAAAAAAA="/>)", value(0.0),
+         R"(the element "v" of type "double" has the "value" "0.7", which its "binaryData" (0.5) contradicts)"},
+        {R"(<v type="ObjectRef" value="x"/>)", value(ObjectRef{}),
+         R"(the element "v" of type "ObjectRef" has the "value" "x")"},
+        {R"(<v type="StringPtr" isNull="no" value="x"/>)", value(static_cast<const Types::String*>(nullptr)),
+         R"(the element "v" of type "StringPtr" has the "isNull" "no")"},
+        {R"(<v type="StringPtr" isNull="0"/>)", value(static_cast<const Types::String*>(nullptr)),
+         R"(the element "v" of type "StringPtr" has no "value")"},
+        {R"(<v type="Body" objectId="x"><a type="int32_t" value="1"/></v>)",
+         [this] {
+             const ObjectId id(1);
+             parser->read(Name{"v"});
+             parser->read(BodyStart{"Body", &id});
+         },
+         R"(the element "v" of type "Body" has the "objectId" "x")"},
+        {R"(<v type="Array" size="3"><Item type="Item" index="1"/><Item type="Item" index="3"/></v>)",
+         [this] {
+             parser->read(Name{"v"});
+             ArrayStart array{0};
+             parser->read(array);
+         },
+         R"(the array "v" has the size 3 and 2 items)"},
+        {R"(<v type="Array" size="2"><Item type="Item" index="1"/><Item type="Item" index="1"/></v>)",
+         [this] {
+             parser->read(Name{"v"});
+             ArrayStart array{0};
+             parser->read(array);
+             for (std::uint32_t index = 1; index <= 2; ++index) {
+                 const ItemStart item{index};
+                 parser->read(item);
+                 parser->read(ItemEnd{&item});
+             }
+         },
+         R"(the array "v" has no item 2)"},
+        {R"(<v type="int32_t" value="1"/>)",
+         [this] {
+             ObjectRef root;
+             parser->read(root);
+         },
+         R"(it has no "RootRef")", "line 1, column 1"},
+        {R"(<RootRef type="ObjectRef" value="1"/>
+  <RootRef type="ObjectRef" value="2"/>)",
+         [this] {
+             ObjectRef root;
+             parser->read(root);
+         },
+         R"(it has a second "RootRef")", "line 3, column 3"},
+    };
+    for (const Case& c : cases) {
+        open(std::string("\n  ") + c.element);
+        try {
+            c.read();
+            ADD_FAILURE() << "accepted: " << c.element;
+        } catch (const ArchiveError& error) {
+            EXPECT_EQ(error.what(), "The archive is damaged: " + std::string(c.problem) + " (" + c.place + ")");
+        }
+    }
 }
 
 class MockExtractor : public IContentExtractor {
@@ -615,7 +685,7 @@ TEST_F(ParserQDSScaleTest, ArrayItemsInReverseOrder) {
 }
 
 TEST_F(ParserQDSScaleTest, ItemsWithWrongIndexes) {
-    EXPECT_EQ(readItems(start(list([](std::uint32_t) { return 0u; }))), 0);
+    EXPECT_THROW(readItems(start(list([](std::uint32_t) { return 0u; }))), ArchiveError);
 }
 
 TEST_F(ParserQDSScaleTest, TopLevelBodiesInOrder) {

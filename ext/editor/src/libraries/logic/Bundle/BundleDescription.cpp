@@ -4,12 +4,19 @@
 #include "logic/Bundle/IContentReader.h"
 #include "logic/Bundle/IContentWriter.h"
 
+#include <interface/Serialize/XmlScanner.h>
+
 #include <QtCore/QBuffer>
 #include <QtCore/QStringList>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXmlPatterns/QAbstractMessageHandler>
 #include <QtXmlPatterns/QXmlNamePool>
 #include <QtXmlPatterns/QXmlQuery>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace Bundle {
 
@@ -40,23 +47,67 @@ void WriteVersionsFile(int version, const std::shared_ptr<IContentWriter>& write
     writer->AddContent(rules.descriptionFileName, bytes);
 }
 
+namespace {
+
+// Finds the first element of the project tag under the root tag.
+class ProjectElement : public Serialize::XmlScanner::Handler {
+public:
+    ProjectElement(const QString& rootTag, const QString& projectTag)
+        : rootTag_(rootTag.toStdString()), projectTag_(projectTag.toStdString()) {}
+
+    std::optional<std::uint32_t> offset;
+
+    void startElement(std::string_view localName, std::uint32_t at) override {
+        ++depth_;
+        if (depth_ == 1)
+            rootMatches_ = localName == rootTag_;
+        else if (depth_ == 2 && rootMatches_ && !offset && localName == projectTag_)
+            offset = at;
+    }
+    void endElement() override { --depth_; }
+
+private:
+    const std::string rootTag_;
+    const std::string projectTag_;
+    int depth_ = 0;
+    bool rootMatches_ = false;
+};
+
+}  // namespace
+
 BundleDescription::BundleDescription(const std::shared_ptr<IContentReader>& reader, const DescriptionParseRules& rules)
-    : reader_(reader), rules_(rules) {}
+    : reader_(reader), rules_(rules) {
+    QByteArray bytes;
+    if (!reader_->GetContent(rules_.descriptionFileName, bytes))
+        return;
+    const std::string_view document(bytes.constData(), std::size_t(bytes.size()));
+    ProjectElement project(rules_.rootTag, rules_.projectTag);
+    try {
+        Serialize::XmlScanner::scan(document, kMaxAttributes, project);
+    } catch (const Serialize::ArchiveError&) {
+        return;
+    }
+    if (!project.offset)
+        return;
+    std::string buffer;
+    const auto attribute = [&](const QString& name) {
+        const auto text = Serialize::XmlScanner::attribute(document, *project.offset, name.toStdString(), buffer);
+        return text ? QString::fromUtf8(text->data(), int(text->size())) : QString();
+    };
+    bool ok = false;
+    const int version = attribute(rules_.versionAttribute).toInt(&ok, 10);
+    version_ = ok ? version : 0;
+    const QString manifest = attribute(rules_.fileAttribute);
+    if (IsInsideName(manifest))
+        manifest_ = manifest;
+}
 
 int BundleDescription::bundleVersion() const {
-    const QString text = attribute(rules_.versionAttribute);
-    bool ok = false;
-    const int version = text.toInt(&ok, 10);
-    return ok ? version : 0;
+    return version_;
 }
 
 QString BundleDescription::manifestFile() const {
-    const QString name = attribute(rules_.fileAttribute);
-    return IsInsideName(name) ? name : QString();
-}
-
-QString BundleDescription::attribute(const QString& name) const {
-    return DoQuery(QStringLiteral("string(/%1/%2/attribute::%3)").arg(rules_.rootTag, rules_.projectTag, name));
+    return manifest_;
 }
 
 QString BundleDescription::DoQuery(const QString& query) const {

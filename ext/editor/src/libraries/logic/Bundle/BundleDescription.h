@@ -2,9 +2,9 @@
 
 #include <logic/Bundle/DescriptionParseRules.h>
 
-#include <memory>
+#include <QtCore/QString>
 
-class QString;
+#include <memory>
 
 namespace Bundle {
 
@@ -16,11 +16,16 @@ class IContentWriter;
 // exceptions pass through.
 void WriteVersionsFile(int version, const std::shared_ptr<IContentWriter>& writer, const DescriptionParseRules& rules);
 
-// Answers questions on a bundle's description file, reading it again for
-// each. Never throws and never logs: whatever can't be read (no description,
-// not XML, no such element or attribute) gives an empty answer.
+// Answers questions on a bundle's description file. Never throws and never
+// logs: whatever can't be read (no description, not XML, no such element or
+// attribute) gives an empty answer. The version and the manifest come from
+// one linear scan of the description made at construction.
 class BundleDescription {
 public:
+    // The most attributes an element of a description has; one with more is
+    // not a description.
+    static constexpr int kMaxAttributes = 8;
+
     BundleDescription(const std::shared_ptr<IContentReader>& reader, const DescriptionParseRules& rules);
 
     // The stated version; 0 when there is none or it is not a decimal number.
@@ -28,15 +33,15 @@ public:
     // The stated manifest; empty when there is none or the name leaves the
     // bundle (see IsInsideName).
     QString manifestFile() const;
-    // The first string of an XQuery over the description; empty when the
-    // query is not valid or has no answer.
+    // The first string of an XQuery over the description, read again; empty
+    // when the query is not valid or has no answer.
     QString DoQuery(const QString& query) const;
 
 private:
-    QString attribute(const QString& name) const;
-
     std::shared_ptr<IContentReader> reader_;
     DescriptionParseRules rules_;
+    int version_ = 0;
+    QString manifest_;
 };
 
 }  // namespace Bundle

@@ -60,4 +60,8 @@ DeserializeHolder::operator Serialize::IDeserializer&() {
     return *impl_->deserializer;
 }
 
+QStringList DeserializeHolder::lostPictures() const {
+    return impl_->bundleExtractor ? impl_->bundleExtractor->lostPictures() : QStringList();
+}
+
 }  // namespace State

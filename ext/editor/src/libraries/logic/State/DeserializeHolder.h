@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -42,6 +43,10 @@ public:
     DeserializeHolder& operator=(const DeserializeHolder&) = delete;
 
     operator Serialize::IDeserializer&();
+
+    // The pictures of the project file that were missing or could not be
+    // read while reading; the objects that held them have none.
+    QStringList lostPictures() const;
 
 private:
     struct Impl;

@@ -2,6 +2,7 @@
 
 #include "logic/State/DeserializeHolder.h"
 #include "logic/State/ProjectFile.h"
+#include "logic/State/TimelineDamage.h"
 
 #include <basekit/Exception.h>
 #include <interface/Media/File.h>
@@ -107,6 +108,10 @@ void LoadEngine::read() {
         impl_->loaded = dynamic_cast<Timeline::Object*>(root);
         if (!impl_->loaded)
             impl_->failure = QStringLiteral("The project file %1 holds no timeline").arg(impl_->path);
+        else
+            impl_->failure = TimelineDamage(impl_->path, *impl_->loaded);
+        for (const QString& picture : holder.lostPictures())
+            state.lostPictures.push_back(impl_->keep(picture));
     } catch (const std::exception& error) {
         impl_->failure = QString::fromStdString(error.what());
         // What was read before the failure belongs to nobody else.
@@ -246,6 +251,7 @@ void LoadEngine::changeRequested(LoadStateT* current, LoadStateT* wanted) {
     wanted->isObsolete = current->isObsolete;
     wanted->isAdapted = current->isAdapted;
     wanted->stabilizedFilesMissing = current->stabilizedFilesMissing;
+    wanted->lostPictures = current->lostPictures;
     if ((wanted->isFinished && !current->isFinished) || (wanted->isAborted && !current->isAborted))
         deleteLater();
     LoadView::changeRequested(current, wanted);

@@ -86,6 +86,33 @@ TEST_F(BundleContainersTest, ZipReaderRefusesEntriesThatAreDamagedOrTooLarge) {
     EXPECT_EQ(content, QByteArray("fine"));
 }
 
+// What an entry states is checked before it is inflated: its size against
+// the limit, and against its compressed size. Real contents pass.
+TEST_F(BundleContainersTest, ZipReaderRefusesEntriesThatStateTooMuchBeforeInflating) {
+    // An archive-like text of distinct lines compresses far less than zeros.
+    QByteArray archive = "<Archive>";
+    for (int id = 1; archive.size() < (3 << 20); ++id)
+        archive += "<RootObject type=\"Timeline::Clip\" objectId=\"" + QByteArray::number(id) +
+                   "\"><volume type=\"int32_t\" value=\"" + QByteArray::number(id % 101) + "\"/></RootObject>\n";
+    archive += "</Archive>";
+    RawZip::Entry project{"project.xml", archive};
+    project.deflate = true;
+    RawZip::Entry honestGiB{"gib.xml", QByteArray(1000, 'x')};
+    honestGiB.statedSize = qint64(1) << 30;
+    ASSERT_TRUE(writeFile(path("stated.zip"),
+                          RawZip::build({project, RawZip::zeros("packed.xml", 8 << 20),
+                                         RawZip::zeros("small.xml", 1 << 19), honestGiB})));
+    const Bundle::ZipReader reader(path("stated.zip"));
+    QByteArray content;
+    EXPECT_TRUE(reader.GetContent(QStringLiteral("project.xml"), content));
+    EXPECT_EQ(content, archive);
+    // Below the floor the ratio does not matter.
+    EXPECT_TRUE(reader.GetContent(QStringLiteral("small.xml"), content));
+    EXPECT_EQ(content.size(), 1 << 19);
+    for (const char* name : {"packed.xml", "gib.xml"})
+        EXPECT_FALSE(reader.GetContent(QLatin1String(name), content)) << name;
+}
+
 TEST_F(BundleContainersTest, ZipReaderRefusesAnArchiveWithOneNameTwice) {
     ASSERT_TRUE(writeFile(path("twice.zip"), RawZip::build({RawZip::Entry{"project.xml", "<first/>"},
                                                              RawZip::Entry{"project.xml", "<second/>"},

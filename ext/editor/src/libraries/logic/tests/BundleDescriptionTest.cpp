@@ -8,6 +8,7 @@
 #include <logic/Bundle/DefaultContentExtractor.h>
 #include <logic/Bundle/PresetWriter.h>
 
+#include <interface/Serialize/ContentCoding.h>
 #include <interface/Types/Blob.h>
 #include <interface/Types/Image.h>
 #include <interface/Types/SameContent.h>
@@ -88,6 +89,29 @@ TEST(BundleDescriptionTest, AManifestNameMustStayInsideTheBundle) {
         EXPECT_TRUE(description.manifestFile().isEmpty()) << name;
         EXPECT_EQ(description.bundleVersion(), 2) << name;
     }
+}
+
+// The description is scanned once, in time linear in its size.
+TEST(BundleDescriptionTest, ManyAttributesAreReadInOnePass) {
+    QByteArray many = R"(<versions><project file="project.xml" version="23"/><additionals>)";
+    for (int i = 0; i < 40000; ++i)
+        many += "<v a=\"" + QByteArray::number(i) + "\" b=\"x\"/>";
+    many += "</additionals></versions>";
+    auto bundle = std::make_shared<MemoryBundle>();
+    bundle->contents.insert(QStringLiteral("versions.xml"), many);
+    const Bundle::BundleDescription description(bundle, createParseRules());
+    EXPECT_EQ(description.bundleVersion(), 23);
+    EXPECT_EQ(description.manifestFile(), QStringLiteral("project.xml"));
+
+    // No description element has that many attributes of its own.
+    QByteArray wide = R"(<versions><project file="project.xml" version="23")";
+    for (int i = 0; i < 40000; ++i)
+        wide += " a" + QByteArray::number(i) + "=\"1\"";
+    wide += "/></versions>";
+    bundle->contents.insert(QStringLiteral("versions.xml"), wide);
+    const Bundle::BundleDescription refused(bundle, createParseRules());
+    EXPECT_EQ(refused.bundleVersion(), 0);
+    EXPECT_TRUE(refused.manifestFile().isEmpty());
 }
 
 TEST(BundleDescriptionTest, QueriesReachTheAdditionalValues) {
@@ -171,10 +195,75 @@ TEST(BundleContentExtractorTest, WhatCanNotBeReadComesBackAsNull) {
     bundle->contents.insert(QStringLiteral("empty"), png);
 
     Bundle::DefaultContentExtractor extractor(bundle);
-    for (const char* name : {"images/damaged.png", "images/text.png", "images/missing.png", "empty"})
+    for (const char* name : {"images/damaged.png", "images/text.png", "images/missing.png", "empty", "",
+                             "images/text.png"})
         EXPECT_EQ(extractor.GetImage(QLatin1String(name)), nullptr) << name;
     EXPECT_EQ(extractor.GetBlob(QStringLiteral("empty")), nullptr);
     EXPECT_EQ(extractor.GetBlob(QStringLiteral("blob/missing.blob")), nullptr);
+    // The pictures that were asked for and lost, once each; "empty" and no
+    // name stand for no picture.
+    EXPECT_EQ(extractor.lostPictures(),
+              QStringList({"images/damaged.png", "images/text.png", "images/missing.png"}));
+}
+
+// The PNG chunk type and data with their length and CRC.
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data) {
+    const QByteArray typed = type + data;
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : typed) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    const auto bigEndian = [](quint32 value) {
+        QByteArray out(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            out[i] = char(value >> (24 - 8 * i));
+        return out;
+    };
+    return bigEndian(quint32(data.size())) + typed + bigEndian(crc);
+}
+
+// A PNG whose header states the size, with a few bytes of pixels.
+QByteArray pngClaiming(quint32 width, quint32 height) {
+    QByteArray header(13, '\0');
+    for (int i = 0; i < 4; ++i) {
+        header[i] = char(width >> (24 - 8 * i));
+        header[4 + i] = char(height >> (24 - 8 * i));
+    }
+    header[8] = 8;   // bits a sample
+    header[9] = 6;   // RGBA
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", QByteArray("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) + pngChunk("IEND", {});
+}
+
+TEST(BundleContentExtractorTest, PicturesPastTheSizeLimitsAreLost) {
+    auto bundle = std::make_shared<MemoryBundle>();
+    const auto stored = [&](const QString& name, const QImage& picture) {
+        auto source = std::make_shared<MemoryBundle>();
+        Bundle::PresetWriter writer(source);
+        const Types::Image image(picture);
+        bundle->contents.insert(name, source->contents.value(writer.PutImage(&image)));
+    };
+    stored(QStringLiteral("images/widest.png"), BundleTest::filledPicture(Serialize::kMaxImageSide, 1, qRgb(1, 2, 3)));
+    stored(QStringLiteral("images/tallest.png"), BundleTest::filledPicture(1, Serialize::kMaxImageSide, qRgb(1, 2, 3)));
+    stored(QStringLiteral("images/too-wide.png"),
+           BundleTest::filledPicture(Serialize::kMaxImageSide + 1, 1, qRgb(1, 2, 3)));
+    stored(QStringLiteral("images/too-tall.png"),
+           BundleTest::filledPicture(1, Serialize::kMaxImageSide + 1, qRgb(1, 2, 3)));
+    bundle->contents.insert(QStringLiteral("images/huge.png"), pngClaiming(100000, 100000));
+    bundle->contents.insert(QStringLiteral("images/area.png"), pngClaiming(16000, 16001));
+
+    Bundle::DefaultContentExtractor extractor(bundle);
+    for (const char* name : {"images/widest.png", "images/tallest.png"}) {
+        std::unique_ptr<const Types::Image> image(extractor.GetImage(QLatin1String(name)));
+        EXPECT_NE(image, nullptr) << name;
+    }
+    for (const char* name : {"images/too-wide.png", "images/too-tall.png", "images/huge.png", "images/area.png"})
+        EXPECT_EQ(extractor.GetImage(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(extractor.lostPictures(), QStringList({"images/too-wide.png", "images/too-tall.png",
+                                                     "images/huge.png", "images/area.png"}));
 }
 
 }  // namespace

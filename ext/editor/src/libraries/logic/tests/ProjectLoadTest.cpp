@@ -8,17 +8,22 @@
 
 #include <logic/Bundle/BundleDescription.h>
 #include <logic/Bundle/DescriptionParseRules.h>
+#include <logic/Bundle/ZipImpl/ZipTools.h>
 #include <logic/Bundle/ZipImpl/ZipWriter.h>
 #include <logic/State/Controller.h>
 #include <logic/State/Dump.h>
+#include <logic/State/ProjectFile.h>
+#include <logic/State/TimelineDamage.h>
 
 #include <interface/Media/File.h>
 #include <interface/Report/Messages.h>
 #include <interface/Report/Reporter.h>
 #include <interface/Stabilization/Object.h>
+#include <interface/StaticPreview/ImageObject.h>
 #include <interface/State/LoadStateView.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
+#include <interface/Types/Image.h>
 #include <interface/Types/String.h>
 #include <util/KUndoStack.h>
 
@@ -31,6 +36,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include <deque>
+#include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -374,6 +381,107 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"Older", 22, "project.xml", true, false, "version 22"},
                     RefusedRow{"NotATimeline", 23, "project.xml", true, false, "holds no timeline"}),
     [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
+
+// A written timeline of one main clip whose timing `damage` changes.
+void writeTimeline(const QString& file, const std::function<void(Timeline::ClipTiming&)>& damage) {
+    Timeline::Object written;
+    const Clips made = place(written, {mainClip('X', 0, 1000)});
+    damage(written.clips[made.at('X')]);
+    ASSERT_TRUE(State::WriteBundle(file, &written));
+    for (const auto& [id, clip] : made)
+        delete clip;
+}
+
+// Clips whose times or track can't be on a timeline refuse the whole load.
+TEST_F(ProjectLoadTest, ClipsOutsideTheTimelineAreRefused) {
+    using Timing = Timeline::ClipTiming;
+    struct Row {
+        const char* name;
+        std::function<void(Timing&)> damage;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"negative duration", [](Timing& t) { t.duration = -5; }, "its clip lasts -5 ms"},
+        {"garbage duration", [](Timing& t) { t.duration = 1LL << 62; }, "its clip lasts 4611686018427387904 ms"},
+        {"timestamp near the 64-bit limit", [](Timing& t) { t.timestamp = std::numeric_limits<long long>::max() - 10; },
+         "its clip starts at 9223372036854775797 ms"},
+        {"negative timestamp", [](Timing& t) { t.timestamp = -1; }, "its clip starts at -1 ms"},
+        {"end past the latest time", [](Timing& t) { t.timestamp = State::kLatestClipTime - 5; },
+         "its clip ends at 1099511628771 ms"},
+        {"unknown track", [](Timing& t) { t.track = TrackTypes::TrackType(17); },
+         "its clip stands on the track 17, which does not exist"},
+        {"no track", [](Timing& t) { t.track = TrackTypes::None; },
+         "its clip stands on the track 0, which does not exist"},
+    };
+    const std::string before = std::to_string(timeline->clips.size());
+    for (const Row& row : rows) {
+        const QString file = path(QStringLiteral("damaged.rmpj"));
+        writeTimeline(file, row.damage);
+        window.faults.clear();
+        states.load(timeline, Types::String(file));
+        ASSERT_NE(window.current, nullptr) << row.name;
+        EXPECT_TRUE(window.added.isFailed) << row.name;
+        ASSERT_EQ(window.faults.size(), 1u) << row.name;
+        EXPECT_NE(window.faults[0].find("is damaged: " + std::string(row.reason)), std::string::npos)
+            << row.name << ": " << window.faults[0];
+        window.answer({});
+        settle();
+        EXPECT_EQ(std::to_string(timeline->clips.size()), before) << row.name;
+    }
+    EXPECT_EQ(controller.undoStack(timeline)->count(), 0);
+
+    // The latest time itself still loads.
+    writeTimeline(path(QStringLiteral("edge.rmpj")), [](Timing& t) { t.timestamp = State::kLatestClipTime - 1000; });
+    states.load(timeline, Types::String(path(QStringLiteral("edge.rmpj"))));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_FALSE(window.added.isFailed);
+    window.answer({}, false);
+    settle();
+}
+
+// A picture that is missing or no picture does not stop the load; the load
+// state names it.
+TEST_F(ProjectLoadTest, LostPicturesAreNamedAndTheLoadGoesOn) {
+    QImage pixels(4, 4, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    auto* preview = new StaticPreview::ImageObject;
+    preview->image = new Types::Image(pixels);
+    requester.changeClip(clips.at('A'), [&](Timeline::Clip& c) { c.preview = preview; });
+    const QString saved = path(QStringLiteral("pictured.rmpj"));
+    saveAs(saved);
+
+    // The same project with each picture replaced by text.
+    const QString unpacked = path(QStringLiteral("unpacked"));
+    const QStringList entries = Bundle::ExtractAll(saved, unpacked);
+    ASSERT_FALSE(entries.isEmpty());
+    const QString damaged = path(QStringLiteral("damaged.rmpj"));
+    QStringList pictures;
+    {
+        Bundle::ZipWriter zip(damaged);
+        for (const QString& entry : entries) {
+            const QString name = QDir(unpacked).relativeFilePath(entry);
+            QFile file(entry);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const bool picture = name.startsWith(QLatin1String("images/"));
+            if (picture)
+                pictures << name;
+            zip.AddContent(name, picture ? QByteArray("not a picture") : file.readAll());
+        }
+        zip.Commit();
+    }
+    ASSERT_EQ(pictures.size(), 1);
+
+    states.load(timeline, Types::String(damaged));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_FALSE(window.added.isFailed);
+    ASSERT_EQ(window.added.lostPictures.size(), 1u);
+    EXPECT_EQ(*window.added.lostPictures[0], pictures[0]);
+    window.answer({}, false);
+    settle();
+    EXPECT_EQ(window.removed.lostPictures, window.added.lostPictures);
+    requester.changeClip(clips.at('A'), [&](Timeline::Clip& c) { c.preview = nullptr; });
+    delete preview;
+}
 
 TEST_F(ProjectLoadTest, RestoreLoadsTheAutoSaveLeftForAnUnsavedProject) {
     saveAs(path("trip.rmpj"));

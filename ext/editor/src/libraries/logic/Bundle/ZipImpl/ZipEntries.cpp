@@ -10,11 +10,15 @@
 
 namespace Bundle::ZipEntries {
 
+bool Inflates(const QuaZipFileInfo64& info) {
+    return info.uncompressedSize > kRatioFloor && info.uncompressedSize / kMaxRatio > info.compressedSize;
+}
+
 ReadResult ReadCurrent(QuaZip& zip, qint64 limit, const std::function<bool(const char*, qint64)>& sink) {
     QuaZipFileInfo64 info;
     if (!zip.getCurrentFileInfo(&info))
         return ReadResult::Damaged;
-    if (info.uncompressedSize > quint64(limit))
+    if (info.uncompressedSize > quint64(limit) || Inflates(info))
         return ReadResult::TooLarge;
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
@@ -31,8 +35,9 @@ ReadResult ReadCurrent(QuaZip& zip, qint64 limit, const std::function<bool(const
         if (count == 0)
             break;
         total += count;
-        if (total > limit) {
-            result = ReadResult::TooLarge;
+        // More than the entry states is damage, found before it costs more.
+        if (quint64(total) > info.uncompressedSize) {
+            result = ReadResult::Damaged;
             break;
         }
         if (!sink(piece, count)) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QuaZip;
+struct QuaZipFileInfo64;
 class QString;
 class QStringList;
 
@@ -13,18 +14,31 @@ namespace Bundle::ZipEntries {
 
 enum class ReadResult {
     Complete,
-    // The entry states or expands to more bytes than the limit.
+    // The entry states more bytes than the limit, or than its compressed
+    // size makes plausible.
     TooLarge,
-    // The entry can't be opened, its data is cut short or does not match
-    // its checksum or stated size.
+    // The entry can't be opened, its data is cut short, runs past its stated
+    // size or does not match its checksum.
     Damaged,
     // The sink refused a piece.
     SinkFailed,
 };
 
+// Entries that state more than this many bytes, and more than kMaxRatio
+// times their compressed size, are refused unread: real projects (XML and
+// PNG) stay far below that ratio, while a few compressed megabytes could
+// otherwise inflate to gigabytes.
+constexpr quint64 kRatioFloor = quint64(1) << 20;
+constexpr quint64 kMaxRatio = 200;
+
+// Whether the entry states an expansion past the ratio above.
+bool Inflates(const QuaZipFileInfo64& info);
+
 // Reads the current entry of `zip` (open for unzipping) piece by piece into
-// `sink`, stopping as soon as more than `limit` bytes have come out. Pieces
-// already handed over stay with the sink whatever the result.
+// `sink`. Its stated sizes are checked against `limit` and the ratio before
+// anything is inflated, and the reading stops as soon as more bytes than
+// stated have come out. Pieces already handed over stay with the sink
+// whatever the result.
 ReadResult ReadCurrent(QuaZip& zip, qint64 limit, const std::function<bool(const char*, qint64)>& sink);
 
 // The first name of the list that names the same file as an earlier one once

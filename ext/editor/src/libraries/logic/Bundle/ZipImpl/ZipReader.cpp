@@ -2,7 +2,9 @@
 
 #include "logic/Bundle/ZipImpl/ZipEntries.h"
 
+#include <glog/logging.h>
 #include <quazip5/quazip.h>
+#include <quazip5/quazipfileinfo.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
@@ -41,10 +43,20 @@ bool ZipReader::GetContent(const QString& name, QByteArray& content) const {
     if (!impl_->open() || !impl_->zip.setCurrentFile(name, QuaZip::csSensitive))
         return false;
     QByteArray bytes;
-    const auto result = ZipEntries::ReadCurrent(impl_->zip, impl_->maxContentSize, [&bytes](const char* data, qint64 size) {
-        bytes.append(data, int(size));
-        return true;
-    });
+    QuaZipFileInfo64 info;
+    // Room for what the entry states, once it passed the limits.
+    const auto reserve = [&] {
+        if (bytes.capacity() == 0 && impl_->zip.getCurrentFileInfo(&info))
+            bytes.reserve(int(info.uncompressedSize));
+    };
+    const auto result =
+        ZipEntries::ReadCurrent(impl_->zip, impl_->maxContentSize, [&](const char* data, qint64 size) {
+            reserve();
+            bytes.append(data, int(size));
+            return true;
+        });
+    if (result == ZipEntries::ReadResult::TooLarge)
+        LOG(WARNING) << "The entry " << name.toStdString() << " of a bundle states too many bytes to read";
     if (result != ZipEntries::ReadResult::Complete)
         return false;
     content.swap(bytes);

@@ -16,11 +16,13 @@ namespace Bundle {
 // is tried again on every call.
 class ZipReader : public IContentReader {
 public:
-    // The largest content read by default: 1 GiB.
-    static constexpr qint64 kMaxContentSize = qint64(1) << 30;
+    // The largest content read by default: 256 MiB, several times the
+    // archive of a project of ten thousand clips.
+    static constexpr qint64 kMaxContentSize = qint64(256) << 20;
 
-    // Keeps the path and does not touch the file. A content that expands
-    // past `maxContentSize` bytes is not read.
+    // Keeps the path and does not touch the file. A content that states
+    // more than `maxContentSize` bytes, or far more than it takes compressed
+    // (see ZipEntries::ReadCurrent), is not read.
     explicit ZipReader(const QString& path, qint64 maxContentSize = kMaxContentSize);
     ~ZipReader() override;
 
