@@ -342,10 +342,13 @@ private:
     // crossfade's, or any of a clip that left the timeline.
     void settle() {
         rangesChanged_ = !scope_;
+        std::set<const Transition::Object*> held;
         for (auto& [clip, piece] : pieces_) {
             std::sort(piece.ranges.begin(), piece.ranges.end());
             record_.used.insert(piece.ranges.begin(), piece.ranges.end());
             record_.ends.insert(piece.end);
+            if (piece.transition)
+                held.insert(piece.transition);
         }
         for (auto& [clip, old] : taken_) {
             const auto now = pieces_.find(clip);
@@ -354,10 +357,7 @@ private:
                 rangesChanged_ = true;
             if (!stays)
                 engine_.transitions_->forgetCrossfade(clip);
-            const bool held = std::any_of(pieces_.begin(), pieces_.end(), [&old = old](const auto& entry) {
-                return entry.second.transition == old.transition;
-            });
-            if (old.transition && !held && (!stays || clip->transition != old.transition)) {
+            if (old.transition && !held.count(old.transition) && (!stays || clip->transition != old.transition)) {
                 if (const Composition::Range* range = engine_.transitions_->rangeOf(old.transition))
                     engine_.transitions_->releaseRange(range);
             }

@@ -6,6 +6,7 @@
 #include <logic/Connection/Synchronizer.h>
 #include <logic/Timeline/CpstEngine.h>
 #include <logic/Timeline/SourceProvider.h>
+#include <logic/Timeline/Split.h>
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -68,6 +70,15 @@ Timeline::ClipTiming& timing(Timeline::Object& w, const Clips& clips, char id) {
 void takeOff(Timeline::Object& w, const Clips& clips, char id) {
     w.clips.erase(clips.at(id));
     w.links.erase(clips.at(id));
+}
+
+// Cuts the main clip and its linked audio at `position` as a split request
+// does: the second halves are new clips, the audio half linked to the video
+// half.
+void split(Timeline::Object& w, const Clips& clips, char id, long long position) {
+    const Timeline::Clip* video = Timeline::singleSplit(&w, clips.at(id), position);
+    const Timeline::Clip* audio = Timeline::singleSplit(&w, clips.at(char(std::tolower(id))), position);
+    w.links[audio].master = video;
 }
 
 class TimelineCompositionUpdateTest : public testing::TestWithParam<EditCase> {
@@ -233,6 +244,12 @@ const EditCase editCases[] = {
           timing(w, c, 'a').transitionHalf = 300;
       },
       [](auto& w, auto& c) { timing(w, c, 'B').sourcePosition = 0; }}},
+    // Every later main clip moves a level down.
+    {"SplitOfAClipInTheMiddle", {[](auto& w, auto& c) { split(w, c, 'B', 1000); }}},
+    // The second half takes the transition over.
+    {"SplitOfAClipWithATransition", {[](auto& w, auto& c) { split(w, c, 'C', 1500); }}},
+    {"SplitOfTheLastClipThenTheFirst",
+     {[](auto& w, auto& c) { split(w, c, 'F', 2000); }, [](auto& w, auto& c) { split(w, c, 'A', 500); }}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, TimelineCompositionUpdateTest, testing::ValuesIn(editCases),
