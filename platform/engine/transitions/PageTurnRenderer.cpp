@@ -45,7 +45,7 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
     // A pixel at a place of the page whose point of the picture is
     // `shift` along the diagonal: the share of it that the page covers
     // (pixels reach half a pixel past their centres) and the place.
-    auto pageAt = [&](double x, double y, double shift, int& fixedX, int& fixedY) {
+    auto pageAt = [&](double x, double y, double shift, int& fixedX, int& fixedY) __attribute__((always_inline)) {
         const double qx = x + shift * nx;
         const double qy = y + shift * ny;
         const double inside = std::min({qx + 0.5, width - 0.5 - qx, qy + 0.5, height - 0.5 - qy});
@@ -59,7 +59,7 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
         const double shadow = std::clamp((contact - radius - s) / shadowWidth, 0.0, 1.0);
         return Pixels::ShadeLanes(Pixels::Widen(pictures.b.At(x, y)), Pixels::Weight(0.55 + 0.45 * shadow));
     };
-    auto pixel = [&](int x, int y, double s) {
+    auto pixel = [&](int x, int y, double s) __attribute__((always_inline)) {
         int fx;
         int fy;
         __m128i colour;
@@ -78,19 +78,23 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
             // is too short to reach over the top.
             colour = shadowed(x, y, s);
             const double onCylinder = std::max(s, contact - radius);
-            const double low = std::asin(std::min(1.0, (contact - onCylinder) / radius));
+            const double rise = std::min(1.0, (contact - onCylinder) / radius);
+            const double low = std::asin(rise);
+            // cos(low), and minus cos(high), with high = pi - low.
+            const double cosLow = std::sqrt(1 - rise * rise);
             const int edge = Pixels::Weight(s - (contact - radius) + 0.5);
             const int inner = pageAt(x, y, contact - radius * low - s, fx, fy);
             if (inner > 0)
                 colour = Pixels::MixLanes(colour,
-                                          Pixels::ShadeLanes(samplerA.Lanes(fx, fy), Pixels::Weight(0.4 + 0.3 * std::cos(low))),
+                                          Pixels::ShadeLanes(samplerA.Lanes(fx, fy), Pixels::Weight(0.4 + 0.3 * cosLow)),
                                           (inner * edge + 128) >> 8);
             const double high = kPi - low;
             const int outer = pageAt(x, y, contact - radius * high - s, fx, fy);
             if (outer > 0) {
                 // Dark where the page turns edge-on, with a soft highlight.
-                const double highlight = std::exp(-std::pow((high - 0.75 * kPi) / 0.2, 2));
-                const int light = Pixels::Weight(0.5 - 0.4 * std::cos(high) + 0.1 * highlight);
+                const double off = (high - 0.75 * kPi) / 0.2;
+                const double highlight = std::exp(-off * off);
+                const int light = Pixels::Weight(0.5 + 0.4 * cosLow + 0.1 * highlight);
                 colour = Pixels::MixLanes(colour, Pixels::ShadeLanes(backAt(fx, fy), light), (outer * edge + 128) >> 8);
             }
         } else {
