@@ -19,9 +19,8 @@ constexpr int kSteps = 1024;
 constexpr double kPi = 3.14159265358979323846;
 // How much of the progress separates the first strip from the last.
 constexpr double kSpread = 0.6;
-// Rows ahead that samples are fetched for, once every so many pixels.
+// Rows ahead that samples are fetched for, once every four pixels.
 constexpr int kAhead = 4;
-constexpr int kEvery = 4;
 
 }  // namespace
 
@@ -40,6 +39,8 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     inverse_.resize(kSteps + 1);
     fromB_.resize(kSteps + 1);
     shade_.resize(kSteps + 1);
+    narrowingF_.resize(kSteps + 1);
+    inverseF_.resize(kSteps + 1);
     for (int i = 0; i <= kSteps; ++i) {
         const double t = static_cast<double>(i) / kSteps;
         const double turn = std::clamp(progress * (1 + kSpread) - t * kSpread, 0.0, 1.0) * kPi;
@@ -49,6 +50,8 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
         fromB_[i] = turn > kPi / 2;
         // A strip seen edge-on is darker.
         shade_[i] = Pixels::Weight(0.5 + 0.5 * c);
+        narrowingF_[i] = static_cast<float>(narrowing_[i]);
+        inverseF_[i] = static_cast<float>(inverse_[i]);
     }
     // Extent of the frame along the direction and the middle line across it.
     const double w1 = width - 1.0;
@@ -68,56 +71,82 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const Pixels::Sampler samplerA(pictures.a);
     const Pixels::Sampler samplerB(pictures.b);
     const __m128i black = _mm_set_epi32(255, 0, 0, 0);
+    const __m128 lane = _mm_set_ps(3, 2, 1, 0);
+    const __m128 stepsX = _mm_set1_ps(static_cast<float>(stepPerX));
+    const __m128 pxs = _mm_set1_ps(static_cast<float>(px));
+    const __m128 pys = _mm_set1_ps(static_cast<float>(py));
+    const float pxf = static_cast<float>(px);
+    const float pyf = static_cast<float>(py);
+    const __m128 one = _mm_set1_ps(1);
+    const __m128 lastStep = _mm_set1_ps(kSteps);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 rightEdge = _mm_set1_ps(width - 0.5f);
+    const __m128 bottomEdge = _mm_set1_ps(height - 0.5f);
+    const __m128 fixedOne = _mm_set1_ps(65536);
+    const int aheadSteps = static_cast<int>(kAhead * stepPerY);
+    const float aheadAcross = static_cast<float>(kAhead * py);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
-        double steps = firstStep + y * stepPerY;
-        double across = y * py - middle;
-        for (int x = 0; x < width; ++x, out += 4, steps += stepPerX, across += px) {
-            if (x % kEvery == 0) {
-                // A row's samples lie on a slanted line through many rows,
-                // where no prefetcher follows: the sample of the pixel a few
-                // rows below is fetched ahead.
-                const int later = std::clamp(static_cast<int>(steps + kAhead * stepPerY), 0, kSteps);
-                const double shift = (across + kAhead * py) * (inverse_[later] - 1);
-                const int lx = static_cast<int>(x + shift * px);
-                const int ly = static_cast<int>(y + kAhead + shift * py);
-                if (static_cast<unsigned>(lx) < static_cast<unsigned>(width) &&
-                    static_cast<unsigned>(ly) < static_cast<unsigned>(height))
-                    _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
-                                 _MM_HINT_T0);
-            }
+        const double rowSteps = firstStep + y * stepPerY;
+        const double rowAcross = y * py - middle;
+        for (int x = 0; x < width; ++x, out += 4) {
             if (x % 4 == 0 && x + 4 <= width) {
-                // Four pixels of one picture, well inside it, at once.
-                int fixedX[4];
-                int fixedY[4];
-                int shades[4];
-                bool whole = true;
-                int first = -1;
-                for (int i = 0; i < 4 && whole; ++i) {
-                    const int step = std::clamp(static_cast<int>(steps + i * stepPerX), 0, kSteps);
-                    const double shift = (across + i * px) * (inverse_[step] - 1);
-                    const double sx = x + i + shift * px;
-                    const double sy = y + shift * py;
-                    const double inside = std::min({sx + 0.5, width - 0.5 - sx, sy + 0.5, height - 0.5 - sy});
-                    if (first < 0)
-                        first = fromB_[step];
-                    whole = inside * narrowing_[step] >= 0.5 && inside >= 0.5 && fromB_[step] == first;
-                    fixedX[i] = static_cast<int>(Pixels::Round(sx * 65536));
-                    fixedY[i] = static_cast<int>(Pixels::Round(sy * 65536));
-                    shades[i] = shade_[step];
+                // Four pixels at once, in float: their steps, their shifts
+                // and their points of the picture side by side.
+                const __m128 xs = _mm_add_ps(_mm_set1_ps(static_cast<float>(x)), lane);
+                const __m128 stepsFour = _mm_add_ps(_mm_set1_ps(static_cast<float>(rowSteps)), _mm_mul_ps(xs, stepsX));
+                const __m128 acrossFour = _mm_add_ps(_mm_set1_ps(static_cast<float>(rowAcross)), _mm_mul_ps(xs, pxs));
+                alignas(16) int stepOf[4];
+                _mm_store_si128(reinterpret_cast<__m128i*>(stepOf),
+                                _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(stepsFour, _mm_setzero_ps()), lastStep)));
+                const __m128 inverse = _mm_set_ps(inverseF_[stepOf[3]], inverseF_[stepOf[2]], inverseF_[stepOf[1]],
+                                                  inverseF_[stepOf[0]]);
+                const __m128 narrowing = _mm_set_ps(narrowingF_[stepOf[3]], narrowingF_[stepOf[2]],
+                                                    narrowingF_[stepOf[1]], narrowingF_[stepOf[0]]);
+                const __m128 shift = _mm_mul_ps(acrossFour, _mm_sub_ps(inverse, one));
+                const __m128 sx = _mm_add_ps(xs, _mm_mul_ps(shift, pxs));
+                const __m128 sy = _mm_add_ps(_mm_set1_ps(static_cast<float>(y)), _mm_mul_ps(shift, pys));
+                const __m128 inside = _mm_min_ps(_mm_min_ps(_mm_add_ps(sx, half), _mm_sub_ps(rightEdge, sx)),
+                                                 _mm_min_ps(_mm_add_ps(sy, half), _mm_sub_ps(bottomEdge, sy)));
+                const int first = fromB_[stepOf[0]];
+                // A strip's sample a few rows below is fetched ahead: a row's
+                // samples lie on a slanted line through many rows, where no
+                // prefetcher follows.
+                {
+                    const int later = std::clamp(stepOf[0] + aheadSteps, 0, kSteps);
+                    const float shiftLater = (_mm_cvtss_f32(acrossFour) + aheadAcross) * (inverseF_[later] - 1);
+                    const int lx = static_cast<int>(x + shiftLater * pxf);
+                    const int ly = static_cast<int>(y + kAhead + shiftLater * pyf);
+                    if (static_cast<unsigned>(lx) < static_cast<unsigned>(width) &&
+                        static_cast<unsigned>(ly) < static_cast<unsigned>(height))
+                        _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
+                                     _MM_HINT_T0);
                 }
-                if (whole) {
+                const __m128 narrowed = _mm_mul_ps(inside, narrowing);
+                if (_mm_movemask_ps(_mm_cmple_ps(narrowed, _mm_set1_ps(-0.5f))) == 15) {
+                    // All four past the strip's end.
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+                    x += 3;
+                    out += 12;
+                    continue;
+                }
+                // Well inside the picture and all of one picture: sampled
+                // at once.
+                if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(narrowed, half),
+                                               _mm_cmpge_ps(inside, half))) == 15 &&
+                    fromB_[stepOf[1]] == first && fromB_[stepOf[2]] == first && fromB_[stepOf[3]] == first) {
                     const Pixels::Sampler& from = first ? samplerB : samplerA;
-                    const __m128i four = from.Four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fixedX)),
-                                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(fixedY)));
+                    const __m128i four = from.Four(_mm_cvtps_epi32(_mm_mul_ps(sx, fixedOne)),
+                                                   _mm_cvtps_epi32(_mm_mul_ps(sy, fixedOne)));
+                    const int shades[4] = {shade_[stepOf[0]], shade_[stepOf[1]], shade_[stepOf[2]], shade_[stepOf[3]]};
                     Pixels::Sse::Store(out, Pixels::Sse::Shade4(four, shades));
                     x += 3;
                     out += 12;
-                    steps += 3 * stepPerX;
-                    across += 3 * px;
                     continue;
                 }
             }
+            const double steps = rowSteps + x * stepPerX;
+            const double across = rowAcross + x * px;
             const int step = std::clamp(static_cast<int>(steps), 0, kSteps);
             const double shift = across * (inverse_[step] - 1);
             const double sx = x + shift * px;

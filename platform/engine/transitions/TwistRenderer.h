@@ -24,6 +24,9 @@ private:
     std::vector<double> inverse_;
     std::vector<unsigned char> fromB_;
     std::vector<int> shade_;
+    // The same in float, for four pixels at a time.
+    std::vector<float> narrowingF_;
+    std::vector<float> inverseF_;
 };
 
 }  // namespace Korvel::FF
