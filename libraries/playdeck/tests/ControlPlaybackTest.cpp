@@ -222,6 +222,22 @@ TEST_F(ControlPlaybackTest, ReplacedVideoPlaysOnFromThePosition) {
     EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
 }
 
+// A pause applied with the replacement keeps the new stream's frame at the
+// position reached on screen, not the old stream's.
+TEST_F(ControlPlaybackTest, PauseWithAReplacedVideoShowsTheNewFrame) {
+    const auto faster = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 50, 5));
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() >= 30; }));
+    call([&] {
+        control.setStream(faster.video);
+        control.pause();
+    });
+    const Korvel::avTime changedAt = control.position();
+    ASSERT_TRUE(waitFor([&] { return control.playbackState() == Control::Paused && control.mediaState() == Control::MediaLoaded; }));
+    EXPECT_NEAR(counting->last(), changedAt * 50 / 1000, 3);
+    EXPECT_EQ(control.position(), changedAt);
+}
+
 // Replacing only the audio plays on with the new audio from the position
 // reached; the old audio is read no further than the output had read ahead
 // (well under its two and a half seconds played after the change).
