@@ -46,6 +46,8 @@ struct CoreControl::Impl {
     void SeekStep(const Control::UpdateRequest& request);
     void FrameStep(const Control::UpdateRequest& request);
     void SetUpStreams(avTime ms);
+    // The core plays the streams stored here: a seek is all a request needs.
+    bool HoldsStreams() const { return playing && !streamsReplaced; }
 
     const boost::intrusive_ptr<PlayerCoreImpl> core{new PlayerCoreImpl};
     const boost::intrusive_ptr<CoreFacade> facade{new CoreFacade};
@@ -53,6 +55,7 @@ struct CoreControl::Impl {
     boost::intrusive_ptr<Proc::IStreamAudio> audio;
     boost::intrusive_ptr<Proc::IStreamVideo> video;
     bool playing = false;  // the core was started by a restore; worker thread only
+    bool streamsReplaced = false;  // stored since the core last took the streams
     std::atomic<avTime> lastPosition{0};
 };
 
@@ -81,6 +84,7 @@ void CoreControl::Impl::SeekStep(const Control::UpdateRequest& request) {
 }
 
 void CoreControl::Impl::SetUpStreams(avTime ms) {
+    streamsReplaced = false;
     const long long target = Clamped(ms) * 1000 + 1000;
     if (video) {
         video->RequestSeek(target, nullptr);
@@ -125,6 +129,7 @@ void CoreControl::setStreams(const boost::intrusive_ptr<Proc::IStreamVideo>& vid
         return;
     d->video = video;
     d->audio = audio;
+    d->streamsReplaced = true;
     if (!video && !audio)
         d->facade->DisplayImage(nullptr);
 }
@@ -136,9 +141,11 @@ void CoreControl::restorePlayback(const Control::UpdateRequest& request) {
         const unsigned int size = readAheadSize(d->video, request);
         if (d->core->GetBufferSize() != size)
             d->core->SetBufferSize(size);
-        if (d->playing) {
+        if (d->HoldsStreams()) {
             d->SeekStep(request);
         } else {
+            // Also for streams replaced during playback: the start below
+            // plays on with them from the requested position.
             const avTime at = request.pos ? *request.pos : d->lastPosition.load();
             d->SetUpStreams(at);
             d->core->SetPositionSync(d->Clamped(at) * 1000 + 999);
@@ -158,10 +165,10 @@ void CoreControl::restorePlayback(const Control::UpdateRequest& request) {
 }
 
 void CoreControl::haltPlayback(const Control::UpdateRequest& request) {
-    const bool wasPlaying = d->playing;
+    const bool heldStreams = d->HoldsStreams();
     d->playing = false;
     d->core->StopSync();
-    if (wasPlaying) {
+    if (heldStreams) {
         if (request.pos || request.frame)
             d->SeekStep(request);
     } else {

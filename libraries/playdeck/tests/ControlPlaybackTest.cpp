@@ -72,7 +72,7 @@ protected:
         window.resize(320, 240);
         window.show();
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return window.isExposed(); }));
-        const auto streams = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 30, 5));
+        streams = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 30, 5));
         control.setRenderers(counting.get(), device->GetRenderer().get());
         call([&] { control.setStreams(streams.video, streams.audio); });
         call([&] { control.setStreamsAvailable(true); });
@@ -107,6 +107,7 @@ protected:
     Korvel::Player::VideoPlaybackOpenglWindow window;
     const boost::intrusive_ptr<CountingRenderer> counting{new CountingRenderer(window)};
     const boost::intrusive_ptr<Korvel::Player::IAudioOutputDevice> device{Korvel::Player::CreateAudioOutputDevice()};
+    Korvel::Test::ClipStreams streams;
     Control control;
     QSignalSpy failures{&control, &Control::playbackFailed};
     qint64 longestCall = 0;  // µs
@@ -183,6 +184,82 @@ TEST_F(ControlPlaybackTest, PauseSeekResumeAndStop) {
     run(300);
     EXPECT_EQ(counting->last(), stoppedAt);
     EXPECT_EQ(control.playbackState(), Control::Playing) << "the editor asked for no state";
+    EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
+}
+
+}  // namespace
+
+namespace {
+
+// A stream replaced during playback is played from the position reached:
+// the video of a 50 fps clip shows 50 counters a second where the first
+// showed 30, so the two streams tell apart at every position.
+TEST_F(ControlPlaybackTest, ReplacedVideoPlaysOnFromThePosition) {
+    const auto faster = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 50, 5));
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() >= 30; }));
+    const Korvel::avTime changedAt = control.position();
+    const int oldCounter = counting->last();
+    const qint64 from = counting->now();
+    call([&] { control.setStream(faster.video); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() > oldCounter + 10; }));
+
+    const std::vector<Drawn> drawn = drawnSince(from);
+    const auto first = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) { return d.counter > oldCounter + 10; });
+    ASSERT_NE(first, drawn.end());
+    // The old stream would show about oldCounter + 11 here.
+    EXPECT_NEAR(first->counter, changedAt * 50 / 1000, 3) << "the new stream goes on from the position reached";
+
+    const Korvel::avTime resumedAt = control.position();
+    ASSERT_TRUE(waitFor([&] { return control.position() > resumedAt + 1000; })) << "positions move on";
+    EXPECT_EQ(control.playbackState(), Control::Playing);
+    EXPECT_EQ(control.mediaState(), Control::MediaInUse);
+    const std::vector<Drawn> later = drawnSince(from);
+    for (auto frame = later.begin() + (first - drawn.begin()) + 1; frame != later.end(); ++frame)
+        EXPECT_GE(frame->counter, (frame - 1)->counter) << "frames go back after the change";
+    // Within ten frames: the audio clock lags the picture on a loaded machine.
+    EXPECT_NEAR(later.back().counter, control.position() * 50 / 1000, 10) << "the old stream plays again";
+    EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
+}
+
+// A pause applied with the replacement keeps the new stream's frame at the
+// position reached on screen, not the old stream's.
+TEST_F(ControlPlaybackTest, PauseWithAReplacedVideoShowsTheNewFrame) {
+    const auto faster = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 50, 5));
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() >= 30; }));
+    call([&] {
+        control.setStream(faster.video);
+        control.pause();
+    });
+    const Korvel::avTime changedAt = control.position();
+    ASSERT_TRUE(waitFor([&] { return control.playbackState() == Control::Paused && control.mediaState() == Control::MediaLoaded; }));
+    EXPECT_NEAR(counting->last(), changedAt * 50 / 1000, 3);
+    EXPECT_EQ(control.position(), changedAt);
+}
+
+// Replacing only the audio plays on with the new audio from the position
+// reached; the old audio is read no further than the output had read ahead
+// (well under its two and a half seconds played after the change).
+TEST_F(ControlPlaybackTest, ReplacedAudioPlaysOnFromThePosition) {
+    const auto other = Korvel::Test::OpenClipStreams(Korvel::Test::CounterClip(320, 240, 30, 5));
+    call([&] { control.play(); });
+    ASSERT_TRUE(waitFor([&] { return counting->last() >= 30; }));
+    const Korvel::avTime changedAt = control.position();
+    call([&] { control.setStream(other.audio); });
+    ASSERT_TRUE(waitFor([&] { return control.position() > changedAt + 2500; })) << "positions move on";
+    EXPECT_EQ(control.playbackState(), Control::Playing);
+    EXPECT_GE(counting->last(), 100) << "the picture plays on";
+
+    // After a pause the engine holds no stream, so both can be asked how far
+    // they were read.
+    call([&] { control.pause(); });
+    ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded; }));
+    const Korvel::avTime pausedAt = control.position();
+    const long long oldReadTo = streams.audio->GetPosition() / 1000;
+    const long long newReadTo = other.audio->GetPosition() / 1000;
+    EXPECT_GE(newReadTo, pausedAt) << "ms: the new audio was played up to the pause";
+    EXPECT_LT(oldReadTo, pausedAt - 1000) << "ms: the old audio was read on after the change";
     EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
 }
 
