@@ -11,8 +11,10 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
 # Debug information stays in .dwo files beside the objects instead of being
-# copied into every program that links a library whole.
-if(NOT KORVEL_FUZZ)
+# copied into every program that links a library whole. Tools that cannot
+# read .dwo files (valgrind 3.19) want -DKORVEL_SPLIT_DWARF=OFF.
+option(KORVEL_SPLIT_DWARF "Keep debug information in .dwo files" ON)
+if(KORVEL_SPLIT_DWARF AND NOT KORVEL_FUZZ)
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 endif()
 

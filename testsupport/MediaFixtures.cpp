@@ -69,8 +69,11 @@ std::string outputFormat(const std::vector<std::string>& arguments) {
 }
 
 // Fails unless libavformat opens `path`, read as `format` when one is given,
-// and finds its streams.
+// and finds its streams. Raw pictures carry no size to open them by; being
+// written at all is their check.
 void checkOpens(const std::string& path, const std::string& format) {
+    if (format == "rawvideo")
+        return;
     const AVInputFormat* input = format.empty() ? nullptr : av_find_input_format(format.c_str());
     AVFormatContext* context = nullptr;
     if (avformat_open_input(&context, path.c_str(), input, nullptr) < 0)

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -167,13 +169,33 @@ TEST(MediaFixturesTest, AnEmptyFileInPlaceIsMadeAgain) {
     fs::remove(path);
 }
 
-// The raw formats open as the format ffmpeg was told to write.
-TEST(MediaFixturesTest, RawOutputIsCheckedAsItsFormat) {
-    const std::string name = freshName("raw", ".f32");
-    const std::string path =
-        MakeWithFfmpeg(name, {"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=0.1", "-f", "f32le"});
-    EXPECT_EQ(fs::file_size(path), 800u * sizeof(float));
+// Raw sound opens as the format ffmpeg was told to write; raw pictures,
+// which carry no size, are taken as written.
+struct RawCase {
+    const char* name;
+    const char* extension;
+    std::vector<std::string> arguments;
+    std::uintmax_t size;
+};
+
+class RawOutput : public ::testing::TestWithParam<RawCase> {};
+
+TEST_P(RawOutput, IsKeptWhole) {
+    const RawCase& raw = GetParam();
+    const std::string path = MakeWithFfmpeg(freshName("raw", raw.extension), raw.arguments);
+    EXPECT_EQ(fs::file_size(path), raw.size);
     fs::remove(path);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RawOutput,
+    ::testing::Values(
+        RawCase{"Sound", ".f32", {"-f", "lavfi", "-i", "sine=sample_rate=8000:duration=0.1", "-f", "f32le"},
+                800u * sizeof(float)},
+        RawCase{"Picture", ".bgra",
+                {"-f", "lavfi", "-i", "testsrc=size=33x17:rate=1:duration=1", "-frames:v", "1", "-f", "rawvideo",
+                 "-pix_fmt", "bgra"},
+                33u * 17u * 4u}),
+    [](const ::testing::TestParamInfo<RawCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 // refused with a reason while the timeline keeps its content.
 #include "FileOwner.h"
 #include "MediaFixtures.h"
+#include "StateTestSupport.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/Bundle/BundleDescription.h>
@@ -47,16 +48,10 @@ namespace {
 using namespace TimelineTests;
 using LoadState = State::LoadState<Timeline::Object>;
 
-// Sends the state requests and follows a timeline's project state.
-class StateRequester : public State::View<Timeline::Object> {
+// Sends the state requests, restores included.
+class StateRequester : public StateTests::StateRequester {
 public:
     StateRequester() : PubSub::Agent("StateRequester") {}
-    void follow(State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
-    }
-    void drop(const State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doRemove(state);
-    }
     void restore(const Timeline::Object* timeline) {
         PubSub::publish(State::SaveLoad<Timeline::Object>(timeline, nullptr, State::SaveLoad<Timeline::Object>::Restore));
     }

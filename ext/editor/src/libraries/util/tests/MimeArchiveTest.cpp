@@ -78,18 +78,16 @@ TEST(MimeArchiveTest, TheRootOwnsTheStringsItWasReadWith) {
     EXPECT_EQ(*read->pathOriginal, path);
 }
 
-TEST(MimeArchiveTest, WellFormedDocumentsWithoutARootGiveNull) {
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } rows[] = {
-        {"archive of nothing", archiveOf(nullptr)},
-        {"other markup", "<html><body>x</body></html>"},
-    };
-    for (const auto& row : rows) {
-        const auto data = carrying(row.bytes);
-        EXPECT_EQ(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit), nullptr) << row.name;
-    }
+TEST(MimeArchiveTest, AnArchiveOfNothingGivesNull) {
+    const auto data = carrying(archiveOf(nullptr));
+    EXPECT_EQ(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit), nullptr);
+}
+
+// Markup that is no archive is damaged data under the archive's type.
+TEST(MimeArchiveTest, OtherMarkupIsRefused) {
+    const auto data = carrying("<html><body>x</body></html>");
+    EXPECT_THROW(MimeUtils::deserializeFromMimedata<Overlay::Preset>(data.get(), format, kLimit),
+                 Serialize::ArchiveError);
 }
 
 TEST(MimeArchiveTest, ARootOfAnotherTypeIsDeletedAndRefused) {
