@@ -197,7 +197,12 @@ TEST_F(PlaybackTimelineTest, PlaysTheClipsInOrderWithTheCrossfadeBetween) {
     EXPECT_GE(composition->marker->position, end - 100);
     ASSERT_FALSE(seen.empty());
 
-    // The playhead only moves forward while playing.
+    // The playhead only moves forward while playing. Once playback ends it
+    // settles on the last frame shown, which may start before the sound's
+    // end that the playhead had reached.
+    const long long settled = composition->marker->position;
+    while (!playheads.empty() && playheads.back() == settled)
+        playheads.pop_back();
     for (std::size_t i = 1; i < playheads.size(); ++i)
         ASSERT_LE(playheads[i - 1], playheads[i]) << "sample " << i;
 
