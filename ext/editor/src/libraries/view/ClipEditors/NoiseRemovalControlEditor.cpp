@@ -1,0 +1,73 @@
+#include "view/ClipEditors/NoiseRemovalControlEditor.h"
+
+#include <interface/Effect/AudioNoiseSuppress.h>
+#include <interface/Effect/Id.h>
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+namespace {
+
+bool isNoiseSuppress(const Effect::Object& effect) { return effect.id == Effect::Id::NoiseSuppress; }
+
+}  // namespace
+
+NoiseRemovalControlEditor::NoiseRemovalControlEditor(QWidget* parent)
+    : ClipEditor(parent, Timeline::Clip::Audio, "NoiseRemovalControlEditor"),
+      enabled_(new QCheckBox(this)),
+      level_(new QSlider(Qt::Horizontal, this)),
+      levelLabel_(new QLabel(this)) {
+    enabled_->setObjectName("noiseRemoval");
+    level_->setObjectName("levelPercent");
+    level_->setRange(0, 100);
+    level_->setValue(Effect::AudioNoiseSuppress().levelPercent);
+    auto* layout = new QFormLayout(this);
+    layout->addRow(enabled_);
+    layout->addRow(levelLabel_, level_);
+    connect(enabled_, &QCheckBox::toggled, this, [this] { requestApply(); });
+    connect(level_, &QSlider::valueChanged, this, [this] {
+        if (enabled_->isChecked())
+            requestApply();
+    });
+    retranslate();
+}
+
+NoiseRemovalControlEditor::~NoiseRemovalControlEditor() = default;
+
+void NoiseRemovalControlEditor::retranslate() {
+    setHeaderText(tr("Noise removal"));
+    enabled_->setText(tr("Remove background noise"));
+    levelLabel_->setText(tr("Strength"));
+}
+
+bool NoiseRemovalControlEditor::isApplied() const { return anyEffect(isNoiseSuppress); }
+
+void NoiseRemovalControlEditor::clear() {
+    edits().removeEffects(clips(), isNoiseSuppress);
+    showEffect(nullptr);
+}
+
+void NoiseRemovalControlEditor::load() { showEffect(ClipEdits::findEffect(currentClip(), isNoiseSuppress)); }
+
+void NoiseRemovalControlEditor::apply() {
+    edits().replaceEffects(clips(), isNoiseSuppress, [this]() -> const Effect::Object* {
+        if (!enabled_->isChecked())
+            return nullptr;
+        auto* effect = new Effect::AudioNoiseSuppress;
+        effect->levelPercent = level_->value();
+        return effect;
+    });
+}
+
+void NoiseRemovalControlEditor::reset() { showEffect(nullptr); }
+
+void NoiseRemovalControlEditor::showEffect(const Effect::Object* effect) {
+    const auto* suppress = dynamic_cast<const Effect::AudioNoiseSuppress*>(effect);
+    const QSignalBlocker quietSwitch(enabled_);
+    const QSignalBlocker quietLevel(level_);
+    enabled_->setChecked(suppress != nullptr);
+    level_->setValue(suppress ? suppress->levelPercent : Effect::AudioNoiseSuppress().levelPercent);
+}

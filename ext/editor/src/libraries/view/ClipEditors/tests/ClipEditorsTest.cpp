@@ -1,0 +1,514 @@
+// The clip editor panels as a user works them, over the real timeline,
+// editing, project state and beat detection controllers and a timeline
+// made from generated media: each control changes the clip's model as it
+// says, in one undo step that the undo takes back.
+#include "view/ClipEditors/AudioEffectsControlEditor.h"
+#include "view/ClipEditors/BeatDetectionControlEditor.h"
+#include "view/ClipEditors/ColorControlEditor.h"
+#include "view/ClipEditors/EqualizerControlEditor.h"
+#include "view/ClipEditors/NoiseRemovalControlEditor.h"
+#include "view/ClipEditors/SlowMotionControlEditor.h"
+#include "view/ClipEditors/StabilizeControlEditor.h"
+
+#include "CompositionChainSupport.h"
+#include "TimelineTestSupport.h"
+
+#include <logic/Analysis/BeatDetectionHelper.h>
+#include <logic/BeatDetection/Controller.h>
+#include <logic/Editor/Controller.h>
+#include <logic/Effect/Registrator.h>
+#include <logic/State/Controller.h>
+
+#include <interface/BeatDetection/Object.h>
+#include <interface/EditorCollection/CollectionID.h>
+#include <interface/Effect/AudioEqualizer.h>
+#include <interface/Effect/AudioNoiseSuppress.h>
+#include <interface/Effect/AutoEnhance.h>
+#include <interface/Effect/Helper.h>
+#include <interface/Effect/Id.h>
+#include <interface/Effect/ManualEnhance.h>
+#include <interface/Editor/Object.h>
+#include <interface/Media/File.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/State/Object.h>
+#include <interface/State/View.h>
+#include <interface/Statistics/AppliedNotifications.h>
+#include <interface/Statistics/Messages.h>
+#include <interface/Statistics/Object.h>
+#include <interface/Types/String.h>
+#include <util/KUndoStack.h>
+
+#include <EventLoop.h>
+#include <MediaFixtures.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TestSupport::pumpUntil;
+using TimelineTests::Requester;
+
+// 4 s of video over stereo clicks every 0.5 s from 0.5 s on.
+std::string clickClip() {
+    const std::string click = "if(gte(t\\,0.5)*lt(mod(t-0.5\\,0.5)\\,0.005)\\,0.8*sin(2*PI*2000*t)\\,0)";
+    return Korvel::Test::MakeWithFfmpeg(
+        "clip_editors_clicks.mkv",
+        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=4", "-f", "lavfi", "-i",
+         "aevalsrc=exprs=" + click + "|" + click + ":s=44100:d=4", "-c:v", "mjpeg", "-c:a", "pcm_s16le"});
+}
+
+// 2 s of video over silence.
+std::string silentClip() {
+    return Korvel::Test::MakeWithFfmpeg(
+        "clip_editors_silent.mkv",
+        {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+         "anullsrc=r=44100:cl=stereo", "-t", "2", "-c:v", "mjpeg", "-c:a", "pcm_s16le"});
+}
+
+// Follows the project state of a timeline and asks for its undo.
+struct States : State::View<Timeline::Object> {
+    States() : PubSub::Agent("States") {}
+    void follow(State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
+    }
+    void drop(const State::Object<Timeline::Object>* state) {
+        Message::View<State::Object<Timeline::Object>>::doRemove(state);
+    }
+};
+
+// Owns the effect collections as the collection controller does and puts
+// the registered items into them.
+class Collections : public EditorCollection::View<Effect::Object>,
+                    public PubSub::Subscriber<EditorCollection::RegisterItemRequest<Effect::Object>> {
+public:
+    using Container = EditorCollection::Container<Effect::Object>;
+
+    Collections() : PubSub::Agent("CollectionController") {
+        owner.adder.subscribeAll(typeName());
+        subscribeAll(typeid(Effect::Object).name());
+    }
+    ~Collections() override {
+        for (const auto& [container, owned] : std::map<const Container*, Container*>(Message::View<Container>::objects))
+            if (owned) {
+                doRemove(container);
+                drop(owned);
+            }
+    }
+    // A removed container goes with its items, as the controller cleans up.
+    void removeRequested(Container* container) override {
+        Message::View<Container>::removeRequested(container);
+        drop(container);
+    }
+    void notify(const EditorCollection::RegisterItemRequest<Effect::Object>& request) override {
+        for (const auto& [container, owned] : Message::View<Container>::objects)
+            if (owned && container->collectionId == request.collectionId) {
+                auto chain = change(container);
+                chain->addItem(request.object, request.preview, request.categories);
+                chain->item2status[request.object] = request.status;
+                return;
+            }
+        delete request.object;
+        delete request.preview;
+    }
+
+private:
+    static void drop(Container* container) {
+        for (const Effect::Object* item : container->items)
+            delete item;
+        for (const auto& [item, image] : container->item2image)
+            delete image;
+        delete container;
+    }
+};
+
+// Takes the beat tool's requests as its handler does: a detection helper
+// over the request's subscription object, started on the request's audio.
+class BeatTool : public PubSub::Subscriber<BeatDetection::StartDetectionRequest> {
+public:
+    BeatTool() : PubSub::Agent("BeatDetectionHandler") {
+        subscribeAll(typeid(BeatDetection::SubscriptionObject).name());
+    }
+    void notify(const BeatDetection::StartDetectionRequest& request) override {
+        helpers.push_back(std::make_unique<BeatDetectionHelper>(request.object, nullptr));
+        helpers.back()->audio = request.audio;
+        helpers.back()->start();
+    }
+    std::vector<std::unique_ptr<BeatDetectionHelper>> helpers;
+};
+
+// The stabilization requests of clips.
+class StabilizeRequests : public PubSub::Subscriber<Timeline::ClipStabilizeRequest> {
+public:
+    StabilizeRequests() : PubSub::Agent("FileStabilizeHandler") { subscribeAll(typeid(Timeline::Clip).name()); }
+    void notify(const Timeline::ClipStabilizeRequest& request) override {
+        seen.push_back({request.object, request.stabilize});
+    }
+    struct Seen {
+        const Timeline::Clip* clip;
+        bool stabilize;
+    };
+    std::vector<Seen> seen;
+};
+
+// What the usage statistics hear of the editors.
+class StatisticsLog
+    : public PubSub::Subscriber<Statistics::AudioEffectAppliedNotification,
+                                Statistics::AppliedNotification<Effect::AudioEqualizer::Preset>> {
+public:
+    StatisticsLog() : PubSub::Agent("Statistics::Controller") { subscribe(Statistics::globalObject()); }
+    void notify(const Statistics::AudioEffectAppliedNotification& n) override {
+        entries.push_back("audio effect " + n.presetId);
+    }
+    void notify(const Statistics::AppliedNotification<Effect::AudioEqualizer::Preset>& n) override {
+        entries.push_back(std::string("equalizer ") + Effect::AudioEqualizer::presetName(n.value));
+    }
+    std::vector<std::string> entries;
+};
+
+// Hands the title and text of the next message box to the test and closes
+// it; gives up after some seconds without one.
+class MessageWatch {
+public:
+    MessageWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                if (++polls_ > 2000)
+                    timer_.stop();
+                return;
+            }
+            timer_.stop();
+            title = box->windowTitle();
+            text = box->text();
+            box->reject();
+        });
+        timer_.start(5);
+    }
+    QString title;
+    QString text;
+
+private:
+    QTimer timer_;
+    int polls_ = 0;
+};
+
+// What of a clip the editors change.
+struct ClipState {
+    std::vector<std::string> effects;  // "id tag" in order
+    Timeline::ClipTiming timing;
+    Timeline::ClipTiming linkedTiming;
+    const BeatDetection::Object* rhythm = nullptr;
+    bool operator==(const ClipState& o) const {
+        return effects == o.effects && timing == o.timing && linkedTiming == o.linkedTiming && rhythm == o.rhythm;
+    }
+};
+
+template <class E>
+const E* effectOf(const Timeline::Clip* clip) {
+    for (const Effect::Object* effect : clip->effects)
+        if (const auto* typed = dynamic_cast<const E*>(effect))
+            return typed;
+    return nullptr;
+}
+
+QWidget* control(QWidget* panel, const char* name) {
+    auto* found = panel->findChild<QWidget*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void click(QWidget* panel, const char* name) { QTest::mouseClick(control(panel, name), Qt::LeftButton); }
+
+void keys(QWidget* panel, const char* name, Qt::Key key, int times = 1) {
+    QWidget* target = control(panel, name);
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(target, key);
+}
+
+void clickRow(QWidget* panel, const char* name, const QString& text) {
+    auto* list = panel->findChild<QListWidget*>(name);
+    ASSERT_NE(list, nullptr) << name;
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    list->scrollToItem(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+}
+
+class ClipEditorsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.resize(400, 900);
+        host.show();
+    }
+    void TearDown() override {
+        if (timeline) {
+            states.drop(&state);
+            requester.remove(timeline);
+        }
+        TestSupport::settle();
+    }
+
+    // A timeline of one file: its video clip and the linked audio.
+    void build(const std::string& path) {
+        auto* made = new Timeline::Object;
+        requester.add(made);
+        timeline = made;
+        paths.emplace_back(QString::fromStdString(path));
+        Timeline::FileAddRequest request(timeline);
+        request.path = &paths.back();
+        request.position = -1;
+        PubSub::publish(request);
+        ASSERT_TRUE(pumpUntil([&] { return timeline->clips.size() == 2 && timeline->composition; }));
+        video = timeline->trackTiming(TrackTypes::MainVideo).begin()->second;
+        audio = timeline->trackTiming(TrackTypes::LinkedAudio).begin()->second;
+        state.target = made;
+        states.follow(&state);
+    }
+
+    // The panel on the timeline, with the clip selected.
+    template <class Panel>
+    Panel* open(const Timeline::Clip* clip) {
+        auto* panel = new Panel(&host);
+        panels.emplace_back(panel);
+        panel->show();
+        panel->setTimeline(timeline);
+        requester.select(timeline->selection, {clip});
+        EXPECT_TRUE(pumpUntil([&] { return panel->isEnabled(); }));
+        return panel;
+    }
+
+    ClipState stateOf(const Timeline::Clip* clip) const {
+        ClipState s;
+        for (const Effect::Object* effect : clip->effects)
+            s.effects.push_back(effect->id + " " + effect->tag);
+        s.timing = timeline->clips.at(clip);
+        s.linkedTiming = timeline->clips.at(audio);
+        s.rhythm = clip->rhythm;
+        return s;
+    }
+
+    int undoSteps() {
+        projects.commitScheduledCommands();
+        return projects.undoStack(timeline)->count();
+    }
+
+    QTemporaryDir dir;
+    CompositionTest::Chain chain;
+    Effect::Helper effectHelper;
+    Timeline::Controller timelines;
+    State::Controller projects{false, QStringLiteral("rmpj"), dir.path()};
+    Editor::Controller editors;
+    BeatDetection::Controller beats{300};
+    Requester requester;
+    States states;
+    Collections collections;
+    StatisticsLog statistics;
+    std::deque<Types::String> paths;
+    State::Object<Timeline::Object> state;
+    const Timeline::Object* timeline = nullptr;
+    const Timeline::Clip* video = nullptr;
+    const Timeline::Clip* audio = nullptr;
+    QWidget host;
+    std::vector<std::unique_ptr<QWidget>> panels;
+};
+
+// One control of one panel: what the user does and what the clip then is.
+struct Row {
+    const char* name;
+    std::function<QWidget*(ClipEditorsTest&)> open;
+    bool onAudio;
+    std::function<void(QWidget*)> act;
+    // Whether the clip (and its timing) is as the control says.
+    std::function<testing::AssertionResult(const Timeline::Clip*, const Timeline::ClipTiming&)> check;
+    // What the usage statistics hear; empty: nothing.
+    std::vector<std::string> statistics;
+};
+
+}  // namespace
+
+// Gives the fixture's open<Panel> to the table.
+class ClipEditorsTableTest : public ClipEditorsTest {
+public:
+    template <class Panel>
+    static std::function<QWidget*(ClipEditorsTest&)> panel() {
+        return [](ClipEditorsTest& test) -> QWidget* {
+            auto& self = static_cast<ClipEditorsTableTest&>(test);
+            return self.open<Panel>(self.current);
+        };
+    }
+    const Timeline::Clip* current = nullptr;
+};
+
+namespace {
+
+testing::AssertionResult holds(bool condition, const std::string& what) {
+    return condition ? testing::AssertionSuccess() : testing::AssertionFailure() << what;
+}
+
+testing::AssertionResult manual(const Timeline::Clip* clip,
+                                const std::function<bool(const Effect::ManualEnhance&)>& wanted) {
+    const auto* effect = effectOf<Effect::ManualEnhance>(clip);
+    if (!effect)
+        return testing::AssertionFailure() << "no manual colour effect";
+    if (effectOf<Effect::AutoEnhance>(clip))
+        return testing::AssertionFailure() << "an automatic colour effect beside it";
+    return holds(wanted(*effect), "manual colour values");
+}
+
+testing::AssertionResult automatic(const Timeline::Clip* clip, bool magic, bool contrast, bool saturation,
+                                   bool whiteBalance) {
+    const auto* effect = effectOf<Effect::AutoEnhance>(clip);
+    if (!effect)
+        return testing::AssertionFailure() << "no automatic colour effect";
+    return holds(effect->magicEnhance == magic && effect->autoContrast == contrast &&
+                     effect->autoSaturation == saturation && effect->autoWhiteBalance == whiteBalance,
+                 "automatic colour switches");
+}
+
+testing::AssertionResult equalizer(const Timeline::Clip* clip, Effect::AudioEqualizer::Preset preset,
+                                   const std::vector<double>& gains) {
+    const auto* effect = effectOf<Effect::AudioEqualizer>(clip);
+    if (!effect)
+        return testing::AssertionFailure() << "no equalizer";
+    if (effect->preset != preset)
+        return testing::AssertionFailure() << "preset " << effect->preset.value();
+    if (effect->multiband.size() != gains.size())
+        return testing::AssertionFailure() << effect->multiband.size() << " bands";
+    for (std::size_t i = 0; i < gains.size(); ++i)
+        if (std::abs(effect->multiband[i].gain - gains[i]) > 1e-9)
+            return testing::AssertionFailure() << "band " << i << " gain " << effect->multiband[i].gain.value();
+    return testing::AssertionSuccess();
+}
+
+// The timing of a clip slowed to `percent` from the normal speed; `normal`
+// is its timing at that speed.
+testing::AssertionResult slowed(const Timeline::Clip* clip, const Timeline::ClipTiming& timing,
+                                long long normalDuration, int percent) {
+    const long long source = std::llround(clip->sourceDuration * 100.0 / percent);
+    if (timing.sourceDuration != source)
+        return testing::AssertionFailure() << "source length " << timing.sourceDuration << ", not " << source;
+    const long long duration = std::llround(normalDuration * 100.0 / percent);
+    return holds(timing.duration == duration,
+                 "length " + std::to_string(timing.duration) + ", not " + std::to_string(duration));
+}
+
+const std::vector<double> bassBoost{5, 4, 3, 2, 1, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+TEST_F(ClipEditorsTableTest, EachControlSetsTheClipInOneUndoStepThatTheUndoTakesBack) {
+    using T = ClipEditorsTableTest;
+    Effect::Registrator registrator;
+    long long normalDuration = 0;
+    const std::vector<Row> rows{
+        {"colour: auto enhance", T::panel<ColorControlEditor>(), false, [](QWidget* p) { click(p, "magicEnhance"); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return automatic(c, true, false, false, false);
+         }},
+        {"colour: auto white balance", T::panel<ColorControlEditor>(), false,
+         [](QWidget* p) { click(p, "autoWhiteBalance"); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return automatic(c, false, false, false, true);
+         }},
+        {"colour: brightness", T::panel<ColorControlEditor>(), false,
+         [](QWidget* p) { keys(p, "brightness", Qt::Key_PageUp); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return manual(c, [](const Effect::ManualEnhance& e) { return e.brightness == 10 && e.contrast == 0; });
+         }},
+        {"colour: gamma", T::panel<ColorControlEditor>(), false, [](QWidget* p) { keys(p, "gamma", Qt::Key_End); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return manual(c, [](const Effect::ManualEnhance& e) { return e.gamma == 4.0 && e.saturation == 1.0; });
+         }},
+        {"colour: saturation", T::panel<ColorControlEditor>(), false,
+         [](QWidget* p) { keys(p, "saturation", Qt::Key_Home); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return manual(c, [](const Effect::ManualEnhance& e) { return e.saturation == 0.0 && e.gamma == 1.0; });
+         }},
+        {"colour: hue", T::panel<ColorControlEditor>(), false, [](QWidget* p) { keys(p, "hue", Qt::Key_Left, 3); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return manual(c, [](const Effect::ManualEnhance& e) { return e.hue == -3; });
+         }},
+        {"colour: temperature", T::panel<ColorControlEditor>(), false,
+         [](QWidget* p) { keys(p, "temperature", Qt::Key_PageDown); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return manual(c, [](const Effect::ManualEnhance& e) { return e.temperature == -10; });
+         }},
+        {"slow motion: half speed", T::panel<SlowMotionControlEditor>(), false,
+         [](QWidget* p) { keys(p, "speed", Qt::Key_PageDown, 2); },
+         [&](const Timeline::Clip* c, const Timeline::ClipTiming& t) { return slowed(c, t, normalDuration, 50); }},
+        {"slow motion: slowest", T::panel<SlowMotionControlEditor>(), false,
+         [](QWidget* p) { keys(p, "speed", Qt::Key_Home); },
+         [&](const Timeline::Clip* c, const Timeline::ClipTiming& t) { return slowed(c, t, normalDuration, 10); }},
+        {"equalizer: preset", T::panel<EqualizerControlEditor>(), true,
+         // From "Flat" five down: "BassBoost".
+         [](QWidget* p) { keys(p, "preset", Qt::Key_Down, 5); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return equalizer(c, Effect::AudioEqualizer::BassBoost, bassBoost);
+         },
+         {"equalizer BassBoost"}},
+        {"equalizer: one band", T::panel<EqualizerControlEditor>(), true,
+         [](QWidget* p) { keys(p, "band3", Qt::Key_PageUp, 2); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             return equalizer(c, Effect::AudioEqualizer::Custom, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0});
+         },
+         {"equalizer Custom"}},
+        {"noise removal: on", T::panel<NoiseRemovalControlEditor>(), true,
+         [](QWidget* p) { click(p, "noiseRemoval"); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             const auto* effect = effectOf<Effect::AudioNoiseSuppress>(c);
+             return holds(effect && effect->levelPercent == 50, "noise suppression at 50 %");
+         }},
+        {"audio effects: echo", T::panel<AudioEffectsControlEditor>(), true,
+         [](QWidget* p) { clickRow(p, "presets", "Echo"); },
+         [](const Timeline::Clip* c, const Timeline::ClipTiming&) {
+             const Effect::Object* effect = ClipEdits::findEffect(
+                 c, [](const Effect::Object& e) { return e.uniqueId == Effect::Group::GroupAudio; });
+             return holds(effect && effect->id == Effect::Id::Echo && effect->tag == "Echo", "the echo preset");
+         },
+         {"audio effect Echo"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        build(clickClip());
+        current = row.onAudio ? audio : video;
+        normalDuration = timeline->clips.at(video).duration;
+        QWidget* panel = row.open(*this);
+        registrator.registerAudioEffects();
+        const ClipState before = stateOf(current);
+        const int steps = undoSteps();
+        statistics.entries.clear();
+
+        row.act(panel);
+        const auto now = [&] { return row.check(current, timeline->clips.at(current)); };
+        ASSERT_TRUE(pumpUntil([&] { return bool(now()); }));
+        TestSupport::settle();
+        EXPECT_TRUE(now());
+        EXPECT_EQ(undoSteps(), steps + 1);
+        EXPECT_EQ(statistics.entries, row.statistics);
+        EXPECT_EQ(timeline->clips.at(audio).duration, timeline->clips.at(video).duration)
+            << "the linked audio keeps to its video";
+
+        states.undo(timeline);
+        EXPECT_TRUE(stateOf(current) == before) << "the undo restores the clip";
+        panels.clear();
+        states.drop(&state);
+        requester.remove(timeline);
+        timeline = nullptr;
+        TestSupport::settle();
+    }
+}
