@@ -29,6 +29,7 @@
 #include <interface/Effect/ManualEnhance.h>
 #include <interface/Editor/Object.h>
 #include <interface/Media/File.h>
+#include <interface/Media/FileTrackAudio.h>
 #include <interface/Stabilization/Object.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
@@ -330,7 +331,7 @@ protected:
 // One control of one panel: what the user does and what the clip then is.
 struct Row {
     const char* name;
-    std::function<QWidget*(ClipEditorsTest&)> open;
+    std::function<ClipEditor*(ClipEditorsTest&)> open;
     bool onAudio;
     std::function<void(QWidget*)> act;
     // Whether the clip (and its timing) is as the control says.
@@ -345,8 +346,8 @@ struct Row {
 class ClipEditorsTableTest : public ClipEditorsTest {
 public:
     template <class Panel>
-    static std::function<QWidget*(ClipEditorsTest&)> panel() {
-        return [](ClipEditorsTest& test) -> QWidget* {
+    static std::function<ClipEditor*(ClipEditorsTest&)> panel() {
+        return [](ClipEditorsTest& test) -> ClipEditor* {
             auto& self = static_cast<ClipEditorsTableTest&>(test);
             return self.open<Panel>(self.current);
         };
@@ -487,22 +488,34 @@ TEST_F(ClipEditorsTableTest, EachControlSetsTheClipInOneUndoStepThatTheUndoTakes
         build(clickClip());
         current = row.onAudio ? audio : video;
         normalDuration = timeline->clips.at(video).duration;
-        QWidget* panel = row.open(*this);
+        ClipEditor* panel = row.open(*this);
         registrator.registerAudioEffects();
         const ClipState before = stateOf(current);
         const int steps = undoSteps();
         statistics.entries.clear();
+        EXPECT_FALSE(panel->isApplied());
 
         row.act(panel);
         const auto now = [&] { return row.check(current, timeline->clips.at(current)); };
         ASSERT_TRUE(pumpUntil([&] { return bool(now()); }));
         TestSupport::settle();
         EXPECT_TRUE(now());
+        EXPECT_TRUE(panel->isApplied());
         EXPECT_EQ(undoSteps(), steps + 1);
         EXPECT_EQ(statistics.entries, row.statistics);
         EXPECT_EQ(timeline->clips.at(audio).duration, timeline->clips.at(video).duration)
             << "the linked audio keeps to its video";
+        const ClipState applied = stateOf(current);
 
+        panel->clear();
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isApplied(); }));
+        TestSupport::settle();
+        EXPECT_TRUE(stateOf(current) == before) << "clearing takes the control's change off";
+        EXPECT_EQ(undoSteps(), steps + 2);
+        EXPECT_EQ(statistics.entries, row.statistics) << "clearing applies nothing";
+
+        states.undo(timeline);
+        EXPECT_TRUE(stateOf(current) == applied) << "the undo brings the cleared change back";
         states.undo(timeline);
         EXPECT_TRUE(stateOf(current) == before) << "the undo restores the clip";
         panels.clear();
@@ -511,4 +524,95 @@ TEST_F(ClipEditorsTableTest, EachControlSetsTheClipInOneUndoStepThatTheUndoTakes
         timeline = nullptr;
         TestSupport::settle();
     }
+}
+
+TEST_F(ClipEditorsTest, StabilizeAsksForTheStabilizationOfTheClipAndClearingForItsRemoval) {
+    build(clickClip());
+    StabilizeRequests requests;
+    auto* panel = open<StabilizeControlEditor>(video);
+    EXPECT_FALSE(panel->isApplied());
+
+    click(panel, "stabilize");
+    ASSERT_TRUE(pumpUntil([&] { return !requests.seen.empty(); }));
+    ASSERT_EQ(requests.seen.size(), 1u);
+    EXPECT_EQ(requests.seen[0].clip, video);
+    EXPECT_TRUE(requests.seen[0].stabilize);
+
+    panel->clear();
+    TestSupport::settle();
+    EXPECT_EQ(requests.seen.size(), 1u) << "a clip that is not stabilized has nothing to remove";
+
+    requester.changeClip(video, [](Timeline::Clip& clip) { clip.stabilization = new Stabilization::Object; });
+    ASSERT_TRUE(pumpUntil([&] { return panel->isApplied(); }));
+    panel->clear();
+    ASSERT_EQ(requests.seen.size(), 2u);
+    EXPECT_EQ(requests.seen[1].clip, video);
+    EXPECT_FALSE(requests.seen[1].stabilize);
+
+    requester.select(timeline->selection, {audio});
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isEnabled(); })) << "an audio clip is not the panel's";
+}
+
+TEST_F(ClipEditorsTest, DetectedBeatsAreAttachedToTheClipWithTheChosenInterval) {
+    build(clickClip());
+    BeatTool tool;
+    auto* panel = open<BeatDetectionControlEditor>(audio);
+    auto* detect = panel->findChild<QAbstractButton*>("detect");
+    ASSERT_NE(detect, nullptr);
+    keys(panel, "accuracy", Qt::Key_PageUp);
+    TestSupport::settle();
+    const int steps = undoSteps();
+    EXPECT_EQ(steps, undoSteps()) << "the interval alone changes nothing without beats";
+
+    click(panel, "detect");
+    EXPECT_FALSE(detect->isEnabled()) << "one detection at a time";
+    ASSERT_EQ(tool.helpers.size(), 1u);
+    EXPECT_EQ(tool.helpers[0]->audio, static_cast<const Media::Audio*>(audio->file->audioTracks.front()));
+    ASSERT_TRUE(pumpUntil([&] { return audio->rhythm != nullptr; }));
+    // The panel reloads the changed clip on the next turn.
+    TestSupport::settle();
+    EXPECT_TRUE(detect->isEnabled());
+    EXPECT_TRUE(panel->isApplied());
+    EXPECT_EQ(audio->rhythm->interval, 2500);
+    // A click every 0.5 s from 0.5 s to 3.5 s.
+    ASSERT_EQ(audio->rhythm->beats.size(), 7u);
+    long long click = 500000;
+    for (const auto& beat : audio->rhythm->beats) {
+        EXPECT_LE(std::llabs(beat.first - click), 10000) << beat.first;
+        click += 500000;
+    }
+    EXPECT_EQ(undoSteps(), steps + 1);
+    const auto beatTimes = audio->rhythm->beats;
+
+    keys(panel, "accuracy", Qt::Key_PageDown, 2);
+    ASSERT_TRUE(pumpUntil([&] { return audio->rhythm->interval == 1500; }));
+    EXPECT_EQ(audio->rhythm->beats, beatTimes);
+    EXPECT_EQ(undoSteps(), steps + 2);
+
+    states.undo(timeline);
+    ASSERT_NE(audio->rhythm, nullptr);
+    EXPECT_EQ(audio->rhythm->interval, 2500);
+    states.undo(timeline);
+    EXPECT_EQ(audio->rhythm, nullptr) << "the undo takes the beats off";
+    states.redo(timeline);
+    ASSERT_NE(audio->rhythm, nullptr);
+
+    panel->clear();
+    ASSERT_TRUE(pumpUntil([&] { return audio->rhythm == nullptr; }));
+    EXPECT_FALSE(panel->isApplied());
+}
+
+TEST_F(ClipEditorsTest, AudioWithoutBeatsShowsTheMessage) {
+    build(silentClip());
+    BeatTool tool;
+    auto* panel = open<BeatDetectionControlEditor>(audio);
+    const int steps = undoSteps();
+    MessageWatch watch;
+    click(panel, "detect");
+    ASSERT_TRUE(pumpUntil([&] { return !watch.title.isEmpty(); }));
+    EXPECT_EQ(watch.title, "No beats detected");
+    EXPECT_EQ(watch.text, "Could not detect any beats in the selected audio file.");
+    EXPECT_EQ(audio->rhythm, nullptr);
+    EXPECT_TRUE(panel->findChild<QAbstractButton*>("detect")->isEnabled());
+    EXPECT_EQ(undoSteps(), steps);
 }
