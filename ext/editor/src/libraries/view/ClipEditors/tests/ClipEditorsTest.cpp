@@ -269,16 +269,22 @@ protected:
         auto* made = new Timeline::Object;
         requester.add(made);
         timeline = made;
+        append(path);
+        video = timeline->trackTiming(TrackTypes::MainVideo).begin()->second;
+        audio = timeline->trackTiming(TrackTypes::LinkedAudio).begin()->second;
+        state.target = made;
+        states.follow(&state);
+    }
+
+    // Puts the file's clips at the end of the timeline.
+    void append(const std::string& path) {
+        const std::size_t clips = timeline->clips.size() + 2;
         paths.emplace_back(QString::fromStdString(path));
         Timeline::FileAddRequest request(timeline);
         request.path = &paths.back();
         request.position = -1;
         PubSub::publish(request);
-        ASSERT_TRUE(pumpUntil([&] { return timeline->clips.size() == 2 && timeline->composition; }));
-        video = timeline->trackTiming(TrackTypes::MainVideo).begin()->second;
-        audio = timeline->trackTiming(TrackTypes::LinkedAudio).begin()->second;
-        state.target = made;
-        states.follow(&state);
+        ASSERT_TRUE(pumpUntil([&] { return timeline->clips.size() == clips && timeline->composition; }));
     }
 
     // The panel on the timeline, with the clip selected.
@@ -615,4 +621,18 @@ TEST_F(ClipEditorsTest, AudioWithoutBeatsShowsTheMessage) {
     EXPECT_EQ(audio->rhythm, nullptr);
     EXPECT_TRUE(panel->findChild<QAbstractButton*>("detect")->isEnabled());
     EXPECT_EQ(undoSteps(), steps);
+}
+
+TEST_F(ClipEditorsTest, BeatsGoToTheClipTheyWereFoundInWhenTheSelectionMovedOn) {
+    build(clickClip());
+    append(silentClip());
+    BeatTool tool;
+    auto* panel = open<BeatDetectionControlEditor>(audio);
+    const Timeline::Clip* other = std::prev(timeline->trackTiming(TrackTypes::LinkedAudio).end())->second;
+    ASSERT_NE(other, audio);
+    click(panel, "detect");
+    requester.select(timeline->selection, {other});
+    ASSERT_TRUE(pumpUntil([&] { return audio->rhythm != nullptr; }));
+    EXPECT_EQ(audio->rhythm->beats.size(), 7u);
+    EXPECT_EQ(other->rhythm, nullptr);
 }
