@@ -5,6 +5,14 @@
 
 namespace Timeline::Details {
 
-MESSAGE_VIEW_ADAPTER(ClipViewBase, Timeline::Clip, clip)
+class ClipViewBase : protected Message::View<Timeline::Clip> {
+    MESSAGE_VIEW_ADAPTER_MEMBERS(Timeline::Clip, clip)
+
+    // An edit chain on the clip, or on the followed clip with the lowest
+    // address when `clip` is null.
+    Message::View<Timeline::Clip>::SetterChain clipChange(const Timeline::Clip* clip) {
+        return change(clip);
+    }
+};
 
 }  // namespace Timeline::Details
