@@ -31,12 +31,10 @@ public:
     void itemsChanged(const EditorCollection::Container<Effect::Object>* container) override;
 
 public slots:
-    void clear() override;
-
-protected:
     void load() override;
     void apply() override;
     void reset() override;
+    void clear() override;
 
 private:
     void select(int row);

@@ -34,15 +34,13 @@ public:
     void notify(const BeatDetection::DetectionNotification& message) override;
 
 public slots:
-    void clear() override;
-    // Starts a detection of the current clip's audio.
-    void detect();
-
-protected:
     void load() override;
     // Sets the interval of the rhythm on the current clip.
     void apply() override;
     void reset() override;
+    void clear() override;
+    // Starts a detection of the current clip's audio.
+    void detect();
 
 private:
     void showInterval(long long interval);

@@ -17,7 +17,7 @@ AbstractTimelineTool::ClipFilter keepClipsOf(Timeline::Clip::ClipType type) {
 }  // namespace
 
 ClipEditor::ClipEditor(QWidget* parent, Timeline::Clip::ClipType type, const std::string& agent)
-    : AbstractTimelineTool(parent, keepClipsOf(type), AbstractTimelineTool::ActivityPolicy(1)),
+    : AbstractTimelineTool(parent, keepClipsOf(type), AbstractTimelineTool::AlwaysActive),
       edits_(agent) {}
 
 ClipEditor::~ClipEditor() = default;

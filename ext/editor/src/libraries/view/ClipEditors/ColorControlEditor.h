@@ -18,12 +18,10 @@ public:
     bool isApplied() const override;
 
 public slots:
-    void clear() override;
-
-protected:
     void load() override;
     void apply() override;
     void reset() override;
+    void clear() override;
 
 private:
     struct Impl;

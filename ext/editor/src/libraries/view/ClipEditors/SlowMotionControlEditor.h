@@ -22,12 +22,10 @@ public:
     bool canAccept(const Clips& clips) const override;
 
 public slots:
-    void clear() override;
-
-protected:
     void load() override;
     void apply() override;
     void reset() override;
+    void clear() override;
 
 private:
     // Sets every clip of the session to `percent` of the normal speed, in

@@ -24,13 +24,11 @@ public:
     bool canAccept(const Clips& clips) const override;
 
 public slots:
-    void clear() override;
-
-protected:
     void load() override;
     // Asks for the stabilization of the current clip.
     void apply() override;
     void reset() override;
+    void clear() override;
 
 private:
     void request(bool stabilize);

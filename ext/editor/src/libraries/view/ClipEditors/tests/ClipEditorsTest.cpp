@@ -24,7 +24,6 @@
 #include <interface/Effect/AudioEqualizer.h>
 #include <interface/Effect/AudioNoiseSuppress.h>
 #include <interface/Effect/AutoEnhance.h>
-#include <interface/Effect/Helper.h>
 #include <interface/Effect/Id.h>
 #include <interface/Effect/ManualEnhance.h>
 #include <interface/Editor/Object.h>
@@ -316,7 +315,6 @@ protected:
 
     QTemporaryDir dir;
     CompositionTest::Chain chain;
-    Effect::Helper effectHelper;
     Timeline::Controller timelines;
     State::Controller projects{false, QStringLiteral("rmpj"), dir.path()};
     Editor::Controller editors;
