@@ -48,6 +48,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMessageBox>
 
@@ -56,6 +57,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -633,4 +635,134 @@ TEST_F(ClipEditorsTest, BeatsGoToTheClipTheyWereFoundInWhenTheSelectionMovedOn) 
     ASSERT_TRUE(pumpUntil([&] { return audio->rhythm != nullptr; }));
     EXPECT_EQ(audio->rhythm->beats.size(), 7u);
     EXPECT_EQ(other->rhythm, nullptr);
+}
+
+namespace {
+
+// What a control shows: a slider's or a combo box's value, a switch as 0
+// or 1, a list's current row.
+int shown(QWidget* panel, const char* name) {
+    QWidget* target = control(panel, name);
+    if (auto* slider = qobject_cast<QAbstractSlider*>(target))
+        return slider->value();
+    if (auto* button = qobject_cast<QAbstractButton*>(target))
+        return button->isChecked() ? 1 : 0;
+    if (auto* combo = qobject_cast<QComboBox*>(target))
+        return combo->currentIndex();
+    if (auto* list = qobject_cast<QListWidget*>(target))
+        return list->currentRow();
+    ADD_FAILURE() << name << " is no control the test reads";
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(ClipEditorsTableTest, APanelShowsWhatTheSelectedClipHas) {
+    struct LoadRow {
+        const char* name;
+        std::function<ClipEditor*(ClipEditorsTest&)> open;
+        bool onAudio;
+        // What the clip is given first; nothing when empty.
+        std::function<void(Timeline::Clip&)> give;
+        // A speed in percent given to the clip first; 100: none.
+        int percent;
+        // Control and value shown.
+        std::vector<std::pair<const char*, int>> controls;
+    };
+    using T = ClipEditorsTableTest;
+    Effect::Registrator registrator;
+    const std::vector<LoadRow> rows{
+        {"colour: automatic", T::panel<ColorControlEditor>(), false,
+         [](Timeline::Clip& c) {
+             auto* e = new Effect::AutoEnhance;
+             e->autoContrast = true;
+             c.effects.push_back(e);
+         },
+         100,
+         {{"autoContrast", 1}, {"magicEnhance", 0}, {"brightness", 0}, {"gamma", 100}}},
+        {"colour: manual", T::panel<ColorControlEditor>(), false,
+         [](Timeline::Clip& c) {
+             auto* e = new Effect::ManualEnhance;
+             e->contrast = -40;
+             e->saturation = 1.5;
+             c.effects.push_back(e);
+         },
+         100,
+         {{"contrast", -40}, {"saturation", 150}, {"autoContrast", 0}}},
+        {"slow motion: a quarter", T::panel<SlowMotionControlEditor>(), false, {}, 25, {{"speed", 25}}},
+        {"equalizer: rock", T::panel<EqualizerControlEditor>(), true,
+         [](Timeline::Clip& c) {
+             c.effects.push_back(new Effect::AudioEqualizer(Effect::AudioEqualizer::makePreset(Effect::AudioEqualizer::Rock)));
+         },
+         100,
+         {{"preset", Effect::AudioEqualizer::Rock}, {"band0", 475}, {"band5", -200}}},
+        {"noise removal: 70 %", T::panel<NoiseRemovalControlEditor>(), true,
+         [](Timeline::Clip& c) {
+             auto* e = new Effect::AudioNoiseSuppress;
+             e->levelPercent = 70;
+             c.effects.push_back(e);
+         },
+         100,
+         {{"noiseRemoval", 1}, {"levelPercent", 70}}},
+        {"noise removal: none", T::panel<NoiseRemovalControlEditor>(), true, {}, 100,
+         {{"noiseRemoval", 0}, {"levelPercent", 50}}},
+        {"beats: their interval", T::panel<BeatDetectionControlEditor>(), true,
+         [](Timeline::Clip& c) {
+             auto* rhythm = new BeatDetection::Object;
+             rhythm->interval = 3000;
+             rhythm->beats[500000] = 1.0;
+             c.rhythm = rhythm;
+         },
+         100,
+         {{"accuracy", 3000}}},
+        {"audio effects: none", T::panel<AudioEffectsControlEditor>(), true, {}, 100, {{"presets", 0}}},
+    };
+    for (const LoadRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        build(clickClip());
+        current = row.onAudio ? audio : video;
+        if (row.give)
+            requester.changeClip(current, row.give);
+        if (row.percent != 100)
+            requester.edit(timeline, [&](Timeline::Object& t) {
+                Timeline::ClipTiming timing = std::as_const(t).clips.at(current);
+                timing.sourceDuration = timing.sourceDuration * 100 / row.percent;
+                timing.duration = timing.duration * 100 / row.percent;
+                t.clips[current] = timing;
+            });
+        TestSupport::settle();
+        ClipEditor* panel = row.open(*this);
+        registrator.registerAudioEffects();
+        TestSupport::settle();
+        for (const auto& [name, value] : row.controls)
+            EXPECT_EQ(shown(panel, name), value) << name;
+        EXPECT_EQ(panel->isApplied(), row.give || row.percent != 100);
+        panels.clear();
+        states.drop(&state);
+        requester.remove(timeline);
+        timeline = nullptr;
+        TestSupport::settle();
+    }
+}
+
+TEST_F(ClipEditorsTest, AControlSetsEverySelectedClipInOneUndoStep) {
+    build(clickClip());
+    append(clickClip());
+    const auto videos = timeline->trackTiming(TrackTypes::MainVideo);
+    ASSERT_EQ(videos.size(), 2u);
+    const Timeline::Clip* second = std::prev(videos.end())->second;
+    auto* panel = open<ColorControlEditor>(video);
+    requester.select(timeline->selection, {video, second, audio});
+    TestSupport::settle();
+    const int steps = undoSteps();
+    keys(panel, "tint", Qt::Key_PageUp);
+    ASSERT_TRUE(pumpUntil([&] { return effectOf<Effect::ManualEnhance>(video) && effectOf<Effect::ManualEnhance>(second); }));
+    EXPECT_EQ(effectOf<Effect::ManualEnhance>(video)->tint, 10);
+    EXPECT_EQ(effectOf<Effect::ManualEnhance>(second)->tint, 10);
+    EXPECT_TRUE(audio->effects.empty()) << "the audio clip is not the colour panel's";
+    TestSupport::settle();
+    EXPECT_EQ(undoSteps(), steps + 1);
+    states.undo(timeline);
+    EXPECT_EQ(effectOf<Effect::ManualEnhance>(video), nullptr);
+    EXPECT_EQ(effectOf<Effect::ManualEnhance>(second), nullptr);
 }
