@@ -692,7 +692,8 @@ TEST_F(ClipEditorsTableTest, APanelShowsWhatTheSelectedClipHas) {
         {"slow motion: a quarter", T::panel<SlowMotionControlEditor>(), false, {}, 25, {{"speed", 25}}},
         {"equalizer: rock", T::panel<EqualizerControlEditor>(), true,
          [](Timeline::Clip& c) {
-             c.effects.push_back(new Effect::AudioEqualizer(Effect::AudioEqualizer::makePreset(Effect::AudioEqualizer::Rock)));
+             using Equalizer = Effect::AudioEqualizer;
+             c.effects.push_back(new Equalizer(Equalizer::makePreset(Equalizer::Rock)));
          },
          100,
          {{"preset", Effect::AudioEqualizer::Rock}, {"band0", 475}, {"band5", -200}}},
@@ -756,7 +757,8 @@ TEST_F(ClipEditorsTest, AControlSetsEverySelectedClipInOneUndoStep) {
     TestSupport::settle();
     const int steps = undoSteps();
     keys(panel, "tint", Qt::Key_PageUp);
-    ASSERT_TRUE(pumpUntil([&] { return effectOf<Effect::ManualEnhance>(video) && effectOf<Effect::ManualEnhance>(second); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return effectOf<Effect::ManualEnhance>(video) && effectOf<Effect::ManualEnhance>(second); }));
     EXPECT_EQ(effectOf<Effect::ManualEnhance>(video)->tint, 10);
     EXPECT_EQ(effectOf<Effect::ManualEnhance>(second)->tint, 10);
     EXPECT_TRUE(audio->effects.empty()) << "the audio clip is not the colour panel's";
