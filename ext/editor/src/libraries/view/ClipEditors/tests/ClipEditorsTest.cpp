@@ -74,6 +74,14 @@ std::string clickClip() {
          "aevalsrc=exprs=" + click + "|" + click + ":s=44100:d=4", "-c:v", "mjpeg", "-c:a", "pcm_s16le"});
 }
 
+// A minute of clicks every 0.5 s, stereo.
+std::string longClicks() {
+    const std::string click = "if(lt(mod(t\\,0.5)\\,0.005)\\,0.8*sin(2*PI*2000*t)\\,0)";
+    return Korvel::Test::MakeWithFfmpeg("clip_editors_clicks_60.wav",
+                                        {"-f", "lavfi", "-i", "aevalsrc=exprs=" + click + "|" + click + ":s=44100:d=60",
+                                         "-c:a", "pcm_s16le"});
+}
+
 // 2 s of video over silence.
 std::string silentClip() {
     return Korvel::Test::MakeWithFfmpeg(
@@ -277,9 +285,9 @@ protected:
         states.follow(&state);
     }
 
-    // Puts the file's clips at the end of the timeline.
-    void append(const std::string& path) {
-        const std::size_t clips = timeline->clips.size() + 2;
+    // Puts the file's clips (`added` of them) at the end of the timeline.
+    void append(const std::string& path, std::size_t added = 2) {
+        const std::size_t clips = timeline->clips.size() + added;
         paths.emplace_back(QString::fromStdString(path));
         Timeline::FileAddRequest request(timeline);
         request.path = &paths.back();
@@ -767,4 +775,28 @@ TEST_F(ClipEditorsTest, AControlSetsEverySelectedClipInOneUndoStep) {
     states.undo(timeline);
     EXPECT_EQ(effectOf<Effect::ManualEnhance>(video), nullptr);
     EXPECT_EQ(effectOf<Effect::ManualEnhance>(second), nullptr);
+}
+
+TEST_F(ClipEditorsTest, ACancelledDetectionEndsQuietly) {
+    auto* made = new Timeline::Object;
+    requester.add(made);
+    timeline = made;
+    state.target = made;
+    states.follow(&state);
+    append(longClicks(), 1);
+    const Timeline::Clip* music = timeline->clips.begin()->first;
+    BeatTool tool;
+    int progress = 0;
+    auto* panel = open<BeatDetectionControlEditor>(music);
+    MessageWatch watch;
+    click(panel, "detect");
+    ASSERT_EQ(tool.helpers.size(), 1u);
+    QObject::connect(tool.helpers[0].get(), &AbstractAnalyzeHelper::progress, [&](int) { ++progress; });
+    ASSERT_TRUE(pumpUntil([&] { return progress > 0; }));
+    tool.helpers[0]->cancel();
+    auto* detect = panel->findChild<QAbstractButton*>("detect");
+    ASSERT_TRUE(pumpUntil([&] { return detect->isEnabled(); }));
+    TestSupport::settle();
+    EXPECT_TRUE(watch.title.isEmpty()) << "no message after a cancel";
+    EXPECT_EQ(music->rhythm, nullptr);
 }
