@@ -1,5 +1,6 @@
 #include "AbstractSceneTool.h"
 
+#include "NativeAudioFiltrator.h"
 #include "SessionWriter.h"
 
 #include <widgets/EditSession/EditPlaybackTracker.h>
@@ -22,7 +23,9 @@ bool isLive(const Editor::Object* session) { return session->enabled && !session
 struct AbstractSceneTool::Impl {
     explicit Impl(AbstractSceneTool* tool)
         : model([tool](const ModelEditor::Clips& clips, const Timeline::Object*) { return tool->canAccept(clips); },
-                {}),
+                // Selecting a video clip selects its linked sound too; the
+                // scene tools edit the picture.
+                NativeAudioFiltrator()),
           scene(model, model.session()),
           tracker(scene.sceneClient(), &scene, model.session()) {}
 

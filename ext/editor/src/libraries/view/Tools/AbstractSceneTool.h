@@ -16,7 +16,7 @@ class Object;
 
 // The base of the tool panels that edit one clip on the player's scene, in
 // an editing session of their own that starts disabled and follows the
-// activity action. Loading takes the player's scene (with the persistent
+// activity action; the selection reaches it without linked sound. Loading takes the player's scene (with the persistent
 // scene on), losing the scene ends the session, and the end of the session
 // gives the scene back. Changes a panel makes while it holds its lock
 // schedule no apply.

@@ -213,7 +213,9 @@ TEST_F(AbstractSceneToolTest, DoneApplyAppliesBeforeTheSessionEnds) {
     EXPECT_FALSE(tool.editor()->enabled);
     EXPECT_EQ(completed.count(), 1);
 
+    tool.activityAction()->setChecked(false);
     tool.activityAction()->setChecked(true);
+    ASSERT_TRUE(tool.editor()->enabled);
     tool.lock();
     tool.doneApply();
     tool.unlock();
