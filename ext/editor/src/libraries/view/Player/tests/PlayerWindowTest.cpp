@@ -6,6 +6,9 @@
 #include "../PlayerSceneView.h"
 #include "../PlayerView.h"
 
+#include <appshell/Application.h>
+#include <appshell/CustomizationManager.h>
+#include <handlers/DragAndDropHandler.h>
 #include <stagetools/SceneHelper.h>
 
 #include <interface/Device/Messages.h>
@@ -17,7 +20,12 @@
 
 #include <EventLoop.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -139,6 +147,36 @@ TEST_F(PlayerWindowTest, TheEditingSceneCoversThePausedPicture) {
     EXPECT_TRUE(TestSupport::waitUntil([&] { return shown() > 0; }, std::chrono::seconds(20)))
         << "the picture is back and follows the player";
     scene->setSceneHelper(nullptr);
+}
+
+TEST_F(PlayerWindowTest, DragsOverThePictureGoToTheDragAndDropHandler) {
+    QTemporaryDir dir;
+    Korvel::App::Application::instance().SetCustomizationManager(
+        std::make_shared<Korvel::App::CustomizationManager>(dir.filePath(QStringLiteral("none.ini"))));
+    QFile project(dir.filePath(QStringLiteral("a.rmpj")));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(project.fileName())});
+    const auto dragEnter = [&] {
+        QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(false);
+        QApplication::sendEvent(view, &event);
+        return event.isAccepted();
+    };
+    EXPECT_FALSE(view->acceptDrops());
+    EXPECT_FALSE(dragEnter()) << "no handler: nothing takes the drag";
+
+    QObject window;
+    DragAndDropHandler handler(&window);
+    handler.registerSource(view, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
+    view->setDragAndDropHandler(&handler);
+    EXPECT_TRUE(view->acceptDrops());
+    EXPECT_TRUE(dragEnter()) << "the handler takes a project file dragged over the picture";
+    handler.setEnabled(false);
+    EXPECT_FALSE(dragEnter());
+    view->setDragAndDropHandler(nullptr);
+    EXPECT_FALSE(view->acceptDrops());
 }
 
 // Stands for the main window's worker: moves the player into a window of
