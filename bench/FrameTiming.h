@@ -45,6 +45,7 @@ public:
         double soundLatenessMs = 0;  // average against the sound
         double soundLatenessMaxMs = 0;  // the latest against the sound
         double soundLatenessMinMs = 0;  // the earliest against the sound
+        int soundLateFrames = 0;  // frames more than one frame period late against the sound
     };
 
     FrameTiming(Korvel::Player::IVideoRenderer& window, int fps, SoundClock sound)
@@ -102,6 +103,8 @@ public:
             latest = std::max(latest, late);
             earliest = std::min(earliest, late);
             ++result.soundFrames;
+            if (late > 1000000LL / fps_)
+                ++result.soundLateFrames;
         }
         if (result.soundFrames > 0) {
             result.soundLatenessMs = sum / result.soundFrames / 1000.0;

@@ -3,7 +3,8 @@
 // What both playback benches share: their figures as counters, and a main
 // that runs them on the two cores the goal is set for. lateness_* compare
 // each frame with the sound leaving the audio output as the frame reaches
-// the video output; wall_lateness_ms compares it with the clip's timing on
+// the video output, and late_* count the frames more than one frame period
+// behind the sound; wall_lateness_ms compares it with the clip's timing on
 // the wall clock (see FrameTiming.h).
 #include "FrameTiming.h"
 
@@ -30,6 +31,8 @@ inline bool reportPlayback(benchmark::State& state, const FrameTiming::Figures& 
     state.counters["lateness_max_ms"] = figures.soundLatenessMaxMs;
     state.counters["lateness_min_ms"] = figures.soundLatenessMinMs;
     state.counters["frames_with_sound"] = figures.soundFrames;
+    state.counters["late_frames"] = figures.soundLateFrames;
+    state.counters["late_pct"] = figures.soundFrames > 0 ? 100.0 * figures.soundLateFrames / figures.soundFrames : 0.0;
     state.counters["wall_lateness_ms"] = figures.averageLatenessMs;
     state.counters["start_delay_ms"] = figures.startDelayMs;
     state.counters["window_draws"] = draws;

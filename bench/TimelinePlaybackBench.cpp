@@ -4,6 +4,7 @@
 // and the device controller's SDL audio output, on two cores. Reports the
 // frames dropped and how late frames came against the sound and against the
 // composition's own timing (see FrameTiming.h). Run under xvfb-run with SDL_AUDIODRIVER=dummy.
+#include "AudioTap.h"
 #include "PlaybackReport.h"
 
 #include "CompositionChainSupport.h"
@@ -32,7 +33,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -63,20 +63,6 @@ public:
         chain->frameRateN = FPS;
         chain->frameRateD = 1;
     }
-};
-
-// The audio renderer that the device controller connects to the output.
-class AudioTap : public Connection::View<AudioOutput, Korvel::Player::IAudioRenderer> {
-public:
-    AudioTap() : PubSub::Agent("AudioTap") {}
-    // Links reach the view once it has a source of its own.
-    void follow(const AudioOutput* output) { addSource(output); }
-    void connectionAdded(const AudioOutput*, const Korvel::Player::IAudioRenderer* target) override {
-        renderer = const_cast<Korvel::Player::IAudioRenderer*>(target);
-    }
-    void connectionRemoved(const AudioOutput*, const Korvel::Player::IAudioRenderer*) override { renderer = nullptr; }
-
-    std::atomic<Korvel::Player::IAudioRenderer*> renderer{nullptr};
 };
 
 // Owns the playback and its outputs; the video output renders into the
@@ -171,7 +157,7 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         Korvel::Player::VideoPlaybackOpenglWindow window;
         window.resize(960, 540);
         window.show();
-        AudioTap tap;
+        Bench::AudioTap tap;
         const boost::intrusive_ptr<Bench::FrameTiming> timing(
             new Bench::FrameTiming(window, FPS, Bench::soundOf([&tap] { return tap.renderer.load(); })));
         int draws = 0;
