@@ -1,0 +1,176 @@
+// The on-canvas editors over real controllers: a drag on the view moves a
+// title or a picture-in-picture clip with one change of the timeline, inside
+// one edit that the undo history takes as one step; edit() opens each clip
+// kind in its editor; the editors give way to whoever takes the scene.
+#include "CanvasFixture.h"
+
+#include "../OverlayPresetEditor.h"
+#include "../PictureInPictureEditor.h"
+
+#include <stagetools/Items/PixmapItem.h>
+
+#include <interface/Effect/Id.h>
+#include <interface/Effect/PictureInPicture.h>
+#include <interface/Overlay/Preset.h>
+#include <qtaids/ExclusiveClient.h>
+#include <qtaids/ExclusiveService.h>
+#include <util/KUndoStack.h>
+
+#include <EventLoop.h>
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+
+#include <cmath>
+
+namespace CanvasTest {
+namespace {
+
+enum class Kind { Title, Pip, MainVideo };
+
+const Effect::PictureInPicture* placementEffect(const Timeline::Clip* clip) {
+    for (const Effect::Object* effect : clip->effects)
+        if (effect->id == Effect::Id::PictureInPicture)
+            return dynamic_cast<const Effect::PictureInPicture*>(effect);
+    return nullptr;
+}
+
+struct DragRow {
+    const char* name;
+    Kind kind;
+    // The drag on the 640 by 360 view of the 1920 by 1080 scene.
+    QPoint by;
+    // The move of the stored placement it makes: in the 1280 by 720
+    // reference frame for a title, in the unit square for a picture.
+    QPointF moved;
+    const char* change;
+};
+
+class CanvasDragTest : public CanvasFixture, public testing::WithParamInterface<DragRow> {
+protected:
+    const Timeline::Clip* clipOf(Kind kind) const {
+        return kind == Kind::Title ? titleClip : kind == Kind::Pip ? pipClip : mainClip;
+    }
+    // The stored translation of the clip's placement.
+    QPointF placementOf(Kind kind) const {
+        if (kind == Kind::Title) {
+            const Types::Transform& t = titleClip->overlay->items.front().transform;
+            return {t.m31, t.m32};
+        }
+        const Effect::PictureInPicture* effect = placementEffect(pipClip);
+        return effect ? QPointF(effect->transform.m31, effect->transform.m32) : QPointF(-1, -1);
+    }
+    // What the user grabs.
+    QGraphicsItem* grabbedItem(Kind kind) const {
+        if (kind == Kind::Title)
+            return static_cast<OverlayPresetEditor*>(widget->overlayEditor())->itemOf(0);
+        return static_cast<PictureInPictureEditor*>(widget->pipEditor())->pictureItem();
+    }
+};
+
+bool near(QPointF a, QPointF b, double tolerance) {
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+TEST_P(CanvasDragTest, ADragIsOneChangeInOneEditAndUndoRestoresIt) {
+    const DragRow& row = GetParam();
+    const Timeline::Clip* clip = clipOf(row.kind);
+    widget->edit(clip);
+    ASSERT_NE(widget->currentEditor(), nullptr);
+    ASSERT_EQ(widget->currentEditor()->clip(), clip);
+    QGraphicsItem* item = grabbedItem(row.kind);
+    ASSERT_NE(item, nullptr);
+    projects.commitScheduledCommands();
+    const int steps = projects.undoStack(timeline)->count();
+    const QPointF before = placementOf(row.kind);
+    const QPoint from = viewPointOf(item);
+    log.entries.clear();
+
+    QSignalSpy finished(widget.get(), &PlayerEditWidget::editFinished);
+    drag(from, row.by);
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(3000)) << row.name;
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"started", row.change, "finished"})) << row.name;
+    const QPointF after = placementOf(row.kind);
+    EXPECT_TRUE(near(after - before, row.moved, std::abs(row.moved.x()) * 0.02))
+        << row.name << ": moved by (" << (after - before).x() << ", " << (after - before).y() << ")";
+    projects.commitScheduledCommands();
+    EXPECT_EQ(projects.undoStack(timeline)->count(), steps + 1) << row.name << ": one undo step";
+    EXPECT_EQ(widget->currentEditor()->clip(), clip) << row.name << ": the editor stays open";
+
+    states.undo(timeline);
+    EXPECT_TRUE(near(placementOf(row.kind), before, 1e-9)) << row.name;
+    // The editor shows the clip as the undo left it.
+    EXPECT_TRUE(TestSupport::pumpUntil([&] {
+        QGraphicsItem* shown = grabbedItem(row.kind);
+        return shown && (viewPointOf(shown) - from).manhattanLength() <= 1;
+    })) << row.name;
+    EXPECT_EQ(log.entries.size(), 4u) << row.name << ": the undo is the only other change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, CanvasDragTest,
+    testing::Values(DragRow{"Title", Kind::Title, QPoint(45, 30), QPointF(90, 60), "changed title"},
+                    DragRow{"PictureInPicture", Kind::Pip, QPoint(64, -36), QPointF(0.1, -0.1), "changed video"}),
+    [](const testing::TestParamInfo<DragRow>& info) { return std::string(info.param.name); });
+
+using CanvasEditTest = CanvasFixture;
+
+TEST_F(CanvasEditTest, EditOpensEachClipKindInItsEditorAndTakesTheEditArea) {
+    ExclusiveClient barClient(nullptr);
+    auto* bar = new QLabel(QStringLiteral("bar"));
+    widget->registerClient(&barClient, bar);
+
+    struct Row {
+        const char* name;
+        const Timeline::Clip* clip;
+        CanvasEditor* editor;
+    };
+    const Row rows[] = {
+        {"a title opens in the overlay editor", titleClip, widget->overlayEditor()},
+        {"a picture in picture opens in its editor", pipClip, widget->pipEditor()},
+        {"the title again", titleClip, widget->overlayEditor()},
+    };
+    for (const Row& row : rows) {
+        barClient.use();
+        ASSERT_FALSE(widget->isHidden()) << row.name << ": the bar shows";
+        widget->edit(row.clip);
+        EXPECT_EQ(widget->currentEditor(), row.editor) << row.name;
+        EXPECT_EQ(row.editor->clip(), row.clip) << row.name;
+        EXPECT_EQ(scene.holder(), row.editor->sceneClient()) << row.name << ": the editor holds the scene";
+        EXPECT_EQ(widget->editArea()->holder(), row.editor->playerClient()) << row.name;
+        EXPECT_TRUE(widget->isHidden()) << row.name << ": the editor has no bar, so the area hides";
+        EXPECT_TRUE(scene.hasItems()) << row.name;
+    }
+    EXPECT_EQ(widget->pipEditor()->clip(), nullptr) << "the title's editor took the scene from it";
+
+    widget->edit(mainClip);
+    EXPECT_EQ(widget->currentEditor(), widget->overlayEditor()) << "a main video has no canvas editor";
+}
+
+TEST_F(CanvasEditTest, TheEditorClosesWhenAnotherTakesTheSceneAndAsksForUndoByKey) {
+    widget->edit(titleClip);
+    CanvasEditor* editor = widget->overlayEditor();
+    ASSERT_EQ(editor->clip(), titleClip);
+
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"undo"})) << "the undo key asks the main window";
+
+    ExclusiveClient tool(&scene);
+    tool.use();
+    EXPECT_EQ(editor->clip(), nullptr);
+    EXPECT_EQ(static_cast<OverlayPresetEditor*>(editor)->itemOf(0), nullptr) << "the items leave the scene";
+    EXPECT_EQ(widget->editArea()->holder(), nullptr) << "the edit area is given back";
+    log.entries.clear();
+    QTest::keyClick(view.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(log.entries.empty()) << "a closed editor leaves the keys alone";
+
+    // The closed editor stays closed through changes of the clip.
+    requester.changeClip(titleClip, [](Timeline::Clip& wanted) { wanted.volume = 50; });
+    TestSupport::settle();
+    EXPECT_EQ(editor->clip(), nullptr);
+    EXPECT_TRUE(tool.isInUse());
+}
+
+}  // namespace
+}  // namespace CanvasTest
