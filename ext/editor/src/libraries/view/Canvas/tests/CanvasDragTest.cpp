@@ -39,7 +39,7 @@ const Effect::PictureInPicture* placementEffect(const Timeline::Clip* clip) {
 struct DragRow {
     const char* name;
     Kind kind;
-    // The drag on the 640 by 360 view of the 1920 by 1080 scene.
+    // The drag on the 640 by 360 view, which shows the whole scene.
     QPoint by;
     // The move of the stored placement it makes: in the 1280 by 720
     // reference frame for a title, in the unit square for a picture.

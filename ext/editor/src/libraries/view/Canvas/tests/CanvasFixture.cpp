@@ -10,7 +10,10 @@
 #include <EventLoop.h>
 #include <MediaFixtures.h>
 
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsItem>
 
 namespace CanvasTest {
 
@@ -95,15 +98,18 @@ void CanvasFixture::SetUp() {
     state.target = timeline;
     states.follow(&state);
 
-    // The scene has the timeline's frame size, which the editors keep.
-    scene.scene()->setSceneRect(0, 0, timeline->width, timeline->height);
     view = std::make_unique<QGraphicsView>(scene.scene());
     view->setFixedSize(640, 360);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->show();
-    view->fitInView(scene.scene()->sceneRect());
+    // The view shows the whole scene, whatever size the editors give it.
+    QObject::connect(scene.scene(), &QGraphicsScene::sceneRectChanged, view.get(), [this](const QRectF& rect) {
+        view->setSceneRect(rect);
+        view->setTransform(QTransform::fromScale(view->viewport()->width() / rect.width(),
+                                                 view->viewport()->height() / rect.height()));
+    });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
 
     widget = std::make_unique<PlayerEditWidget>();
@@ -144,9 +150,14 @@ QPoint CanvasFixture::viewPointOf(const QGraphicsItem* item) const {
 void CanvasFixture::drag(QPoint from, QPoint by) {
     QWidget* viewport = view->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    // Several steps, as a hand moves.
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(viewport, from + by * step / 4);
+    // Several steps with the button held, as a hand moves (QTest's own move
+    // carries no button).
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + by * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + by);
 }
 
