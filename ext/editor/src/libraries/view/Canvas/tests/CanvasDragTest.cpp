@@ -20,6 +20,8 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
 #include <cmath>
@@ -81,6 +83,12 @@ TEST_P(CanvasDragTest, ADragIsOneChangeInOneEditAndUndoRestoresIt) {
     ASSERT_EQ(widget->currentEditor()->clip(), clip);
     QGraphicsItem* item = grabbedItem(row.kind);
     ASSERT_NE(item, nullptr);
+    if (row.kind == Kind::Pip) {
+        // The user sees the clip's picture before moving it.
+        auto* picture = static_cast<PictureInPictureEditor*>(widget->pipEditor())->pictureItem();
+        const QColor placeholder = picture->pixmap().toImage().pixelColor(10, 10);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return picture->pixmap().toImage().pixelColor(10, 10) != placeholder; }));
+    }
     projects.commitScheduledCommands();
     const int steps = projects.undoStack(timeline)->count();
     const QPointF before = placementOf(row.kind);
@@ -146,6 +154,60 @@ TEST_F(CanvasEditTest, EditOpensEachClipKindInItsEditorAndTakesTheEditArea) {
 
     widget->edit(mainClip);
     EXPECT_EQ(widget->currentEditor(), widget->overlayEditor()) << "a main video has no canvas editor";
+}
+
+TEST_F(CanvasEditTest, TheEditorsShowTheCompositionBehindAndTheClipsOwnPicture) {
+    widget->edit(pipClip);
+    auto* pip = static_cast<PictureInPictureEditor*>(widget->pipEditor());
+    ASSERT_NE(pip->pictureItem(), nullptr);
+    // Before the picture arrives the item shows a grey placeholder.
+    const QColor placeholder = pip->pictureItem()->pixmap().toImage().pixelColor(10, 10);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] {
+        return !scene.sceneBackground().isNull() &&
+               pip->pictureItem()->pixmap().toImage().pixelColor(10, 10) != placeholder;
+    })) << "the frame behind and the clip's own frame are taken from the composition";
+    EXPECT_EQ(pip->pictureItem()->pixmap().size(), scene.scene()->sceneRect().size().toSize())
+        << "the picture spans the frame that the placement is relative to";
+}
+
+TEST_F(CanvasEditTest, TypingThenMovingAnotherLineIsTwoEditsAndTwoUndoSteps) {
+    widget->edit(titleClip);
+    auto* editor = static_cast<OverlayPresetEditor*>(widget->overlayEditor());
+    ASSERT_NE(editor->itemOf(1), nullptr);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    projects.commitScheduledCommands();
+    const int steps = projects.undoStack(timeline)->count();
+    const std::string firstText = titleClip->overlay->items[0].text;
+    const Types::Transform second = titleClip->overlay->items[1].transform;
+    log.entries.clear();
+
+    const QPoint line = viewPointOf(editor->itemOf(0));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+    // QTest's double click ends on the press; the hand lets go.
+    QMouseEvent release(QEvent::MouseButtonRelease, line, view->viewport()->mapToGlobal(line), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &release);
+    QTest::keyClicks(view.get(), QStringLiteral("Typed"));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return log.entries.size() == 2; }));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"started", "changed title"}))
+        << "typing reaches the clip while the line is still edited";
+    EXPECT_NE(titleClip->overlay->items[0].text, firstText);
+
+    QSignalSpy finished(widget.get(), &PlayerEditWidget::editFinished);
+    drag(viewPointOf(editor->itemOf(1)), QPoint(-40, -20));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(3000));
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"started", "changed title", "restarted", "changed title",
+                                                     "finished"}));
+    EXPECT_NE(titleClip->overlay->items[1].transform.m31, second.m31);
+    projects.commitScheduledCommands();
+    EXPECT_EQ(projects.undoStack(timeline)->count(), steps + 2) << "one undo step per edit";
+
+    states.undo(timeline);
+    EXPECT_EQ(titleClip->overlay->items[1].transform.m31, second.m31) << "the first undo takes the move back";
+    EXPECT_NE(titleClip->overlay->items[0].text, firstText);
+    states.undo(timeline);
+    EXPECT_EQ(titleClip->overlay->items[0].text, firstText) << "the second the typing";
 }
 
 TEST_F(CanvasEditTest, TheEditorClosesWhenAnotherTakesTheSceneAndAsksForUndoByKey) {

@@ -55,6 +55,11 @@ Overlay::Preset* titlePreset() {
     text.transform.m31 = 200;
     text.transform.m32 = 150;
     preset->items.push_back(text);
+    // A second line lower right, at (700, 450).
+    text.text = "<p style=\"font-size:72px\">Second line</p>";
+    text.transform.m31 = 700;
+    text.transform.m32 = 450;
+    preset->items.push_back(text);
     return preset;
 }
 
@@ -95,6 +100,7 @@ void CanvasFixture::SetUp() {
     ASSERT_NE(mainClip, nullptr);
     ASSERT_NE(pipClip, nullptr);
     ASSERT_NE(titleClip, nullptr);
+    ASSERT_NE(CompositionTest::availableStream(player, timeline->composition->video), nullptr);
     state.target = timeline;
     states.follow(&state);
 
@@ -148,17 +154,18 @@ QPoint CanvasFixture::viewPointOf(const QGraphicsItem* item) const {
 }
 
 void CanvasFixture::drag(QPoint from, QPoint by) {
+    // Plain events, so that no click before this one makes a double click
+    // of the press, and the moves carry the held button.
     QWidget* viewport = view->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    // Several steps with the button held, as a hand moves (QTest's own move
-    // carries no button).
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint at = from + by * step / 4;
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + by);
+    const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    // Several steps, as a hand moves.
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, from + by * step / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
 }
 
 }  // namespace CanvasTest

@@ -9,6 +9,7 @@
 #include "../PlayerEditWidget.h"
 
 #include "CompositionChainSupport.h"
+#include "CompositionProviderSupport.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/Editor/Controller.h>
@@ -16,6 +17,9 @@
 #include <stagetools/SceneHelper.h>
 
 #include <interface/Effect/Messages.h>
+#include <interface/Media/Video.h>
+
+#include <engine/IStreamVideo.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
 
@@ -76,6 +80,9 @@ protected:
     Timeline::Controller timelines;
     State::Controller projects{false, QStringLiteral("rmpj"), dir.path()};
     Editor::Controller editors;
+    // The player's use of the composition's picture, which makes the engine
+    // that answers the snapshots.
+    ProviderTests::Consumer<Media::Video, Korvel::Proc::IStreamVideo> player;
     TimelineTests::Requester requester;
     States states;
     State::Object<Timeline::Object> state;
