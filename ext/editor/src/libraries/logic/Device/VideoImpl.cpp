@@ -156,9 +156,18 @@ void Controller::VideoImpl::leaveFullScreen(const VideoOutput* output) {
         frame->installEventFilter(executor);
         fullScreenWidget->removeEventFilter(executor);
     }
-    delete fullScreenHook;
-    fullScreenWidget->hide();
-    delete fullScreenWidget;
+    // The window system's close or resize of the full-screen window may be
+    // what brought the player back: that event is still being delivered to
+    // the window and its filters, so they go once it has been.
+    QWidget* window = fullScreenWidget;
+    fullScreenWidget = nullptr;
+    if (fullScreenHook) {
+        window->removeEventFilter(fullScreenHook);
+        fullScreenHook->deleteLater();
+        fullScreenHook = nullptr;
+    }
+    window->hide();
+    window->deleteLater();
 }
 
 void Controller::VideoImpl::setOverlayImage(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& overlay) {

@@ -176,6 +176,10 @@ TEST_F(DeviceControllerTest, FullScreenMovesThePictureToItsOwnWindowAndBack) {
 
         view.editVideo()->fullScreen = false;
         EXPECT_EQ(container->parentWidget(), &frame) << round;
+        ASSERT_FALSE(fullScreen.isNull()) << round;
+        EXPECT_FALSE(fullScreen->isVisible()) << round;
+        // Deleted once the event that may have led here has been delivered.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(fullScreen.isNull()) << "the full-screen window is deleted, round " << round;
     }
 }

@@ -27,13 +27,23 @@ void PlayerProviderList::notify(const CompositionProviderRegisterRequest& reques
 }
 
 void PlayerProviderList::useProvider(const CompositionProvider* provider) {
+    // An exclusive provider keeps the player until it gives it up; its own
+    // new composition still reaches the player.
+    const bool held = std::any_of(providers_.begin(), providers_.end(), [provider](const CompositionProvider* p) {
+        return p != provider && p->active && p->exclusive;
+    });
+    if (!held)
+        show(provider);
+}
+
+void PlayerProviderList::useDefaultProvider() { show(default_); }
+
+void PlayerProviderList::show(const CompositionProvider* provider) {
     current_ = provider;
     for (const CompositionProvider* p : providers_)
         const_cast<CompositionProvider*>(p)->active = p == provider;
     emit compositionChanged(provider ? provider->composition() : nullptr);
 }
-
-void PlayerProviderList::useDefaultProvider() { useProvider(default_); }
 
 void PlayerProviderList::remove(const CompositionProvider* provider) {
     disconnect(provider, nullptr, this, nullptr);

@@ -14,9 +14,10 @@ class Object;
 // The player panel's side of composition providers: every provider
 // announced to the player is listed and followed through its signals. The
 // provider that asks to be shown (activated) becomes the one in use and its
-// composition is shown; one that gives up (deactivated) returns the player to
-// the default provider; start and restart requests ask the player to play;
-// a provider that dies leaves the list. GUI thread only.
+// composition is shown, unless another provider in use is exclusive; one
+// that gives up (deactivated) returns the player to the default provider,
+// exclusive or not; start and restart requests ask the player to play; a
+// provider that dies leaves the list. GUI thread only.
 class PlayerProviderList : public QObject, public PubSub::Subscriber<CompositionProviderRegisterRequest> {
     Q_OBJECT
 public:
@@ -31,7 +32,8 @@ public:
     void notify(const CompositionProviderRegisterRequest& request) override;
 
 public slots:
-    // Shows the provider's composition and marks it as the one in use.
+    // Shows the provider's composition and marks it as the one in use;
+    // ignored while another listed provider is active and exclusive.
     void useProvider(const CompositionProvider* provider);
     // Returns to the default provider (none without one).
     void useDefaultProvider();
@@ -44,6 +46,8 @@ signals:
 
 private:
     void remove(const CompositionProvider* provider);
+    // Marks `provider` alone as active and shows its composition.
+    void show(const CompositionProvider* provider);
 
     std::vector<const CompositionProvider*> providers_;
     const CompositionProvider* default_ = nullptr;

@@ -1,0 +1,40 @@
+#include "FreestandingController.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QAbstractButton>
+
+PlayerControlPanel::FreestandingController::FreestandingController(QAbstractButton* button, QObject* parent)
+    : PubSub::Agent("PlayerControlPanel::FreestandingController"), QObject(parent), button_(button) {
+    connect(button, &QAbstractButton::toggled, this, &FreestandingController::toggled);
+    retranslate();
+}
+
+PlayerControlPanel::FreestandingController::~FreestandingController() = default;
+
+void PlayerControlPanel::FreestandingController::setVideoDevice(const Device::Output<Media::Video>* output) {
+    if (output_)
+        unsubscribe(output_);
+    output_ = output;
+    if (output_)
+        subscribe(output_);
+}
+
+void PlayerControlPanel::FreestandingController::retranslate() {
+    if (button_)
+        button_->setToolTip(button_->isChecked() ? tr("Put the player back") : tr("Detach the player"));
+}
+
+void PlayerControlPanel::FreestandingController::toggled(bool checked) {
+    retranslate();
+    PubSub::publish(Device::FreestandingPlayerRequest(output_, checked));
+}
+
+void PlayerControlPanel::FreestandingController::notify(const Device::FreestandingPlayerNotification& notification) {
+    if (!button_)
+        return;
+    {
+        const QSignalBlocker blocker(button_);
+        button_->setChecked(notification.freestanding);
+    }
+    retranslate();
+}

@@ -1,0 +1,83 @@
+#include "PlayerSceneView.h"
+
+#include <stagetools/SceneHelper.h>
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsItem>
+
+#include <algorithm>
+
+PlayerSceneView::PlayerSceneView(QWidget* parent) : QGraphicsView(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundBrush(Qt::black);
+    setRenderHint(QPainter::Antialiasing);
+    setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+PlayerSceneView::~PlayerSceneView() = default;
+
+void PlayerSceneView::setSceneHelper(SceneHelper* helper) {
+    if (helper == helper_)
+        return;
+    if (helper_)
+        disconnect(helper_, nullptr, this, nullptr);
+    helper_ = helper;
+    setScene(helper ? helper->scene() : nullptr);
+    if (helper) {
+        connect(helper, &SceneHelper::itemAdded, this, &PlayerSceneView::itemsUpdated);
+        connect(helper, &SceneHelper::itemRemoved, this, &PlayerSceneView::itemsUpdated);
+        connect(helper, &SceneHelper::sceneCleared, this, &PlayerSceneView::itemsUpdated);
+        connect(helper, &SceneHelper::sceneBackgroundChanged, this, &PlayerSceneView::fit);
+        connect(helper, &SceneHelper::viewPaddingChanged, this, &PlayerSceneView::fit);
+    }
+    fit();
+    itemsUpdated();
+}
+
+SceneHelper* PlayerSceneView::sceneHelper() const { return helper_; }
+
+bool PlayerSceneView::hasItems() const { return helper_ && helper_->hasItems(); }
+
+void PlayerSceneView::itemsUpdated() {
+    const bool now = hasItems();
+    if (now == hadItems_)
+        return;
+    hadItems_ = now;
+    emit itemsChanged(now);
+}
+
+void PlayerSceneView::fit() {
+    if (!helper_)
+        return;
+    const QPixmap background = helper_->sceneBackground();
+    if (background.isNull()) {
+        viewport()->update();
+        return;
+    }
+    const QRectF picture(QPointF(0, 0), QSizeF(background.size()));
+    setSceneRect(picture);
+    const double padding = helper_->viewPadding();
+    const double width = std::max(1.0, viewport()->width() - 2 * padding);
+    const double height = std::max(1.0, viewport()->height() - 2 * padding);
+    const double scale = std::min(width / picture.width(), height / picture.height());
+    setTransform(QTransform::fromScale(scale, scale));
+    centerOn(picture.center());
+    helper_->setViewScale(scale);
+    viewport()->update();
+}
+
+void PlayerSceneView::drawBackground(QPainter* painter, const QRectF& rect) {
+    QGraphicsView::drawBackground(painter, rect);
+    if (!helper_)
+        return;
+    const QPixmap background = helper_->sceneBackground();
+    if (!background.isNull())
+        painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(background.size())), background, QRectF(background.rect()));
+}
+
+void PlayerSceneView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
