@@ -179,7 +179,6 @@ ExclusiveClient* CanvasEditor::sceneClient() const { return impl_->scene.sceneCl
 ExclusiveClient* CanvasEditor::playerClient() const { return impl_->player.playerClient(); }
 
 SceneHelper* CanvasEditor::sceneHelper() const { return impl_->scene.sceneHelper(); }
-SceneEditor& CanvasEditor::sceneEditor() const { return impl_->scene; }
 
 long long CanvasEditor::editTime(const Timeline::Clip* clip) const { return SceneEditor::clipEditTime(clip); }
 

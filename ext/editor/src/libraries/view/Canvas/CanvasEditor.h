@@ -9,7 +9,6 @@
 
 class ExclusiveClient;
 class ExclusiveService;
-class SceneEditor;
 class SceneHelper;
 
 namespace Playback {
@@ -65,7 +64,6 @@ protected:
     explicit CanvasEditor(QObject* parent);
 
     SceneHelper* sceneHelper() const;
-    SceneEditor& sceneEditor() const;
     // The playhead's time within the clip, for its pictures.
     long long editTime(const Timeline::Clip* clip) const;
     // Puts the composition's frame at the playhead behind the scene, taken

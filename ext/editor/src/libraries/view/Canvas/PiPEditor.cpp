@@ -35,8 +35,6 @@ PiPEditor::~PiPEditor() { unloadItems(); }
 
 PixmapItem* PiPEditor::pictureItem() const { return item_; }
 
-QTransform PiPEditor::placement() const { return tool_->transform(); }
-
 void PiPEditor::setPicture(const QPixmap& picture) {
     if (!item_ || !sceneHelper() || picture.isNull())
         return;

@@ -20,8 +20,6 @@ public:
 
     // The clip's picture on the canvas; null while closed.
     PixmapItem* pictureItem() const;
-    // The placement shown, in the unit square of the frame.
-    QTransform placement() const;
 
 protected:
     explicit PiPEditor(QObject* parent);

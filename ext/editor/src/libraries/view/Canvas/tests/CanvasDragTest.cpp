@@ -7,6 +7,7 @@
 #include "../OverlayPresetEditor.h"
 #include "../PictureInPictureEditor.h"
 
+#include <view/Player/PlayerSceneView.h>
 #include <stagetools/Items/PixmapItem.h>
 
 #include <interface/Effect/Id.h>
@@ -41,11 +42,13 @@ const Effect::PictureInPicture* placementEffect(const Timeline::Clip* clip) {
 struct DragRow {
     const char* name;
     Kind kind;
-    // The drag on the 640 by 360 view, which shows the whole scene.
+    // Through the player's own scene view, or a plain view of the scene.
+    bool playerView;
+    // The drag on the 640 by 360 view.
     QPoint by;
-    // The move of the stored placement it makes: in the 1280 by 720
-    // reference frame for a title, in the unit square for a picture.
-    QPointF moved;
+    // The frame the stored placement is given in: the 1280 by 720
+    // reference frame for a title, the unit square for a picture.
+    QSizeF frame;
     const char* change;
 };
 
@@ -77,14 +80,19 @@ bool near(QPointF a, QPointF b, double tolerance) {
 
 TEST_P(CanvasDragTest, ADragIsOneChangeInOneEditAndUndoRestoresIt) {
     const DragRow& row = GetParam();
+    if (row.playerView)
+        showIn(std::make_unique<PlayerSceneView>());
     const Timeline::Clip* clip = clipOf(row.kind);
     widget->edit(clip);
     ASSERT_NE(widget->currentEditor(), nullptr);
     ASSERT_EQ(widget->currentEditor()->clip(), clip);
     QGraphicsItem* item = grabbedItem(row.kind);
     ASSERT_NE(item, nullptr);
+    // The user sees the frame behind, and the clip's picture, before moving
+    // anything; the player's view fits itself to that frame.
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !scene.sceneBackground().isNull(); }));
+    TestSupport::settle();
     if (row.kind == Kind::Pip) {
-        // The user sees the clip's picture before moving it.
         auto* picture = static_cast<PictureInPictureEditor*>(widget->pipEditor())->pictureItem();
         const QColor placeholder = picture->pixmap().toImage().pixelColor(10, 10);
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return picture->pixmap().toImage().pixelColor(10, 10) != placeholder; }));
@@ -93,14 +101,19 @@ TEST_P(CanvasDragTest, ADragIsOneChangeInOneEditAndUndoRestoresIt) {
     const int steps = projects.undoStack(timeline)->count();
     const QPointF before = placementOf(row.kind);
     const QPoint from = viewPointOf(item);
+    const QTransform shown = view->transform();
     log.entries.clear();
 
     QSignalSpy finished(widget.get(), &PlayerEditWidget::editFinished);
     drag(from, row.by);
     ASSERT_TRUE(finished.count() == 1 || finished.wait(3000)) << row.name;
     EXPECT_EQ(log.entries, (std::vector<std::string>{"started", row.change, "finished"})) << row.name;
+    // The drag in the scene's pixels, in the placement's frame.
+    const QSizeF sceneSize = scene.scene()->sceneRect().size();
+    const QPointF moved(row.by.x() / shown.m11() * row.frame.width() / sceneSize.width(),
+                        row.by.y() / shown.m22() * row.frame.height() / sceneSize.height());
     const QPointF after = placementOf(row.kind);
-    EXPECT_TRUE(near(after - before, row.moved, std::abs(row.moved.x()) * 0.02))
+    EXPECT_TRUE(near(after - before, moved, std::abs(moved.x()) * 0.02))
         << row.name << ": moved by (" << (after - before).x() << ", " << (after - before).y() << ")";
     projects.commitScheduledCommands();
     EXPECT_EQ(projects.undoStack(timeline)->count(), steps + 1) << row.name << ": one undo step";
@@ -118,8 +131,11 @@ TEST_P(CanvasDragTest, ADragIsOneChangeInOneEditAndUndoRestoresIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clips, CanvasDragTest,
-    testing::Values(DragRow{"Title", Kind::Title, QPoint(45, 30), QPointF(90, 60), "changed title"},
-                    DragRow{"PictureInPicture", Kind::Pip, QPoint(64, -36), QPointF(0.1, -0.1), "changed video"}),
+    testing::Values(
+        DragRow{"Title", Kind::Title, false, QPoint(45, 30), QSizeF(1280, 720), "changed title"},
+        DragRow{"PictureInPicture", Kind::Pip, false, QPoint(64, -36), QSizeF(1, 1), "changed video"},
+        DragRow{"TitleInThePlayer", Kind::Title, true, QPoint(45, 30), QSizeF(1280, 720), "changed title"},
+        DragRow{"PictureInPictureInThePlayer", Kind::Pip, true, QPoint(64, -36), QSizeF(1, 1), "changed video"}),
     [](const testing::TestParamInfo<DragRow>& info) { return std::string(info.param.name); });
 
 using CanvasEditTest = CanvasFixture;

@@ -1,5 +1,7 @@
 #include "CanvasFixture.h"
 
+#include <view/Player/PlayerSceneView.h>
+
 #include <interface/Effect/Cutaway.h>
 #include <interface/Effect/Id.h>
 #include <interface/Effect/PictureInPicture.h>
@@ -104,19 +106,18 @@ void CanvasFixture::SetUp() {
     state.target = timeline;
     states.follow(&state);
 
-    view = std::make_unique<QGraphicsView>(scene.scene());
-    view->setFixedSize(640, 360);
-    view->setFrameShape(QFrame::NoFrame);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->show();
-    // The view shows the whole scene, whatever size the editors give it.
-    QObject::connect(scene.scene(), &QGraphicsScene::sceneRectChanged, view.get(), [this](const QRectF& rect) {
-        view->setSceneRect(rect);
-        view->setTransform(QTransform::fromScale(view->viewport()->width() / rect.width(),
-                                                 view->viewport()->height() / rect.height()));
+    auto plain = std::make_unique<QGraphicsView>(scene.scene());
+    plain->setFrameShape(QFrame::NoFrame);
+    plain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The plain view shows the whole scene, whatever size the editors give it.
+    QGraphicsView* shown = plain.get();
+    QObject::connect(scene.scene(), &QGraphicsScene::sceneRectChanged, shown, [shown](const QRectF& rect) {
+        shown->setSceneRect(rect);
+        shown->setTransform(QTransform::fromScale(shown->viewport()->width() / rect.width(),
+                                                  shown->viewport()->height() / rect.height()));
     });
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    showIn(std::move(plain));
 
     widget = std::make_unique<PlayerEditWidget>();
     widget->setTimeline(timeline);
@@ -147,6 +148,15 @@ void CanvasFixture::TearDown() {
         states.drop(&state);
         requester.remove(timeline);
     }
+}
+
+void CanvasFixture::showIn(std::unique_ptr<QGraphicsView> shown) {
+    view = std::move(shown);
+    if (auto* player = qobject_cast<PlayerSceneView*>(view.get()))
+        player->setSceneHelper(&scene);
+    view->setFixedSize(640, 360);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
 }
 
 QPoint CanvasFixture::viewPointOf(const QGraphicsItem* item) const {

@@ -73,6 +73,9 @@ protected:
     // releases it there.
     void drag(QPoint from, QPoint by);
     QPoint viewPointOf(const QGraphicsItem* item) const;
+    // Shows the editing scene in `shown` (given the scene helper when it is
+    // the player's scene view) instead of the plain view.
+    void showIn(std::unique_ptr<QGraphicsView> shown);
 
     QTemporaryDir dir;
     PipEffects pipEffects;
