@@ -39,7 +39,12 @@ void ExclusiveService::attach(ExclusiveClient* client) {
 void ExclusiveService::detach(ExclusiveClient* client) {
     impl_->clients.removeAll(client);
     if (impl_->holder == client)
-        impl_->holder = nullptr;
+        setHolder(nullptr);
 }
 
-void ExclusiveService::setHolder(ExclusiveClient* client) { impl_->holder = client; }
+void ExclusiveService::setHolder(ExclusiveClient* client) {
+    if (impl_->holder == client)
+        return;
+    impl_->holder = client;
+    emit holderChanged(client);
+}

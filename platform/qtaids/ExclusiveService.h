@@ -20,6 +20,10 @@ public:
     // The clients attached to the service, in the order they came.
     QList<ExclusiveClient*> clients() const;
 
+signals:
+    // The service went to `holder`, or to nobody (null).
+    void holderChanged(ExclusiveClient* holder);
+
 private:
     friend class ExclusiveClient;
     void attach(ExclusiveClient* client);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,25 @@ TEST(ExclusiveClient, CoupledClientsEndTogether) {
     other.use();
     EXPECT_FALSE(playerClient.isInUse());
     EXPECT_TRUE(other.isInUse());
+}
+
+TEST(ExclusiveClient, TheServiceTellsEachChangeOfItsHolder) {
+    ExclusiveService service;
+    auto first = std::make_unique<ExclusiveClient>(&service);
+    ExclusiveClient second(&service);
+    std::vector<ExclusiveClient*> holders;
+    QObject::connect(&service, &ExclusiveService::holderChanged,
+                     [&](ExclusiveClient* holder) { holders.push_back(holder); });
+
+    first->use();
+    first->use();
+    second.use();
+    second.finalize();
+    first->use();
+    ExclusiveClient* gone = first.get();
+    first.reset();
+    EXPECT_EQ(holders, (std::vector<ExclusiveClient*>{gone, &second, nullptr, gone, nullptr}))
+        << "one report per change: taking a held service again and giving back a free one say nothing";
 }
 
 }  // namespace
