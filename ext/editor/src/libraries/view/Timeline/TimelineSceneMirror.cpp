@@ -226,8 +226,23 @@ void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::C
     ClipItem* slave = clipItems.value(clip);
     if (link == timeline->links.end() || !slave)
         return;
-    if (ClipItem* master = clipItems.value(link->second.master))
-        linksSynchronizer->addLink(slave, master, QPointF(static_cast<qreal>(link->second.offset), 0));
+    ClipItem* master = clipItems.value(link->second.master);
+    if (!master)
+        return;
+    const QPointF offset(static_cast<qreal>(link->second.offset), 0);
+    // The synchronizer keeps the offset of a link it holds: a new offset
+    // takes the old link away first, and the item's own slaves come back.
+    const auto held = linksSynchronizer->linkMap().constFind(slave);
+    if (held != linksSynchronizer->linkMap().cend() && held->offset != offset) {
+        QList<QPair<QGraphicsItem*, QPointF>> slaves;
+        for (QGraphicsItem* own : linksSynchronizer->slaves(slave))
+            slaves.append(qMakePair(own, linksSynchronizer->linkMap().value(own).offset));
+        linksSynchronizer->disconnectItem(slave);
+        linksSynchronizer->connectItem(slave);
+        for (const auto& own : slaves)
+            linksSynchronizer->addLink(own.first, slave, own.second);
+    }
+    linksSynchronizer->addLink(slave, master, offset);
 }
 
 void TimelineScene::selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added) {

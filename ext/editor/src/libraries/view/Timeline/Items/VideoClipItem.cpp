@@ -18,6 +18,11 @@ int TimelineScene::VideoClipItem::height() const {
     return onPipTrack() ? 48 : 74;
 }
 
+void TimelineScene::VideoClipItem::updateContent() {
+    ClipItem::updateContent();
+    alignStickyArea();
+}
+
 bool TimelineScene::VideoClipItem::isAcceptable(QList<QGraphicsItem*> const& items) const {
     if (items.size() != 1)
         return false;

@@ -13,6 +13,7 @@ public:
     VideoClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip);
 
     int height() const override;
+    void updateContent() override;
     // The own line accepts the clip's linked audio item alone.
     bool isAcceptable(QList<QGraphicsItem*> const& items) const override;
     // Puts the own line right under the item.

@@ -39,11 +39,16 @@ namespace TimelineViewTests {
 class Requester : public Timeline::View {
 public:
     Requester() : PubSub::Agent("TimelineViewTests::Requester") {}
+    // Changes of the followed timelines heard so far.
+    int changes = 0;
     void add(Timeline::Object* timeline) { ObjectViewBase::doAdd(timeline, false); }
     void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
         auto chain = timelineChange(timeline);
         edit(*chain);
     }
+
+protected:
+    void timelineChanged(const Timeline::Object*, const Timeline::Object*) override { ++changes; }
 };
 
 // A new clip on `timeline` (an edited copy): a video on the main video or
@@ -120,6 +125,25 @@ protected:
     // Lets the controller link the timeline to its composition.
     bool waitForPlayhead() {
         return TestSupport::pumpUntil([this] { return timeline->composition && timeline->composition->marker; });
+    }
+
+    // Starts a drag of the clip's item as the user does: a press on it and
+    // a move of the left button by more than the drag distance.
+    void startDrag(const Timeline::Clip* clip, QPoint by = QPoint(0, 40)) {
+        QGraphicsView& shown = view();
+        TimelineScene::ClipItem* dragged = item(clip);
+        shown.ensureVisible(dragged, 0, 0);
+        const QPoint at = shown.mapFromScene(dragged->mapToScene(dragged->boundingRect().center()));
+        QWidget* viewport = shown.viewport();
+        QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint to = at + by * step / 4;
+            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
     }
 
     TimelineScene& scene() { return *widget.timelineScene(); }
