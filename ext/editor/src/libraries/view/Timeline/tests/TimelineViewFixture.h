@@ -2,7 +2,8 @@
 
 // The timeline widget over the program's own controllers: the timeline
 // controller (which also gives each timeline its clip selection) and the
-// composition controller (which gives it its composition and playhead).
+// composition controller (which gives it its composition and playhead),
+// and the owner of the ruler objects.
 // Every change comes from a request through the controller. The widget
 // runs with the program's style sheet loaded and a zoom level set, as the
 // main window sets it up.
@@ -14,6 +15,7 @@
 
 #include <appshell/StyleSheets.h>
 #include <logic/Composition/Controller.h>
+#include <logic/Ruler/Controller.h>
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Composition/Marker.h>
@@ -152,6 +154,7 @@ protected:
 
     Composition::Controller compositions{Composition::Controller::Providers::None};
     Timeline::Controller timelines;
+    Ruler::Controller rulers;
     Requester requester;
     TimelineWidget widget{nullptr};
     const Timeline::Object* timeline = nullptr;
