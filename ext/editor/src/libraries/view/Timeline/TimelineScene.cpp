@@ -215,6 +215,7 @@ StickyArea* TimelineScene::getTape(TrackTypes::TrackType track) {
     addItem(indicator);
     moveController_->connectStickyArea(tape);
     trackEngines.insert(track, TrackEngine{header, tape, indicator});
+    newHeaders = true;
 
     if (track != TrackTypes::MainVideo && track != TrackTypes::LinkedAudio) {
         tape->setHeightTracking(true);
@@ -266,6 +267,7 @@ void TimelineScene::retranslate() {
 }
 
 void TimelineScene::updateTrackHeaders() {
+    newHeaders = false;
     for (auto it = trackEngines.cbegin(); it != trackEngines.cend(); ++it) {
         it->header->updateContents();
         it->header->updateActions();

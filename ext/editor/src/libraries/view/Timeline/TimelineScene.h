@@ -171,6 +171,7 @@ private:
     StickyMoveController* moveController_;
     StickyLinksSynchronizer* linksSynchronizer;
     QMap<TrackTypes::TrackType, TrackEngine> trackEngines;
+    bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;
     QMap<const Timeline::Clip*, ClipItem*> clipItems;
     QGraphicsRectItem* headerBackdrop;

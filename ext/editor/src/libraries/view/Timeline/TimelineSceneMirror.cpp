@@ -130,7 +130,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
     Timeline::View::timelineChanged(timeline, before, after);
     followComposition(after);
 
-    if (mirror.touchesHeaders(*before, *after))
+    if (newHeaders || mirror.touchesHeaders(*before, *after))
         updateTrackHeaders();
     rescaleGeometry();
 
