@@ -13,6 +13,9 @@ public:
     // The locale of the interface language, such as "de_DE"; by default the
     // default locale of the process.
     virtual std::string GetCurrentLocale() const;
+    // The application style sheet of the look; by default the program's own
+    // sheets (StyleSheets.h).
+    virtual std::string GetStyleSheet() const;
 };
 
 }  // namespace Korvel::App

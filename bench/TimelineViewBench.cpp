@@ -1,0 +1,175 @@
+// The timeline view following its timeline, on timelines of 100 to 10,000
+// clips (four in ten on the main video track, as many linked audio clips,
+// one in ten a title on a main clip, one in ten music), with the program's
+// style sheet loaded and the widget shown offscreen:
+// - one clip's change: a title moved by 100 ms, and the last main clip
+//   trimmed by 100 ms with its linked audio, timed from the controller's
+//   notification reaching the first follower to its end at the last one,
+//   the timeline view in between: the items placed;
+// - a change of the zoom level, from the request to the view laid out.
+#include "view/Timeline/TimelineScene.h"
+#include "view/Timeline/TimelineWidget.h"
+
+#include <appshell/StyleSheets.h>
+#include <logic/Composition/Controller.h>
+#include <logic/Ruler/Controller.h>
+#include <logic/Timeline/Controller.h>
+
+#include <interface/Message/Types/Messages.h>
+#include <interface/PubSub/Subscriber.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Editor : public Timeline::View {
+public:
+    Editor() : PubSub::Agent("Editor") {}
+    void add(Timeline::Object* timeline) { ObjectViewBase::doAdd(timeline, false); }
+    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
+        auto chain = timelineChange(timeline);
+        edit(*chain);
+    }
+};
+
+// Notes when a timeline's change notification reaches it; subscribed before
+// the view, it is reached first, and after the view, last.
+class Stamp : public PubSub::Subscriber<Message::Types::Changed<Timeline::Object>> {
+public:
+    explicit Stamp(const Timeline::Object* timeline) : PubSub::Agent("Stamp") { subscribe(timeline); }
+    void notify(const Message::Types::Changed<Timeline::Object>&) override { at = Clock::now(); }
+    Clock::time_point at;
+};
+
+Timeline::Clip* newClip(Timeline::Clip::ClipType type, Timeline::Object& timeline, TrackTypes::TrackType track,
+                        long long start, long long duration, const Timeline::Clip* master = nullptr,
+                        long long offset = 0) {
+    auto* clip = new Timeline::Clip;
+    clip->type = type;
+    clip->sourceDuration = 60000;
+    Timeline::ClipTiming& timing = timeline.clips[clip];
+    timing.track = track;
+    timing.timestamp = start;
+    timing.duration = duration;
+    timing.sourceDuration = 60000;
+    if (master) {
+        timeline.links[clip].master = master;
+        timeline.links[clip].offset = offset;
+    }
+    return clip;
+}
+
+struct Project {
+    Timeline::Object* timeline = new Timeline::Object;
+    std::vector<const Timeline::Clip*> main;
+    std::vector<const Timeline::Clip*> audio;
+    std::vector<const Timeline::Clip*> titles;
+};
+
+// A timeline laid out as the editing rules lay it out, so that an edit
+// changes only the clips it names.
+Project makeProject(long long count) {
+    Project project;
+    Timeline::Object& w = *project.timeline;
+    const long long mains = count * 4 / 10;
+    const long long length = 3000;
+    for (long long i = 0; i < mains; ++i) {
+        const Timeline::Clip* video = newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, i * length, length);
+        w.clips.at(video).trackLevel = static_cast<int>(i);
+        w.clips.at(video).transitionHalf = 200;
+        const Timeline::Clip* audio = newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, i * length, length, video);
+        w.clips[audio] = w.clips.at(video);
+        w.clips[audio].track = TrackTypes::LinkedAudio;
+        project.main.push_back(video);
+        project.audio.push_back(audio);
+    }
+    for (long long i = 0; i < count / 10; ++i) {
+        const Timeline::Clip* master = project.main[(i * 4) % mains];
+        const long long start = w.clips.at(master).timestamp + 500;
+        project.titles.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 500));
+        newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
+    }
+    return project;
+}
+
+// The program's controllers and a shown timeline widget following a
+// project of `count` clips.
+struct Fixture {
+    explicit Fixture(long long count) : project(makeProject(count)) {
+        Korvel::App::ApplyStyleSheet();
+        editor.add(project.timeline);
+        first = std::make_unique<Stamp>(project.timeline);
+        widget.resize(1200, 500);
+        widget.show();
+        widget.setScale(widget.defaultScale());
+        widget.setTimeline(project.timeline);
+        last = std::make_unique<Stamp>(project.timeline);
+        QCoreApplication::processEvents();
+    }
+    ~Fixture() { widget.setTimeline(nullptr); }
+
+    Composition::Controller compositions{Composition::Controller::Providers::None};
+    Timeline::Controller timelines;
+    Ruler::Controller rulers;
+    Editor editor;
+    Project project;
+    std::unique_ptr<Stamp> first;
+    TimelineWidget widget{nullptr};
+    std::unique_ptr<Stamp> last;
+};
+
+void runChange(benchmark::State& state, const std::function<void(Fixture&, Timeline::Object&, bool)>& change) {
+    Fixture fixture(state.range(0));
+    bool odd = false;
+    for (auto _ : state) {
+        fixture.editor.edit(fixture.project.timeline,
+                            [&](Timeline::Object& w) { change(fixture, w, odd); });
+        state.SetIterationTime(std::chrono::duration<double>(fixture.last->at - fixture.first->at).count());
+        odd = !odd;
+    }
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+    state.counters["items"] = fixture.widget.timelineScene()->clipItemCount();
+}
+
+void BM_MoveTitle(benchmark::State& state) {
+    runChange(state, [](Fixture& fixture, Timeline::Object& w, bool odd) {
+        const Timeline::Clip* title = fixture.project.titles[fixture.project.titles.size() / 2];
+        const long long step = odd ? -100 : 100;
+        w.clips.at(title).timestamp += step;
+        w.links.at(title).offset += step;
+    });
+}
+BENCHMARK(BM_MoveTitle)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TrimLastMainClip(benchmark::State& state) {
+    runChange(state, [](Fixture& fixture, Timeline::Object& w, bool odd) {
+        const long long step = odd ? 100 : -100;
+        w.clips.at(fixture.project.main.back()).duration += step;
+        w.clips.at(fixture.project.audio.back()).duration += step;
+    });
+}
+BENCHMARK(BM_TrimLastMainClip)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Zoom(benchmark::State& state) {
+    Fixture fixture(state.range(0));
+    bool odd = false;
+    for (auto _ : state) {
+        fixture.widget.setScale(odd ? 17 : 18);
+        odd = !odd;
+    }
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+}
+BENCHMARK(BM_Zoom)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

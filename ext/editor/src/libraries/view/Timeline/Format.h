@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Format {
+
+// A duration by its non-zero parts, largest first: "1h", "1m 30s",
+// "1s 500ms"; empty for 0. The units are translated in the context
+// "QTranslator".
+QString formatSignificant(qint64 ms);
+
+}  // namespace Format

@@ -1,0 +1,18 @@
+#include "view/Timeline/Items/TapeIndicator.h"
+
+#include "view/Timeline/TimelineStyle.h"
+
+#include <QtGui/QPainter>
+
+TimelineScene::TapeIndicator::TapeIndicator(QGraphicsItem* parent) : QGraphicsLineItem(parent) {}
+
+void TimelineScene::TapeIndicator::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const auto* owner = qobject_cast<TimelineScene*>(scene());
+    const TimelineStyle* look = owner ? owner->style() : nullptr;
+    if (!look)
+        return;
+    painter->setPen(QPen(look->hDelimiterBorderColor(), 0));
+    painter->drawLine(line());
+    painter->setPen(QPen(look->hDelimiterColor(), 0));
+    painter->drawLine(line().translated(0, 1));
+}

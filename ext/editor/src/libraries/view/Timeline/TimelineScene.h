@@ -1,0 +1,184 @@
+#pragma once
+
+#include <interface/Composition/View.h>
+#include <interface/Ruler/View.h>
+#include <interface/Timeline/View.h>
+#include <interface/TrackTypes/TrackType.h>
+
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtWidgets/QGraphicsScene>
+
+class QGraphicsLineItem;
+class QGraphicsPixmapItem;
+class QGraphicsRectItem;
+class StickyArea;
+class StickyCompositeArea;
+class StickyLinksSynchronizer;
+class StickyMoveController;
+class TimelineGraphicsView;
+class TimelineStyle;
+namespace Media {
+class File;
+}
+
+// The graphics scene of the timeline and the view-side mirror of one
+// timeline: a tape per track with its header, and an item per clip placed
+// on the tape of its track. Scene x is milliseconds, scene y pixels. The
+// scene never changes the model itself: a gesture becomes a request, and
+// the items follow when the change comes back.
+class TimelineScene : public QGraphicsScene,
+                      public Timeline::View,
+                      public Composition::View,
+                      public Ruler::View {
+    Q_OBJECT
+
+public:
+    // The mark that every graphics item of the timeline carries.
+    template <class Item>
+    class BaseItem {};
+
+    class ClipItem;
+    class VideoClipItem;
+    class AudioClipItem;
+    class TitleClipItem;
+    class TrackHeaderItem;
+    class TapeIndicator;
+    class MarkerItem;
+    template <class Area>
+    class TapeItem;
+    class VideoTape;
+    class MultiTape;
+
+    // The parts of one track; all null for a track that does not exist.
+    struct TrackEngine {
+        TrackHeaderItem* header = nullptr;
+        StickyArea* tape = nullptr;
+        TapeIndicator* indicator = nullptr;
+    };
+
+    explicit TimelineScene(TimelineGraphicsView* view);
+    ~TimelineScene() override;
+
+    // Follows the timeline (or none), locally: no message is sent.
+    void setTimeline(const Timeline::Object* timeline);
+    void setRuler(const Ruler::Object* ruler);
+    // One file-add request per path, appended at the end of the timeline.
+    void addFiles(QStringList paths);
+    void setSupportedFileExtensions(const QSet<QString>& visual, const QSet<QString>& audio);
+
+    TrackEngine trackInfo(TrackTypes::TrackType track) const;
+    TrackTypes::TrackType tapeTrack(const StickyArea* area) const;
+    // The track's tape, made with its track when missing; null for a value
+    // that is no track.
+    StickyArea* getTape(TrackTypes::TrackType track);
+    void destroyTape(TrackTypes::TrackType track);
+    QList<ClipItem*> selectedClips() const;
+    // The item of a clip, null for a clip without one.
+    ClipItem* clipItem(const Timeline::Clip* clip) const { return clipItems.value(clip); }
+    int clipItemCount() const { return clipItems.size(); }
+    bool editInProgress() const;
+    void retranslate();
+    void updateTrackHeaders();
+
+    const Timeline::Object* timeline() const;
+    const TimelineStyle* style() const;
+    StickyMoveController* moveController() const { return moveController_; }
+    MarkerItem* markerItem() const { return marker; }
+    QGraphicsPixmapItem* invitationItem() const { return invitation; }
+
+    // Geometry: the scale, the scene rectangle, the static items and the
+    // visible areas.
+    double scaleFactor() const { return scale; }
+    int leftHeaderSpace() const { return headerSpace; }
+    void centerOn(QGraphicsItem* item);
+    void rescale();
+    void updateTrackHeadersVisibility();
+    void updateInvitationItem();
+    // Stacks the visible tracks: titles and overlay above the zero line,
+    // the main video and the audio tracks below it.
+    void alignTracks();
+    qint64 duration() const;
+    QRectF viewportArea() const;
+    QRectF visibleClipsArea() const;
+    QRectF visibleArea(const QGraphicsItem* item) const;
+    QRectF clipsArea() const;
+
+    // Moves the playhead as the user does; without a change, shows it.
+    void markerUserChange(qint64 ms);
+
+signals:
+    void scaleToFit(qint64 duration);
+    void scaleDefault();
+    void playbackStopRequested();
+    void playbackToggleRequested();
+    void playbackPlayAllRequested(bool);
+    void splitRequested();
+    void showFileRequested(const Media::File*);
+    void fileInfoRequested(const Media::File*);
+    void transitionSelected(const Timeline::Clip*);
+    void transitionInspectorRequested(const Timeline::Clip*);
+    void clipEditRequested(const Timeline::Clip*);
+    void focusRequested();
+    void editStarted();
+    void editFinished();
+    void beatDetectionRequested();
+    void animationRequested();
+    void panAndZoomRequested();
+
+public slots:
+    void setScaleFactor(double msPerPixel);
+    void setLeftHeaderSpace(int pixels);
+    void setFreeSpace(int pixels);
+    void hideTrack(TrackTypes::TrackType track, bool hide);
+    void muteTrack(TrackTypes::TrackType track, bool mute);
+    void updateStaticContent();
+
+protected:
+    using Composition::View::markerChanged;
+    void timelineAdded(const Timeline::Object* timeline) override;
+    void timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                         const Timeline::Object* after) override;
+    void timelineRemoved(const Timeline::Object* timeline) override;
+    void clipChanged(const Timeline::Clip* clip, const Timeline::Clip* old) override;
+    void markerAdded(const Composition::Marker* marker) override;
+    void markerChanged(const Composition::Marker* marker) override;
+    void markerRemoved(const Composition::Marker* marker) override;
+
+private:
+    struct Mirror;
+
+    // The scene rectangle and the static items, without repainting the items.
+    void rescaleGeometry();
+    void removeClipItem(const Timeline::Clip* clip);
+    ClipItem* addClipItem(const Timeline::Clip* clip, const Timeline::ClipTiming& timing);
+    void placeClipItem(ClipItem* item, const Timeline::ClipTiming& timing);
+    void loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip);
+    void selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
+    void scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
+    void followComposition(const Timeline::Object* timeline);
+    const Composition::Marker* followedMarker() const;
+    void setTrackState(std::set<TrackTypes::TrackType> Timeline::Object::*tracks, TrackTypes::TrackType track,
+                       bool on);
+
+    bool exporting = false;
+    TimelineGraphicsView* view;
+    double scale = 1.0;
+    int headerSpace = 0;
+    int freeSpace = 500;
+    MarkerItem* marker;
+    StickyMoveController* moveController_;
+    StickyLinksSynchronizer* linksSynchronizer;
+    QMap<TrackTypes::TrackType, TrackEngine> trackEngines;
+    bool newHeaders = false;  // made since the headers were last brought up to date
+    StickyCompositeArea* compositeTape = nullptr;
+    QMap<const Timeline::Clip*, ClipItem*> clipItems;
+    QGraphicsRectItem* headerBackdrop;
+    QGraphicsLineItem* delimiterLine;
+    QGraphicsPixmapItem* invitation;
+    QSet<QString> visualExtensions;
+    QSet<QString> audioExtensions;
+    QSet<QString> allExtensions;
+    const Composition::Object* composition = nullptr;
+};

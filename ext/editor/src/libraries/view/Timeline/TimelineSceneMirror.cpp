@@ -1,0 +1,277 @@
+// The mirror of the model: after each change of the followed timeline the
+// scene removes the items of removed clips, makes items for added ones and
+// places the items whose timing changed. Only the clips that differ
+// between the two states are visited, so a change costs what it touches.
+#include "view/Timeline/TimelineScene.h"
+
+#include "view/Timeline/Items/AudioClipItem.h"
+#include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/Items/TitleClipItem.h"
+#include "view/Timeline/Items/VideoClipItem.h"
+
+#include <qtaids/LambdaQt4.h>
+#include <widgets/Sticky/StickyCompositeArea.h>
+#include <widgets/Sticky/StickyLinksSynchronizer.h>
+#include <widgets/Sticky/StickyMoveController.h>
+
+#include <interface/AppEvents/Messages.h>
+#include <interface/Composition/Object.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Selection/Set.h>
+#include <interface/Timeline/ClipOrder.h>
+
+#include <QtCore/QTimer>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace {
+
+class AppEventsSender : public PubSub::Publisher<AppEvents::AppEventNotification> {
+public:
+    AppEventsSender() : PubSub::Agent("AppEvents::Sender") {}
+    void send(AppEvents::Event event) { PubSub::publish(AppEvents::AppEventNotification(event)); }
+};
+
+// Clips of one state, ordered by (track, level, start) of that state.
+void sortByTiming(std::vector<const Timeline::Clip*>& clips, const Timeline::Object& state) {
+    std::stable_sort(clips.begin(), clips.end(), [&state](const Timeline::Clip* a, const Timeline::Clip* b) {
+        return ClipTimingOrder()(state.clips.at(a), state.clips.at(b));
+    });
+}
+
+}  // namespace
+
+// What one change of the timeline changed, read from the two states.
+struct TimelineScene::Mirror {
+    std::vector<const Timeline::Clip*> removed;  // pointer order
+    std::vector<const Timeline::Clip*> added;
+    std::vector<const Timeline::Clip*> moved;
+    std::set<TrackTypes::TrackType> tracks;  // tracks whose tapes change
+    std::set<const Timeline::Clip*> relinked;
+    bool linksDropped = false;  // a clip that stays lost its link
+
+    Mirror(const Timeline::Object& before, const Timeline::Object& after) {
+        Types::SharedMap<const Timeline::Clip*, Timeline::ClipTiming>::forEachDifference(
+            before.clips, after.clips,
+            [this](const Timeline::Clip* clip, const Timeline::ClipTiming* old, const Timeline::ClipTiming* now) {
+                if (old)
+                    tracks.insert(old->track);
+                if (now)
+                    tracks.insert(now->track);
+                if (!now)
+                    removed.push_back(clip);
+                else if (!old)
+                    added.push_back(clip);
+                else
+                    moved.push_back(clip);
+            });
+        Types::SharedMap<const Timeline::Clip*, Timeline::Link>::forEachDifference(
+            before.links, after.links,
+            [this, &after](const Timeline::Clip* clip, const Timeline::Link*, const Timeline::Link* now) {
+                if (now)
+                    relinked.insert(clip);
+                else if (after.clips.count(clip) != 0)
+                    linksDropped = true;
+            });
+        sortByTiming(added, after);
+        sortByTiming(moved, after);
+    }
+
+    // Whether the headers' buttons may show something else now.
+    bool touchesHeaders(const Timeline::Object& before, const Timeline::Object& after) const {
+        return !removed.empty() || !added.empty() || !relinked.empty() || linksDropped ||
+               before.hiddenTracks != after.hiddenTracks || before.mutedTracks != after.mutedTracks ||
+               std::any_of(moved.begin(), moved.end(), [&](const Timeline::Clip* clip) {
+                   return before.clips.at(clip).track != after.clips.at(clip).track;
+               });
+    }
+};
+
+void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                                    const Timeline::Object* after) {
+    if (editInProgress())
+        moveController_->abortDrag();
+
+    const Mirror mirror(*before, *after);
+    if (mirror.linksDropped)
+        linksSynchronizer->resetLinks();
+    for (TrackTypes::TrackType track : mirror.tracks)
+        if (StickyArea* tape = trackInfo(track).tape)
+            tape->resetKeyState();
+
+    for (const Timeline::Clip* clip : mirror.removed)
+        removeClipItem(clip);
+    std::vector<const Timeline::Clip*> added;
+    for (const Timeline::Clip* clip : mirror.added)
+        if (addClipItem(clip, after->clips.at(clip)))
+            added.push_back(clip);
+    for (const Timeline::Clip* clip : mirror.moved)
+        if (ClipItem* item = clipItems.value(clip))
+            placeClipItem(item, after->clips.at(clip));
+
+    for (TrackTypes::TrackType track : mirror.tracks)
+        if (StickyArea* tape = trackInfo(track).tape) {
+            tape->updateLayout(nullptr);
+            tape->storeKeyState();
+        }
+
+    if (mirror.linksDropped) {
+        for (const auto& entry : after->links)
+            loadLink(after, entry.first);
+    } else {
+        std::set<const Timeline::Clip*> linked = mirror.relinked;
+        linked.insert(added.begin(), added.end());
+        for (const Timeline::Clip* clip : linked)
+            loadLink(after, clip);
+    }
+
+    Timeline::View::timelineChanged(timeline, before, after);
+    followComposition(after);
+
+    if (newHeaders || mirror.touchesHeaders(*before, *after))
+        updateTrackHeaders();
+    rescaleGeometry();
+
+    if (!added.empty()) {
+        selectAdded(after, added);
+        const auto first = std::min_element(added.begin(), added.end(), [after](auto a, auto b) {
+            return ClipTimestampOrder()(after->clips.at(a), after->clips.at(b));
+        });
+        markerUserChange(after->clips.at(*first).timestamp);
+        if (added.size() == after->clips.size())
+            scaleToFirst(after, added);
+    }
+}
+
+void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
+    ClipItem* item = clipItems.value(clip);
+    if (!item)
+        return;
+    linksSynchronizer->disconnectItem(item);
+    if (StickyArea* area = linksSynchronizer->findArea(item))
+        area->removeItem(item);
+    clipItems.remove(clip);
+    item->setVisible(false);
+    if (compositeTape && item->stickyArea())
+        compositeTape->removeStickySlot(item->stickyArea());
+    // The notification that removed the clip may still hold the item.
+    auto* deletion = new Korvel::Util::LambdaQt4(
+        [this, item] {
+            moveController_->disconnectItem(item);
+            removeItem(item);
+            delete item;
+        },
+        this);
+    QTimer::singleShot(0, deletion, SLOT(execute()));
+}
+
+TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
+    if (clipItems.contains(clip))
+        return nullptr;
+    StickyArea* tape = getTape(timing.track);
+    if (!tape)
+        return nullptr;
+    ClipItem* item = nullptr;
+    switch (clip->type) {
+    case Timeline::Clip::Video: {
+        auto* video = new VideoClipItem(linksSynchronizer, clip);
+        if (!compositeTape)
+            getTape(TrackTypes::LinkedAudio);
+        compositeTape->addStickySlot(video->stickyArea(), video);
+        item = video;
+        break;
+    }
+    case Timeline::Clip::Audio:
+        item = new AudioClipItem(linksSynchronizer, clip);
+        break;
+    case Timeline::Clip::Overlay:
+        item = new TitleClipItem(linksSynchronizer, clip);
+        break;
+    default:
+        return nullptr;
+    }
+    addItem(item);
+    clipItems.insert(clip, item);
+    item->setTiming(timing);
+    StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
+    point.level = timing.trackLevel;
+    tape->insertItem(point, item, false);
+    moveController_->connectItem(item);
+    linksSynchronizer->connectItem(item);
+    return item;
+}
+
+void TimelineScene::placeClipItem(ClipItem* item, const Timeline::ClipTiming& timing) {
+    StickyArea* from = linksSynchronizer->findArea(item);
+    StickyArea* tape = getTape(timing.track);
+    item->setTiming(timing);
+    item->updateLeftShift();
+    if (!tape)
+        return;
+    StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
+    point.level = timing.trackLevel;
+    if (from == tape) {
+        tape->moveItem(point, item);
+    } else {
+        if (from)
+            from->removeItem(item);
+        tape->insertItem(point, item, false);
+    }
+}
+
+void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip) {
+    const auto link = timeline->links.find(clip);
+    ClipItem* slave = clipItems.value(clip);
+    if (link == timeline->links.end() || !slave)
+        return;
+    ClipItem* master = clipItems.value(link->second.master);
+    if (!master)
+        return;
+    const QPointF offset(static_cast<qreal>(link->second.offset), 0);
+    // The synchronizer keeps the offset of a link it holds: a new offset
+    // takes the old link away first, and the item's own slaves come back.
+    const auto held = linksSynchronizer->linkMap().constFind(slave);
+    if (held != linksSynchronizer->linkMap().cend() && held->offset != offset) {
+        QList<QPair<QGraphicsItem*, QPointF>> slaves;
+        for (QGraphicsItem* own : linksSynchronizer->slaves(slave))
+            slaves.append(qMakePair(own, linksSynchronizer->linkMap().value(own).offset));
+        linksSynchronizer->disconnectItem(slave);
+        linksSynchronizer->connectItem(slave);
+        for (const auto& own : slaves)
+            linksSynchronizer->addLink(own.first, slave, own.second);
+    }
+    linksSynchronizer->addLink(slave, master, offset);
+}
+
+void TimelineScene::selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added) {
+    if (!timeline->selection)
+        return;
+    auto chain = Message::View<Selection::Set<Timeline::Clip>>::change(timeline->selection);
+    chain->items = std::set<const Timeline::Clip*>(added.begin(), added.end());
+}
+
+void TimelineScene::scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added) {
+    const Timeline::Clip* first = *std::min_element(added.begin(), added.end(), [timeline](auto a, auto b) {
+        return ClipTimingOrder()(timeline->clips.at(a), timeline->clips.at(b));
+    });
+    const long long duration = timeline->clips.at(first).duration;
+    if (duration <= 60000)
+        emit scaleDefault();
+    else
+        emit scaleToFit(duration);
+    AppEventsSender().send(AppEvents::ClipsAdded);
+}
+
+void TimelineScene::clipChanged(const Timeline::Clip* clip, const Timeline::Clip*) {
+    if (exporting)
+        return;
+    exporting = true;
+    if (ClipItem* item = clipItems.value(clip)) {
+        item->update();
+        item->updateContent();
+    }
+    exporting = false;
+}
+

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+#include <QtWidgets/QFrame>
+
+#include <memory>
+
+class TimelineScene;
+class Ui_TimelineWidget;
+namespace Media {
+class File;
+}
+namespace Timeline {
+class Clip;
+class Object;
+}  // namespace Timeline
+
+// The timeline view as the editor uses it: the ruler over the graphics view
+// that shows the timeline scene, the zoom levels with their labels, and
+// the scene's requests as its own signals.
+class TimelineWidget : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TimelineWidget(QWidget* parent);
+    ~TimelineWidget() override;
+
+    void setTimeline(const Timeline::Object* timeline);
+    void addFiles(QStringList paths);
+    void setSupportedFileExtensions(const QSet<QString>& visual, const QSet<QString>& audio);
+
+    int scalesCount() const { return scales.size(); }
+    int defaultScale() const { return 17; }
+    // The big ruler interval (ms) and the ms per pixel of the current level.
+    QPair<qint64, double> currentScale() const;
+    void scrollToBegin();
+    void updateSpacing();
+
+    TimelineScene* timelineScene() const { return scene; }
+
+signals:
+    void scaleChanged(int level);
+    void scaleChanged(const QString& label);
+    void focusRequested();
+    void playbackStopRequested();
+    void playbackToggleRequested();
+    void playbackPlayAllRequested(bool);
+    void splitRequested();
+    void showFileRequested(const Media::File*);
+    void fileInfoRequested(const Media::File*);
+    void transitionSelected(const Timeline::Clip*);
+    void transitionInspectorRequested(const Timeline::Clip*);
+    void clipEditRequested(const Timeline::Clip*);
+    void editStarted();
+    void editFinished();
+    void beatDetectionRequested();
+    void animationRequested();
+    void panAndZoomRequested();
+
+public slots:
+    void setScale(int level);
+    void zoomIn();
+    void zoomOut();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    static void initializeScales(QMap<long long, double>& scales);
+    void updateScaleText();
+    void scaleToFit(qint64 duration);
+    // The entry of a level: the map counts from the largest interval.
+    QMap<long long, double>::const_iterator entryOf(int level) const;
+
+    TimelineScene* scene;
+    std::unique_ptr<Ui_TimelineWidget> ui;
+    QMap<long long, double> scales;
+    int scaleIndex = 17;
+};

@@ -1,0 +1,195 @@
+// The scene as the mirror of the timeline: tracks and one item per clip,
+// following every change that the timeline controller publishes.
+#include "TimelineViewFixture.h"
+
+#include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/Items/TrackHeaderItem.h"
+#include "view/Timeline/Items/VideoClipItem.h"
+
+#include <qtaids/LambdaQt4.h>
+#include <widgets/Sticky/StickyArea.h>
+#include <widgets/Sticky/StickyMoveController.h>
+
+#include <interface/AppEvents/Messages.h>
+#include <interface/PubSub/Subscriber.h>
+
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+
+namespace TimelineViewTests {
+namespace {
+
+class AppEventsHeard : public PubSub::Subscriber<AppEvents::AppEventNotification> {
+public:
+    AppEventsHeard() : PubSub::Agent("AppEventsHeard") { subscribe(AppEvents::globalObject()); }
+    void notify(const AppEvents::AppEventNotification& message) override { events << message.event; }
+    QList<int> events;
+};
+
+class MirrorTest : public TimelineViewTest {
+protected:
+    // The tracks in the order their headers were added to the scene.
+    QList<int> tracksInCreationOrder() {
+        QList<int> tracks;
+        for (QGraphicsItem* item : scene().items(Qt::AscendingOrder))
+            if (auto* header = dynamic_cast<TimelineScene::TrackHeaderItem*>(item))
+                tracks << header->track();
+        return tracks;
+    }
+    bool holds(TrackTypes::TrackType track, const Timeline::Clip* clip) {
+        const StickyArea* tape = scene().trackInfo(track).tape;
+        return tape && tape->contains(item(clip));
+    }
+    int pendingDeletions() { return scene().findChildren<Korvel::Util::LambdaQt4*>().size(); }
+};
+
+TEST_F(MirrorTest, FollowingAnEmptyTimelineMakesTheTracksAndNoItem) {
+    follow();
+    EXPECT_EQ(tracksInCreationOrder(), (QList<int>{16, 48, 64, 96, 80, 32}));
+    for (TrackTypes::TrackType track : {TrackTypes::MainVideo, TrackTypes::OverlayVideo, TrackTypes::LinkedAudio,
+                                        TrackTypes::SecondAudio, TrackTypes::Titles, TrackTypes::MainAudio}) {
+        const TimelineScene::TrackEngine engine = scene().trackInfo(track);
+        EXPECT_TRUE(engine.header && engine.tape && engine.indicator) << track;
+        EXPECT_EQ(scene().tapeTrack(engine.tape), track);
+    }
+    EXPECT_EQ(scene().clipItemCount(), 0);
+    EXPECT_EQ(scene().trackInfo(TrackTypes::None).tape, nullptr);
+
+    // Following none takes the tracks away.
+    widget.setTimeline(nullptr);
+    EXPECT_EQ(scene().trackInfo(TrackTypes::MainVideo).tape, nullptr);
+    EXPECT_TRUE(tracksInCreationOrder().isEmpty());
+}
+
+TEST_F(MirrorTest, AVideoWithItsAudioMakesBothItemsSelectsThemAndSetsTheFirstZoom) {
+    AppEventsHeard heard;
+    QSignalSpy defaults(&scene(), &TimelineScene::scaleDefault);
+    QSignalSpy fits(&scene(), &TimelineScene::scaleToFit);
+    follow();
+    const Timeline::Clip* video = nullptr;
+    edit([&](Timeline::Object& w) { video = newVideoWithAudio(w, 0, 4000); });
+    const Timeline::Clip* audio = timeline->trackTiming(TrackTypes::LinkedAudio).begin()->second;
+
+    ASSERT_NE(item(video), nullptr);
+    ASSERT_NE(item(audio), nullptr);
+    EXPECT_EQ(scene().clipItemCount(), 2);
+    EXPECT_TRUE(holds(TrackTypes::MainVideo, video));
+    EXPECT_TRUE(holds(TrackTypes::LinkedAudio, audio));
+    // The video's item is made first: the audio item lies on its line.
+    const QList<QGraphicsItem*> order = scene().items(Qt::AscendingOrder);
+    EXPECT_LT(order.indexOf(item(video)), order.indexOf(item(audio)));
+    EXPECT_EQ(item(audio)->scenePos().y(), item(video)->sceneBoundingRect().bottom() + view().nativeAudioVertOffset());
+    EXPECT_EQ(timeline->selection->items, (std::set<const Timeline::Clip*>{video, audio}));
+    EXPECT_EQ(defaults.count(), 1);
+    EXPECT_EQ(fits.count(), 0);
+    EXPECT_EQ(heard.events, QList<int>{AppEvents::ClipsAdded});
+
+    // Once the timeline has its playhead, added clips move it to them.
+    ASSERT_TRUE(waitForPlayhead());
+    EXPECT_TRUE(scene().markerItem()->isVisible());
+    edit([&](Timeline::Object& w) { newVideoWithAudio(w, 4000, 3000); });
+    EXPECT_EQ(timeline->composition->marker->position, 4000);
+    EXPECT_TRUE(timeline->composition->marker->user);
+    EXPECT_EQ(scene().markerItem()->x(), 4000);
+    EXPECT_EQ(timeline->selection->items.size(), 2u);
+    EXPECT_EQ(timeline->selection->items.count(video), 0u);
+    // Neither a first zoom nor the event again.
+    EXPECT_EQ(defaults.count(), 1);
+    EXPECT_EQ(heard.events.size(), 1);
+}
+
+TEST_F(MirrorTest, ChangesMoveItemsAndMakeOrDeleteNoneOfThem) {
+    follow();
+    const Timeline::Clip* video = nullptr;
+    const Timeline::Clip* title = nullptr;
+    const Timeline::Clip* music = nullptr;
+    edit([&](Timeline::Object& w) {
+        video = newVideoWithAudio(w, 0, 10000);
+        title = newClip(w, TrackTypes::Titles, 500, 2000, video, 500);
+        music = newClip(w, TrackTypes::MainAudio, 0, 5000);
+    });
+    const int count = scene().clipItemCount();
+    TimelineScene::ClipItem* titleItem = item(title);
+    TimelineScene::ClipItem* musicItem = item(music);
+
+    const struct {
+        const char* name;
+        std::function<void(Timeline::Object&)> change;
+        std::function<void()> check;
+    } rows[] = {
+        {"title later on its video", [&](Timeline::Object& w) {
+             w.clips.at(title).timestamp = 3000;
+             w.links.at(title).offset = 3000;
+         },
+         [&] {
+             EXPECT_EQ(timeline->clips.at(title).timestamp, 3000);
+             EXPECT_EQ(titleItem->x(), 3000);
+             EXPECT_TRUE(holds(TrackTypes::Titles, title));
+         }},
+        {"music to the second audio track",
+         [&](Timeline::Object& w) { w.clips.at(music).track = TrackTypes::SecondAudio; },
+         [&] {
+             EXPECT_TRUE(holds(TrackTypes::SecondAudio, music));
+             EXPECT_FALSE(holds(TrackTypes::MainAudio, music));
+         }},
+        {"music shorter", [&](Timeline::Object& w) { w.clips.at(music).duration = 2500; },
+         [&] { EXPECT_EQ(musicItem->boundingRect().width(), 2500); }},
+    };
+    for (const auto& row : rows) {
+        edit(row.change);
+        row.check();
+        EXPECT_EQ(scene().clipItemCount(), count) << row.name;
+        EXPECT_EQ(item(title), titleItem) << row.name;
+        EXPECT_EQ(item(music), musicItem) << row.name;
+        EXPECT_EQ(pendingDeletions(), 0) << row.name;
+    }
+}
+
+TEST_F(MirrorTest, ARemovedClipsItemIsHiddenAtOnceAndDeletedOnTheNextTurn) {
+    follow();
+    const Timeline::Clip* first = nullptr;
+    const Timeline::Clip* second = nullptr;
+    edit([&](Timeline::Object& w) {
+        first = newClip(w, TrackTypes::MainVideo, 0, 3000);
+        second = newClip(w, TrackTypes::MainVideo, 3000, 3000);
+    });
+    auto* removed = dynamic_cast<TimelineScene::VideoClipItem*>(item(second));
+    ASSERT_NE(removed, nullptr);
+    QPointer<StickyArea> alive = removed;
+
+    edit([&](Timeline::Object& w) { w.clips.erase(second); });
+    EXPECT_EQ(item(second), nullptr);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_FALSE(removed->isVisible());
+    EXPECT_TRUE(holds(TrackTypes::MainVideo, first));
+    EXPECT_EQ(pendingDeletions(), 1);
+
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(scene().clipItemCount(), 1);
+    EXPECT_EQ(item(first)->x(), 0);
+}
+
+TEST_F(MirrorTest, AChangeArrivingDuringADragAbortsItAndTheModelWins) {
+    follow();
+    const Timeline::Clip* first = nullptr;
+    const Timeline::Clip* second = nullptr;
+    edit([&](Timeline::Object& w) {
+        first = newClip(w, TrackTypes::MainVideo, 0, 3000);
+        second = newClip(w, TrackTypes::MainVideo, 3000, 3000);
+    });
+    widget.setScale(22);
+    startDrag(first, QPoint(200, 0));
+    ASSERT_TRUE(scene().moveController()->dragInProgress());
+    ASSERT_TRUE(scene().editInProgress());
+
+    edit([&](Timeline::Object& w) { w.clips.at(second).duration = 2000; });
+    EXPECT_FALSE(scene().moveController()->dragInProgress());
+    EXPECT_EQ(item(first)->x(), 0);
+    EXPECT_EQ(item(second)->x(), 3000);
+    EXPECT_EQ(item(second)->boundingRect().width(), 2000);
+    EXPECT_TRUE(holds(TrackTypes::MainVideo, first));
+}
+
+}  // namespace
+}  // namespace TimelineViewTests

@@ -1,0 +1,38 @@
+#include <appshell/ILookAndFeelManager.h>
+#include <appshell/StyleSheets.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlainLook : public Korvel::App::ILookAndFeelManager {
+public:
+    std::string GetCurrentName() const override { return "plain"; }
+};
+
+QString writeSheet(const QTemporaryDir& dir, const QString& name, const QByteArray& text) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+// One process-wide list: the sheets are added once, in this one test.
+TEST(StyleSheetsTest, OwnSheetsJoinInOrderOnceEachAndSkipUnreadableOnes) {
+    QTemporaryDir dir;
+    const QString first = writeSheet(dir, "first.qss", "A { color: red; }");
+    const QString second = writeSheet(dir, "second.qss", "B { color: blue; }");
+    Korvel::App::AddOwnStyleSheet(first);
+    Korvel::App::AddOwnStyleSheet(dir.filePath("missing.qss"));
+    Korvel::App::AddOwnStyleSheet(second);
+    Korvel::App::AddOwnStyleSheet(first);
+
+    EXPECT_EQ(Korvel::App::OwnStyleSheet(), QString("A { color: red; }\nB { color: blue; }\n"));
+    EXPECT_EQ(PlainLook().GetStyleSheet(), "A { color: red; }\nB { color: blue; }\n");
+}
+
+}  // namespace
