@@ -55,6 +55,8 @@ struct LoadEngine::Impl {
     // A default file with the old length and `path`; tracks and composition
     // stay in `objects` and go with them.
     void reset(Media::File* file, const QString& path) {
+        if (!cutAny)
+            objects = Serialize::ownObjectsOf(root);
         cutAny = true;
         const long long length = file->length;
         static_cast<Media::File&>(*file) = Media::File();
@@ -62,17 +64,6 @@ struct LoadEngine::Impl {
         file->path = path.isEmpty() ? nullptr : give(path);
     }
 
-    const Timeline::Object* target = nullptr;
-    Types::String path;
-    QString extension;
-    Apply apply;
-    QString failure;
-    bool abandoned = false;
-    // Missing path to its replacement, empty until an observer gives one.
-    QMap<Types::String, Types::String> pathUpdates;
-    // The strings, images and blobs of the objects read, until they pass
-    // with the objects.
-    std::unique_ptr<Serialize::ObjectStorage> storage = std::make_unique<Serialize::ObjectStorage>();
     // The objects read that resets cut off the loaded timeline: no one
     // takes them.
     std::vector<Serialize::ISerializable*> cutOff() const {
@@ -87,10 +78,28 @@ struct LoadEngine::Impl {
         return cut;
     }
 
+    // Every object read, each once.
+    std::vector<Serialize::ISerializable*> readObjects() const {
+        return cutAny ? objects : Serialize::ownObjectsOf(root);
+    }
+
+    const Timeline::Object* target = nullptr;
+    Types::String path;
+    QString extension;
+    Apply apply;
+    QString failure;
+    bool abandoned = false;
+    // Missing path to its replacement, empty until an observer gives one.
+    QMap<Types::String, Types::String> pathUpdates;
+    // The strings, images and blobs of the objects read, until they pass
+    // with the objects.
+    std::unique_ptr<Serialize::ObjectStorage> storage = std::make_unique<Serialize::ObjectStorage>();
+    // The root read, whatever its class, and the timeline it is.
+    Serialize::ISerializable* root = nullptr;
     Timeline::Object* loaded = nullptr;
-    // Every object read, each once, for deletion.
+    // Listed when the first reset is about to cut some of them off the
+    // loaded timeline: every object read. At the end, those to delete.
     std::vector<Serialize::ISerializable*> objects;
-    // Whether a reset cut objects off the loaded timeline.
     bool cutAny = false;
     std::deque<Types::String> strings;
     LoadStateT state;
@@ -128,11 +137,10 @@ void LoadEngine::read() {
                                             .arg(version);
         return;
     }
-    Serialize::ISerializable* root = nullptr;
+    Serialize::ISerializable*& root = impl_->root;
     try {
         DeserializeHolder holder(impl_->path, zip, description, *impl_->storage);
         static_cast<Serialize::IDeserializer&>(holder) & root;
-        impl_->objects = Serialize::ownObjectsOf(root);
         impl_->loaded = dynamic_cast<Timeline::Object*>(root);
         if (!impl_->loaded)
             impl_->failure = QStringLiteral("The project file %1 holds no timeline").arg(impl_->path);
@@ -141,9 +149,9 @@ void LoadEngine::read() {
         for (const QString& picture : holder.lostPictures())
             state.lostPictures.push_back(impl_->keep(picture));
     } catch (const std::exception& error) {
+        // What was read before the failure belongs to nobody else: it is
+        // deleted with the engine.
         impl_->failure = QString::fromStdString(error.what());
-        // What was read before the failure belongs to nobody else.
-        impl_->objects = Serialize::ownObjectsOf(root);
     }
     if (!impl_->failure.isEmpty()) {
         state.isFailed = true;
@@ -200,6 +208,8 @@ LoadEngine::~LoadEngine() {
         // timeline; what it still holds is the engine's.
         impl_->objects = Serialize::ownObjectsOf(impl_->loaded);
         impl_->objects.insert(impl_->objects.end(), cut.begin(), cut.end());
+    } else {
+        impl_->objects = impl_->readObjects();
     }
     for (Serialize::ISerializable* object : impl_->objects)
         delete object;
