@@ -6,15 +6,12 @@
 // main clip and music clips beside them; the chain: main video clips with
 // linked audio only. Clips carry no media file, so no path is missing (and
 // the composition they build plays nothing).
+#include "TimelineBench.h"
+
 #include <logic/State/Controller.h>
 #include <logic/Timeline/Controller.h>
 
 #include <interface/State/LoadStateView.h>
-#include <interface/State/Object.h>
-#include <interface/State/View.h>
-#include <interface/Timeline/Clip.h>
-#include <interface/Timeline/Object.h>
-#include <interface/Timeline/View.h>
 #include <interface/Types/String.h>
 
 #include <benchmark/benchmark.h>
@@ -23,32 +20,18 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 
-#include <functional>
 #include <vector>
 
 namespace {
 
 using LoadState = State::LoadState<Timeline::Object>;
 
-// Follows a timeline's project state, asks for saves and loads, and
-// finishes a load that has started.
-class Editor : public Timeline::View, public State::View<Timeline::Object>, public State::LoadStateView<Timeline::Object> {
+// The editor, which also finishes a load that has started.
+class Editor : public Bench::Editor, public State::LoadStateView<Timeline::Object> {
 public:
     Editor() : PubSub::Agent("Editor") { Message::View<LoadState>::observeAll(); }
-    void add(Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doAdd(timeline, false); }
-    void follow(State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
-    }
-    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
-        auto chain = timelineChange(timeline);
-        edit(*chain);
-    }
-    void drop(const State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doRemove(state);
-    }
     void loadStateAdded(const LoadState* state) override { loading = state; }
     void loadStateRemoved(const LoadState*) override { loading = nullptr; }
-    // Finishes the load that has started.
     void finish() {
         LoadState finished(*loading);
         finished.isFinished = true;
@@ -58,20 +41,6 @@ public:
     const LoadState* loading = nullptr;
 };
 
-Timeline::Clip* newClip(Timeline::Object& timeline, Timeline::Clip::ClipType type, TrackTypes::TrackType track,
-                        long long start, long long duration, int level) {
-    auto* clip = new Timeline::Clip;
-    clip->type = type;
-    clip->sourceDuration = 60000;
-    Timeline::ClipTiming& timing = timeline.clips[clip];
-    timing.track = track;
-    timing.trackLevel = level;
-    timing.timestamp = start;
-    timing.duration = duration;
-    timing.sourceDuration = 60000;
-    return clip;
-}
-
 // A timeline of `count` clips as the editing rules leave it; with `chain`,
 // main clips and their linked audio only.
 void fill(Timeline::Object& timeline, long long count, bool chain) {
@@ -80,10 +49,11 @@ void fill(Timeline::Object& timeline, long long count, bool chain) {
     std::vector<const Timeline::Clip*> main;
     for (long long i = 0; i < mains; ++i) {
         const Timeline::Clip* video =
-            newClip(timeline, Timeline::Clip::Video, TrackTypes::MainVideo, i * length, length, static_cast<int>(i));
+            Bench::newClip(Timeline::Clip::Video, timeline, TrackTypes::MainVideo, i * length, length);
         const Timeline::Clip* audio =
-            newClip(timeline, Timeline::Clip::Audio, TrackTypes::LinkedAudio, i * length, length, static_cast<int>(i));
-        timeline.links[audio].master = video;
+            Bench::newClip(Timeline::Clip::Audio, timeline, TrackTypes::LinkedAudio, i * length, length, video);
+        timeline.clips.at(video).trackLevel = static_cast<int>(i);
+        timeline.clips.at(audio).trackLevel = static_cast<int>(i);
         main.push_back(video);
     }
     if (chain)
@@ -91,10 +61,8 @@ void fill(Timeline::Object& timeline, long long count, bool chain) {
     for (long long i = 0; i < count / 10; ++i) {
         const Timeline::Clip* master = main[std::size_t((i * 4) % mains)];
         const long long start = timeline.clips.at(master).timestamp + 500;
-        const Timeline::Clip* title = newClip(timeline, Timeline::Clip::Overlay, TrackTypes::Titles, start, 1000, 0);
-        timeline.links[title].master = master;
-        timeline.links[title].offset = 500;
-        newClip(timeline, Timeline::Clip::Audio, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1, 0);
+        Bench::newClip(Timeline::Clip::Overlay, timeline, TrackTypes::Titles, start, 1000, master, 500);
+        Bench::newClip(Timeline::Clip::Audio, timeline, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
     }
 }
 

@@ -14,11 +14,9 @@
 //   main clip in the middle, and a paste of two main clips with their
 //   audio and a title at the end (each taken off again outside the
 //   measured time).
-#include <logic/Timeline/Controller.h>
+#include "TimelineBench.h"
 
-#include <interface/Timeline/Clip.h>
-#include <interface/Timeline/Object.h>
-#include <interface/Timeline/View.h>
+#include <logic/Timeline/Controller.h>
 
 #include <benchmark/benchmark.h>
 
@@ -28,14 +26,9 @@
 
 namespace {
 
-class Editor : public Timeline::View {
+class Editor : public Bench::Editor {
 public:
     Editor() : PubSub::Agent("Editor") {}
-    void add(Timeline::Object* timeline) { ObjectViewBase::doAdd(timeline, false); }
-    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
-        auto chain = timelineChange(timeline);
-        edit(*chain);
-    }
     using Timeline::View::splitClips;
 };
 
@@ -45,27 +38,9 @@ struct Project {
     std::vector<const Timeline::Clip*> titles;
 };
 
-Timeline::Clip* newClip(Timeline::Clip::ClipType type, Timeline::Object& timeline, TrackTypes::TrackType track,
-                        long long start, long long duration, const Timeline::Clip* master = nullptr,
-                        long long offset = 0) {
-    auto* clip = new Timeline::Clip;
-    clip->type = type;
-    clip->sourceDuration = 60000;
-    Timeline::ClipTiming& timing = timeline.clips[clip];
-    timing.track = track;
-    timing.timestamp = start;
-    timing.duration = duration;
-    timing.sourceDuration = 60000;
-    if (master) {
-        timeline.links[clip].master = master;
-        timeline.links[clip].offset = offset;
-    }
-    return clip;
-}
-
 Timeline::Clip* newClip(Timeline::Clip::ClipType type, Project& project, TrackTypes::TrackType track, long long start,
                         long long duration, const Timeline::Clip* master = nullptr, long long offset = 0) {
-    return newClip(type, *project.timeline, track, start, duration, master, offset);
+    return Bench::newClip(type, *project.timeline, track, start, duration, master, offset);
 }
 
 // New clips as a paste or an add brings them: `mains` main clips from
@@ -74,11 +49,11 @@ Timeline::Clip* newClip(Timeline::Clip::ClipType type, Project& project, TrackTy
 std::vector<const Timeline::Clip*> addClips(Timeline::Object& w, long long start, int mains, bool title) {
     std::vector<const Timeline::Clip*> added;
     for (int i = 0; i < mains; ++i)
-        added.push_back(newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, start + i * 3000, 3000));
+        added.push_back(Bench::newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, start + i * 3000, 3000));
     for (int i = 0; i < mains; ++i)
-        added.push_back(newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, start + i * 3000, 3000, added[i]));
+        added.push_back(Bench::newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, start + i * 3000, 3000, added[i]));
     if (title)
-        added.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start + 500, 1000, added[0], 500));
+        added.push_back(Bench::newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start + 500, 1000, added[0], 500));
     return added;
 }
 
@@ -256,7 +231,7 @@ void BM_AddTitleInTheMiddle(benchmark::State& state) {
         const Timeline::Clip* master = project.main[project.main.size() / 2 + 1];
         const long long start = w.clips.at(master).timestamp + 1500;
         return std::vector<const Timeline::Clip*>{
-            newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 1500)};
+            Bench::newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 1500)};
     });
 }
 BENCHMARK(BM_AddTitleInTheMiddle)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

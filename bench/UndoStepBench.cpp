@@ -8,6 +8,7 @@
 // number of edits, as the clips and files that left the history are freed.
 #include "FileOwner.h"
 #include "HeapCounter.h"
+#include "TimelineBench.h"
 
 #include <logic/State/ClipMemory.h>
 #include <logic/State/Controller.h>
@@ -34,22 +35,7 @@
 
 namespace {
 
-class Editor : public Timeline::View, public State::View<Timeline::Object> {
-public:
-    Editor() : PubSub::Agent("Editor") {}
-    void add(Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doAdd(timeline, false); }
-    void follow(State::Object<Timeline::Object>* state) {
-        Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
-    }
-    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
-        auto chain = timelineChange(timeline);
-        edit(*chain);
-    }
-    void editClip(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit) {
-        auto chain = Message::View<Timeline::Clip>::change(clip);
-        edit(*chain);
-    }
-};
+using Bench::Editor;
 
 // Main clips with linked audio and a title on every fourth main clip.
 std::vector<const Timeline::Clip*> fill(Timeline::Object& timeline, long long count) {
@@ -57,34 +43,16 @@ std::vector<const Timeline::Clip*> fill(Timeline::Object& timeline, long long co
     std::vector<const Timeline::Clip*> mains;
     const long long length = 3000;
     for (long long i = 0; mains.size() * 2 + titles.size() < std::size_t(count); ++i) {
-        auto* video = new Timeline::Clip;
-        video->type = Timeline::Clip::Video;
-        video->sourceDuration = 60000;
-        Timeline::ClipTiming& timing = timeline.clips[video];
-        timing.track = TrackTypes::MainVideo;
-        timing.trackLevel = int(i);
-        timing.timestamp = i * length;
-        timing.duration = length;
-        timing.sourceDuration = 60000;
-        auto* audio = new Timeline::Clip;
-        audio->type = Timeline::Clip::Audio;
-        audio->sourceDuration = 60000;
-        timeline.clips[audio] = timing;
-        timeline.clips[audio].track = TrackTypes::LinkedAudio;
-        timeline.links[audio].master = video;
+        const Timeline::Clip* video =
+            Bench::newClip(Timeline::Clip::Video, timeline, TrackTypes::MainVideo, i * length, length);
+        const Timeline::Clip* audio =
+            Bench::newClip(Timeline::Clip::Audio, timeline, TrackTypes::LinkedAudio, i * length, length, video);
+        timeline.clips.at(video).trackLevel = int(i);
+        timeline.clips.at(audio).trackLevel = int(i);
         mains.push_back(video);
-        if (i % 4 == 0) {
-            auto* title = new Timeline::Clip;
-            title->type = Timeline::Clip::Overlay;
-            title->sourceDuration = 60000;
-            Timeline::ClipTiming& t = timeline.clips[title];
-            t.track = TrackTypes::Titles;
-            t.timestamp = i * length + 500;
-            t.duration = 1000;
-            timeline.links[title].master = video;
-            timeline.links[title].offset = 500;
-            titles.push_back(title);
-        }
+        if (i % 4 == 0)
+            titles.push_back(
+                Bench::newClip(Timeline::Clip::Overlay, timeline, TrackTypes::Titles, i * length + 500, 1000, video, 500));
     }
     titles.push_back(mains.back());
     return titles;

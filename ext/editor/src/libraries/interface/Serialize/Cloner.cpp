@@ -21,18 +21,23 @@ namespace {
 
 // The strings, images and blobs of one copy, shared by its objects.
 struct SharedValues : Korvel::IRefCountable {
-    ObjectStorage storage;
+    explicit SharedValues(std::unique_ptr<ObjectStorage> values) : storage(std::move(values)) {}
+    const std::unique_ptr<ObjectStorage> storage;
 };
 
 }  // namespace
 
 ISerializable* Cloner::readOwningValues(const QByteArray& bytes, IContentExtractor& extractor) {
-    const boost::intrusive_ptr<SharedValues> values(new SharedValues);
-    ISerializable* root = ReadArchive(bytes, extractor, values->storage);
-    if (!root || values->storage.isEmpty())
-        return root;
+    auto storage = std::make_unique<ObjectStorage>();
+    ISerializable* root = ReadArchive(bytes, extractor, *storage);
+    passValues(root, std::move(storage));
+    return root;
+}
 
-    // Every object read, parts held by value included, holds a share.
+void Cloner::passValues(ISerializable* root, std::unique_ptr<ObjectStorage> storage) {
+    if (!root || !storage || storage->isEmpty())
+        return;
+    const boost::intrusive_ptr<SharedValues> values(new SharedValues(std::move(storage)));
     Resolver listed;
     Predeclarator header;
     SerializerFake(listed, header) & static_cast<const ISerializable*>(root);
@@ -40,7 +45,6 @@ ISerializable* Cloner::readOwningValues(const QByteArray& bytes, IContentExtract
         // The reading has just made these objects: none of them is const.
         const_cast<ISerializable*>(listed.find(entry.oid))->copyValues_.hold(values.get());
     }
-    return root;
 }
 
 ISerializable* Cloner::cloneImpl(const ISerializable* object) {

@@ -8,6 +8,7 @@ namespace Serialize {
 
 class IContentExtractor;
 class ISerializable;
+class ObjectStorage;
 
 // Deep copies through an in-memory XML archive: every object of the copy
 // is new (new ids), shared objects are copied once and cycles kept.
@@ -24,6 +25,12 @@ public:
     // copy, the objects read own the strings, images and blobs they were
     // read with. Passes on the archive's exceptions.
     static ISerializable* readOwningValues(const QByteArray& bytes, IContentExtractor& extractor);
+
+    // Gives the graph of `root`, read from an archive into `storage`, the
+    // strings, images and blobs of the storage as a copy owns its own: every
+    // object of it, parts held by value included, holds a share. Null roots
+    // and empty storages give nothing.
+    static void passValues(ISerializable* root, std::unique_ptr<ObjectStorage> storage);
 
     // Null for null. Passes on the archive's exceptions.
     ISerializable* cloneImpl(const ISerializable* object);

@@ -288,7 +288,7 @@ void Controller::ready(const Timeline::Object* timeline) {
 void Controller::startLoad(const Timeline::Object* timeline, const QString& path) {
     auto* engine = new LoadEngine(this, timeline, path, impl_->places.extension,
                                   [this](const Timeline::Object* target, const QString& file,
-                                         const Timeline::Object* loaded, bool adapted) {
+                                         Timeline::Object* loaded, bool adapted) {
                                       load(target, file, loaded, adapted);
                                   });
     if (engine->failure().isEmpty())
@@ -299,7 +299,7 @@ void Controller::startLoad(const Timeline::Object* timeline, const QString& path
     fault(&title, &text);
 }
 
-void Controller::load(const Timeline::Object* target, const QString& path, const Timeline::Object* loaded,
+void Controller::load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded,
                       bool adapted) {
     Impl::Followed* followed = impl_->find(target);
     if (!followed)
@@ -310,7 +310,7 @@ void Controller::load(const Timeline::Object* target, const QString& path, const
     commitScheduledCommands();
     engine.startTransaction();
     updateState(target);
-    Timeline::Cloner(target).cloneFrom(loaded);
+    Timeline::Cloner(target).takeFrom(loaded);
     commitScheduledCommands();
     engine.commitTransaction();
     markAsDirty(target);

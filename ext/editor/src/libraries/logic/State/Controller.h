@@ -107,10 +107,10 @@ private:
     // an empty clipboard.
     void ready(const Timeline::Object* timeline);
     void startLoad(const Timeline::Object* timeline, const QString& path);
-    // Gives `target` a copy of `loaded` as one undo step. A project or
+    // Gives `target` the clips of `loaded` as one undo step. A project or
     // autosave file sets the save state from `path`; an adapted file leaves
     // the project unsaved without a save path.
-    void load(const Timeline::Object* target, const QString& path, const Timeline::Object* loaded, bool adapted);
+    void load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded, bool adapted);
     // False when nothing was copied (no selection object, or an archive
     // failed): the clipboard keeps its content.
     bool copy(const Timeline::Object* timeline);

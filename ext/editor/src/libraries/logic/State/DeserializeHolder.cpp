@@ -33,10 +33,16 @@ struct DeserializeHolder::Impl {
     std::unique_ptr<Serialize::IDeserializer> deserializer;
 };
 
-DeserializeHolder::DeserializeHolder(const QString& path, Serialize::ObjectStorage& storage) {
+DeserializeHolder::DeserializeHolder(const QString& path, Serialize::ObjectStorage& storage)
+    : DeserializeHolder(path, std::make_shared<Bundle::ZipReader>(path), nullptr, storage) {}
+
+DeserializeHolder::DeserializeHolder(const QString& path, const std::shared_ptr<Bundle::ZipReader>& zip,
+                                     const std::shared_ptr<Bundle::BundleDescription>& description,
+                                     Serialize::ObjectStorage& storage) {
     impl_ = std::make_unique<Impl>(nullptr);
-    impl_->zip = std::make_shared<Bundle::ZipReader>(path);
-    impl_->description = std::make_shared<Bundle::BundleDescription>(impl_->zip, createParseRules());
+    impl_->zip = zip;
+    impl_->description =
+        description ? description : std::make_shared<Bundle::BundleDescription>(zip, createParseRules());
     impl_->bundleExtractor = std::make_shared<Bundle::DefaultContentExtractor>(impl_->zip);
     const QString manifest = impl_->description->manifestFile();
     if (manifest.isEmpty() || !impl_->zip->GetContent(manifest, impl_->manifest))

@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace Bundle {
+class BundleDescription;
+class ZipReader;
+}  // namespace Bundle
+
 namespace Serialize {
 class IDeserializer;
 class ObjectStorage;
@@ -31,6 +36,12 @@ public:
     // open while the holder lives, since images and blobs are read with the
     // objects.
     DeserializeHolder(const QString& path, Serialize::ObjectStorage& storage);
+
+    // The project file at `path` read through `zip`, with `description`
+    // already made over it (null: made here), so that the description file
+    // is read once.
+    DeserializeHolder(const QString& path, const std::shared_ptr<Bundle::ZipReader>& zip,
+                      const std::shared_ptr<Bundle::BundleDescription>& description, Serialize::ObjectStorage& storage);
 
     // An archive written into memory by State::WriteBundle, with the contents
     // written beside it; `contents` is referred to, not copied, and must

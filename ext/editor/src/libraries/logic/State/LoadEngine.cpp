@@ -1,5 +1,7 @@
 #include "logic/State/LoadEngine.h"
 
+#include "logic/Bundle/BundleDescription.h"
+#include "logic/Bundle/ZipImpl/ZipReader.h"
 #include "logic/State/DeserializeHolder.h"
 #include "logic/State/ProjectFile.h"
 #include "logic/State/TimelineDamage.h"
@@ -7,6 +9,7 @@
 #include <basekit/Exception.h>
 #include <interface/Media/File.h>
 #include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/Cloner.h>
 #include <interface/Serialize/GraphObjects.h>
 #include <interface/Serialize/ObjectStorage.h>
 #include <interface/Stabilization/Object.h>
@@ -23,6 +26,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace State {
@@ -39,19 +43,44 @@ bool exists(const Types::String* path) {
 }  // namespace
 
 struct LoadEngine::Impl {
-    // A path text that the load state and the reset files point to.
+    // A text that the load state points to.
     const Types::String* keep(const QString& text) {
         strings.emplace_back(text);
         return &strings.back();
     }
 
+    // A text that the objects read point to: it goes with them.
+    const Types::String* give(const QString& text) { return storage->Obtain(new Types::String(text)); }
+
     // A default file with the old length and `path`; tracks and composition
     // stay in `objects` and go with them.
     void reset(Media::File* file, const QString& path) {
+        if (!cutAny)
+            objects = Serialize::ownObjectsOf(root);
+        cutAny = true;
         const long long length = file->length;
         static_cast<Media::File&>(*file) = Media::File();
         file->length = length;
-        file->path = path.isEmpty() ? nullptr : keep(path);
+        file->path = path.isEmpty() ? nullptr : give(path);
+    }
+
+    // The objects read that resets cut off the loaded timeline: no one
+    // takes them.
+    std::vector<Serialize::ISerializable*> cutOff() const {
+        std::vector<Serialize::ISerializable*> cut;
+        if (!cutAny)
+            return cut;
+        const std::vector<Serialize::ISerializable*> reachable = Serialize::ownObjectsOf(loaded);
+        const std::unordered_set<Serialize::ISerializable*> kept(reachable.begin(), reachable.end());
+        for (Serialize::ISerializable* object : objects)
+            if (!kept.count(object))
+                cut.push_back(object);
+        return cut;
+    }
+
+    // Every object read, each once.
+    std::vector<Serialize::ISerializable*> readObjects() const {
+        return cutAny ? objects : Serialize::ownObjectsOf(root);
     }
 
     const Timeline::Object* target = nullptr;
@@ -62,10 +91,16 @@ struct LoadEngine::Impl {
     bool abandoned = false;
     // Missing path to its replacement, empty until an observer gives one.
     QMap<Types::String, Types::String> pathUpdates;
-    Serialize::ObjectStorage storage;
+    // The strings, images and blobs of the objects read, until they pass
+    // with the objects.
+    std::unique_ptr<Serialize::ObjectStorage> storage = std::make_unique<Serialize::ObjectStorage>();
+    // The root read, whatever its class, and the timeline it is.
+    Serialize::ISerializable* root = nullptr;
     Timeline::Object* loaded = nullptr;
-    // Every object read, each once, for deletion.
+    // Listed when the first reset is about to cut some of them off the
+    // loaded timeline: every object read. At the end, those to delete.
     std::vector<Serialize::ISerializable*> objects;
+    bool cutAny = false;
     std::deque<Types::String> strings;
     LoadStateT state;
 };
@@ -90,7 +125,9 @@ LoadEngine::LoadEngine(QObject* parent, const Timeline::Object* target, const QS
 
 void LoadEngine::read() {
     LoadStateT& state = impl_->state;
-    const int version = GetBundleVersion(impl_->path);
+    const auto zip = std::make_shared<Bundle::ZipReader>(impl_->path);
+    const auto description = std::make_shared<Bundle::BundleDescription>(zip, createParseRules());
+    const int version = description->bundleVersion();
     if (version < GetSupportedMinVersion() || version > GetSupportedMaxVersion()) {
         state.isFailed = true;
         state.isObsolete = version == 1;
@@ -100,11 +137,10 @@ void LoadEngine::read() {
                                             .arg(version);
         return;
     }
-    Serialize::ISerializable* root = nullptr;
+    Serialize::ISerializable*& root = impl_->root;
     try {
-        DeserializeHolder holder(impl_->path, impl_->storage);
+        DeserializeHolder holder(impl_->path, zip, description, *impl_->storage);
         static_cast<Serialize::IDeserializer&>(holder) & root;
-        impl_->objects = Serialize::ownObjectsOf(root);
         impl_->loaded = dynamic_cast<Timeline::Object*>(root);
         if (!impl_->loaded)
             impl_->failure = QStringLiteral("The project file %1 holds no timeline").arg(impl_->path);
@@ -113,9 +149,9 @@ void LoadEngine::read() {
         for (const QString& picture : holder.lostPictures())
             state.lostPictures.push_back(impl_->keep(picture));
     } catch (const std::exception& error) {
+        // What was read before the failure belongs to nobody else: it is
+        // deleted with the engine.
         impl_->failure = QString::fromStdString(error.what());
-        // What was read before the failure belongs to nobody else.
-        impl_->objects = Serialize::ownObjectsOf(root);
     }
     if (!impl_->failure.isEmpty()) {
         state.isFailed = true;
@@ -159,12 +195,21 @@ LoadEngine::~LoadEngine() {
     LoadStateT& state = impl_->state;
     const bool apply = !impl_->abandoned && impl_->loaded && state.isFinished && !state.isFailed && !state.isAborted;
     if (apply) {
+        std::vector<Serialize::ISerializable*> cut;
         try {
             replacePaths();
+            cut = impl_->cutOff();
+            Serialize::Cloner::passValues(impl_->loaded, std::move(impl_->storage));
             impl_->apply(impl_->target, impl_->path, impl_->loaded, state.isAdapted);
         } catch (const std::exception& error) {
             LOG(ERROR) << "Can not load project " << impl_->path.toStdString() << ": " << error.what();
         }
+        // The clips the target took, and their parts, left the loaded
+        // timeline; what it still holds is the engine's.
+        impl_->objects = Serialize::ownObjectsOf(impl_->loaded);
+        impl_->objects.insert(impl_->objects.end(), cut.begin(), cut.end());
+    } else {
+        impl_->objects = impl_->readObjects();
     }
     for (Serialize::ISerializable* object : impl_->objects)
         delete object;
@@ -186,13 +231,13 @@ void LoadEngine::replacePaths() {
             continue;
         const QString replacement = update.value();
         if (!replacement.isEmpty())
-            clip->name = impl_->keep(QFileInfo(replacement).fileName());
+            clip->name = impl_->give(QFileInfo(replacement).fileName());
         QString& path = marked[file] = replacement;
         auto* stabilization = const_cast<Stabilization::Object*>(clip->stabilization);
         if (!stabilization)
             continue;
         if (stabilization->pathOriginal)
-            stabilization->pathOriginal = impl_->keep(replacement);
+            stabilization->pathOriginal = impl_->give(replacement);
         if (stabilization->pathStabilized && *file->path != replacement) {
             if (exists(stabilization->pathStabilized))
                 path = *stabilization->pathStabilized;

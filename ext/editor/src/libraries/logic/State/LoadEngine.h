@@ -20,16 +20,18 @@ namespace State {
 // with replacement paths for the missing files and finishes or aborts the
 // load; the engine then deletes itself (deleteLater), applying the loaded
 // project through `apply` or discarding it, and removes the load state.
-// Every object it read is deleted in both cases. GUI thread only.
+// Every object it read and no one took is deleted in both cases. GUI thread only.
 class LoadEngine : public QObject, public State::LoadStateView<Timeline::Object> {
     Q_OBJECT
 
 public:
-    // The loaded timeline (owned by the engine, valid during the call) for
-    // `target`, and whether the file was loaded as a new, unsaved project
-    // (another extension than `extension`).
+    // The loaded timeline (valid during the call) for `target`, and whether
+    // the file was loaded as a new, unsaved project (another extension than
+    // `extension`). The clips it takes out of the loaded timeline are its
+    // own, with their parts and values (see Timeline::Cloner::takeFrom); the
+    // engine deletes what the loaded timeline still holds.
     using Apply = std::function<void(const Timeline::Object* target, const QString& path,
-                                     const Timeline::Object* loaded, bool adapted)>;
+                                     Timeline::Object* loaded, bool adapted)>;
 
     // Reads `path` at once; a file that can't be loaded gives a load state
     // with isFailed, and failure() says why. `extension` is the project file

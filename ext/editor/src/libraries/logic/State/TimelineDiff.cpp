@@ -26,6 +26,12 @@ TimelineDiff TimelineDiff::between(const Timeline::Object& before, const Timelin
     using Links = Types::SharedMap<const Timeline::Clip*, Timeline::Link>;
     TimelineDiff diff;
     // Shared chunks are skipped: the walk costs what the change touched.
+    // Counted first, the changes are copied once, not at every growth.
+    std::size_t changed = 0;
+    Timings::forEachDifference(before.clips, after.clips,
+                               [&](const Timeline::Clip*, const Timeline::ClipTiming*,
+                                   const Timeline::ClipTiming*) { ++changed; });
+    diff.timings.reserve(changed);
     Timings::forEachDifference(before.clips, after.clips,
                                [&](const Timeline::Clip* clip, const Timeline::ClipTiming* was,
                                    const Timeline::ClipTiming* is) {

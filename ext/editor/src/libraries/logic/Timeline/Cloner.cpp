@@ -31,26 +31,37 @@ void Cloner::cloneFrom(const Timeline::Object* source) {
     // Deleting the copy frees only its containers: its clips and their
     // parts pass to the target's owner with the change.
     const std::unique_ptr<Timeline::Object> copy(Serialize::Cloner().clone(source));
-    if (!copy)
+    if (copy)
+        replaceBy(*copy);
+}
+
+void Cloner::takeFrom(Timeline::Object* source) {
+    if (!timelineIsObserved(target_) || !source)
         return;
+    replaceBy(*source);
+    source->clips.clear();
+    source->links.clear();
+}
+
+void Cloner::replaceBy(const Timeline::Object& source) {
     {
         auto wanted = timelineChange(target_);
-        static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(*copy);
-        static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(*copy);
-        wanted->clips = copy->clips;
-        wanted->links = copy->links;
-        wanted->hiddenTracks = copy->hiddenTracks;
-        wanted->mutedTracks = copy->mutedTracks;
-        // Empty in a copy; the owner keeps the target's own.
-        wanted->composition = copy->composition;
-        wanted->selection = copy->selection;
+        static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(source);
+        static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(source);
+        wanted->clips = source.clips;
+        wanted->links = source.links;
+        wanted->hiddenTracks = source.hiddenTracks;
+        wanted->mutedTracks = source.mutedTracks;
+        // Empty in a copy or a read timeline; the owner keeps the target's own.
+        wanted->composition = source.composition;
+        wanted->selection = source.selection;
     }
     // The owner of the timeline's video and audio, when there is one,
     // takes the format as well.
     if (audioIsObserved(audioOf(target_)))
-        *Media::View<Media::Audio>::change(audioOf(target_)) = static_cast<const Media::Audio&>(*copy);
+        *Media::View<Media::Audio>::change(audioOf(target_)) = static_cast<const Media::Audio&>(source);
     if (videoIsObserved(videoOf(target_)))
-        *Media::View<Media::Video>::change(videoOf(target_)) = static_cast<const Media::Video&>(*copy);
+        *Media::View<Media::Video>::change(videoOf(target_)) = static_cast<const Media::Video&>(source);
 }
 
 }  // namespace Timeline

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -154,6 +155,56 @@ TEST_F(TimelineClonerTest, NothingHappensOnceTheTargetIsGone) {
     journal.clear();
     cloner.cloneFrom(source);
     EXPECT_TRUE(journal.entries.empty());
+}
+
+// A timeline that no one follows, as a project file reads it.
+class TimelineTakeTest : public TimelineClonerTest {
+protected:
+    TimelineTakeTest() {
+        loose->width = 1920;
+        loose->hiddenTracks = {TrackTypes::LinkedAudio};
+        looseClips = place(*loose, {mainClip('P', 0, 2000), linkedAudio('p', 'P', 0, 2000)});
+    }
+    ~TimelineTakeTest() override {
+        for (const auto& entry : loose->clips)
+            delete entry.first;
+    }
+
+    std::unique_ptr<Timeline::Object> loose = std::make_unique<Timeline::Object>();
+    Clips looseClips;
+};
+
+TEST_F(TimelineTakeTest, TheTargetTakesTheVeryClipsInOneChange) {
+    journal.clear();
+
+    Timeline::Cloner(target).takeFrom(loose.get());
+
+    EXPECT_EQ(journal.count("Changed<Timeline>"), 1);
+    EXPECT_EQ(journal.count("Changed<Timeline>", target), 1);
+    EXPECT_EQ(journal.count("Removed<Clip>", targetClips.at('X')), 1);
+    EXPECT_EQ(journal.count("Added<Clip>", looseClips.at('P')), 1);
+    EXPECT_EQ(journal.count("Added<Clip>", looseClips.at('p')), 1);
+    ASSERT_EQ(target->clips.size(), 2u);
+    for (const auto& [id, clip] : looseClips) {
+        ASSERT_EQ(target->clips.count(clip), 1u) << id;
+        EXPECT_EQ(clip->timeline, target) << id;
+    }
+    ASSERT_EQ(target->links.count(looseClips.at('p')), 1u);
+    EXPECT_EQ(target->links.at(looseClips.at('p')).master, looseClips.at('P'));
+    EXPECT_EQ(target->width, 1920);
+    EXPECT_EQ(target->hiddenTracks, std::set<TrackTypes::TrackType>{TrackTypes::LinkedAudio});
+    EXPECT_TRUE(loose->clips.empty()) << "the clips passed to the target's owner";
+    EXPECT_TRUE(loose->links.empty());
+}
+
+TEST_F(TimelineTakeTest, AGoneTargetLeavesTheClipsWithTheirSource) {
+    Timeline::Cloner cloner(target);
+    requester.remove(target);
+    journal.clear();
+    cloner.takeFrom(loose.get());
+    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_EQ(loose->clips.size(), 2u);
+    EXPECT_EQ(loose->links.size(), 1u);
 }
 
 }  // namespace
