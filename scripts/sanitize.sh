@@ -54,8 +54,10 @@ fuzz)
   seconds=${1:-60}
   shift || true
   bash scripts/install-deps.sh --fuzz
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON \
-    -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF
+  # Optimised as the other builds, with the debug information its crash
+  # reports need for file and line.
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DKORVEL_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF
   # Each fuzz target with the folder of its seeds in fuzz/.
   fuzzers=(archive_reader_fuzz:corpus bundle_reader_fuzz:bundle-corpus project_load_fuzz:project-corpus)
   if [ $# -gt 0 ]; then
