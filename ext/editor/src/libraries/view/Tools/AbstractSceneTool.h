@@ -19,7 +19,8 @@ class Object;
 // activity action; the selection reaches it without linked sound. Loading takes the player's scene (with the persistent
 // scene on), losing the scene ends the session, and the end of the session
 // gives the scene back. Changes a panel makes while it holds its lock
-// schedule no apply.
+// schedule no apply. As a snapshot consumer it is a publish-subscribe
+// agent, which the most-derived panel names.
 class AbstractSceneTool : public ToolPanel, public Composition::SnapshotConsumer, public RecursiveLock {
     Q_OBJECT
 public:

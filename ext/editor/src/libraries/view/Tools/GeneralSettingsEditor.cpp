@@ -152,12 +152,17 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
         if (const Editor::Object* session = editor(); session && session->engine)
             session->engine->scheduleApply(session);
     };
+    // A timing the edit leaves as it is makes no change.
     auto timing = [ask](QObject* control, std::function<void(const Timeline::Clip*, Timeline::ClipTiming&)> edit) {
         ask(control, [edit = std::move(edit)](Timeline::View& agent, const Timeline::Clip* clip) {
-            auto chain = agent.timelineChange(clip->timeline);
-            const auto found = chain->clips.find(clip);
-            if (found != chain->clips.end())
-                edit(clip, found->second);
+            const auto& timings = std::as_const(clip->timeline->clips);
+            const auto found = timings.find(clip);
+            if (found == timings.end())
+                return;
+            Timeline::ClipTiming wanted = found->second;
+            edit(clip, wanted);
+            if (wanted != found->second)
+                agent.timelineChange(clip->timeline)->clips.find(clip)->second = wanted;
         });
     };
     connect(d.duration, &QSpinBox::editingFinished, this, [this, timing] {
@@ -199,8 +204,11 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
     if (d.opacity)
         onSlider(d.opacity, [this, ask](int value) {
             ask(impl_->opacity, [value](Timeline::View& agent, const Timeline::Clip* clip) {
+                const auto* old = static_cast<const Effect::Opacity*>(opacityOf(clip));
+                if (value == (old ? percentOf(old->opacity) : FULL_OPACITY))
+                    return;
                 auto chain = agent.clipChange(clip);
-                if (const Effect::Object* old = opacityOf(clip))
+                if (old)
                     chain->removeEffect(old);
                 if (value == FULL_OPACITY)
                     return;
@@ -212,7 +220,8 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
     if (d.volume)
         onSlider(d.volume, [this, ask](int value) {
             ask(impl_->volume, [value](Timeline::View& agent, const Timeline::Clip* clip) {
-                agent.clipChange(clip)->volume = value;
+                if (clip->volume != value)
+                    agent.clipChange(clip)->volume = value;
             });
         });
     retranslate();

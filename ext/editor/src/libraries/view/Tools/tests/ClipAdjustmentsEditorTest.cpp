@@ -6,6 +6,9 @@
 
 #include <interface/Effect/Id.h>
 #include <interface/Effect/Object.h>
+#include <interface/PubSub/Subscriber.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Clip.h>
 
 #include <EventLoop.h>
@@ -115,6 +118,30 @@ TEST_P(RemoveTest, RemovingAnEntryMakesOneChangeThatUndoRestores) {
 
     bench.undo();
     EXPECT_EQ(ClipAdjustmentsEditor::adjustments(bench.video), LISTED);
+}
+
+// The stabilization setup's end of the request.
+class StabilizeRequests : public PubSub::Subscriber<Timeline::ClipStabilizeRequest> {
+public:
+    StabilizeRequests() : PubSub::Agent("StabilizeRequests") { subscribeAll(typeid(Timeline::Clip).name()); }
+    void notify(const Timeline::ClipStabilizeRequest& request) override {
+        heard.push_back({request.object, request.stabilize});
+    }
+    std::vector<std::pair<const Timeline::Clip*, bool>> heard;
+};
+
+TEST_F(ClipAdjustmentsEditorTest, RemovingTheStabilizationAsksTheStabilizationSetup) {
+    bench.changeClip(bench.video, [](Timeline::Clip& clip) { clip.stabilization = new Stabilization::Object; });
+    ASSERT_EQ(ClipAdjustmentsEditor::adjustments(bench.video), QStringList{QStringLiteral("Stabilization")});
+    ClipAdjustmentsEditor popup(bench.video);
+    popup.show();
+    ASSERT_EQ(shownRows(&popup), QStringList{QStringLiteral("Stabilization")});
+    StabilizeRequests requests;
+
+    QTest::mouseClick(popup.findChild<QToolButton*>(QStringLiteral("removeButton")), Qt::LeftButton);
+    ASSERT_EQ(requests.heard.size(), 1u);
+    EXPECT_EQ(requests.heard[0].first, bench.video);
+    EXPECT_FALSE(requests.heard[0].second) << "the stabilization is to go";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEntry, RemoveTest, testing::Range(0, 5));

@@ -152,6 +152,25 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Timeline::Clip*, Fields& f) { f.volume = 90; }}),
     [](const testing::TestParamInfo<ControlRow>& info) { return std::string(info.param.name); });
 
+TEST(GeneralSettingsEditorEdits, FinishingAnEditThatKeepsTheValueChangesNothing) {
+    Bench bench;
+    GeneralSettingsEditor panel(GeneralSettingsEditor::Video);
+    panel.setTimeline(bench.timeline);
+    panel.show();
+    bench.select({bench.video});
+    const int steps = bench.undoSteps();
+    TimelineTests::Journal journal;
+
+    auto* duration = panel.findChild<QAbstractSpinBox*>(QStringLiteral("durationSpinBox"));
+    ASSERT_NE(duration, nullptr);
+    duration->setFocus();
+    QTest::keyClick(duration, Qt::Key_Enter);
+    ASSERT_TRUE(bench.editors.isApplyScheduled(panel.editor()));
+    bench.editors.scheduledApply();
+    EXPECT_TRUE(journal.entries.empty());
+    EXPECT_EQ(bench.undoSteps(), steps);
+}
+
 TEST(GeneralSettingsEditorClear, ClearGivesTheClipTheValuesOfANewClipInOneStep) {
     Bench bench;
     GeneralSettingsEditor panel(GeneralSettingsEditor::Audio);
