@@ -189,5 +189,33 @@ TEST_F(PlayerPlaybackTest, ARestartPlaysFromTheStart) {
     EXPECT_FALSE(playing()) << "a second stop does nothing";
 }
 
+TEST_F(PlayerPlaybackTest, OnePlaybackPlaysEveryCompositionShown) {
+    showClip();
+    const Playback::Object* playback = panel->playback();
+    click("forwardButton");
+    click("playButton");
+    ASSERT_TRUE(playing());
+
+    panel->setComposition(nullptr);
+    EXPECT_EQ(panel->playback(), playback) << "the playback stays for those who were handed it";
+    EXPECT_EQ(playback->video, nullptr);
+    EXPECT_EQ(playback->position, nullptr);
+    EXPECT_FALSE(playing()) << "nothing plays without a composition";
+    EXPECT_FALSE(panel->findChild<QToolButton*>(QStringLiteral("playButton"))->isEnabled());
+    panel->start(false);
+    EXPECT_FALSE(playing());
+
+    panel->setComposition(composition);
+    EXPECT_EQ(playback->video, composition->video);
+    EXPECT_EQ(playback->position, composition->marker);
+    for (int i = 0; i < 2 * CLIP_SECONDS; ++i)
+        click("backwardButton");
+    EXPECT_TRUE(showsFrame(0));
+    click("playButton");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return shown() > FPS / 2; }, std::chrono::seconds(20)))
+        << "the composition plays again";
+    panel->stop();
+}
+
 }  // namespace
 }  // namespace PlayerTest
