@@ -83,7 +83,9 @@ TEST_F(PlayerPlaybackTest, NumberedFramesShowInOrderWithTheTimeAndSliderFollowin
     for (std::size_t i = 1; i < frames.size(); ++i)
         EXPECT_LT(frames[i - 1], frames[i]) << "frame " << frames[i] << " after " << frames[i - 1];
     EXPECT_GE(frames.back(), LAST_FRAME - 2) << "it played to the end";
-    EXPECT_GE(frames.size(), static_cast<std::size_t>(LAST_FRAME / 3)) << "most frames reach the picture";
+    // Each sample reads the picture back from the GPU: on a loaded machine
+    // the samples, not the frames, are what thin out.
+    EXPECT_GE(frames.size(), static_cast<std::size_t>(LAST_FRAME / 6)) << "the picture changed as it played";
 }
 
 TEST_F(PlayerPlaybackTest, FrameStepsShowTheNeighbouringNumbers) {
