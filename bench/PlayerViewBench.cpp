@@ -102,6 +102,7 @@ struct Stage {
         layout->addWidget(view, 1);
         layout->addWidget(panel);
         panel->setVideoDevice(view->videoDevice());
+        view->setPlayback(panel->playback());
         host.resize(960, 600);
         host.show();
     }
@@ -126,7 +127,6 @@ struct Stage {
         composition = timeline->composition;
         formats.set(composition->video);
         panel->setComposition(composition);
-        view->setPlayback(panel->playback());
         for (QWindow* candidate : QGuiApplication::allWindows())
             if (auto* found = dynamic_cast<Korvel::Player::VideoPlaybackOpenglWindow*>(candidate))
                 window = found;

@@ -35,9 +35,10 @@ QString timeText(long long ms) {
 
 }  // namespace
 
-// The panel's models: the playback of the shown composition (asked of the
-// playback controller), the range that bounds the slider, the video output
-// it shows the playback on (the player view's) and the audio output it owns.
+// The panel's models: its playback, which the playback controller holds and
+// which plays the composition shown, the range that bounds the slider, the
+// video output it shows the playback on (the player view's) and the audio
+// output it owns.
 class PlayerControlPanel::Impl : public Playback::View,
                                  public Device::View<Media::Video>,
                                  public Device::View<Media::Audio>,
@@ -81,16 +82,15 @@ public:
     QColor activeColor{232, 110, 89};
 
     const Composition::Object* composition = nullptr;
-    // Ours to free; the playback controller holds it in between.
-    std::unique_ptr<Playback::Object> ownPlayback;
+    // Held by the playback controller from the panel's construction to its
+    // destruction; it plays the composition shown.
+    Playback::Object ownPlayback;
     AudioOutput audio;
     const VideoOutput* video = nullptr;
     // Set while the slider follows the playhead, so that it seeks nothing.
     bool following = false;
 
-private:
     void showPlayback(const Playback::Object* playback);
-    void dropPlayback();
 };
 
 namespace {
@@ -143,6 +143,8 @@ PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("Playe
 
     audio.volume = 1.0;
     Device::View<Media::Audio>::doAdd(&audio, true);
+    Playback::Details::ObjectViewBase::doAdd(&ownPlayback, false);
+    showPlayback(playback());
     retranslate();
     updateRange();
     updateState();
@@ -151,50 +153,34 @@ PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("Playe
 PlayerControlPanel::Impl::~Impl() {
     QObject::disconnect(&providers, nullptr, &panel, nullptr);
     setComposition(nullptr);
-    Device::View<Media::Audio>::doRemove(&audio);
     setVideoDevice(nullptr);
+    showPlayback(nullptr);
+    Device::View<Media::Audio>::doRemove(&audio);
+    if (playbackIsObserved(&ownPlayback))
+        Playback::Details::ObjectViewBase::doRemove(&ownPlayback);
 }
 
 const Playback::Object* PlayerControlPanel::Impl::playback() const {
-    const Playback::Object* current = ownPlayback.get();
-    return current && playbackIsObserved(current) ? current : nullptr;
+    return playbackIsObserved(&ownPlayback) ? &ownPlayback : nullptr;
 }
 
 void PlayerControlPanel::Impl::setComposition(const Composition::Object* shown) {
     if (shown == composition)
         return;
-    dropPlayback();
+    if (composition && composition->range && rangeIsObserved(composition->range))
+        rangeForget(composition->range);
     composition = shown;
-    if (composition && composition->marker && (composition->video || composition->audio)) {
-        ownPlayback = std::make_unique<Playback::Object>();
-        ownPlayback->video = composition->video;
-        ownPlayback->audio = composition->audio;
-        ownPlayback->position = composition->marker;
-        Playback::Details::ObjectViewBase::doAdd(ownPlayback.get(), false);
-        showPlayback(playback());
+    if (const Playback::Object* current = playback()) {
+        auto chain = Playback::Details::ObjectViewBase::change(current);
+        chain->video = composition ? composition->video : nullptr;
+        chain->audio = composition ? composition->audio : nullptr;
+        chain->position = composition ? composition->marker : nullptr;
+        chain->state = Playback::Object::Paused;
     }
     if (composition && composition->range)
         rangeObserve(composition->range);
     updateRange();
     updateState();
-}
-
-void PlayerControlPanel::Impl::dropPlayback() {
-    if (composition && composition->range && rangeIsObserved(composition->range))
-        rangeForget(composition->range);
-    if (!ownPlayback)
-        return;
-    showPlayback(nullptr);
-    const Playback::Object* old = ownPlayback.get();
-    if (playbackIsObserved(old)) {
-        Playback::Details::ObjectViewBase::doRemove(old);
-        // Without an owner that answered, the panel lets go of it itself.
-        if (playbackIsObserved(old))
-            playbackForget(old);
-    }
-    if (old->position && markerIsObserved(old->position))
-        markerForget(old->position);
-    ownPlayback.reset();
 }
 
 void PlayerControlPanel::Impl::showPlayback(const Playback::Object* shown) {
@@ -222,7 +208,7 @@ void PlayerControlPanel::Impl::setVideoDevice(const VideoOutput* output) {
 
 void PlayerControlPanel::Impl::setState(Playback::Object::State state) {
     const Playback::Object* current = playback();
-    if (current && current->state != state)
+    if (current && current->position && current->state != state)
         Playback::Details::ObjectViewBase::change(current)->state = state;
 }
 
@@ -285,7 +271,7 @@ void PlayerControlPanel::Impl::updateState() {
     for (QWidget* control : {static_cast<QWidget*>(backward), static_cast<QWidget*>(previous),
                              static_cast<QWidget*>(play), static_cast<QWidget*>(next),
                              static_cast<QWidget*>(forward), static_cast<QWidget*>(slider)})
-        control->setEnabled(current != nullptr);
+        control->setEnabled(current && current->position);
     QPalette palette = time->palette();
     palette.setColor(QPalette::WindowText, playing ? activeColor : idleColor);
     time->setPalette(palette);

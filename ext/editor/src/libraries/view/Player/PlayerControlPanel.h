@@ -26,10 +26,10 @@ class Object;
 
 // The player's transport bar: play and pause, frame and half-second steps,
 // the position slider, the time display, full screen and the detach
-// button. It plays the composition it is given through a playback object of
-// its own, shown on the player view's video output and on an audio output
-// of its own, and takes the compositions of the composition providers
-// announced to it. GUI thread only.
+// button. It plays the composition it is given through the one playback
+// object it keeps for its whole life, shown on the player view's video
+// output and on an audio output of its own, and takes the compositions of
+// the composition providers announced to it. GUI thread only.
 class PlayerControlPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor timerIdleColor READ timerIdleColor WRITE setTimerIdleColor)
@@ -51,7 +51,8 @@ public:
     // The video output that shows the playback (the player view's); none
     // shows it nowhere.
     void setVideoDevice(const Device::Output<Media::Video>* output);
-    // The playback of the composition shown; null for none.
+    // The panel's playback, which plays the composition shown; null while
+    // no playback controller holds it.
     const Playback::Object* playback() const;
 
     QColor timerIdleColor() const;

@@ -43,8 +43,8 @@ void PlayerFixture::SetUp() {
     layout->addWidget(view, 1);
     layout->addWidget(panel);
     panel->setVideoDevice(view->videoDevice());
-    QObject::connect(panel, &PlayerControlPanel::newCompositionSet, view,
-                     [this] { view->setPlayback(panel->playback()); });
+    ASSERT_NE(panel->playback(), nullptr);
+    view->setPlayback(panel->playback());
     host->resize(640, 480);
     host->show();
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return view->videoDevice()->initialized; }));

@@ -147,14 +147,15 @@ TEST(PlayerProvidersTest, ThePanelShowsTheProviderInUse) {
 }
 
 TEST(PlayerProvidersTest, StartRequestsPlayTheProvidersComposition) {
-    // Without a playback there is nothing to play: the requests are harmless.
+    // Without a playback controller there is no playback to play: the
+    // requests are harmless.
     PlayerControlPanel panel;
     CompositionProvider provider;
     CompositionProviderRegistrator(&provider, true);
     Composition::Object empty;
     provider.setComposition(&empty);
     EXPECT_EQ(panel.composition(), &empty);
-    EXPECT_EQ(panel.playback(), nullptr) << "a composition without streams gets no playback";
+    EXPECT_EQ(panel.playback(), nullptr);
     emit provider.startRequested();
     emit provider.restartRequested();
     panel.togglePlaying();
