@@ -44,7 +44,8 @@ PlayerEditWidget::PlayerEditWidget(QWidget* parent) : QWidget(parent), impl_(std
 }
 
 PlayerEditWidget::~PlayerEditWidget() {
-    // The editors give the edit area back while the widget still stands.
+    // The editors, going after this, give the edit area back: the widget
+    // is no longer there to hear it.
     disconnect(&impl_->service, nullptr, this, nullptr);
     for (CanvasEditor* editor : impl_->editors())
         disconnect(editor, nullptr, this, nullptr);

@@ -88,15 +88,18 @@ TEST_P(CanvasDragTest, ADragIsOneChangeInOneEditAndUndoRestoresIt) {
     ASSERT_EQ(widget->currentEditor()->clip(), clip);
     QGraphicsItem* item = grabbedItem(row.kind);
     ASSERT_NE(item, nullptr);
-    // The user sees the frame behind, and the clip's picture, before moving
-    // anything; the player's view fits itself to that frame.
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !scene.sceneBackground().isNull(); }));
-    TestSupport::settle();
-    if (row.kind == Kind::Pip) {
+    // The user sees the frame behind, and the clip's picture in place of
+    // the placeholder it opens with, before moving anything; the player's
+    // view fits itself to that frame.
+    const auto pixel = [this] {
         auto* picture = static_cast<PictureInPictureEditor*>(widget->pipEditor())->pictureItem();
-        const QColor placeholder = picture->pixmap().toImage().pixelColor(10, 10);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return picture->pixmap().toImage().pixelColor(10, 10) != placeholder; }));
-    }
+        return picture ? picture->pixmap().toImage().pixelColor(10, 10) : QColor();
+    };
+    const QColor placeholder = pixel();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        return !scene.sceneBackground().isNull() && (row.kind != Kind::Pip || pixel() != placeholder);
+    }));
+    TestSupport::settle();
     projects.commitScheduledCommands();
     const int steps = projects.undoStack(timeline)->count();
     const QPointF before = placementOf(row.kind);
