@@ -14,14 +14,8 @@
 #include <widgets/Sticky/StickyLinksSynchronizer.h>
 #include <widgets/Sticky/StickyMoveController.h>
 
-#include <interface/AppEvents/Messages.h>
 #include <interface/Composition/Object.h>
-#include <interface/PubSub/Publisher.h>
-#include <interface/Selection/Set.h>
-#include <interface/Timeline/ClipOrder.h>
 #include <interface/Types/String.h>
-
-#include <glog/logging.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGraphicsLineItem>
@@ -29,7 +23,6 @@
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
 
-#include <algorithm>
 
 namespace {
 
@@ -37,12 +30,6 @@ namespace {
 constexpr TrackTypes::TrackType creationOrder[] = {TrackTypes::MainVideo, TrackTypes::LinkedAudio,
                                                    TrackTypes::SecondAudio, TrackTypes::MainAudio,
                                                    TrackTypes::Titles, TrackTypes::OverlayVideo};
-
-class AppEventsSender : public PubSub::Publisher<AppEvents::AppEventNotification> {
-public:
-    AppEventsSender() : PubSub::Agent("AppEvents::Sender") {}
-    void send(AppEvents::Event event) { PubSub::publish(AppEvents::AppEventNotification(event)); }
-};
 
 QString headerToolTip(TrackTypes::TrackType track) {
     switch (track) {

@@ -79,9 +79,15 @@ struct TimelineScene::Mirror {
         sortByTiming(moved, after);
     }
 
-    // Whether the headers' buttons may show something else now.
+    // Whether the headers' buttons may show something else now: a link
+    // matters only for a clip of the linked audio track (the sound of a video).
     bool touchesHeaders(const Timeline::Object& before, const Timeline::Object& after) const {
-        return !removed.empty() || !added.empty() || !relinked.empty() || linksDropped ||
+        const auto onLinkedAudio = [&](const Timeline::Clip* clip) {
+            const auto timing = after.clips.find(clip);
+            return timing != after.clips.end() && timing->second.track == TrackTypes::LinkedAudio;
+        };
+        return !removed.empty() || !added.empty() || linksDropped ||
+               std::any_of(relinked.begin(), relinked.end(), onLinkedAudio) ||
                before.hiddenTracks != after.hiddenTracks || before.mutedTracks != after.mutedTracks ||
                std::any_of(moved.begin(), moved.end(), [&](const Timeline::Clip* clip) {
                    return before.clips.at(clip).track != after.clips.at(clip).track;

@@ -50,10 +50,17 @@ void TimelineScene::ClipItem::updateLeftShift() {
     } else {
         return;
     }
-    const Timeline::Object::TrackTiming track = timeline->trackTiming(TrackTypes::MainVideo);
-    auto next = track.lower_bound(timeline->clips.at(main).timestamp);
-    if (next != track.begin())
-        leftShift_ = timeline->clips.at(std::prev(next)->second).transitionHalf;
+    // The main-track clip right before the main clip in start order (equal
+    // starts in address order), found without building the track's map.
+    const long long start = timeline->clips.at(main).timestamp;
+    const Timeline::ClipTiming* before = nullptr;
+    for (const auto& [clip, timing] : timeline->clips) {
+        if (timing.track == TrackTypes::MainVideo && timing.timestamp < start &&
+            (!before || timing.timestamp >= before->timestamp))
+            before = &timing;
+    }
+    if (before)
+        leftShift_ = before->transitionHalf;
 }
 
 void TimelineScene::ClipItem::updateContent() {

@@ -4,6 +4,8 @@
 #include "view/Timeline/Items/TrackHeaderWidgetForm.h"
 #include "view/Timeline/TimelineStyle.h"
 
+#include <widgets/Sticky/StickyArea.h>
+
 #include <interface/Timeline/Object.h>
 
 #include <QtCore/QCoreApplication>
@@ -153,7 +155,10 @@ void TimelineScene::TrackHeaderItem::updateActions() {
         return;
     ui->mute->setChecked(timeline->mutedTracks.count(track_) != 0);
     ui->hide->setChecked(timeline->hiddenTracks.count(track_) != 0);
-    const bool holdsClips = !timeline->trackTiming(track_).empty();
+    const StickyArea* tape = owner->trackInfo(track_).tape;
+    const bool holdsClips = tape && tape->count() > 0;
+    // The tape holds the items of the track's clips once the scene has
+    // brought them in line with the model.
     ui->mute->setEnabled(holdsClips);
     ui->hide->setEnabled(holdsClips);
     if (holdsClips && (track_ == TrackTypes::MainVideo || track_ == TrackTypes::OverlayVideo))
