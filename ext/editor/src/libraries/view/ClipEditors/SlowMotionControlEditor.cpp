@@ -1,5 +1,7 @@
 #include "view/ClipEditors/SlowMotionControlEditor.h"
 
+#include <view/Tools/ClipSpeed.h>
+
 #include <interface/Timeline/Object.h>
 
 #include <QtCore/QSignalBlocker>
@@ -18,9 +20,7 @@ constexpr int kSlowest = 10;
 
 // The clip's speed in percent of the normal one, from its timing.
 int percentOf(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
-    if (timing.sourceDuration <= 0)
-        return kNormal;
-    return static_cast<int>(std::lround(100.0 * clip->sourceDuration / timing.sourceDuration));
+    return static_cast<int>(std::lround(100.0 * ClipSpeed::speedOf(*clip, timing)));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void SlowMotionControlEditor::setSpeed(int percent) {
     bool changes = false;
     for (const Timeline::Clip* clip : clips()) {
         const auto timing = current->clips.find(clip);
-        if (timing != current->clips.end() && !clip->unlimitedDuration && clip->sourceDuration > 0 &&
+        if (timing != current->clips.end() && ClipSpeed::hasSpeed(*clip, timing->second) &&
             percentOf(clip, timing->second) != percent)
             changes = true;
     }
@@ -104,14 +104,10 @@ void SlowMotionControlEditor::setSpeed(int percent) {
         for (const Timeline::Clip* clip : clips()) {
             const auto& timings = std::as_const(wanted).clips;
             const auto found = timings.find(clip);
-            if (found == timings.end() || clip->unlimitedDuration || clip->sourceDuration <= 0)
+            if (found == timings.end() || !ClipSpeed::hasSpeed(*clip, found->second))
                 continue;
             Timeline::ClipTiming timing = found->second;
-            const long long stretched = std::llround(clip->sourceDuration * 100.0 / percent);
-            const double ratio = static_cast<double>(stretched) / timing.sourceDuration;
-            timing.sourceDuration = stretched;
-            timing.sourcePosition = std::llround(timing.sourcePosition * ratio);
-            timing.duration = std::llround(timing.duration * ratio);
+            ClipSpeed::setSpeed(*clip, timing, percent / 100.0);
             wanted.clips[clip] = timing;
         }
     });

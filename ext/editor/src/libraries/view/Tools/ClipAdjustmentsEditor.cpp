@@ -1,5 +1,7 @@
 #include "ClipAdjustmentsEditor.h"
 
+#include "ClipSpeed.h"
+
 #include <interface/Effect/Id.h>
 #include <interface/Effect/Object.h>
 #include <interface/Timeline/Clip.h>
@@ -37,14 +39,6 @@ const Timeline::ClipTiming* timingOf(const Timeline::Clip* clip) {
     return found == timings.end() ? nullptr : &found->second;
 }
 
-// The clip's playing speed: its media length over the length it takes on
-// the timeline's source scale; 1 where that does not apply.
-double speedOf(const Timeline::Clip* clip, const Timeline::ClipTiming* timing) {
-    if (clip->unlimitedDuration || !timing || timing->sourceDuration <= 0 || clip->sourceDuration <= 0)
-        return 1.0;
-    return double(clip->sourceDuration) / double(timing->sourceDuration);
-}
-
 void editTiming(ClipAdjustmentsEditor& editor, const Timeline::Clip* clip,
                 const std::function<void(Timeline::ClipTiming&)>& edit) {
     auto chain = editor.timelineChange(clip->timeline);
@@ -65,15 +59,12 @@ std::vector<Adjustment> adjustmentsOf(const Timeline::Clip* clip) {
                         }});
     }
     const Timeline::ClipTiming* timing = timingOf(clip);
-    const double speed = speedOf(clip, timing);
+    const double speed = timing ? ClipSpeed::speedOf(*clip, *timing) : 1.0;
     if (std::abs(speed - 1.0) > 1e-9)
         list.push_back({tr("Speed: %1").arg(speed, 0, 'f', 2), [clip](ClipAdjustmentsEditor& editor) {
                             // Back to normal speed over the same part of the media.
                             editTiming(editor, clip, [clip](Timeline::ClipTiming& timing) {
-                                const double ratio = double(clip->sourceDuration) / double(timing.sourceDuration);
-                                timing.sourcePosition = static_cast<long long>(timing.sourcePosition * ratio);
-                                timing.duration = static_cast<long long>(timing.duration * ratio);
-                                timing.sourceDuration = clip->sourceDuration;
+                                ClipSpeed::setSpeed(*clip, timing, 1.0);
                             });
                         }});
     if (clip->type == Timeline::Clip::Video && clip->stabilization)

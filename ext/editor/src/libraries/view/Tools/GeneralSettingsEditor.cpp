@@ -1,5 +1,7 @@
 #include "GeneralSettingsEditor.h"
 
+#include "ClipSpeed.h"
+
 #include <interface/Editor/Engine.h>
 #include <interface/Editor/Object.h>
 #include <interface/Effect/Id.h>
@@ -45,23 +47,6 @@ const Effect::Object* opacityOf(const Timeline::Clip* clip) {
 
 // A fraction shown on a 0..100 slider.
 int percentOf(double fraction) { return static_cast<int>(fraction * 100 + 0.5); }
-
-bool hasSpeed(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
-    return !clip->unlimitedDuration && clip->sourceDuration > 0 && timing.sourceDuration > 0;
-}
-
-double speedOf(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
-    return hasSpeed(clip, timing) ? double(clip->sourceDuration) / double(timing.sourceDuration) : 1.0;
-}
-
-// The timing that plays the same part of the media at `speed`.
-void setSpeed(const Timeline::Clip* clip, Timeline::ClipTiming& timing, double speed) {
-    const auto wanted = static_cast<long long>(std::llround(clip->sourceDuration / speed));
-    const double ratio = double(wanted) / double(timing.sourceDuration);
-    timing.sourcePosition = static_cast<long long>(timing.sourcePosition * ratio);
-    timing.duration = std::max(Timeline::Clip::MIN_DURATION, static_cast<long long>(timing.duration * ratio));
-    timing.sourceDuration = wanted;
-}
 
 // A reversed clip counts its source position from the media's end: the
 // same part of the media plays the other way.
@@ -184,8 +169,7 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
     connect(d.speed, &QDoubleSpinBox::editingFinished, this, [this, timing] {
         const double value = impl_->speed->value();
         timing(impl_->speed, [value](const Timeline::Clip* clip, Timeline::ClipTiming& t) {
-            if (hasSpeed(clip, t))
-                setSpeed(clip, t, value);
+            ClipSpeed::setSpeed(*clip, t, value);
         });
     });
     connect(d.reverse, &QCheckBox::toggled, this, [this, timing](bool on) {
@@ -265,7 +249,7 @@ bool GeneralSettingsEditor::isApplied() const {
         return false;
     const Timeline::ClipTiming& t = found->second;
     const bool timed = t.fadeInDuraion != 0 || t.fadeOutDuraion != 0 || t.reversed ||
-                       std::abs(speedOf(clip, t) - 1.0) > 1e-9;
+                       std::abs(ClipSpeed::speedOf(*clip, t) - 1.0) > 1e-9;
     return timed || (impl_->mode == Video ? opacityOf(clip) != nullptr : clip->volume != NORMAL_VOLUME);
 }
 
@@ -285,8 +269,7 @@ void GeneralSettingsEditor::clear() {
         t.fadeInDuraion = 0;
         t.fadeOutDuraion = 0;
         setReversed(t, false, !clip->unlimitedDuration);
-        if (hasSpeed(clip, t))
-            setSpeed(clip, t, 1.0);
+        ClipSpeed::setSpeed(*clip, t, 1.0);
     }
     if (impl_->mode == Video) {
         if (const Effect::Object* old = opacityOf(clip))
@@ -318,8 +301,8 @@ void GeneralSettingsEditor::load() {
     for (QWidget* control : {static_cast<QWidget*>(d.duration), static_cast<QWidget*>(d.fadeIn),
                              static_cast<QWidget*>(d.fadeOut), static_cast<QWidget*>(d.reverse)})
         control->setEnabled(ownTiming);
-    d.speed->setEnabled(ownTiming && hasSpeed(clip, t));
-    d.speed->setValue(speedOf(clip, t));
+    d.speed->setEnabled(ownTiming && ClipSpeed::hasSpeed(*clip, t));
+    d.speed->setValue(ClipSpeed::speedOf(*clip, t));
     d.reverse->setChecked(t.reversed);
     if (d.opacity) {
         const auto* opacity = static_cast<const Effect::Opacity*>(opacityOf(clip));
