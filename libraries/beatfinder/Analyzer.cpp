@@ -185,8 +185,12 @@ void Analyzer::analyse(std::vector<double>& onsets) {
             onsets.push_back(flux);
             std::swap(frame, previous);
             ++frames;
-            if (frames % 100 == 0 && total > 0 && handler_)
-                handler_->OnProgress(static_cast<int>(frames * 100 / total), 0, 0, 0, 0);
+            if (frames % 100 == 0) {
+                if (total > 0 && handler_)
+                    handler_->OnProgress(static_cast<int>(frames * 100 / total), 0, 0, 0, 0);
+                // A chunk can hold the whole input: a stop waits for no more than 100 frames.
+                boost::this_thread::interruption_point();
+            }
             if (got < readBytes)
                 break;
         }
