@@ -66,5 +66,7 @@ function(korvel_add_test name)
     # instrumented build is slower still: 5 s was not always enough.
     DISCOVERY_TIMEOUT 60
     # One variable per property: a list in one value would lose all but the first.
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+    # The program's name as a label selects its tests (ctest -L).
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy"
+      LABELS ${name})
 endfunction()

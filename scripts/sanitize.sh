@@ -38,8 +38,13 @@ build_and_test() {
     targets+=(--target "$target")
   done
   nice cmake --build "$build" --parallel "$jobs" "${targets[@]}"
-  # Test programs left unbuilt show as <program>_NOT_BUILT.
-  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$'
+  # Test programs left unbuilt show as <program>_NOT_BUILT; each program's
+  # tests carry its name as their label.
+  local only=()
+  if [ $# -gt 0 ]; then
+    only=(-L "^($(IFS='|'; echo "$*"))\$")
+  fi
+  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$' "${only[@]}"
 }
 
 case "$mode" in

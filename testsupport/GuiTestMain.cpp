@@ -12,6 +12,14 @@ using TestApplication = QGuiApplication;
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer checks at the end of the process. A library unloaded before
+// then (the OpenGL driver goes with the display) leaves the blocks its own
+// data still held as leaks of an unnamed module that no suppression can name,
+// so under AddressSanitizer libraries stay loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -64,6 +64,7 @@ Analyzer::~Analyzer() {
 void Analyzer::Start() {
     if (started_.exchange(true))
         KORVEL_THROW_PROC(ProcException(), TE_UNKNOWN, "Thread is started already.");
+    boost::lock_guard<boost::mutex> lock(workerMutex_);
     worker_ = std::make_unique<boost::thread>([this] { Thread(); });
 }
 
@@ -91,14 +92,22 @@ void Analyzer::Stop() {
     if (!IsRunning())
         return;
     setPaused(false);
+    boost::lock_guard<boost::mutex> lock(workerMutex_);
     if (worker_)
         worker_->interrupt();
 }
 
 void Analyzer::WaitUntilStopped() {
-    if (worker_) {
-        if (worker_->joinable())
-            worker_->join();
+    boost::thread* worker;
+    {
+        boost::lock_guard<boost::mutex> lock(workerMutex_);
+        worker = worker_.get();
+    }
+    // Joined unlocked: the run may still stop itself meanwhile.
+    if (worker && worker->joinable())
+        worker->join();
+    {
+        boost::lock_guard<boost::mutex> lock(workerMutex_);
         worker_.reset();
     }
     started_ = false;
@@ -176,8 +185,12 @@ void Analyzer::analyse(std::vector<double>& onsets) {
             onsets.push_back(flux);
             std::swap(frame, previous);
             ++frames;
-            if (frames % 100 == 0 && total > 0 && handler_)
-                handler_->OnProgress(static_cast<int>(frames * 100 / total), 0, 0, 0, 0);
+            if (frames % 100 == 0) {
+                if (total > 0 && handler_)
+                    handler_->OnProgress(static_cast<int>(frames * 100 / total), 0, 0, 0, 0);
+                // A chunk can hold the whole input: a stop waits for no more than 100 frames.
+                boost::this_thread::interruption_point();
+            }
             if (got < readBytes)
                 break;
         }

@@ -83,6 +83,9 @@ private:
 
     IProcessingEvents* handler_ = nullptr;
     std::unique_ptr<boost::thread> worker_;
+    // Guards worker_: the run itself may stop it (from its events) while
+    // Start is still storing it.
+    boost::mutex workerMutex_;
     boost::intrusive_ptr<IStreamAudio> input_;
     boost::condition_variable pauseCondition_;
     // Guards changes of paused_ against the worker's check before it waits,

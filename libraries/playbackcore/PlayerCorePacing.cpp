@@ -71,7 +71,9 @@ bool PlayerCoreImpl::Impl::PaceOneTick() {
         const long long t = GetCurPlayTime(true);
         lag = t == NO_TIME ? 0 : t - m_nextFrameTime;
     }
-    if ((lag < 0 && sync) || m_suspendRequested)
+    // A pause or stop under way shows no further frame: its clock has no
+    // time, so the lag alone would take the next frame as due.
+    if ((lag < 0 && sync) || m_suspendRequested || m_status == IPlayerControl::Stopping)
         return false;
 
     const double average = m_avgFrameDuration;

@@ -87,8 +87,15 @@ private:
     Gate gate_;
 };
 
-// The threads of this process now.
+// The threads of this process now. One thread is started and joined first:
+// ThreadSanitizer starts a helper thread of its own with the first thread,
+// which then counts alike before and after.
 inline int threadCount() {
+    static const bool helpersStarted = [] {
+        std::thread([] {}).join();
+        return true;
+    }();
+    static_cast<void>(helpersStarted);
     int count = 0;
     if (DIR* tasks = opendir("/proc/self/task")) {
         while (const dirent* entry = readdir(tasks))

@@ -26,11 +26,14 @@ struct Corners {
 
 // fx, fy: the point's place between the columns and the rows, 0 to 256.
 KORVEL_SAMPLE_INLINE Corners CornerWeights(int fx, int fy) {
+    // Each row's pair adds up to that row's weight: the four add up to 256,
+    // so a plain colour stays as it is, and none is below 0 (rounding all
+    // three others up left the lower right at -1, which turned a dark sample
+    // beside a bright pixel full bright).
     const int upperLeft = ((256 - fx) * (256 - fy) + 128) >> 8;
-    const int upperRight = (fx * (256 - fy) + 128) >> 8;
+    const int upperRight = 256 - fy - upperLeft;
     const int lowerLeft = ((256 - fx) * fy + 128) >> 8;
-    // The four add up to 256, so a plain colour stays as it is.
-    const int lowerRight = 256 - upperLeft - upperRight - lowerLeft;
+    const int lowerRight = fy - lowerLeft;
     return {_mm_set1_epi32(upperLeft | (lowerLeft << 16)), _mm_set1_epi32(upperRight | (lowerRight << 16))};
 }
 
@@ -203,14 +206,13 @@ private:
         const __m128i fy = _mm_srai_epi32(_mm_add_epi32(_mm_sub_epi32(y, _mm_slli_epi32(row, 16)), half), 8);
         // Products of 16-bit halves: (a, 128) . (b, 1) = a * b + 128.
         const __m128i gx = _mm_or_si128(_mm_sub_epi32(full, fx), _mm_set1_epi32(128 << 16));
-        const __m128i hx = _mm_or_si128(fx, _mm_set1_epi32(128 << 16));
         const __m128i gy = _mm_or_si128(_mm_sub_epi32(full, fy), _mm_set1_epi32(1 << 16));
         const __m128i hy = _mm_or_si128(fy, _mm_set1_epi32(1 << 16));
+        // As CornerWeights: each row's pair adds up to the row's weight.
         const __m128i upperLeft = _mm_srai_epi32(_mm_madd_epi16(gx, gy), 8);
-        const __m128i upperRight = _mm_srai_epi32(_mm_madd_epi16(hx, gy), 8);
+        const __m128i upperRight = _mm_sub_epi32(_mm_sub_epi32(full, fy), upperLeft);
         const __m128i lowerLeft = _mm_srai_epi32(_mm_madd_epi16(gx, hy), 8);
-        const __m128i lowerRight =
-            _mm_sub_epi32(_mm_sub_epi32(_mm_sub_epi32(full, upperLeft), upperRight), lowerLeft);
+        const __m128i lowerRight = _mm_sub_epi32(fy, lowerLeft);
         const __m128i left = _mm_or_si128(upperLeft, _mm_slli_epi32(lowerLeft, 16));
         const __m128i right = _mm_or_si128(upperRight, _mm_slli_epi32(lowerRight, 16));
         _mm_store_si128(reinterpret_cast<__m128i*>(offsets),

@@ -8,6 +8,7 @@
 #include <engine/transitions/Pictures.h>
 #include <engine/transitions/PixelMath.h>
 #include <engine/transitions/RadialBlurRenderer.h>
+#include <engine/transitions/Sampling.h>
 #include <engine/transitions/SettingsTransitionBlur.h>
 #include <engine/transitions/SettingsTransitionCube.h>
 #include <engine/transitions/TransitionRenderer.h>
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -751,6 +753,23 @@ TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
     // No streak, no blur.
     Korvel::FF::RadialBlurRenderer none(std::make_unique<Still>(rings), [](double) { return 0.0; });
     EXPECT_EQ(render(none, a, a, 0.5).bytes, rings.bytes);
+}
+
+// A sample a little right of and between dark pixels, with one bright pixel
+// at the lower right, stays dark: at these places the lower right weight was
+// -1 once, which turned the sample full bright. One by one and four at once.
+TEST(Sampling, ASampleBesideABrightCornerStaysDark) {
+    Image square(2, 2);
+    std::fill(square.bytes.begin() + 12, square.bytes.end(), 255);
+    const Pixels::Sampler sampler(square.picture());
+    const std::pair<int, int> places[] = {{1, 128}, {2, 64}, {4, 32}, {8, 16}, {16, 8}, {32, 4}, {64, 2}, {128, 1}};
+    for (const auto& [fx, fy] : places) {
+        std::uint32_t four[4];
+        sampler.Row(fx * 256, fy * 256, 0, 0, 4, four);
+        for (const std::uint32_t pixel : {sampler.Pixel(fx * 256, fy * 256), four[0], four[3]})
+            for (int c = 0; c < 4; ++c)
+                EXPECT_LE((pixel >> (8 * c)) & 0xFF, 1u) << fx << "/256 across, " << fy << "/256 down, byte " << c;
+    }
 }
 
 }  // namespace
