@@ -19,6 +19,7 @@
 #include <QtCore/QTime>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -78,7 +79,8 @@ public:
     QToolButton* fullScreen;
     QToolButton* detach;
     FreestandingController* freestanding;
-    QColor idleColor{255, 255, 255};
+    // The panel's own text colour until a style sheet sets one.
+    QColor idleColor;
     QColor activeColor{232, 110, 89};
 
     const Composition::Object* composition = nullptr;
@@ -95,9 +97,11 @@ public:
 
 namespace {
 
-QToolButton* transportButton(QWidget* parent, const char* name, QLayout* layout) {
+// A button of the bar with the style's own picture, which a style sheet may replace.
+QToolButton* transportButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture, QLayout* layout) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
+    button->setIcon(parent->style()->standardIcon(picture));
     button->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(button);
     return button;
@@ -106,14 +110,15 @@ QToolButton* transportButton(QWidget* parent, const char* name, QLayout* layout)
 }  // namespace
 
 PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("PlayerControlPanel"), panel(panel) {
+    idleColor = panel.palette().color(QPalette::WindowText);
     auto* layout = new QHBoxLayout(&panel);
     layout->setContentsMargins(4, 2, 4, 2);
-    backward = transportButton(&panel, "backwardButton", layout);
-    previous = transportButton(&panel, "prevFrameButton", layout);
-    play = transportButton(&panel, "playButton", layout);
+    backward = transportButton(&panel, "backwardButton", QStyle::SP_MediaSeekBackward, layout);
+    previous = transportButton(&panel, "prevFrameButton", QStyle::SP_MediaSkipBackward, layout);
+    play = transportButton(&panel, "playButton", QStyle::SP_MediaPlay, layout);
     play->setCheckable(true);
-    next = transportButton(&panel, "nextFrameButton", layout);
-    forward = transportButton(&panel, "forwardButton", layout);
+    next = transportButton(&panel, "nextFrameButton", QStyle::SP_MediaSkipForward, layout);
+    forward = transportButton(&panel, "forwardButton", QStyle::SP_MediaSeekForward, layout);
     slider = new KSlider(&panel);
     slider->setObjectName(QStringLiteral("positionSlider"));
     slider->setOrientation(Qt::Horizontal);
@@ -122,8 +127,8 @@ PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("Playe
     time = new QLabel(&panel);
     time->setObjectName(QStringLiteral("timeDisplay"));
     layout->addWidget(time);
-    fullScreen = transportButton(&panel, "fullScreenButton", layout);
-    detach = transportButton(&panel, "freestandingButton", layout);
+    fullScreen = transportButton(&panel, "fullScreenButton", QStyle::SP_TitleBarMaxButton, layout);
+    detach = transportButton(&panel, "freestandingButton", QStyle::SP_TitleBarNormalButton, layout);
     detach->setCheckable(true);
     freestanding = new FreestandingController(detach, &panel);
 
@@ -268,6 +273,7 @@ void PlayerControlPanel::Impl::updateState() {
         const QSignalBlocker blocker(play);
         play->setChecked(playing);
     }
+    play->setIcon(panel.style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     for (QWidget* control : {static_cast<QWidget*>(backward), static_cast<QWidget*>(previous),
                              static_cast<QWidget*>(play), static_cast<QWidget*>(next),
                              static_cast<QWidget*>(forward), static_cast<QWidget*>(slider)})
