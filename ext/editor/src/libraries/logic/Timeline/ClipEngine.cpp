@@ -118,10 +118,15 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
     // Declared first, freed last: the stabilization paths that the state
     // before the change shows, then what the change replaced.
     std::unique_ptr<Paths> retiredPaths;
-    Serialize::Trash replaced;
+    Serialize::Trash dropped;
+    CpstEngine* engine = controller_.cpstEngineOf(timeline_);
+    // Ranges of the composition play copies of the clip's source until its
+    // next rebuild, so what they may point at lives until then.
+    Serialize::Trash& replaced = engine ? engine->retired() : dropped;
     const bool effects = current->effects != wanted->effects;
+    // Effects the change brought that the clip refuses never reached a source.
     if (effects)
-        fixupEffects(wanted, replaced);
+        fixupEffects(wanted, dropped);
     forEachPart(*current, [&](const Serialize::ISerializable* part) {
         if (part && !holds(*wanted, part))
             replaced.push(part);
@@ -132,7 +137,6 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
                          current->moveEnvelope != wanted->moveEnvelope || current->volume != wanted->volume ||
                          current->volumeNormalize != wanted->volumeNormalize;
     const bool state = current->enabled != wanted->enabled || current->broken != wanted->broken;
-    CpstEngine* engine = controller_.cpstEngineOf(timeline_);
     if (engine && current->transition && current->transition != wanted->transition)
         engine->releaseTransition(current->transition);
     if (wanted->stabilization != current->stabilization) {

@@ -6,6 +6,7 @@
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
+#include <interface/Serialize/Trash.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Transition/Object.h>
@@ -392,7 +393,7 @@ private:
 Controller::CpstEngine::CpstEngine(Controller& controller, const Timeline::Object* timeline, SourceProvider& provider)
     : PubSub::Agent("Timeline::Controller"), controller_(controller), timeline_(timeline), provider_(provider),
       composition_(new Composition::Object), transitions_(std::make_unique<TransitionEngine>(provider)), record_(std::make_unique<CompositionRecord>()),
-      scheduler_(this, &CpstEngine::scheduledUpdate, 0) {
+      retired_(std::make_unique<Serialize::Trash>()), scheduler_(this, &CpstEngine::scheduledUpdate, 0) {
     // The engine owns the timeline's outputs in the model.
     auto* video = const_cast<Media::Video*>(static_cast<const Media::Video*>(timeline));
     auto* audio = const_cast<Media::Audio*>(static_cast<const Media::Audio*>(timeline));
@@ -425,6 +426,8 @@ const Composition::Object* Controller::CpstEngine::update() {
     Builder builder(*this, whole ? nullptr : &scope);
     builder.build();
     record_->validate();
+    if (whole)
+        retired_->clear();
     std::set<const Composition::Range*>& used = record_->used;
     const long long total = record_->total();
     const Composition::Range* main = composition_->range;

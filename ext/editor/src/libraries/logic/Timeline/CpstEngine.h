@@ -13,6 +13,9 @@ namespace Composition {
 class Object;
 class Range;
 }  // namespace Composition
+namespace Serialize {
+class Trash;
+}
 namespace Transition {
 class Object;
 }
@@ -48,6 +51,9 @@ public:
     void releaseTransition(const Transition::Object* transition);
 
     const Composition::Object* composition() const { return composition_; }
+    // What edits replaced, kept until the next whole rebuild: until then
+    // generated ranges may play copies of a source that point at it.
+    Serialize::Trash& retired() { return *retired_; }
     // Whether the composition has no length yet.
     bool isEmpty() const;
 
@@ -66,6 +72,7 @@ private:
     // range then.
     bool published_ = false;
     const Composition::Range* publishedMain_ = nullptr;
+    std::unique_ptr<Serialize::Trash> retired_;
     Korvel::Util::Scheduler<CpstEngine> scheduler_;
 };
 

@@ -10,6 +10,7 @@
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
+#include <interface/Effect/Object.h>
 #include <interface/Media/File.h>
 #include <interface/Media/FileTrackAudio.h>
 #include <interface/Media/FileTrackVideo.h>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <deque>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -254,5 +256,69 @@ const EditCase editCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, TimelineCompositionUpdateTest, testing::ValuesIn(editCases),
                          [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// An edit deletes what it replaced at once, while the stretched and frozen
+// ranges of a clip play copies of its source until the next rebuild: those
+// copies must never hold what the edit deleted.
+using GeneratedCopiesTest = TimelineCompositionUpdateTest;
+
+TEST_F(GeneratedCopiesTest, StretchedAndFrozenRangesNeverHoldADeletedEffect) {
+    const Timeline::Object* timeline = add();
+    ASSERT_NE(timeline->composition, nullptr);
+    Timeline::Controller::CpstEngine* engine = controller.cpstEngineOf(timeline);
+    Timeline::SourceProvider& sources = controller.sources();
+    const auto copies = [&] {
+        std::vector<const std::deque<const Effect::Object*>*> lists;
+        for (const Composition::Range* range : engine->composition()->ranges) {
+            if (const auto* video = sources.videoSourceOf(range))
+                lists.push_back(&video->effects);
+            if (const auto* audio = sources.audioSourceOf(range))
+                lists.push_back(&audio->effects);
+        }
+        return lists;
+    };
+    const auto holdingDeleted = [&] {
+        int count = 0;
+        for (const auto* effects : copies())
+            for (const Effect::Object* effect : *effects)
+                count += KindEffect::gone().count(effect);
+        return count;
+    };
+    const auto withEffect = [](const char* id) {
+        return [id](Timeline::Clip& c) { c.effects = {new KindEffect(id, id, 0)}; };
+    };
+    requester.changeClip(clips.at('A'), withEffect("blur"));
+    requester.changeClip(clips.at('E'), withEffect("blur"));
+    engine->update();
+    int carrying = 0;
+    for (const auto* effects : copies())
+        carrying += !effects->empty();
+    ASSERT_GE(carrying, 2) << "the stretch of A and the freeze of E play copies with the effect";
+
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+    } edits[] = {
+        {"effect replaced", [&] { requester.changeClip(clips.at('A'), withEffect("crop")); }},
+        {"effects cleared", [&] { requester.changeClip(clips.at('E'), [](Timeline::Clip& c) { c.effects.clear(); }); }},
+        {"clip removed", [&] { requester.removeClip(clips.at('A')); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        std::set<const Effect::Object*> before;
+        for (const auto& [clip, t] : timeline->clips)
+            before.insert(clip->effects.begin(), clip->effects.end());
+        edit.edit();
+        EXPECT_EQ(holdingDeleted(), 0);
+        engine->update();
+        EXPECT_EQ(holdingDeleted(), 0);
+        // What the edit replaced is deleted with the rebuild.
+        for (const auto& [clip, t] : timeline->clips)
+            for (const Effect::Object* effect : clip->effects)
+                before.erase(effect);
+        for (const Effect::Object* effect : before)
+            EXPECT_TRUE(KindEffect::gone().count(effect));
+    }
+}
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <interface/Transition/Object.h>
 #include <interface/Types/String.h>
 
+#include <EventLoop.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -346,7 +348,9 @@ TEST_F(TimelineControllerTest, TransitionHalvesFitTheClipAndItsNeighbours) {
             EXPECT_EQ(deaths, 0) << row.name;
             EXPECT_EQ(clip(row.target)->transition, transition) << row.name;
             EXPECT_EQ(timing.transitionHalf, row.half) << row.name;
-            EXPECT_EQ(replacedDeaths, row.replace ? 1 : 0) << row.name << ": a replaced transition is deleted";
+            // The composition may play the replaced one until its rebuild.
+            EXPECT_TRUE(TestSupport::pumpUntil([&] { return replacedDeaths == (row.replace ? 1 : 0); }))
+                << row.name << ": a replaced transition is deleted";
         }
         requester.remove(timeline);
     }

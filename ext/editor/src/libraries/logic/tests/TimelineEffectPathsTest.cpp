@@ -9,6 +9,9 @@
 #include <interface/Composition/Object.h>
 #include <interface/Composition/SnapshotConsumer.h>
 #include <interface/Effect/Object.h>
+#include <interface/Animation/Item.h>
+#include <interface/Envelope/TransformationInterpolator.h>
+#include <interface/Transformation/Object.h>
 #include <interface/Media/FileTrackAudio.h>
 #include <interface/Media/FileTrackVideo.h>
 #include <interface/Media/View.h>
@@ -26,8 +29,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,13 +47,6 @@ using AudioRequests = CompositionTest::BuildRequests<Media::Audio, IStreamAudio,
 
 constexpr int VIDEO = 0;
 constexpr int AUDIO = 1;
-
-class KindEffect : public Effect::Object {
-public:
-    KindEffect(const std::string& id, const std::string& uniqueId, int kind) : Effect::Object(id, uniqueId), kind(kind) {}
-    int type() const override { return kind; }
-    int kind;
-};
 
 struct Given {
     std::string id;
@@ -106,7 +104,7 @@ public:
     }
 };
 
-class EffectPathsTest : public testing::TestWithParam<PathRow> {
+class EffectPathsFixture : public testing::Test {
 public:
     void SetUp() override {
         for (const auto& [id, rank] : ORDER) {
@@ -176,6 +174,8 @@ public:
     const Timeline::Clip* audioClip = nullptr;
 };
 
+class EffectPathsTest : public EffectPathsFixture, public testing::WithParamInterface<PathRow> {};
+
 TEST_P(EffectPathsTest, PlaybackExportAndSnapshotsApplyTheClipsEffectsInOneOrder) {
     const PathRow& row = GetParam();
     requester.changeClip(videoClip, [&](Timeline::Clip& c) { c.effects = make(row.video); });
@@ -230,5 +230,63 @@ INSTANTIATE_TEST_SUITE_P(
                 {"turn", "crop", "blur", "key"},
                 {"echo", "robot"}}),
     [](const testing::TestParamInfo<PathRow>& info) { return std::string(info.param.name); });
+
+// A snapshot taken right after a change of a clip's content, before the
+// composition's rebuild, plays the clip's new effects and envelopes.
+using ReplacedContentTest = EffectPathsFixture;
+
+TEST_F(ReplacedContentTest, ASnapshotRightAfterAnEditNeverSeesWhatTheEditDeleted) {
+    requester.changeClip(videoClip, [&](Timeline::Clip& c) { c.effects = make({{"blur", "blur", VIDEO}}); });
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline->composition && !timeline->composition->ranges.empty(); }));
+    ProviderTests::pumpFor(50);
+    ASSERT_NE(CompositionTest::availableStream(videos, timeline->composition->video), nullptr);
+    ASSERT_NE(snapshots.of(videoClip->previewRange), nullptr);
+
+    const struct {
+        const char* name;
+        std::function<void(Timeline::Clip&)> edit;
+        Ids effects;
+    } edits[] = {
+        {"effect replaced", [&](Timeline::Clip& c) { c.effects = make({{"crop", "crop", VIDEO}}); }, {"crop"}},
+        {"effect removed", [&](Timeline::Clip& c) { c.effects.clear(); }, {}},
+        {"effect added", [&](Timeline::Clip& c) { c.effects = make({{"key", "key", VIDEO}}); }, {"key"}},
+        {"move envelope set", [&](Timeline::Clip& c) { c.moveEnvelope = new Envelope::Transformation; }, {"key"}},
+        {"move envelope replaced", [&](Timeline::Clip& c) { c.moveEnvelope = new Envelope::Transformation; },
+         {"key"}},
+        {"crop envelope set", [&](Timeline::Clip& c) { c.cropEnvelope = new Envelope::Transformation; }, {"key"}},
+        {"move envelope removed", [&](Timeline::Clip& c) { c.moveEnvelope = nullptr; }, {"key"}},
+    };
+    const Media::Video* picture = videoClip->file->videoTracks.front();
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const std::deque<const Effect::Object*> before = videoClip->effects;
+        requester.changeClip(videoClip, edit.edit);
+        videoRequests.heard.clear();
+        // No event loop pass between the edit and the snapshot.
+        ASSERT_NE(snapshots.of(videoClip->previewRange), nullptr);
+        bool built = false;
+        for (const auto& heard : videoRequests.heard) {
+            if (heard.source.source != picture)
+                continue;
+            built = true;
+            for (const Effect::Object* effect : heard.source.effects)
+                EXPECT_FALSE(KindEffect::gone().count(effect)) << "a stream was built with a deleted effect";
+            EXPECT_EQ(heard.source.effects, videoClip->effects);
+            EXPECT_EQ(heard.source.moveEnvelope, videoClip->moveEnvelope);
+            EXPECT_EQ(heard.source.cropEnvelope, videoClip->cropEnvelope);
+            EXPECT_EQ(heard.effects, edit.effects);
+        }
+        EXPECT_TRUE(built);
+        // What the edit replaced goes with the composition's rebuild.
+        EXPECT_TRUE(TestSupport::pumpUntil([&] {
+            for (const Effect::Object* effect : before)
+                if (std::find(videoClip->effects.begin(), videoClip->effects.end(), effect) ==
+                        videoClip->effects.end() &&
+                    !KindEffect::gone().count(effect))
+                    return false;
+            return true;
+        }));
+    }
+}
 
 }  // namespace

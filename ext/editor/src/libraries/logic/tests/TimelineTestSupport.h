@@ -7,6 +7,7 @@
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Effect/Messages.h>
+#include <interface/Effect/Object.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,24 @@ struct ClipShape {
 };
 
 ClipShape mainClip(char id, long long start, long long duration, long long half = 0);
+
+// An effect of a given kind that notes its deletion.
+class KindEffect : public Effect::Object {
+public:
+    KindEffect(const std::string& id, const std::string& uniqueId, int kind)
+        : Effect::Object(id, uniqueId), kind(kind) {
+        gone().erase(this);
+    }
+    ~KindEffect() override { gone().insert(this); }
+    int type() const override { return kind; }
+    int kind;
+    // The addresses of deleted effects that no effect took again.
+    static std::set<const void*>& gone() {
+        static std::set<const void*> deleted;
+        return deleted;
+    }
+};
+
 // Linked audio mirrors its master: same start, duration and half.
 ClipShape linkedAudio(char id, char master, long long start, long long duration, long long half = 0);
 ClipShape onTrack(TrackType track, char id, long long start, long long duration, char master = 0,
