@@ -184,6 +184,8 @@ void ClientWorker::SendOutgoingMessages() {
                 ++it;
                 continue;
             }
+            VLOG(30) << "[" << impl_->clientName.constData() << "] sending message " << it->id << " to \""
+                     << ForLog(it->recipient) << "\"";
             IncNumOfSentMessagesWithoutResults();
             if (socket_->write(it->packet) < it->packet.size())
                 emit GotResult(it->id, NotSent, QString());

@@ -258,6 +258,8 @@ void ServerWorker::SendMessage(const QByteArray& from, const QByteArray& to, con
         LOG(WARNING) << "Client " << ForLog(to) << " is not connected";
         return;
     }
+    VLOG(30) << "Forwarding message " << id << " of " << ForLog(from) << " to " << ForLog(to) << " (" << what.size()
+             << " bytes)";
     const bool written = Write(recipient, CreatePacket(impl_->contextName, commandMessage, CreateBodyMessage(0, from, what)));
     if (QLocalSocket* sender = ConnectedSocket(from))
         SendResult(sender, id, written ? resultOk : resultNotWritten);

@@ -61,7 +61,7 @@ TEST_F(ContextTest, MembersJoinSeeEachOtherAndQuit) {
     {
         Endpoint beta("ctx", "beta");
         Endpoint gamma("ctx", "Gamma");
-        ASSERT_TRUE(WaitFor([&] { return alpha.context->Members().size() == 3 && beta.context->Members().size() == 3; }));
+        ASSERT_TRUE(WaitFor([&] { return alpha.recorder->joined.size() == 3 && beta.recorder->joined.size() == 3; }));
         EXPECT_EQ(alpha.context->Members(), (QStringList{"Gamma", "alpha", "beta"}));
         EXPECT_TRUE(beta.recorder->joined.contains("beta"));
         EXPECT_TRUE(beta.recorder->joined.contains("alpha"));
@@ -81,9 +81,10 @@ TEST_F(ContextTest, MessagesReachOneOrEveryMemberWithAResultEach) {
     const MessageId one = alpha.context->Say("beta", "to beta");
     const MessageId all = alpha.context->Say("to all");
     EXPECT_EQ(all, one + 1);
-    ASSERT_TRUE(alpha.context->WaitForAllMessagesSent(20000));
+    // A message to every member brings a result from each.
+    ASSERT_TRUE(WaitFor([&] { return alpha.recorder->ResultsOf(all) == 2; }));
+    EXPECT_TRUE(alpha.context->WaitForAllMessagesSent(0));
     EXPECT_TRUE(alpha.recorder->HasResult(one, Ok));
-    EXPECT_EQ(alpha.recorder->ResultsOf(all), 2);
     EXPECT_TRUE(alpha.recorder->HasResult(all, Ok));
     ASSERT_TRUE(WaitFor([&] { return beta.recorder->messages.size() == 2; }));
     EXPECT_TRUE(beta.recorder->HasMessage("alpha", "to beta"));

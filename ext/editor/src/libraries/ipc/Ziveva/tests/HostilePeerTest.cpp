@@ -230,8 +230,10 @@ TEST_F(HostilePeerTest, AServerOfAnotherUserIsRefused) {
         if (write(ready[1], "r", 1) != 1)
             _exit(5);
         const int client = accept(server, nullptr, nullptr);
-        if (client < 0 || write(client, status.constData(), status.size()) != status.size())
+        if (client < 0)
             _exit(6);
+        // The refused client may have closed already.
+        send(client, status.constData(), status.size(), MSG_NOSIGNAL);
         char byte;
         while (read(client, &byte, 1) > 0) {
         }
