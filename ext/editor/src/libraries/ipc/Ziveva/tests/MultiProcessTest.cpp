@@ -75,3 +75,20 @@ TEST_F(MultiProcessTest, AProcessJoinsTheServerOfThisOneAndItsEndIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MultiProcessTest, ProcessesStartingTogetherMeetOnOneBus) {
+    // They all find nobody serving and try to serve at once.
+    std::vector<std::unique_ptr<MemberProcess>> members;
+    const QStringList names{"m1", "m2", "m3", "m4"};
+    for (const QString& name : names)
+        members.push_back(std::make_unique<MemberProcess>("ctx", name));
+    for (auto& member : members)
+        for (const QString& name : names)
+            ASSERT_TRUE(member->WaitLine("joined " + name)) << name.toStdString();
+    Endpoint here("ctx", "here");
+    ASSERT_TRUE(WaitFor([&] { return here.context->Members() == QStringList({"here", "m1", "m2", "m3", "m4"}); }));
+}
+
+}  // namespace
