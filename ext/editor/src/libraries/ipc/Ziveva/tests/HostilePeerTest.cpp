@@ -245,10 +245,10 @@ TEST_F(HostilePeerTest, AServerOfAnotherUserIsRefused) {
     ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0700), 0);
 
     Endpoint victim("foreign", "victim", Context::NoServer);
-    EXPECT_FALSE(victim.context->WaitMember("evil", 2000));
-    EXPECT_TRUE(victim.context->Members().isEmpty());
-    victim.context.reset();
+    // The foreign server ends once the victim has closed the connection.
     EXPECT_EQ(WaitChild(child), 0);
+    EXPECT_TRUE(victim.context->Members().isEmpty());
+    EXPECT_TRUE(victim.recorder->joined.isEmpty());
 }
 
 }  // namespace

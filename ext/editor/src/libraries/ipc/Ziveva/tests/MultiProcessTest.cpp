@@ -74,10 +74,6 @@ TEST_F(MultiProcessTest, AProcessJoinsTheServerOfThisOneAndItsEndIsReported) {
     EXPECT_EQ(here.context->Members(), QStringList{"here"});
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(MultiProcessTest, ProcessesStartingTogetherMeetOnOneBus) {
     // They all find nobody serving and try to serve at once.
     std::vector<std::unique_ptr<MemberProcess>> members;
