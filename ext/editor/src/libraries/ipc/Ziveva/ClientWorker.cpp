@@ -40,7 +40,7 @@ ClientWorker::~ClientWorker() {
 }
 
 MessageId ClientWorker::PostMessage(const QString& to, const QByteArray& what) {
-    QMutexLocker lock(&queueMutex_);
+    std::lock_guard<std::mutex> lock(queueMutex_);
     const MessageId id = lastId_ + 1;
     const QByteArray recipient = to.toUtf8();
     queue_.append({id, recipient, CreatePacket(impl_->contextName, commandMessage, CreateBodyMessage(id, recipient, what))});
@@ -49,17 +49,17 @@ MessageId ClientWorker::PostMessage(const QString& to, const QByteArray& what) {
 }
 
 bool ClientWorker::HasOutgoingMessages() const {
-    QMutexLocker lock(&queueMutex_);
+    std::lock_guard<std::mutex> lock(queueMutex_);
     return !queue_.isEmpty();
 }
 
 QList<QByteArray> ClientWorker::Members() const {
-    QReadLocker lock(&membersLock_);
+    std::shared_lock<std::shared_mutex> lock(membersLock_);
     return members_;
 }
 
 bool ClientWorker::HasMember(const QString& name) const {
-    QReadLocker lock(&membersLock_);
+    std::shared_lock<std::shared_mutex> lock(membersLock_);
     return members_.contains(name.toUtf8());
 }
 
@@ -154,12 +154,12 @@ void ClientWorker::TakePacket(const Packet& packet) {
 void ClientWorker::UpdateMembers(const BodyStatus& members) {
     QStringList quit, joined;
     {
-        QReadLocker lock(&membersLock_);
+        std::shared_lock<std::shared_mutex> lock(membersLock_);
         quit = Missing(members_, members);
         joined = Missing(members, members_);
     }
     {
-        QWriteLocker lock(&membersLock_);
+        std::unique_lock<std::shared_mutex> lock(membersLock_);
         members_ = members;
     }
     emit MembersChanged(joined, quit);
@@ -177,7 +177,7 @@ void ClientWorker::SendOutgoingMessages() {
     impl_->sendDelayMs = 0;
     bool sent = false;
     {
-        QMutexLocker lock(&queueMutex_);
+        std::lock_guard<std::mutex> lock(queueMutex_);
         const bool waitForRecipient = impl_->flags & WaitForRecipient;
         for (auto it = queue_.begin(); it != queue_.end();) {
             if (!it->recipient.isEmpty() && waitForRecipient && !HasMember(QString::fromUtf8(it->recipient))) {

@@ -4,8 +4,9 @@
 #include <Ziveva/PacketParser.h>
 
 #include <QtCore/QList>
-#include <QtCore/QMutex>
-#include <QtCore/QReadWriteLock>
+
+#include <mutex>
+#include <shared_mutex>
 
 class QLocalSocket;
 class QTimer;
@@ -76,11 +77,11 @@ private:
     QTimer* handshakeTimer_;
 
     QList<OutgoingMessage> queue_;
-    mutable QMutex queueMutex_;  // protects queue_ and lastId_
+    mutable std::mutex queueMutex_;  // protects queue_ and lastId_
     MessageId lastId_ = 0;
     std::atomic<long long> unanswered_{0};
     QList<QByteArray> members_;
-    mutable QReadWriteLock membersLock_;  // protects members_
+    mutable std::shared_mutex membersLock_;  // protects members_
 };
 
 }  // namespace Korvel::Ziveva

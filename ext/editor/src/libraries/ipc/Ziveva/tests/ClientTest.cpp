@@ -55,7 +55,8 @@ TEST_F(ClientTest, IntroducesItselfAndTakesWhatTheServerSends) {
     socket->write(Status({}));       // refused: the list stays
     socket->write(Status({"me"}));   // no change
     socket->write(Status({"me", "other"}));
-    ASSERT_TRUE(client.context->WaitMember("other", 20000));
+    // The listeners are told in the order the packets came.
+    ASSERT_TRUE(WaitFor([&] { return client.recorder->joined.contains("other"); }));
     EXPECT_TRUE(client.recorder->HasMessage("peer", "payload"));
     EXPECT_TRUE(client.recorder->HasResult(1, NoRecipient));
     EXPECT_TRUE(client.recorder->HasResult(2, Unknown));
