@@ -64,7 +64,8 @@ fuzz)
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DKORVEL_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF
   # Each fuzz target with the folder of its seeds in fuzz/.
-  fuzzers=(archive_reader_fuzz:corpus bundle_reader_fuzz:bundle-corpus project_load_fuzz:project-corpus)
+  fuzzers=(archive_reader_fuzz:corpus bundle_reader_fuzz:bundle-corpus project_load_fuzz:project-corpus
+    bus_packet_fuzz:bus-corpus)
   if [ $# -gt 0 ]; then
     chosen=()
     for fuzzer in "${fuzzers[@]}"; do

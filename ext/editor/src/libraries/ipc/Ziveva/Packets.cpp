@@ -1,0 +1,136 @@
+#include <Ziveva/Packets.h>
+
+#include <Ziveva/BinUtils.h>
+
+#include <glog/logging.h>
+
+namespace Korvel::Ziveva {
+
+const char rawSignature[24] = "<KORVEL:ZIRIVA:IPC:1.0>";
+const QByteArray signature(rawSignature);
+const QByteArray commandStatus("STATUS");
+const QByteArray commandResult("RESULT");
+const QByteArray commandMessage("MESSAGE");
+
+namespace {
+
+const QByteArray noError("OK");
+const QByteArray errorUnknown("UNKNOWN");
+const QByteArray errorNotSent("NOT SENT");
+const QByteArray errorNotWritten("NOT WRITTEN");
+const QByteArray errorNoRecipient("NO RECIPIENT");
+
+QByteArray LengthPrefixed(const QByteArray& data) {
+    return PackNumber<int>(data.size()) + data;
+}
+
+// The id in the first 8 bytes of a body; 0 when the body is shorter.
+long long ParseId(const QByteArray& body) {
+    return body.size() >= 8 ? UnpackNumber<long long>(body, 0) : 0;
+}
+
+}  // namespace
+
+bool Packet::IsValid() const {
+    return headerSize >= 14 && !command.isEmpty() && bodySize >= 4 && body.size() >= 4;
+}
+
+QByteArray CreatePacket(const QByteArray& contextName, const QByteArray& command, const QByteArray& body) {
+    const QByteArray header =
+        LengthPrefixed(contextName) + LengthPrefixed(command) + PackNumber<int>(body.size()) + CalcCRC(body);
+    return signature + PackNumber<int>(header.size()) + CalcCRC(header) + header + body;
+}
+
+QByteArray CreateBodyMessage(long long id, const QByteArray& name, const QByteArray& payload) {
+    return PackNumber<long long>(id) + LengthPrefixed(name) + LengthPrefixed(payload);
+}
+
+QByteArray CreateBodyStatus(const BodyStatus& members) {
+    QByteArray body = PackNumber<int>(members.size());
+    for (const QByteArray& name : members)
+        body += LengthPrefixed(name);
+    return body;
+}
+
+QByteArray CreateBodyResult(long long id, const QByteArray& errorText, const QByteArray& description) {
+    return PackNumber<long long>(id) + LengthPrefixed(errorText) + LengthPrefixed(description);
+}
+
+bool ParseByteArray(const QByteArray& data, QByteArray& out, int& pos) {
+    if (data.size() < 4)
+        return false;
+    const int length = UnpackNumber<int>(data, 0);
+    if (length < 0 || data.size() - 4 < length)
+        return false;
+    out = data.mid(4, length);
+    pos += length + 4;
+    return true;
+}
+
+BodyMessage ParseBodyMessage(const QByteArray& body) {
+    BodyMessage message;
+    message.id = ParseId(body);
+    int pos = 8;
+    if (!ParseByteArray(body.mid(pos), message.name, pos)) {
+        LOG(ERROR) << "Can't parse a client name";
+        return message;
+    }
+    if (!ParseByteArray(body.mid(pos), message.payload, pos))
+        LOG(ERROR) << "Can't parse a message";
+    return message;
+}
+
+BodyResult ParseBodyResult(const QByteArray& body) {
+    BodyResult result;
+    result.id = ParseId(body);
+    int pos = 8;
+    if (!ParseByteArray(body.mid(pos), result.errorText, pos)) {
+        LOG(ERROR) << "Can't parse an error code";
+        return result;
+    }
+    if (!ParseByteArray(body.mid(pos), result.description, pos))
+        LOG(ERROR) << "Can't parse an error description";
+    return result;
+}
+
+BodyStatus ParseBodyStatus(const QByteArray& body) {
+    if (body.size() < 4)
+        return {};
+    const int count = UnpackNumber<int>(body, 0);
+    if (count <= 0 || (body.size() - 4) / 4 < count)
+        return {};
+    BodyStatus members;
+    int pos = 4;
+    for (int i = 0; i < count; ++i) {
+        QByteArray name;
+        if (!ParseByteArray(body.mid(pos), name, pos))
+            return {};
+        members.append(name);
+    }
+    return members;
+}
+
+const QHash<QByteArray, ErrorCode>& GetErrorCodes() {
+    static const QHash<QByteArray, ErrorCode> codes{
+        {noError, Ok}, {errorNotSent, NotSent}, {errorNotWritten, NotWritten}, {errorNoRecipient, NoRecipient}};
+    return codes;
+}
+
+ErrorCode ConvertErrorCode(const QByteArray& text) {
+    return GetErrorCodes().value(DecodeName(text).toUtf8(), Unknown);
+}
+
+QString DecodeName(const QByteArray& text) {
+    const int zero = text.indexOf('\0');
+    return QString::fromUtf8(zero < 0 ? text : text.left(zero));
+}
+
+QString GetErrorString(ErrorCode code) {
+    const QHash<QByteArray, ErrorCode>& codes = GetErrorCodes();
+    for (auto it = codes.begin(); it != codes.end(); ++it)
+        if (it.value() == code)
+            return QString::fromLatin1(it.key());
+    return QString::fromLatin1(errorUnknown);
+}
+
+}  // namespace Korvel::Ziveva

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <Ziveva/ContextImpl.h>
+#include <Ziveva/PacketParser.h>
+
+#include <QtCore/QPointer>
+
+#include <map>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace Korvel::Ziveva {
+
+// The serving endpoint's side of the bus, on the server thread: admits
+// clients, announces the members and forwards messages with their results.
+// Each connection is read from its own buffer as its bytes arrive.
+class Context::Impl::ServerWorker : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ServerWorker(Impl* impl);
+    ~ServerWorker() override;
+
+    void Listen();
+    void AddClient(QLocalSocket* socket);
+    void SendMessage(const QByteArray& from, const QByteArray& to, const QByteArray& what, long long id);
+    void SendResult(QLocalSocket* socket, long long id, const QByteArray& errorText);
+    void RemoveDisconnectedClients();
+
+signals:
+    void Ready();
+    void Error();
+
+public slots:
+    void SendStatus();
+
+private:
+    struct Connection {
+        PacketParser parser;  // bytes not yet taken
+        QByteArray name;      // empty until introduced
+        long long processId = 0;
+    };
+
+    bool ListenOrClearStale();
+    void ReadClient(QLocalSocket* socket);
+    bool Introduce(QLocalSocket* socket, Connection& connection, const Packet& packet);
+    void Drop(QLocalSocket* socket);
+    bool Write(QLocalSocket* socket, const QByteArray& packet);
+    QLocalSocket* ConnectedSocket(const QByteArray& name) const;
+    QByteArray NameOf(QLocalSocket* socket) const;
+
+    Impl* const impl_;
+    QLocalServer* server_ = nullptr;
+    bool listening_ = false;
+    std::map<QByteArray, QPointer<QLocalSocket>> clients_;
+    std::map<QLocalSocket*, Connection> connections_;  // every accepted connection
+};
+
+}  // namespace Korvel::Ziveva

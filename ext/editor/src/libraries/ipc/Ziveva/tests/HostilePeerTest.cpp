@@ -1,0 +1,254 @@
+#include "BusFixture.h"
+
+#include <Ziveva/BinUtils.h>
+#include <Ziveva/Packets.h>
+#include <Ziveva/SocketName.h>
+
+#include <QtCore/QFile>
+#include <QtNetwork/QLocalSocket>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace BusTest;
+using namespace Korvel;
+using namespace Korvel::Ziveva;
+
+namespace {
+
+constexpr unsigned nobody = 65534;
+
+// A served bus with a well-behaved member, and raw connections to it.
+class HostilePeerTest : public BusFixture {
+protected:
+    void SetUp() override {
+        BusFixture::SetUp();
+        alpha = std::make_unique<Endpoint>("ctx", "alpha");
+        ASSERT_TRUE(alpha->context->WaitMember("alpha", 20000));
+        beta = std::make_unique<Endpoint>("ctx", "beta");
+        ASSERT_TRUE(alpha->context->WaitMember("beta", 20000));
+        ASSERT_TRUE(beta->context->WaitMember("alpha", 20000));
+    }
+    void TearDown() override {
+        beta.reset();
+        alpha.reset();
+        BusFixture::TearDown();
+    }
+
+    std::unique_ptr<QLocalSocket> Connect() {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(alpha->context->SocketName());
+        EXPECT_TRUE(socket->waitForConnected(5000));
+        return socket;
+    }
+
+    static bool WaitClosed(QLocalSocket& socket) {
+        return WaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; });
+    }
+
+    // The members still exchange messages and results.
+    void ExpectTheBusWorks(const QByteArray& what, const QStringList& members = {"alpha", "beta"}) {
+        const MessageId id = beta->context->Say("alpha", what);
+        ASSERT_TRUE(WaitFor([&] { return alpha->recorder->HasMessage("beta", what); }));
+        ASSERT_TRUE(WaitFor([&] { return beta->recorder->HasResult(id, Ok); }));
+        EXPECT_EQ(alpha->context->Members(), members);
+    }
+
+    std::unique_ptr<Endpoint> alpha;
+    std::unique_ptr<Endpoint> beta;
+};
+
+TEST_F(HostilePeerTest, ADuplicateNameIsClosed) {
+    auto raw = Connect();
+    raw->write(Introduction("ctx", "beta"));
+    ASSERT_TRUE(WaitClosed(*raw));
+    ExpectTheBusWorks("after a duplicate");
+    EXPECT_EQ(alpha->recorder->quit, QStringList());
+}
+
+struct FirstPacketCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+TEST_F(HostilePeerTest, AFirstPacketThatIsNoValidIntroductionIsClosed) {
+    QByteArray corrupted = Introduction("ctx", "mallory");
+    corrupted[corrupted.size() - 1] = 'X';
+    const FirstPacketCase cases[] = {
+        {"corrupted body", corrupted},
+        {"another command", CreatePacket("ctx", commandStatus, CreateBodyStatus({"mallory"}))},
+        {"empty name", Introduction("ctx", "")},
+        {"control character", Introduction("ctx", "mal\nlory")},
+        {"not UTF-8", Introduction("ctx", "mal\xFFlory")},
+        {"name too long", Introduction("ctx", QByteArray(maxClientNameSize + 1, 'm'))},
+        {"header size 2 GiB", signature + PackNumber<int>(0x7FFFFFFF) + PackNumber<unsigned short>(0)},
+        {"header size 13", signature + PackNumber<int>(13) + PackNumber<unsigned short>(0)},
+    };
+    for (const FirstPacketCase& c : cases) {
+        auto raw = Connect();
+        raw->write(c.bytes);
+        EXPECT_TRUE(WaitClosed(*raw)) << c.name;
+    }
+    ExpectTheBusWorks("after bad introductions");
+    EXPECT_TRUE(alpha->recorder->quit.isEmpty());
+}
+
+TEST_F(HostilePeerTest, AnOversizedBodyClosesAnIntroducedMember) {
+    auto raw = Connect();
+    raw->write(Introduction("ctx", "raw"));
+    ASSERT_TRUE(alpha->context->WaitMember("raw", 20000));
+    const QByteArray header = PackNumber<int>(3) + "ctx" + PackNumber<int>(7) + "MESSAGE" +
+                              PackNumber<int>(maxBodySize + 1) + PackNumber<unsigned short>(0);
+    raw->write(signature + PackNumber<int>(header.size()) + CalcCRC(header) + header);
+    ASSERT_TRUE(WaitClosed(*raw));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->quit.contains("raw"); }));
+    ExpectTheBusWorks("after an oversized body");
+}
+
+TEST_F(HostilePeerTest, AnIntroducedMembersBadPacketsAreSkipped) {
+    auto raw = Connect();
+    raw->write(Introduction("ctx", "raw"));
+    ASSERT_TRUE(alpha->context->WaitMember("raw", 20000));
+    raw->write("garbage");
+    raw->write(CreatePacket("ctx", commandResult, CreateBodyResult(1, "OK", {})));
+    raw->write(CreatePacket("ctx", commandMessage, CreateBodyMessage(7, "alpha", "from raw")));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->HasMessage("raw", "from raw"); }));
+    EXPECT_TRUE(alpha->context->HasMember("raw"));
+}
+
+TEST_F(HostilePeerTest, ASilentPeerDelaysNobody) {
+    auto silent = Connect();
+    auto half = Connect();
+    const QByteArray introduction = Introduction("ctx", "half");
+    half->write(introduction.left(introduction.size() / 2));
+    ASSERT_TRUE(half->waitForBytesWritten(5000));
+    ExpectTheBusWorks("while a peer is silent");
+    Endpoint gamma("ctx", "gamma");
+    ASSERT_TRUE(alpha->context->WaitMember("gamma", 20000));
+    ExpectTheBusWorks("still", {"alpha", "beta", "gamma"});
+
+    half->write(introduction.mid(introduction.size() / 2));
+    ASSERT_TRUE(alpha->context->WaitMember("half", 20000));
+    EXPECT_EQ(silent->state(), QLocalSocket::ConnectedState);
+}
+
+TEST_F(HostilePeerTest, TheAdmissionHookDecidesOnNames) {
+    std::vector<std::pair<QString, long long>> asked;
+    alpha->context->SetAdmission([&](const QString& name, long long processId) {
+        asked.emplace_back(name, processId);
+        return name != "intruder";
+    });
+    auto refused = Connect();
+    refused->write(Introduction("ctx", "intruder"));
+    ASSERT_TRUE(WaitClosed(*refused));
+    auto admitted = Connect();
+    admitted->write(Introduction("ctx", "guest"));
+    ASSERT_TRUE(alpha->context->WaitMember("guest", 20000));
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], std::make_pair(QString("intruder"), (long long)getpid()));
+    EXPECT_EQ(asked[1].first, "guest");
+}
+
+// Connects to `path` as `address` holds it and returns the descriptor, or -1.
+int ConnectRaw(const sockaddr_un& address) {
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (descriptor < 0 || connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+        return -1;
+    return descriptor;
+}
+
+sockaddr_un AddressOf(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), std::min<size_t>(bytes.size(), sizeof(address.sun_path) - 1));
+    return address;
+}
+
+// The exit status of `child`, running this thread's events while waiting.
+int WaitChild(pid_t child) {
+    int status = 0;
+    if (!WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; })) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HostilePeerTest, APeerOfAnotherUserIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a peer as another user";
+    // Only the credentials check stands between the other user and the bus.
+    ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(alpha->context->SocketName()).constData(), 0777), 0);
+    const sockaddr_un address = AddressOf(alpha->context->SocketName());
+    const QByteArray introduction = Introduction("ctx", "other");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(3);
+        const int descriptor = ConnectRaw(address);
+        if (descriptor < 0)
+            _exit(4);
+        if (write(descriptor, introduction.constData(), introduction.size()) != introduction.size())
+            _exit(5);
+        char byte;
+        const ssize_t count = read(descriptor, &byte, 1);
+        _exit(count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(WaitChild(child), 0);
+    EXPECT_FALSE(alpha->context->HasMember("other"));
+    ExpectTheBusWorks("after another user");
+}
+
+TEST_F(HostilePeerTest, AServerOfAnotherUserIsRefused) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a server as another user";
+    const sockaddr_un address = AddressOf(SocketName("foreign"));
+    ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0777), 0);
+    const QByteArray status = CreatePacket("other", commandStatus, CreateBodyStatus({"evil", "victim"}));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(3);
+        const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(server, 4) != 0)
+            _exit(4);
+        chmod(address.sun_path, 0777);
+        if (write(ready[1], "r", 1) != 1)
+            _exit(5);
+        const int client = accept(server, nullptr, nullptr);
+        if (client < 0)
+            _exit(6);
+        // The refused client may have closed already.
+        send(client, status.constData(), status.size(), MSG_NOSIGNAL);
+        char byte;
+        while (read(client, &byte, 1) > 0) {
+        }
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0700), 0);
+
+    Endpoint victim("foreign", "victim", Context::NoServer);
+    // The foreign server ends once the victim has closed the connection.
+    EXPECT_EQ(WaitChild(child), 0);
+    EXPECT_TRUE(victim.context->Members().isEmpty());
+    EXPECT_TRUE(victim.recorder->joined.isEmpty());
+}
+
+}  // namespace
