@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"NoDescription", 0, "", true, false, "is not a project file"},
                     RefusedRow{"Obsolete", 1, "project.xml", true, true, "version 1"},
                     RefusedRow{"Newer", 24, "project.xml", true, false, "version 24"},
-                    RefusedRow{"Older", 22, "project.xml", true, false, "version 22"},
+                    RefusedRow{"Older", 14, "project.xml", true, false, "version 14"},
                     RefusedRow{"NotATimeline", 23, "project.xml", true, false, "holds no timeline"}),
     [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
 
