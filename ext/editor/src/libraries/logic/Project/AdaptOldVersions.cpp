@@ -1,6 +1,7 @@
 #include "logic/Project/AdaptOldVersions.h"
 
 #include "logic/Project/AbstractAdaptor.h"
+#include "logic/Project/EffectTransitionIdToStringAdaptor.h"
 
 #include <basekit/Exception.h>
 #include <interface/Serialize/ArchiveError.h>
@@ -55,7 +56,9 @@ void check(const QByteArray& xml) {
 }  // namespace
 
 const std::vector<MigrationStep>& migrationChain() {
-    static const std::vector<MigrationStep> chain = {};
+    static const std::vector<MigrationStep> chain = {
+        step<EffectTransitionIdToStringAdaptor>("Project::EffectTransitionIdToStringAdaptor", 22),
+    };
     return chain;
 }
 
