@@ -2,6 +2,7 @@
 
 #include "logic/Project/AbstractAdaptor.h"
 #include "logic/Project/EffectTransitionIdToStringAdaptor.h"
+#include "logic/Project/PresetTypeAdaptor.h"
 #include "logic/Project/TransitionsAdapter.h"
 
 #include <basekit/Exception.h>
@@ -58,6 +59,7 @@ void check(const QByteArray& xml) {
 
 const std::vector<MigrationStep>& migrationChain() {
     static const std::vector<MigrationStep> chain = {
+        step<PresetTypeAdaptor>("PresetTypeAdaptor", 20),
         step<TransitionsAdapter>("Project::TransitionsAdapter", 21),
         step<EffectTransitionIdToStringAdaptor>("Project::EffectTransitionIdToStringAdaptor", 22),
     };
