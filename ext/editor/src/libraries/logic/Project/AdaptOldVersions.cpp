@@ -2,7 +2,9 @@
 
 #include "logic/Project/AbstractAdaptor.h"
 #include "logic/Project/EffectTransitionIdToStringAdaptor.h"
+#include "logic/Project/KeepAspectAdaptor.h"
 #include "logic/Project/PresetTypeAdaptor.h"
+#include "logic/Project/TitleAdaptorSunLabel.h"
 #include "logic/Project/TransitionsAdapter.h"
 
 #include <basekit/Exception.h>
@@ -59,7 +61,9 @@ void check(const QByteArray& xml) {
 
 const std::vector<MigrationStep>& migrationChain() {
     static const std::vector<MigrationStep> chain = {
+        step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
         step<PresetTypeAdaptor>("PresetTypeAdaptor", 20),
+        step<KeepAspectAdaptor>("Project::KeepAspectAdaptor", 20),
         step<TransitionsAdapter>("Project::TransitionsAdapter", 21),
         step<EffectTransitionIdToStringAdaptor>("Project::EffectTransitionIdToStringAdaptor", 22),
     };

@@ -1,8 +1,10 @@
 // Title presets: their preset types and item features, SVG items coloured
-// by their pen.
+// by their pen; the SunLabel items exchanged; the aspect fields removed.
 #include "MigrationTestSupport.h"
 
+#include <logic/Project/KeepAspectAdaptor.h>
 #include <logic/Project/PresetTypeAdaptor.h>
+#include <logic/Project/TitleAdaptorSunLabel.h>
 
 #include <scenevector/SvgItem.h>
 
@@ -111,6 +113,51 @@ TEST(MigrationPresetTest, OtherDocumentsAndObjectsStayAsTheyWere) {
     };
     for (const QString& xml : unchanged)
         EXPECT_EQ(adapted<PresetTypeAdaptor>(xml), tree(parse(xml))) << xml.toStdString();
+}
+
+QString titled(const char* tag, int items) {
+    QString list;
+    for (int i = 1; i <= items; ++i)
+        list += QStringLiteral("<Item type='Item' index='%1'><Data type='Overlay::Item' n='%1'/></Item>").arg(i);
+    return QStringLiteral("<Archive><RootObject type='Overlay::Preset' objectId='3'><tag type='String' value='%1'/>"
+                          "<items type='Array' size='%2'>%3</items></RootObject></Archive>")
+        .arg(QString::fromLatin1(tag))
+        .arg(items)
+        .arg(list);
+}
+
+TEST(MigrationPresetTest, TheSunLabelExchangesItsFirstTwoItems) {
+    QString after = titled("SunLabel", 3);
+    after.replace("index='1'><Data type='Overlay::Item' n='1'", "index='2'><Data type='Overlay::Item' n='1'");
+    after.replace("index='2'><Data type='Overlay::Item' n='2'", "index='1'><Data type='Overlay::Item' n='2'");
+    EXPECT_EQ(adapted<Project::TitleAdaptorSunLabel>(titled("SunLabel", 3)), tree(parse(after)));
+
+    // Other tags, other letter case, no items, and a single item (which
+    // would be left without an item 1) stay.
+    for (const QString& xml : {titled("Sun", 3), titled("sunlabel", 3), titled("SunLabel", 0), titled("SunLabel", 1)})
+        EXPECT_EQ(adapted<Project::TitleAdaptorSunLabel>(xml), tree(parse(xml))) << xml.toStdString();
+}
+
+TEST(MigrationPresetTest, AspectFieldsLeaveEnvelopesAndPictureEffects) {
+    const QString aspect = QStringLiteral("<aspect type='bool' value='1'/>");
+    const QString keep = QStringLiteral("<keepAspect type='bool' value='1'/>");
+    const auto document = [&](const QString& a, const QString& k) {
+        return QStringLiteral(
+                   "<Archive><RootObject type='TransformationEnvelope' objectId='1'>"
+                   "<defaultValue type='Transformation::Object' objectId='2'><opacity type='int32_t' value='100'/>%1"
+                   "</defaultValue><keyValues type='Array' size='1'><Item type='Item' index='1'>"
+                   "<Data type='AnimationTransformationKeyValue' objectId='3'>"
+                   "<value type='Transformation::Object' objectId='4'>%1<opacity type='int32_t' value='50'/></value>"
+                   "</Data></Item></keyValues></RootObject>"
+                   "<RootObject type='Effect::Crop' objectId='5'>%2<inner>%3</inner></RootObject>"
+                   "<RootObject type='Effect::PictureInPicture' objectId='6'>%2</RootObject>"
+                   "<RootObject type='Other' objectId='7'>%1%3</RootObject></Archive>")
+            .arg(a, k, keep);
+    };
+    // Nested deeper or in other objects, they stay.
+    EXPECT_EQ(adapted<Project::KeepAspectAdaptor>(document(aspect, keep)),
+              tree(parse(document(QString(), QString()).replace("<RootObject type='Other' objectId='7'>",
+                                                                "<RootObject type='Other' objectId='7'>" + aspect))));
 }
 
 }  // namespace
