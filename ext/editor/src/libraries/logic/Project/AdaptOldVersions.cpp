@@ -2,6 +2,7 @@
 
 #include "logic/Project/AbstractAdaptor.h"
 #include "logic/Project/EffectTransitionIdToStringAdaptor.h"
+#include "logic/Project/HighlightConcealAdaptor.h"
 #include "logic/Project/KeepAspectAdaptor.h"
 #include "logic/Project/PresetTypeAdaptor.h"
 #include "logic/Project/TitleAdaptorSunLabel.h"
@@ -62,6 +63,7 @@ void check(const QByteArray& xml) {
 const std::vector<MigrationStep>& migrationChain() {
     static const std::vector<MigrationStep> chain = {
         step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
+        step<HighlightConcealAdaptor>("Project::HighlightConcealAdaptor", 19),
         step<PresetTypeAdaptor>("PresetTypeAdaptor", 20),
         step<KeepAspectAdaptor>("Project::KeepAspectAdaptor", 20),
         step<TransitionsAdapter>("Project::TransitionsAdapter", 21),
