@@ -1,9 +1,11 @@
 #include "logic/Project/AdaptOldVersions.h"
 
 #include "logic/Project/AbstractAdaptor.h"
+#include "logic/Project/AudioEffectToFilterAdaptor.h"
 #include "logic/Project/EffectTransitionIdToStringAdaptor.h"
 #include "logic/Project/HighlightConcealAdaptor.h"
 #include "logic/Project/KeepAspectAdaptor.h"
+#include "logic/Project/NoiseRemovalAdaptor.h"
 #include "logic/Project/PresetTypeAdaptor.h"
 #include "logic/Project/TitleAdaptorSunLabel.h"
 #include "logic/Project/TransitionsAdapter.h"
@@ -63,6 +65,8 @@ void check(const QByteArray& xml) {
 const std::vector<MigrationStep>& migrationChain() {
     static const std::vector<MigrationStep> chain = {
         step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
+        step<AudioEffectToFilterAdaptor>("Project::AudioEffectToFilterAdaptor", 17),
+        step<NoiseRemovalAdaptor>("Project::NoiseRemovalAdaptor", 17),
         step<HighlightConcealAdaptor>("Project::HighlightConcealAdaptor", 19),
         step<PresetTypeAdaptor>("PresetTypeAdaptor", 20),
         step<KeepAspectAdaptor>("Project::KeepAspectAdaptor", 20),
