@@ -6,6 +6,7 @@
 #include "logic/Project/HighlightConcealAdaptor.h"
 #include "logic/Project/KeepAspectAdaptor.h"
 #include "logic/Project/NoiseRemovalAdaptor.h"
+#include "logic/Project/PanZoomAdaptor.h"
 #include "logic/Project/PresetTypeAdaptor.h"
 #include "logic/Project/TitleAdaptorSunLabel.h"
 #include "logic/Project/TransitionsAdapter.h"
@@ -64,6 +65,7 @@ void check(const QByteArray& xml) {
 
 const std::vector<MigrationStep>& migrationChain() {
     static const std::vector<MigrationStep> chain = {
+        step<PanZoomAdaptor>("Project::PanZoomAdaptor", 15),
         step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
         step<AudioEffectToFilterAdaptor>("Project::AudioEffectToFilterAdaptor", 17),
         step<NoiseRemovalAdaptor>("Project::NoiseRemovalAdaptor", 17),
