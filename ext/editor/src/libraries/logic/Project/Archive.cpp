@@ -147,9 +147,10 @@ bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElemen
     return true;
 }
 
-bool removePredeclare(QDomElement& predeclarations, long long objectId) {
-    return removeItemsFromList(predeclarations,
-                               [objectId](QDomElement& data) { return childValue(data, QStringLiteral("oid")) == objectId; });
+bool removePredeclare(QDomElement& predeclarations, const std::set<long long>& objectIds) {
+    return removeItemsFromList(predeclarations, [&objectIds](QDomElement& data) {
+        return objectIds.count(childValue(data, QStringLiteral("oid"))) > 0;
+    });
 }
 
 long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document, const QString& typeName,

@@ -6,6 +6,7 @@
 #include <QtXml/QDomElement>
 
 #include <functional>
+#include <set>
 
 class QDomDocument;
 class QDomNode;
@@ -58,8 +59,9 @@ QDomElement doubleElement(QDomDocument& document, const QString& name, double va
 // removed. True when any was removed.
 bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove);
 
-// Removes every predeclaration of `objectId`. True when any was removed.
-bool removePredeclare(QDomElement& predeclarations, long long objectId);
+// Removes every predeclaration of the objects `objectIds`, in one pass.
+// True when any was removed.
+bool removePredeclare(QDomElement& predeclarations, const std::set<long long>& objectIds);
 
 // Appends a predeclaration of an object of `typeName` owned by `parentId`
 // (0: none) that refers to `refs`. The object takes `objectId` when it is

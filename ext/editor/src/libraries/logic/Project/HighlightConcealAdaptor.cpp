@@ -8,6 +8,7 @@
 #include <QtXml/QDomDocument>
 
 #include <map>
+#include <set>
 
 namespace Project {
 
@@ -97,9 +98,6 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, QDomDocument& 
     const QString objectId = QStringLiteral("objectId");
 
     const long long maskId = Archive::extractValue(mask.attribute(objectId), 0LL);
-    Archive::removePredeclare(predeclarations, maskId);
-    Archive::removePredeclare(predeclarations,
-                              Archive::extractValue(mask.firstChildElement(QStringLiteral("rect")).attribute(objectId), 0LL));
 
     QDomElement base = mask.firstChildElement(QStringLiteral("BaseOfObject")).firstChildElement(QStringLiteral("BaseOfObject"));
     const QString number = QString::number(kind.id);
@@ -168,6 +166,15 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, QDomDocument& 
 void HighlightConcealAdaptor::Impl::adapt(QDomDocument& document) {
     if (!parse(document))
         return;
+    // The old masks and their rectangles lose their predeclarations in one
+    // pass; the new ones are appended after all that stay.
+    std::set<long long> old;
+    const QString objectId = QStringLiteral("objectId");
+    for (const auto& [id, mask] : masks) {
+        old.insert(Archive::extractValue(mask.attribute(objectId), 0LL));
+        old.insert(Archive::extractValue(mask.firstChildElement(QStringLiteral("rect")).attribute(objectId), 0LL));
+    }
+    Archive::removePredeclare(predeclarations, old);
     for (const auto& entry : masks)
         transformEffect(entry.first, document);
 }

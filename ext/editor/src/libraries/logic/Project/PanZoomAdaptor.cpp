@@ -252,8 +252,7 @@ long long PanZoomAdaptor::Impl::addEnvelope(QDomDocument& document, long long ef
 void PanZoomAdaptor::Impl::adapt(QDomDocument& document) {
     if (!parse(document))
         return;
-    for (long long id : obsoleteObjectIds)
-        Archive::removePredeclare(predeclarationsElement, id);
+    Archive::removePredeclare(predeclarationsElement, obsoleteObjectIds);
     for (QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
         for (QDomElement& effect : *effects) {
             if (effect.parentNode() == archiveElement)

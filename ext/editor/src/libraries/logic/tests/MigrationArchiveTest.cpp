@@ -91,11 +91,11 @@ const char* const kPredeclarator =
 TEST(MigrationArchiveTest, EveryPredeclarationOfAnObjectIsRemoved) {
     QDomDocument document = parse(QString::fromLatin1(kPredeclarator));
     QDomElement list = document.elementsByTagName("predeclarations").item(0).toElement();
-    EXPECT_TRUE(Archive::removePredeclare(list, 10));
+    EXPECT_TRUE(Archive::removePredeclare(list, {10, 12}));
     EXPECT_EQ(list.attribute("size"), "1");
     EXPECT_EQ(list.firstChildElement().attribute("index"), "1");
     EXPECT_EQ(Archive::childValue(list.firstChildElement().firstChildElement(), "oid"), 11);
-    EXPECT_FALSE(Archive::removePredeclare(list, 10));
+    EXPECT_FALSE(Archive::removePredeclare(list, {10}));
 }
 
 TEST(MigrationArchiveTest, PredeclarationsTakeTheCountersNextIds) {
