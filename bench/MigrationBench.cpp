@@ -1,6 +1,6 @@
 // Bringing a project archive of version 15 to the current version, bytes
 // to bytes: groups of four clips, each group with a cross-fade, a pan and
-// zoom, a mask, a noise filter and a title preset, about 14.7 kB of archive
+// zoom, a mask, a noise filter and a title preset, about 15 kB of archive
 // XML each; 50 MB at the largest size. Reports the archive's size, the
 // throughput and the peak heap against the archive's size; beside it the
 // same bytes read as the current version, which only checks, parses and

@@ -13,8 +13,7 @@
 //   region up to 19; noise reduction up to 17; the SunLabel items in their
 //   old order up to 16; a pan and zoom on B in version 15.
 //
-// Whatever the version, the migrated project is the one that `expected`
-// describes.
+// Whatever the version, the migration brings them to the same project.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
