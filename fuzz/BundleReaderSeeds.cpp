@@ -1,11 +1,11 @@
 // Writes the seed corpus of bundle_reader_fuzz into the folder given as the
 // only argument: project files of the sample classes with their images and
-// blobs, one without content, and one that states an older version.
+// blobs, and projects of the older versions 15 to 22 that the migration
+// brings to the current one.
 #include "FuzzContent.h"
+#include "OldProjects.h"
 #include "SampleGraph.h"
 
-#include <logic/Bundle/BundleDescription.h>
-#include <logic/Bundle/ZipImpl/ZipWriter.h>
 #include <logic/State/ProjectFile.h>
 
 #include <interface/Types/Blob.h>
@@ -15,7 +15,6 @@
 #include <QtCore/QDir>
 
 #include <cstdio>
-#include <memory>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -48,10 +47,8 @@ int main(int argc, char** argv) {
     second.other = &first;
     saved &= State::WriteBundle(folder.filePath(QStringLiteral("cycle.rmpj")), &first);
 
-    // The migration entry refuses it.
-    auto zip = std::make_shared<Bundle::ZipWriter>(folder.filePath(QStringLiteral("version-22.rmpj")));
-    Bundle::WriteVersionsFile(22, zip, createParseRules());
-    zip->AddContent(QStringLiteral("project.xml"), "<Archive/>");
-    zip->Commit();
+    for (int version = 15; version <= 22; ++version)
+        OldProjects::writeBundle(folder.filePath(QStringLiteral("version-%1.rmpj").arg(version)), version,
+                                 OldProjects::archive(version));
     return saved ? 0 : 1;
 }

@@ -2,15 +2,17 @@
 
 #include "SvgAnimation.h"
 
+#include <QtGui/QColor>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <cmath>
 
 struct SvgItem::Impl {
     QString text;
-    SvgAnimation animation;
+    std::unique_ptr<SvgAnimation> animation;
     QSvgRenderer renderer;
     QRectF bounds;
     int duration = 0;
@@ -18,8 +20,55 @@ struct SvgItem::Impl {
     int currentTime = 0;
     int shownTime = -1;  // document time the renderer holds
 
-    explicit Impl(const QString& svgText) : text(svgText), animation(svgText) {}
+    explicit Impl(const QString& svgText) : text(svgText), animation(std::make_unique<SvgAnimation>(svgText)) {}
 };
+
+namespace {
+
+// The elements that draw: their fill and stroke paint them.
+bool isShape(const QString& tag) {
+    static const QStringList shapes = {QStringLiteral("path"),     QStringLiteral("rect"),     QStringLiteral("circle"),
+                                       QStringLiteral("ellipse"),  QStringLiteral("line"),     QStringLiteral("polyline"),
+                                       QStringLiteral("polygon"),  QStringLiteral("text"),     QStringLiteral("tspan"),
+                                       QStringLiteral("textPath")};
+    return shapes.contains(tag);
+}
+
+// Gives every shape of `svgText` the paint `property` ("fill" or "stroke")
+// in `color`, its alpha as the paint's opacity; a declaration of either in
+// a shape's style would win over the attributes and is dropped. Text that
+// is no XML comes back unchanged.
+QString repainted(const QString& svgText, const QString& property, const QColor& color) {
+    QDomDocument document;
+    if (!document.setContent(svgText, false))
+        return svgText;
+    const QString opacity = property + QStringLiteral("-opacity");
+    QVector<QDomElement> shapes;
+    QVector<QDomElement> open = {document.documentElement()};
+    while (!open.isEmpty()) {
+        const QDomElement element = open.takeLast();
+        if (isShape(element.tagName()))
+            shapes.push_back(element);
+        for (QDomElement child = element.lastChildElement(); !child.isNull(); child = child.previousSiblingElement())
+            open.push_back(child);
+    }
+    for (QDomElement& element : shapes) {
+        element.setAttribute(property, color.name(QColor::HexRgb));
+        element.setAttribute(opacity, QString::number(color.alphaF()));
+        if (!element.hasAttribute(QStringLiteral("style")))
+            continue;
+        QStringList kept;
+        for (const QString& declaration : element.attribute(QStringLiteral("style")).split(QLatin1Char(';'))) {
+            const QString name = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
+            if (!name.isEmpty() && name != property && name != opacity)
+                kept.append(declaration.trimmed());
+        }
+        element.setAttribute(QStringLiteral("style"), kept.join(QLatin1Char(';')));
+    }
+    return document.toString(-1);
+}
+
+}  // namespace
 
 SvgItem::SvgItem(const QString& svgText, QGraphicsItem* parent)
     : QGraphicsObject(parent), impl_(std::make_unique<Impl>(svgText)) {
@@ -31,7 +80,22 @@ SvgItem::~SvgItem() = default;
 
 QString SvgItem::toSvgText() const { return impl_->text; }
 
-int SvgItem::documentDuration() const { return impl_->animation.duration(); }
+void SvgItem::setFillColor(const QColor& color) {
+    setText(repainted(impl_->text, QStringLiteral("fill"), color));
+}
+
+void SvgItem::setOutlineColor(const QColor& color) {
+    setText(repainted(impl_->text, QStringLiteral("stroke"), color));
+}
+
+void SvgItem::setText(const QString& svgText) {
+    impl_->text = svgText;
+    impl_->animation = std::make_unique<SvgAnimation>(svgText);
+    impl_->shownTime = -1;
+    refresh();
+}
+
+int SvgItem::documentDuration() const { return impl_->animation->duration(); }
 
 int SvgItem::duration() const { return impl_->duration; }
 
@@ -67,7 +131,7 @@ void SvgItem::refresh() {
     if (time == impl_->shownTime)
         return;
     impl_->shownTime = time;
-    impl_->renderer.load(impl_->animation.stillAt(time));
+    impl_->renderer.load(impl_->animation->stillAt(time));
     update();
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QColor;
+
 // A graphics item showing an SVG document, played by time: at item time t
 // (milliseconds from the start of its window) the document's own animation
 // stands at min(t, duration) * speed, held at its last frame once it has
@@ -17,6 +19,11 @@ public:
 
     // The SVG document the item shows.
     QString toSvgText() const;
+
+    // Paint every shape of the document inside (fill) or along its outline
+    // (stroke) in `color`, its alpha as the paint's opacity.
+    void setFillColor(const QColor& color);
+    void setOutlineColor(const QColor& color);
 
     // The length of the document's own animation in milliseconds, 0 for a
     // still picture.
@@ -40,6 +47,7 @@ public slots:
 
 private:
     void refresh();
+    void setText(const QString& svgText);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

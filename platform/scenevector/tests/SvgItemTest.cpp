@@ -86,3 +86,53 @@ TEST(SvgItem, StillPictureIgnoresTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colour at (x, y) of a rendering of `item` on white.
+QColor colourAt(SvgItem& item, int x, int y) {
+    QGraphicsScene scene(0, 0, 100, 50);
+    scene.addItem(&item);
+    QImage image(100, 50, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 100, 50), QRectF(0, 0, 100, 50));
+    painter.end();
+    scene.removeItem(&item);
+    return image.pixelColor(x, y);
+}
+
+// A blue square with a thick green outline, its fill given by its style.
+const QString kOutlinedSquare =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
+    "<g><rect x=\"20\" y=\"10\" width=\"40\" height=\"30\" stroke=\"#00ff00\" stroke-width=\"8\" "
+    "style=\"fill:#0000ff;opacity:1\"/></g></svg>";
+
+TEST(SvgItem, FillAndOutlineTakeTheGivenColours) {
+    SvgItem item(kOutlinedSquare);
+    item.setFillColor(QColor(255, 0, 0));
+    item.setOutlineColor(QColor(0, 0, 0));
+    EXPECT_EQ(colourAt(item, 40, 25), QColor(255, 0, 0));
+    EXPECT_EQ(colourAt(item, 20, 25), QColor(0, 0, 0));
+
+    // The text given back carries the colours: a new item shows the same.
+    SvgItem copy(item.toSvgText());
+    EXPECT_EQ(colourAt(copy, 40, 25), QColor(255, 0, 0));
+    EXPECT_TRUE(item.toSvgText().contains("opacity:1")) << item.toSvgText().toStdString();
+}
+
+TEST(SvgItem, ATransparentColourHidesTheShape) {
+    SvgItem item(kOutlinedSquare);
+    item.setFillColor(QColor(0, 0, 0, 0));
+    item.setOutlineColor(QColor(0, 0, 0, 0));
+    EXPECT_EQ(colourAt(item, 40, 25), QColor(Qt::white));
+    EXPECT_EQ(colourAt(item, 20, 25), QColor(Qt::white));
+}
+
+TEST(SvgItem, TextThatIsNoDocumentStaysAsItWas) {
+    SvgItem item(QStringLiteral("not <svg"));
+    item.setFillColor(Qt::red);
+    EXPECT_EQ(item.toSvgText(), QStringLiteral("not <svg"));
+}
+
+}  // namespace

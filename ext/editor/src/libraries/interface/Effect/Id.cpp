@@ -69,6 +69,7 @@ namespace Effect::Group {
 
 const std::string GroupPip = "bf86d91d-8347-4030-9e6c-2872dfcf1628";
 const std::string GroupVideoEnhance = "608e3b3a-b396-44e8-8cab-88c0a729b2f9";
+const std::string GroupZoom = "d405a097-0ee0-4b72-830e-683899314730";
 const std::string GroupAudio = "820c9391-6388-49f7-83a2-590014abcfa3";
 const std::string GroupAudioNoiseReduction = "4b8b30d0-f345-48c1-b8d3-acca60bf2083";
 

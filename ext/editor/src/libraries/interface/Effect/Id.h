@@ -76,6 +76,7 @@ namespace Effect::Group {
 
 extern const std::string GroupPip;
 extern const std::string GroupVideoEnhance;
+extern const std::string GroupZoom;
 extern const std::string GroupAudio;
 extern const std::string GroupAudioNoiseReduction;
 

@@ -5,6 +5,7 @@
 #include "logic/Bundle/FlatImpl/FlatReader.h"
 #include "logic/PersistentCollection/FileContentAdaptor.h"
 #include "logic/PersistentCollection/ImportPathAdaptor.h"
+#include "logic/Project/PresetTypeAdaptor.h"
 
 #include <interface/Serialize/ISerializable.h>
 #include <interface/Serialize/XmlArchive.h>
@@ -60,6 +61,8 @@ void DeserializeHolder::adapt(const QString& downloadsFolder) {
     }
     FileContentAdaptor(impl_->folder).adapt(document);
     ImportPathAdaptor(downloadsFolder).adapt(document);
+    if (impl_->description->bundleVersion() <= 1)
+        PresetTypeAdaptor().adapt(document);
     impl_->manifest = document.toByteArray(4);
 }
 

@@ -1,24 +1,117 @@
 #include "logic/Project/AdaptOldVersions.h"
 
+#include "logic/Project/AbstractAdaptor.h"
+#include "logic/Project/AudioEffectToFilterAdaptor.h"
+#include "logic/Project/EffectTransitionIdToStringAdaptor.h"
+#include "logic/Project/HighlightConcealAdaptor.h"
+#include "logic/Project/KeepAspectAdaptor.h"
+#include "logic/Project/NoiseRemovalAdaptor.h"
+#include "logic/Project/PanZoomAdaptor.h"
+#include "logic/Project/PresetTypeAdaptor.h"
+#include "logic/Project/TitleAdaptorSunLabel.h"
+#include "logic/Project/TransitionsAdapter.h"
+
 #include <basekit/Exception.h>
+#include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/ParserQDS.h>
+#include <interface/Serialize/XmlScanner.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtXml/QDomDocument>
+
+#include <glog/logging.h>
+
+#include <string_view>
 
 namespace Project {
 
-void adaptOldVersions(int version, QByteArray&) {
-    if (version < kCurrentVersion)
-        KORVEL_THROW(Korvel::Exception(), QStringLiteral("Can not migrate a project of version %1 to version %2")
-                                              .arg(version)
-                                              .arg(kCurrentVersion)
-                                              .toStdString());
+namespace {
+
+template <class Adaptor>
+MigrationStep step(const char* name, int lastVersion) {
+    return {name, lastVersion, [] { return std::unique_ptr<AbstractAdaptor>(std::make_unique<Adaptor>()); }};
+}
+
+// Counts the "Archive" elements while the scanner checks the bytes.
+class ArchiveCounter : public Serialize::XmlScanner::Handler {
+public:
+    void startElement(std::string_view localName, std::uint32_t) override {
+        if (localName == "Archive")
+            ++count;
+    }
+    void endElement() override {}
+
+    int count = 0;
+};
+
+// Refuses what the archive reader would refuse before the DOM parser sees
+// it: bytes that are not well-formed and document type declarations.
+void check(const QByteArray& xml) {
+    ArchiveCounter counter;
+    try {
+        Serialize::XmlScanner::scan(std::string_view(xml.constData(), std::size_t(xml.size())),
+                                    Serialize::ParserQDS::kMaxAttributes, counter);
+    } catch (const Serialize::ArchiveError& error) {
+        LOG(ERROR) << "Can not parse document XML: " << error.what();
+        throw;
+    }
+    if (counter.count != 1)
+        throw Serialize::ArchiveError("The archive cannot be read: it has " + std::to_string(counter.count) +
+                                      " \"Archive\" elements instead of one");
+}
+
+}  // namespace
+
+const std::vector<MigrationStep>& migrationChain() {
+    static const std::vector<MigrationStep> chain = {
+        step<PanZoomAdaptor>("Project::PanZoomAdaptor", 15),
+        step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
+        step<AudioEffectToFilterAdaptor>("Project::AudioEffectToFilterAdaptor", 17),
+        step<NoiseRemovalAdaptor>("Project::NoiseRemovalAdaptor", 17),
+        step<HighlightConcealAdaptor>("Project::HighlightConcealAdaptor", 19),
+        step<PresetTypeAdaptor>("PresetTypeAdaptor", 20),
+        step<KeepAspectAdaptor>("Project::KeepAspectAdaptor", 20),
+        step<TransitionsAdapter>("Project::TransitionsAdapter", 21),
+        step<EffectTransitionIdToStringAdaptor>("Project::EffectTransitionIdToStringAdaptor", 22),
+    };
+    return chain;
+}
+
+void runChain(const std::vector<MigrationStep>& chain, int version, QDomDocument& document) {
+    for (const MigrationStep& step : chain) {
+        if (version > step.lastVersion)
+            continue;
+        std::unique_ptr<AbstractAdaptor> adaptor = step.make();
+        adaptor->adapt(document);
+    }
+}
+
+void adaptOldVersions(int version, QByteArray& xml) {
     if (version > kCurrentVersion)
         KORVEL_THROW(Korvel::Exception(),
                      QStringLiteral("Can not read a project of version %1: it is newer than version %2")
                          .arg(version)
                          .arg(kCurrentVersion)
                          .toStdString());
+    if (version < kOldestMigratedVersion)
+        KORVEL_THROW(Korvel::Exception(), QStringLiteral("Can not migrate a project of version %1 to version %2")
+                                              .arg(version)
+                                              .arg(kCurrentVersion)
+                                              .toStdString());
+    check(xml);
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(xml, false, &message, &line, &column)) {
+        LOG(ERROR) << "Can not parse document XML: " << message.toStdString();
+        LOG(ERROR) << "Error on line: " << line << ", column: " << column;
+        throw Serialize::ArchiveError(
+            Serialize::Located("The archive cannot be read: " + message.toStdString(), {line, column}));
+    }
+    runChain(migrationChain(), version, document);
+    xml = document.toByteArray(4);
 }
 
 }  // namespace Project

@@ -1,17 +1,43 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class QByteArray;
+class QDomDocument;
 
 namespace Project {
 
+class AbstractAdaptor;
+
 // The archive version that new project files state.
 constexpr int kCurrentVersion = 23;
+// The oldest archive version that can be brought to the current one.
+constexpr int kOldestMigratedVersion = 15;
+
+// One step of the migration: the adaptor made for archives of `lastVersion`
+// and older.
+struct MigrationStep {
+    const char* name;
+    int lastVersion;
+    std::function<std::unique_ptr<AbstractAdaptor>()> make;
+};
+
+// The steps in the order they run.
+const std::vector<MigrationStep>& migrationChain();
+
+// Runs, in order, every step of `chain` that an archive of `version` needs,
+// each adaptor destroyed before the next is made.
+void runChain(const std::vector<MigrationStep>& chain, int version, QDomDocument& document);
 
 // Brings the archive `xml` of a project file of `version` to the current
-// version, before its objects are read. A project of the current version
-// passes unchanged. Older versions can't be migrated yet and newer ones are
-// not known: both throw Korvel::Exception naming the version, and leave the
-// bytes as they were.
+// version, before its objects are read, and writes it back with an indent
+// of 4. Throws, leaving `xml` as it was, for a version older than
+// kOldestMigratedVersion or newer than kCurrentVersion (naming it), for
+// bytes that are not a well-formed archive or hold a document type
+// declaration (Serialize::ArchiveError), and for a document without a
+// single "Archive" element.
 void adaptOldVersions(int version, QByteArray& xml);
 
 }  // namespace Project

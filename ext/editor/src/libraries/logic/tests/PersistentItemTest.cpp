@@ -19,6 +19,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtXml/QDomDocument>
 
 #include <deque>
 #include <set>
@@ -178,6 +179,59 @@ TEST_F(PersistentItemTest, TextsKeptInFilesAreReadOnlyFromInsideTheBundle) {
         for (const Title& t : loaded)
             for (const Overlay::Item& i : t.item->items)
                 EXPECT_EQ(i.text.find("private key"), std::string::npos) << c.name;
+    }
+}
+
+// Items saved before the preset types: a shape item becomes an SVG item
+// and types its preset; an SVG item takes its pen colour into its picture.
+TEST_F(PersistentItemTest, AnItemOfBundleVersionOneGetsItsPresetTypes) {
+    preset.items.clear();
+    Overlay::Item shape;
+    shape.type = 3;
+    shape.text = "shape";
+    Overlay::Item picture;
+    picture.type = 2;
+    picture.text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>";
+    picture.outline.color = 0xffff0000u;
+    preset.items = {shape, picture};
+    for (int version : {1, 2}) {
+        const QString folder = item(QStringLiteral("old%1").arg(version));
+        ASSERT_TRUE(titles.store(&title, folder.toStdString()));
+        // The shapes of the old version: no preset type, no item features.
+        const QString config = QDir(folder).filePath(QStringLiteral("config.xml"));
+        QDomDocument document;
+        ASSERT_TRUE(document.setContent(readFile(config)));
+        for (QDomElement features = document.elementsByTagName("features").item(0).toElement(); !features.isNull();
+             features = document.elementsByTagName("features").item(0).toElement())
+            features.parentNode().removeChild(features);
+        const QDomNodeList objects = document.elementsByTagName("RootObject");
+        for (int i = 0; i < objects.count(); ++i) {
+            QDomElement object = objects.item(i).toElement();
+            if (object.attribute("type") == "Overlay::Preset")
+                object.removeChild(object.firstChildElement("type"));
+        }
+        ASSERT_TRUE(writeFile(config, document.toByteArray()));
+        const QString versions = QDir(folder).filePath(QStringLiteral("version.xml"));
+        QByteArray stated = readFile(versions);
+        ASSERT_TRUE(stated.contains("version=\"2\""));
+        ASSERT_TRUE(writeFile(versions, stated.replace("version=\"2\"", "version=\"" + QByteArray::number(version) + "\"")));
+
+        std::deque<Title>& loaded = loadTitles(folder);
+        ASSERT_EQ(loaded.size(), 1u);
+        const Overlay::Preset& back = *loaded.front().item;
+        ASSERT_EQ(back.items.size(), 2u);
+        if (version == 1) {
+            EXPECT_EQ(back.type, 2);
+            EXPECT_EQ(back.items[0].type, 2);
+            EXPECT_EQ(back.items[0].features, 1);
+            EXPECT_EQ(back.items[1].outline.color, 0u);
+            EXPECT_NE(back.items[1].text.find("#ff0000"), std::string::npos) << back.items[1].text;
+        } else {
+            // Of the current version: read as stored.
+            EXPECT_EQ(back.type, 0);
+            EXPECT_EQ(back.items[0].type, 3);
+            EXPECT_EQ(back.items[1].outline.color, 0xffff0000u);
+        }
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(ProjectFileTest, ASaveThatCanNotCreateTheFileFails) {
     EXPECT_EQ(readFile(path("file")), QByteArray("a file, not a folder"));
 }
 
-TEST_F(ProjectFileTest, OnlyTheCurrentVersionIsRead) {
+TEST_F(ProjectFileTest, OnlyTheMigratedVersionsAreRead) {
     Page plain;
     QMap<QString, QByteArray> contents;
     QByteArray manifest;
@@ -160,7 +160,7 @@ TEST_F(ProjectFileTest, OnlyTheCurrentVersionIsRead) {
         int version;
         const char* error;
     };
-    for (const Case& c : {Case{22, "Can not migrate a project of version 22 to version 23"},
+    for (const Case& c : {Case{14, "Can not migrate a project of version 14 to version 23"},
                           Case{2, "Can not migrate a project of version 2 to version 23"},
                           Case{24, "Can not read a project of version 24: it is newer than version 23"}}) {
         const QString target = path("old.rmpj");

@@ -57,57 +57,8 @@ public:
     }
 };
 
-// The main window's part of a load: sees the load state, answers with
-// replacement paths and finishes or aborts.
-class Window : public State::LoadStateView<Timeline::Object>, public PubSub::Subscriber<Report::Error> {
-public:
-    Window() : PubSub::Agent("Window") {
-        Message::View<LoadState>::observeAll();
-        PubSub::Subscriber<Report::Error>::subscribe(Report::Reporter::globalReport());
-    }
-
-    void loadStateAdded(const LoadState* state) override {
-        current = state;
-        added = *state;
-        missing.clear();
-        for (const auto& entry : state->invalidPath2updatedPath)
-            missing.insert(entry.first->toStdString());
-    }
-    void loadStateRemoved(const LoadState* state) override {
-        removed = *state;
-        ++removals;
-        current = nullptr;
-    }
-    void notify(const Report::Error& error) override { faults.push_back(error.text->toStdString()); }
-
-    // Replaces `from` by `to` (empty: no replacement) and finishes, or aborts.
-    void answer(const std::map<std::string, std::string>& replacements, bool finish = true) {
-        LoadState wanted(*current);
-        std::deque<Types::String>& texts = strings;
-        for (auto& entry : wanted.invalidPath2updatedPath) {
-            const auto found = replacements.find(entry.first->toStdString());
-            if (found != replacements.end() && !found->second.empty()) {
-                texts.emplace_back(QString::fromStdString(found->second));
-                entry.second = &texts.back();
-            }
-        }
-        (finish ? wanted.isFinished : wanted.isAborted) = true;
-        Message::View<LoadState>::doChange(current, &wanted);
-    }
-
-    const LoadState* current = nullptr;
-    LoadState added;
-    LoadState removed;
-    int removals = 0;
-    std::set<std::string> missing;
-    std::vector<std::string> faults;
-    std::deque<Types::String> strings;
-};
-
-// Runs the deferred deletions: a finished load applies.
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using Window = StateTests::LoadWindow;
+using StateTests::settle;
 
 bool copyFixture(const std::string& name, const QString& target) {
     QDir().mkpath(QFileInfo(target).path());
@@ -373,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"NoDescription", 0, "", true, false, "is not a project file"},
                     RefusedRow{"Obsolete", 1, "project.xml", true, true, "version 1"},
                     RefusedRow{"Newer", 24, "project.xml", true, false, "version 24"},
-                    RefusedRow{"Older", 22, "project.xml", true, false, "version 22"},
+                    RefusedRow{"Older", 14, "project.xml", true, false, "version 14"},
                     RefusedRow{"NotATimeline", 23, "project.xml", true, false, "holds no timeline"}),
     [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include <interface/Serialize/LocalContentReceiver.h>
 #include <interface/Timeline/Clip.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>
@@ -93,6 +94,24 @@ std::string describe(const Timeline::Object* timeline) {
     for (const std::string& line : lines)
         text += line + "\n";
     return text;
+}
+
+void LoadWindow::answer(const std::map<std::string, std::string>& replacements, bool finish) {
+    State::LoadState<Timeline::Object> wanted(*current);
+    std::deque<Types::String>& texts = strings;
+    for (auto& entry : wanted.invalidPath2updatedPath) {
+        const auto found = replacements.find(entry.first->toStdString());
+        if (found != replacements.end() && !found->second.empty()) {
+            texts.emplace_back(QString::fromStdString(found->second));
+            entry.second = &texts.back();
+        }
+    }
+    (finish ? wanted.isFinished : wanted.isAborted) = true;
+    Message::View<State::LoadState<Timeline::Object>>::doChange(current, &wanted);
+}
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace StateTests

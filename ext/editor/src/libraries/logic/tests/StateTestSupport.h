@@ -10,13 +10,21 @@
 
 #include <logic/State/Controller.h>
 
+#include <interface/Report/Messages.h>
+#include <interface/Report/Reporter.h>
+#include <interface/State/LoadStateView.h>
 #include <interface/State/Object.h>
+#include <interface/Types/String.h>
 #include <interface/State/View.h>
 #include <interface/Timeline/Object.h>
 
 #include <QtCore/QTemporaryDir>
 
+#include <deque>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace Serialize {
 class ISerializable;
@@ -63,6 +71,44 @@ public:
     TimelineTests::Clips clips;
     State::Object<Timeline::Object> state;
 };
+
+// The main window's part of a load: sees the load state, answers with
+// replacement paths and finishes or aborts.
+class LoadWindow : public State::LoadStateView<Timeline::Object>, public PubSub::Subscriber<Report::Error> {
+public:
+    LoadWindow() : PubSub::Agent("Window") {
+        Message::View<State::LoadState<Timeline::Object>>::observeAll();
+        PubSub::Subscriber<Report::Error>::subscribe(Report::Reporter::globalReport());
+    }
+
+    void loadStateAdded(const State::LoadState<Timeline::Object>* state) override {
+        current = state;
+        added = *state;
+        missing.clear();
+        for (const auto& entry : state->invalidPath2updatedPath)
+            missing.insert(entry.first->toStdString());
+    }
+    void loadStateRemoved(const State::LoadState<Timeline::Object>* state) override {
+        removed = *state;
+        ++removals;
+        current = nullptr;
+    }
+    void notify(const Report::Error& error) override { faults.push_back(error.text->toStdString()); }
+
+    // Replaces `from` by `to` (empty: no replacement) and finishes, or aborts.
+    void answer(const std::map<std::string, std::string>& replacements, bool finish = true);
+
+    const State::LoadState<Timeline::Object>* current = nullptr;
+    State::LoadState<Timeline::Object> added;
+    State::LoadState<Timeline::Object> removed;
+    int removals = 0;
+    std::set<std::string> missing;
+    std::vector<std::string> faults;
+    std::deque<Types::String> strings;
+};
+
+// Runs the deferred deletions: a finished load applies.
+void settle();
 
 // An object's archive with object ids numbered in order of appearance, so
 // that new objects of equal content read the same.

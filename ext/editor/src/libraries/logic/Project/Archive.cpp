@@ -1,0 +1,205 @@
+#include "logic/Project/Archive.h"
+
+#include <interface/Serialize/XMLHelper.h>
+#include <interface/Types/Transform.h>
+
+#include <QtCore/QtEndian>
+#include <QtXml/QDomDocument>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Archive {
+
+namespace {
+
+const QString kItem = QStringLiteral("Item");
+const QString kData = QStringLiteral("Data");
+const QString kSize = QStringLiteral("size");
+const QString kIndex = QStringLiteral("index");
+const QString kType = QStringLiteral("type");
+const QString kValue = QStringLiteral("value");
+
+QString text(const Serialize::XMLHelper::NumberText& number) {
+    return QString::fromLatin1(number.text, int(number.size));
+}
+
+// Visits the elements below `root` in document order, without recursion:
+// archives nest deeply.
+template <class Visit>
+void walk(const QDomNode& root, Visit&& visit) {
+    QDomNode node = root.firstChild();
+    while (!node.isNull() && node != root) {
+        if (node.isElement())
+            visit(node.toElement());
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        while (!node.isNull() && node != root && node.nextSibling().isNull())
+            node = node.parentNode();
+        if (node.isNull() || node == root)
+            break;
+        node = node.nextSibling();
+    }
+}
+
+}  // namespace
+
+QDomElement singleArchive(const QDomDocument& document) {
+    const QVector<QDomElement> found = descendants(document, QStringLiteral("Archive"));
+    if (found.size() != 1) {
+        LOG(ERROR) << "<Archive> element not found";
+        return {};
+    }
+    return found.front();
+}
+
+QVector<QDomElement> descendants(const QDomNode& root, const QString& name) {
+    QVector<QDomElement> found;
+    walk(root, [&](const QDomElement& element) {
+        if (element.tagName() == name)
+            found.push_back(element);
+    });
+    return found;
+}
+
+QVector<QDomElement> children(const QDomNode& parent, const QString& name) {
+    QVector<QDomElement> found;
+    for (QDomElement child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
+        found.push_back(child);
+    return found;
+}
+
+long long getMaxObjectId(const QDomNode& root) {
+    static const QString objectId = QStringLiteral("objectId");
+    long long highest = 1;
+    if (root.isElement() && root.toElement().hasAttribute(objectId))
+        highest = std::max(highest, extractValue(root.toElement().attribute(objectId), 0LL));
+    walk(root, [&](const QDomElement& element) {
+        if (element.hasAttribute(objectId))
+            highest = std::max(highest, extractValue(element.attribute(objectId), 0LL));
+    });
+    return highest;
+}
+
+double extractValue(const QString& text, double fallback) {
+    const QByteArray bytes = QByteArray::fromBase64(text.toUtf8());
+    if (bytes.size() < 8)
+        return fallback;
+    const quint64 bits = qFromBigEndian<quint64>(bytes.constData());
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+long long extractValue(const QString& text, long long fallback) {
+    bool ok = false;
+    const long long value = text.toLongLong(&ok, 10);
+    return ok ? value : fallback;
+}
+
+QString serializeValue(double value) {
+    return text(Serialize::XMLHelper::DoubleBinary(value));
+}
+
+long long childValue(const QDomElement& element, const QString& name) {
+    return extractValue(element.firstChildElement(name).attribute(kValue), 0LL);
+}
+
+double childDouble(const QDomElement& element, const QString& name) {
+    return extractValue(element.firstChildElement(name).attribute(QStringLiteral("binaryData")), 0.0);
+}
+
+QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value) {
+    QDomElement element = document.createElement(name);
+    element.setAttribute(kType, type);
+    element.setAttribute(kValue, value);
+    return element;
+}
+
+QDomElement doubleElement(QDomDocument& document, const QString& name, double value) {
+    QDomElement element = valueElement(document, name, QStringLiteral("double"),
+                                       text(Serialize::XMLHelper::DoubleText(value)));
+    element.setAttribute(QStringLiteral("binaryData"), serializeValue(value));
+    return element;
+}
+
+bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove) {
+    const long long size = extractValue(array.attribute(kSize), 0LL);
+    QVector<QDomElement> removed;
+    long long index = 1;
+    for (QDomElement item : children(array, kItem)) {
+        QDomElement data = item.firstChildElement(kData);
+        if (shouldRemove(data)) {
+            removed.push_back(item);
+            continue;
+        }
+        item.setAttribute(kIndex, QString::number(index++));
+    }
+    if (removed.isEmpty())
+        return false;
+    for (QDomElement& item : removed)
+        array.removeChild(item);
+    array.setAttribute(kSize, QString::number(size - removed.size()));
+    return true;
+}
+
+bool removePredeclare(QDomElement& predeclarations, const std::set<long long>& objectIds) {
+    return removeItemsFromList(predeclarations, [&objectIds](QDomElement& data) {
+        return objectIds.count(childValue(data, QStringLiteral("oid"))) > 0;
+    });
+}
+
+long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document, const QString& typeName,
+                            long long parentId, long long& maxObjectId, const long long& objectId,
+                            const QList<long long>& refs) {
+    const long long declared = objectId > 0 ? objectId : ++maxObjectId;
+    const long long size = extractValue(predeclarations.attribute(kSize), 0LL) + 1;
+    predeclarations.setAttribute(kSize, QString::number(size));
+
+    QDomElement item = document.createElement(kItem);
+    item.setAttribute(kType, kItem);
+    item.setAttribute(kIndex, QString::number(size));
+    QDomElement data = document.createElement(kData);
+    data.setAttribute(kType, QStringLiteral("Predeclare"));
+    data.setAttribute(QStringLiteral("objectId"), QString::number(++maxObjectId));
+    const QString objectRef = QStringLiteral("ObjectRef");
+    data.appendChild(valueElement(document, QStringLiteral("typeName"), QStringLiteral("String"), typeName));
+    data.appendChild(valueElement(document, QStringLiteral("oid"), objectRef, QString::number(declared)));
+    data.appendChild(valueElement(document, QStringLiteral("poid"), objectRef, QString::number(parentId)));
+    QDomElement refsElement = document.createElement(QStringLiteral("refs"));
+    refsElement.setAttribute(kType, QStringLiteral("Array"));
+    refsElement.setAttribute(kSize, QString::number(refs.size()));
+    int index = 0;
+    for (long long ref : refs) {
+        QDomElement refItem = document.createElement(kItem);
+        refItem.setAttribute(kType, kItem);
+        refItem.setAttribute(kIndex, QString::number(++index));
+        refItem.appendChild(valueElement(document, kData, objectRef, QString::number(ref)));
+        refsElement.appendChild(refItem);
+    }
+    data.appendChild(refsElement);
+    item.appendChild(data);
+    predeclarations.appendChild(item);
+    return declared;
+}
+
+template <>
+QDomElement value2element<Types::Transform>(QDomDocument& document, const Types::Transform& transform,
+                                            long long objectId) {
+    QDomElement element = document.createElement(QStringLiteral("transform"));
+    element.setAttribute(kType, QStringLiteral("Types::Transform"));
+    element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
+    const std::pair<const char*, double> entries[] = {
+        {"m11", transform.m11}, {"m12", transform.m12}, {"m13", transform.m13},
+        {"m21", transform.m21}, {"m22", transform.m22}, {"m23", transform.m23},
+        {"m31", transform.m31}, {"m32", transform.m32}, {"m33", transform.m33}};
+    for (const auto& [name, value] : entries)
+        element.appendChild(doubleElement(document, QString::fromLatin1(name), value));
+    return element;
+}
+
+}  // namespace Archive

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+#include <QtXml/QDomElement>
+
+#include <functional>
+#include <set>
+
+class QDomDocument;
+class QDomNode;
+
+namespace Types {
+class Transform;
+}
+
+// Reading and writing the XML of a stored archive as a DOM tree: values,
+// arrays, object ids and the predeclarations of the objects.
+namespace Archive {
+
+// The document's single "Archive" element; a null element, with the error
+// logged, when there is none or more than one.
+QDomElement singleArchive(const QDomDocument& document);
+
+// The elements named `name` below `root` at any depth, in document order.
+QVector<QDomElement> descendants(const QDomNode& root, const QString& name);
+
+// The direct children of `parent` named `name`, in document order.
+QVector<QDomElement> children(const QDomNode& parent, const QString& name);
+
+// The largest "objectId" of any element below `root` (objects, base parts,
+// inline objects, predeclaration records), at least 1.
+long long getMaxObjectId(const QDomNode& root);
+
+// The double of a "binaryData" text: 8 big-endian bytes in base64; with
+// fewer than 8 bytes `fallback`.
+double extractValue(const QString& text, double fallback);
+// The decimal 64-bit integer in `text`, or `fallback` when it is none.
+long long extractValue(const QString& text, long long fallback);
+
+// The "binaryData" text of `value`.
+QString serializeValue(double value);
+
+// The "value" of the first child element `name` of `element` as a decimal
+// integer, 0 when either is missing or not a number.
+long long childValue(const QDomElement& element, const QString& name);
+// The double in the "binaryData" of the first child `name`, 0 when missing.
+double childDouble(const QDomElement& element, const QString& name);
+
+// A field element: "type" `type` and "value" `value`.
+QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value);
+// A double field as the archive writer writes it: the readable "value" with
+// 6 significant digits and the exact "binaryData".
+QDomElement doubleElement(QDomDocument& document, const QString& name, double value);
+
+// Removes the "Item" children of `array` whose "Data" `shouldRemove`
+// accepts, numbers the others from 1 and lowers "size" by the count
+// removed. True when any was removed.
+bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove);
+
+// Removes every predeclaration of the objects `objectIds`, in one pass.
+// True when any was removed.
+bool removePredeclare(QDomElement& predeclarations, const std::set<long long>& objectIds);
+
+// Appends a predeclaration of an object of `typeName` owned by `parentId`
+// (0: none) that refers to `refs`. The object takes `objectId` when it is
+// above 0, else the counter's next value; the record always takes the
+// counter's next value. Returns the object's id.
+long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document, const QString& typeName,
+                            long long parentId, long long& maxObjectId, const long long& objectId,
+                            const QList<long long>& refs);
+
+// A new, unattached field element "transform" holding `value` with the id
+// `objectId`.
+template <class Value>
+QDomElement value2element(QDomDocument& document, const Value& value, long long objectId);
+
+template <>
+QDomElement value2element<Types::Transform>(QDomDocument& document, const Types::Transform& transform,
+                                            long long objectId);
+
+}  // namespace Archive

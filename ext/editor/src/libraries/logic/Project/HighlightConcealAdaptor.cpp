@@ -1,0 +1,190 @@
+#include "logic/Project/HighlightConcealAdaptor.h"
+
+#include "logic/Project/Archive.h"
+
+#include <interface/Types/Transform.h>
+
+#include <QtGui/QTransform>
+#include <QtXml/QDomDocument>
+
+#include <map>
+#include <set>
+
+namespace Project {
+
+namespace {
+
+// What tells a highlight mask from a conceal mask in the archive.
+struct Kind {
+    bool highlight;
+    const char* maskType;
+    int id;
+    const char* tag;
+    const char* frameType;
+};
+
+const Kind kHighlight{true, "Effect::MaskHighlight", 64, "effect_mask_highlight", "Effect::FrameHighlight"};
+const Kind kConceal{false, "Effect::MaskConceal", 63, "effect_mask_conceal", "Effect::FrameConceal"};
+
+// The pixel size of a migrated conceal mask.
+constexpr double kMigratedPixelSize = 0.5;
+
+}  // namespace
+
+struct HighlightConcealAdaptor::Impl {
+    // The values of one old mask.
+    struct Desc {
+        int method = 0;
+        int shape = 0;
+        int plainBorder = 0;
+        int inverted = 0;
+        double borderWidth = 0;
+        double opacity = 0;
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    bool parse(QDomDocument& document);
+    void adapt(QDomDocument& document);
+    static Desc parseEffect(const QDomElement& mask);
+    void transformEffect(long long id, QDomDocument& document);
+
+    std::map<long long, QDomElement> masks;
+    std::map<long long, Desc> descs;
+    QDomElement predeclarations;
+    QDomElement archive;
+    long long maxObjectId = 0;
+};
+
+bool HighlightConcealAdaptor::Impl::parse(QDomDocument& document) {
+    archive = Archive::singleArchive(document);
+    if (archive.isNull())
+        return false;
+    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
+        const QString type = object.attribute(QStringLiteral("type"));
+        if (type == QLatin1String("Predeclarator")) {
+            predeclarations = object.elementsByTagName(QStringLiteral("predeclarations")).item(0).toElement();
+        } else if (type == QLatin1String("Effect::Mask")) {
+            const long long id = Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL);
+            masks[id] = object;
+            descs[id] = parseEffect(object);
+        }
+    }
+    maxObjectId = Archive::getMaxObjectId(document);
+    return true;
+}
+
+HighlightConcealAdaptor::Impl::Desc HighlightConcealAdaptor::Impl::parseEffect(const QDomElement& mask) {
+    const auto integer = [&](const char* name) { return int(Archive::childValue(mask, QString::fromLatin1(name))); };
+    const auto number = [&](const char* name) { return Archive::childDouble(mask, QString::fromLatin1(name)); };
+    const QDomElement rect = mask.firstChildElement(QStringLiteral("rect"));
+    Desc desc;
+    desc.method = integer("maskType");
+    desc.shape = integer("frameType");
+    desc.plainBorder = integer("borderType") == 0 ? 1 : 0;
+    desc.inverted = integer("invertType");
+    desc.borderWidth = number("width");
+    desc.opacity = number("opacity");
+    desc.left = Archive::childDouble(rect, QStringLiteral("left"));
+    desc.top = Archive::childDouble(rect, QStringLiteral("top"));
+    desc.right = Archive::childDouble(rect, QStringLiteral("right"));
+    desc.bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
+    return desc;
+}
+
+void HighlightConcealAdaptor::Impl::transformEffect(long long id, QDomDocument& document) {
+    QDomElement mask = masks[id];
+    const Desc& desc = descs[id];
+    const Kind& kind = desc.inverted != 0 ? kHighlight : kConceal;
+    const QString objectId = QStringLiteral("objectId");
+
+    const long long maskId = Archive::extractValue(mask.attribute(objectId), 0LL);
+
+    QDomElement base = mask.firstChildElement(QStringLiteral("BaseOfObject")).firstChildElement(QStringLiteral("BaseOfObject"));
+    const QString number = QString::number(kind.id);
+    base.firstChildElement(QStringLiteral("id")).setAttribute(QStringLiteral("value"), number);
+    base.firstChildElement(QStringLiteral("uniqueId")).setAttribute(QStringLiteral("value"), number);
+    base.firstChildElement(QStringLiteral("tag")).setAttribute(QStringLiteral("value"), QString::fromLatin1(kind.tag));
+    mask.setAttribute(QStringLiteral("type"), QString::fromLatin1(kind.maskType));
+    for (const char* name : {"rect", "maskType", "frameType", "borderType", "width", "invertType", "opacity", "presetId"}) {
+        const QDomElement old = mask.firstChildElement(QString::fromLatin1(name));
+        if (!old.isNull())
+            mask.removeChild(old);
+    }
+
+    const long long frameId = maxObjectId + 1;
+    const long long transformId = maxObjectId + 2;
+    maxObjectId += 2;
+
+    const QString int32 = QStringLiteral("int32_t");
+    QDomElement opacity = Archive::doubleElement(document, QStringLiteral("opacity"), desc.opacity);
+    QDomElement smoothness =
+        Archive::doubleElement(document, QStringLiteral("smoothness"), desc.plainBorder == 0 ? desc.borderWidth : 0.0);
+    QDomElement method = Archive::valueElement(document, QStringLiteral("method"), int32, QString::number(desc.method));
+    QDomElement shape = Archive::valueElement(document, QStringLiteral("shape"), int32, QString::number(desc.shape));
+    QDomElement outline =
+        Archive::valueElement(document, QStringLiteral("outline"), QStringLiteral("bool"), QString::number(desc.plainBorder));
+    const QTransform placement = QTransform::fromScale(desc.right - desc.left, desc.bottom - desc.top) *
+                                 QTransform::fromTranslate((desc.left + desc.right) * 0.5 - 0.5,
+                                                           (desc.top + desc.bottom) * 0.5 - 0.5);
+    QDomElement transform =
+        Archive::value2element(document, Types::Transform::fromQTransform(placement), transformId);
+
+    QDomElement frames = document.createElement(QStringLiteral("frames"));
+    frames.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
+    frames.setAttribute(QStringLiteral("size"), QStringLiteral("1"));
+    QDomElement item = document.createElement(QStringLiteral("Item"));
+    item.setAttribute(QStringLiteral("type"), QStringLiteral("Item"));
+    item.setAttribute(QStringLiteral("index"), QStringLiteral("1"));
+    QDomElement data = document.createElement(QStringLiteral("Data"));
+    data.setAttribute(QStringLiteral("type"), QString::fromLatin1(kind.frameType));
+    data.setAttribute(objectId, QString::number(frameId));
+    if (kind.highlight) {
+        for (QDomElement* field : {&opacity, &smoothness, &method})
+            mask.appendChild(*field);
+        for (QDomElement* field : {&shape, &transform, &outline})
+            data.appendChild(*field);
+    } else {
+        for (QDomElement* field : {&method, &shape, &transform, &opacity, &smoothness, &outline})
+            data.appendChild(*field);
+    }
+    item.appendChild(data);
+    frames.appendChild(item);
+    mask.appendChild(frames);
+    if (!kind.highlight)
+        mask.appendChild(Archive::doubleElement(document, QStringLiteral("pixelSize"), kMigratedPixelSize));
+
+    Archive::addPredeclaration(predeclarations, document, QString::fromLatin1(kind.maskType), 0, maxObjectId, maskId,
+                               {frameId});
+    Archive::addPredeclaration(predeclarations, document, QString::fromLatin1(kind.frameType), maskId, maxObjectId,
+                               frameId, {transformId});
+    Archive::addPredeclaration(predeclarations, document, QStringLiteral("Types::Transform"), frameId, maxObjectId,
+                               transformId, {});
+    archive.removeChild(mask);
+    archive.appendChild(mask);
+}
+
+void HighlightConcealAdaptor::Impl::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    // The old masks and their rectangles lose their predeclarations in one
+    // pass; the new ones are appended after all that stay.
+    std::set<long long> old;
+    const QString objectId = QStringLiteral("objectId");
+    for (const auto& [id, mask] : masks) {
+        old.insert(Archive::extractValue(mask.attribute(objectId), 0LL));
+        old.insert(Archive::extractValue(mask.firstChildElement(QStringLiteral("rect")).attribute(objectId), 0LL));
+    }
+    Archive::removePredeclare(predeclarations, old);
+    for (const auto& entry : masks)
+        transformEffect(entry.first, document);
+}
+
+HighlightConcealAdaptor::HighlightConcealAdaptor() : impl_(std::make_unique<Impl>()) {}
+
+HighlightConcealAdaptor::~HighlightConcealAdaptor() = default;
+
+void HighlightConcealAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
+
+}  // namespace Project

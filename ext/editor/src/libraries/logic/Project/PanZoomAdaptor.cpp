@@ -1,0 +1,292 @@
+#include "logic/Project/PanZoomAdaptor.h"
+
+#include "logic/Project/Archive.h"
+
+#include <interface/Types/Transform.h>
+
+#include <QtGui/QTransform>
+#include <QtXml/QDomDocument>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace Project {
+
+namespace {
+
+constexpr int kFullOpacity = 100;
+
+struct KeyValue {
+    double step;
+    QTransform matrix;
+    int opacity;
+};
+
+// Key values ordered by step; a new one goes before those of an equal step.
+class Envelope {
+public:
+    void addKeyValue(double step, const QTransform& matrix, int opacity) {
+        const auto at = std::lower_bound(keys_.begin(), keys_.end(), step,
+                                         [](const KeyValue& key, double wanted) { return key.step < wanted; });
+        keys_.insert(at, {step, matrix, opacity});
+    }
+    const std::vector<KeyValue>& keys() const { return keys_; }
+
+private:
+    std::vector<KeyValue> keys_;
+};
+
+// The source part of a clip: what its envelope's steps are rescaled by.
+struct Timing {
+    long long sourceDuration = 0;
+    long long sourcePosition = 0;
+    long long duration = 0;
+};
+
+long long idOf(const QDomElement& element) {
+    return Archive::extractValue(element.attribute(QStringLiteral("objectId")), 0LL);
+}
+
+long long valueOf(const QDomElement& element) {
+    return Archive::extractValue(element.attribute(QStringLiteral("value")), 0LL);
+}
+
+}  // namespace
+
+struct PanZoomAdaptor::Impl {
+    bool parse(QDomDocument& document);
+    void adapt(QDomDocument& document);
+    void parseClipTimings(QDomElement& timeline);
+    void transformEffect(QDomElement& effect);
+    static Types::Transform rect2matrix(const QDomElement& rect);
+    void rescaleEnvelope(long long clipId, long long effectId);
+    long long addEnvelope(QDomDocument& document, long long effectId);
+    QDomElement transformation(QDomDocument& document, long long id, long long matrixId, const Types::Transform& matrix,
+                               int opacity, const QString& name);
+
+    QVector<QDomElement> clipElements;
+    QDomElement archiveElement;
+    QDomElement predeclarationsElement;
+    QVector<QDomElement> zoomElements;
+    QVector<QDomElement> panAndZoomElements;
+    std::set<long long> obsoleteObjectIds;
+    long long maxObjectId = 0;
+    std::map<long long, Envelope> envelopesByEffect;
+    std::map<long long, Timing> timingsByClip;
+};
+
+bool PanZoomAdaptor::Impl::parse(QDomDocument& document) {
+    archiveElement = Archive::singleArchive(document);
+    if (archiveElement.isNull())
+        return false;
+    for (QDomElement object : Archive::descendants(archiveElement, QStringLiteral("RootObject"))) {
+        const QString type = object.attribute(QStringLiteral("type"));
+        if (type == QLatin1String("Predeclarator"))
+            predeclarationsElement = object.elementsByTagName(QStringLiteral("predeclarations")).item(0).toElement();
+        else if (type == QLatin1String("Effect::Zoom"))
+            zoomElements.push_back(object);
+        else if (type == QLatin1String("Effect::PanAndZoom"))
+            panAndZoomElements.push_back(object);
+        else if (type == QLatin1String("Timeline::Clip"))
+            clipElements.push_back(object);
+        else if (type == QLatin1String("Timeline::Object"))
+            parseClipTimings(object);
+    }
+    for (const QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
+        for (const QDomElement& effect : *effects)
+            obsoleteObjectIds.insert(idOf(effect));
+    }
+    for (const QDomElement& item : Archive::children(predeclarationsElement, QStringLiteral("Item"))) {
+        const QDomElement data = item.firstChildElement(QStringLiteral("Data"));
+        if (!obsoleteObjectIds.count(Archive::childValue(data, QStringLiteral("oid"))))
+            continue;
+        for (const QDomElement& ref : Archive::children(data.firstChildElement(QStringLiteral("refs")), QStringLiteral("Item")))
+            obsoleteObjectIds.insert(valueOf(ref.firstChildElement(QStringLiteral("Data"))));
+    }
+    for (QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
+        for (QDomElement& effect : *effects)
+            transformEffect(effect);
+    }
+    maxObjectId = Archive::getMaxObjectId(document);
+    return true;
+}
+
+void PanZoomAdaptor::Impl::parseClipTimings(QDomElement& timeline) {
+    const QDomElement clips = timeline.firstChildElement(QStringLiteral("clips"));
+    for (const QDomElement& item : Archive::descendants(clips, QStringLiteral("Item"))) {
+        const QDomElement value = item.firstChildElement(QStringLiteral("Value"));
+        Timing& timing = timingsByClip[valueOf(item.firstChildElement(QStringLiteral("Key")))];
+        timing.sourceDuration = Archive::childValue(value, QStringLiteral("sourceDuration"));
+        timing.sourcePosition = Archive::childValue(value, QStringLiteral("sourcePosition"));
+        timing.duration = Archive::childValue(value, QStringLiteral("duration"));
+    }
+}
+
+void PanZoomAdaptor::Impl::transformEffect(QDomElement& effect) {
+    Envelope envelope;
+    const QTransform identity;
+    const auto add = [&](double step, const Types::Transform& matrix) {
+        envelope.addKeyValue(step, matrix.toQTransform(), kFullOpacity);
+    };
+    if (effect.attribute(QStringLiteral("type")) == QLatin1String("Effect::Zoom")) {
+        const double partIn = Archive::childDouble(effect, QStringLiteral("partIn"));
+        const double partOut = Archive::childDouble(effect, QStringLiteral("partOut"));
+        const Types::Transform rect = rect2matrix(effect.firstChildElement(QStringLiteral("rect")));
+        if (partIn > 0) {
+            envelope.addKeyValue(0, identity, kFullOpacity);
+            add(partIn, rect);
+        }
+        if (partOut > 0) {
+            add(1 - partOut, rect);
+            envelope.addKeyValue(1, identity, kFullOpacity);
+        }
+    } else {
+        add(0, rect2matrix(effect.firstChildElement(QStringLiteral("rectIn"))));
+        add(1, rect2matrix(effect.firstChildElement(QStringLiteral("rectOut"))));
+    }
+    envelopesByEffect[idOf(effect)] = envelope;
+}
+
+Types::Transform PanZoomAdaptor::Impl::rect2matrix(const QDomElement& rect) {
+    const double left = Archive::childDouble(rect, QStringLiteral("left"));
+    const double right = Archive::childDouble(rect, QStringLiteral("right"));
+    const double bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
+    // The rectangle is square in frame fractions: its height is its width.
+    const double width = right - left;
+    const double tx = right - 0.5 * width - 0.5;
+    const double ty = bottom - 0.5 * width - 0.5;
+    const QTransform onRect = QTransform::fromScale(width, width) * QTransform::fromTranslate(tx, ty);
+    Types::Transform filling = Types::Transform::fromQTransform(onRect.inverted());
+    // A centred rectangle moves by -0: written as 0.
+    filling.m31 += 0.0;
+    filling.m32 += 0.0;
+    return filling;
+}
+
+void PanZoomAdaptor::Impl::rescaleEnvelope(long long clipId, long long effectId) {
+    const Envelope& old = envelopesByEffect[effectId];
+    const auto found = timingsByClip.find(clipId);
+    // Without a timing there is no source to map onto: the steps stay
+    // fractions of the clip.
+    if (old.keys().empty() || found == timingsByClip.end() || found->second.sourceDuration == 0)
+        return;
+    const double sourceDuration = double(found->second.sourceDuration);
+    const double a = double(found->second.sourcePosition) / sourceDuration;
+    const double b = double(found->second.duration) / sourceDuration;
+    Envelope rescaled;
+    for (const KeyValue& key : old.keys())
+        rescaled.addKeyValue(key.step * b + a, key.matrix, key.opacity);
+    envelopesByEffect[effectId] = rescaled;
+}
+
+QDomElement PanZoomAdaptor::Impl::transformation(QDomDocument& document, long long id, long long matrixId,
+                                                 const Types::Transform& matrix, int opacity, const QString& name) {
+    QDomElement element = document.createElement(name);
+    element.setAttribute(QStringLiteral("type"), QStringLiteral("Transformation::Object"));
+    element.setAttribute(QStringLiteral("objectId"), QString::number(id));
+    QDomElement matrixElement = Archive::value2element(document, matrix, matrixId);
+    matrixElement.setTagName(QStringLiteral("matrix"));
+    element.appendChild(matrixElement);
+    element.appendChild(
+        Archive::valueElement(document, QStringLiteral("opacity"), QStringLiteral("int32_t"), QString::number(opacity)));
+    element.appendChild(Archive::valueElement(document, QStringLiteral("aspect"), QStringLiteral("bool"), QStringLiteral("1")));
+    return element;
+}
+
+long long PanZoomAdaptor::Impl::addEnvelope(QDomDocument& document, long long effectId) {
+    const Envelope envelope = envelopesByEffect[effectId];
+    long long& c = maxObjectId;
+    const long long e = ++c;
+    QDomElement object = document.createElement(QStringLiteral("RootObject"));
+    object.setAttribute(QStringLiteral("type"), QStringLiteral("TransformationEnvelope"));
+    object.setAttribute(QStringLiteral("objectId"), QString::number(e));
+    QDomElement keyValues = document.createElement(QStringLiteral("keyValues"));
+    keyValues.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
+    keyValues.setAttribute(QStringLiteral("size"), QString::number(envelope.keys().size()));
+
+    std::map<long long, std::pair<long long, long long>> nested;
+    int index = 0;
+    for (const KeyValue& key : envelope.keys()) {
+        QDomElement item = document.createElement(QStringLiteral("Item"));
+        item.setAttribute(QStringLiteral("type"), QStringLiteral("Item"));
+        item.setAttribute(QStringLiteral("index"), QString::number(++index));
+        const long long k = ++c;
+        const long long t1 = ++c;
+        const long long t2 = ++c;
+        nested[k] = {t1, t2};
+        QDomElement data = document.createElement(QStringLiteral("Data"));
+        data.setAttribute(QStringLiteral("type"), QStringLiteral("AnimationTransformationKeyValue"));
+        data.setAttribute(QStringLiteral("objectId"), QString::number(k));
+        data.appendChild(Archive::doubleElement(document, QStringLiteral("step"), key.step));
+        data.appendChild(transformation(document, t1, t2, Types::Transform::fromQTransform(key.matrix), key.opacity,
+                                        QStringLiteral("value")));
+        item.appendChild(data);
+        keyValues.appendChild(item);
+    }
+    const long long d1 = ++c;
+    const long long d2 = ++c;
+    const QDomElement defaultValue =
+        transformation(document, d1, d2, Types::Transform(), kFullOpacity, QStringLiteral("defaultValue"));
+
+    QDomElement& list = predeclarationsElement;
+    Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), e, c, d1, {d2});
+    Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), d1, c, d2, {});
+    object.appendChild(defaultValue);
+    object.appendChild(keyValues);
+    archiveElement.appendChild(object);
+    QList<long long> refs;
+    for (const auto& entry : nested)
+        refs.append(entry.first);
+    refs.append(d1);
+    Archive::addPredeclaration(list, document, QStringLiteral("TransformationEnvelope"), 0, c, e, refs);
+    for (const auto& [k, pair] : nested) {
+        Archive::addPredeclaration(list, document, QStringLiteral("AnimationTransformationKeyValue"), e, c, k, {pair.first});
+        Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), k, c, pair.first, {pair.second});
+        Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), pair.first, c, pair.second, {});
+    }
+    return e;
+}
+
+void PanZoomAdaptor::Impl::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    Archive::removePredeclare(predeclarationsElement, obsoleteObjectIds);
+    for (QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
+        for (QDomElement& effect : *effects) {
+            if (effect.parentNode() == archiveElement)
+                archiveElement.removeChild(effect);
+        }
+    }
+    for (QDomElement& clip : clipElements) {
+        QDomElement effects = clip.firstChildElement(QStringLiteral("effects"));
+        long long converted = 0;
+        for (const QDomElement& item : Archive::children(effects, QStringLiteral("Item"))) {
+            const long long effect = valueOf(item.firstChildElement(QStringLiteral("Data")));
+            if (envelopesByEffect.count(effect)) {
+                converted = effect;
+                break;
+            }
+        }
+        if (converted == 0)
+            continue;
+        // The first zoom of the clip is converted; the references to any
+        // other would point at removed objects.
+        Archive::removeItemsFromList(effects, [this](QDomElement& data) { return envelopesByEffect.count(valueOf(data)) > 0; });
+        rescaleEnvelope(idOf(clip), converted);
+        const long long envelope = addEnvelope(document, converted);
+        clip.appendChild(Archive::valueElement(document, QStringLiteral("cropEnvelope"), QStringLiteral("ObjectRef"),
+                                               QString::number(envelope)));
+    }
+}
+
+PanZoomAdaptor::PanZoomAdaptor() : impl_(std::make_unique<Impl>()) {}
+
+PanZoomAdaptor::~PanZoomAdaptor() = default;
+
+void PanZoomAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
+
+}  // namespace Project

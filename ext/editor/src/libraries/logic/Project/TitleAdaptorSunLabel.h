@@ -1,0 +1,14 @@
+#pragma once
+
+#include <logic/Project/AbstractAdaptor.h>
+
+namespace Project {
+
+// The "SunLabel" title preset of archives before version 17 keeps its first
+// two items in the other order: they exchange their indexes.
+class TitleAdaptorSunLabel : public AbstractAdaptor {
+public:
+    void adapt(QDomDocument& document) override;
+};
+
+}  // namespace Project

@@ -1,0 +1,118 @@
+#include "logic/Project/TransitionsAdapter.h"
+
+#include "logic/Project/Archive.h"
+
+#include <QtXml/QDomDocument>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace Project {
+
+namespace {
+
+constexpr long long kMainVideoTrack = 16;
+constexpr long long kLinkedAudioTrack = 48;
+
+// The first element `name` below `element`, at any depth.
+QDomElement first(const QDomElement& element, const QString& name) {
+    return element.elementsByTagName(name).item(0).toElement();
+}
+
+long long read(const QDomElement& element, const QString& name) {
+    return Archive::extractValue(first(element, name).attribute(QStringLiteral("value")), 0LL);
+}
+
+void write(const QDomElement& element, const QString& name, long long value) {
+    QDomElement field = first(element, name);
+    if (!field.isNull())
+        field.setAttribute(QStringLiteral("value"), QString::number(value));
+}
+
+}  // namespace
+
+struct TransitionsAdapter::Impl {
+    bool parse(QDomDocument& document);
+    void adapt(QDomDocument& document);
+
+    std::vector<long long> mainClips;
+    std::map<long long, QDomElement> clips;
+    std::map<long long, QDomElement> links;
+    std::map<long long, std::set<long long>> linkedByMaster;
+};
+
+bool TransitionsAdapter::Impl::parse(QDomDocument& document) {
+    const QDomElement archive = Archive::singleArchive(document);
+    if (archive.isNull())
+        return false;
+    const QString key = QStringLiteral("Key");
+    const QString value = QStringLiteral("Value");
+    const auto keyOf = [&](const QDomElement& item) {
+        return Archive::extractValue(first(item, key).attribute(QStringLiteral("value")), 0LL);
+    };
+    for (const QDomElement& item : Archive::descendants(first(archive, QStringLiteral("links")), QStringLiteral("Item"))) {
+        const long long linked = keyOf(item);
+        const QDomElement link = first(item, value);
+        linkedByMaster[read(link, QStringLiteral("master"))].insert(linked);
+        links[linked] = link;
+    }
+    for (const QDomElement& item : Archive::descendants(first(archive, QStringLiteral("clips")), QStringLiteral("Item"))) {
+        const long long clip = keyOf(item);
+        const QDomElement timing = first(item, value);
+        clips[clip] = timing;
+        if (read(timing, QStringLiteral("track")) == kMainVideoTrack)
+            mainClips.push_back(clip);
+    }
+    std::stable_sort(mainClips.begin(), mainClips.end(), [this](long long a, long long b) {
+        return read(clips[a], QStringLiteral("timestamp")) < read(clips[b], QStringLiteral("timestamp"));
+    });
+    return true;
+}
+
+void TransitionsAdapter::Impl::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    for (QDomElement base : Archive::descendants(document, QStringLiteral("BaseOfObject"))) {
+        if (base.attribute(QStringLiteral("type")) == QLatin1String("Transition::Object"))
+            base.appendChild(Archive::valueElement(document, QStringLiteral("strategy"), QStringLiteral("int32_t"),
+                                                   QStringLiteral("0")));
+    }
+    const QString timestamp = QStringLiteral("timestamp");
+    long long previous = 0;
+    for (long long clip : mainClips) {
+        QDomElement timing = clips[clip];
+        const long long transition = read(timing, QStringLiteral("transitionDuration"));
+        const long long shift = previous / 2;
+        write(timing, timestamp, read(timing, timestamp) + shift);
+        write(timing, QStringLiteral("sourcePosition"), read(timing, QStringLiteral("sourcePosition")) + shift);
+        write(timing, QStringLiteral("duration"), read(timing, QStringLiteral("duration")) - transition / 2 - shift);
+        QDomElement whole = first(timing, QStringLiteral("transitionDuration"));
+        if (!whole.isNull() && whole.parentNode() == timing)
+            timing.replaceChild(Archive::valueElement(document, QStringLiteral("transitionHalf"),
+                                                      QStringLiteral("int64_t"), QString::number(transition / 2)),
+                                whole);
+        const auto linked = linkedByMaster.find(clip);
+        if (linked != linkedByMaster.end()) {
+            for (long long other : linked->second) {
+                const QDomElement otherTiming = clips.count(other) ? clips[other] : QDomElement();
+                if (read(otherTiming, QStringLiteral("track")) == kLinkedAudioTrack)
+                    continue;
+                write(otherTiming, timestamp, read(otherTiming, timestamp) - shift);
+                write(links[other], QStringLiteral("offset"), read(links[other], QStringLiteral("offset")) - shift);
+            }
+        }
+        previous = transition;
+    }
+}
+
+TransitionsAdapter::TransitionsAdapter() : impl_(std::make_unique<Impl>()) {}
+
+TransitionsAdapter::~TransitionsAdapter() = default;
+
+void TransitionsAdapter::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
+
+}  // namespace Project

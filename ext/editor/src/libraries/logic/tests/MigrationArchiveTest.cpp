@@ -1,0 +1,147 @@
+// The archive DOM helpers: double and id texts, the highest id in use,
+// array items removed and renumbered, predeclarations added and removed,
+// transform elements.
+#include "MigrationTestSupport.h"
+
+#include <logic/Project/Archive.h>
+
+#include <interface/Types/Transform.h>
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QTransform>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using MigrationTests::parse;
+using MigrationTests::tree;
+
+TEST(MigrationArchiveTest, DoublesRoundTripThroughTheirBinaryText) {
+    EXPECT_EQ(Archive::serializeValue(1.0), QStringLiteral("P/AAAAAAAAA="));
+    for (double value : {1.0, -0.125, 1.0 / 3.0, 1e300, std::numeric_limits<double>::denorm_min()})
+        EXPECT_EQ(Archive::extractValue(Archive::serializeValue(value), 0.0), value);
+    EXPECT_EQ(Archive::extractValue(QString(), 0.0), 0.0);
+    EXPECT_EQ(Archive::extractValue(QStringLiteral("AAAA"), 0.0), 0.0);  // three bytes
+    EXPECT_TRUE(std::isnan(Archive::extractValue(Archive::serializeValue(NAN), 0.0)));
+}
+
+TEST(MigrationArchiveTest, IntegersFallBackWhenTheTextIsNoNumber) {
+    EXPECT_EQ(Archive::extractValue(QStringLiteral("57"), 0LL), 57);
+    EXPECT_EQ(Archive::extractValue(QStringLiteral("-9223372036854775808"), 0LL),
+              std::numeric_limits<long long>::min());
+    for (const char* text : {"", "x", "1.5", "9223372036854775808", "0x10"})
+        EXPECT_EQ(Archive::extractValue(QString::fromLatin1(text), 7LL), 7) << text;
+}
+
+TEST(MigrationArchiveTest, TheHighestIdIsFoundOnEveryKindOfElement) {
+    struct Row {
+        const char* name;
+        const char* xml;
+        long long highest;
+    };
+    const Row rows[] = {
+        {"none", "<Archive><RootObject type='A'/></Archive>", 1},
+        {"object", "<Archive><RootObject type='A' objectId='57'/><RootObject objectId='3'/></Archive>", 57},
+        {"base part", "<Archive><RootObject objectId='3'><BaseOfObject objectId='57'/></RootObject></Archive>", 57},
+        {"record",
+         "<Archive><RootObject objectId='3'><predeclarations><Item><Data type='Predeclare' objectId='57'/></Item>"
+         "</predeclarations></RootObject></Archive>",
+         57},
+        {"unreadable ids", "<Archive><RootObject objectId='x'/><RootObject objectId='-4'/></Archive>", 1},
+        {"beyond 32 bits", "<Archive><RootObject objectId='8589934592'/></Archive>", 8589934592LL},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(Archive::getMaxObjectId(parse(QString::fromLatin1(row.xml))), row.highest) << row.name;
+}
+
+TEST(MigrationArchiveTest, RemovedItemsLeaveTheOthersNumberedFromOne) {
+    QDomDocument document = parse(QStringLiteral(
+        "<list type='Array' size='3'>"
+        "<Item type='Item' index='1'><Data value='10'/></Item>"
+        "<Item type='Item' index='2'><Data value='20'/></Item>"
+        "<Item type='Item' index='3'><Data value='30'/></Item></list>"));
+    QDomElement list = document.documentElement();
+    const auto is = [](long long wanted) {
+        return [wanted](QDomElement& data) { return Archive::extractValue(data.attribute("value"), 0LL) == wanted; };
+    };
+
+    EXPECT_TRUE(Archive::removeItemsFromList(list, is(20)));
+    EXPECT_EQ(tree(document), tree(parse(QStringLiteral(
+                                  "<list type='Array' size='2'>"
+                                  "<Item type='Item' index='1'><Data value='10'/></Item>"
+                                  "<Item type='Item' index='2'><Data value='30'/></Item></list>"))));
+
+    // Nothing matches: the size stays, the items are still renumbered.
+    list.firstChildElement().setAttribute("index", "5");
+    EXPECT_FALSE(Archive::removeItemsFromList(list, is(99)));
+    EXPECT_EQ(list.attribute("size"), "2");
+    EXPECT_EQ(list.firstChildElement().attribute("index"), "1");
+}
+
+const char* const kPredeclarator =
+    "<Archive><RootObject type='Predeclarator' objectId='1'><predeclarations type='Array' size='3'>"
+    "<Item type='Item' index='1'><Data type='Predeclare' objectId='2'><oid value='10'/></Data></Item>"
+    "<Item type='Item' index='2'><Data type='Predeclare' objectId='3'><oid value='11'/></Data></Item>"
+    "<Item type='Item' index='3'><Data type='Predeclare' objectId='4'><oid value='10'/></Data></Item>"
+    "</predeclarations></RootObject></Archive>";
+
+TEST(MigrationArchiveTest, EveryPredeclarationOfAnObjectIsRemoved) {
+    QDomDocument document = parse(QString::fromLatin1(kPredeclarator));
+    QDomElement list = document.elementsByTagName("predeclarations").item(0).toElement();
+    EXPECT_TRUE(Archive::removePredeclare(list, {10, 12}));
+    EXPECT_EQ(list.attribute("size"), "1");
+    EXPECT_EQ(list.firstChildElement().attribute("index"), "1");
+    EXPECT_EQ(Archive::childValue(list.firstChildElement().firstChildElement(), "oid"), 11);
+    EXPECT_FALSE(Archive::removePredeclare(list, {10}));
+}
+
+TEST(MigrationArchiveTest, PredeclarationsTakeTheCountersNextIds) {
+    QDomDocument document = parse(QString::fromLatin1(kPredeclarator));
+    QDomElement list = document.elementsByTagName("predeclarations").item(0).toElement();
+    long long counter = 57;
+    EXPECT_EQ(Archive::addPredeclaration(list, document, "Effect::Crop", 5, counter, 0, {8, 9}), 58);
+    EXPECT_EQ(counter, 59);
+    EXPECT_EQ(Archive::addPredeclaration(list, document, "Types::Transform", 0, counter, 70, {}), 70);
+    EXPECT_EQ(counter, 60);
+    EXPECT_EQ(list.attribute("size"), "5");
+
+    const QDomElement added = list.lastChildElement().previousSiblingElement();
+    EXPECT_EQ(tree(added), tree(parse(QStringLiteral(
+        "<Item type='Item' index='4'><Data type='Predeclare' objectId='59'>"
+        "<typeName type='String' value='Effect::Crop'/><oid type='ObjectRef' value='58'/>"
+        "<poid type='ObjectRef' value='5'/><refs type='Array' size='2'>"
+        "<Item type='Item' index='1'><Data type='ObjectRef' value='8'/></Item>"
+        "<Item type='Item' index='2'><Data type='ObjectRef' value='9'/></Item></refs></Data></Item>"))
+                                .documentElement()));
+    EXPECT_EQ(tree(list.lastChildElement()), tree(parse(QStringLiteral(
+        "<Item type='Item' index='5'><Data type='Predeclare' objectId='60'>"
+        "<typeName type='String' value='Types::Transform'/><oid type='ObjectRef' value='70'/>"
+        "<poid type='ObjectRef' value='0'/><refs type='Array' size='0'/></Data></Item>"))
+                                                  .documentElement()));
+}
+
+TEST(MigrationArchiveTest, ATransformElementCarriesItsNineEntries) {
+    QDomDocument document;
+    Types::Transform transform = Types::Transform::fromQTransform(QTransform::fromScale(1.0 / 3.0, 2));
+    const QDomElement element = Archive::value2element(document, transform, 42);
+    EXPECT_EQ(element.tagName(), "transform");
+    EXPECT_EQ(element.attribute("type"), "Types::Transform");
+    EXPECT_EQ(element.attribute("objectId"), "42");
+    const char* names[] = {"m11", "m12", "m13", "m21", "m22", "m23", "m31", "m32", "m33"};
+    const double values[] = {1.0 / 3.0, 0, 0, 0, 2, 0, 0, 0, 1};
+    QDomElement child = element.firstChildElement();
+    for (int i = 0; i < 9; ++i, child = child.nextSiblingElement()) {
+        EXPECT_EQ(child.tagName(), names[i]);
+        EXPECT_EQ(child.attribute("type"), "double");
+        EXPECT_EQ(Archive::extractValue(child.attribute("binaryData"), -1.0), values[i]) << names[i];
+    }
+    EXPECT_TRUE(child.isNull());
+    // The readable text is the reader's: six significant digits.
+    EXPECT_EQ(element.firstChildElement("m11").attribute("value"), "0.333333");
+    EXPECT_EQ(element.firstChildElement("m22").attribute("value"), "2");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The migration driver: which steps a version runs and in which order, each
+// adaptor gone before the next is made; what it refuses, leaving the bytes
+// as they were; the document written back with an indent of 4.
+#include "MigrationTestSupport.h"
+
+#include <logic/Project/AbstractAdaptor.h>
+#include <logic/Project/AdaptOldVersions.h>
+
+#include <interface/Serialize/ArchiveError.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QByteArray>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Wraps a step's adaptor and writes down when it is made, run and destroyed.
+class Recorder : public Project::AbstractAdaptor {
+public:
+    Recorder(std::string name, std::unique_ptr<Project::AbstractAdaptor> inner, std::vector<std::string>& log)
+        : name_(std::move(name)), inner_(std::move(inner)), log_(log) {
+        log_.push_back("+" + name_);
+    }
+    ~Recorder() override {
+        inner_.reset();
+        log_.push_back("-" + name_);
+    }
+    void adapt(QDomDocument& document) override {
+        log_.push_back(name_);
+        inner_->adapt(document);
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<Project::AbstractAdaptor> inner_;
+    std::vector<std::string>& log_;
+};
+
+// The real chain, each step recorded.
+std::vector<Project::MigrationStep> recorded(std::vector<std::string>& log) {
+    std::vector<Project::MigrationStep> chain = Project::migrationChain();
+    for (Project::MigrationStep& step : chain) {
+        auto make = step.make;
+        const std::string name = step.name;
+        step.make = [make, name, &log] {
+            return std::unique_ptr<Project::AbstractAdaptor>(std::make_unique<Recorder>(name, make(), log));
+        };
+    }
+    return chain;
+}
+
+// The names as they run: made, run, destroyed, then the next.
+std::vector<std::string> lifecycles(const std::vector<std::string>& names) {
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.insert(expected.end(), {"+" + name, name, "-" + name});
+    return expected;
+}
+
+const std::vector<std::string> kChain = {
+    "Project::PanZoomAdaptor",        "Project::TitleAdaptorSunLabel",    "Project::AudioEffectToFilterAdaptor",
+    "Project::NoiseRemovalAdaptor",   "Project::HighlightConcealAdaptor", "PresetTypeAdaptor",
+    "Project::KeepAspectAdaptor",     "Project::TransitionsAdapter",      "Project::EffectTransitionIdToStringAdaptor"};
+
+std::vector<std::string> from(const std::string& first) {
+    auto at = std::find(kChain.begin(), kChain.end(), first);
+    return {at, kChain.end()};
+}
+
+TEST(MigrationDriverTest, EachVersionRunsItsStepsInChainOrder) {
+    struct Row {
+        int version;
+        std::vector<std::string> steps;
+    };
+    const Row rows[] = {
+        {-1, kChain},
+        {0, kChain},
+        {14, kChain},
+        {15, kChain},
+        {16, from("Project::TitleAdaptorSunLabel")},
+        {17, from("Project::AudioEffectToFilterAdaptor")},
+        {18, from("Project::HighlightConcealAdaptor")},
+        {19, from("Project::HighlightConcealAdaptor")},
+        {20, from("PresetTypeAdaptor")},
+        {21, from("Project::TransitionsAdapter")},
+        {22, from("Project::EffectTransitionIdToStringAdaptor")},
+        {23, {}},
+        {24, {}},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> log;
+        QDomDocument document = MigrationTests::parse(QStringLiteral("<Archive/>"));
+        Project::runChain(recorded(log), row.version, document);
+        EXPECT_EQ(log, lifecycles(row.steps)) << "version " << row.version;
+    }
+}
+
+TEST(MigrationDriverTest, TheDocumentIsWrittenBackIndentedByFour) {
+    QByteArray xml("<Archive><RootObject type=\"A\" objectId=\"1\"><f type=\"int32_t\" value=\"3\"/></RootObject>"
+                   "</Archive>");
+    const std::string before = MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml)));
+    Project::adaptOldVersions(Project::kCurrentVersion, xml);
+    EXPECT_NE(xml.indexOf("\n    <RootObject"), -1) << xml.toStdString();
+    EXPECT_NE(xml.indexOf("\n        <f "), -1) << xml.toStdString();
+    EXPECT_EQ(MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml))), before);
+}
+
+TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
+    struct Row {
+        const char* name;
+        int version;
+        QByteArray xml;
+        const char* reason;
+    };
+    const QByteArray archive("<Archive><RootObject type=\"A\" objectId=\"1\"/></Archive>");
+    const Row rows[] = {
+        {"newer", 24, archive, "version 24"},
+        {"far newer", 1 << 30, archive, "version 1073741824"},
+        {"not yet migrated", 14, archive, "version 14"},
+        {"negative", -3, archive, "version -3"},
+        {"truncated", 22, archive.left(archive.size() - 4), "not well-formed"},
+        {"empty", 22, QByteArray(), "no root element"},
+        {"not XML", 22, QByteArray("PK\x03\x04\x00\xff\xfe garbage", 18), "not well-formed"},
+        {"document type", 22,
+         "<!DOCTYPE Archive [<!ENTITY a \"aaaaaaaaaa\">]><Archive><RootObject type=\"&a;\"/></Archive>",
+         "document type declaration"},
+        {"no archive", 22, "<Other><RootObject/></Other>", "\"Archive\""},
+        {"two archives", 22, "<Other><Archive/><Archive/></Other>", "\"Archive\""},
+    };
+    for (const Row& row : rows) {
+        QByteArray xml = row.xml;
+        try {
+            Project::adaptOldVersions(row.version, xml);
+            ADD_FAILURE() << row.name << " was accepted";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(row.reason), std::string::npos) << row.name << ": " << error.what();
+        }
+        EXPECT_EQ(xml, row.xml) << row.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// Project files of the versions 15 to 22 opened through the project state
+// controller: each becomes the current timeline the migration computes and
+// reads back equal after a save; files that can't be migrated are refused
+// and left as they were.
+#include "OldProjects.h"
+#include "StateTestSupport.h"
+#include "TimelineTestSupport.h"
+
+#include <interface/Animation/Item.h>
+#include <interface/Effect/AudioEqualizer.h>
+#include <interface/Effect/AudioNoiseSuppress.h>
+#include <interface/Effect/Blur.h>
+#include <interface/Effect/Crop.h>
+#include <interface/Effect/Id.h>
+#include <interface/Effect/MaskConceal.h>
+#include <interface/Overlay/Preset.h>
+#include <interface/Transformation/Object.h>
+#include <interface/Transition/Crossfade.h>
+#include <interface/Transition/Id.h>
+#include <interface/Types/String.h>
+#include <scenevector/SvgItem.h>
+#include <util/KUndoStack.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace TimelineTests;
+
+class MigrationLoadTest : public testing::TestWithParam<int> {
+public:
+    MigrationLoadTest() {
+        timeline = new Timeline::Object;
+        requester.add(timeline);
+        state.target = timeline;
+        states.follow(&state);
+    }
+    ~MigrationLoadTest() override { states.drop(&state); }
+
+    // Loads `path` into the followed timeline; the fault text, or empty.
+    std::string load(const QString& path) {
+        states.load(timeline, Types::String(path));
+        EXPECT_NE(window.current, nullptr);
+        if (!window.current)
+            return "no load";
+        const bool failed = window.added.isFailed;
+        window.answer({});
+        StateTests::settle();
+        return failed ? (window.faults.empty() ? std::string("failed") : window.faults.back()) : std::string();
+    }
+
+    // The loaded clip that starts at `timestamp` on `track`.
+    const Timeline::Clip* clipAt(int track, long long timestamp) const {
+        for (const auto& [clip, timing] : std::as_const(timeline->clips))
+            if (timing.track == track && timing.timestamp == timestamp)
+                return clip;
+        ADD_FAILURE() << "no clip at " << track << "@" << timestamp;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    TestSupport::FileOwner owner;
+    Timeline::Controller timelines;
+    State::Controller controller{false, QStringLiteral("rmpj"), dir.path()};
+    Requester requester;
+    StateTests::StateRequester states;
+    StateTests::LoadWindow window;
+    Timeline::Object* timeline = nullptr;
+    State::Object<Timeline::Object> state;
+};
+
+template <class Effect>
+const Effect* effectAt(const Timeline::Clip* clip, std::size_t index) {
+    if (!clip || index >= clip->effects.size())
+        return nullptr;
+    return dynamic_cast<const Effect*>(clip->effects[index]);
+}
+
+// The colour in the middle of an SVG picture of 40 by 40.
+QColor middleOf(const std::string& svg) {
+    SvgItem item(QString::fromStdString(svg));
+    QGraphicsScene scene(0, 0, 40, 40);
+    scene.addItem(&item);
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 40, 40), QRectF(0, 0, 40, 40));
+    painter.end();
+    scene.removeItem(&item);
+    return image.pixelColor(20, 20);
+}
+
+TEST_P(MigrationLoadTest, OpensAsTheCurrentTimelineAndReadsBackEqual) {
+    const int version = GetParam();
+    const QString path = dir.filePath(QStringLiteral("old.rmpj"));
+    OldProjects::writeBundle(path, version, OldProjects::archive(version));
+    ASSERT_EQ(load(path), "");
+    ASSERT_EQ(timeline->clips.size(), 4u);
+
+    // Whole transitions became halves. The timeline controller then packs
+    // the main track, keeps B's audio with B and links the title, 300 ms
+    // before B, to the clip it stands on.
+    const Timeline::Clip* a = clipAt(16, 0);
+    const Timeline::Clip* b = clipAt(16, 3500);
+    const Timeline::Clip* audio = clipAt(48, 3500);
+    const Timeline::Clip* title = clipAt(80, 3200);
+    ASSERT_TRUE(a && b && audio && title);
+    const Timeline::ClipTiming& aTiming = timeline->clips.at(a);
+    EXPECT_EQ(aTiming.sourcePosition, 1000);
+    EXPECT_EQ(aTiming.duration, 3500);
+    EXPECT_EQ(aTiming.transitionHalf, 500);
+    const Timeline::ClipTiming& bTiming = timeline->clips.at(b);
+    EXPECT_EQ(bTiming.sourcePosition, 2000);
+    EXPECT_EQ(bTiming.duration, 2500);
+    EXPECT_EQ(bTiming.transitionHalf, 0);
+    EXPECT_EQ(timeline->clips.at(audio).sourcePosition, 2000);
+    EXPECT_EQ(timeline->links.at(audio).master, b);
+    EXPECT_EQ(timeline->links.at(audio).offset, 0);
+    EXPECT_EQ(timeline->links.at(title).master, a);
+    EXPECT_EQ(timeline->links.at(title).offset, 3200);
+
+    // The transition is known by its UUID and fills by the smart strategy.
+    const auto* fade = dynamic_cast<const Transition::Crossfade*>(a->transition);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->id, Transition::Id::Crossfade);
+    EXPECT_EQ(fade->strategy, Transition::OverlapStrategy::Smart);
+
+    // A: blur, the mask as a conceal mask of one frame, crop.
+    ASSERT_EQ(a->effects.size(), 3u);
+    const auto* blur = effectAt<Effect::Blur>(a, 0);
+    ASSERT_NE(blur, nullptr);
+    EXPECT_EQ(blur->id, Effect::Id::Blur);
+    EXPECT_EQ(blur->tag, "effect_blur_mine");
+    const auto* mask = effectAt<Effect::MaskConceal>(a, 1);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->id, Effect::Id::MaskConceal);
+    EXPECT_EQ(mask->uniqueId, Effect::Id::MaskConceal);
+    EXPECT_EQ(mask->tag, "effect_mask_conceal");
+    EXPECT_EQ(double(mask->pixelSize), 0.5);
+    ASSERT_EQ(mask->frames.size(), 1u);
+    const Effect::FrameConceal& frame = mask->frames.front();
+    EXPECT_EQ(int(frame.method), 1);
+    EXPECT_EQ(int(frame.shape), 1);
+    EXPECT_DOUBLE_EQ(double(frame.opacity), 0.8);
+    EXPECT_DOUBLE_EQ(double(frame.smoothness), 0.05);
+    EXPECT_FALSE(frame.outline);
+    EXPECT_EQ(frame.transform.m11, 0.5);
+    EXPECT_EQ(frame.transform.m22, 0.25);
+    EXPECT_EQ(frame.transform.m31, 0);
+    EXPECT_EQ(frame.transform.m32, -0.125);
+    const auto* crop = effectAt<Effect::Crop>(a, 2);
+    ASSERT_NE(crop, nullptr);
+    EXPECT_EQ(crop->id, Effect::Id::Crop);
+    EXPECT_EQ(crop->uniqueId, Effect::Group::GroupPip);
+
+    // B: its pan and zoom of version 15 is an envelope over its source part.
+    EXPECT_TRUE(b->effects.empty());
+    if (version <= 15) {
+        ASSERT_NE(b->cropEnvelope, nullptr);
+        const auto& keys = b->cropEnvelope->keyValues();
+        ASSERT_EQ(keys.size(), 2u);
+        EXPECT_EQ(keys[0].step, 0.25);
+        EXPECT_EQ(keys[1].step, 0.75);
+        EXPECT_EQ(keys[0].value.matrix.m11, 2);
+        EXPECT_EQ(keys[0].value.matrix.m31, 0.5);
+        EXPECT_EQ(keys[1].value.matrix.m22, 2);
+        EXPECT_EQ(keys[1].value.matrix.m32, 0);
+        EXPECT_EQ(keys[1].value.opacity, 100);
+    } else {
+        EXPECT_EQ(b->cropEnvelope, nullptr);
+    }
+
+    // b: the equalizer on the audio filter base, the noise filter a default
+    // noise suppression.
+    ASSERT_EQ(audio->effects.size(), 2u);
+    const auto* equalizer = effectAt<Effect::AudioEqualizer>(audio, 0);
+    ASSERT_NE(equalizer, nullptr);
+    EXPECT_EQ(equalizer->id, Effect::Id::AudioEqualizer);
+    EXPECT_EQ(equalizer->tag, "effect_equalizer_mine");
+    EXPECT_EQ(equalizer->uniqueId, Effect::Group::GroupAudio);
+    const auto* noise = effectAt<Effect::AudioNoiseSuppress>(audio, 1);
+    ASSERT_NE(noise, nullptr);
+    EXPECT_EQ(noise->id, Effect::Id::NoiseSuppress);
+    EXPECT_EQ(noise->uniqueId, Effect::Group::GroupAudioNoiseReduction);
+    EXPECT_EQ(noise->tag, "effect_noisesuppress");
+    EXPECT_EQ(int(noise->levelPercent), 50);
+
+    // T: the SunLabel in its order, typed, its picture coloured by the pen.
+    ASSERT_NE(title->overlay, nullptr);
+    const Overlay::Preset& preset = *title->overlay;
+    EXPECT_EQ(preset.type, 2);
+    ASSERT_EQ(preset.items.size(), 3u);
+    EXPECT_EQ(preset.items[0].text, "shape");
+    EXPECT_EQ(preset.items[0].type, 2);
+    EXPECT_EQ(preset.items[0].features, 1);
+    EXPECT_EQ(preset.items[1].text, "words");
+    EXPECT_EQ(preset.items[1].features, 0);
+    EXPECT_EQ(preset.items[1].outline.color, 0xff112233u);
+    EXPECT_EQ(preset.items[2].type, 2);
+    EXPECT_EQ(preset.items[2].features, 0);
+    EXPECT_EQ(preset.items[2].outline.color, 0u);
+    EXPECT_EQ(middleOf(preset.items[2].text), QColor(0, 255, 0));
+
+    // Saved and opened again, the project is the same.
+    const std::string loaded = StateTests::describe(timeline);
+    const QString saved = dir.filePath(QStringLiteral("saved.rmpj"));
+    states.save(timeline, Types::String(saved));
+    ASSERT_EQ(load(saved), "");
+    EXPECT_EQ(StateTests::describe(timeline), loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, MigrationLoadTest, testing::Range(15, 23),
+                         [](const testing::TestParamInfo<int>& info) { return "Version" + std::to_string(info.param); });
+
+// Files the migration refuses: the load fails naming why, the file is left
+// byte for byte and the open project keeps its clips.
+TEST_F(MigrationLoadTest, RefusedFilesStayAsTheyWere) {
+    struct Row {
+        const char* name;
+        int version;
+        QByteArray archive;
+        const char* reason;
+    };
+    const QByteArray good = OldProjects::archive(20);
+    const Row rows[] = {
+        {"truncated", 20, good.left(good.size() / 2), "not well-formed"},
+        {"not XML", 20, QByteArray("\x89PNG\r\n\x1a\n\x00\x00", 10), "not well-formed"},
+        {"document type", 20, "<!DOCTYPE Archive [<!ENTITY x \"x\">]>" + good.mid(good.indexOf("<Archive>")),
+         "document type declaration"},
+        {"newer", 24, good, "version 24"},
+        {"not yet migrated", 14, good, "version 14"},
+        {"no archive", 20, QByteArray(good).replace("Archive>", "Other>"), "elements instead of one"},
+    };
+    const QString first = dir.filePath(QStringLiteral("first.rmpj"));
+    OldProjects::writeBundle(first, 22, OldProjects::archive(22));
+    ASSERT_EQ(load(first), "");
+    const std::string before = StateTests::describe(timeline);
+    for (const Row& row : rows) {
+        const QString path = dir.filePath(QStringLiteral("%1.rmpj").arg(QString::fromLatin1(row.name).replace(' ', '-')));
+        OldProjects::writeBundle(path, row.version, row.archive);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+
+        const std::string fault = load(path);
+        EXPECT_NE(fault.find(row.reason), std::string::npos) << row.name << ": " << fault;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes) << row.name;
+        file.close();
+        EXPECT_EQ(StateTests::describe(timeline), before) << row.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+// Archive documents for the migration tests: parsing a text, the tree of a
+// document as text with its attributes sorted, and running one adaptor.
+
+#include <QtCore/QString>
+#include <QtXml/QDomDocument>
+
+#include <string>
+
+namespace MigrationTests {
+
+// The document of `xml`; fails the test when it does not parse.
+QDomDocument parse(const QString& xml);
+
+// An element, or a document's elements, with their attributes in name
+// order, one per line, indented by depth; white-space text is left out,
+// other text kept.
+std::string tree(const QDomNode& node);
+
+// `before` run through a new Adaptor, as tree text.
+template <class Adaptor>
+std::string adapted(const QString& before) {
+    QDomDocument document = parse(before);
+    Adaptor().adapt(document);
+    return tree(document);
+}
+
+}  // namespace MigrationTests
