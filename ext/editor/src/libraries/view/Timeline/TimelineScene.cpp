@@ -80,6 +80,10 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
     marker->setZValue(400);
 
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TimelineScene::updateStaticContent);
+    // Any horizontal scroll stops following the playhead until it is seen again.
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followPlayhead = false; });
+    connect(this, &QGraphicsScene::selectionChanged, this, &TimelineScene::onSelectionChanged);
+    Message::View<Capture::Audio>::observeAll();
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &TimelineScene::updateStaticContent);
 
     headerBackdrop->setFlag(QGraphicsItem::ItemIgnoresTransformations);
