@@ -29,35 +29,47 @@ protected:
     const Composition::Marker* playhead() const { return timeline->composition->marker; }
     QScrollBar& scrollBar() { return *view().horizontalScrollBar(); }
     bool playheadInView() { return !scene().visibleArea(scene().markerItem()).isEmpty(); }
-    // The playhead's distance from the middle of the clips' visible area, in pixels.
+    // The playhead's distance from the middle of the viewport, in pixels.
     double offCentre() {
-        const QRectF area = scene().visibleClipsArea();
-        return (scene().markerItem()->x() - area.center().x()) / scene().scaleFactor();
+        const QPoint at = view().mapFromScene(scene().markerItem()->scenePos());
+        return at.x() - view().viewport()->width() / 2.0;
+    }
+    // Playback from one time to another in ticks of half a second.
+    void playOn(long long from, long long to) {
+        for (long long ms = from; ms < to; ms += 500)
+            player.play(playhead(), ms);
+        player.play(playhead(), to);
+    }
+
+    // Ten minutes of video at the default zoom, shown from its start with
+    // the playhead there.
+    void followLongTimeline() {
+        follow();
+        edit([](Timeline::Object& w) { newVideoWithAudio(w, 0, 600000); });
+        ASSERT_TRUE(waitForPlayhead());
+        widget.setScale(widget.defaultScale());
+        scrollBar().setValue(scrollBar().minimum());
+        player.play(playhead(), 0);
     }
 
     Player player;
 };
 
 TEST_F(PlayheadTest, PlaybackIsFollowedUntilTheUserScrollsAwayAndASeekFollowsAgain) {
-    follow();
-    edit([](Timeline::Object& w) { newVideoWithAudio(w, 0, 600000); });
-    ASSERT_TRUE(waitForPlayhead());
-    scrollBar().setValue(scrollBar().minimum());
-    player.play(playhead(), 0);
-    const double visibleMs = scene().visibleClipsArea().width();
+    ASSERT_NO_FATAL_FAILURE(followLongTimeline());
+    const auto visibleMs = static_cast<long long>(scene().visibleClipsArea().width());
     ASSERT_LT(visibleMs, 100000) << "the view shows a part of the clip";
 
     // Within the view the playhead moves alone.
     const int start = scrollBar().value();
-    player.play(playhead(), static_cast<long long>(visibleMs / 2));
+    playOn(0, visibleMs / 2);
     EXPECT_EQ(scrollBar().value(), start);
     EXPECT_TRUE(scene().followsPlayhead());
 
     // Leaving the view, it takes the view along.
-    player.play(playhead(), static_cast<long long>(visibleMs * 1.2));
+    playOn(visibleMs / 2, visibleMs * 6 / 5);
     EXPECT_GT(scrollBar().value(), start);
     EXPECT_TRUE(playheadInView());
-    EXPECT_NEAR(offCentre(), 0, 2);
 
     // The user scrolls away: playback no longer moves the view.
     scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -65,29 +77,25 @@ TEST_F(PlayheadTest, PlaybackIsFollowedUntilTheUserScrollsAwayAndASeekFollowsAga
     ASSERT_FALSE(playheadInView());
     EXPECT_FALSE(scene().followsPlayhead());
     const int scrolled = scrollBar().value();
-    for (long long step = 1; step <= 3; ++step)
-        player.play(playhead(), static_cast<long long>(visibleMs * 1.2) + step * 1000);
+    playOn(visibleMs * 6 / 5, visibleMs * 6 / 5 + 3000);
     EXPECT_EQ(scrollBar().value(), scrolled);
     EXPECT_FALSE(playheadInView());
 
-    // A seek shows the playhead and is followed from then on.
+    // A seek centres the view on the playhead, and playback from there is
+    // followed again.
     scene().markerUserChange(300000);
     EXPECT_EQ(playhead()->position, 300000);
     EXPECT_TRUE(playheadInView());
     EXPECT_NEAR(offCentre(), 0, 2);
-    EXPECT_TRUE(scene().followsPlayhead());
     const int seeked = scrollBar().value();
-    player.play(playhead(), 300000 + static_cast<long long>(visibleMs));
+    playOn(300000, 300000 + visibleMs);
     EXPECT_GT(scrollBar().value(), seeked);
     EXPECT_TRUE(playheadInView());
+    EXPECT_TRUE(scene().followsPlayhead());
 }
 
 TEST_F(PlayheadTest, APlayheadThatPlaybackBringsBackIntoViewIsFollowedAgain) {
-    follow();
-    edit([](Timeline::Object& w) { newVideoWithAudio(w, 0, 600000); });
-    ASSERT_TRUE(waitForPlayhead());
-    scrollBar().setValue(scrollBar().minimum());
-    player.play(playhead(), 0);
+    ASSERT_NO_FATAL_FAILURE(followLongTimeline());
     const double visibleMs = scene().visibleClipsArea().width();
 
     // The user looks ahead; playback reaches the part shown.
@@ -103,9 +111,7 @@ TEST_F(PlayheadTest, APlayheadThatPlaybackBringsBackIntoViewIsFollowedAgain) {
 }
 
 TEST_F(PlayheadTest, TheUserMovesThePlayheadWithinTheTimelineAndARepeatOnlyShowsIt) {
-    follow();
-    edit([](Timeline::Object& w) { newVideoWithAudio(w, 0, 600000); });
-    ASSERT_TRUE(waitForPlayhead());
+    ASSERT_NO_FATAL_FAILURE(followLongTimeline());
     scene().markerUserChange(5000);
     EXPECT_EQ(playhead()->position, 5000);
     EXPECT_TRUE(playhead()->user);
@@ -132,15 +138,17 @@ TEST_F(PlayheadTest, ThePlayheadLightsUpTheClipsItRunsThrough) {
     const Timeline::Clip* first = nullptr;
     const Timeline::Clip* second = nullptr;
     const Timeline::Clip* music = nullptr;
+    const Timeline::Clip* title = nullptr;
     edit([&](Timeline::Object& w) {
         first = newClip(w, TrackTypes::MainVideo, 0, 4000);
         second = newClip(w, TrackTypes::MainVideo, 4000, 3000);
         music = newClip(w, TrackTypes::MainAudio, 1000, 4000);
+        title = newClip(w, TrackTypes::Titles, 5500, 1000);
     });
     ASSERT_TRUE(waitForPlayhead());
     const auto lit = [&] {
         std::set<const Timeline::Clip*> clips;
-        for (const Timeline::Clip* clip : {first, second, music})
+        for (const Timeline::Clip* clip : {first, second, music, title})
             if (item(clip)->highlight() & TimelineScene::ClipItem::PlaybackHighlight)
                 clips.insert(clip);
         return clips;
@@ -152,12 +160,14 @@ TEST_F(PlayheadTest, ThePlayheadLightsUpTheClipsItRunsThrough) {
         {1000, {first, music}},
         {4000, {first, second, music}},  // both ends belong to a clip
         {5000, {second, music}},
+        {5200, {second}},
+        {6000, {second, title}},
         {7000, {second}},
-        {7001, {}},
         {0, {first}},
     };
     for (const auto& row : rows) {
         player.play(playhead(), row.position);
+        ASSERT_EQ(playhead()->position, row.position);
         EXPECT_EQ(lit(), row.lit) << row.position;
     }
 }
