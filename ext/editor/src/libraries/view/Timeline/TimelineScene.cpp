@@ -100,6 +100,9 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
 }
 
 TimelineScene::~TimelineScene() {
+    // The base deletes the items after this class is gone: it must call
+    // back no more.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &TimelineScene::onSelectionChanged);
     clipItems.clear();
     trackEngines.clear();
     delete linksSynchronizer;

@@ -25,7 +25,7 @@ void TimelineScene::audioChanged(const Capture::Audio* audio, const Capture::Aud
 
 void TimelineScene::captureStarted() {
     clearSelection();
-    if (capture)
+    if (capture || !timeline())
         return;
     const StickyArea* mainVideo = trackInfo(TrackTypes::MainVideo).tape;
     const TrackTypes::TrackType track =

@@ -39,11 +39,11 @@ public:
     void setState(const Capture::Audio* audio, int state) { change(audio)->state = state; }
 };
 
-// The clip requests that reach the timeline's owner.
+// The clip requests sent to the owners of timelines.
 class ClipRequests : public PubSub::Subscriber<Timeline::ClipAddRequest> {
 public:
-    explicit ClipRequests(const Timeline::Object* timeline) : PubSub::Agent("TimelineViewTests::ClipRequests") {
-        subscribe(timeline);
+    ClipRequests() : PubSub::Agent("TimelineViewTests::ClipRequests") {
+        subscribeAll(typeid(Timeline::Object).name());
     }
     void notify(const Timeline::ClipAddRequest& request) override {
         Heard heard;
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(CaptureTest, ARecordingGrowsAtThePlayheadAndBecomesAClipWhereItStood) {
     prepare(false, 3000);
-    ClipRequests heard(timeline);
+    ClipRequests heard;
     QSignalSpy focus(&scene(), &TimelineScene::focusRequested);
 
     recorder.setState(&audio, Capture::Audio::Recording);
@@ -167,7 +167,7 @@ TEST_F(CaptureTest, WithMainVideoTheVoiceGoesToTheSecondAudioTrack) {
 
 TEST_F(CaptureTest, AFailedRecordingLeavesNoClip) {
     prepare(true, 0);
-    ClipRequests heard(timeline);
+    ClipRequests heard;
     QSignalSpy focus(&scene(), &TimelineScene::focusRequested);
     backend->FailAfter(4 * FakeInputBackend::kBlockFrames);
     recorder.setState(&audio, Capture::Audio::Recording);
@@ -179,6 +179,16 @@ TEST_F(CaptureTest, AFailedRecordingLeavesNoClip) {
     const size_t clips = timeline->clips.size();
     QCoreApplication::processEvents();
     EXPECT_EQ(timeline->clips.size(), clips);
+}
+
+TEST_F(CaptureTest, WithoutATimelineARecordingShowsNothing) {
+    ClipRequests heard;
+    recorder.setState(&audio, Capture::Audio::Recording);
+    ASSERT_EQ(audio.state, Capture::Audio::Recording);
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(scene().trackInfo(TrackTypes::MainAudio).tape, nullptr) << "no track is made for it";
+    recorder.setState(&audio, Capture::Audio::Idle);
+    EXPECT_TRUE(heard.requests.empty());
 }
 
 }  // namespace
