@@ -161,10 +161,8 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
     if (StickyArea* area = linksSynchronizer->findArea(item))
         area->removeItem(item);
     clipItems.remove(clip);
-    if (item == edited) {
-        item->setHighlight(item->highlight() & ~ClipItem::EditHighlight);
+    if (item == edited)
         edited = nullptr;
-    }
     // Hiding deselects the item: the model already knows.
     selectionSync = true;
     item->setVisible(false);
