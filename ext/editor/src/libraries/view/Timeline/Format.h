@@ -9,4 +9,8 @@ namespace Format {
 // "QTranslator".
 QString formatSignificant(qint64 ms);
 
+// A duration as hours, minutes and seconds of at least two digits each,
+// "01:02:03", followed by ".004" for the milliseconds when asked.
+QString formatFull(long long ms, bool withMilliseconds);
+
 }  // namespace Format

@@ -80,6 +80,10 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
     marker->setZValue(400);
 
     connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TimelineScene::updateStaticContent);
+    // Any horizontal scroll stops following the playhead until it is seen again.
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followPlayhead = false; });
+    connect(this, &QGraphicsScene::selectionChanged, this, &TimelineScene::onSelectionChanged);
+    Message::View<Capture::Audio>::observeAll();
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &TimelineScene::updateStaticContent);
 
     headerBackdrop->setFlag(QGraphicsItem::ItemIgnoresTransformations);
@@ -96,6 +100,9 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
 }
 
 TimelineScene::~TimelineScene() {
+    // The base deletes the items after this class is gone: it must call
+    // back no more.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &TimelineScene::onSelectionChanged);
     clipItems.clear();
     trackEngines.clear();
     delete linksSynchronizer;

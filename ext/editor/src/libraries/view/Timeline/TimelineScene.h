@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/Capture/AudioView.h>
 #include <interface/Composition/View.h>
 #include <interface/Ruler/View.h>
 #include <interface/Timeline/View.h>
@@ -9,6 +10,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtWidgets/QGraphicsScene>
+
+#include <functional>
+#include <set>
 
 class QGraphicsLineItem;
 class QGraphicsPixmapItem;
@@ -30,6 +34,7 @@ class File;
 // the items follow when the change comes back.
 class TimelineScene : public QGraphicsScene,
                       public Timeline::View,
+                      public Capture::AudioView,
                       public Composition::View,
                       public Ruler::View {
     Q_OBJECT
@@ -43,6 +48,7 @@ public:
     class VideoClipItem;
     class AudioClipItem;
     class TitleClipItem;
+    class FakeAudioClipItem;
     class TrackHeaderItem;
     class TapeIndicator;
     class MarkerItem;
@@ -75,6 +81,11 @@ public:
     StickyArea* getTape(TrackTypes::TrackType track);
     void destroyTape(TrackTypes::TrackType track);
     QList<ClipItem*> selectedClips() const;
+    // The clip item that the clip editors work on: the only selected clip,
+    // or the video of a selected video with its own sound; null otherwise.
+    ClipItem* editedItem() const { return edited; }
+    // The growing item of a voice-over being recorded, null otherwise.
+    FakeAudioClipItem* captureItem() const { return capture; }
     // The item of a clip, null for a clip without one.
     ClipItem* clipItem(const Timeline::Clip* clip) const { return clipItems.value(clip); }
     int clipItemCount() const { return clipItems.size(); }
@@ -107,6 +118,15 @@ public:
 
     // Moves the playhead as the user does; without a change, shows it.
     void markerUserChange(qint64 ms);
+    // Keeps the playhead in view while it is followed: the view follows it
+    // while it stays in view or the user moved it (force), and stops
+    // following once the user scrolls it out of view.
+    void scrollToMarker(bool force);
+    bool followsPlayhead() const { return followPlayhead; }
+    void updatePlaybackHighlight();
+    void updateEditedItem();
+    // Selected clips stack above the others.
+    void updateZOrder();
 
 signals:
     void scaleToFit(qint64 duration);
@@ -131,6 +151,8 @@ public slots:
     void setScaleFactor(double msPerPixel);
     void setLeftHeaderSpace(int pixels);
     void setFreeSpace(int pixels);
+    void selectAll();
+    void selectTrack(TrackTypes::TrackType track);
     void hideTrack(TrackTypes::TrackType track, bool hide);
     void muteTrack(TrackTypes::TrackType track, bool mute);
     void updateStaticContent();
@@ -145,6 +167,13 @@ protected:
     void markerAdded(const Composition::Marker* marker) override;
     void markerChanged(const Composition::Marker* marker) override;
     void markerRemoved(const Composition::Marker* marker) override;
+    void selectionChanged(const Selection::Set<Timeline::Clip>* selection) override;
+    using Capture::AudioView::audioChanged;
+    void audioChanged(const Capture::Audio* audio, const Capture::Audio* before,
+                      const Capture::Audio* after) override;
+    void audioChanged(const Capture::Audio* audio, const Capture::Audio* old) override;
+    void captureStarted() override;
+    void captureStopped() override;
 
 private:
     struct Mirror;
@@ -160,9 +189,14 @@ private:
     void followComposition(const Timeline::Object* timeline);
     const Composition::Marker* followedMarker() const;
     void setTrackState(std::set<TrackTypes::TrackType> Timeline::Object::*tracks, TrackTypes::TrackType track,
-                       bool on);
+                       bool on, const char* statisticsEvent);
+    const Selection::Set<Timeline::Clip>* followedSelection() const;
+    // Asks for the followed selection set edited by `edit`.
+    void requestSelection(const std::function<void(std::set<const Timeline::Clip*>&)>& edit);
+    void onSelectionChanged();
 
     bool exporting = false;
+    bool selectionSync = false;  // the scene changes its own selection
     TimelineGraphicsView* view;
     double scale = 1.0;
     int headerSpace = 0;
@@ -174,6 +208,8 @@ private:
     bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;
     QMap<const Timeline::Clip*, ClipItem*> clipItems;
+    ClipItem* edited = nullptr;
+    bool followPlayhead = true;
     QGraphicsRectItem* headerBackdrop;
     QGraphicsLineItem* delimiterLine;
     QGraphicsPixmapItem* invitation;
@@ -181,4 +217,7 @@ private:
     QSet<QString> audioExtensions;
     QSet<QString> allExtensions;
     const Composition::Object* composition = nullptr;
+    FakeAudioClipItem* capture = nullptr;
+    // The recording whose state is changing, while the capture hooks run.
+    const Capture::Audio* recording = nullptr;
 };

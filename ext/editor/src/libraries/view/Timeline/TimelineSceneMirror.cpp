@@ -136,6 +136,8 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
     Timeline::View::timelineChanged(timeline, before, after);
     followComposition(after);
 
+    updateEditedItem();
+
     if (newHeaders || mirror.touchesHeaders(*before, *after))
         updateTrackHeaders();
     rescaleGeometry();
@@ -159,7 +161,12 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
     if (StickyArea* area = linksSynchronizer->findArea(item))
         area->removeItem(item);
     clipItems.remove(clip);
+    if (item == edited)
+        edited = nullptr;
+    // Hiding deselects the item: the model already knows.
+    selectionSync = true;
     item->setVisible(false);
+    selectionSync = false;
     if (compositeTape && item->stickyArea())
         compositeTape->removeStickySlot(item->stickyArea());
     // The notification that removed the clip may still hold the item.

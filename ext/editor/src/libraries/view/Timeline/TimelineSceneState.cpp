@@ -1,29 +1,163 @@
-// Track flags and the playhead: the scene asks the model for each change
-// and shows the model's answer.
+// The scene's state beside the mirror of clips: the clip selection in step
+// with the model's selection set, the edited item, the stacking of selected
+// clips, the playhead with the view following it, and the track flags.
+// The scene asks the model for each change and shows the model's answer.
 #include "view/Timeline/TimelineScene.h"
 
+#include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/TimelineGraphicsView.h"
+
+#include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/Composition/Object.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Selection/Set.h>
+#include <interface/Statistics/Messages.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QScrollBar>
+
+namespace {
+
+class StatisticsHelper : public PubSub::Publisher<Statistics::WidgetInteractionNotification> {
+public:
+    StatisticsHelper() : PubSub::Agent("TimelineScene::StatisticsHelper") {}
+    void send(const char* event) { PubSub::publish(Statistics::WidgetInteractionNotification(event)); }
+};
+
+void setHighlightBit(TimelineScene::ClipItem* item, int bit, bool on) {
+    const int flags = on ? item->highlight() | bit : item->highlight() & ~bit;
+    if (flags != item->highlight())
+        item->setHighlight(flags);
+}
+
+}  // namespace
 
 void TimelineScene::hideTrack(TrackTypes::TrackType track, bool hide) {
-    setTrackState(&Timeline::Object::hiddenTracks, track, hide);
+    setTrackState(&Timeline::Object::hiddenTracks, track, hide, "TRACK_HIDE_CLICK");
 }
 
 void TimelineScene::muteTrack(TrackTypes::TrackType track, bool mute) {
-    setTrackState(&Timeline::Object::mutedTracks, track, mute);
+    setTrackState(&Timeline::Object::mutedTracks, track, mute, "TRACK_MUTE_CLICK");
 }
 
 void TimelineScene::setTrackState(std::set<TrackTypes::TrackType> Timeline::Object::*tracks,
-                                  TrackTypes::TrackType track, bool on) {
+                                  TrackTypes::TrackType track, bool on, const char* statisticsEvent) {
     const Timeline::Object* followed = timeline();
     if (!followed || ((followed->*tracks).count(track) != 0) == on)
         return;
-    auto chain = timelineChange(followed);
-    if (on)
-        ((*chain).*tracks).insert(track);
-    else
-        ((*chain).*tracks).erase(track);
+    {
+        auto chain = timelineChange(followed);
+        if (on)
+            ((*chain).*tracks).insert(track);
+        else
+            ((*chain).*tracks).erase(track);
+    }
+    StatisticsHelper().send(statisticsEvent);
+}
+
+const Selection::Set<Timeline::Clip>* TimelineScene::followedSelection() const {
+    const Timeline::Object* followed = timeline();
+    if (!followed || !followed->selection || !selectionIsObserved(followed->selection))
+        return nullptr;
+    return followed->selection;
+}
+
+void TimelineScene::requestSelection(const std::function<void(std::set<const Timeline::Clip*>&)>& edit) {
+    const Selection::Set<Timeline::Clip>* selection = followedSelection();
+    if (!selection)
+        return;
+    auto chain = Message::View<Selection::Set<Timeline::Clip>>::change(selection);
+    edit(chain->items);
+}
+
+void TimelineScene::selectAll() {
+    const Timeline::Object* followed = timeline();
+    if (editInProgress() || !followed)
+        return;
+    requestSelection([followed](std::set<const Timeline::Clip*>& items) {
+        for (const auto& entry : followed->clips)
+            items.insert(entry.first);
+    });
+}
+
+void TimelineScene::selectTrack(TrackTypes::TrackType track) {
+    const Timeline::Object* followed = timeline();
+    if (editInProgress() || !followed)
+        return;
+    requestSelection([followed, track](std::set<const Timeline::Clip*>& items) {
+        items.clear();
+        for (const auto& [clip, timing] : followed->clips)
+            if (timing.track == track)
+                items.insert(clip);
+    });
+}
+
+void TimelineScene::selectionChanged(const Selection::Set<Timeline::Clip>* selection) {
+    if (selectionSync || selection != followedSelection())
+        return;
+    selectionSync = true;
+    clearSelection();
+    for (const Timeline::Clip* clip : selection->items)
+        if (ClipItem* item = clipItems.value(clip))
+            item->setSelected(true);
+    selectionSync = false;
+    updateEditedItem();
+    updateZOrder();
+    // The scene's own rules run once the model's delivery is over.
+    QTimer::singleShot(0, this, &TimelineScene::onSelectionChanged);
+}
+
+void TimelineScene::onSelectionChanged() {
+    if (selectionSync || capture)
+        return;
+    const Selection::Set<Timeline::Clip>* selection = followedSelection();
+    if (!selection)
+        return;
+    std::set<const Timeline::Clip*> wanted;
+    for (ClipItem* item : selectedClips())
+        if (item->clip())
+            wanted.insert(item->clip());
+    if (wanted == selection->items)
+        return;
+    requestSelection([&wanted](std::set<const Timeline::Clip*>& items) { items = wanted; });
+}
+
+void TimelineScene::updateEditedItem() {
+    const QList<ClipItem*> selected = selectedClips();
+    ClipItem* candidate = nullptr;
+    if (selected.size() == 1) {
+        candidate = selected.front();
+    } else if (selected.size() == 2) {
+        ClipItem* video = nullptr;
+        ClipItem* audio = nullptr;
+        for (ClipItem* item : selected) {
+            const TrackTypes::TrackType track = item->timing().track;
+            if (!video && (track == TrackTypes::OverlayVideo || track == TrackTypes::MainVideo))
+                video = item;
+            else if (!audio && track == TrackTypes::LinkedAudio)
+                audio = item;
+        }
+        if (video && audio)
+            candidate = video;
+    }
+
+    if (edited) {
+        setHighlightBit(edited, ClipItem::EditHighlight, false);
+        edited = nullptr;
+    }
+    if (candidate && !moveController_->dragInProgress()) {
+        edited = candidate;
+        setHighlightBit(edited, ClipItem::EditHighlight, true);
+    }
+}
+
+void TimelineScene::updateZOrder() {
+    if (editInProgress())
+        return;
+    for (ClipItem* item : clipItems)
+        item->setZValue(item->isSelected() ? 10.0 : 0.0);
 }
 
 void TimelineScene::followComposition(const Timeline::Object* timeline) {
@@ -51,8 +185,34 @@ void TimelineScene::markerUserChange(qint64 ms) {
         chain->user = true;
         return;
     }
-    if (visibleArea(marker).isEmpty())
-        centerOn(marker);
+    scrollToMarker(true);
+}
+
+void TimelineScene::scrollToMarker(bool force) {
+    if (force)
+        followPlayhead = true;
+    const bool visible = !visibleArea(marker).isEmpty();
+    if (visible)
+        followPlayhead = true;
+    if (editInProgress()) {
+        followPlayhead = false;
+        return;
+    }
+    if (visible || !followPlayhead)
+        return;
+    centerOn(marker);
+}
+
+void TimelineScene::updatePlaybackHighlight() {
+    const Composition::Marker* playhead = followedMarker();
+    if (!playhead)
+        return;
+    for (ClipItem* item : clipItems) {
+        const Timeline::ClipTiming timing = item->timing();
+        const bool inside =
+            timing.timestamp <= playhead->position && playhead->position <= timing.timestamp + timing.duration;
+        setHighlightBit(item, ClipItem::PlaybackHighlight, inside);
+    }
 }
 
 void TimelineScene::markerAdded(const Composition::Marker* added) {
@@ -69,6 +229,7 @@ void TimelineScene::markerChanged(const Composition::Marker* changed) {
     if (changed != followedMarker())
         return;
     marker->setTime(changed->position);
-    if (changed->user && visibleArea(marker).isEmpty())
-        centerOn(marker);
+    updatePlaybackHighlight();
+    if (!view->horizontalScrollBar()->isSliderDown())
+        scrollToMarker(changed->user);
 }

@@ -9,6 +9,7 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QShortcut>
 
 TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui_TimelineWidget>()) {
     ui->setupUi(this);
@@ -41,6 +42,9 @@ TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_u
     ui->ruler->setScrollBar(ui->timelineView->horizontalScrollBar());
 
     initializeScales(scales);
+
+    connect(new QShortcut(QKeySequence::SelectAll, this, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &TimelineWidget::selectAll);
 
     connect(scene, &TimelineScene::scaleToFit, this, &TimelineWidget::scaleToFit);
     connect(scene, &TimelineScene::scaleDefault, this, [this] { setScale(17); });
@@ -106,6 +110,10 @@ void TimelineWidget::zoomIn() {
 
 void TimelineWidget::zoomOut() {
     setScale(scaleIndex - 1);
+}
+
+void TimelineWidget::selectAll() {
+    scene->selectAll();
 }
 
 void TimelineWidget::scaleToFit(qint64 duration) {

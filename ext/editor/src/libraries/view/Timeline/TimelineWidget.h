@@ -64,6 +64,7 @@ public slots:
     void setScale(int level);
     void zoomIn();
     void zoomOut();
+    void selectAll();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

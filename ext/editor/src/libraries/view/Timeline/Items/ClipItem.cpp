@@ -63,6 +63,11 @@ void TimelineScene::ClipItem::updateLeftShift() {
         leftShift_ = before->transitionHalf;
 }
 
+void TimelineScene::ClipItem::setHighlight(int flags) {
+    highlight_ = flags;
+    update();
+}
+
 void TimelineScene::ClipItem::updateContent() {
     update();
 }

@@ -26,6 +26,12 @@ public:
     qint64 leftShift() const { return leftShift_; }
     void updateLeftShift();
 
+    // Highlight bits set by the scene: the playhead runs through the clip
+    // (PlaybackHighlight), the clip is the one being edited (EditHighlight).
+    enum Highlight { PlaybackHighlight = 1, EditHighlight = 2 };
+    int highlight() const { return highlight_; }
+    void setHighlight(int flags);
+
     // The item's own sticky area (video items), null for the others.
     StickyArea* stickyArea() const { return ownArea; }
 
@@ -46,5 +52,6 @@ private:
     QRectF rectangle;
     Timeline::ClipTiming stored;
     qint64 leftShift_ = 0;
+    int highlight_ = 0;
     StickyArea* ownArea = nullptr;
 };
