@@ -99,6 +99,10 @@ void adaptOldVersions(int version, QByteArray& xml) {
                                               .arg(version)
                                               .arg(kCurrentVersion)
                                               .toStdString());
+    // A current archive goes to the reader as it is: it refuses what the
+    // checks below refuse, and a DOM round trip would double the load.
+    if (version == kCurrentVersion)
+        return;
     check(xml);
     QDomDocument document;
     QString message;

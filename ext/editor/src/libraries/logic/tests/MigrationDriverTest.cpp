@@ -100,11 +100,16 @@ TEST(MigrationDriverTest, EachVersionRunsItsStepsInChainOrder) {
     }
 }
 
-TEST(MigrationDriverTest, TheDocumentIsWrittenBackIndentedByFour) {
-    QByteArray xml("<Archive><RootObject type=\"A\" objectId=\"1\"><f type=\"int32_t\" value=\"3\"/></RootObject>"
-                   "</Archive>");
+TEST(MigrationDriverTest, AMigratedDocumentIsWrittenBackIndentedByFourAndACurrentOneLeftAlone) {
+    const QByteArray given("<Archive><RootObject type=\"A\" objectId=\"1\"><f type=\"int32_t\" value=\"3\"/>"
+                           "</RootObject></Archive>");
+    QByteArray current = given;
+    Project::adaptOldVersions(Project::kCurrentVersion, current);
+    EXPECT_EQ(current, given);
+
+    QByteArray xml = given;
     const std::string before = MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml)));
-    Project::adaptOldVersions(Project::kCurrentVersion, xml);
+    Project::adaptOldVersions(Project::kCurrentVersion - 1, xml);
     EXPECT_NE(xml.indexOf("\n    <RootObject"), -1) << xml.toStdString();
     EXPECT_NE(xml.indexOf("\n        <f "), -1) << xml.toStdString();
     EXPECT_EQ(MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml))), before);
