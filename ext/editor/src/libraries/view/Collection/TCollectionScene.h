@@ -135,7 +135,8 @@ protected:
     }
 
     void categoriesChanged() override { emit categoriesUpdated(); }
-    void collectionChanged() override { applyFilter(); }
+    // A burst of registrations is filtered once, by the deferred sort.
+    void collectionChanged() override { scheduleSort(); }
 
 private:
     void notify(const LocateItemRequest<T>& request) override {
