@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QScrollBar>
 #include <QtTest/QTest>
 
 using EditorCollection::CollectionItemBase;
@@ -142,4 +143,30 @@ TEST(CollectionScene, RemovingAnItemTakesItOutOfEveryList) {
     bench.scene->applyCategoryFilter("x");
     EXPECT_EQ(bench.visibleTags(), Tags{"b"});
     EXPECT_EQ(bench.scene->items().size(), 3) << "b and its two buttons";
+}
+
+TEST(CollectionScene, SelectingAnItemScrollsTheViewToIt) {
+    CollectionTestBench bench;
+    CollectionItemBase* last = nullptr;
+    for (int i = 0; i < 40; ++i)
+        last = bench.add("Item " + std::to_string(i));
+    bench.settle();
+    ASSERT_EQ(bench.scene->currentItems().last(), last);
+    EXPECT_EQ(bench.view->verticalScrollBar()->value(), 0);
+    bench.scene->selectCollectionItem(last);
+    EXPECT_TRUE(last->isSelected());
+    EXPECT_GT(bench.view->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(bench.view->viewport()->rect().contains(bench.viewportPoint(last)));
+}
+
+TEST(CollectionScene, RetranslatingRenewsTextsCategoriesAndDescription) {
+    CollectionTestBench bench;
+    CollectionItemBase* item = bench.add("Blur");
+    item->setDescriptionTag("Blur description");
+    QSignalSpy categories(bench.scene.get(), &EditorCollection::CollectionSceneBase::categoriesUpdated);
+    const int descriptions = bench.scene->descriptions;
+    bench.scene->retranslate();
+    EXPECT_EQ(categories.count(), 1);
+    EXPECT_EQ(bench.scene->descriptions, descriptions + 1);
+    EXPECT_EQ(item->toolTip(), "Blur description");
 }
