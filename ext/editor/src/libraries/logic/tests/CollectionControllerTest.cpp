@@ -34,6 +34,8 @@ public:
         container->collectionId = collectionId;
         this->doAdd(container, false);
         if (!this->collectionIsObserved(container)) {
+            // Refused: stop listening for a container that is about to go.
+            this->observer.unsubscribe(static_cast<const PubSub::Object*>(container));
             delete container;
             container = nullptr;
         }

@@ -47,6 +47,8 @@ public:
         container_->collectionId = collectionId;
         this->doAdd(container_, false);
         if (!this->collectionIsObserved(container_)) {
+            // Refused: stop listening for a container that is about to go.
+            this->observer.unsubscribe(static_cast<const PubSub::Object*>(container_));
             delete container_;
             container_ = nullptr;
         }
