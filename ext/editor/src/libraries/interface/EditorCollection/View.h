@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
+#include <unordered_set>
 
 namespace EditorCollection {
 
@@ -46,14 +48,26 @@ public:
     virtual void itemCategoriesChanged() {}
 
 private:
-    // The entries of `from`, in order, whose pointer `other` lacks.
+    // The entries of `from`, in order, whose pointer `other` lacks. The
+    // common start of the two is skipped (a registration only appends),
+    // and a short rest is looked up one by one.
     static Items missing(const Items& from, const Items& other) {
+        const auto rest = std::mismatch(from.begin(), from.end(), other.begin(), other.end()).first;
         Items result;
-        for (const T* item : from)
-            if (std::find(other.begin(), other.end(), item) == other.end())
-                result.push_back(item);
+        if (std::distance(rest, from.end()) <= kLinearLookups) {
+            for (auto it = rest; it != from.end(); ++it)
+                if (std::find(other.begin(), other.end(), *it) == other.end())
+                    result.push_back(*it);
+            return result;
+        }
+        const std::unordered_set<const T*> held(other.begin(), other.end());
+        for (auto it = rest; it != from.end(); ++it)
+            if (!held.count(*it))
+                result.push_back(*it);
         return result;
     }
+
+    static constexpr long kLinearLookups = 8;
 };
 
 }  // namespace EditorCollection

@@ -86,6 +86,30 @@ TEST_F(CollectionViewTest, ArrivalReportsEverythingAddedAndDepartureEverythingRe
                         "itemCategoriesChanged"}));
 }
 
+TEST_F(CollectionViewTest, ALongChangeReportsTheSameAsAShortOne) {
+    // Twenty items named A to T; the change drops the first ten but one,
+    // keeps the rest and adds c and a twice after them.
+    std::vector<Effect::Object> many(20);
+    Container shown = container;
+    shown.items.clear();
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        names[&many[i]] = std::string(1, static_cast<char>('A' + i));
+        shown.items.push_back(&many[i]);
+    }
+    scene.followed = &shown;
+    controller.own(&shown);
+    scene.follow(&shown);
+    log.clear();
+    controller.edit(&shown, [&](Container& edited) {
+        edited.items.erase(edited.items.begin(), edited.items.begin() + 10);
+        edited.items.push_back(&many[3]);
+        for (const Effect::Object* item : {&c, &a, &c})
+            edited.items.push_back(item);
+    });
+    EXPECT_EQ(log, (Log{"itemsChanged", "itemsAdded cac", "itemsRemoved ABCEFGHIJ"}));
+    controller.drop(&shown);
+}
+
 TEST_F(CollectionViewTest, ChangeReportsWhatDiffersBetweenOldAndNew) {
     struct Case {
         const char* name;

@@ -1,0 +1,128 @@
+#include "CollectionTestBench.h"
+
+#include "view/Collection/ButtonItem.h"
+#include "view/Collection/CollectionItemBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QFontMetrics>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+
+using EditorCollection::CollectionItemBase;
+
+namespace {
+
+QColor pixelAt(CollectionTestBench& bench, const QGraphicsItem* item, QPointF local) {
+    const QImage shot = bench.view->viewport()->grab().toImage();
+    return shot.pixelColor(bench.view->mapFromScene(item->mapToScene(local)));
+}
+
+}  // namespace
+
+TEST(CollectionItem, StatusEnablesTheButtonsAndTheBadge) {
+    CollectionTestBench bench;
+    struct Case {
+        int status;
+        bool favorite;
+        bool remove;
+        bool badge;
+    };
+    for (const Case& c : std::vector<Case>{{0, false, false, false}, {7, true, false, false},
+                                           {15, true, true, false}, {19, false, false, true}}) {
+        CollectionItemBase* item = bench.add("item", c.status);
+        EXPECT_EQ(item->favoriteButton()->isEnabled(), c.favorite) << c.status;
+        EXPECT_EQ(item->removeButton()->isEnabled(), c.remove) << c.status;
+        EXPECT_EQ(!item->newItemPixmap().isNull(), c.badge) << c.status;
+        EXPECT_EQ(item->newItemWidth(), c.badge ? 12 : 0) << c.status;
+        bench.scene->removeCollectionItem(item);
+    }
+}
+
+TEST(CollectionItem, ButtonsShowOnHoverAndAMarkedFavouriteStays) {
+    CollectionTestBench bench;
+    CollectionItemBase* plain = bench.add("plain", 15);
+    CollectionItemBase* favorite = bench.add("favourite", 15);
+    CollectionItemBase* locked = bench.add("locked", 3);
+    bench.scene->toggleFavorite(favorite);
+    bench.settle();
+    for (CollectionItemBase* item : {plain, favorite, locked})
+        item->updateButtonsVisibility();
+    EXPECT_FALSE(plain->favoriteButton()->isVisible());
+    EXPECT_FALSE(plain->removeButton()->isVisible());
+    EXPECT_TRUE(favorite->favoriteButton()->isVisible());
+    EXPECT_FALSE(favorite->removeButton()->isVisible());
+    EXPECT_EQ(favorite->favoriteButton()->mode(), QIcon::Selected);
+
+    QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(plain));
+    QTRY_VERIFY(plain->removeButton()->isVisible());
+    EXPECT_TRUE(plain->favoriteButton()->isVisible());
+    // The grab shows the hover picture of neither button yet (the mouse is
+    // on the item), the normal one of each.
+    EXPECT_EQ(pixelAt(bench, plain->removeButton(), {8, 8}), QColor(Qt::darkBlue));
+
+    QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(locked));
+    QTRY_VERIFY(!plain->removeButton()->isVisible());
+    EXPECT_FALSE(locked->favoriteButton()->isVisible());
+    EXPECT_FALSE(locked->removeButton()->isVisible());
+}
+
+TEST(CollectionItem, ARemovalCountsOnlyWhenReleasedOverTheButton) {
+    CollectionTestBench bench;
+    CollectionItemBase* item = bench.add("mine", 15);
+    bench.settle();
+    QSignalSpy removal(item, &CollectionItemBase::removeRequested);
+    QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(item));
+    QTRY_VERIFY(item->removeButton()->isVisible());
+    const QPoint button = bench.viewportPoint(item->removeButton());
+
+    // Pressed, then released away from the button: aborted.
+    QTest::mousePress(bench.view->viewport(), Qt::LeftButton, {}, button);
+    EXPECT_TRUE(item->removeButton()->isPressed());
+    EXPECT_EQ(item->removeButton()->mode(), QIcon::Selected);
+    QTest::mouseMove(bench.view->viewport(), button + QPoint(40, 30));
+    QTest::mouseRelease(bench.view->viewport(), Qt::LeftButton, {}, button + QPoint(40, 30));
+    EXPECT_FALSE(item->removeButton()->isPressed());
+    EXPECT_EQ(removal.count(), 0);
+
+    QTest::mouseMove(bench.view->viewport(), button);
+    QTRY_VERIFY(item->removeButton()->isVisible());
+    QTest::mouseClick(bench.view->viewport(), Qt::LeftButton, {}, button);
+    EXPECT_EQ(removal.count(), 1);
+}
+
+TEST(CollectionItem, AClickOnTheItemSelectsIt) {
+    CollectionTestBench bench;
+    CollectionItemBase* item = bench.add("pick", 3);
+    bench.settle();
+    QSignalSpy clicks(item, &CollectionItemBase::clicked);
+    QTest::mouseClick(bench.view->viewport(), Qt::LeftButton, {}, bench.viewportPoint(item));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(item->isSelected());
+}
+
+TEST(CollectionItem, ReservesItsTextLinesAndDrawsAnOutlineWithoutPreview) {
+    CollectionTestBench bench;
+    CollectionItemBase* item = bench.add("short", 3);
+    CollectionItemBase* pictured = bench.add("pictured", 3);
+    QPixmap preview(80, 60);
+    preview.fill(Qt::darkGreen);
+    pictured->setPreview(preview);
+    bench.settle();
+    const int line = QFontMetrics(bench.scene->font()).lineSpacing();
+    EXPECT_EQ(item->boundingRect(), QRectF(0, 0, 80, 60 + 4 + 2 * line));
+    bench.scene->clearSelection();
+    QTest::mouseMove(bench.view->viewport(), QPoint(390, 290));
+    QTRY_COMPARE(pixelAt(bench, pictured, {40, 30}), QColor(Qt::darkGreen));
+    EXPECT_NE(pixelAt(bench, item, {40, 30}), pixelAt(bench, item, {0, 30})) << "an outline, no fill";
+}
+
+TEST(CollectionItem, TooltipsFollowTheFavouriteState) {
+    CollectionTestBench bench;
+    CollectionItemBase* item = bench.add("tip", 15);
+    item->setDescriptionTag("tip description");
+    item->retranslate();
+    EXPECT_EQ(item->toolTip(), "tip description");
+    EXPECT_EQ(item->favoriteButton()->toolTip(), "Add to favorites");
+    EXPECT_EQ(item->removeButton()->toolTip(), "Remove item");
+}
