@@ -22,4 +22,15 @@ QString formatSignificant(qint64 ms) {
     return shown.join(QLatin1Char(' '));
 }
 
+QString formatFull(long long ms, bool withMilliseconds) {
+    const QLatin1Char zero('0');
+    QString text = QStringLiteral("%1:%2:%3")
+                       .arg(static_cast<int>(ms / 3600000), 2, 10, zero)
+                       .arg((ms % 3600000) / 60000, 2, 10, zero)
+                       .arg((ms % 60000) / 1000, 2, 10, zero);
+    if (withMilliseconds)
+        text += QStringLiteral(".%1").arg(ms % 1000, 3, 10, zero);
+    return text;
+}
+
 }  // namespace Format

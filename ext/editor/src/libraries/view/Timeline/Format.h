@@ -9,4 +9,8 @@ namespace Format {
 // "QTranslator".
 QString formatSignificant(qint64 ms);
 
+// A duration as hours, minutes and seconds, "01:02:03", each at least two
+// digits; with milliseconds "01:02:03.004".
+QString formatFull(long long ms, bool withMilliseconds);
+
 }  // namespace Format

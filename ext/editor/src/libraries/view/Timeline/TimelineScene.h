@@ -43,6 +43,12 @@ public:
     class VideoClipItem;
     class AudioClipItem;
     class TitleClipItem;
+    class FakeAudioClipItem;
+    class AdjustmentsIndicator;
+    class TransitionItem;
+    class LinkItem;
+    class PlaceholderItem;
+    class PlaceholderLineItem;
     class TrackHeaderItem;
     class TapeIndicator;
     class MarkerItem;
@@ -84,6 +90,7 @@ public:
 
     const Timeline::Object* timeline() const;
     const TimelineStyle* style() const;
+    TimelineGraphicsView* graphicsView() const { return view; }
     StickyMoveController* moveController() const { return moveController_; }
     MarkerItem* markerItem() const { return marker; }
     QGraphicsPixmapItem* invitationItem() const { return invitation; }
@@ -107,6 +114,9 @@ public:
 
     // Moves the playhead as the user does; without a change, shows it.
     void markerUserChange(qint64 ms);
+
+    void requestShowTransitionInspector(const Timeline::Clip* clip) { emit transitionInspectorRequested(clip); }
+    void requestEditClip(const Timeline::Clip* clip) { emit clipEditRequested(clip); }
 
 signals:
     void scaleToFit(qint64 duration);
