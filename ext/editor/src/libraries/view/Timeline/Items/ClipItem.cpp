@@ -16,8 +16,6 @@
 
 TimelineScene::ClipItem::ClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip)
     : synchronizer_(synchronizer), clip_(clip) {
-    if (clip && clip->name)
-        text_ = *clip->name;
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsScenePositionChanges);
     setAcceptHoverEvents(true);
     setCursor(Qt::ArrowCursor);

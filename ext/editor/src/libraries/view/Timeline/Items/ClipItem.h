@@ -123,7 +123,9 @@ protected:
     QSizeF itemSize(const QSizeF& device) const;
 
     void setImage(const QPixmap& image, float scale);
-    void setText(const QString& text) { text_ = text; }
+    // The text that the item shows and names in its tooltip: the clip's
+    // name, taken again on every content update.
+    virtual QString shownText() const;
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

@@ -7,6 +7,7 @@
 #include <interface/Animation/Item.h>
 #include <interface/Envelope/TransformationInterpolator.h>
 #include <interface/Transformation/Object.h>
+#include <interface/Types/String.h>
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionGraphicsItem>
@@ -98,7 +99,12 @@ void TimelineScene::ClipItem::setImage(const QPixmap& image, float scale) {
     imageScale = scale;
 }
 
+QString TimelineScene::ClipItem::shownText() const {
+    return clip_ && clip_->name ? QString(*clip_->name) : QString();
+}
+
 void TimelineScene::ClipItem::updateContent() {
+    text_ = shownText();
     const TimelineScene* owner = timelineScene();
     const QFontMetrics metrics(owner ? owner->graphicsView()->font() : QFont());
     setToolTip(QStringLiteral("%1\n%2").arg(metrics.elidedText(text_, Qt::ElideRight, 500),

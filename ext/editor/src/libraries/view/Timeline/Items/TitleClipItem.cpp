@@ -41,14 +41,11 @@ QString TimelineScene::TitleClipItem::presetText() const {
     return texts.join(QLatin1Char(' '));
 }
 
-void TimelineScene::TitleClipItem::updateContent() {
-    if (isTitle) {
-        const QString text = presetText();
-        setText(text.isEmpty() ? QCoreApplication::translate("TitleClipItem", "Enter text here...") : text);
-    } else {
-        setText(Translator::translate(tag));
-    }
-    ClipItem::updateContent();
+QString TimelineScene::TitleClipItem::shownText() const {
+    if (!isTitle)
+        return Translator::translate(tag);
+    const QString text = presetText();
+    return text.isEmpty() ? QCoreApplication::translate("TitleClipItem", "Enter text here...") : text;
 }
 
 void TimelineScene::TitleClipItem::drawImageContent(QPainter* painter, const QStyleOptionGraphicsItem* option,

@@ -12,10 +12,11 @@ public:
     TitleClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip);
     ~TitleClipItem() override;
 
-    void updateContent() override;
-
 protected:
     const ClipLook& look() const override;
+    // A title's text, or a prompt for it; the translated tag of a callout
+    // or sticker.
+    QString shownText() const override;
     void drawImageContent(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:

@@ -13,7 +13,10 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <deque>
+#include <set>
+#include <vector>
 #include <string>
 
 namespace TimelineViewTests {
@@ -60,8 +63,9 @@ protected:
     QColor shownBackground(const Timeline::Clip* clip) {
         TimelineScene::ClipItem* shown = item(clip);
         view().ensureVisible(shown, 0, 0);
+        // Near the top right corner, away from the name and the picture.
         const QRectF visible = shown->paintedRect() & scene().visibleArea(shown);
-        const QPointF at(visible.right() - visible.width() / 8, visible.center().y());
+        const QPointF at(visible.right() - visible.width() / 8, visible.top() + 2);
         const QPoint pixel = view().mapFromScene(shown->mapToScene(at));
         return QColor(view().viewport()->grab().toImage().pixel(pixel));
     }
@@ -159,15 +163,29 @@ TEST_F(ClipLookTest, EachKindAnswersWithItsStyleValuesPlainAndMuted) {
     }
 }
 
-TEST_F(ClipLookTest, AMutedOrHiddenTrackMutesItsClipsAndOnlyThose) {
-    for (const auto tracks : {&Timeline::Object::mutedTracks, &Timeline::Object::hiddenTracks}) {
-        edit([&](Timeline::Object& w) { (w.*tracks).insert(TrackTypes::MainAudio); });
-        EXPECT_TRUE(item(music)->isMuted());
-        EXPECT_EQ(item(music)->backgroundBrush(nullptr).color(), view().audioClipMutedBg());
-        EXPECT_FALSE(item(second)->isMuted());
-        EXPECT_FALSE(item(video)->isMuted());
-        edit([&](Timeline::Object& w) { (w.*tracks).clear(); });
-        EXPECT_FALSE(item(music)->isMuted());
+TEST_F(ClipLookTest, AMutedTrackMutesItsSoundsAHiddenOneItsPictures) {
+    const struct {
+        const char* what;
+        std::set<TrackTypes::TrackType> Timeline::Object::*tracks;
+        TrackTypes::TrackType track;
+        std::vector<const Timeline::Clip* ClipLookTest::*> muted;
+    } cases[] = {
+        {"muted music", &Timeline::Object::mutedTracks, TrackTypes::MainAudio, {&ClipLookTest::music}},
+        {"hidden music", &Timeline::Object::hiddenTracks, TrackTypes::MainAudio, {}},
+        {"muted main video", &Timeline::Object::mutedTracks, TrackTypes::MainVideo, {&ClipLookTest::linked}},
+        {"hidden main video", &Timeline::Object::hiddenTracks, TrackTypes::MainVideo, {&ClipLookTest::video}},
+        {"hidden titles", &Timeline::Object::hiddenTracks, TrackTypes::Titles,
+         {&ClipLookTest::titleClip, &ClipLookTest::calloutClip}},
+    };
+    for (const auto& c : cases) {
+        edit([&](Timeline::Object& w) { (w.*c.tracks).insert(c.track); });
+        for (const LookRow& row : rows) {
+            const bool muted = std::find(c.muted.begin(), c.muted.end(), row.clip) != c.muted.end();
+            EXPECT_EQ(item(this->*row.clip)->isMuted(), muted) << c.what << ": " << row.kind;
+            EXPECT_EQ(item(this->*row.clip)->backgroundBrush(nullptr).color(), colour(muted ? row.muted : row.normal))
+                << c.what << ": " << row.kind;
+        }
+        edit([&](Timeline::Object& w) { (w.*c.tracks).clear(); });
     }
 }
 
@@ -236,6 +254,7 @@ TEST_F(ClipLookTest, TitlesShowTheirTextOrAPromptAndOthersTheirTranslatedTag) {
     EXPECT_EQ(item(calloutClip)->text(), QStringLiteral("callout_speech"));
 
     // The kind's icon, the muted one while the clip is off.
+    view().ensureVisible(item(titleClip), 0, 0);
     view().viewport()->grab();
     EXPECT_EQ(item(titleClip)->image().toImage(), view().titleClipIcon().toImage());
     EXPECT_EQ(item(calloutClip)->image().toImage(), view().calloutClipIcon().toImage());

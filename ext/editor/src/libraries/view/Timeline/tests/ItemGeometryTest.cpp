@@ -43,7 +43,9 @@ protected:
         edit([&](Timeline::Object& w) {
             first = newClip(w, TrackTypes::MainVideo, 0, 30000);
             w.clips.at(first).transitionHalf = 1000;
-            const_cast<Timeline::Clip*>(first)->transition = new Transition::Object("fade");
+            auto* fade = new Transition::Object("fade");
+            fade->description = "fade";
+            const_cast<Timeline::Clip*>(first)->transition = fade;
             second = newClip(w, TrackTypes::MainVideo, 30000, 40000);
             sound = newClip(w, TrackTypes::LinkedAudio, 30000, 40000, second);
             titleClip = newClip(w, TrackTypes::Titles, 31000, 6000, second, 1000);
@@ -85,18 +87,24 @@ TEST_F(ItemGeometryTest, AtEveryZoomAnItemStandsAtItsStartAsWideAsItsDurationIts
             EXPECT_NEAR(bounds.right() - painted.right(), hor, 1e-6) << zoom.level;
             EXPECT_NEAR(painted.top() - bounds.top(), vert, 1e-6) << zoom.level;
         }
-        // The broken picture keeps its size on screen, the name starts
-        // after it.
+        // The broken picture keeps its size on screen once the clip is wide
+        // enough for it; the name starts after it. Both are measured in the
+        // item's painting units, device pixels.
         TimelineScene::ClipItem* broken = item(second);
-        if (image.isNull())
-            image = broken->imageContentRect();
-        EXPECT_EQ(broken->imageContentRect().size(), image.size()) << zoom.level;
-        EXPECT_NEAR(broken->imageContentRect().left() - device(broken, broken->paintedRect()).left(),
-                    view().leftContentIndent(), 1e-6);
-        EXPECT_NEAR(broken->textContentRect().left() - broken->imageContentRect().left(),
-                    view().leftContentIndent() + image.width(), 1e-6);
+        const QRectF painted = view().viewportTransform().mapRect(broken->paintedRect());
+        const QRectF picture = broken->imageContentRect();
+        if (painted.width() > 200) {
+            if (image.isNull())
+                image = picture;
+            EXPECT_EQ(picture.size(), image.size()) << zoom.level;
+        }
+        EXPECT_NEAR(picture.left() - painted.left(), view().leftContentIndent(), 1e-6) << zoom.level;
+        EXPECT_NEAR(picture.center().y(), painted.center().y(), 1e-6) << zoom.level;
+        EXPECT_NEAR(broken->textContentRect().left() - picture.left(), view().leftContentIndent() + picture.width(),
+                    1e-6)
+            << zoom.level;
     }
-    EXPECT_GT(image.width(), 0);
+    EXPECT_EQ(image.width(), view().videoBrokenPreview().width() * view().iconScaleFactor());
     EXPECT_LE(image.height(), 74 - 2 * vert - view().topContentIndent() - view().bottomContentIndent());
 }
 
@@ -104,7 +112,7 @@ TEST_F(ItemGeometryTest, ANarrowClipCropsItsPictureAndDropsItsName) {
     changeClip(second, [](Timeline::Clip& c) { c.broken = true; });
     widget.setScale(9);  // 40 s are 33 pixels
     TimelineScene::ClipItem* broken = item(second);
-    const QRectF painted = device(broken, broken->paintedRect());
+    const QRectF painted = view().viewportTransform().mapRect(broken->paintedRect());
     const QRectF image = broken->imageContentRect();
     EXPECT_LE(image.width(), painted.width() - view().leftContentIndent() - view().rightContentIndent());
     EXPECT_LT(broken->textContentRect().width(), 0) << "no room for the name";

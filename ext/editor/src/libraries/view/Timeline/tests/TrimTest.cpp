@@ -110,30 +110,44 @@ TEST_F(TrimTest, AClipsOwnTransitionHalfLengthensItsMinimum) {
     EXPECT_EQ(result.timing.duration, 1010) << "its half of 1000, 10 ms and no shift";
 }
 
-TEST_F(TrimTest, ShowingATrimTrimsTheSoundAlikeAndKeepsOtherLinkedItemsInPlace) {
+TEST_F(TrimTest, ShowingATrimTrimsTheSoundAlikeAndKeepsOtherLinkedItemsWithTheirSource) {
     Item* video = item(b);
-    const Item::ResizeContext result = video->prepareResize(video->currentContext(), Item::LeftBorder, 5000);
-    video->applyResize(result);
-
-    EXPECT_EQ(video->scenePos().x(), 5000);
-    EXPECT_EQ(video->boundingRect().width(), 4000);
-    const Timeline::ClipTiming sound = item(bAudio)->timing();
+    // The main track stays gapless: the clip keeps its start and shows
+    // 1000 ms less of its source's beginning.
+    video->applyResize(video->prepareResize(video->currentContext(), Item::LeftBorder, 5000));
+    Timeline::ClipTiming shown = video->timing();
+    EXPECT_EQ(shown.timestamp, 4000);
+    EXPECT_EQ(shown.duration, 4000);
+    EXPECT_EQ(shown.sourcePosition, 3000);
+    Timeline::ClipTiming sound = item(bAudio)->timing();
     EXPECT_EQ(sound.track, TrackTypes::LinkedAudio);
-    EXPECT_EQ(sound.timestamp, 5000);
+    EXPECT_EQ(sound.timestamp, shown.timestamp);
     EXPECT_EQ(sound.duration, 4000);
     EXPECT_EQ(sound.sourcePosition, 3000);
     EXPECT_EQ(item(bAudio)->opacity(), 1.0);
 
-    // The title keeps its place on the timeline, now before its clip's
-    // start, and is shown faded.
-    EXPECT_EQ(item(bTitle)->scenePos().x(), 4500);
+    // The title stays with the moment of the source it was put on, now
+    // before its clip's start, and is shown faded.
+    EXPECT_EQ(item(bTitle)->scenePos().x(), shown.timestamp - 500);
     EXPECT_EQ(item(bTitle)->opacity(), 0.5);
 
-    // Back over the title's start it is whole again.
-    video->applyResize(video->prepareResize(video->currentContext(), Item::LeftBorder, 4200));
-    EXPECT_EQ(item(bTitle)->scenePos().x(), 4500);
+    // Drawn out again past that moment it is whole again.
+    video->applyResize(video->prepareResize(video->currentContext(), Item::LeftBorder, 3400));
+    shown = video->timing();
+    EXPECT_EQ(shown.sourcePosition, 2400);
+    EXPECT_EQ(shown.duration, 4600);
+    EXPECT_EQ(item(bAudio)->timing().sourcePosition, 2400);
+    EXPECT_EQ(item(bTitle)->scenePos().x(), shown.timestamp + 100);
     EXPECT_EQ(item(bTitle)->opacity(), 1.0);
-    EXPECT_EQ(video->currentContext().border, Item::LeftBorder);
+
+    // The right edge moves no linked item; one past the new end is faded.
+    video->applyResize(video->prepareResize(video->currentContext(), Item::RightBorder, shown.timestamp + 50));
+    EXPECT_EQ(video->timing().duration, 1010);
+    EXPECT_EQ(item(bAudio)->timing().duration, 1010);
+    EXPECT_EQ(item(bTitle)->scenePos().x(), shown.timestamp + 100);
+    EXPECT_EQ(item(bTitle)->opacity(), 1.0) << "its offset lies within the clip";
+
+    EXPECT_EQ(video->currentContext().border, Item::RightBorder);
     video->finishResize();
     EXPECT_EQ(video->currentContext().border, Item::NoBorder);
 }
