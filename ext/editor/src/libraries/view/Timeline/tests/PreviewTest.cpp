@@ -2,6 +2,7 @@
 // generated files: the video's thumbnail, with the reverse mark when it
 // plays backwards, and the waveforms of its sound and of a tone.
 #include "PreviewBench.h"
+#include "WaveformProbe.h"
 
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/VideoClipItem.h"
@@ -30,32 +31,16 @@ protected:
 
     QImage thumbnail() {
         const auto* image = dynamic_cast<const StaticPreview::ImageObject*>(bench.previews.at(bench.video).get());
-        return image && image->image ? *image->image : QImage();
+        return image && image->image ? static_cast<const QImage&>(*image->image) : QImage();
     }
-    // The device rectangle of the item's painted part, in the viewport.
-    QRect shownRect(TimelineScene::ClipItem* item) {
-        bench.view().ensureVisible(item, 0, 0);
-        const QRectF painted = item->paintedRect() & bench.scene().visibleArea(item);
-        return bench.view().mapFromScene(item->mapToScene(painted)).boundingRect();
-    }
+    QRect shownRect(TimelineScene::ClipItem* item) { return shownPaintedRect(bench.view(), bench.scene(), item); }
     // A rectangle of an item's painting units on the viewport.
     QRectF onScreen(TimelineScene::ClipItem* item, const QRectF& rect) {
         const QTransform toDevice = bench.view().viewportTransform();
         return rect.translated(toDevice.map(item->scenePos()) - toDevice.map(QPointF(0, 0)));
     }
-    // Heights of the waveform bars over the columns of the item's painted
-    // part: waveform-coloured pixels counted up from its bottom.
     std::vector<int> barHeights(TimelineScene::ClipItem* item, const QColor& colour) {
-        const QRect area = shownRect(item);
-        const QImage shown = bench.view().viewport()->grab().toImage();
-        std::vector<int> heights;
-        for (int x = area.left() + 1; x < area.right() - 1; ++x) {
-            int height = 0;
-            for (int y = area.bottom() - 1; y > area.top() && QColor(shown.pixel(x, y)) == colour; --y)
-                ++height;
-            heights.push_back(height);
-        }
-        return heights;
+        return TimelineViewTests::barHeights(bench.view(), bench.scene(), item, colour);
     }
 
     PreviewBench bench;
@@ -126,7 +111,7 @@ TEST_F(PreviewTest, SoundsShowTheirWaveformsInTheirVariantsColour) {
     const int middle = tone[tone.size() / 2];
     EXPECT_GT(middle, 2);
     const auto steady = std::count_if(tone.begin(), tone.end(), [middle](int h) { return std::abs(h - middle) <= 2; });
-    EXPECT_GT(steady, static_cast<long>(tone.size() * 8 / 10));
+    EXPECT_GT(steady, static_cast<long>(tone.size() * 8 / 10)) << ::testing::PrintToString(tone);
 
     // The video's sound in the native colour.
     const std::vector<int> sound = barHeights(bench.item(bench.sound), bench.view().nativeAudioWaveformColor());
