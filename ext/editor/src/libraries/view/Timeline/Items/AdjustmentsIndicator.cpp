@@ -23,6 +23,14 @@ TimelineScene::AdjustmentsIndicator::AdjustmentsIndicator(const Timeline::Clip* 
 
 TimelineScene::AdjustmentsIndicator::~AdjustmentsIndicator() = default;
 
+TimelineScene::AdjustmentsIndicator* TimelineScene::AdjustmentsIndicator::of(AdjustmentsIndicator* existing,
+                                                                          const Timeline::Clip* clip,
+                                                                          QGraphicsItem* parent) {
+    if (existing || ClipAdjustmentsEditor::adjustments(clip).isEmpty())
+        return existing;
+    return new AdjustmentsIndicator(clip, parent);
+}
+
 void TimelineScene::AdjustmentsIndicator::updateState() {
     prepareGeometryChange();
     setVisible(!ClipAdjustmentsEditor::adjustments(clip).isEmpty());

@@ -21,6 +21,13 @@ public:
     AdjustmentsIndicator(const Timeline::Clip* clip, QGraphicsItem* parent);
     ~AdjustmentsIndicator() override;
 
+    // The badge of a clip item: the one it has, or a new one once the clip
+    // has adjustments; null before that. Items that ignore the view's
+    // transformations cost every redraw of the scene a look at each of
+    // them, so an item without adjustments carries none.
+    static AdjustmentsIndicator* of(AdjustmentsIndicator* existing, const Timeline::Clip* clip,
+                                    QGraphicsItem* parent);
+
     // Shown exactly when the clip has adjustments.
     void updateState();
     void retranslate();

@@ -14,7 +14,7 @@
 #include <cmath>
 
 TimelineScene::AudioClipItem::AudioClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip)
-    : ClipItem(synchronizer, clip), adjustments(new AdjustmentsIndicator(clip, this)) {}
+    : ClipItem(synchronizer, clip) {}
 
 TimelineScene::AudioClipItem::~AudioClipItem() = default;
 
@@ -45,10 +45,10 @@ const ClipLook& TimelineScene::AudioClipItem::look() const {
 
 void TimelineScene::AudioClipItem::updateContent() {
     ClipItem::updateContent();
-    const TimelineStyle* look = style();
-    const QSizeF margin = look ? itemSize(QSizeF(look->leftContentIndent() + 0.5, look->topContentIndent() + 1))
-                               : QSizeF(0, 0);
-    adjustments->setPos(paintedRect().topLeft() + QPointF(margin.width(), margin.height()));
+    adjustments = AdjustmentsIndicator::of(adjustments, clip(), this);
+    if (!adjustments)
+        return;
+    adjustments->setPos(contentCorner());
     adjustments->setMaxWidth(30);
     adjustments->retranslate();
     adjustments->updateState();

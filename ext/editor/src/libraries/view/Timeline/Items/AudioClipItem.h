@@ -15,6 +15,7 @@ public:
 
     void updateContent() override;
     ContentView resolveContentView() const;
+    // Null until the clip first has adjustments.
     AdjustmentsIndicator* adjustmentsIndicator() const { return adjustments; }
 
 protected:
@@ -23,5 +24,5 @@ protected:
     void drawWaveform(QPainter* painter);
 
 private:
-    AdjustmentsIndicator* adjustments;
+    AdjustmentsIndicator* adjustments = nullptr;
 };

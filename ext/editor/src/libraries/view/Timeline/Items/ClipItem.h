@@ -121,6 +121,9 @@ protected:
     QRectF deviceRect(const QRectF& rect) const { return viewportTransform().mapRect(rect); }
     // A device-pixel size in item units.
     QSizeF itemSize(const QSizeF& device) const;
+    // Where the badges start: the painted rectangle's top left corner, in
+    // by the content indents.
+    QPointF contentCorner() const;
 
     void setImage(const QPixmap& image, float scale);
     // The text that the item shows and names in its tooltip: the clip's

@@ -94,6 +94,13 @@ QRectF TimelineScene::ClipItem::textContentRect() const {
     return QRectF(device.x() + left, device.y(), device.width() - left - right, device.height());
 }
 
+QPointF TimelineScene::ClipItem::contentCorner() const {
+    const TimelineStyle* look = style();
+    const QSizeF margin = look ? itemSize(QSizeF(look->leftContentIndent() + 0.5, look->topContentIndent() + 1))
+                               : QSizeF(0, 0);
+    return paintedRect().topLeft() + QPointF(margin.width(), margin.height());
+}
+
 void TimelineScene::ClipItem::setImage(const QPixmap& image, float scale) {
     image_ = image;
     imageScale = scale;

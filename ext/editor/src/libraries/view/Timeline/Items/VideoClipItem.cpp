@@ -20,11 +20,7 @@
 #include <cmath>
 
 TimelineScene::VideoClipItem::VideoClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip)
-    : ClipItem(synchronizer, clip),
-      StickyFreeLine(nullptr),
-      stabilization(new IndicationItem(this)),
-      adjustments(new AdjustmentsIndicator(clip, this)) {
-    stabilization->hide();
+    : ClipItem(synchronizer, clip), StickyFreeLine(nullptr) {
     setStickyArea(this);
 }
 
@@ -113,15 +109,18 @@ void TimelineScene::VideoClipItem::updateTransition() {
 
 void TimelineScene::VideoClipItem::updateIndicators() {
     const TimelineStyle* look = style();
-    const QRectF painted = paintedRect();
-    const QSizeF margin = look ? itemSize(QSizeF(look->leftContentIndent() + 0.5, look->topContentIndent() + 1))
-                               : QSizeF(0, 0);
     const int imageWidth = static_cast<int>(imageContentRect().width());
-    adjustments->updateState();
-    adjustments->setPos(painted.topLeft() + QPointF(margin.width(), margin.height()));
-    adjustments->setMaxWidth(imageWidth);
-    adjustments->retranslate();
-    const qreal below = adjustments->isVisible() ? adjustments->boundingRect().height() + 1 : 0;
+    const QPointF corner = contentCorner();
+    adjustments = AdjustmentsIndicator::of(adjustments, clip(), this);
+    qreal below = 0;
+    if (adjustments) {
+        adjustments->updateState();
+        adjustments->setPos(corner);
+        adjustments->setMaxWidth(imageWidth);
+        adjustments->retranslate();
+        if (adjustments->isVisible())
+            below = adjustments->boundingRect().height() + 1;
+    }
 
     // The warning shows unless the clip plays the stabilized copy.
     const Stabilization::Object* record = clip()->stabilization;
@@ -129,13 +128,16 @@ void TimelineScene::VideoClipItem::updateIndicators() {
     const bool playsStabilized = record && record->pathStabilized && record->pathOriginal &&
                                  !record->pathOriginal->isEmpty() && path && *record->pathStabilized == *path;
     if (!record || !path || playsStabilized) {
-        stabilization->hide();
+        if (stabilization)
+            stabilization->hide();
         return;
     }
+    if (!stabilization)
+        stabilization = new IndicationItem(this);
     stabilization->setPixmap(ClipLook::get(look, &TimelineStyle::lostStabFileIndicatorPixmap));
     stabilization->setScale(look ? look->iconScaleFactor() : 1.0);
     stabilization->maxWidth = imageWidth;
-    stabilization->setPos(painted.topLeft() + QPointF(margin.width(), margin.height() + below));
+    stabilization->setPos(corner + QPointF(0, below));
     stabilization->setToolTip(QCoreApplication::translate(
         "TimelineScene::VideoClipItem", "Stabilized copy missing. Apply stabilization again to remove camera shake."));
     stabilization->show();

@@ -29,7 +29,8 @@ public:
 
     QColor outlineColor() const;
     QColor mutedOutlineColor() const;
-    // Null until the clip first has a transition.
+    // Each null until first needed: the clip first has a transition,
+    // adjustments, or a stabilized copy missing.
     TransitionItem* transitionItem() const { return transition; }
     AdjustmentsIndicator* adjustmentsIndicator() const { return adjustments; }
     IndicationItem* stabilizationIndicator() const { return stabilization; }
@@ -45,8 +46,8 @@ private:
     void updateIndicators();
 
     TransitionItem* transition = nullptr;
-    IndicationItem* stabilization;
-    AdjustmentsIndicator* adjustments;
+    IndicationItem* stabilization = nullptr;
+    AdjustmentsIndicator* adjustments = nullptr;
     // The preview picture last converted, and what it became.
     const Types::Image* convertedImage = nullptr;
     QPixmap thumbnail;

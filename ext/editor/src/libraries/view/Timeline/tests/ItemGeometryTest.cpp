@@ -185,12 +185,13 @@ TEST_F(ItemGeometryTest, ADoubleClickOnAClipAsksToEditIt) {
 TEST_F(ItemGeometryTest, TheAdjustmentsBadgeShowsOnlyForAdjustedClipsAndAClickOpensTheirList) {
     auto* video = static_cast<TimelineScene::VideoClipItem*>(item(second));
     auto* audio = static_cast<TimelineScene::AudioClipItem*>(item(sound));
-    TimelineScene::AdjustmentsIndicator* badge = video->adjustmentsIndicator();
-    EXPECT_FALSE(badge->isVisible());
-    EXPECT_FALSE(audio->adjustmentsIndicator()->isVisible());
+    EXPECT_EQ(video->adjustmentsIndicator(), nullptr) << "none without adjustments";
+    EXPECT_EQ(audio->adjustmentsIndicator(), nullptr);
 
     changeClip(second, [](Timeline::Clip& c) { c.volumeNormalize = true; });
     edit([&](Timeline::Object& w) { w.clips.at(second).reversed = true; });
+    TimelineScene::AdjustmentsIndicator* badge = video->adjustmentsIndicator();
+    ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->isVisible());
     EXPECT_EQ(badge->toolTip(), QStringLiteral("Normalization, Reversed"));
     EXPECT_TRUE(badge->flags().testFlag(QGraphicsItem::ItemIgnoresTransformations));
@@ -198,6 +199,7 @@ TEST_F(ItemGeometryTest, TheAdjustmentsBadgeShowsOnlyForAdjustedClipsAndAClickOp
     EXPECT_LE(badge->boundingRect().width(), video->imageContentRect().width());
 
     changeClip(sound, [](Timeline::Clip& c) { c.volumeNormalize = true; });
+    ASSERT_NE(audio->adjustmentsIndicator(), nullptr);
     EXPECT_TRUE(audio->adjustmentsIndicator()->isVisible());
     EXPECT_LE(audio->adjustmentsIndicator()->boundingRect().width(), 30);
 
@@ -216,6 +218,11 @@ TEST_F(ItemGeometryTest, TheAdjustmentsBadgeShowsOnlyForAdjustedClipsAndAClickOp
         if (auto* editor = qobject_cast<ClipAdjustmentsEditor*>(shown))
             popup.reset(editor);
     EXPECT_NE(popup, nullptr);
+
+    // Without adjustments again, the badge hides.
+    changeClip(second, [](Timeline::Clip& c) { c.volumeNormalize = false; });
+    edit([&](Timeline::Object& w) { w.clips.at(second).reversed = false; });
+    EXPECT_FALSE(badge->isVisible());
 }
 
 TEST_F(ItemGeometryTest, TheStabilizationWarningShowsUnlessTheClipPlaysTheStabilizedCopy) {
@@ -225,8 +232,10 @@ TEST_F(ItemGeometryTest, TheStabilizationWarningShowsUnlessTheClipPlaysTheStabil
     Media::File file;
     changeClip(second, [&](Timeline::Clip& c) { c.file = &file; });
     auto* video = static_cast<TimelineScene::VideoClipItem*>(item(second));
-    TimelineScene::ClipItem::IndicationItem* warning = video->stabilizationIndicator();
-    EXPECT_FALSE(warning->isVisible()) << "no record";
+    EXPECT_EQ(video->stabilizationIndicator(), nullptr) << "no record, no warning";
+    const auto shown = [video] {
+        return video->stabilizationIndicator() && video->stabilizationIndicator()->isVisible();
+    };
 
     const struct {
         const char* what;
@@ -249,8 +258,9 @@ TEST_F(ItemGeometryTest, TheStabilizationWarningShowsUnlessTheClipPlaysTheStabil
             record->pathStabilized = c.pathStabilized;
             clip.stabilization = record;
         });
-        EXPECT_EQ(warning->isVisible(), c.shown) << c.what;
+        EXPECT_EQ(shown(), c.shown) << c.what;
         if (c.shown) {
+            TimelineScene::ClipItem::IndicationItem* warning = video->stabilizationIndicator();
             EXPECT_EQ(warning->toolTip(),
                       QStringLiteral("Stabilized copy missing. Apply stabilization again to remove camera shake."));
             EXPECT_EQ(warning->pixmap().toImage(), view().lostStabFileIndicatorPixmap().toImage());
