@@ -7,7 +7,10 @@
 #include "view/Timeline/Items/TitleClipItem.h"
 #include "view/Timeline/Items/VideoClipItem.h"
 
+#include <interface/Animation/Item.h>
+#include <interface/Envelope/TransformationInterpolator.h>
 #include <interface/Overlay/Item.h>
+#include <interface/Transformation/Object.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Types/String.h>
 
@@ -261,6 +264,61 @@ TEST_F(ClipLookTest, TitlesShowTheirTextOrAPromptAndOthersTheirTranslatedTag) {
     changeClip(titleClip, [](Timeline::Clip& c) { c.enabled = false; });
     view().viewport()->grab();
     EXPECT_EQ(item(titleClip)->image().toImage(), view().titleClipMutedIcon().toImage());
+}
+
+// A move envelope: opacity 100 at the source's start, 40 at 0.2 and at 0.3
+// (equal: no line), 100 again at 0.5.
+Envelope::Transformation* moveEnvelope() {
+    auto* envelope = new Envelope::Transformation;
+    const std::pair<double, int> keys[] = {{0.0, 100}, {0.2, 40}, {0.3, 40}, {0.5, 100}};
+    for (const auto& [step, opacity] : keys) {
+        Envelope::Transformation::Key key;
+        key.step = step;
+        key.value.opacity = opacity;
+        envelope->addKeyValue(key);
+    }
+    return envelope;
+}
+
+TEST_F(ClipLookTest, KeyframeEnvelopesDrawLinesBetweenDifferingKeysOnlyWhileShown) {
+    widget.setScale(17);
+    // The main video plays its whole 20 s source from its start: step s
+    // lies at s * 20000 ms.
+    edit([&](Timeline::Object& w) { w.clips.at(video).sourceDuration = 20000; });
+    changeClip(video, [](Timeline::Clip& c) { c.moveEnvelope = moveEnvelope(); });
+    TimelineScene::ClipItem* shown = item(video);
+    view().ensureVisible(shown, 0, 0);
+    const QRectF painted = shown->mapRectToScene(shown->paintedRect());
+    const int y = view().mapFromScene(QPointF(0, painted.top())).y() + shown->moveEnvelopeMargin();
+    const QColor line = shown->envelopeColor();
+    const auto drawnAt = [&](long long ms) {
+        const QImage screen = view().viewport()->grab().toImage();
+        const int x = view().mapFromScene(QPointF(static_cast<qreal>(ms), 0)).x();
+        for (int dy = -1; dy <= 1; ++dy)
+            if (QColor(screen.pixel(x, y + dy)) == line)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(drawnAt(1000)) << "between the first two keys";
+    EXPECT_FALSE(drawnAt(5000)) << "between two equal keys";
+    EXPECT_TRUE(drawnAt(8000)) << "between the last two keys";
+    EXPECT_FALSE(drawnAt(15000)) << "after the last key";
+
+    shown->setEnvelopesVisible(false);
+    EXPECT_FALSE(drawnAt(1000));
+    shown->setEnvelopesVisible(true);
+
+    // A decoration's copy is drawn instead of the clip's own.
+    Envelope::Transformation flat;
+    Envelope::Transformation::Key key;
+    flat.addKeyValue(key);
+    flat.addKeyValue(key);
+    shown->overrideMoveEnvelope(&flat);
+    EXPECT_EQ(shown->moveEnvelope(), &flat);
+    EXPECT_FALSE(drawnAt(1000));
+    shown->overrideMoveEnvelope(nullptr);
+    EXPECT_EQ(shown->moveEnvelope(), video->moveEnvelope);
+    EXPECT_TRUE(drawnAt(1000));
 }
 
 }  // namespace
