@@ -24,6 +24,7 @@
 
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,36 @@ TEST_F(ItemGeometryTest, TheTransitionBoxSpansTheWholeTransitionAtEveryZoom) {
     edit([&](Timeline::Object& w) { w.clips.at(first).transitionHalf = 500; });
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->duration(), 1000);
+}
+
+TEST_F(ItemGeometryTest, TheTransitionBoxShowsItsTwoHalvesInTheirColours) {
+    widget.setScale(22);
+    auto* video = static_cast<TimelineScene::VideoClipItem*>(item(first));
+    TimelineScene::TransitionItem* box = video->transitionItem();
+    view().ensureVisible(box, 0, 0);
+    const QRect shown = view().mapFromScene(box->mapRectToScene(box->boundingRect())).boundingRect();
+    ASSERT_GT(shown.width(), 150);
+    const QImage screen = view().viewport()->grab().toImage();
+    const int y = shown.top() + 5;
+    // The box is filled with the left colour over the clips' background,
+    // then its right half with the right colour over that.
+    const QColor background = item(first)->backgroundBrush(nullptr).color();
+    ASSERT_EQ(background, item(second)->backgroundBrush(nullptr).color());
+    const auto over = [](const QColor& c, const QColor& under) {
+        const double a = c.alphaF();
+        return QColor(static_cast<int>(c.red() * a + under.red() * (1 - a) + 0.5),
+                      static_cast<int>(c.green() * a + under.green() * (1 - a) + 0.5),
+                      static_cast<int>(c.blue() * a + under.blue() * (1 - a) + 0.5));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 1 && std::abs(a.green() - b.green()) <= 1 &&
+               std::abs(a.blue() - b.blue()) <= 1;
+    };
+    const QColor left(screen.pixel(shown.left() + shown.width() / 4, y));
+    const QColor right(screen.pixel(shown.left() + shown.width() * 3 / 4, y));
+    const QColor leftFill = over(view().leftSideTransitionAreaColor(), background);
+    EXPECT_TRUE(near(left, leftFill)) << left.name().toStdString();
+    EXPECT_TRUE(near(right, over(view().rightSideTransitionAreaColor(), leftFill))) << right.name().toStdString();
 }
 
 TEST_F(ItemGeometryTest, ADoubleClickOnTheTransitionBoxAsksForTheInspector) {
