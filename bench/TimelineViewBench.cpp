@@ -6,7 +6,11 @@
 //   trimmed by 100 ms with its linked audio, timed from the controller's
 //   notification reaching the first follower to its end at the last one,
 //   the timeline view in between: the items placed;
-// - a change of the zoom level, from the request to the view laid out.
+// - a change of the zoom level, from the request to the view laid out;
+// - one redraw of the visible area, every clip with its static preview (a
+//   thumbnail of the size the media chain makes, 110 by 62, for videos; a
+//   waveform of one byte per 10 ms of source for sounds), in the middle of
+//   the timeline at the default zoom.
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/TimelineWidget.h"
 
@@ -19,11 +23,17 @@
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
+#include <interface/StaticPreview/ImageObject.h>
+#include <interface/StaticPreview/WaveformObject.h>
 #include <interface/Timeline/View.h>
+#include <interface/Types/Blob.h>
+#include <interface/Types/Image.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsView>
 
 #include <chrono>
 #include <functional>
@@ -70,6 +80,25 @@ Timeline::Clip* newClip(Timeline::Clip::ClipType type, Timeline::Object& timelin
     return clip;
 }
 
+// Static previews as the media chain makes them; the clips' owners copy
+// what the clips point to.
+struct Previews {
+    Previews() {
+        QImage picture(110, 62, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), QColor(40, 90, 160));
+        painter.fillRect(QRect(20, 10, 60, 40), QColor(220, 180, 60));
+        painter.end();
+        thumbnail.image = new Types::Image(picture);
+        QByteArray samples(6000, '\0');
+        for (int i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<char>((i * 37) % 256);
+        waveform.waveform = new Types::Blob(samples);
+    }
+    StaticPreview::ImageObject thumbnail;
+    StaticPreview::WaveformObject waveform;
+};
+
 struct Project {
     Timeline::Object* timeline = new Timeline::Object;
     std::vector<const Timeline::Clip*> main;
@@ -79,7 +108,7 @@ struct Project {
 
 // A timeline laid out as the editing rules lay it out, so that an edit
 // changes only the clips it names.
-Project makeProject(long long count) {
+Project makeProject(long long count, const Previews* previews = nullptr) {
     Project project;
     Timeline::Object& w = *project.timeline;
     const long long mains = count * 4 / 10;
@@ -91,6 +120,10 @@ Project makeProject(long long count) {
         const Timeline::Clip* audio = newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, i * length, length, video);
         w.clips[audio] = w.clips.at(video);
         w.clips[audio].track = TrackTypes::LinkedAudio;
+        if (previews) {
+            const_cast<Timeline::Clip*>(video)->preview = &previews->thumbnail;
+            const_cast<Timeline::Clip*>(audio)->preview = &previews->waveform;
+        }
         project.main.push_back(video);
         project.audio.push_back(audio);
     }
@@ -98,7 +131,9 @@ Project makeProject(long long count) {
         const Timeline::Clip* master = project.main[(i * 4) % mains];
         const long long start = w.clips.at(master).timestamp + 500;
         project.titles.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 500));
-        newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
+        Timeline::Clip* music = newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
+        if (previews)
+            music->preview = &previews->waveform;
     }
     return project;
 }
@@ -106,7 +141,7 @@ Project makeProject(long long count) {
 // The program's controllers and a shown timeline widget following a
 // project of `count` clips.
 struct Fixture {
-    explicit Fixture(long long count) : project(makeProject(count)) {
+    explicit Fixture(long long count, const Previews* previews = nullptr) : project(makeProject(count, previews)) {
         Korvel::App::ApplyStyleSheet();
         editor.add(project.timeline);
         first = std::make_unique<Stamp>(project.timeline);
@@ -171,5 +206,21 @@ void BM_Zoom(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
 }
 BENCHMARK(BM_Zoom)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawVisibleArea(benchmark::State& state) {
+    const Previews previews;
+    Fixture fixture(state.range(0), &previews);
+    TimelineScene* scene = fixture.widget.timelineScene();
+    QGraphicsView* view = scene->views().front();
+    const Timeline::Clip* middle = fixture.project.main[fixture.project.main.size() / 2];
+    view->centerOn(fixture.project.timeline->clips.at(middle).timestamp, 0);
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        view->viewport()->repaint();
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+    state.counters["shown"] = static_cast<double>(
+        scene->items(view->mapToScene(view->viewport()->rect())).size());
+}
+BENCHMARK(BM_RedrawVisibleArea)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

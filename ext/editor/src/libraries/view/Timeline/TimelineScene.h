@@ -49,6 +49,11 @@ public:
     class AudioClipItem;
     class TitleClipItem;
     class FakeAudioClipItem;
+    class AdjustmentsIndicator;
+    class TransitionItem;
+    class LinkItem;
+    class PlaceholderItem;
+    class PlaceholderLineItem;
     class TrackHeaderItem;
     class TapeIndicator;
     class MarkerItem;
@@ -95,6 +100,7 @@ public:
 
     const Timeline::Object* timeline() const;
     const TimelineStyle* style() const;
+    TimelineGraphicsView* graphicsView() const { return view; }
     StickyMoveController* moveController() const { return moveController_; }
     MarkerItem* markerItem() const { return marker; }
     QGraphicsPixmapItem* invitationItem() const { return invitation; }
@@ -127,6 +133,9 @@ public:
     void updateEditedItem();
     // Selected clips stack above the others.
     void updateZOrder();
+
+    void requestShowTransitionInspector(const Timeline::Clip* clip) { emit transitionInspectorRequested(clip); }
+    void requestEditClip(const Timeline::Clip* clip) { emit clipEditRequested(clip); }
 
 signals:
     void scaleToFit(qint64 duration);

@@ -208,6 +208,7 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     addItem(item);
     clipItems.insert(clip, item);
     item->setTiming(timing);
+    item->updateLeftShift();
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
     point.level = timing.trackLevel;
     tape->insertItem(point, item, false);

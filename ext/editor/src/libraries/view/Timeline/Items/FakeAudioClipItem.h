@@ -2,23 +2,21 @@
 
 #include "view/Timeline/Items/ClipItem.h"
 
-// The item of a voice-over while it is being recorded: no clip stands
-// behind it; the scene grows it with the recording and shows the elapsed
-// time and the file's name as its text.
+// The voice-over being recorded: an item without a clip, which the scene
+// grows while the recording runs and names with the elapsed time and the
+// file's name.
 class TimelineScene::FakeAudioClipItem : public TimelineScene::ClipItem,
                                          public TimelineScene::BaseItem<TimelineScene::FakeAudioClipItem> {
 public:
     FakeAudioClipItem();
+    ~FakeAudioClipItem() override;
 
-    const QString& text() const { return text_; }
     void setText(const QString& text);
 
-    int height() const override { return 48; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
 protected:
-    QColor normalBgColor() const override;
+    const ClipLook& look() const override;
+    QString shownText() const override { return recordingText; }
 
 private:
-    QString text_;
+    QString recordingText;
 };

@@ -1,28 +1,39 @@
 #include "view/Timeline/Items/MarkerItem.h"
 
+#include "view/Timeline/Items/ItemLook.h"
 #include "view/Timeline/TimelineStyle.h"
 
 #include <QtGui/QPainter>
 
-TimelineScene::MarkerItem::MarkerItem() {
-    setFlag(ItemIgnoresTransformations);
-}
+#include <cmath>
+
+TimelineScene::MarkerItem::MarkerItem() = default;
+
+TimelineScene::MarkerItem::~MarkerItem() = default;
 
 void TimelineScene::MarkerItem::setTime(qint64 ms) {
+    prepareGeometryChange();
     setX(static_cast<qreal>(ms));
 }
 
-void TimelineScene::MarkerItem::setHeight(qreal height) {
+void TimelineScene::MarkerItem::setHeight(double height) {
+    if (std::abs(height - lineHeight) < 0.5)
+        return;
     prepareGeometryChange();
     lineHeight = height;
 }
 
 QRectF TimelineScene::MarkerItem::boundingRect() const {
-    return QRectF(-1, 0, 2, lineHeight);
+    const QTransform toItem = deviceTransform(viewportTransformOf(this)).inverted();
+    const qreal width = toItem.mapRect(QRectF(0, 0, 1, 1)).width();
+    return QRectF(-width / 2, 0, width, lineHeight);
+}
+
+QPainterPath TimelineScene::MarkerItem::shape() const {
+    return QPainterPath();
 }
 
 void TimelineScene::MarkerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    const auto* owner = qobject_cast<TimelineScene*>(scene());
-    if (owner && owner->style())
-        painter->fillRect(QRectF(-0.5, 0, 1, lineHeight), owner->style()->markerBackgroundColor());
+    if (const TimelineStyle* look = styleOf(this))
+        painter->fillRect(boundingRect(), look->markerBackgroundColor());
 }

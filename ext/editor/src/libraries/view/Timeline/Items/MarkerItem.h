@@ -2,19 +2,22 @@
 
 #include "view/Timeline/TimelineScene.h"
 
-#include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QGraphicsObject>
 
-// The playhead: a vertical line at the marker's time.
-class TimelineScene::MarkerItem : public QGraphicsItem, public TimelineScene::BaseItem<TimelineScene::MarkerItem> {
+// The playhead: a line one device pixel wide, centred on the marker's
+// time at every zoom. It takes no mouse events.
+class TimelineScene::MarkerItem : public QGraphicsObject, public TimelineScene::BaseItem<TimelineScene::MarkerItem> {
 public:
     MarkerItem();
+    ~MarkerItem() override;
 
     void setTime(qint64 ms);
-    void setHeight(qreal height);
+    void setHeight(double height);
 
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    qreal lineHeight = 0;
+    double lineHeight = 1000.0;
 };

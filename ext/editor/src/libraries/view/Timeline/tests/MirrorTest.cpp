@@ -78,7 +78,8 @@ TEST_F(MirrorTest, AVideoWithItsAudioMakesBothItemsSelectsThemAndSetsTheFirstZoo
     // The video's item is made first: the audio item lies on its line.
     const QList<QGraphicsItem*> order = scene().items(Qt::AscendingOrder);
     EXPECT_LT(order.indexOf(item(video)), order.indexOf(item(audio)));
-    EXPECT_EQ(item(audio)->scenePos().y(), item(video)->sceneBoundingRect().bottom() + view().nativeAudioVertOffset());
+    EXPECT_EQ(item(audio)->scenePos().y(),
+              item(video)->scenePos().y() + item(video)->marginArea().height() + view().nativeAudioVertOffset());
     EXPECT_EQ(timeline->selection->items, (std::set<const Timeline::Clip*>{video, audio}));
     EXPECT_EQ(defaults.count(), 1);
     EXPECT_EQ(fits.count(), 0);

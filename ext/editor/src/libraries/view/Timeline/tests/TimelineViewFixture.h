@@ -48,6 +48,10 @@ public:
         auto chain = timelineChange(timeline);
         edit(*chain);
     }
+    void changeClip(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit) {
+        auto chain = clipChange(clip);
+        edit(*chain);
+    }
 
 protected:
     void timelineChanged(const Timeline::Object*, const Timeline::Object*) override { ++changes; }
@@ -124,6 +128,9 @@ protected:
         return added;
     }
     void edit(const std::function<void(Timeline::Object&)>& change) { requester.edit(timeline, change); }
+    void changeClip(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& change) {
+        requester.changeClip(clip, change);
+    }
     // Lets the controller link the timeline to its composition.
     bool waitForPlayhead() {
         return TestSupport::pumpUntil([this] { return timeline->composition && timeline->composition->marker; });

@@ -1,0 +1,44 @@
+#include "view/Timeline/Items/LinkItem.h"
+
+#include "view/Timeline/Items/ClipItem.h"
+#include "view/Timeline/Items/ItemLook.h"
+#include "view/Timeline/TimelineStyle.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+TimelineScene::LinkItem::LinkItem(QGraphicsItem* linked) : linked(linked) {
+    setFlag(ItemIgnoresTransformations);
+    setZValue(-5);
+}
+
+TimelineScene::LinkItem::~LinkItem() = default;
+
+void TimelineScene::LinkItem::updateLink(QGraphicsItem* master) {
+    const QRectF a = linked->sceneBoundingRect();
+    const QRectF b = master->sceneBoundingRect();
+    const qreal toTop = std::abs(a.top() - b.top());
+    const qreal toBottom = std::abs(a.top() - b.bottom());
+    // From the facing edges: the master below, or above.
+    QLineF line = toBottom > toTop ? QLineF(a.left(), a.bottom(), a.left(), b.top())
+                                   : QLineF(a.left(), b.bottom(), a.left(), a.top());
+    if (line.p2().y() < line.p1().y())
+        line = QLineF(line.p2(), line.p1());
+    setPos(line.p1());
+    prepareGeometryChange();
+    segment = line;
+}
+
+QRectF TimelineScene::LinkItem::boundingRect() const {
+    const TimelineStyle* look = styleOf(this);
+    const qreal horizontal = look ? look->paintedRectHorIndent() : 0;
+    const qreal vertical = look ? look->paintedRectVertIndent() : 0;
+    return QRectF(horizontal + 1, -vertical, 2, segment.length() + 2 * vertical);
+}
+
+void TimelineScene::LinkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (const auto* item = dynamic_cast<const ClipItem*>(linked))
+        colour = item->linkColor();
+    painter->fillRect(boundingRect(), colour);
+}
