@@ -4,6 +4,8 @@
 // between the two states are visited, so a change costs what it touches.
 #include "view/Timeline/TimelineScene.h"
 
+#include "view/Timeline/ClipLinksSynchronizer.h"
+#include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/TitleClipItem.h"
@@ -135,6 +137,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
 
     Timeline::View::timelineChanged(timeline, before, after);
     followComposition(after);
+    anchorsOutdated = true;
 
     if (newHeaders || mirror.touchesHeaders(*before, *after))
         updateTrackHeaders();
