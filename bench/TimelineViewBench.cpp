@@ -6,7 +6,11 @@
 //   trimmed by 100 ms with its linked audio, timed from the controller's
 //   notification reaching the first follower to its end at the last one,
 //   the timeline view in between: the items placed;
-// - a change of the zoom level, from the request to the view laid out.
+// - a change of the zoom level, from the request to the view laid out;
+// - one mouse move of a clip drag, from the viewport's event to its end:
+//   a main clip, with its placeholder and its title following, and a
+//   title, snapped to the edges of the main clips.
+#include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/TimelineWidget.h"
 
@@ -24,6 +28,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
 
 #include <chrono>
 #include <functional>
@@ -171,5 +178,45 @@ void BM_Zoom(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
 }
 BENCHMARK(BM_Zoom)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The user presses on the clip's item and drags it past the drag distance;
+// each iteration is one move of the pointer, to and fro by 100 ms.
+void runDrag(benchmark::State& state, const Timeline::Clip* (*pick)(const Project&)) {
+    Fixture fixture(state.range(0));
+    TimelineScene* scene = fixture.widget.timelineScene();
+    QGraphicsView* view = scene->views().front();
+    QWidget* viewport = view->viewport();
+    TimelineScene::ClipItem* item = scene->clipItem(pick(fixture.project));
+    view->centerOn(item);
+    QCoreApplication::processEvents();
+    const QPointF start = item->sceneBoundingRect().center();
+    const auto send = [&](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint local = view->mapFromScene(at);
+        QMouseEvent event(type, local, viewport->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, start + QPointF(step * 300, 0), Qt::NoButton, Qt::LeftButton);
+    if (!scene->editInProgress())
+        state.SkipWithError("the drag did not start");
+    bool odd = false;
+    for (auto _ : state) {
+        send(QEvent::MouseMove, start + QPointF(odd ? 1200 : 1300, 0), Qt::NoButton, Qt::LeftButton);
+        odd = !odd;
+    }
+    send(QEvent::MouseButtonRelease, start + QPointF(1200, 0), Qt::LeftButton, Qt::NoButton);
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+}
+
+void BM_DragMainClip(benchmark::State& state) {
+    runDrag(state, [](const Project& project) { return project.main[project.main.size() / 2]; });
+}
+BENCHMARK(BM_DragMainClip)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_DragTitle(benchmark::State& state) {
+    runDrag(state, [](const Project& project) { return project.titles[project.titles.size() / 2]; });
+}
+BENCHMARK(BM_DragTitle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

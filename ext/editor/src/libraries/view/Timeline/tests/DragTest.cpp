@@ -3,6 +3,7 @@
 #include "TimelineViewFixture.h"
 
 #include "view/Timeline/ClipMoveController.h"
+#include "view/Timeline/ClipOrderT.h"
 #include "view/Timeline/Items/LinkItem.h"
 #include "view/Timeline/Items/PlaceholderItem.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
@@ -268,6 +269,21 @@ TEST(ClipMoveControllerCompare, RowsWeighMoreThanColumns) {
     TimelineScene::ClipMoveController controller(nullptr, nullptr);
     for (const auto& row : rows)
         EXPECT_EQ(controller.pointCompareInner(QPointF(), row.a, row.b), row.aNearer) << row.a.x() << " " << row.b.x();
+}
+
+TEST(ClipOrders, TheFirstLeastClipAndAnEmptyTimingFunction) {
+    Timeline::Object timeline;
+    const Timeline::Clip* late = newClip(timeline, TrackTypes::MainVideo, 5000, 1000);
+    const Timeline::Clip* title = newClip(timeline, TrackTypes::Titles, 1000, 1000);
+    const Timeline::Clip* alsoTitle = newClip(timeline, TrackTypes::Titles, 1000, 1000);
+    const std::vector<const Timeline::Clip*> clips{late, alsoTitle, title};
+    EXPECT_EQ(minClipBy<ClipTimestampOrder>(clips, &timeline), alsoTitle);  // the first among equals
+    EXPECT_EQ(minClipBy<ClipTimingOrder>(clips, &timeline), late);          // track before time
+    using Order = ClipOrderT<const Timeline::Clip*, ClipTimingOrder>;
+    const Order empty{Order::Timing()};
+    EXPECT_THROW(empty(late, title), boost::bad_function_call);
+    for (const auto& entry : timeline.clips)
+        delete entry.first;
 }
 
 }  // namespace
