@@ -181,6 +181,8 @@ protected:
     void markerAdded(const Composition::Marker* marker) override;
     void markerChanged(const Composition::Marker* marker) override;
     void markerRemoved(const Composition::Marker* marker) override;
+    using Ruler::View::rulerChanged;
+    void rulerChanged(const Ruler::Object* ruler) override;
 
 private:
     struct Mirror;

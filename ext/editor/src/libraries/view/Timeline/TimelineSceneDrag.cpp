@@ -171,6 +171,10 @@ void TimelineScene::updateMouseAnchors(int flags, boost::function<bool(const Tim
     }
 }
 
+void TimelineScene::rulerChanged(const Ruler::Object*) {
+    anchorsOutdated = true;
+}
+
 long long TimelineScene::findNearestAnchor(TrackTypes::TrackType track, long long ms) const {
     // The starts, ends and beats of a changed timeline are gathered when
     // first asked for, so that following a change costs what it touches.

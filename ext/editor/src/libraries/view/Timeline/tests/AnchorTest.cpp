@@ -3,7 +3,10 @@
 // pointer position within the style's anchor area.
 #include "TimelineViewFixture.h"
 
+#include "view/Timeline/RulerProvider.h"
 #include "view/Timeline/TimelineGraphicsView.h"
+
+#include <interface/Ruler/Object.h>
 
 namespace TimelineViewTests {
 namespace {
@@ -78,6 +81,38 @@ TEST_F(AnchorTest, FlagsChooseStartsOrEnds) {
         scene().updateMouseAnchors(row.flags, {});
         EXPECT_EQ(scene().findNearestAnchor(row.track, row.ms), row.anchor) << row.flags << " " << row.ms;
     }
+}
+
+// Asks for changes of rulers as any view does.
+class RulerEditor : public Ruler::View {
+public:
+    RulerEditor() : PubSub::Agent("TimelineViewTests::RulerEditor") {}
+    void setBeats(const Ruler::Object* ruler, std::map<long long, bool> beats) {
+        rulerObserve(ruler);
+        Message::View<Ruler::Object>::change(ruler)->beats = std::move(beats);
+        rulerForget(ruler);
+    }
+};
+
+TEST_F(AnchorTest, TheRulersBeatsAreAnchorsOfEveryTrackWithClips) {
+    follow();
+    edit([&](Timeline::Object& w) {
+        newClip(w, TrackTypes::MainVideo, 0, 8000);
+        newClip(w, TrackTypes::MainAudio, 0, 1000);
+    });
+    const Ruler::Object* ruler = nullptr;
+    for (QObject* child : widget.children())
+        if (auto* provider = dynamic_cast<RulerProvider*>(child))
+            ruler = provider->ruler();
+    ASSERT_NE(ruler, nullptr);
+    EXPECT_EQ(scene().findNearestAnchor(TrackTypes::MainAudio, 5000), 8000);
+    RulerEditor().setBeats(ruler, {{3000, false}, {5200, true}});
+    ASSERT_EQ(ruler->beats.size(), 2u);
+    // The change of the ruler is followed: the anchors are made again.
+    EXPECT_EQ(scene().findNearestAnchor(TrackTypes::MainAudio, 5000), 5200);
+    EXPECT_EQ(scene().findNearestAnchor(TrackTypes::MainAudio, 2000), 3000);
+    scene().updateMouseAnchors(3, {});  // no beats
+    EXPECT_EQ(scene().findNearestAnchor(TrackTypes::MainAudio, 5000), 8000);
 }
 
 TEST_F(AnchorTest, AnchoredPositionSnapsWithinTheAnchorArea) {
