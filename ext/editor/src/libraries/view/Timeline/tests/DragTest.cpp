@@ -107,6 +107,10 @@ TEST_F(DragTest, ReorderingTheMainTrackMovesTheClipAndTheModelFollows) {
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->boundingRect(), QRectF(0, 0, 3000, item(a)->boundingRect().height()));
     EXPECT_TRUE(scene().trackInfo(TrackTypes::MainVideo).tape->contains(placeholder));
+    // The clips left on the main track stack from the first down.
+    EXPECT_EQ(item(b)->zValue(), 2);
+    EXPECT_EQ(item(c)->zValue(), 1);
+    EXPECT_EQ(item(a)->opacity(), 0.5);
     release(QPointF(7000, 0));
 
     EXPECT_FALSE(scene().editInProgress());
