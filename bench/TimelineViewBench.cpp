@@ -10,7 +10,11 @@
 // - one redraw of the visible area, every clip with its static preview (a
 //   thumbnail of the size the media chain makes, 110 by 62, for videos; a
 //   waveform of one byte per 10 ms of source for sounds), in the middle of
-//   the timeline at the default zoom.
+//   the timeline at the default zoom;
+// - one mouse move of a clip drag, from the viewport's event to its end:
+//   a main clip, with its placeholder and its title following, and a
+//   title, snapped to the edges of the main clips.
+#include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/TimelineWidget.h"
 
@@ -32,7 +36,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
 
 #include <chrono>
@@ -222,5 +228,45 @@ void BM_RedrawVisibleArea(benchmark::State& state) {
         scene->items(view->mapToScene(view->viewport()->rect())).size());
 }
 BENCHMARK(BM_RedrawVisibleArea)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The user presses on the clip's item and drags it past the drag distance;
+// each iteration is one move of the pointer, to and fro by 100 ms.
+void runDrag(benchmark::State& state, const Timeline::Clip* (*pick)(const Project&)) {
+    Fixture fixture(state.range(0));
+    TimelineScene* scene = fixture.widget.timelineScene();
+    QGraphicsView* view = scene->views().front();
+    QWidget* viewport = view->viewport();
+    TimelineScene::ClipItem* item = scene->clipItem(pick(fixture.project));
+    view->centerOn(item);
+    QCoreApplication::processEvents();
+    const QPointF start = item->sceneBoundingRect().center();
+    const auto send = [&](QEvent::Type type, const QPointF& at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPoint local = view->mapFromScene(at);
+        QMouseEvent event(type, local, viewport->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, start + QPointF(step * 300, 0), Qt::NoButton, Qt::LeftButton);
+    if (!scene->editInProgress())
+        state.SkipWithError("the drag did not start");
+    bool odd = false;
+    for (auto _ : state) {
+        send(QEvent::MouseMove, start + QPointF(odd ? 1200 : 1300, 0), Qt::NoButton, Qt::LeftButton);
+        odd = !odd;
+    }
+    send(QEvent::MouseButtonRelease, start + QPointF(1200, 0), Qt::LeftButton, Qt::NoButton);
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+}
+
+void BM_DragMainClip(benchmark::State& state) {
+    runDrag(state, [](const Project& project) { return project.main[project.main.size() / 2]; });
+}
+BENCHMARK(BM_DragMainClip)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_DragTitle(benchmark::State& state) {
+    runDrag(state, [](const Project& project) { return project.titles[project.titles.size() / 2]; });
+}
+BENCHMARK(BM_DragTitle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

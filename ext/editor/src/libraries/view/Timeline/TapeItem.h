@@ -9,8 +9,6 @@
 
 #include <boost/function.hpp>
 
-#include <QtCore/QSet>
-
 #include <algorithm>
 
 // The tape of one track: the sticky area that holds the track's clip items.
@@ -40,14 +38,12 @@ public:
                 main->isPlaceholder(*main->begin()))
                 return false;
         }
-        QSet<const ClipItem*> clips;
-        for (QGraphicsItem* item : items)
-            clips.insert(dynamic_cast<const ClipItem*>(item));
-        if (!Area::isAcceptable(items))
+        // The clip types first: the composite tape asks each of its slots.
+        if (!clipFilter.empty() && !std::all_of(items.begin(), items.end(), [this](QGraphicsItem* item) {
+                return clipFilter(dynamic_cast<const ClipItem*>(item));
+            }))
             return false;
-        if (clipFilter.empty())
-            return true;
-        return std::all_of(clips.begin(), clips.end(), [this](const ClipItem* item) { return clipFilter(item); });
+        return Area::isAcceptable(items);
     }
 
     StickyArea::StickyPoint findStickyPoint(QPointF const& point, QGraphicsItem* item) override {

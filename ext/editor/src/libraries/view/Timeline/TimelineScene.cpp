@@ -1,5 +1,7 @@
 #include "view/Timeline/TimelineScene.h"
 
+#include "view/Timeline/ClipLinksSynchronizer.h"
+#include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/TapeIndicator.h"
@@ -64,15 +66,17 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
       PubSub::Agent("TimelineScene"),
       view(view),
       marker(new MarkerItem),
-      moveController_(new StickyMoveController(this)),
-      linksSynchronizer(new StickyLinksSynchronizer(this)),
+      moveController_(new ClipMoveController(this, this)),
+      linksSynchronizer(new ClipLinksSynchronizer(this)),
       headerBackdrop(new QGraphicsRectItem),
       delimiterLine(new QGraphicsLineItem),
       invitation(new QGraphicsPixmapItem) {
     rescale();
 
     addItem(moveController_);
+    connect(moveController_, &StickyMoveController::dragStarted, this, &TimelineScene::onDragStarted);
     connect(moveController_, &StickyMoveController::targetChanged, this, &TimelineScene::updateStaticContent);
+    connect(moveController_, &StickyMoveController::dragFinished, this, &TimelineScene::onDragFinished);
     linksSynchronizer->setStickyMoveController(moveController_);
 
     addItem(marker);
@@ -111,6 +115,14 @@ TimelineScene::~TimelineScene() {
 const Timeline::Object* TimelineScene::timeline() const {
     const auto& followed = Message::View<Timeline::Object>::objects;
     return followed.empty() ? nullptr : followed.begin()->first;
+}
+
+StickyMoveController* TimelineScene::moveController() const {
+    return moveController_;
+}
+
+StickyLinksSynchronizer* TimelineScene::links() const {
+    return linksSynchronizer;
 }
 
 const TimelineStyle* TimelineScene::style() const {

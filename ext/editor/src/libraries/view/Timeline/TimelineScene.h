@@ -11,7 +11,10 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QGraphicsScene>
 
+#include <boost/function.hpp>
+
 #include <functional>
+#include <map>
 #include <set>
 
 class QGraphicsLineItem;
@@ -57,6 +60,10 @@ public:
     class TrackHeaderItem;
     class TapeIndicator;
     class MarkerItem;
+    class LinkItem;
+    class PlaceholderItem;
+    class ClipMoveController;
+    class ClipLinksSynchronizer;
     template <class Area>
     class TapeItem;
     class VideoTape;
@@ -95,13 +102,30 @@ public:
     ClipItem* clipItem(const Timeline::Clip* clip) const { return clipItems.value(clip); }
     int clipItemCount() const { return clipItems.size(); }
     bool editInProgress() const;
+
+    // Snap times per track: what a dragged edge or drop line snaps to.
+    // Flag bits: 1 clip starts, 2 and 4 clip ends, 8 both, 16 the ruler's
+    // beats on every track that has clips. Skipped clips give no anchor.
+    void updateMouseAnchors(int flags, boost::function<bool(const Timeline::Clip*)> skip);
+    // The anchor nearest to `ms` on the track, the main video track's
+    // competing and winning ties; `ms` itself without anchors.
+    long long findNearestAnchor(TrackTypes::TrackType track, long long ms) const;
+    // The pointer position that puts the grabbed item's left edge on the
+    // nearest anchor when that lies within the style's anchor area.
+    QPointF anchoredPosition(const QPointF& pos, TrackTypes::TrackType track) const;
+    // The track whose anchors the current gesture snaps to; none (0) for
+    // no snapping.
+    TrackTypes::TrackType currentAnchorTrack() const;
+    // The style's autoscroll speed in scene units.
+    double autoscrollSpeed() const;
     void retranslate();
     void updateTrackHeaders();
 
     const Timeline::Object* timeline() const;
     const TimelineStyle* style() const;
     TimelineGraphicsView* graphicsView() const { return view; }
-    StickyMoveController* moveController() const { return moveController_; }
+    StickyMoveController* moveController() const;
+    StickyLinksSynchronizer* links() const;
     MarkerItem* markerItem() const { return marker; }
     QGraphicsPixmapItem* invitationItem() const { return invitation; }
 
@@ -166,7 +190,17 @@ public slots:
     void muteTrack(TrackTypes::TrackType track, bool mute);
     void updateStaticContent();
 
+private slots:
+    void onDragStarted();
+    void onDragFinished(const QList<QGraphicsItem*>& items);
+    // Writes the arrangement of the items into the model: one change of
+    // the timeline with every clip's timing, track, level and link.
+    void exportToModel();
+
 protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     using Composition::View::markerChanged;
     void timelineAdded(const Timeline::Object* timeline) override;
     void timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
@@ -183,6 +217,8 @@ protected:
     void audioChanged(const Capture::Audio* audio, const Capture::Audio* old) override;
     void captureStarted() override;
     void captureStopped() override;
+    using Ruler::View::rulerChanged;
+    void rulerChanged(const Ruler::Object* ruler) override;
 
 private:
     struct Mirror;
@@ -197,6 +233,7 @@ private:
     void scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
     void followComposition(const Timeline::Object* timeline);
     const Composition::Marker* followedMarker() const;
+    const Ruler::Object* followedRuler() const;
     void setTrackState(std::set<TrackTypes::TrackType> Timeline::Object::*tracks, TrackTypes::TrackType track,
                        bool on, const char* statisticsEvent);
     const Selection::Set<Timeline::Clip>* followedSelection() const;
@@ -211,8 +248,11 @@ private:
     int headerSpace = 0;
     int freeSpace = 500;
     MarkerItem* marker;
-    StickyMoveController* moveController_;
-    StickyLinksSynchronizer* linksSynchronizer;
+    ClipMoveController* moveController_;
+    ClipLinksSynchronizer* linksSynchronizer;
+    std::map<TrackTypes::TrackType, std::set<long long>> mouseAnchors;
+    bool anchorsOutdated = false;  // the timeline changed since they were made
+    qint64 grabOffset = 0;  // pointer x minus the grabbed item's left edge
     QMap<TrackTypes::TrackType, TrackEngine> trackEngines;
     bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;

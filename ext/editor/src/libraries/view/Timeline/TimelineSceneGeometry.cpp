@@ -4,6 +4,8 @@
 // while the view scrolls.
 #include "view/Timeline/TimelineScene.h"
 
+#include "view/Timeline/ClipLinksSynchronizer.h"
+#include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/TapeIndicator.h"

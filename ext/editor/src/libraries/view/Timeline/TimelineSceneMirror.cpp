@@ -4,6 +4,9 @@
 // between the two states are visited, so a change costs what it touches.
 #include "view/Timeline/TimelineScene.h"
 
+#include "view/Timeline/ClipLinksSynchronizer.h"
+#include "view/Timeline/ClipMoveController.h"
+#include "view/Timeline/ClipOrderT.h"
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/TitleClipItem.h"
@@ -135,6 +138,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
 
     Timeline::View::timelineChanged(timeline, before, after);
     followComposition(after);
+    anchorsOutdated = true;
 
     updateEditedItem();
 
@@ -144,10 +148,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
 
     if (!added.empty()) {
         selectAdded(after, added);
-        const auto first = std::min_element(added.begin(), added.end(), [after](auto a, auto b) {
-            return ClipTimestampOrder()(after->clips.at(a), after->clips.at(b));
-        });
-        markerUserChange(after->clips.at(*first).timestamp);
+        markerUserChange(after->clips.at(minClipBy<ClipTimestampOrder>(added, after)).timestamp);
         if (added.size() == after->clips.size())
             scaleToFirst(after, added);
     }
@@ -267,9 +268,7 @@ void TimelineScene::selectAdded(const Timeline::Object* timeline, const std::vec
 }
 
 void TimelineScene::scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added) {
-    const Timeline::Clip* first = *std::min_element(added.begin(), added.end(), [timeline](auto a, auto b) {
-        return ClipTimingOrder()(timeline->clips.at(a), timeline->clips.at(b));
-    });
+    const Timeline::Clip* first = minClipBy<ClipTimingOrder>(added, timeline);
     const long long duration = timeline->clips.at(first).duration;
     if (duration <= 60000)
         emit scaleDefault();

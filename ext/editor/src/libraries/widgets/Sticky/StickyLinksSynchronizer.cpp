@@ -4,6 +4,7 @@
 #include "widgets/Sticky/StickyMoveController.h"
 
 #include <QtWidgets/QGraphicsLineItem>
+#include <QtWidgets/QGraphicsObject>
 #include <QtWidgets/QGraphicsScene>
 
 #include <cmath>
@@ -25,12 +26,15 @@ QLineF indicatorLine(QGraphicsItem* master, QGraphicsItem* slave) {
     return QLineF(s, QPointF(s.x(), master ? master->scenePos().y() : s.y()));
 }
 
-// Holds an indicator; one that its scene has deleted already is not deleted again.
+// Holds an indicator; one that its scene has deleted already is not deleted
+// again, nor is a graphics object that its parent item has deleted.
 QSharedPointer<QGraphicsItem> holdIndicator(QGraphicsItem* indicator) {
     QPointer<QGraphicsScene> scene = indicator ? indicator->scene() : nullptr;
     bool const inScene = !scene.isNull();
-    return QSharedPointer<QGraphicsItem>(indicator, [scene, inScene](QGraphicsItem* item) {
-        if (!inScene || scene)
+    QPointer<QGraphicsObject> object = indicator ? indicator->toGraphicsObject() : nullptr;
+    bool const isObject = !object.isNull();
+    return QSharedPointer<QGraphicsItem>(indicator, [scene, inScene, object, isObject](QGraphicsItem* item) {
+        if ((!inScene || scene) && (!isObject || object))
             delete item;
     });
 }
@@ -54,6 +58,10 @@ void StickyLinksSynchronizer::updateLinkIndicator(QGraphicsItem* indicator, QGra
         return;
     if (auto* line = dynamic_cast<QGraphicsLineItem*>(indicator))
         line->setLine(indicatorLine(master, slave));
+}
+
+bool StickyLinksSynchronizer::slaveShown(QGraphicsItem* master, QGraphicsItem*, QPointF const& offset) const {
+    return offset.x() >= 0 && offset.x() < master->boundingRect().width();
 }
 
 void StickyLinksSynchronizer::setMasterStickyArea(StickyArea* area) {
@@ -161,7 +169,6 @@ void StickyLinksSynchronizer::restoreSlaves(QGraphicsItem* master, PositionFunct
     }
 
     qreal const masterLeft = sceneRect(master).left();
-    qreal const masterWidth = master->boundingRect().width();
     for (auto& [area, group] : groups) {
         for (auto const& entry : group) {
             QGraphicsItem* slave = entry.second;
@@ -172,7 +179,7 @@ void StickyLinksSynchronizer::restoreSlaves(QGraphicsItem* master, PositionFunct
             link.offset = offset;
             QPointF const target(masterLeft + offset.x() - slave->boundingRect().x(), slave->scenePos().y());
             StickyArea::StickyPoint const point = area->findStickyPoint(target, slave);
-            bool const visible = offset.x() >= 0 && offset.x() < masterWidth;
+            bool const visible = slaveShown(master, slave, offset);
             slave->setVisible(visible);
             if (QSharedPointer<QGraphicsItem> indicator = indicators.value(slave))
                 indicator->setVisible(visible);

@@ -56,6 +56,9 @@ public:
 protected:
     virtual QGraphicsItem* createLinkIndicator(QGraphicsItem* master, QGraphicsItem* slave);
     virtual void updateLinkIndicator(QGraphicsItem* indicator, QGraphicsItem* master, QGraphicsItem* slave);
+    // Whether a slave put back at `offset` from its master's left edge is
+    // shown: only while the offset lies within the master.
+    virtual bool slaveShown(QGraphicsItem* master, QGraphicsItem* slave, QPointF const& offset) const;
 
     QSet<StickyArea*> areas;
     QSet<StickyArea*> independentAreas;

@@ -3,7 +3,6 @@
 #include <QtWidgets/QGraphicsItem>
 
 #include <algorithm>
-#include <set>
 
 QPointF groupCornerPosition(QPointF const& pos, QGraphicsItem* anchor, QList<QGraphicsItem*> const& group) {
     QRectF united;
@@ -26,23 +25,23 @@ StickyArea::StickyPoint StickyMagneticLine::findStickyPoint(QPointF const& pos, 
     if (items.isEmpty())
         return point;
 
-    std::set<qreal> edges{origin().x()};
-    qreal x = origin().x();
+    // The candidates (the origin, then the running ends) only grow: the
+    // walk stops at the first one beyond the point.
+    qreal edge = origin().x();
+    int index = 0;
     for (QGraphicsItem* i : items) {
         if (isPlaceholder(i))
             continue;
-        x += itemDuration(i);
-        edges.insert(x);
+        qreal const next = edge + itemDuration(i);
+        if (next == edge)
+            continue;
+        if (next > pos.x())
+            break;
+        edge = next;
+        ++index;
     }
-
-    auto chosen = edges.lower_bound(pos.x());
-    if (chosen == edges.end())
-        chosen = std::prev(edges.end());
-    else if (chosen != edges.begin() && *chosen != pos.x())
-        chosen = std::prev(chosen);
-
-    point.pos = QPointF(*chosen, origin().y());
-    point.index = static_cast<int>(std::distance(edges.begin(), chosen));
+    point.pos = QPointF(edge, origin().y());
+    point.index = index;
     return point;
 }
 

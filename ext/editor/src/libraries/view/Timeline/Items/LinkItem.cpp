@@ -8,14 +8,14 @@
 
 #include <cmath>
 
-TimelineScene::LinkItem::LinkItem(QGraphicsItem* linked) : linked(linked) {
+TimelineScene::LinkItem::LinkItem(QGraphicsItem* linked) : QGraphicsObject(linked), linked(linked) {
     setFlag(ItemIgnoresTransformations);
     setZValue(-5);
 }
 
-TimelineScene::LinkItem::~LinkItem() = default;
-
 void TimelineScene::LinkItem::updateLink(QGraphicsItem* master) {
+    if (!master || !linked)
+        return;
     const QRectF a = linked->sceneBoundingRect();
     const QRectF b = master->sceneBoundingRect();
     const qreal toTop = std::abs(a.top() - b.top());
@@ -25,9 +25,9 @@ void TimelineScene::LinkItem::updateLink(QGraphicsItem* master) {
                                    : QLineF(a.left(), b.bottom(), a.left(), a.top());
     if (line.p2().y() < line.p1().y())
         line = QLineF(line.p2(), line.p1());
-    setPos(line.p1());
     prepareGeometryChange();
     segment = line;
+    setPos(parentItem() ? parentItem()->mapFromScene(line.p1()) : line.p1());
 }
 
 QRectF TimelineScene::LinkItem::boundingRect() const {

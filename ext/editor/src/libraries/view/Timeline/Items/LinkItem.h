@@ -2,18 +2,22 @@
 
 #include "view/Timeline/TimelineScene.h"
 
-#include <QtWidgets/QGraphicsItem>
+#include <QtCore/QLineF>
+#include <QtGui/QColor>
+#include <QtWidgets/QGraphicsObject>
 
-// The line from a linked item to its master: a two-pixel strip just inside
-// the item's painted left edge, in the linked item's link colour.
-class TimelineScene::LinkItem : public QGraphicsItem, public TimelineScene::BaseItem<TimelineScene::LinkItem> {
+// The line from a linked item to its master: a child of the linked item,
+// a two-pixel strip just inside its painted left edge in its link colour.
+// It is a graphics object so that its holders see when the linked item
+// took it along.
+class TimelineScene::LinkItem : public QGraphicsObject, public TimelineScene::BaseItem<TimelineScene::LinkItem> {
 public:
     explicit LinkItem(QGraphicsItem* linked);
-    ~LinkItem() override;
 
     // Runs the line between the facing edges of the linked item and the master.
     void updateLink(QGraphicsItem* master);
     QGraphicsItem* linkedItem() const { return linked; }
+    // In scene coordinates.
     const QLineF& line() const { return segment; }
 
     QRectF boundingRect() const override;

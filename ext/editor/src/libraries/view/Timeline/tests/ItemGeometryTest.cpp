@@ -308,23 +308,19 @@ TEST_F(ItemGeometryTest, TheLinkLineJoinsTheFacingEdgesInsideThePaintedLeftEdge)
     TimelineScene::ClipItem* upper = item(titleClip);
     TimelineScene::ClipItem* lower = item(second);
     TimelineScene::LinkItem line(upper);
-    scene().addItem(&line);
     line.updateLink(lower);
     const QRectF a = upper->sceneBoundingRect();
     const QRectF b = lower->sceneBoundingRect();
     ASSERT_LT(a.bottom(), b.top()) << "the title is above its video";
-    EXPECT_EQ(line.pos(), QPointF(a.left(), a.bottom()));
+    EXPECT_EQ(line.scenePos(), QPointF(a.left(), a.bottom()));
     EXPECT_EQ(line.line(), QLineF(a.left(), a.bottom(), a.left(), b.top()));
     EXPECT_EQ(line.boundingRect(), QRectF(view().paintedRectHorIndent() + 1, -view().paintedRectVertIndent(), 2,
                                           b.top() - a.bottom() + 2 * view().paintedRectVertIndent()));
 
     // From the other side, the line still runs from the upper edge down.
     TimelineScene::LinkItem back(lower);
-    scene().addItem(&back);
     back.updateLink(upper);
     EXPECT_EQ(back.line(), QLineF(b.left(), a.bottom(), b.left(), b.top()));
-    scene().removeItem(&line);
-    scene().removeItem(&back);
 }
 
 TEST_F(ItemGeometryTest, ThePlayheadIsOneDevicePixelWideAtEveryZoom) {

@@ -6,6 +6,7 @@
 #include "StickyScene.h"
 
 #include <QtWidgets/QGraphicsLineItem>
+#include <QtWidgets/QGraphicsObject>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,65 @@ TEST(LinksLifetime, SceneMayGoBeforeTheSynchronizer) {
     masters.clear();
     scene.reset();  // deletes the indicator with the other items
     sync.resetLinks();
+}
+
+// An indicator that is a child object of its slave, counting its deletions.
+struct ChildIndicator : QGraphicsObject {
+    explicit ChildIndicator(QGraphicsItem* slave, int& deletions) : QGraphicsObject(slave), deletions(deletions) {}
+    ~ChildIndicator() override { ++deletions; }
+    QRectF boundingRect() const override { return {}; }
+    void paint(QPainter*, QStyleOptionGraphicsItem const*, QWidget*) override {}
+    int& deletions;
+};
+
+// Indicators as children of their slaves; slaves shown wherever they lie.
+struct ChildIndicators : StickyLinksSynchronizer {
+    using StickyLinksSynchronizer::StickyLinksSynchronizer;
+    int deletions = 0;
+    QGraphicsItem* createLinkIndicator(QGraphicsItem*, QGraphicsItem* slave) override {
+        return new ChildIndicator(slave, deletions);
+    }
+    bool slaveShown(QGraphicsItem*, QGraphicsItem*, QPointF const&) const override { return true; }
+};
+
+TEST(LinksLifetime, IndicatorOfASlaveThatGoesFirstIsDeletedOnce) {
+    Scene s;
+    StickyMagneticLine masters(nullptr);
+    StickyFreeLine overlays(nullptr);
+    auto sync = std::make_unique<ChildIndicators>(nullptr);
+    sync->setMasterStickyArea(&masters);
+    sync->addStickyArea(&overlays, false);
+    auto* clip = s.box(0, 0, 100);
+    auto* title = s.box(10, 50, 20);
+    masters.insertItem(point(&masters, {}), clip, false);
+    overlays.insertItem(point(&overlays, {10, 50}), title, false);
+    sync->addLink(title, clip, {10, 0});
+    ASSERT_FALSE(sync->slaveIndicator(title).isNull());
+    overlays.removeItem(title);
+    delete title;  // takes its indicator along
+    EXPECT_EQ(sync->deletions, 1);
+    sync->resetLinks();
+    EXPECT_EQ(sync->deletions, 1);
+
+    // Released by the synchronizer while the slave lives: deleted once too.
+    auto* other = s.box(20, 50, 20);
+    overlays.insertItem(point(&overlays, {20, 50}), other, false);
+    sync->addLink(other, clip, {20, 0});
+    sync->disconnectItem(other);
+    EXPECT_EQ(sync->deletions, 2);
+    delete other;
+    EXPECT_EQ(sync->deletions, 2);
+}
+
+TEST_F(Links, AnOverrideKeepsSlavesOutsideTheirMasterShown) {
+    ChildIndicators shown(nullptr);
+    shown.setMasterStickyArea(&masters);
+    shown.addStickyArea(&overlays, false);
+    QGraphicsItem* s1 = slave(0);
+    shown.connectItem(s1);
+    shown.addLink(s1, clipB, {250, 0});
+    EXPECT_EQ(s1->pos().x(), 350);
+    EXPECT_TRUE(s1->isVisible());
 }
 
 }  // namespace
