@@ -84,6 +84,8 @@ struct GroupCase {
     int channels;
 };
 
+void PrintTo(const GroupCase& row, std::ostream* out) { *out << row.preset; }
+
 class TranscoderGroups : public TranscoderTest, public testing::WithParamInterface<GroupCase> {};
 
 TEST_P(TranscoderGroups, WritesTheCompositionAndTheOutroInThePresetsFormat) {
@@ -217,6 +219,8 @@ struct FailureCase {
     std::string preset;
     Korvel::Proc::TranscodingErrors code;
 };
+
+void PrintTo(const FailureCase& row, std::ostream* out) { *out << row.preset; }
 
 class TranscoderFailures : public TranscoderTest, public testing::WithParamInterface<FailureCase> {};
 
