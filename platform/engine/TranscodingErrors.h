@@ -11,6 +11,8 @@ enum TranscodingErrors : int {
     TE_UNKNOWN = 8,
     // No decoder or encoder for the codec.
     TE_CODEC_NOT_SUPPORTED = 11,
+    // Intel's hardware acceleration failed; coding without it may work.
+    TE_INTEL_MEDIA_FAILED = 12,
     // A codec that exists could not be opened.
     TE_CODEC_OPEN_FAILED = 14,
     // The encoder cannot take the frame size.

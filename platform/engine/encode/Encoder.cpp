@@ -1,5 +1,6 @@
 #include "engine/encode/Encoder.h"
 
+#include "engine/AcceleratedCoders.h"
 #include "engine/IFormatCodec.h"
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
@@ -60,9 +61,13 @@ long long PositiveOr(const Core::Property& tree, const char* tag, long long fall
 }
 
 Encoder::Encoder(const Conf::IFormatCodec& format, AVMediaType type)
+    : Encoder(format, type, type == AVMEDIA_TYPE_VIDEO ? Proc::ChooseAcceleratedEncoder(codecIdOf(format)) : "") {}
+
+Encoder::Encoder(const Conf::IFormatCodec& format, AVMediaType type, const std::string& implName)
     : settings_(format.GetProperties()),
-      encoder_(findEncoder(codecIdOf(format), type)),
-      codecId_(codecIdOf(format)) {
+      encoder_(implName.empty() ? findEncoder(codecIdOf(format), type) : avcodec_find_encoder_by_name(implName.c_str())),
+      codecId_(codecIdOf(format)),
+      intel_(!implName.empty() && implName == Conf::GetAcceleratedEncoder(Conf::ACCELERATOR_INTEL_HW, codecId_)) {
     if (codecId_.empty())
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED, "The format to encode names no codec");
     if (!encoder_)
@@ -114,7 +119,9 @@ void Encoder::Open(bool globalHeader) {
     const int error = avcodec_open2(codec_.get(), encoder_, &raw);
     std::unique_ptr<AVDictionary, DictionaryFreer> unused(raw);
     if (error < 0)
-        fail(error == AVERROR(ENOMEM) ? Proc::TE_OUT_OF_MEMORY : Proc::TE_CODEC_OPEN_FAILED,
+        fail(error == AVERROR(ENOMEM) ? Proc::TE_OUT_OF_MEMORY
+             : intel_                 ? Proc::TE_INTEL_MEDIA_FAILED
+                                      : Proc::TE_CODEC_OPEN_FAILED,
              "Can not open the encoder " + name() + ": " + ErrorText(error));
     const AVDictionaryEntry* entry = nullptr;
     while ((entry = av_dict_get(unused.get(), "", entry, AV_DICT_IGNORE_SUFFIX)))

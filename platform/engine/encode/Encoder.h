@@ -41,9 +41,16 @@ public:
 
 protected:
     // Throws ProcException (TE_CODEC_NOT_SUPPORTED) when FFmpeg has no
-    // encoder of that kind for the description's codec.
+    // encoder of that kind for the description's codec. A video encoder
+    // takes the accelerated implementation that ChooseAcceleratedEncoder
+    // gives, if any.
     Encoder(const Conf::IFormatCodec& format, AVMediaType type);
 
+private:
+    // `implName`: the FFmpeg encoder to use; empty for FFmpeg's preferred one.
+    Encoder(const Conf::IFormatCodec& format, AVMediaType type, const std::string& implName);
+
+protected:
     // Sets the context up from the description, before it opens.
     virtual void configure(AVCodecContext& codec) = 0;
     // After the codec has opened.
@@ -68,6 +75,8 @@ private:
     void applyBitrate(AVCodecContext& codec) const;
 
     const std::string codecId_;
+    // An Intel accelerated encoder, whose opening failure has a code of its own.
+    const bool intel_;
     bool flushing_ = false;
     bool ended_ = false;
 };

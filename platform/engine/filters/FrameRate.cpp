@@ -39,9 +39,12 @@ void FrameRate::SetSettings(const Proc::SettingsFilterFrameRate& settings) {
     const bool rated = settings.frameRate > 0;
     num_ = rated ? settings.frameRate.numerator() : 0;
     den_ = rated ? settings.frameRate.denominator() : 1;
-    format_ = rated ? withRate(source_->GetFormatCodec(), num_, den_) : source_->GetFormatCodec();
     restart(0);
     rewind_ = true;
+}
+
+boost::intrusive_ptr<const Conf::IFormatCodecVideo> FrameRate::GetFormatCodec() const {
+    return passing() ? source_->GetFormatCodec() : withRate(source_->GetFormatCodec(), num_, den_);
 }
 
 long long FrameRate::timeOf(long long n) const { return av_rescale(n, AV_TIME_BASE * den_, num_); }

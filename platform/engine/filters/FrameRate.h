@@ -21,7 +21,9 @@ public:
     void DoSeek() override;
     void ReleaseInternalData() override;
     boost::intrusive_ptr<Proc::IDataVideo> Read() override;
-    boost::intrusive_ptr<const Conf::IFormatCodecVideo> GetFormatCodec() const override { return format_; }
+    // The source's format as it is now (a map's changes with its layers),
+    // with this filter's rate.
+    boost::intrusive_ptr<const Conf::IFormatCodecVideo> GetFormatCodec() const override;
 
 private:
     bool passing() const { return num_ <= 0; }
@@ -31,7 +33,6 @@ private:
 
     long long num_ = 0;
     long long den_ = 1;
-    boost::intrusive_ptr<const Conf::IFormatCodecVideo> format_;
     // The next output frame and the one a requested seek goes to.
     long long frame_ = 0;
     long long seekFrame_ = 0;

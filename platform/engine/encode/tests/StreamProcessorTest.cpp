@@ -4,7 +4,9 @@
 
 #include "../../tests/Streams.h"
 
+#include <engine/AcceleratedCoders.h>
 #include <engine/DataOutputFF.h>
+#include <engine/IPolicyEx.h>
 #include <engine/ICodecFactory.h>
 #include <engine/IMuxer.h>
 #include <engine/IMuxerFactory.h>
@@ -285,6 +287,32 @@ TEST(StreamProcessorErrors, FailingSourceRemovesWhatWasWritten) {
     EXPECT_EQ(events.Error().GetErrorCode(), Proc::TE_INPUT_CORRUPTED);
     EXPECT_EQ(events.Error().GetErrorDescription(), "The source broke");
     EXPECT_TRUE(scratch.Files().empty());
+}
+
+// Intel's H.264 encoder made the first choice, as its plug-in does; here,
+// without the hardware, it fails to open with a code of its own, and once
+// the encoder policy disables it the software encoder is chosen again.
+TEST(StreamProcessorErrors, AFailingIntelEncoderHasItsOwnCodeUntilThePolicyDisablesIt) {
+    const std::string intel = Conf::GetAcceleratedEncoder(Conf::ACCELERATOR_INTEL_HW, "h264");
+    ASSERT_FALSE(intel.empty());
+    Proc::RegisterAcceleratedEncoder("h264", intel, true);
+    EncodeTest::Scratch scratch;
+    {
+        EncodeTest::Events events;
+        events.Run(*longEncode(scratch.Path("intel.mp4")));
+        EXPECT_EQ(events.Error().GetErrorCode(), Proc::TE_INTEL_MEDIA_FAILED) << events.Error().GetErrorDescription();
+        EXPECT_TRUE(scratch.Files().empty());
+    }
+    Core::GetEncoderPolicy()->SetDisabled("h264", intel, true);
+    {
+        EncodeTest::Events events;
+        events.Run(*longEncode(scratch.Path("software.mp4")));
+        EXPECT_FALSE(events.Failed()) << events.Error().GetErrorDescription();
+        EXPECT_EQ(scratch.Files(), std::vector<std::string>{"software.mp4"});
+    }
+    Core::GetEncoderPolicy()->SetDisabled("h264", intel, false);
+    Proc::RegisterAcceleratedEncoder("h264", intel, false);
+    EXPECT_EQ(Proc::ChooseAcceleratedEncoder("h264"), "");
 }
 
 }  // namespace

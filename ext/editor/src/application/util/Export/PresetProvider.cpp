@@ -1,0 +1,262 @@
+#include "util/Export/PresetProvider.h"
+
+#include "util/Export/Preset.h"
+#include "util/Export/PresetStorage.h"
+
+#include <settings/Folders.h>
+#include <settings/Settings.h>
+#include <util/ScopedFlagInvert.h>
+
+#include <interface/Media/Audio.h>
+#include <interface/Media/Video.h>
+
+#include <engine/IFormatCodecAudio.h>
+#include <engine/IFormatCodecVideo.h>
+#include <engine/formats/FormatDescription.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QStandardItemModel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Export {
+
+namespace {
+
+using Korvel::Conf::IFormatCodec;
+using Korvel::Conf::IFormatCodecAudio;
+using Korvel::Conf::IFormatCodecVideo;
+using Korvel::Proc::SettingsResizer;
+
+// Bits per pixel and frame of the default video bit rate, and its least
+// value, for small frames.
+constexpr double defaultBitsPerPixel = 0.04;
+constexpr long long leastDefaultBitrate = 500000;
+
+// The lowest and highest bit rate of an audio codec; (0, 0) for codecs
+// that keep no bit rate (lossless ones).
+std::pair<long long, long long> audioBitrateRange(const std::string& codec) {
+    if (codec == IFormatCodecAudio::CODEC_ID_AAC || codec == IFormatCodecAudio::CODEC_ID_MP3 ||
+        codec == IFormatCodecAudio::CODEC_ID_VORBIS)
+        return {64000, 320000};
+    if (codec == IFormatCodecAudio::CODEC_ID_OPUS)
+        return {32000, 256000};
+    return {0, 0};
+}
+
+double qualityFactor(Quality quality) {
+    switch (quality) {
+    case Better:
+        return 5.0;
+    case Best:
+        return 8.0;
+    default:
+        return 1.0;
+    }
+}
+
+bool fixedFrame(const SettingsResizer& resize) {
+    return resize.resizeKind == SettingsResizer::KIND_FIT && resize.fitMode != SettingsResizer::FIT_INSIDE &&
+           resize.fitMode != SettingsResizer::FIT_SHRINK;
+}
+
+}  // namespace
+
+QString translate(const std::string& text) {
+    return QCoreApplication::translate("editorPresets", text.c_str());
+}
+
+PresetProvider::PresetProvider(QObject* parent)
+    : QObject(parent),
+      model_(new QStandardItemModel(this)),
+      storage_(std::make_unique<PresetStorage>(Settings::presetFilePath(), Settings::presetOrderFilePath())),
+      tags_(storage_->tags()) {
+    for (const std::string& tag : tags_) {
+        const std::string preset = storage_->defaultPreset(tag);
+        const auto presets = storage_->presetsByTag(tag);
+        const auto found = std::find_if(presets.begin(), presets.end(),
+                                        [&](const Preset* each) { return each->id == preset; });
+        defaultRows_[tag] = preset.empty() ? 0 : static_cast<int>(found - presets.begin());
+    }
+}
+
+PresetProvider::~PresetProvider() = default;
+
+QStandardItemModel* PresetProvider::model() const { return model_; }
+
+const std::vector<std::string>& PresetProvider::tags() const { return tags_; }
+
+void PresetProvider::selectTag(const std::string& tag) {
+    if (tag == tag_)
+        return;
+    tag_ = tag;
+    emit tagChanged(tag_);
+    fill();
+}
+
+void PresetProvider::fill() {
+    {
+        const Korvel::Util::ScopedFlagInvert flag(filling_);
+        model_->clear();
+        for (const Preset* preset : storage_->presetsByTag(tag_)) {
+            auto* item = new QStandardItem(translate(preset->id));
+            item->setData(QString::fromStdString(preset->id), IdRole);
+            model_->appendRow(item);
+        }
+    }
+    selectPreset(defaultRows_.value(tag_, 0));
+}
+
+void PresetProvider::retranslate() { fill(); }
+
+void PresetProvider::selectPreset(int row) {
+    if (row < 0 || filling_ || row >= model_->rowCount())
+        return;
+    selected_ = model_->item(row)->data(IdRole).toString().toStdString();
+    defaultRows_[tag_] = row;
+    emit presetChanged();
+    emit presetChanged(row);
+}
+
+void PresetProvider::load() {
+    const std::string before = tag_;
+    const std::string stored = Settings::lastUsedPresetGroup();
+    if (!stored.empty())
+        tag_ = stored;
+    if (tag_.empty() && !tags_.empty())
+        tag_ = tags_.front();
+    if (tag_ != before)
+        emit tagChanged(tag_);
+    fill();
+    const std::string id = Settings::lastUsedPresetId();
+    if (!id.empty())
+        selected_ = id;
+    int row = 0;
+    for (int each = 0; each < model_->rowCount(); ++each)
+        if (model_->item(each)->data(IdRole).toString().toStdString() == selected_) {
+            row = each;
+            break;
+        }
+    selectPreset(row);
+}
+
+void PresetProvider::commit() {
+    if (selected_.empty())
+        return;
+    Settings::setLastUsedPresetGroup(tag_);
+    Settings::setLastUsedPresetId(selected_);
+}
+
+void PresetProvider::setQuality(Quality quality) {
+    if (quality == quality_)
+        return;
+    quality_ = quality;
+    emit qualityChanged();
+}
+
+const Preset* PresetProvider::preset() const { return selected_.empty() ? nullptr : storage_->find(selected_); }
+
+QString PresetProvider::localizeTag(const std::string& tag) { return translate(tag); }
+
+bool PresetProvider::videoExists(const Media::Video* video) const {
+    const Preset* selected = preset();
+    return video && selected && selected->video;
+}
+
+bool PresetProvider::audioExists(const Media::Audio* audio) const {
+    const Preset* selected = preset();
+    return audio && selected && selected->audio;
+}
+
+const PresetVideoStream& PresetProvider::presetVideoStream() const { return *preset()->video; }
+
+const PresetAudioStream& PresetProvider::presetAudioStream() const { return *preset()->audio; }
+
+Korvel::Conf::FrameInfo PresetProvider::frameInfo(const Media::Video* video) const {
+    Korvel::Conf::FrameInfo input;
+    input.width = static_cast<std::uint32_t>(video->width);
+    input.height = static_cast<std::uint32_t>(video->height);
+    input.aspectNum = static_cast<std::uint32_t>(video->aspectX);
+    input.aspectDen = static_cast<std::uint32_t>(video->aspectY);
+    return presetVideoStream().resize.GetOutputFrameSize(input);
+}
+
+boost::intrusive_ptr<const IFormatCodecVideo> PresetProvider::formatCodec(const Media::Video* video) const {
+    const PresetVideoStream& stream = presetVideoStream();
+    Korvel::Core::Property tree = stream.codec;
+    const Korvel::Conf::FrameInfo frame = frameInfo(video);
+    tree[IFormatCodecVideo::TAG_WIDTH].SetInt64(frame.width);
+    tree[IFormatCodecVideo::TAG_HEIGHT].SetInt64(frame.height);
+    tree[IFormatCodecVideo::TAG_ASPECTX].SetInt64(frame.aspectNum);
+    tree[IFormatCodecVideo::TAG_ASPECTY].SetInt64(frame.aspectDen);
+    const bool original = stream.frameRate.num == 0 && stream.frameRate.den == 0;
+    tree[IFormatCodecVideo::TAG_FPS].SetRatio(original ? Korvel::Core::Ratio{video->frameRateN, video->frameRateD}
+                                                        : stream.frameRate);
+    return Korvel::Conf::FormatCodecVideoDescription::Create(std::move(tree), {});
+}
+
+boost::intrusive_ptr<const IFormatCodecAudio> PresetProvider::formatCodec(const Media::Audio* audio) const {
+    Korvel::Core::Property tree = presetAudioStream().codec;
+    const Korvel::Conf::SampleInfo info = sampleInfoPre(audio);
+    tree[IFormatCodecAudio::TAG_LAYOUT].SetInt64(info.layout);
+    tree[IFormatCodecAudio::TAG_SAMPLE_RATE].SetInt64(info.sampleRate);
+    tree[IFormatCodecAudio::TAG_SAMPLE_FORMAT].SetInt64(info.format);
+    return Korvel::Conf::FormatCodecAudioDescription::Create(std::move(tree), {});
+}
+
+Korvel::Core::Ratio PresetProvider::frameRate(const Media::Video* video) const {
+    return formatCodec(video)->GetProperties()[IFormatCodecVideo::TAG_FPS].GetRatio();
+}
+
+Korvel::Conf::SampleInfo PresetProvider::sampleInfoPre(const Media::Audio* audio) const {
+    const PresetAudioStream& stream = presetAudioStream();
+    Korvel::Conf::SampleInfo info;
+    info.Init(stream.sampleFormat >= 0 ? stream.sampleFormat : audio->sampleFormat,
+              stream.sampleRate > 0 ? stream.sampleRate : audio->sampleRate,
+              stream.layout != Korvel::Conf::CL_UNKNOWN ? stream.layout : audio->channelLayout);
+    return info;
+}
+
+Korvel::Conf::SampleInfo PresetProvider::sampleInfo(const Media::Audio* audio) const {
+    const auto codec = formatCodec(audio);
+    const Korvel::Core::Property& tree = codec->GetProperties();
+    Korvel::Conf::SampleInfo info;
+    info.Init(static_cast<int>(tree[IFormatCodecAudio::TAG_SAMPLE_FORMAT].GetInt64()),
+              static_cast<int>(tree[IFormatCodecAudio::TAG_SAMPLE_RATE].GetInt64()),
+              static_cast<int>(tree[IFormatCodecAudio::TAG_LAYOUT].GetInt64()));
+    return info;
+}
+
+std::pair<long long, long long> PresetProvider::bitrate(const Media::Video* video) const {
+    if (!videoExists(video))
+        return {0, 0};
+    const Korvel::Conf::FrameInfo frame = frameInfo(video);
+    const Korvel::Core::Ratio rate = frameRate(video);
+    const double perSecond = rate.den > 0 ? static_cast<double>(rate.num) / static_cast<double>(rate.den) : 0.0;
+    const auto base = std::max(leastDefaultBitrate, static_cast<long long>(std::llround(
+                                                        defaultBitsPerPixel * frame.width * frame.height * perSecond)));
+    const auto scaled = static_cast<long long>(std::llround(base * qualityFactor(quality_)));
+    return {scaled, scaled};
+}
+
+std::pair<long long, long long> PresetProvider::bitrate(const Media::Audio* audio) const {
+    if (!audioExists(audio))
+        return {0, 0};
+    return audioBitrateRange(presetAudioStream().codec[IFormatCodec::TAG_CODEC_ID].GetString());
+}
+
+bool PresetProvider::presetHasSAISettings() const {
+    const Preset* selected = preset();
+    if (!selected)
+        return false;
+    if (selected->video && !fixedFrame(selected->video->resize))
+        return true;
+    if (!selected->audio)
+        return false;
+    if (!selected->video)
+        return selected->audio->sampleRate <= 0 || selected->audio->layout == Korvel::Conf::CL_UNKNOWN;
+    return false;
+}
+
+}  // namespace Export

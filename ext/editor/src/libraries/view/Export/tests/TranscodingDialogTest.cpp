@@ -1,0 +1,246 @@
+// The "Saving" window over real exports: progress, cancel, a worded
+// failure, and the fall-back when Intel's encoder fails, reached by making
+// the engine's Intel H.264 encoder the first choice (it fails to open
+// without the hardware).
+#include "ExportTestSupport.h"
+#include "ShakyClip.h"
+
+#include <view/Export/TranscodingDialog.h>
+
+#include <util/Export/IntelMedia.h>
+
+#include <interface/PubSub/Subscriber.h>
+#include <interface/State/ExportStateView.h>
+#include <interface/Statistics/Messages.h>
+
+#include <engine/AcceleratedCoders.h>
+#include <engine/IFormatCodecVideo.h>
+#include <engine/IPolicyEx.h>
+
+#include <EventLoop.h>
+#include <MediaFixtures.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace ExportTests;
+using Korvel::Conf::ACCELERATOR_INTEL_HW;
+using Korvel::Conf::IFormatCodecVideo;
+
+std::string intel() {
+    return Korvel::Conf::GetAcceleratedEncoder(ACCELERATOR_INTEL_HW, IFormatCodecVideo::CODEC_ID_H264);
+}
+
+// The export dialog's part: owns the export state of the run.
+class StateOwner : public State::ExportStateView<Timeline::Object> {
+public:
+    StateOwner() : PubSub::Agent("ExportDialog") { doAdd(&state, true); }
+    ~StateOwner() override { doRemove(&state); }
+    State::ExportState<Timeline::Object> state;
+};
+
+class IntelNotifications : public PubSub::Subscriber<Statistics::IntelMediaTemporaryDisabled> {
+public:
+    IntelNotifications() : PubSub::Agent("IntelNotifications") { subscribe(Statistics::globalObject()); }
+    void notify(const Statistics::IntelMediaTemporaryDisabled&) override {
+        ++count;
+        if (onNotify)
+            onNotify();
+    }
+    int count = 0;
+    std::function<void()> onNotify;
+};
+
+bool intelEncoderDisabled() {
+    return Korvel::Core::GetEncoderPolicy()->IsDisabled(IFormatCodecVideo::CODEC_ID_H264, intel());
+}
+
+class TranscodingDialogTest : public testing::Test {
+protected:
+    TranscodingDialogTest() { ExportTests::selectPreset(presets, "Video", "MP4 (H.264, AAC)"); }
+
+    Export::Transcoder::Data job(const std::string& name) {
+        path = resources.sandbox.makeFolder(QStringLiteral("out")).toStdString() + "/" + name;
+        Export::Transcoder::Data data;
+        data.composition = scene.composition;
+        data.outputFile = QString::fromStdString(path);
+        data.presetProvider = &presets;
+        return data;
+    }
+
+    void writeEarlierFile() const {
+        QFile file(QString::fromStdString(path));
+        file.open(QIODevice::WriteOnly);
+        file.write("an earlier export");
+    }
+
+    // Runs `step` every 20 ms while the dialog runs modally.
+    void whileRunning(const std::function<void()>& step) {
+        auto* timer = new QTimer(&dialog);
+        QObject::connect(timer, &QTimer::timeout, step);
+        timer->start(20);
+    }
+
+    QString labelText(const char* name) const {
+        return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    }
+
+    Resources resources;
+    Scene scene;
+    Export::PresetProvider presets;
+    StateOwner owner;
+    TranscodingDialog dialog{&owner.state};
+    std::string path;
+};
+
+TEST_F(TranscodingDialogTest, ClampsTheProgressItShows) {
+    dialog.setProgress(-5, -1);
+    dialog.updateView();
+    EXPECT_EQ(labelText("progress"), "0%");
+    EXPECT_EQ(labelText("remaining"), "00:00");
+    dialog.setProgress(150, 10);
+    dialog.updateView();
+    EXPECT_EQ(labelText("progress"), "100%");
+    EXPECT_EQ(labelText("remaining"), "00:10");
+}
+
+TEST_F(TranscodingDialogTest, AdditionalInfoShowsOnlyWhenNotEmpty) {
+    dialog.show();
+    dialog.setAdditionalInfo(QStringLiteral("Uploading follows"));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("additionalInfo"))->isVisible());
+    dialog.setAdditionalInfo(QString());
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("additionalInfo"))->isVisible());
+}
+
+TEST_F(TranscodingDialogTest, ARefusedJobIsNeverShown) {
+    Export::Transcoder::Data refused = job("refused.mp4");
+    refused.presetProvider = nullptr;
+    dialog.start(refused);
+    EXPECT_FALSE(dialog.succeeded());
+    EXPECT_EQ(dialog.errorText(), "No export preset provided");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(owner.state.isStarted);
+}
+
+TEST_F(TranscodingDialogTest, RunsTheExportAndMirrorsItIntoTheExportState) {
+    std::vector<double> mirrored;
+    whileRunning([&] { mirrored.push_back(owner.state.progress); });
+    dialog.start(job("saved.mp4"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.succeeded());
+    EXPECT_TRUE(dialog.errorText().isEmpty());
+    EXPECT_TRUE(owner.state.isStarted);
+    EXPECT_TRUE(owner.state.isFinished);
+    EXPECT_FALSE(owner.state.isFailed);
+    EXPECT_FALSE(owner.state.isAborted);
+    ASSERT_FALSE(mirrored.empty());
+    EXPECT_TRUE(std::is_sorted(mirrored.begin(), mirrored.end()));
+    EXPECT_EQ(decodeErrors(path), "");
+    EXPECT_NEAR(StabilizationTests::probedDuration(path, ""), 7.0, 0.15);
+}
+
+TEST_F(TranscodingDialogTest, CancelLeavesTheEarlierFileAndAbortsTheState) {
+    ExportTests::selectPreset(presets, "TV", "HD TV 720p (H.264, AAC)");
+    const auto data = job("cancelled.mp4");
+    writeEarlierFile();
+    bool clicked = false;
+    whileRunning([&] {
+        if (clicked || labelText("progress") == "0%")
+            return;
+        clicked = true;
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    dialog.start(data);
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.succeeded());
+    EXPECT_TRUE(owner.state.isFinished);
+    EXPECT_TRUE(owner.state.isAborted);
+    TestSupport::settle();
+    EXPECT_EQ(Korvel::Test::ReadBytes(path), "an earlier export");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+}
+
+TEST_F(TranscodingDialogTest, AFailureIsWordedAndRecorded) {
+    resources.writePresets(R"({"presets": [{"id": "broken", "tags": ["Test"], "extension": "mp4",
+        "container": "mp4", "video": {"codec": "h264", "params": {"profile": "no-such-profile"}},
+        "audio": {"codec": "aac"}}]})");
+    Export::PresetProvider broken;
+    ASSERT_TRUE(ExportTests::selectPreset(broken, "Test", "broken"));
+    auto data = job("failed.mp4");
+    data.presetProvider = &broken;
+    dialog.start(data);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.succeeded());
+    EXPECT_FALSE(dialog.errorText().isEmpty());
+    EXPECT_TRUE(owner.state.isFinished);
+    EXPECT_TRUE(owner.state.isFailed);
+    EXPECT_NE(owner.state.errorMessage.find("libx264"), std::string::npos) << owner.state.errorMessage;
+    EXPECT_NE(dialog.errorText().toStdString(), owner.state.errorMessage) << "the user sees the worded text";
+}
+
+// The Intel encoder as the first choice for H.264, as its plug-in makes it.
+class IntelFallbackTest : public TranscodingDialogTest {
+protected:
+    IntelFallbackTest() {
+        Korvel::Proc::RegisterAcceleratedEncoder(IFormatCodecVideo::CODEC_ID_H264, intel(), true);
+    }
+    ~IntelFallbackTest() override {
+        Korvel::Proc::RegisterAcceleratedEncoder(IFormatCodecVideo::CODEC_ID_H264, intel(), false);
+    }
+
+    IntelNotifications notifications;
+};
+
+TEST_F(IntelFallbackTest, RestartsWithoutAccelerationUntilTheDialogGoes) {
+    bool disabledWhileRunning = false;
+    whileRunning([&] { disabledWhileRunning = disabledWhileRunning || intelEncoderDisabled(); });
+    {
+        TranscodingDialog fallback(&owner.state);
+        fallback.start(job("intel.mp4"));
+        EXPECT_TRUE(fallback.succeeded()) << fallback.errorText().toStdString();
+        EXPECT_EQ(fallback.result(), QDialog::Accepted);
+        EXPECT_EQ(fallback.findChild<QLabel*>(QStringLiteral("additionalInfo"))->text(),
+                  "Intel hardware acceleration had to be disabled");
+        EXPECT_TRUE(intelEncoderDisabled()) << "off for the dialog's life";
+    }
+    EXPECT_TRUE(disabledWhileRunning);
+    EXPECT_EQ(notifications.count, 1);
+    EXPECT_FALSE(intelEncoderDisabled()) << "on again when the dialog goes";
+    EXPECT_EQ(decodeErrors(path), "");
+    EXPECT_EQ(StabilizationTests::probed(path, "v:0", "codec_name"), "h264");
+    EXPECT_FALSE(owner.state.isFailed);
+}
+
+// Something switches the acceleration on again behind the dialog: the
+// second failure of the Intel encoder ends the export as a failure.
+TEST_F(IntelFallbackTest, ASecondIntelFailureIsAnErrorNotARestart) {
+    notifications.onNotify = [] { QTimer::singleShot(0, [] { Export::enableIntelMedia(true); }); };
+    const auto data = job("intel-twice.mp4");
+    writeEarlierFile();
+    {
+        TranscodingDialog fallback(&owner.state);
+        fallback.start(data);
+        EXPECT_FALSE(fallback.succeeded());
+        EXPECT_FALSE(fallback.errorText().isEmpty());
+    }
+    EXPECT_EQ(notifications.count, 1) << "one switch-off only";
+    EXPECT_TRUE(owner.state.isFailed);
+    EXPECT_FALSE(intelEncoderDisabled());
+    EXPECT_EQ(Korvel::Test::ReadBytes(path), "an earlier export");
+}
+
+}  // namespace
