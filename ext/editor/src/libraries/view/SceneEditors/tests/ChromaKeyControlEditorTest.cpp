@@ -63,11 +63,7 @@ Values valuesOf(const Effect::ChromaKey& key) {
 const Values DEFAULTS{0xFF00C800u, 80, 0, 1, 10};
 
 std::vector<const Effect::ChromaKey*> keysOf(const Timeline::Clip* clip) {
-    std::vector<const Effect::ChromaKey*> keys;
-    for (const Effect::Object* effect : clip->effects)
-        if (effect->id == Effect::Id::ChromaKey)
-            keys.push_back(dynamic_cast<const Effect::ChromaKey*>(effect));
-    return keys;
+    return effectsOf<Effect::ChromaKey>(clip, Effect::Id::ChromaKey);
 }
 
 class ChromaKeyControlEditorTest : public SceneEditorBench<ChromaKeyControlEditor> {
@@ -98,10 +94,6 @@ public:
         });
     }
 
-    bool applyScheduled() const { return bench.editors.isApplyScheduled(panel.editor()); }
-    bool waitForApplies() {
-        return TestSupport::pumpUntil([&] { return !applyScheduled(); }) && (TestSupport::settle(), true);
-    }
     ExclusiveClient* client() { return panel.sceneEditor().sceneClient(); }
 
     Tracker tracker;

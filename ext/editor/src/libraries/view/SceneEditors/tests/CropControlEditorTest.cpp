@@ -35,11 +35,7 @@ using namespace SceneEditorTests;
 using namespace std::chrono_literals;
 
 std::vector<const Effect::Crop*> cropsOf(const Timeline::Clip* clip) {
-    std::vector<const Effect::Crop*> crops;
-    for (const Effect::Object* effect : clip->effects)
-        if (effect->id == Effect::Id::Crop)
-            crops.push_back(dynamic_cast<const Effect::Crop*>(effect));
-    return crops;
+    return effectsOf<Effect::Crop>(clip, Effect::Id::Crop);
 }
 
 bool near(const QTransform& a, const QTransform& b, double tolerance) {
@@ -83,13 +79,6 @@ public:
             crop->transform = Types::Transform::fromQTransform(transform);
             clip.effects.push_back(crop);
         });
-    }
-
-    bool applyScheduled() const { return bench.editors.isApplyScheduled(panel.editor()); }
-
-    // Runs the applies the panel scheduled.
-    bool waitForApplies() {
-        return TestSupport::pumpUntil([&] { return !applyScheduled(); }) && (TestSupport::settle(), true);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "CompositionProviderSupport.h"
 #include "ToolTestBench.h"
 
+#include <EventLoop.h>
+
 #include <view/Player/PlayerSceneView.h>
 #include <view/Tools/SessionWriter.h>
 #include <widgets/EditSession/SceneEditor.h>
@@ -14,6 +16,8 @@
 
 #include <interface/Composition/Object.h>
 #include <interface/Editor/Object.h>
+#include <interface/Effect/Object.h>
+#include <interface/Timeline/Clip.h>
 
 #include <engine/IStreamVideo.h>
 
@@ -24,8 +28,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace SceneEditorTests {
+
+// The clip's effects of the type, in the clip's order.
+template <class T>
+std::vector<const T*> effectsOf(const Timeline::Clip* clip, const std::string& id) {
+    std::vector<const T*> found;
+    for (const Effect::Object* effect : clip->effects)
+        if (effect->id == id)
+            found.push_back(dynamic_cast<const T*>(effect));
+    return found;
+}
 
 template <class Panel>
 class SceneEditorBench : public testing::Test {
@@ -48,6 +64,15 @@ public:
     // that answers the snapshots.
     void startPlayer() {
         ASSERT_NE(CompositionTest::availableStream(player, bench.timeline->composition->video), nullptr);
+    }
+
+    bool applyScheduled() const { return bench.editors.isApplyScheduled(panel.editor()); }
+    // Runs the applies the panel scheduled and what they cause.
+    bool waitForApplies() {
+        if (!TestSupport::pumpUntil([&] { return !applyScheduled(); }))
+            return false;
+        TestSupport::settle();
+        return true;
     }
 
     void showView() {
