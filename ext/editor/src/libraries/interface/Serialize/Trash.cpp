@@ -19,6 +19,14 @@ void Trash::push(const ISerializable* object) {
         impl_->objects.emplace(object, std::unique_ptr<const ISerializable>(object));
 }
 
+void Trash::release(const ISerializable* object) {
+    const auto held = impl_->objects.find(object);
+    if (held == impl_->objects.end())
+        return;
+    held->second.release();
+    impl_->objects.erase(held);
+}
+
 void Trash::clear() {
     impl_->objects.clear();
 }

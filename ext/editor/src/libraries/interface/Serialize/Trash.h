@@ -17,6 +17,8 @@ public:
 
     // Takes ownership; pushing an object that is already held changes nothing.
     void push(const ISerializable* object);
+    // Gives the object up without deleting it; nothing when it is not held.
+    void release(const ISerializable* object);
     // Deletes every object held; the trash stays usable.
     void clear();
 

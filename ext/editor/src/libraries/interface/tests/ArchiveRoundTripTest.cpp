@@ -473,4 +473,21 @@ TEST(TrashTest, DeletesWhatItHoldsWhenClearedOrDestroyed) {
     EXPECT_EQ(Sample::Census::alive, before);
 }
 
+TEST(TrashTest, GivesUpAReleasedObjectWithoutDeletingIt) {
+    const int before = Sample::Census::alive;
+    auto* kept = new Sample::Node;
+    {
+        Serialize::Trash trash;
+        trash.push(kept);
+        trash.push(new Sample::Node);
+        trash.release(kept);
+        trash.release(nullptr);
+        trash.release(kept);  // no longer held
+        EXPECT_EQ(Sample::Census::alive, before + 2);
+    }
+    EXPECT_EQ(Sample::Census::alive, before + 1) << "only what it still held is deleted";
+    delete kept;
+    EXPECT_EQ(Sample::Census::alive, before);
+}
+
 }  // namespace

@@ -125,8 +125,13 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
     Serialize::Trash& replaced = engine ? engine->retired() : dropped;
     const bool effects = current->effects != wanted->effects;
     // Effects the change brought that the clip refuses never reached a source.
-    if (effects)
+    // One the clip held that a newer one of its kind displaces is what the
+    // change replaced, and goes below.
+    if (effects) {
         fixupEffects(wanted, dropped);
+        for (const Effect::Object* effect : current->effects)
+            dropped.release(effect);
+    }
     forEachPart(*current, [&](const Serialize::ISerializable* part) {
         if (part && !holds(*wanted, part))
             replaced.push(part);

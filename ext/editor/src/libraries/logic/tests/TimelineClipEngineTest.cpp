@@ -5,6 +5,8 @@
 #include "FileOwner.h"
 #include "TimelineTestSupport.h"
 
+#include <EventLoop.h>
+
 #include <logic/Connection/Synchronizer.h>
 
 #include <interface/Composition/Range.h>
@@ -207,6 +209,22 @@ TEST_F(ClipEngineTest, AnEffectListedTwiceStaysOnceAndLives) {
     });
     EXPECT_EQ(tagsOf(clips.at('A')), (Tags{"crop", "blur"}));
     EXPECT_EQ(alive, (std::set<std::string>{"blur", "crop"}));
+    requester.remove(timeline);
+    EXPECT_TRUE(alive.empty());
+}
+
+TEST_F(ClipEngineTest, AnEffectReplacedByOneOfItsKindIsFreedOnce) {
+    // As a tool panel applies: a new crop appended after the clip's own.
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000)}, [&](Clips&) {
+        edit('A')->effects = {new Tagged("first crop", Crop, Crop, VIDEO, alive)};
+    });
+    for (const char* tag : {"second crop", "third crop"}) {
+        requester.changeClip(clips.at('A'), [&](Timeline::Clip& c) {
+            c.effects.push_back(new Tagged(tag, Crop, Crop, VIDEO, alive));
+        });
+        EXPECT_EQ(tagsOf(clips.at('A')), (Tags{tag}));
+        TestSupport::settle();
+    }
     requester.remove(timeline);
     EXPECT_TRUE(alive.empty());
 }

@@ -3,6 +3,7 @@
 // clips, the playhead with the view following it, and the track flags.
 // The scene asks the model for each change and shows the model's answer.
 #include "view/Timeline/TimelineScene.h"
+#include "view/Timeline/ClipMoveController.h"
 
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"

@@ -99,6 +99,8 @@ void SceneEditor::setVideo(const Media::Video* video) {
         videoObserve(video);
 }
 
+const Media::Video* SceneEditor::video() const { return impl_->video; }
+
 void SceneEditor::enableBackgroundPreview(bool enabled) { impl_->backgroundPreview = enabled; }
 bool SceneEditor::backgroundPreviewEnabled() const { return impl_->backgroundPreview; }
 

@@ -45,6 +45,7 @@ public:
 
     // The video whose frame size and resize mode the scene must match.
     void setVideo(const Media::Video* video);
+    const Media::Video* video() const;
 
     void enableBackgroundPreview(bool enabled);
     bool backgroundPreviewEnabled() const;

@@ -1,0 +1,93 @@
+#pragma once
+
+// A scene panel over the real controllers and the player's scene: the
+// panel's session sees the bench's timeline and the scene that the player's
+// scene view shows.
+#include "CompositionProviderSupport.h"
+#include "ToolTestBench.h"
+
+#include <EventLoop.h>
+
+#include <view/Player/PlayerSceneView.h>
+#include <view/Tools/SessionWriter.h>
+#include <widgets/EditSession/SceneEditor.h>
+#include <stagetools/EditorStylingObject.h>
+#include <stagetools/SceneHelper.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Editor/Object.h>
+#include <interface/Effect/Object.h>
+#include <interface/Timeline/Clip.h>
+
+#include <engine/IStreamVideo.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGraphicsScene>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SceneEditorTests {
+
+// The clip's effects of the type, in the clip's order.
+template <class T>
+std::vector<const T*> effectsOf(const Timeline::Clip* clip, const std::string& id) {
+    std::vector<const T*> found;
+    for (const Effect::Object* effect : clip->effects)
+        if (effect->id == id)
+            found.push_back(dynamic_cast<const T*>(effect));
+    return found;
+}
+
+template <class Panel>
+class SceneEditorBench : public testing::Test {
+public:
+    SceneEditorBench() {
+        helper.setStylingObject(&styling);
+        panel.sceneEditor().setSceneHelper(&helper);
+        panel.sceneEditor().setVideo(bench.timeline);
+        SessionWriter("Toolset").commit(panel.editor(),
+                                        [this](Editor::Object& session) { session.timeline = bench.timeline; });
+    }
+
+    // Opens the panel on the video clip, as the user does.
+    void open() {
+        panel.activityAction()->setChecked(true);
+        bench.select({bench.video});
+    }
+
+    // The player's use of the composition's picture, which makes the engine
+    // that answers the snapshots.
+    void startPlayer() {
+        ASSERT_NE(CompositionTest::availableStream(player, bench.timeline->composition->video), nullptr);
+    }
+
+    bool applyScheduled() const { return bench.editors.isApplyScheduled(panel.editor()); }
+    // Runs the applies the panel scheduled and what they cause.
+    bool waitForApplies() {
+        if (!TestSupport::pumpUntil([&] { return !applyScheduled(); }))
+            return false;
+        TestSupport::settle();
+        return true;
+    }
+
+    void showView() {
+        view.setSceneHelper(&helper);
+        view.setFixedSize(640, 360);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    ToolTests::Bench bench;
+    EditorStylingObject styling;
+    SceneHelper helper{new QGraphicsScene, nullptr};
+    ProviderTests::Consumer<Media::Video, Korvel::Proc::IStreamVideo> player;
+    Panel panel;
+    PlayerSceneView view;
+};
+
+}  // namespace SceneEditorTests
