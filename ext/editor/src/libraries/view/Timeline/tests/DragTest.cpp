@@ -26,6 +26,13 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
     }
 
+    // Clips that an edit adds come selected; each drag here starts from no
+    // selection unless the test makes one.
+    void edit(const std::function<void(Timeline::Object&)>& change) {
+        TimelineViewTest::edit(change);
+        scene().clearSelection();
+    }
+
     QWindow* window() { return widget.windowHandle(); }
     QPoint windowPoint(const QPointF& scenePoint) {
         QWidget* viewport = view().viewport();
