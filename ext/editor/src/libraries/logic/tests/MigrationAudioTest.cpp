@@ -11,6 +11,7 @@ namespace {
 
 using MigrationTests::adapted;
 using MigrationTests::parse;
+using MigrationTests::predeclareEntry;
 using MigrationTests::tree;
 
 QString effect(const char* type, long long id, const char* baseType = "Effect::Object") {
@@ -31,15 +32,7 @@ TEST(MigrationAudioTest, EqualizerAndNoiseReductionTakeTheFilterBase) {
 }
 
 QString entry(int index, long long record, const char* type, long long oid, long long poid, const QString& refs) {
-    return QStringLiteral("<Item type='Item' index='%1'><Data type='Predeclare' objectId='%2'>"
-                          "<typeName type='String' value='%3'/><oid type='ObjectRef' value='%4'/>"
-                          "<poid type='ObjectRef' value='%5'/>%6</Data></Item>")
-        .arg(index)
-        .arg(record)
-        .arg(QString::fromLatin1(type))
-        .arg(oid)
-        .arg(poid)
-        .arg(refs);
+    return predeclareEntry(index, record, type, oid, poid, refs);
 }
 
 const QString kNoRefs = QStringLiteral("<refs type='Array' size='0'/>");

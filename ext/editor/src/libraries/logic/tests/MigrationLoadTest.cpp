@@ -2,6 +2,7 @@
 // controller: each becomes the current timeline the migration computes and
 // reads back equal after a save; files that can't be migrated are refused
 // and left as they were.
+#include "MigrationTestSupport.h"
 #include "OldProjects.h"
 #include "StateTestSupport.h"
 #include "TimelineTestSupport.h"
@@ -18,15 +19,12 @@
 #include <interface/Transition/Crossfade.h>
 #include <interface/Transition/Id.h>
 #include <interface/Types/String.h>
-#include <scenevector/SvgItem.h>
 #include <util/KUndoStack.h>
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
-#include <QtWidgets/QGraphicsScene>
 
 #include <map>
 #include <string>
@@ -86,16 +84,7 @@ const Effect* effectAt(const Timeline::Clip* clip, std::size_t index) {
 
 // The colour in the middle of an SVG picture of 40 by 40.
 QColor middleOf(const std::string& svg) {
-    SvgItem item(QString::fromStdString(svg));
-    QGraphicsScene scene(0, 0, 40, 40);
-    scene.addItem(&item);
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(0, 0, 40, 40), QRectF(0, 0, 40, 40));
-    painter.end();
-    scene.removeItem(&item);
-    return image.pixelColor(20, 20);
+    return MigrationTests::renderedSvg(QString::fromStdString(svg)).pixelColor(20, 20);
 }
 
 TEST_P(MigrationLoadTest, OpensAsTheCurrentTimelineAndReadsBackEqual) {

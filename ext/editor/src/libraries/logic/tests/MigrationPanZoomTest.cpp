@@ -12,6 +12,7 @@
 namespace {
 
 using MigrationTests::parse;
+using MigrationTests::predeclareEntry;
 using MigrationTests::tree;
 
 QString number(const char* name, double value) {
@@ -36,15 +37,7 @@ QString refs(const std::vector<long long>& ids) {
 
 QString entry(int index, long long record, const char* type, long long oid, long long poid,
               const std::vector<long long>& refIds) {
-    return QStringLiteral("<Item type='Item' index='%1'><Data type='Predeclare' objectId='%2'>"
-                          "<typeName type='String' value='%3'/><oid type='ObjectRef' value='%4'/>"
-                          "<poid type='ObjectRef' value='%5'/>%6</Data></Item>")
-        .arg(index)
-        .arg(record)
-        .arg(QString::fromLatin1(type))
-        .arg(oid)
-        .arg(poid)
-        .arg(refs(refIds));
+    return predeclareEntry(index, record, type, oid, poid, refs(refIds));
 }
 
 QString effects(const std::vector<long long>& ids) {

@@ -6,19 +6,16 @@
 #include <logic/Project/PresetTypeAdaptor.h>
 #include <logic/Project/TitleAdaptorSunLabel.h>
 
-#include <scenevector/SvgItem.h>
-
 #include <gtest/gtest.h>
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
-#include <QtGui/QPainter>
-#include <QtWidgets/QGraphicsScene>
 
 namespace {
 
 using MigrationTests::adapted;
 using MigrationTests::parse;
+using MigrationTests::renderedSvg;
 using MigrationTests::tree;
 
 const QString kSquare = QStringLiteral(
@@ -55,15 +52,7 @@ QString presetType(int value) {
 
 // The colour in the middle of the square and on its outline.
 std::pair<QColor, QColor> colours(const QString& svg) {
-    SvgItem item(svg);
-    QGraphicsScene scene(0, 0, 40, 40);
-    scene.addItem(&item);
-    QImage image(40, 40, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(0, 0, 40, 40), QRectF(0, 0, 40, 40));
-    painter.end();
-    scene.removeItem(&item);
+    const QImage image = renderedSvg(svg);
     return {image.pixelColor(20, 20), image.pixelColor(5, 20)};
 }
 

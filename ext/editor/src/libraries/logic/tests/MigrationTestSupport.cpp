@@ -1,6 +1,11 @@
 #include "MigrationTestSupport.h"
 
+#include <scenevector/SvgItem.h>
+
 #include <gtest/gtest.h>
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsScene>
 
 #include <QtXml/QDomNamedNodeMap>
 
@@ -59,6 +64,32 @@ std::string tree(const QDomNode& node) {
     else
         writeChildren(node, 0, out);
     return out;
+}
+
+QString predeclareEntry(int index, long long record, const char* type, long long oid, long long poid,
+                        const QString& refs) {
+    return QStringLiteral("<Item type='Item' index='%1'><Data type='Predeclare' objectId='%2'>"
+                          "<typeName type='String' value='%3'/><oid type='ObjectRef' value='%4'/>"
+                          "<poid type='ObjectRef' value='%5'/>%6</Data></Item>")
+        .arg(index)
+        .arg(record)
+        .arg(QString::fromLatin1(type))
+        .arg(oid)
+        .arg(poid)
+        .arg(refs);
+}
+
+QImage renderedSvg(const QString& svg) {
+    SvgItem item(svg);
+    QGraphicsScene scene(0, 0, 40, 40);
+    scene.addItem(&item);
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 40, 40), QRectF(0, 0, 40, 40));
+    painter.end();
+    scene.removeItem(&item);
+    return image;
 }
 
 }  // namespace MigrationTests

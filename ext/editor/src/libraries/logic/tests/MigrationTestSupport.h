@@ -4,6 +4,7 @@
 // document as text with its attributes sorted, and running one adaptor.
 
 #include <QtCore/QString>
+#include <QtGui/QImage>
 #include <QtXml/QDomDocument>
 
 #include <string>
@@ -17,6 +18,14 @@ QDomDocument parse(const QString& xml);
 // order, one per line, indented by depth; white-space text is left out,
 // other text kept.
 std::string tree(const QDomNode& node);
+
+// One predeclaration entry of an archive's object table, its references
+// given as the "refs" element.
+QString predeclareEntry(int index, long long record, const char* type, long long oid, long long poid,
+                        const QString& refs);
+
+// An SVG picture of 40 by 40 drawn on white.
+QImage renderedSvg(const QString& svg);
 
 // `before` run through a new Adaptor, as tree text.
 template <class Adaptor>
