@@ -14,6 +14,8 @@
 // - one mouse move of a clip drag, from the viewport's event to its end:
 //   a main clip, with its placeholder and its title following, and a
 //   title, snapped to the edges of the main clips.
+#include "TimelineBench.h"
+
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/TimelineWidget.h"
@@ -68,23 +70,7 @@ public:
     Clock::time_point at;
 };
 
-Timeline::Clip* newClip(Timeline::Clip::ClipType type, Timeline::Object& timeline, TrackTypes::TrackType track,
-                        long long start, long long duration, const Timeline::Clip* master = nullptr,
-                        long long offset = 0) {
-    auto* clip = new Timeline::Clip;
-    clip->type = type;
-    clip->sourceDuration = 60000;
-    Timeline::ClipTiming& timing = timeline.clips[clip];
-    timing.track = track;
-    timing.timestamp = start;
-    timing.duration = duration;
-    timing.sourceDuration = 60000;
-    if (master) {
-        timeline.links[clip].master = master;
-        timeline.links[clip].offset = offset;
-    }
-    return clip;
-}
+using Bench::newClip;
 
 // Static previews as the media chain makes them; the clips' owners copy
 // what the clips point to.
@@ -237,6 +223,8 @@ void runDrag(benchmark::State& state, const Timeline::Clip* (*pick)(const Projec
     QGraphicsView* view = scene->views().front();
     QWidget* viewport = view->viewport();
     TimelineScene::ClipItem* item = scene->clipItem(pick(fixture.project));
+    // Clips that an edit adds come selected: the user drags the one clip.
+    scene->clearSelection();
     view->centerOn(item);
     QCoreApplication::processEvents();
     const QPointF start = item->sceneBoundingRect().center();
