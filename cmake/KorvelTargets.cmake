@@ -7,12 +7,53 @@ set(KORVEL_PCH_HEADERS
     <boost/intrusive_ptr.hpp>)
 set(KORVEL_PCH_QT_HEADERS <QtCore/QString> <QtCore/QByteArray> <QtCore/QObject>)
 
-function(korvel_target_pch target use_qt)
-  set(headers ${KORVEL_PCH_HEADERS} ${ARGN})
+# A precompiled header is some 100 MB, so targets share one per kind instead
+# of building their own: with or without Qt, with or without GoogleTest. The
+# compiler takes a header only where position-independence matches, and
+# Qt's users are always -fPIC; other programs are -fPIE.
+set(KORVEL_PCH_HOLDER_SOURCE ${CMAKE_CURRENT_LIST_DIR}/PchHolder.cpp)
+function(korvel_pch_holder out use_qt use_gtest executable)
+  set(holder korvel_pch)
+  set(headers ${KORVEL_PCH_HEADERS})
   if(use_qt)
+    string(APPEND holder _qt)
     list(APPEND headers ${KORVEL_PCH_QT_HEADERS})
+  elseif(executable)
+    string(APPEND holder _pie)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  if(use_gtest)
+    string(APPEND holder _gtest)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  if(NOT TARGET ${holder})
+    add_library(${holder} OBJECT ${KORVEL_PCH_HOLDER_SOURCE})
+    if(use_qt)
+      target_link_libraries(${holder} PRIVATE Qt5::Core)
+    elseif(executable)
+      set_property(TARGET ${holder} PROPERTY POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(${holder} PRIVATE -fPIE)
+    endif()
+    if(use_gtest)
+      target_link_libraries(${holder} PRIVATE GTest::gtest)
+    endif()
+    target_precompile_headers(${holder} PRIVATE ${headers})
+  endif()
+  set(${out} ${holder} PARENT_SCOPE)
+endfunction()
+
+# korvel_target_pch(TARGET USE_QT [GTEST])
+function(korvel_target_pch target use_qt)
+  get_target_property(type ${target} TYPE)
+  set(use_gtest FALSE)
+  if("${ARGN}" STREQUAL "GTEST")
+    set(use_gtest TRUE)
+  endif()
+  set(executable FALSE)
+  if(type STREQUAL "EXECUTABLE")
+    set(executable TRUE)
+  endif()
+  korvel_pch_holder(holder "${use_qt}" ${use_gtest} ${executable})
+  target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # korvel_add_library(NAME [QT] SOURCES... [DEPS libs...] [INCLUDE_ROOT dir])
@@ -30,19 +71,20 @@ function(korvel_add_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
 endfunction()
 
-# korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] SOURCES... DEPS libs...
+# korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] [SERIAL] SOURCES... DEPS libs...
 #                 [INCLUDES dirs...])
 # One GoogleTest executable, registered with CTest case by case. GUI runs
 # the tests inside a QGuiApplication, WIDGETS inside a QApplication. XVFB
 # runs them (and their discovery) in a virtual X server on the xcb platform,
 # for tests that need a real OpenGL window; without xvfb-run they run as
-# they are and skip what needs a display.
+# they are and skip what needs a display. SERIAL runs each test alone, for
+# tests that measure real time and fail when other tests load the machine.
 find_program(KORVEL_XVFB_RUN xvfb-run)
 function(korvel_add_test name)
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB;SERIAL" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
   if(ARG_WIDGETS)
@@ -55,10 +97,13 @@ function(korvel_add_test name)
     set(main GTest::gtest_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
-  korvel_target_pch(${name} "${ARG_QT}" <gtest/gtest.h>)
+  korvel_target_pch(${name} "${ARG_QT}" GTEST)
   if(ARG_XVFB AND KORVEL_XVFB_RUN)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       ${KORVEL_XVFB_RUN} -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb)
+  endif()
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -68,5 +113,5 @@ function(korvel_add_test name)
     # One variable per property: a list in one value would lose all but the first.
     # The program's name as a label selects its tests (ctest -L).
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy"
-      LABELS ${name})
+      LABELS ${name} ${serial})
 endfunction()

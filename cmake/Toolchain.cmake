@@ -16,6 +16,11 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 option(KORVEL_SPLIT_DWARF "Keep debug information in .dwo files" ON)
 if(KORVEL_SPLIT_DWARF AND NOT KORVEL_FUZZ)
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+  # The name indexes that -gsplit-dwarf adds are two thirds of a linked
+  # program and only speed up gdb's start; they go after linking.
+  set(strip_indexes "${CMAKE_OBJCOPY} --remove-section=.debug_gnu_pubnames --remove-section=.debug_gnu_pubtypes <TARGET>")
+  string(APPEND CMAKE_CXX_LINK_EXECUTABLE " && ${strip_indexes}")
+  string(APPEND CMAKE_CXX_CREATE_SHARED_LIBRARY " && ${strip_indexes}")
 endif()
 
 if(KORVEL_FUZZ)

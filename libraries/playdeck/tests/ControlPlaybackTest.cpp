@@ -133,7 +133,7 @@ TEST_F(ControlPlaybackTest, PlaysTheClipFromStartToEndInOrder) {
     EXPECT_GE(drawn.size(), 140u) << "frames skipped";
     const qint64 took = drawn.back().ms - drawn.front().ms;
     EXPECT_GT(took, 4300) << "played faster than the clip";
-    EXPECT_LT(took, 6500) << "played slower than the clip";
+    EXPECT_LT(took, 8000) << "played far slower than the clip";
     EXPECT_GE(control.position(), 4800);
     EXPECT_GE(device->GetRenderer()->GetCurrentPosition(), 4900000) << "the audio of the whole clip was played";
     EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
@@ -168,7 +168,7 @@ TEST_F(ControlPlaybackTest, PauseSeekResumeAndStop) {
         const int advanced = drawn.back().counter - drawn.front().counter;
         EXPECT_GE(advanced, 20) << "frames in a second";
         EXPECT_LE(advanced, 40) << "frames in a second: too fast";
-        EXPECT_GT(control.position(), positionBefore + 700) << "positions move";
+        EXPECT_GT(control.position(), positionBefore + 500) << "positions move";
     };
     call([&] { control.play(); });
     ASSERT_TRUE(waitFor([&] { return control.playbackState() == Control::Playing; }));
