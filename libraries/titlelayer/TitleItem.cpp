@@ -46,6 +46,9 @@ struct TitleItem::Impl {
     std::unique_ptr<ArcTextPainter> arcPainter;
     std::unique_ptr<CachedDrawer> drawer;
     QPointer<QTextDocument> document;  // the document whose layout measures against paintDevice
+    // What boundingRect answers: the scene files the item under it, so it
+    // changes only in updateBounds.
+    QRectF bounds;
 };
 
 TitleItem::TitleItem(const QSizeF& size, QTextDocument* document, QGraphicsItem* parent)
@@ -70,7 +73,10 @@ TitleItem::TitleItem(const QSizeF& size, QTextDocument* document, QGraphicsItem*
     layout->setPaintDevice(&impl_->paintDevice);
     layout->setProperty("cursorWidth", 8);
     setDefaultTextColor(Qt::gray);
+    connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TitleItem::updateBounds);
     connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &TitleItem::geometryChanged);
+    // A selection made by code turns bent text straight.
+    connect(textControl(), SIGNAL(selectionChanged()), this, SLOT(updateBounds()));
 
     setFlags(ItemIsFocusable | ItemIsMovable | ItemIsSelectable);
     setEditable(false, QPointF());
@@ -114,6 +120,7 @@ void TitleItem::setEditable(bool editable, QPointF pos) {
         clearSelection();
         updateCurrentCharFormat();
     }
+    updateBounds();
     if (geometryWillChange)
         emit geometryChanged();
 }
@@ -170,13 +177,19 @@ void TitleItem::clearSelection() {
 void TitleItem::setSize(QSizeF size) { setTextWidth(size.width()); }
 
 void TitleItem::setArcRadius(double radius) {
-    prepareGeometryChange();
     std::unique_ptr<ArcTextPainter> painter;
     if (ArcTextPainter::isRadiusValid(radius))
         painter = std::make_unique<ArcTextPainter>(document(), radius);
     impl_->arcPainter = std::move(painter);
-    if (impl_->arcPainter)
-        connect(impl_->arcPainter.get(), &ArcTextPainter::geometryChanged, this, &TitleItem::geometryChanged);
+    if (ArcTextPainter* arc = impl_->arcPainter.get()) {
+        connect(arc, &ArcTextPainter::geometryChanged, this, &TitleItem::geometryChanged);
+        // Made after the painter's own, these run once it has laid the text out again.
+        QTextDocument* doc = document();
+        connect(doc, &QTextDocument::contentsChanged, arc, [this] { updateBounds(); });
+        connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, arc,
+                [this] { updateBounds(); });
+    }
+    updateBounds();
 }
 
 double TitleItem::arcRadius() const { return impl_->arcPainter ? impl_->arcPainter->arcRadius() : 0.0; }
@@ -203,11 +216,15 @@ void TitleItem::setHighlight(bool value) {
     update();
 }
 
-QRectF TitleItem::boundingRect() const {
-    if (paintOnArcRequired())
-        return impl_->arcPainter->boundingRect();
-    return QGraphicsTextItem::boundingRect();
+void TitleItem::updateBounds() {
+    const QRectF shown = paintOnArcRequired() ? impl_->arcPainter->boundingRect() : QGraphicsTextItem::boundingRect();
+    if (shown == impl_->bounds)
+        return;
+    prepareGeometryChange();
+    impl_->bounds = shown;
 }
+
+QRectF TitleItem::boundingRect() const { return impl_->bounds; }
 
 void TitleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
     if (paintOnArcRequired()) {

@@ -83,6 +83,9 @@ protected:
 
 private slots:
     void updateCurrentCharFormat();
+    // Takes the bounds of the straight or the bent layout, whichever the
+    // item shows, telling the scene first when they differ from the kept ones.
+    void updateBounds();
 
 private:
     QObject* textControl() const;

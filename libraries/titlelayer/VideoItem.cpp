@@ -62,6 +62,12 @@ QRectF VideoItem::boundingRect() const {
     return QRectF(0, 0, w, h);
 }
 
+QVariant VideoItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemFlagsChange && ((GraphicsItemFlags(value.toUInt()) ^ flags()) & ItemIsSelectable))
+        prepareGeometryChange();
+    return QGraphicsObject::itemChange(change, value);
+}
+
 void VideoItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
     if (!pixmap_.isNull()) {
         painter->save();

@@ -43,6 +43,8 @@ signals:
     void itemMoved();
 
 protected:
+    // The bounds hold a margin only while the item is selectable.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

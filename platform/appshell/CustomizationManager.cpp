@@ -31,7 +31,7 @@ struct CustomizationManager::Impl {
 
     // The translation for the default locale, its language, or the plain text.
     std::string localized(const char* key, const char* defaultValue) const {
-        const QString locale = QLocale().name();
+        const QString locale = currentLocale.isEmpty() ? QLocale().name() : currentLocale;
         for (const QString& suffix : {locale, locale.section(QLatin1Char('_'), 0, 0)}) {
             const QString localizedKey = QLatin1String(key) + QLatin1Char('_') + suffix;
             if (settings.contains(localizedKey))
@@ -41,12 +41,29 @@ struct CustomizationManager::Impl {
     }
 
     QSettings settings;
+    QString currentLocale;
 };
 
 CustomizationManager::CustomizationManager(const QString& filePath)
     : impl_(std::make_unique<Impl>(filePath)) {}
 
 CustomizationManager::~CustomizationManager() = default;
+
+std::string CustomizationManager::GetSingleInstanceId() const {
+    return impl_->text("SingleInstanceId", ICustomizationManager::GetSingleInstanceId().c_str());
+}
+
+std::string CustomizationManager::GetApplicationSettingsId() const {
+    return impl_->text("ApplicationSettingsId", ICustomizationManager::GetApplicationSettingsId().c_str());
+}
+
+std::string CustomizationManager::GetProductSettingsId() const {
+    return impl_->text("ProductSettingsId", ICustomizationManager::GetProductSettingsId().c_str());
+}
+
+void CustomizationManager::SetCurrentLocale(const std::string& locale) {
+    impl_->currentLocale = QString::fromStdString(locale);
+}
 
 std::string CustomizationManager::GetOrganizationName() const {
     return impl_->text("OrganizationName", organizationDefault);

@@ -33,6 +33,14 @@ public:
     // "windowTitle" and "text" properties of the object and its descendants.
     void UpdateControls(QObject* root) const override;
 
+    // "SingleInstanceId", "ApplicationSettingsId" and "ProductSettingsId"
+    // of the file, else the interface's defaults.
+    std::string GetSingleInstanceId() const override;
+    std::string GetApplicationSettingsId() const override;
+    std::string GetProductSettingsId() const override;
+    // Localized texts follow this locale instead of the default one.
+    void SetCurrentLocale(const std::string& locale) override;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -26,6 +26,15 @@ public:
 
     // Adjusts the object and its children to the customization.
     virtual void UpdateControls(QObject* root) const = 0;
+
+    // The key under which one instance of the program runs per user.
+    virtual std::string GetSingleInstanceId() const;
+    // The names of the global and of the product's settings stores; an empty
+    // product name means the product keeps no store of its own.
+    virtual std::string GetApplicationSettingsId() const;
+    virtual std::string GetProductSettingsId() const;
+    // The interface locale ("de_DE") that localized texts follow from now on.
+    virtual void SetCurrentLocale(const std::string& locale);
 };
 
 }  // namespace Korvel::App

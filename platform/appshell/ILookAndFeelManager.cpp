@@ -6,6 +6,10 @@
 
 namespace Korvel::App {
 
+const char* const ILookAndFeelManager::locale = "locale";
+const char* const ILookAndFeelManager::theme = "theme";
+const char* const ILookAndFeelManager::localeUnknown = "unknown";
+
 std::string ILookAndFeelManager::GetCurrentLocale() const {
     return QLocale().name().toStdString();
 }

@@ -19,9 +19,11 @@ LinksManager::~LinksManager() = default;
 
 std::string LinksManager::GetLink(Korvel::URLKeys key) const {
     const auto text = Korvel::g_UrlKeysMap.find(key);
-    if (text == Korvel::g_UrlKeysMap.end())
-        return {};
-    return impl_->settings.value(QString::fromStdString(text->second)).toString().toStdString();
+    return text == Korvel::g_UrlKeysMap.end() ? std::string() : GetLinkOfKeyText(text->second);
+}
+
+std::string LinksManager::GetLinkOfKeyText(const std::string& keyText) const {
+    return impl_->settings.value(QString::fromStdString(keyText)).toString().toStdString();
 }
 
 }  // namespace Korvel::App

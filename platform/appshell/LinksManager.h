@@ -16,6 +16,7 @@ public:
     ~LinksManager() override;
 
     std::string GetLink(Korvel::URLKeys key) const override;
+    std::string GetLinkOfKeyText(const std::string& keyText) const override;
 
 private:
     struct Impl;

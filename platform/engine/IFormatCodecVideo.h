@@ -36,6 +36,10 @@ public:
     static constexpr const char* CODEC_ID_VP8 = "vp8";
     static constexpr const char* CODEC_ID_VP9 = "vp9";
     static constexpr const char* CODEC_ID_PNG = "png";
+    static constexpr const char* CODEC_ID_MPEG2VIDEO = "mpeg2video";
+    static constexpr const char* CODEC_ID_VC1 = "vc1";
+    static constexpr const char* CODEC_ID_WMV3 = "wmv3";
+    static constexpr const char* CODEC_ID_H265 = "hevc";
 
     // Width, height and pixel aspect from the tree.
     FrameInfo GetFrameInfo() const;

@@ -3,6 +3,8 @@
 #include "relaybus/MessageBase.h"
 #include "relaybus/SubscriberBase.h"
 
+#include <glog/logging.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -81,14 +83,17 @@ Dispatcher* Dispatcher::instance() {
     return dispatcher;
 }
 
+// At verbose level 1 the log names each endpoint that joins and leaves.
 void Dispatcher::enlist(SubscriberBase* endpoint) {
     if (impl_->enlisted.count(endpoint))
         return;
     impl_->enlisted.emplace(endpoint, impl_->nextSerial++);
+    VLOG(1) << "Endpoint joined: " << endpoint->name();
 }
 
 void Dispatcher::delist(SubscriberBase* endpoint) noexcept {
-    impl_->enlisted.erase(endpoint);
+    if (impl_->enlisted.erase(endpoint) != 0)
+        VLOG(1) << "Endpoint left: " << endpoint->name();
     for (const Object* object : endpoint->objects)
         unindexObject(endpoint, object);
     for (const std::string& type : endpoint->types)

@@ -24,21 +24,23 @@ QRectF DecorationTool::handleRect(const QPointF& centre) const {
 void DecorationTool::sync() {
     const QVector<QPointF> centres = placeHandles();
     const double side = handleSide();
-    if (centres == centres_ && side == side_)
+    // Lines drawn under the handles may join them to the item.
+    const QRectF lead =
+        centres.isEmpty() ? QRectF() : decoration()->leadSceneTransform().mapRect(decoration()->leadRect());
+    if (centres == centres_ && side == side_ && lead == lead_)
         return;
+    // The scene's index drops the old bounds only while they still hold.
     prepareGeometryChange();
     centres_ = centres;
     side_ = side;
+    lead_ = lead;
 }
 
 QRectF DecorationTool::boundingRect() const {
     QRectF bounds;
     for (const QPointF& c : centres_)
         bounds |= handleRect(c);
-    // Lines drawn under the handles may join them to the item.
-    const QTransform lead = decoration()->leadSceneTransform();
-    if (!centres_.isEmpty())
-        bounds |= lead.mapRect(decoration()->leadRect());
+    bounds |= lead_;
     const double margin = side_;
     return bounds.adjusted(-margin, -margin, margin, margin);
 }

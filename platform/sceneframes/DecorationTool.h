@@ -45,7 +45,9 @@ protected:
 private:
     int handleAt(const QPointF& position) const;
 
+    // What the bounds are made of, as of the last sync.
     QVector<QPointF> centres_;
     double side_ = 0.0;
+    QRectF lead_;
     int dragged_ = -1;
 };

@@ -11,13 +11,12 @@ CenterAlignmentItem::~CenterAlignmentItem() = default;
 
 void CenterAlignmentItem::align() {
     prepareGeometryChange();
-    const QSizeF size = child_->boundingRect().size();
-    child_->setPos(-size.width() / 2, -size.height() / 2);
+    size_ = child_->boundingRect().size();
+    child_->setPos(-size_.width() / 2, -size_.height() / 2);
 }
 
 QRectF CenterAlignmentItem::boundingRect() const {
-    const QSizeF size = child_->boundingRect().size();
-    return QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
+    return QRectF(QPointF(-size_.width() / 2, -size_.height() / 2), size_);
 }
 
 void CenterAlignmentItem::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) {}

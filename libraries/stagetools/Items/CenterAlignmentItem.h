@@ -20,4 +20,6 @@ public:
 
 private:
     QGraphicsItem* child_;
+    // The child's size as of the last alignment.
+    QSizeF size_;
 };

@@ -59,6 +59,12 @@ QRectF PixmapItem::boundingRect() const {
     return content.adjusted(-0.5, -0.5, 0.5, 0.5);
 }
 
+QVariant PixmapItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemFlagsChange && ((GraphicsItemFlags(value.toUInt()) ^ flags()) & ItemIsSelectable))
+        prepareGeometryChange();
+    return MovableItem::itemChange(change, value);
+}
+
 void PixmapItem::setSize(const QSizeF& size) {
     scaleItemTo(*this, size);
 }

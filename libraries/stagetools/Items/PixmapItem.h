@@ -35,6 +35,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    // The bounds hold a margin only while the item is selectable.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 public slots:
     void setSize(const QSizeF& size);
 

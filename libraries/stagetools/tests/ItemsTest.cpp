@@ -3,6 +3,7 @@
 #include <stagetools/Items/FrameItem.h>
 #include <stagetools/Items/PixmapItem.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
@@ -12,6 +13,9 @@
 #include <QtWidgets/QGraphicsSceneWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -172,8 +176,38 @@ TEST(CenterAlignmentItemTest, CentresItsChildBySize) {
     EXPECT_EQ(child->parentItem(), &aligned);
     EXPECT_EQ(aligned.boundingRect(), QRectF(-20.5, -10.5, 41, 21)) << "the rectangle item's pen adds its width";
     child->setRect(0, 0, 60, 10);
+    EXPECT_EQ(aligned.boundingRect(), QRectF(-20.5, -10.5, 41, 21)) << "the scene learns of a new size by align";
     aligned.align();
     EXPECT_EQ(child->pos(), QPointF(-30.5, -5.5));
+    EXPECT_EQ(aligned.boundingRect(), QRectF(-30.5, -5.5, 61, 11));
+}
+
+// The scene's index drops an item only from where its present bounds lie:
+// bounds that changed without notice leave the item listed where it was,
+// and read after it is deleted.
+TEST(PixmapItemTest, TheSceneForgetsAnItemWhoseBoundsChanged) {
+    const struct {
+        const char* name;
+        bool selectable;
+        std::function<void(PixmapItem&)> change;
+    } rows[] = {
+        {"no longer selectable", true,
+         [](PixmapItem& item) { item.setFlag(QGraphicsItem::ItemIsSelectable, false); }},
+        {"selectable again", false, [](PixmapItem& item) { item.setFlag(QGraphicsItem::ItemIsSelectable, true); }},
+        {"another picture", true, [](PixmapItem& item) { item.setPixmap(solid({300, 200}, Qt::white)); }},
+    };
+    for (const auto& row : rows) {
+        QGraphicsScene scene(0, 0, 400, 400);
+        auto* item = new PixmapItem(solid({40, 30}, Qt::white));
+        item->setFlag(QGraphicsItem::ItemIsSelectable, row.selectable);
+        item->setPos(100, 100);
+        scene.addItem(item);
+        ASSERT_EQ(scene.items(scene.sceneRect()).size(), 1) << "the query builds the index";
+        row.change(*item);
+        scene.removeItem(item);
+        const std::unique_ptr<PixmapItem> removed(item);
+        EXPECT_TRUE(scene.items(scene.sceneRect()).isEmpty()) << row.name;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -149,6 +150,40 @@ TEST_F(TitleScene, CurvedTextWithASelectionIsShownStraightUntilTheSelectionGoes)
     item->clearSelection();
     EXPECT_TRUE(item->paintOnArcRequired());
     EXPECT_EQ(item->boundingRect(), curved);
+}
+
+// The scene's index drops an item only from where its present bounds lie:
+// bent text whose bounds changed without notice stays listed where it was.
+TEST(TitleItem, TheSceneForgetsCurvedTextWhoseBoundsChanged) {
+    const struct {
+        const char* name;
+        std::function<void(TitleItem&)> change;
+    } rows[] = {
+        {"edit mode", [](TitleItem& item) { item.setEditable(true); }},
+        {"a selection by code",
+         [](TitleItem& item) {
+             QTextCursor cursor = item.textCursor();
+             cursor.setPosition(0);
+             cursor.setPosition(4, QTextCursor::KeepAnchor);
+             item.setTextCursor(cursor);
+         }},
+        {"shorter text", [](TitleItem& item) { item.setPlainText(QStringLiteral("T")); }},
+    };
+    for (const auto& row : rows) {
+        QGraphicsScene scene(0, 0, 640, 360);
+        auto* item = new TitleItem(QSizeF(640, 360), nullptr, nullptr);
+        item->setPlainText(QStringLiteral("A title that runs along an arc"));
+        item->setArcRadius(1);
+        item->setPos(100, 100);
+        scene.addItem(item);
+        ASSERT_EQ(scene.items(scene.sceneRect()).size(), 1) << "the query builds the index";
+        const QRectF curved = item->sceneBoundingRect();
+        row.change(*item);
+        EXPECT_NE(item->sceneBoundingRect(), curved) << row.name;
+        scene.removeItem(item);
+        const std::unique_ptr<TitleItem> removed(item);
+        EXPECT_TRUE(scene.items(scene.sceneRect()).isEmpty()) << row.name;
+    }
 }
 
 TEST_F(TitleScene, RadiiBelowOneGiveStraightText) {

@@ -179,6 +179,24 @@ TEST(VideoItem, SetPixmapAnnouncesTheGeometryChangeAndKeepsACopy) {
     EXPECT_EQ(QRectF(-0.5, -0.5, 11, 11), scene.itemsBoundingRect());
 }
 
+// The scene's index drops an item only from where its present bounds lie:
+// bounds that shrank without notice leave the item listed where it was.
+TEST(VideoItem, TheSceneForgetsItAfterItsSelectableFlagChangedItsBounds) {
+    for (const bool selectable : {true, false}) {
+        QGraphicsScene scene(0, 0, 400, 400);
+        auto* item = new VideoItem(QSizeF(40, 30), nullptr);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, selectable);
+        item->setPixmap(frame({100, 50}, Qt::red));
+        item->setPos(200, 200);
+        scene.addItem(item);
+        ASSERT_EQ(scene.items(scene.sceneRect()).size(), 1) << "the query builds the index";
+        item->setFlag(QGraphicsItem::ItemIsSelectable, !selectable);
+        scene.removeItem(item);
+        const std::unique_ptr<VideoItem> removed(item);
+        EXPECT_TRUE(scene.items(scene.sceneRect()).isEmpty()) << "selectable at first: " << selectable;
+    }
+}
+
 TEST(VideoItem, SetSizeScalesWhatItShowsOntoTheSize) {
     VideoItem item(QSizeF(40, 30), nullptr);
     item.setFlag(QGraphicsItem::ItemIsSelectable, false);

@@ -68,6 +68,28 @@ TEST_F(CustomizationManagerTest, LocalizedTextsFollowTheDefaultLocale) {
     EXPECT_EQ(manager.GetProductName(), "Cutter");
 }
 
+TEST_F(CustomizationManagerTest, SetLocaleOverridesTheDefaultLocale) {
+    write(QStringLiteral("Product/ProductName"), QStringLiteral("Cutter"));
+    write(QStringLiteral("Product/ProductName_fr"), QStringLiteral("Coupe"));
+    CustomizationManager manager(file());
+    manager.SetCurrentLocale("fr_FR");
+    EXPECT_EQ(manager.GetProductName(), "Coupe");
+}
+
+TEST_F(CustomizationManagerTest, InstanceAndStoreNamesComeFromTheFileOrTheNames) {
+    {
+        CustomizationManager manager(file());
+        EXPECT_EQ(manager.GetSingleInstanceId(), "KorvelReelmont");
+        EXPECT_EQ(manager.GetApplicationSettingsId(), "Korvel/Global");
+        EXPECT_EQ(manager.GetProductSettingsId(), "Korvel/Reelmont");
+    }
+    write(QStringLiteral("Product/SingleInstanceId"), QStringLiteral("cutter-one"));
+    write(QStringLiteral("Product/ProductSettingsId"), QString());
+    CustomizationManager manager(file());
+    EXPECT_EQ(manager.GetSingleInstanceId(), "cutter-one");
+    EXPECT_EQ(manager.GetProductSettingsId(), "");
+}
+
 TEST_F(CustomizationManagerTest, UpdateControlsFillsTheNamesIntoTexts) {
     write(QStringLiteral("Product/OrganizationName"), QStringLiteral("Acme"));
     write(QStringLiteral("Product/ProductName"), QStringLiteral("Cutter"));

@@ -21,8 +21,9 @@ public:
     }
 
     bool IsDisabled(const std::string& codecId, const std::string& implName) const override {
+        const std::string family = ImplementationFamily(implName);
         std::lock_guard<std::mutex> lock(mutex_);
-        return disabled_.count({codecId, implName}) != 0;
+        return disabled_.count({codecId, implName}) != 0 || (!family.empty() && disabled_.count({codecId, family}) != 0);
     }
 
 private:
@@ -35,6 +36,8 @@ struct Coders {
     std::mutex mutex;
     boost::intrusive_ptr<IPolicyEx> encoderPolicy = PolicyDefault::CreateEncoderPolicy();
     boost::intrusive_ptr<IPolicyEx> decoderPolicy = PolicyDefault::CreateDecoderPolicy();
+    boost::intrusive_ptr<IPolicyEx> muxerPolicy = PolicyDefault::CreateMuxerPolicy();
+    boost::intrusive_ptr<IPolicyEx> parserPolicy = PolicyDefault::CreateParserPolicy();
     std::multimap<std::string, std::string> accelerated;
 };
 
@@ -52,7 +55,22 @@ boost::intrusive_ptr<IPolicyEx> CreateEncoderPolicy() { return new CoderPolicy()
 
 boost::intrusive_ptr<IPolicyEx> CreateDecoderPolicy() { return new CoderPolicy(); }
 
+boost::intrusive_ptr<IPolicyEx> CreateMuxerPolicy() { return new CoderPolicy(); }
+
+boost::intrusive_ptr<IPolicyEx> CreateParserPolicy() { return new CoderPolicy(); }
+
 }  // namespace PolicyDefault
+
+std::string ImplementationFamily(const std::string& implName) {
+    static const std::pair<const char*, const char*> suffixes[] = {
+        {"_cuvid", ImplNames::CUDA}, {"_nvenc", ImplNames::NVENC}, {"_qsv", ImplNames::QSV}, {"_vaapi", ImplNames::VAAPI}};
+    for (const auto& [suffix, family] : suffixes) {
+        const std::size_t size = std::char_traits<char>::length(suffix);
+        if (implName.size() > size && implName.compare(implName.size() - size, size, suffix) == 0)
+            return family;
+    }
+    return {};
+}
 
 void RegisterAcceleratedEncoder(const std::string& codecId, const std::string& implName, bool registered) {
     Coders& all = coders();
@@ -83,28 +101,46 @@ std::string ChooseAcceleratedEncoder(const std::string& codecId) {
 
 namespace Korvel::Core {
 
-boost::intrusive_ptr<Proc::IPolicyEx> GetEncoderPolicy() {
+namespace {
+
+using PolicySlot = boost::intrusive_ptr<Proc::IPolicyEx> Proc::Coders::*;
+
+boost::intrusive_ptr<Proc::IPolicyEx> policyIn(PolicySlot slot) {
     auto& all = Proc::coders();
     std::lock_guard<std::mutex> lock(all.mutex);
-    return all.encoderPolicy;
+    return all.*slot;
 }
+
+void install(PolicySlot slot, boost::intrusive_ptr<Proc::IPolicyEx> policy) {
+    auto& all = Proc::coders();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    all.*slot = std::move(policy);
+}
+
+}  // namespace
+
+boost::intrusive_ptr<Proc::IPolicyEx> GetEncoderPolicy() { return policyIn(&Proc::Coders::encoderPolicy); }
 
 void SetEncoderPolicy(boost::intrusive_ptr<Proc::IPolicyEx> policy) {
-    auto& all = Proc::coders();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    all.encoderPolicy = std::move(policy);
+    install(&Proc::Coders::encoderPolicy, std::move(policy));
 }
 
-boost::intrusive_ptr<Proc::IPolicyEx> GetDecoderPolicy() {
-    auto& all = Proc::coders();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    return all.decoderPolicy;
-}
+boost::intrusive_ptr<Proc::IPolicyEx> GetDecoderPolicy() { return policyIn(&Proc::Coders::decoderPolicy); }
 
 void SetDecoderPolicy(boost::intrusive_ptr<Proc::IPolicyEx> policy) {
-    auto& all = Proc::coders();
-    std::lock_guard<std::mutex> lock(all.mutex);
-    all.decoderPolicy = std::move(policy);
+    install(&Proc::Coders::decoderPolicy, std::move(policy));
+}
+
+boost::intrusive_ptr<Proc::IPolicyEx> GetMuxerPolicy() { return policyIn(&Proc::Coders::muxerPolicy); }
+
+void SetMuxerPolicy(boost::intrusive_ptr<Proc::IPolicyEx> policy) {
+    install(&Proc::Coders::muxerPolicy, std::move(policy));
+}
+
+boost::intrusive_ptr<Proc::IPolicyEx> GetParserPolicy() { return policyIn(&Proc::Coders::parserPolicy); }
+
+void SetParserPolicy(boost::intrusive_ptr<Proc::IPolicyEx> policy) {
+    install(&Proc::Coders::parserPolicy, std::move(policy));
 }
 
 }  // namespace Korvel::Core

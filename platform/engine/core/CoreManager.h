@@ -20,6 +20,16 @@ class CoreManager {
 public:
     static CoreManager& Instance();
 
+    // Starts the engine: counts FFmpeg's coders and probes the hardware
+    // accelerators (NVENC, QSV, VA-API), registering the accelerated
+    // encoders of those whose device opens. Returns at once;
+    // WaitUntilInitialized() blocks until it is done.
+    void Initialize();
+    void WaitUntilInitialized();
+    bool IsInitialized() const;
+    // Ends the engine's use by the program; Initialize() may start it again.
+    void Uninitialize();
+
     Proc::ICodecFactory* GetCodecFactory() const;
     Proc::IMuxerFactory* GetMuxerFactory() const;
     Proc::IFilterFactory* GetFilterFactory() const;
@@ -39,6 +49,8 @@ private:
     std::unique_ptr<Proc::IFilterFactory> filters_;
     const boost::intrusive_ptr<Proc::IEffectFactory> effects_;
     std::unique_ptr<Proc::IDataVideoFactory> frames_;
+    struct Start;
+    std::unique_ptr<Start> start_;
 };
 
 }  // namespace Korvel::Core

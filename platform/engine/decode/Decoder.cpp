@@ -1,7 +1,9 @@
 #include "engine/decode/Decoder.h"
 
+#include "engine/IPolicyEx.h"
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
+#include "engine/ff/SoftwareCoder.h"
 
 extern "C" {
 #include <libavutil/samplefmt.h>
@@ -11,6 +13,7 @@ extern "C" {
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Korvel::FF {
 
@@ -19,8 +22,26 @@ namespace {
 // A frame without a time of its own follows the one before it.
 constexpr long long noTime = INT64_MIN;
 
-const AVCodec* decoderOf(const CodedStream& stream) {
-    return stream.parameters ? avcodec_find_decoder(stream.parameters->codec_id) : nullptr;
+// The software decoders of the stream's codec that the decoder policy
+// allows, FFmpeg's preferred one first.
+std::vector<const AVCodec*> decodersOf(const CodedStream& stream) {
+    std::vector<const AVCodec*> decoders;
+    if (!stream.parameters)
+        return decoders;
+    const AVCodecID id = stream.parameters->codec_id;
+    const auto policy = Core::GetDecoderPolicy();
+    const std::string codecId = avcodec_get_name(id);
+    auto allowed = [&](const AVCodec* codec) {
+        return codec && IsSoftwareCoder(*codec) && !(policy && policy->IsDisabled(codecId, codec->name));
+    };
+    if (const AVCodec* preferred = avcodec_find_decoder(id); allowed(preferred))
+        decoders.push_back(preferred);
+    void* iterator = nullptr;
+    while (const AVCodec* codec = av_codec_iterate(&iterator))
+        if (codec->id == id && av_codec_is_decoder(codec) && allowed(codec) &&
+            std::find(decoders.begin(), decoders.end(), codec) == decoders.end())
+            decoders.push_back(codec);
+    return decoders;
 }
 
 // Microseconds of a stream that its decoder needs before a seek target to
@@ -48,7 +69,7 @@ Decoder::Decoder(CodedStream stream)
     : stream_(std::move(stream)),
       spansToNextFrame_(stream_.parameters && stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO),
       leadIn_(leadInOf(stream_)) {
-    if (!decoderOf(stream_))
+    if (decodersOf(stream_).empty())
         KORVEL_THROW_PROC(
             Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED,
             "No decoder for stream " + std::to_string(stream_.index) + " of \"" + stream_.path.string() + "\"");
@@ -86,19 +107,26 @@ void Decoder::open() {
     next_ = 0;
 }
 
+// The first allowed decoder that opens.
 CodecContextPtr Decoder::openCodec() const {
-    const AVCodec* decoder = decoderOf(stream_);
-    CodecContextPtr codec(avcodec_alloc_context3(decoder));
-    if (!codec)
-        ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
-    if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
-        ThrowError(error, "Can not set up the decoder");
-    codec->pkt_timebase = stream_.timeBase;
-    codec->thread_count = 0;
-    if (const int error = avcodec_open2(codec.get(), decoder, nullptr); error < 0)
-        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_OPEN_FAILED,
-                          std::string("Can not open the decoder ") + decoder->name + ": " + ErrorText(error));
-    return codec;
+    std::string failures;
+    for (const AVCodec* decoder : decodersOf(stream_)) {
+        CodecContextPtr codec(avcodec_alloc_context3(decoder));
+        if (!codec)
+            ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
+        if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
+            ThrowError(error, "Can not set up the decoder");
+        codec->pkt_timebase = stream_.timeBase;
+        codec->thread_count = 0;
+        const int error = avcodec_open2(codec.get(), decoder, nullptr);
+        if (error >= 0)
+            return codec;
+        LOG(WARNING) << "Can not open the decoder " << decoder->name << ": " << ErrorText(error);
+        failures += std::string(failures.empty() ? "" : "; ") + decoder->name + ": " + ErrorText(error);
+    }
+    KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_CODEC_OPEN_FAILED,
+                      "Can not open a decoder of stream " + std::to_string(stream_.index) + " of \"" +
+                          stream_.path.string() + "\": " + (failures.empty() ? "every decoder is disabled" : failures));
 }
 
 long long Decoder::frameDuration(const AVFrame& frame) const {

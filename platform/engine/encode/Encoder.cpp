@@ -2,8 +2,10 @@
 
 #include "engine/AcceleratedCoders.h"
 #include "engine/IFormatCodec.h"
+#include "engine/IPolicyEx.h"
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
+#include "engine/ff/SoftwareCoder.h"
 
 extern "C" {
 #include <libavutil/dict.h>
@@ -19,19 +21,23 @@ namespace Korvel::FF {
 
 namespace {
 
-// FFmpeg's preferred software encoder of the codec: a stable one before an
-// experimental one.
+// FFmpeg's preferred software encoder of the codec that the encoder policy
+// allows: a stable one before an experimental one.
 const AVCodec* findEncoder(const std::string& codecId, AVMediaType type) {
     const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(codecId.c_str());
     if (!descriptor || descriptor->type != type)
         return nullptr;
+    const auto policy = Core::GetEncoderPolicy();
+    auto allowed = [&](const AVCodec* codec) {
+        return IsSoftwareCoder(*codec) && !(policy && policy->IsDisabled(codecId, codec->name));
+    };
     const AVCodec* found = avcodec_find_encoder(descriptor->id);
-    if (found && !(found->capabilities & AV_CODEC_CAP_HARDWARE))
+    if (found && allowed(found))
         return found;
     const AVCodec* experimental = nullptr;
     void* iterator = nullptr;
     while (const AVCodec* codec = av_codec_iterate(&iterator)) {
-        if (codec->id != descriptor->id || !av_codec_is_encoder(codec) || (codec->capabilities & AV_CODEC_CAP_HARDWARE))
+        if (codec->id != descriptor->id || !av_codec_is_encoder(codec) || !allowed(codec))
             continue;
         if (!(codec->capabilities & AV_CODEC_CAP_EXPERIMENTAL))
             return codec;

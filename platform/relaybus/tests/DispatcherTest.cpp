@@ -3,6 +3,7 @@
 #include <relaybus/Object.h>
 #include <relaybus/SubscriberBase.h>
 
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -50,6 +51,42 @@ struct Probe : SubscriberBase {
 };
 
 void send(const Message& m) { Dispatcher::instance()->dispatch(m); }
+
+// The log lines of one test, at verbose level 1.
+class LogLines : public google::LogSink {
+public:
+    LogLines() : previous(FLAGS_v) {
+        FLAGS_v = 1;
+        google::AddLogSink(this);
+    }
+    ~LogLines() override {
+        google::RemoveLogSink(this);
+        FLAGS_v = previous;
+    }
+    using google::LogSink::send;
+    void send(google::LogSeverity, const char*, const char*, int, const google::LogMessageTime&, const char* message,
+              size_t size) override {
+        lines.emplace_back(message, size);
+    }
+
+    std::vector<std::string> lines;
+    int previous;
+};
+
+TEST(DispatcherTest, TheVerboseLogNamesEndpointsJoiningAndLeaving) {
+    LogLines log;
+    {
+        auto first = std::make_unique<Probe>("First");
+        first->enlist();
+        Probe second("Second");
+        second.enlist();
+        second.enlist();
+        first.reset();
+        Probe unlisted("Unlisted");
+    }
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"Endpoint joined: First", "Endpoint joined: Second",
+                                                   "Endpoint left: First", "Endpoint left: Second"}));
+}
 
 TEST(DispatcherTest, InstanceIsOneObject) {
     EXPECT_EQ(Dispatcher::instance(), Dispatcher::instance());

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -145,6 +146,27 @@ TEST(GroupDecoration, FollowsItsItem) {
     f.dragFromTo(QPointF(220, 110), QPointF(420, 210));
     EXPECT_TRUE(near(QPointF(420, 210), f.scenePoint(100, 50)));
     EXPECT_TRUE(near(QPointF(20, 10), f.scenePoint(0, 0)));
+}
+
+// The scene's index files an item under the bounds it had when it last
+// announced a change; bounds that move without notice leave an entry behind
+// that the scene reads after the item is gone.
+TEST(GroupDecoration, ToolBoundsMoveOnlyWithNotice) {
+    Fixture f;
+    auto* tool = new ScaleTool(kCorners, ScaleTool::KeepAspect, f.decoration);
+    f.use({tool});
+    ASSERT_TRUE(f.scene.items(f.scene.sceneRect()).contains(tool)) << "the query builds the index";
+    const QRectF before = tool->boundingRect();
+    {
+        const QSignalBlocker quiet(f.box);
+        f.box->setPos(150, 150);
+        EXPECT_EQ(tool->boundingRect(), before) << "the lead moved, but no sync told the scene";
+    }
+    f.decoration->sync();
+    EXPECT_NE(tool->boundingRect(), before);
+    f.scene.removeItem(f.decoration);
+    const std::unique_ptr<GroupDecoration> removed(f.decoration);
+    EXPECT_FALSE(f.scene.items(f.scene.sceneRect()).contains(tool)) << "the scene lists the tool where it was";
 }
 
 TEST(GroupDecoration, HandleSizeFollowsStylingAndViewScale) {

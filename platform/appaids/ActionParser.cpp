@@ -1,0 +1,81 @@
+#include "appaids/ActionParser.h"
+
+#include <appshell/LookAndFeelManager.h>
+
+#include <QtCore/QUrl>
+#include <QtCore/QVariant>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QWidget>
+
+#include <glog/logging.h>
+
+namespace Korvel::App {
+
+ActionParser::ActionParser(QObject* parent) : QObject(parent) {}
+
+void ActionParser::AddHandler(AbstractActionHandler* handler) {
+    handler->setParent(this);
+    handlers_.push_back(handler);
+}
+
+void ActionParser::Parse(QWidget* root) const {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets)
+        for (QAction* action : widget->actions())
+            for (AbstractActionHandler* handler : handlers_)
+                handler->HandleAction(action);
+}
+
+void PlatformActionHandler::HandleAction(QAction* action) {
+    if (action->property("macSpecificTag").toBool())
+        action->setVisible(false);
+}
+
+LookAndFeelActionHandler::LookAndFeelActionHandler(std::shared_ptr<LookAndFeelManager> lookAndFeel)
+    : lookAndFeel_(std::move(lookAndFeel)) {}
+
+void LookAndFeelActionHandler::HandleAction(QAction* action) {
+    const QString locale = action->property("localeTag").toString();
+    if (locale.isEmpty())
+        return;
+    connect(action, &QAction::triggered, this,
+            [this, locale] {
+                lookAndFeel_->Load(locale.toStdString(), lookAndFeel_->GetCurrentName());
+                emit localeChanged(lookAndFeel_->GetCurrentLocale());
+            },
+            Qt::UniqueConnection);
+}
+
+LinksActionHandler::LinksActionHandler() : opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
+
+void LinksActionHandler::SetLinkResolver(Resolver resolver) {
+    resolver_ = std::move(resolver);
+}
+
+void LinksActionHandler::SetOpener(Opener opener) {
+    opener_ = std::move(opener);
+}
+
+void LinksActionHandler::HandleAction(QAction* action) {
+    const QString tag = action->property("linkTag").toString();
+    if (!tag.isEmpty())
+        connect(action, &QAction::triggered, this, [this, tag] { OpenLink(tag); });
+}
+
+bool LinksActionHandler::OpenLink(const QString& tag) const {
+    const QUrl url(resolver_ ? resolver_(tag) : QString(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
+    if (!url.isValid() || (!web && !mail)) {
+        LOG(WARNING) << "Not opening the link of " << tag.toStdString() << ": \"" << url.toString().toStdString()
+                     << "\" is no web or mail link";
+        return false;
+    }
+    LOG(INFO) << "Opening the link of " << tag.toStdString() << ": " << url.toString().toStdString();
+    return opener_(url);
+}
+
+}  // namespace Korvel::App

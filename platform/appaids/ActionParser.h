@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace Korvel::App {
+
+class LookAndFeelManager;
+
+// Gives actions of the program their platform, language and link
+// behaviour by their dynamic properties.
+class AbstractActionHandler : public QObject {
+    Q_OBJECT
+
+public:
+    virtual void HandleAction(QAction* action) = 0;
+};
+
+// Hands every action of a window to its handlers, in the order added.
+class ActionParser : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ActionParser(QObject* parent = nullptr);
+
+    // Takes the handler over.
+    void AddHandler(AbstractActionHandler* handler);
+    // The actions of `root` and of every widget below it.
+    void Parse(QWidget* root) const;
+
+private:
+    std::vector<AbstractActionHandler*> handlers_;
+};
+
+// Hides the actions that belong to another platform (property
+// "macSpecificTag" true).
+class PlatformActionHandler : public AbstractActionHandler {
+    Q_OBJECT
+
+public:
+    void HandleAction(QAction* action) override;
+};
+
+// Switches the interface language by the actions with the property
+// "localeTag" (a locale such as "de_DE").
+class LookAndFeelActionHandler : public AbstractActionHandler {
+    Q_OBJECT
+
+public:
+    explicit LookAndFeelActionHandler(std::shared_ptr<LookAndFeelManager> lookAndFeel);
+    void HandleAction(QAction* action) override;
+
+signals:
+    void localeChanged(const std::string& locale);
+
+private:
+    std::shared_ptr<LookAndFeelManager> lookAndFeel_;
+};
+
+// Opens the link of the actions with the property "linkTag" through the
+// resolver. Only web and mail links open; anything else is logged and left.
+class LinksActionHandler : public AbstractActionHandler {
+    Q_OBJECT
+
+public:
+    using Resolver = std::function<QString(const QString& tag)>;
+    using Opener = std::function<bool(const QUrl& url)>;
+
+    LinksActionHandler();
+    void SetLinkResolver(Resolver resolver);
+    // How a link opens; the desktop's browser or mail program by default.
+    void SetOpener(Opener opener);
+    void HandleAction(QAction* action) override;
+    // Opens the link of the tag; whether it opened.
+    bool OpenLink(const QString& tag) const;
+
+private:
+    Resolver resolver_;
+    Opener opener_;
+};
+
+}  // namespace Korvel::App
