@@ -1,6 +1,9 @@
-// Writes the stock titles, callouts, stickers and import media, all made
-// here, below the resources folder given as the only argument.
+// Writes the stock titles, callouts, stickers, import media, effect
+// pictures and the previews' sample pictures, all made here, below the
+// resources folder given as the only argument.
 #include "imports/StockImports.h"
+#include "logic/Effect/EffectPictures.h"
+#include "logic/Preview/SamplePictures.h"
 #include "overlays/StockPresets.h"
 
 #include <appshell/Application.h>
@@ -20,9 +23,12 @@ int main(int argc, char* argv[]) {
     Korvel::App::Application::instance().SetPathToResources(Korvel::ioPath(argv[1]));
     // Nothing of an earlier run stays.
     for (const QString& folder : {Settings::stockTitlesSvgPath(), Settings::stockCalloutsSvgPath(),
-                                  Settings::stockStickersSvgPath(), Settings::stockImportsPath()})
+                                  Settings::stockStickersSvgPath(), Settings::stockImportsPath(),
+                                  Settings::flyingObjectsPath(), Settings::blurMasksPath()})
         QDir(folder).removeRecursively();
     const bool presets = Overlay::Stock::write();
     const bool imports = Import::Stock::write();
-    return presets && imports ? 0 : 1;
+    const bool pictures = Effect::Pictures::write(Settings::flyingObjectsPath(), Settings::blurMasksPath());
+    const bool samples = Preview::writeSamplePictures().empty();
+    return presets && imports && pictures && samples ? 0 : 1;
 }

@@ -6,10 +6,13 @@
 
 #include <engine/formats/FormatGroups.h>
 #include <appshell/Application.h>
+#include <appshell/ApplicationBase.h>
 #include <appshell/ICustomizationManager.h>
 #include <appshell/ISettingsManager.h>
+#include <appshell/OpenglSwitch.h>
 
 #include <QtCore/QObject>
+#include <QtCore/QTimer>
 
 #include <memory>
 #include <stdexcept>
@@ -196,6 +199,19 @@ QStringList stabilizerLeftovers() { return read(stabilizerLeftoversKey, emptyLis
 void setStabilizerLeftovers(const QStringList& value) { write(stabilizerLeftoversKey, value, global); }
 std::string freezedFileFormat() { return read(freezedFileFormatKey, freezedFileFormatDefault, global); }
 void setfreezedFileFormat(const std::string& value) { write(freezedFileFormatKey, value, global); }
+bool softwareOpengl() {
+    return read(Korvel::App::softwareOpenglKey, false, product);
+}
+
+void setSoftwareOpengl(bool value) {
+    write(Korvel::App::softwareOpenglKey, value, product);
+    auto* application = Korvel::App::ApplicationBase::self();
+    if (!application || value == (Korvel::App::CurrentOpenglType() == Korvel::App::OpenglSoftware))
+        return;
+    QTimer::singleShot(0, application,
+                       [application] { application->ApplyOpenglSwitch(Korvel::App::openglSwitchNeeded); });
+}
+
 bool notificationsEnabled() { return read(notificationsEnabledKey, notificationsEnabledDefault, global); }
 void setNotificationsEnabled(const bool& value) { write(notificationsEnabledKey, value, global); }
 QStringList achievedTutorials() { return read(achievedTutorialsKey, emptyListDefault, global); }

@@ -89,6 +89,12 @@ QStringList stabilizerLeftovers();
 void setStabilizerLeftovers(const QStringList& value);
 std::string freezedFileFormat();
 void setfreezedFileFormat(const std::string& value);
+// Software OpenGL rendering, in the product store. Rendering changes with
+// a restart: setting a value other than the running one asks the OpenGL
+// switch for it once control returns to the event loop, and restarts the
+// program when the switch agrees.
+bool softwareOpengl();
+void setSoftwareOpengl(bool value);
 bool notificationsEnabled();
 void setNotificationsEnabled(const bool& value);
 QStringList achievedTutorials();

@@ -14,6 +14,11 @@
 
 namespace MimeUtils {
 
+// The largest archive that a drop may carry; a larger one is refused
+// unread. Archives are read on the GUI thread: 16 MiB is some thousand
+// times a catalogue item and reads in a fraction of a second.
+constexpr int kMaxArchiveBytes = 16 * 1024 * 1024;
+
 // Reads the archive that `data` holds under `mimeType` and returns its root
 // object, which the caller owns, or null when the archive has none. Drag
 // data may come from any application: more than `maxBytes` bytes throw

@@ -43,7 +43,7 @@ QString pathIn(const QString& folder, const std::array<const char*, N>& names, i
 }  // namespace
 
 QString FlyingObjectsImagePath(const QString& folder, int preset) {
-    static const std::array<const char*, 16> names = {
+    static const std::array<const char*, kFlyingObjectsPresets> names = {
         "leaf2.png",     "baloon.png",  "bunny.png", "cupid2.png",  "gift box.png",   "ghost2.png",
         "heart.png",     "envelope2.png", "paper plane.png", "umbrella.png", "rose2.png", "flower1.png",
         "star.png",      "air baloon.png", "snowflake3.png", "snowflake2.png"};
@@ -51,7 +51,7 @@ QString FlyingObjectsImagePath(const QString& folder, int preset) {
 }
 
 QString BokehBlurImagePath(const QString& folder, int preset) {
-    static const std::array<const char*, 9> names = {"bang.png",   "blossom.png", "bokeh.png",
+    static const std::array<const char*, kBokehBlurPresets> names = {"bang.png",   "blossom.png", "bokeh.png",
                                                      "butterfly.png", "clover.png", "diamonds.png",
                                                      "heart.png",  "ice.png",     "star.png"};
     return pathIn(folder, names, preset);

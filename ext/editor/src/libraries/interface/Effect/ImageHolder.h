@@ -33,9 +33,11 @@ private:
     std::map<QString, std::shared_ptr<const Korvel::Proc::ImageHandler>> images_;
 };
 
-// The stock picture files of the flying-objects presets (0 to 15) and the
-// bokeh-blur presets (0 to 8) in `folder`; a preset out of range takes the
-// nearest end of its table.
+// The stock picture files of the flying-objects presets and the bokeh-blur
+// presets in `folder`; a preset out of range takes the nearest end of its
+// table.
+constexpr int kFlyingObjectsPresets = 16;
+constexpr int kBokehBlurPresets = 9;
 QString FlyingObjectsImagePath(const QString& folder, int preset);
 QString BokehBlurImagePath(const QString& folder, int preset);
 

@@ -35,6 +35,8 @@ void Controller<T>::addRequested(Container<T>* container) {
 
 template <class T>
 void Controller<T>::changeRequested(Container<T>* container, Container<T>* wanted) {
+    ++changes;
+    twins.erase(container);
     const Container<T> old(*container);
     View<T>::changeRequested(container, wanted);
     cleanUp(old, *container);
@@ -42,6 +44,8 @@ void Controller<T>::changeRequested(Container<T>* container, Container<T>* wante
 
 template <class T>
 void Controller<T>::removeRequested(Container<T>* container) {
+    ++changes;
+    twins.erase(container);
     if (collections.value(container->collectionId) == container)
         collections.remove(container->collectionId);
     View<T>::removeRequested(container);
@@ -57,8 +61,32 @@ void Controller<T>::edit(const std::string& collectionId, const char* request, E
         LOG(WARNING) << request << " for the unknown collection \"" << collectionId << "\" ignored";
         return;
     }
-    auto chain = this->change(container);
-    edit(*chain);
+    std::unique_ptr<Container<T>> twin;
+    const auto kept = twins.find(container);
+    if (kept != twins.end()) {
+        twin = std::move(kept->second);
+        twins.erase(kept);
+    } else {
+        twin = std::make_unique<Container<T>>(*container);
+    }
+    edit(*twin);
+    Message::details::exchange(*container, *twin);
+    const unsigned long before = ++changes;
+    announce(container, twin.get());
+    // A change made while the observers were told leaves the twin behind.
+    if (changes != before)
+        return;
+    edit(*twin);
+    twins[container] = std::move(twin);
+}
+
+template <class T>
+void Controller<T>::announce(const Container<T>* container, const Container<T>* previous) {
+    this->changed(container, previous, container);
+    this->changed(container, previous);
+    this->changed(container);
+    this->changed();
+    Message::details::publish(Message::Types::Changed<Container<T>>(container, previous));
 }
 
 template <class T>

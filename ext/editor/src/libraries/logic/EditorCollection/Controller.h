@@ -7,6 +7,8 @@
 
 #include <QtCore/QMap>
 
+#include <map>
+#include <memory>
 #include <string>
 
 namespace EditorCollection {
@@ -43,10 +45,21 @@ private:
     // and drops a request for an id without container.
     template <class Edit>
     void edit(const std::string& collectionId, const char* request, Edit edit);
+    // Publishes the change of `container` from `previous` as an owner's
+    // change does: the view's own hooks, then the notification.
+    void announce(const Container<T>* container, const Container<T>* previous);
     // Deletes the items of `old` that `current` no longer holds, and their previews.
     static void cleanUp(const Container<T>& old, const Container<T>& current);
 
     QMap<std::string, Container<T>*> collections;
+    // A twin of each container that registrations edited, in the same state,
+    // so that a registration hands on the previous state without copying
+    // the whole collection: the twin takes the edit, trades states with the
+    // container, and takes the edit again once the observers have it.
+    std::map<const Container<T>*, std::unique_ptr<Container<T>>> twins;
+    // Counts every change and removal of a container, to tell whether one
+    // happened while a registration was being announced.
+    unsigned long changes = 0;
 };
 
 }  // namespace EditorCollection

@@ -34,6 +34,7 @@ public:
 private:
     std::unique_ptr<Korvel::Proc::Settings> settings_;
     std::string implementation_;
+    bool asking_ = false;
 };
 
 }  // namespace Effect

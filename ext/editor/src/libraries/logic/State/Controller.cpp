@@ -177,8 +177,11 @@ void Controller::updateState(const Timeline::Object* timeline) {
 }
 
 void Controller::follow(const Timeline::Object* timeline) {
+    // The slot is chosen before the entry exists, so the first timeline
+    // takes slot 0.
+    const int slot = impl_->freeSlot();
     Impl::Followed& followed = impl_->followed[timeline];
-    followed.slot = impl_->freeSlot();
+    followed.slot = slot;
     followed.engine = std::make_unique<Engine>(timeline, followed.slot, impl_->places);
     followed.engine->findAutoSave();
     timelineObserve(timeline);

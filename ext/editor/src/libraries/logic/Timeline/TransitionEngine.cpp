@@ -82,6 +82,10 @@ void TransitionEngine::forgetCrossfade(const Timeline::Clip* clip) {
 void TransitionEngine::releaseRange(const Composition::Range* range) {
     const auto held = rangeToTransition_.find(range);
     if (held != rangeToTransition_.end()) {
+        // Unlinked before the source goes: a dropped source alone leaves the
+        // link with the other views, which would list the transition after
+        // its owner freed it.
+        removeConnection(range, held->second);
         removeSource(range);
         transitionToRange_.erase(held->second);
         rangeToTransition_.erase(held);

@@ -1,7 +1,10 @@
 #include "ClipChainSupport.h"
 
+#include <logic/Media/SourceController/VideoSourceController.h>
 #include <media/FrameToImage.h>
 
+#include <interface/Media/Source.h>
+#include <interface/Media/Video.h>
 #include <interface/Types/Image.h>
 
 #include <basekit/ioPath.h>
@@ -15,6 +18,7 @@
 #include <engine/SettingsFilterCutController.h>
 #include <engine/compose/ISmartMapAudio.h>
 #include <engine/compose/ISmartMapVideo.h>
+#include <engine/effects/SettingsResizer.h>
 #include <engine/core/CoreManager.h>
 
 #include <MediaFixtures.h>
@@ -24,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <stdexcept>
 
 namespace ClipTest {
 
@@ -206,8 +211,14 @@ Catalogue::Catalogue() : PubSub::Agent("Catalogue") {
 
 void Catalogue::notify(const Effect::Details::SettingsRequest& request) {
     frames.push_back(request.frameInfo);
-    const Entry& entry = entries.at(request.object->id);
-    PubSub::publish(Effect::Details::SettingsNotification(request.object, entry.settings(), entry.implementation));
+    const auto entry = entries.find(request.object->id);
+    if (entry == entries.end()) {
+        if (ignoresUnlisted)
+            return;
+        throw std::out_of_range("no catalogue entry for " + request.object->id);
+    }
+    PubSub::publish(
+        Effect::Details::SettingsNotification(request.object, entry->second.settings(), entry->second.implementation));
 }
 
 void Catalogue::notify(const Effect::Details::RemoveAllStaticEffectsRequest& request) {
@@ -328,9 +339,31 @@ std::vector<std::string> spanMismatches(const std::vector<double>& samples, int 
     return mismatches;
 }
 
-Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
+QImage imageOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
     std::unique_ptr<Types::Image> image(frameToImage(frame, Qt::transparent));
-    const QImage pixels = image->convertToFormat(QImage::Format_ARGB32);
+    return image->convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage firstPictureOf(const std::string& path, std::deque<const Effect::Object*> effects,
+                      const Korvel::Conf::FrameInfo& frame) {
+    Recorder recorder;
+    Media::SourceController::VideoSourceController controller(recorder.factories());
+    Media::Video output;
+    output.width = frame.width;
+    output.height = frame.height;
+    output.frameRateN = 25;
+    output.frameRateD = 1;
+    const Korvel::Proc::SettingsResizer resizer(frame, 4, 3, 0);
+    Media::Source<Media::Video> source;
+    source.to = 1000;
+    source.effects = std::move(effects);
+    const auto stream = controller.buildStream(&source, resizer, videoOf(path), &output, 1000000);
+    const auto read = stream->Read();
+    return read ? imageOf(read) : QImage();
+}
+
+Pixel middleOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame) {
+    const QImage pixels = imageOf(frame);
     const QRgb pixel = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
     return {qAlpha(pixel), qRed(pixel)};
 }

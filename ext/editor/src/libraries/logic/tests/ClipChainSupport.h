@@ -18,6 +18,7 @@
 #include <engine/effects/IEffectVideo.h>
 #include <engine/effects/TimeToProgress.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +26,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class QImage;
 
 // Helpers of the clip chain tests: engine factories that record what a
 // chain makes and pass it on to the engine's own, a stand-in effects
@@ -92,6 +95,9 @@ public:
     void notify(const Effect::Details::SortRequest& request) override;
 
     std::map<std::string, Entry> entries;
+    // False: a request for an effect `entries` lacks throws. True: it gets no
+    // answer, as from a catalogue that lacks the effect.
+    bool ignoresUnlisted = false;
     std::map<std::string, int> order;
     std::set<std::string> statics;
     std::set<std::string> pips;
@@ -126,6 +132,13 @@ struct Span {
 // than 0.002, as one line per span; empty when nothing does. The first and
 // last 5 ms of each span are left out, where resampled clips settle.
 std::vector<std::string> spanMismatches(const std::vector<double>& samples, int rate, const std::vector<Span>& spans);
+// A frame's picture, in QImage::Format_ARGB32.
+QImage imageOf(const boost::intrusive_ptr<Korvel::Proc::IDataVideo>& frame);
+// The first picture of a 1 s clip of the still picture file `path` with
+// `effects`, built by a video clip source controller at the size of
+// `frame`; null when no frame is read.
+QImage firstPictureOf(const std::string& path, std::deque<const Effect::Object*> effects,
+                      const Korvel::Conf::FrameInfo& frame);
 // Alpha and gray (red) of the middle pixel of a frame.
 struct Pixel {
     int alpha;

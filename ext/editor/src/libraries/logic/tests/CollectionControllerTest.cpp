@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -60,6 +63,8 @@ public:
     void itemsAdded(const Items& items) override {
         log.push_back("itemsAdded " + std::to_string(items.size()));
         added.insert(added.end(), items.begin(), items.end());
+        if (onAdded)
+            onAdded(items);
     }
     void itemsRemoved(const Items& items) override {
         log.push_back("itemsRemoved " + std::to_string(items.size()));
@@ -75,6 +80,7 @@ public:
     Log log;
     std::vector<const T*> added;
     std::function<void(const Items&)> onRemoved;
+    std::function<void(const Items&)> onAdded;
 };
 
 // An import item and a preview that tell when they are deleted.
@@ -259,6 +265,49 @@ TEST(CollectionController, DeletesWhatAChangeTakesOutAfterTheViewsHeardOfIt) {
     EXPECT_EQ(scene.log.back(), "collectionRemoved");
     EXPECT_EQ(deaths.items, (std::vector<std::string>{"gone", "kept"}));
     EXPECT_EQ(deaths.images, 2);
+}
+
+// Registrations hand on the previous state without copying the whole
+// collection; a change by another view in between, or a registration made
+// while the views hear of one, must leave every later state right.
+TEST(CollectionController, RegistrationsAroundOtherChangesKeepTheCollectionRight) {
+    EditorCollection::Controller<Import::Object> controller;
+    Scene<Import::Object> scene(EditorCollection::CollectionID::IMPORTS);
+    const std::string id = EditorCollection::CollectionID::IMPORTS;
+    const Log oneAdded = {"itemsChanged", "itemsAdded 1", "itemsStatusChanged", "itemCategoriesChanged"};
+    using Items = std::deque<const Import::Object*>;
+    auto* a = new Import::Object;
+    auto* b = new Import::Object;
+    auto* c = new Import::Object;
+    auto* d = new Import::Object;
+    registerItem(id, a, nullptr, {"x"}, 3);
+    registerItem(id, b, nullptr, {"y"}, 3);
+
+    scene.removeItem(a);
+    scene.log.clear();
+    registerItem(id, c, nullptr, {"x"}, 19);
+    EXPECT_EQ(scene.log, oneAdded) << "the removed item does not come back";
+    EXPECT_EQ(scene.container->items, (Items{b, c}));
+
+    // A view that registers one more item while it hears of a registration.
+    bool nested = false;
+    scene.onAdded = [&](const auto&) {
+        if (!std::exchange(nested, true))
+            registerItem(id, d, nullptr, {"y"}, 3);
+    };
+    auto* e = new Import::Object;
+    registerItem(id, e, nullptr, {"x"}, 3);
+    scene.onAdded = nullptr;
+    EXPECT_EQ(scene.container->items, (Items{b, c, e, d}));
+    scene.log.clear();
+    auto* f = new Import::Object;
+    registerItem(id, f, nullptr, {"y"}, 7);
+    EXPECT_EQ(scene.log, oneAdded);
+    EXPECT_EQ(scene.added.back(), f);
+    const auto& container = *scene.container;
+    EXPECT_EQ(container.items, (Items{b, c, e, d, f}));
+    EXPECT_EQ(container.item2status, (std::map<const Import::Object*, int>{{b, 3}, {c, 19}, {e, 3}, {d, 3}, {f, 7}}));
+    EXPECT_EQ(container.item2categories.at(d), std::set<std::string>{"y"});
 }
 
 }  // namespace

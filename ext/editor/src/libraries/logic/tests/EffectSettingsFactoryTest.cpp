@@ -2,11 +2,6 @@
 
 #include <logic/Effect/SettingsFactory.h>
 #include <logic/Effect/SettingsRequester.h>
-#include <logic/Media/SourceController/VideoSourceController.h>
-
-#include <interface/Media/Source.h>
-#include <interface/Media/Video.h>
-#include <engine/effects/SettingsResizer.h>
 
 #include <interface/Effect/AddNoize.h>
 #include <interface/Effect/Blur.h>
@@ -561,28 +556,30 @@ TEST(EffectSettingsFactory, AnswersOnlyTheRequestingEffect) {
     EXPECT_STREQ(other.settings()->GetClassId(), SettingsEffectBlurGaussian::CLASS_ID);
 }
 
+TEST(EffectSettingsFactory, TwoRequestersOfOneEffectEachOwnTheirSettings) {
+    const Effect::SettingsFactory factory(stockFolder(), stockFolder());
+    Effect::Sharpen sharpen;
+    const Effect::SettingsRequester first(&sharpen, kFrame);
+    const Korvel::Proc::Settings* before = first.settings();
+    ASSERT_TRUE(before);
+    {
+        const Effect::SettingsRequester second(&sharpen, kFrame);
+        ASSERT_TRUE(second.settings());
+        EXPECT_NE(second.settings(), before);
+    }
+    EXPECT_EQ(first.settings(), before);
+    EXPECT_STREQ(first.settings()->GetClassId(), SettingsEffectSharpen::CLASS_ID);
+}
+
 // A clip's effect reaches the picture: the clip's stream is built with
 // the settings the factory answers, and an inverted gray comes out as its
 // complement; an effect of the wrong class is left out of the same chain.
 TEST(EffectSettingsFactory, ClipEffectChangesTheBuiltPicture) {
     const Effect::SettingsFactory factory(stockFolder(), stockFolder());
-    ClipTest::Recorder recorder;
-    Media::SourceController::VideoSourceController controller(recorder.factories());
-    Media::Video output;
-    output.width = 64;
-    output.height = 48;
-    output.frameRateN = 25;
-    output.frameRateD = 1;
-    const SettingsResizer resizer(kFrame, 4, 3, 0);
     // The middle gray of the first frame of a still gray 200 clip with `effects`.
-    const auto middleGray = [&](std::deque<const Effect::Object*> effects) {
-        Media::Source<Media::Video> source;
-        source.to = 1000;
-        source.effects = std::move(effects);
-        const auto stream = controller.buildStream(&source, resizer, ClipTest::videoOf(ClipTest::grayStill()),
-                                                   &output, 1000000);
-        const auto frame = stream->Read();
-        return frame ? ClipTest::middleOf(frame).gray : -1;
+    const auto middleGray = [](std::deque<const Effect::Object*> effects) {
+        const QImage picture = ClipTest::firstPictureOf(ClipTest::grayStill(), std::move(effects), kFrame);
+        return picture.isNull() ? -1 : qRed(picture.pixel(picture.width() / 2, picture.height() / 2));
     };
 
     EXPECT_NEAR(middleGray({}), 200, 2);

@@ -431,8 +431,9 @@ TEST_F(ProjectLoadTest, LostPicturesAreNamedAndTheLoadGoesOn) {
 
 TEST_F(ProjectLoadTest, RestoreLoadsTheAutoSaveLeftForAnUnsavedProject) {
     saveAs(path("trip.rmpj"));
-    // The second followed timeline autosaves into the second slot.
-    ASSERT_TRUE(QFile::copy(path("trip.rmpj"), path("autosave-2.rmpj")));
+    // The first timeline holds slot 0 ("autosave.rmpj"); the second takes
+    // slot 1.
+    ASSERT_TRUE(QFile::copy(path("trip.rmpj"), path("autosave-1.rmpj")));
     auto* second = new Timeline::Object;
     requester.add(second);
     State::Object<Timeline::Object> secondState;
@@ -442,7 +443,7 @@ TEST_F(ProjectLoadTest, RestoreLoadsTheAutoSaveLeftForAnUnsavedProject) {
 
     states.restore(second);
     ASSERT_NE(window.current, nullptr);
-    EXPECT_EQ(window.current->path->toStdString(), path("autosave-2.rmpj").toStdString());
+    EXPECT_EQ(window.current->path->toStdString(), path("autosave-1.rmpj").toStdString());
     window.answer({});
     settle();
     EXPECT_EQ(second->clips.size(), 4u);

@@ -56,6 +56,25 @@ struct OpenedFile {
     Composition::Range range;
 };
 
+// A transition that notes its deletion. Larger than the timeline's own
+// crossfades, so that none of them takes the address of a deleted one.
+class KindTransition : public Transition::Object {
+public:
+    explicit KindTransition(Transition::OverlapStrategy overlap) : Transition::Object("Fade") {
+        strategy = overlap;
+        gone().erase(this);
+    }
+    ~KindTransition() override { gone().insert(this); }
+    // The addresses of deleted transitions that no transition took again.
+    static std::set<const void*>& gone() {
+        static std::set<const void*> deleted;
+        return deleted;
+    }
+
+private:
+    char apart_[512] = {};
+};
+
 using Edit = std::function<void(Timeline::Object&, const Clips&)>;
 
 struct EditCase {
@@ -106,7 +125,7 @@ public:
         for (char id : {'A', 'a', 'B', 'b', 'C', 'c', 'D', 'd', 'E', 'e', 'F', 'f'})
             timeline->clips.at(clips.at(id)).sourcePosition = 1000;
         const auto withTransition = [&](char id, Transition::OverlapStrategy strategy) {
-            auto* transition = new Transition::Object("Fade");
+            auto* transition = new KindTransition(strategy);
             transition->strategy = strategy;
             const_cast<Timeline::Clip*>(clips.at(id))->transition = transition;
         };
@@ -318,6 +337,70 @@ TEST_F(GeneratedCopiesTest, StretchedAndFrozenRangesNeverHoldADeletedEffect) {
                 before.erase(effect);
         for (const Effect::Object* effect : before)
             EXPECT_TRUE(KindEffect::gone().count(effect));
+    }
+}
+
+// A transition that leaves its clip, or leaves with its clip, is unlinked
+// from its range at once: no view of the range lists it while the rebuild
+// is pending, nor after the rebuild has deleted it, nor a view that takes
+// the range up later.
+using TransitionLinksTest = TimelineCompositionUpdateTest;
+
+TEST_F(TransitionLinksTest, ALeavingTransitionIsUnlinkedFromEveryViewOfItsRange) {
+    const Timeline::Object* timeline = add();
+    ASSERT_NE(timeline->composition, nullptr);
+    Timeline::Controller::CpstEngine* engine = controller.cpstEngineOf(timeline);
+    const struct {
+        const char* name;
+        char clip;
+        std::function<void()> edit;
+    } edits[] = {
+        {"strategy changed on a copy", 'A',
+         [&] {
+             requester.changeClip(clips.at('A'), [](Timeline::Clip& c) {
+                 c.transition = new KindTransition(Transition::OverlapStrategy::Freeze);
+             });
+         }},
+        {"transition removed", 'C', [&] { requester.changeClip(clips.at('C'), [](Timeline::Clip& c) { c.transition = nullptr; }); }},
+        {"clip removed", 'E',
+         [&] {
+             requester.edit(timeline, [&](Timeline::Object& w) {
+                 takeOff(w, clips, 'E');
+                 takeOff(w, clips, 'e');
+             });
+         }},
+        {"copy replaced again", 'A',
+         [&] {
+             requester.changeClip(clips.at('A'), [](Timeline::Clip& c) {
+                 c.transition = new KindTransition(Transition::OverlapStrategy::Stretch);
+             });
+         }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const Transition::Object* leaving = clips.at(edit.clip)->transition;
+        ASSERT_NE(leaving, nullptr);
+        TransitionLinks before;
+        before.follow(engine->composition());
+        ASSERT_EQ(before.linked().count(leaving), 1u);
+
+        edit.edit();
+        EXPECT_EQ(before.linked().count(leaving), 0u) << "listed while the rebuild is pending";
+
+        engine->schedule();
+        engine->update();
+        ASSERT_TRUE(KindTransition::gone().count(leaving)) << "the rebuild deletes what left";
+        TransitionLinks after;
+        after.follow(engine->composition());
+        for (const TransitionLinks* links : {&before, &after})
+            for (const Transition::Object* transition : links->linked())
+                EXPECT_FALSE(KindTransition::gone().count(transition)) << "a deleted transition is listed";
+        // Every transition a clip carries is linked to one range.
+        for (const auto& [clip, t] : timeline->clips) {
+            if (clip->transition) {
+                EXPECT_EQ(after.linked().count(clip->transition), 1u);
+            }
+        }
     }
 }
 

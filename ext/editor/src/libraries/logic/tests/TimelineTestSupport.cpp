@@ -1,5 +1,7 @@
 #include "TimelineTestSupport.h"
 
+#include <interface/Composition/Object.h>
+#include <interface/Composition/Range.h>
 #include <interface/Effect/Object.h>
 
 #include <gtest/gtest.h>
@@ -232,6 +234,23 @@ std::vector<std::string> effectIds(const Timeline::Clip* clip) {
     for (const Effect::Object* effect : clip->effects)
         ids.push_back(effect->id);
     return ids;
+}
+
+TransitionLinks::TransitionLinks() : PubSub::Agent("TransitionLinks") {}
+
+void TransitionLinks::follow(const Composition::Object* composition) {
+    auto chain = change();
+    for (const Composition::Range* range : composition->ranges) {
+        chain->src2tgt[range];
+        followed_.insert(range);
+    }
+}
+
+std::multiset<const Transition::Object*> TransitionLinks::linked() const {
+    std::multiset<const Transition::Object*> all;
+    for (const Composition::Range* range : followed_)
+        all.insert(connection(range).begin(), connection(range).end());
+    return all;
 }
 
 }  // namespace TimelineTests

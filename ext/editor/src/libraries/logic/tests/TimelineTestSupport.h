@@ -6,6 +6,7 @@
 
 #include <logic/Timeline/Controller.h>
 
+#include <interface/Connection/View.h>
 #include <interface/Effect/Messages.h>
 #include <interface/Effect/Object.h>
 #include <interface/PubSub/Subscriber.h>
@@ -13,6 +14,7 @@
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
+#include <interface/Transition/Object.h>
 
 #include <functional>
 #include <map>
@@ -20,6 +22,11 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace Composition {
+class Object;
+class Range;
+}  // namespace Composition
 
 namespace TimelineTests {
 
@@ -169,5 +176,20 @@ public:
 
 // The ids of a clip's effects, in order.
 std::vector<std::string> effectIds(const Timeline::Clip* clip);
+
+// The transitions linked to the ranges of a composition as a stream
+// provider of it sees them: it registers the ranges and takes the links
+// that the timeline made for them.
+class TransitionLinks : public Connection::View<Composition::Range, Transition::Object> {
+public:
+    TransitionLinks();
+    // Registers the composition's ranges as they are now.
+    void follow(const Composition::Object* composition);
+    // The transitions linked to the followed ranges, one entry per link.
+    std::multiset<const Transition::Object*> linked() const;
+
+private:
+    std::set<const Composition::Range*> followed_;
+};
 
 }  // namespace TimelineTests

@@ -17,41 +17,6 @@
 
 namespace {
 
-// What a file dialog was shown with.
-struct Shown {
-    QString caption;
-    QStringList filters;
-    QString folder;
-    QString typedName;
-    bool hidesFilterDetails = false;
-    bool foldersOnly = false;
-};
-
-// Answers the next file dialog with the paths (typed as the user would), or
-// cancels it when there are none.
-void answerFileDialog(Shown& shown, const QStringList& paths) {
-    whenModal<QFileDialog>([&shown, paths](QFileDialog& dialog) {
-        shown.caption = dialog.windowTitle();
-        shown.filters = dialog.nameFilters();
-        shown.folder = dialog.directory().absolutePath();
-        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        shown.typedName = edit ? edit->text() : QString();
-        shown.hidesFilterDetails = dialog.testOption(QFileDialog::HideNameFilterDetails);
-        shown.foldersOnly = dialog.testOption(QFileDialog::ShowDirsOnly);
-        if (paths.isEmpty()) {
-            dialog.reject();
-            return;
-        }
-        QStringList quoted;
-        for (const QString& path : paths)
-            quoted << QLatin1Char('"') + path + QLatin1Char('"');
-        edit->setText(paths.size() == 1 ? paths.first() : quoted.join(QLatin1Char(' ')));
-        // Accepted without the dialog's own checks, which would step into a
-        // chosen folder instead of returning it.
-        static_cast<QDialog&>(dialog).done(QDialog::Accepted);
-    });
-}
-
 class FileDialogsTest : public testing::Test {
 protected:
     void SetUp() override {

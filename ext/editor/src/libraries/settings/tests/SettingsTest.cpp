@@ -43,9 +43,18 @@ TEST_F(SettingsTest, FreshStoreGivesTheBooleanDefaults) {
         {"autoUpdate", Settings::autoUpdate, true},
         {"sendStatistics", Settings::sendStatistics, true},
         {"notificationsEnabled", Settings::notificationsEnabled, true},
+        {"softwareOpengl", Settings::softwareOpengl, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.get(), c.expected) << c.name;
+}
+
+TEST_F(SettingsTest, SoftwareOpenglIsAProductSetting) {
+    // Without the program's application object nothing restarts.
+    Settings::setSoftwareOpengl(true);
+    EXPECT_TRUE(Settings::softwareOpengl());
+    EXPECT_TRUE(QSettings(sandbox.productStoreFile(), QSettings::IniFormat).value("softwareOpengl").toBool());
+    EXPECT_FALSE(QSettings(sandbox.globalStoreFile(), QSettings::IniFormat).contains("softwareOpengl"));
 }
 
 struct TextDefault {

@@ -10,7 +10,8 @@ add_custom_command(
   COMMAND outro_painter ${OUTRO_DIR}/Default/outro.png
   DEPENDS outro_painter
   COMMENT "Painting the outro picture")
-file(WRITE ${OUTRO_DIR}/branding_outro.qrc
-  "<RCC><qresource prefix=\"/BrandingOutro\"><file alias=\"Default/outro.png\">Default/outro.png</file></qresource></RCC>\n")
+# Written only when it changes, so that a new configure rebuilds nothing.
+file(CONFIGURE OUTPUT ${OUTRO_DIR}/branding_outro.qrc
+  CONTENT "<RCC><qresource prefix=\"/BrandingOutro\"><file alias=\"Default/outro.png\">Default/outro.png</file></qresource></RCC>\n")
 set_source_files_properties(${OUTRO_DIR}/branding_outro.qrc PROPERTIES OBJECT_DEPENDS ${OUTRO_DIR}/Default/outro.png)
 qt5_add_resources(OUTRO_RESOURCES ${OUTRO_DIR}/branding_outro.qrc)
