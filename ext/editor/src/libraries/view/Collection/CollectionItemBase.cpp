@@ -47,15 +47,23 @@ CollectionItemBase::CollectionItemBase(const CollectionStyle* style) : style_(st
     connect(favoriteButton_, &ButtonItem::clicked, this, &CollectionItemBase::favoriteToggled);
     connect(favoriteButton_, &ButtonItem::clicked, this, &CollectionItemBase::retranslate);
     connect(removeButton_, &ButtonItem::clicked, this, &CollectionItemBase::removeRequested);
+    updateSize();
 }
 
 CollectionItemBase::~CollectionItemBase() = default;
 
-QRectF CollectionItemBase::boundingRect() const {
+QRectF CollectionItemBase::boundingRect() const { return bounds_; }
+
+void CollectionItemBase::updateSize() {
     const QSize size = previewSize();
     const QFont font = scene() ? scene()->font() : QFont();
     const int lines = style_->textStrings();
-    return QRectF(0, 0, size.width(), size.height() + style_->textSpacing() + lines * QFontMetrics(font).lineSpacing());
+    const QRectF bounds(0, 0, size.width(),
+                        size.height() + style_->textSpacing() + lines * QFontMetrics(font).lineSpacing());
+    if (bounds == bounds_)
+        return;
+    prepareGeometryChange();
+    bounds_ = bounds;
 }
 
 void CollectionItemBase::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) {
@@ -175,6 +183,12 @@ void CollectionItemBase::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
 void CollectionItemBase::hoverLeaveEvent(QGraphicsSceneHoverEvent* event) {
     hovered_ = false;
     QGraphicsObject::hoverLeaveEvent(event);
+}
+
+QVariant CollectionItemBase::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemSceneHasChanged)
+        updateSize();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 }  // namespace EditorCollection

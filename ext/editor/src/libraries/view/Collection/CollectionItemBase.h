@@ -25,6 +25,7 @@ public:
     explicit CollectionItemBase(const CollectionStyle* style);
     ~CollectionItemBase() override;
 
+    // The preview and the text lines under it, as of the last updateSize.
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -45,6 +46,9 @@ public:
     virtual int newItemHeight() const;
 
     const CollectionStyle* style() const { return style_; }
+    // Takes the size again from the style and the scene's font, telling the
+    // scene first when it changes; the scene calls it before each layout.
+    void updateSize();
     // Sets the tooltips of the item and its buttons.
     void retranslate();
     // A button shows when it is enabled and marked or the item is under the mouse.
@@ -64,6 +68,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     // The name broken into the lines drawn under the preview.
@@ -77,6 +82,7 @@ private:
     std::string descriptionTag_;
     ButtonItem* favoriteButton_;
     ButtonItem* removeButton_;
+    QRectF bounds_;
 };
 
 }  // namespace EditorCollection

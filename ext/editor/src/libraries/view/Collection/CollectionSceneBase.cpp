@@ -1,6 +1,7 @@
 #include "view/Collection/CollectionSceneBase.h"
 
 #include "view/Collection/CollectionItemBase.h"
+#include "view/Collection/CollectionSceneController.h"
 #include "view/Collection/CollectionStyle.h"
 
 #include <settings/Settings.h>
@@ -9,6 +10,7 @@
 #include <QtWidgets/QGraphicsView>
 
 #include <algorithm>
+#include <vector>
 
 namespace EditorCollection {
 
@@ -37,6 +39,7 @@ CollectionSceneBase::CollectionSceneBase(QGraphicsView* view, const QString& nam
     view->setScene(this);
     connect(view, SIGNAL(needArrangeItems()), this, SLOT(arrangeItems()));
     grid = new StickyGrid(this);
+    new CollectionSceneController(this);
     restoreFavorites();
 }
 
@@ -70,13 +73,25 @@ void CollectionSceneBase::removeCollectionItem(CollectionItemBase* item) {
 }
 
 void CollectionSceneBase::sortItems() {
-    std::sort(collectionItems.begin(), collectionItems.end(), [this](CollectionItemBase* a, CollectionItemBase* b) {
-        const int pa = promoItems.indexOf(a);
-        const int pb = promoItems.indexOf(b);
-        if (pa == -1 && pb == -1)
-            return QString::localeAwareCompare(nameSortKey(a->name()), nameSortKey(b->name())) < 0;
-        return pb == -1 || (pa != -1 && pa < pb);
+    // Each item's place among the tiles and its name's key, taken once.
+    struct Entry {
+        CollectionItemBase* item;
+        int promo;
+        QString key;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(collectionItems.size());
+    for (CollectionItemBase* item : qAsConst(collectionItems)) {
+        const int promo = promoItems.indexOf(item);
+        entries.push_back({item, promo, promo == -1 ? nameSortKey(item->name()) : QString()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.promo == -1 && b.promo == -1)
+            return QString::localeAwareCompare(a.key, b.key) < 0;
+        return b.promo == -1 || (a.promo != -1 && a.promo < b.promo);
     });
+    for (int i = 0; i < collectionItems.size(); ++i)
+        collectionItems[i] = entries[i].item;
     applyFilter();
 }
 
@@ -139,6 +154,8 @@ void CollectionSceneBase::arrangeItems() {
     const int right = style->cMarginRight();
     const int bottom = style->cMarginBottom();
     const QRect contents = view->contentsRect();
+    for (CollectionItemBase* item : collectionItems)
+        item->updateSize();
     grid->setOrigin(QPointF(left, top));
     grid->setSpacing(QPointF(style->horisontalSpacing(), style->verticalSpacing()));
     grid->setWidth(contents.width() - left - right);

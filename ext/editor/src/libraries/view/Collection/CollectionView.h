@@ -5,7 +5,8 @@
 #include <QtWidgets/QGraphicsView>
 
 // The view of a collection scene; its style sheet sets the look that the
-// scene and items read through CollectionStyle. Numbers start at 0,
+// scene and items read through CollectionStyle. Previews start 10 x 10
+// with one text line, other numbers at 0,
 // colours invalid and pictures null until the style sheet sets them.
 class CollectionView : public QGraphicsView, public CollectionStyle {
     Q_OBJECT
@@ -112,9 +113,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int previewWidth_ = 0;
-    int previewHeight_ = 0;
-    int textStrings_ = 0;
+    int previewWidth_ = 10;
+    int previewHeight_ = 10;
+    int textStrings_ = 1;
     int textSpacing_ = 0;
     int verticalSpacing_ = 0;
     int horisontalSpacing_ = 0;

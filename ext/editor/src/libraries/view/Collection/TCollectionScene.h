@@ -3,6 +3,7 @@
 #include "view/Collection/CollectionItemBase.h"
 #include "view/Collection/CollectionSceneBase.h"
 
+#include <interface/EditorCollection/ContextMenuFetcher.h>
 #include <interface/EditorCollection/Messages.h>
 #include <interface/EditorCollection/View.h>
 #include <interface/PubSub/Publisher.h>
@@ -12,6 +13,8 @@
 #include <interface/Types/String.h>
 
 #include <QtGui/QPixmap>
+#include <QtWidgets/QGraphicsSceneContextMenuEvent>
+#include <QtWidgets/QMenu>
 
 #include <map>
 #include <typeinfo>
@@ -136,11 +139,37 @@ protected:
                 graphics->setStatus(container_->item2status.at(item));
     }
 
+    // The menu of the item under the mouse, as the context-menu handlers
+    // fill it; an empty menu is not shown.
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override {
+        const T* item = itemAt(event->scenePos());
+        if (!item) {
+            CollectionSceneBase::contextMenuEvent(event);
+            return;
+        }
+        event->accept();
+        QMenu menu;
+        ContextMenuFetcher<T>(item, container_->item2status.at(item), &menu);
+        if (!menu.isEmpty())
+            menu.exec(event->screenPos());
+    }
+
     void categoriesChanged() override { emit categoriesUpdated(); }
     // A burst of registrations is filtered once, by the deferred sort.
     void collectionChanged() override { scheduleSort(); }
 
 private:
+    // The collection item whose graphics item, or one of its buttons, lies
+    // under the scene point.
+    const T* itemAt(const QPointF& point) const {
+        for (QGraphicsItem* under : items(point))
+            for (QGraphicsItem* graphics = under; graphics; graphics = graphics->parentItem())
+                for (const auto& [item, shown] : graphicsItems_)
+                    if (shown == graphics && shown->isVisible())
+                        return item;
+        return nullptr;
+    }
+
     void notify(const LocateItemRequest<T>& request) override {
         CollectionItemBase* graphics = graphicsItem(request.object);
         if (!graphics)

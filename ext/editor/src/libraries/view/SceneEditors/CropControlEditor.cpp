@@ -1,6 +1,7 @@
 #include "CropControlEditor.h"
 
 #include "CropControlPanelForm.h"
+#include "ScenePicture.h"
 
 #include <widgets/EditSession/SceneEditor.h>
 #include <stagetools/Items/FrameItem.h>
@@ -63,9 +64,7 @@ CropControlEditor::CropControlEditor(QWidget* parent)
         const Media::Video* video = sceneEditor().video();
         if (!updatePixmap() || !video)
             return nullptr;
-        QImage clear(video->width, video->height, QImage::Format_ARGB32_Premultiplied);
-        clear.fill(Qt::transparent);
-        return std::make_unique<Types::Image>(clear);
+        return clearBackground(*video);
     });
     connect(cropTool, &CropSceneTool::changed, this, &AbstractSceneTool::scheduleApply);
     connect(ui->angleSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
@@ -221,18 +220,10 @@ bool CropControlEditor::updatePixmap() {
     const Timeline::Clip* clip = currentClip();
     if (!sceneEditor().sceneClient()->isInUse() || !clip || !imageItem || !clip->previewRange)
         return false;
-    std::set<std::string> excluded;
-    for (const Effect::Object* effect : clip->effects)
-        if (effect->id != Effect::Id::Transpose)
-            excluded.insert(effect->uniqueId);
-    const std::unique_ptr<const Types::Image> image =
-        requestSnapshot(clip->previewRange, SceneEditor::clipEditTime(clip), false, excluded, {},
-                        Composition::RangeSnapshotRequest::TransformationLevel(0));
+    const std::unique_ptr<const Types::Image> image = clipFrameKeeping(*this, *clip, {Effect::Id::Transpose});
     if (!image || image->isNull())
         return false;
     if (sceneEditor().sceneClient()->isInUse() && imageItem)
-        imageItem->setPixmap(QPixmap::fromImage(*image).scaled(static_cast<int>(sceneRect.width()),
-                                                              static_cast<int>(sceneRect.height()),
-                                                              Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imageItem->setPixmap(fittedToScene(*image, sceneRect));
     return true;
 }

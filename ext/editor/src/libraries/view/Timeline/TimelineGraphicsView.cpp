@@ -1,7 +1,9 @@
 #include "view/Timeline/TimelineGraphicsView.h"
 
 #include "view/Timeline/TimelineGraphicsViewValues.h"
+#include "view/Timeline/TimelineScene.h"
 
+#include <qtaids/CursorGuard.h>
 #include <scenebase/GraphicsViewportMouseGuard.h>
 
 #include <QtGui/QKeyEvent>
@@ -9,16 +11,6 @@
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
-
-// The closed hand shown everywhere while a middle-button pan runs; the
-// arrow comes back when it goes.
-class TimelineGraphicsView::PanCursor {
-public:
-    PanCursor() { QApplication::setOverrideCursor(Qt::ClosedHandCursor); }
-    ~PanCursor() { QApplication::restoreOverrideCursor(); }
-    PanCursor(const PanCursor&) = delete;
-    PanCursor& operator=(const PanCursor&) = delete;
-};
 
 TimelineGraphicsView::TimelineGraphicsView(QWidget* parent)
     : QGraphicsView(parent), values(std::make_unique<Values>()) {
@@ -36,8 +28,11 @@ void TimelineGraphicsView::mousePressEvent(QMouseEvent* event) {
     QGraphicsView::mousePressEvent(event);
     if (event->button() == Qt::MiddleButton) {
         event->accept();
-        panCursor.reset();  // a second press leaves one override cursor
-        panCursor = std::make_unique<PanCursor>();
+        // The closed hand everywhere while the pan runs; a second press
+        // leaves one override cursor.
+        panCursor.reset();
+        QApplication::setOverrideCursor(Qt::ClosedHandCursor);
+        panCursor = std::make_unique<Korvel::Util::QtRAII::CursorGuard>();
     }
 }
 
@@ -75,8 +70,19 @@ void TimelineGraphicsView::wheelEvent(QWheelEvent* event) {
 }
 
 void TimelineGraphicsView::keyPressEvent(QKeyEvent* event) {
-    // Keys travel on to the parents; neither the scene nor its items get them.
+    // Keys travel on to the parents; neither the scene nor its items get
+    // them. The arrows step from clip to clip.
     event->ignore();
+    auto* timeline = qobject_cast<TimelineScene*>(scene());
+    if (!timeline)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Left: timeline->makeStep(StepMaker::Left); break;
+    case Qt::Key_Up: timeline->makeStep(StepMaker::Up); break;
+    case Qt::Key_Right: timeline->makeStep(StepMaker::Right); break;
+    case Qt::Key_Down: timeline->makeStep(StepMaker::Down); break;
+    default: break;
+    }
 }
 
 void TimelineGraphicsView::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace Korvel::Util::QtRAII {
+class CursorGuard;
+}
+
 // The view of the timeline scene and the holder of the timeline's look:
 // every style value is a property that the application style sheet sets.
 // Besides, the middle button pans the content, Ctrl with the wheel asks for
@@ -497,11 +501,11 @@ protected:
 
 private:
     struct Values;
-    class PanCursor;
 
     void storeMousePosition(const QPointF& position);
 
     std::unique_ptr<Values> values;
-    std::unique_ptr<PanCursor> panCursor;
+    // The override cursor of a running middle-button pan.
+    std::unique_ptr<Korvel::Util::QtRAII::CursorGuard> panCursor;
     QPoint lastMousePosition;
 };

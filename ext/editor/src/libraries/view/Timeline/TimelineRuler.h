@@ -1,22 +1,28 @@
 #pragma once
 
+#include <interface/Composition/View.h>
+#include <interface/Ruler/View.h>
+#include <interface/Timeline/View.h>
+
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
 
+#include <utility>
+
 class QScrollBar;
 class TimelineStyle;
-namespace Ruler {
-class Object;
-}
-namespace Timeline {
-class Object;
-}
 
-// The time strip above the tracks. It keeps its look from the style sheet
-// and the scale, scroll bar and objects that the timeline widget gives it.
-class TimelineRuler : public QFrame {
+// The time strip above the tracks: ticks and time labels at the zoom of the
+// timeline view, the beat marks of the ruler object and the playhead
+// picker. A click or drag moves the playhead, scrolling the timeline at the
+// edges; its menu clears the beats of all clips. It follows the view's
+// horizontal scroll bar and scale, so its marks stand over the clips.
+class TimelineRuler : public QFrame,
+                      private Timeline::View,
+                      private Ruler::View,
+                      private Composition::View {
     Q_OBJECT
     Q_PROPERTY(int bigTickSize READ bigTickSize WRITE setBigTickSize)
     Q_PROPERTY(int smallTickSize READ smallTickSize WRITE setSmallTickSize)
@@ -33,11 +39,24 @@ class TimelineRuler : public QFrame {
 
 public:
     explicit TimelineRuler(QWidget* parent);
+    ~TimelineRuler() override;
 
-    void setObject(const Timeline::Object* timeline) { this->timeline = timeline; }
-    void setRuler(const Ruler::Object* ruler) { this->ruler = ruler; }
-    void setScrollBar(QScrollBar* scrollBar) { this->scrollBar = scrollBar; }
+    // Follow the timeline and the ruler object locally, and tell the ruler
+    // object which timeline it marks.
+    void setObject(const Timeline::Object* timeline);
+    void setRuler(const Ruler::Object* ruler);
+    // Every scroll repaints the ruler.
+    void setScrollBar(QScrollBar* scrollBar);
     void setStyle(const TimelineStyle* style) { this->style = style; }
+    void setPosition(qint64 ms);
+
+    // The pixel of the time axis at the ruler's left edge: time t stands at
+    // t / scale - leftOffset().
+    int leftOffset() const;
+    QRect pickerRect() const;
+    // Moves the playhead to the time under x (ruler pixels), scrolling at
+    // the edges.
+    void changePosition(int x);
 
     int beginPadding() const { return padding; }
     int leftMargin() const { return margin; }
@@ -74,12 +93,39 @@ signals:
     void focusRequested();
 
 public slots:
-    void setBeginPadding(int padding) { this->padding = padding; }
-    void setLeftMargin(int margin) { this->margin = margin; }
-    void setScaleFactor(double msPerPixel) { this->msPerPixel = msPerPixel; }
-    void setBigIntervalTime(qlonglong interval) { bigInterval = interval; }
+    void setBeginPadding(int padding);
+    void setLeftMargin(int margin);
+    void setScaleFactor(double msPerPixel);
+    void setBigIntervalTime(qlonglong interval);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    void rulerChanged(const Ruler::Object* ruler) override;
+    using Ruler::View::rulerChanged;
+    void timelineChanged(const Timeline::Object* timeline) override;
+    using Timeline::View::timelineChanged;
+    void markerChanged() override;
+    void markerAdded() override;
+    void markerRemoved() override;
 
 private:
+    const Timeline::Object* followedTimeline() const;
+    const Ruler::Object* followedRuler() const;
+    const Composition::Marker* followedMarker() const;
+    // The ruler object marks the followed timeline.
+    void linkRuler();
+    // The composition's time bounds for the playhead.
+    std::pair<qint64, qint64> positionRange() const;
+    void paintTicks(QPainter& painter, int offset);
+    void paintBeats(QPainter& painter, int offset);
+    void showResizeCursor();
+
     int bigTick = 15;
     int smallTick = 5;
     int ticks = 5;
@@ -99,6 +145,7 @@ private:
     double msPerPixel = 50.0;
     qlonglong bigInterval = 5000;
     const TimelineStyle* style = nullptr;
-    const Timeline::Object* timeline = nullptr;
-    const Ruler::Object* ruler = nullptr;
+    qint64 position = 0;
+    bool dragging = false;
+    const Composition::Object* composition = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/Items/PlaceholderLineItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
 #include "view/Timeline/Items/TapeIndicator.h"
 #include "view/Timeline/Items/TitleClipItem.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
@@ -23,6 +25,7 @@
 #include <QtWidgets/QGraphicsLineItem>
 #include <QtWidgets/QGraphicsPixmapItem>
 #include <QtWidgets/QGraphicsRectItem>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
 
 
@@ -68,9 +71,13 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
       marker(new MarkerItem),
       moveController_(new ClipMoveController(this, this)),
       linksSynchronizer(new ClipLinksSynchronizer(this)),
+      resizer(new ResizeDecoration(linksSynchronizer)),
+      rubberBand(new QGraphicsRectItem),
+      placeholderLine(new PlaceholderLineItem),
       headerBackdrop(new QGraphicsRectItem),
       delimiterLine(new QGraphicsLineItem),
       invitation(new QGraphicsPixmapItem) {
+    createEnvelopeDecorations();
     rescale();
 
     addItem(moveController_);
@@ -80,6 +87,7 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
     linksSynchronizer->setStickyMoveController(moveController_);
 
     addItem(marker);
+    marker->fitToView();
     marker->hide();
     marker->setZValue(400);
 
@@ -101,12 +109,27 @@ TimelineScene::TimelineScene(TimelineGraphicsView* view)
     invitation->setTransformationMode(Qt::SmoothTransformation);
     invitation->setZValue(200);
     addItem(invitation);
+
+    addItem(resizer);
+    rubberBand->setZValue(100);
+    rubberBand->setPen(Qt::NoPen);
+    rubberBand->hide();
+    addItem(rubberBand);
+    placeholderLine->setZValue(300);
+    placeholderLine->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+    placeholderLine->hide();
+    addItem(placeholderLine);
+
+    createMenuActions();
 }
 
 TimelineScene::~TimelineScene() {
     // The base deletes the items after this class is gone: it must call
     // back no more.
     disconnect(this, &QGraphicsScene::selectionChanged, this, &TimelineScene::onSelectionChanged);
+    deleteEnvelopeDecorations();
+    stepper.clear();
+    delete tools;
     clipItems.clear();
     trackEngines.clear();
     delete linksSynchronizer;
@@ -262,10 +285,11 @@ QList<TimelineScene::ClipItem*> TimelineScene::selectedClips() const {
 }
 
 bool TimelineScene::editInProgress() const {
-    return moveController_->dragInProgress();
+    return moveController_->dragInProgress() || envelopeEditInProgress() || resizer->resizeInProgress();
 }
 
 void TimelineScene::retranslate() {
+    retranslateMenuActions();
     updateTrackHeaders();
     updateInvitationItem();
     for (ClipItem* item : clipItems)

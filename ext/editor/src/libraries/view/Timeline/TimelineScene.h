@@ -3,10 +3,15 @@
 #include <interface/Capture/AudioView.h>
 #include <interface/Composition/View.h>
 #include <interface/Ruler/View.h>
+#include <interface/State/View.h>
 #include <interface/Timeline/View.h>
 #include <interface/TrackTypes/TrackType.h>
 
+#include "view/Timeline/StepMaker.h"
+
 #include <QtCore/QMap>
+#include <QtCore/QMargins>
+#include <QtCore/QPointF>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtWidgets/QGraphicsScene>
@@ -16,10 +21,13 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
+class QAction;
 class QGraphicsLineItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
+class QMenu;
 class StickyArea;
 class StickyCompositeArea;
 class StickyLinksSynchronizer;
@@ -39,7 +47,8 @@ class TimelineScene : public QGraphicsScene,
                       public Timeline::View,
                       public Capture::AudioView,
                       public Composition::View,
-                      public Ruler::View {
+                      public Ruler::View,
+                      public State::View<Timeline::Object> {
     Q_OBJECT
 
 public:
@@ -68,6 +77,38 @@ public:
     class TapeItem;
     class VideoTape;
     class MultiTape;
+    class HandleItem;
+    class EnvelopeItem;
+    template <class T>
+    class EnvelopeDecoration;
+    class VolumeEnvelopeDecoration;
+    class TransformationEnvelopeDecoration;
+    class ResizeDecoration;
+
+    // The keys of the menu actions.
+    enum MenuAction {
+        Properties = 0, TogglePlaying, PlayAll, Split, Copy, Cut, Paste, Remove, ShowFile, FileInfo,
+        RemoveTransition, RemoveAllTransitions, TransitionProperties, EditClip, VolumePointRemove,
+        VolumePointsClear, VolumePointAdd, CropPointEdit, CropPointRemove, CropPointsClear, CropPointAdd,
+        CropPointReset, MovePointEdit, MovePointRemove, MovePointsClear, MovePointAdd, MovePointReset,
+        MovePointCopy, MovePointPaste, FreezeFrame, SelectTrack, RemoveTrack, HideTrack, ShowTrack, MuteTrack,
+        UnmuteTrack, MuteClips, UnmuteClips, HideClips, ShowClips, DetectBeats, RemoveBeats
+    };
+
+    // What lies under the pointer where a context menu opens.
+    struct ContextMenuContext {
+        ContextMenuContext() = default;
+        ContextMenuContext(const QPointF& point, QGraphicsItem* item);
+        QPointF point;
+        QGraphicsItem* item = nullptr;
+        TransitionItem* transition = nullptr;
+        const Timeline::Clip* clip = nullptr;
+        TrackTypes::TrackType track = TrackTypes::None;
+    };
+
+    // How the drop line finds its time on a track: snapped within the
+    // anchor area, or always at the nearest clip edge.
+    enum PlaceholderLineMode { AnchorArea = 1, NearestAnchor = 2 };
 
     // The parts of one track; all null for a track that does not exist.
     struct TrackEngine {
@@ -102,6 +143,28 @@ public:
     ClipItem* clipItem(const Timeline::Clip* clip) const { return clipItems.value(clip); }
     int clipItemCount() const { return clipItems.size(); }
     bool editInProgress() const;
+    ResizeDecoration* resizeDecoration() const { return resizer; }
+    QGraphicsRectItem* rubberBandItem() const { return rubberBand; }
+    PlaceholderLineItem* placeholderLineItem() const { return placeholderLine; }
+    const StepMaker& stepMaker() const { return stepper; }
+
+    // Autoscroll: one step of the view towards a point outside the visible
+    // clip area shrunk by the margins; the margins of the scene's own drags
+    // and of drags from outside, in scene units.
+    void applyAutoscroll(const QPointF& point, const QMarginsF& margins);
+    QMarginsF autoscrollMargins() const;
+    QMarginsF autoscrollDropMargins() const;
+    // Shows the drop line on the candidate track nearest to the pointer.
+    void updatePlaceholderLine(QMap<TrackTypes::TrackType, PlaceholderLineMode> modes, QPointF pointer);
+
+    // The actions of the menus, and the tool menu that the workspace fills.
+    const QMap<MenuAction, QAction*>& menuActions() const { return actions; }
+    QMenu* toolMenu() const { return tools; }
+    void retranslateMenuActions();
+    // Adds the entries for what lies under the pointer; false for none.
+    bool fillContextMenu(QMenu* menu, const ContextMenuContext& at);
+    // Where the open context menu was opened; empty while none is open.
+    const ContextMenuContext& contextMenuContext() const { return context; }
 
     // Snap times per track: what a dragged edge or drop line snaps to.
     // Flag bits: 1 clip starts, 2 and 4 clip ends, 8 both, 16 the ruler's
@@ -127,6 +190,10 @@ public:
     StickyMoveController* moveController() const;
     StickyLinksSynchronizer* links() const;
     MarkerItem* markerItem() const { return marker; }
+    // The envelope editors of the edited clip, for the menus.
+    VolumeEnvelopeDecoration* volumeEnvelopeDecoration() const { return volumeDecoration; }
+    TransformationEnvelopeDecoration* cropEnvelopeDecoration() const { return cropDecoration; }
+    TransformationEnvelopeDecoration* moveEnvelopeDecoration() const { return moveDecoration; }
     QGraphicsPixmapItem* invitationItem() const { return invitation; }
 
     // Geometry: the scale, the scene rectangle, the static items and the
@@ -189,6 +256,15 @@ public slots:
     void hideTrack(TrackTypes::TrackType track, bool hide);
     void muteTrack(TrackTypes::TrackType track, bool mute);
     void updateStaticContent();
+    // A key frame at the playhead on the edited clip's move envelope.
+    void addKeyFrame();
+    void enableClips(bool enable);
+    void copy();
+    void cut();
+    void paste();
+    void remove();
+    void freeze();
+    void makeStep(StepMaker::Direction direction);
 
 private slots:
     void onDragStarted();
@@ -196,8 +272,43 @@ private slots:
     // Writes the arrangement of the items into the model: one change of
     // the timeline with every clip's timing, track, level and link.
     void exportToModel();
+    // Told by the decorations while they edit (trims and envelopes): the
+    // edit started, reached a time (the playhead goes there), ended
+    // (exported when applied).
+    void onEditStarted();
+    void onEditProgress(qint64 ms);
+    void onEditFinished(qint64 ms, bool applyChanges);
+
+    void actionProperties();
+    void actionTogglePlaying();
+    void actionPlayAll();
+    void actionSplit();
+    void actionCopy();
+    void actionCut();
+    void actionPaste();
+    void actionRemove();
+    void actionShowFile();
+    void actionFileInfo();
+    void actionRemoveAllTransitions();
+    void actionEditClip();
+    void actionFreezeFrame();
+    void actionSelectTrack();
+    void actionRemoveTrack();
+    void actionHideTrack();
+    void actionShowTrack();
+    void actionMuteTrack();
+    void actionUnmuteTrack();
+    void actionDisableClips();
+    void actionEnableClips();
+    void actionDetectBeats();
+    void actionRemoveBeats();
 
 protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
@@ -237,9 +348,29 @@ private:
     void setTrackState(std::set<TrackTypes::TrackType> Timeline::Object::*tracks, TrackTypes::TrackType track,
                        bool on, const char* statisticsEvent);
     const Selection::Set<Timeline::Clip>* followedSelection() const;
+    // The envelope decorations: made and added, deleted before the scene,
+    // editing, aborted, switched off or redrawn for an item, put on the
+    // edited item (`partner`: the linked audio of an edited video).
+    void createEnvelopeDecorations();
+    void deleteEnvelopeDecorations();
+    bool envelopeEditInProgress() const;
+    void abortEnvelopeEdits();
+    void forgetEnvelopeTarget(const ClipItem* item);
+    void updateEnvelopes(const ClipItem* item);
+    void enableEnvelopes(ClipItem* item, ClipItem* partner);
     // Asks for the followed selection set edited by `edit`.
     void requestSelection(const std::function<void(std::set<const Timeline::Clip*>&)>& edit);
     void onSelectionChanged();
+    // The clip that stepping starts from follows the clip item that the
+    // user last selected alone.
+    void updateStepState();
+    void createMenuActions();
+    // The clip item that is or holds the item, null for none.
+    static ClipItem* clipItemOf(QGraphicsItem* item);
+    // The transition item when it is selected alone, else null.
+    TransitionItem* selectedTransition() const;
+    // The clips of the model's selection, in pointer order.
+    std::vector<const Timeline::Clip*> selectedModelClips() const;
 
     bool exporting = false;
     bool selectionSync = false;  // the scene changes its own selection
@@ -250,9 +381,21 @@ private:
     MarkerItem* marker;
     ClipMoveController* moveController_;
     ClipLinksSynchronizer* linksSynchronizer;
+    VolumeEnvelopeDecoration* volumeDecoration = nullptr;
+    TransformationEnvelopeDecoration* cropDecoration = nullptr;
+    TransformationEnvelopeDecoration* moveDecoration = nullptr;
     std::map<TrackTypes::TrackType, std::set<long long>> mouseAnchors;
     bool anchorsOutdated = false;  // the timeline changed since they were made
     qint64 grabOffset = 0;  // pointer x minus the grabbed item's left edge
+    bool mouseMoveGuard = false;
+    ResizeDecoration* resizer;
+    QGraphicsRectItem* rubberBand;
+    PlaceholderLineItem* placeholderLine;
+    QMap<MenuAction, QAction*> actions;
+    QMenu* tools = nullptr;
+    ContextMenuContext context;
+    const Timeline::Clip* stepState = nullptr;
+    StepMaker stepper;
     QMap<TrackTypes::TrackType, TrackEngine> trackEngines;
     bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;

@@ -5,14 +5,13 @@
 #include "view/Timeline/ClipLinksSynchronizer.h"
 #include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/ClipItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 
 #include <util/ScopedFlagInvert.h>
 
 #include <interface/Ruler/Object.h>
 #include <interface/Timeline/Object.h>
-
-#include <QtWidgets/QGraphicsSceneMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -204,30 +203,15 @@ QPointF TimelineScene::anchoredPosition(const QPointF& pos, TrackTypes::TrackTyp
 }
 
 TrackTypes::TrackType TimelineScene::currentAnchorTrack() const {
-    if (!moveController_->dragInProgress())
+    if (moveController_->dragInProgress()) {
+        const TrackTypes::TrackType target = tapeTrack(moveController_->targetArea());
+        return target == TrackTypes::MainVideo ? TrackTypes::None : target;
+    }
+    if (!resizer->resizeInProgress() || !edited)
         return TrackTypes::None;
-    const TrackTypes::TrackType target = tapeTrack(moveController_->targetArea());
-    return target == TrackTypes::MainVideo ? TrackTypes::None : target;
-}
-
-double TimelineScene::autoscrollSpeed() const {
-    const QPointF speed = view->viewportTransform().inverted().map(QPointF(view->autoscrollSpeed(), 0));
-    return static_cast<double>(static_cast<long long>(speed.x()));
-}
-
-void TimelineScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-    QGraphicsScene::mousePressEvent(event);
-    if (QGraphicsItem* grabber = mouseGrabberItem())
-        grabOffset = static_cast<qint64>(grabber->mapFromScene(event->scenePos()).x());
-}
-
-void TimelineScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
-    if (mouseGrabberItem())
-        event->setScenePos(anchoredPosition(event->scenePos(), currentAnchorTrack()));
-    QGraphicsScene::mouseMoveEvent(event);
-}
-
-void TimelineScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    grabOffset = 0;
-    QGraphicsScene::mouseReleaseEvent(event);
+    // The magnetic main track places a trimmed start itself.
+    const TrackTypes::TrackType track = tapeTrack(linksSynchronizer->findArea(edited));
+    if (track == TrackTypes::MainVideo && resizer->border() != ClipItem::RightBorder)
+        return TrackTypes::None;
+    return track;
 }

@@ -103,6 +103,7 @@ void TimelineScene::updateStaticContent() {
     band = QRectF(band.x(), band.y() - 3 * band.height(), band.width(), 7 * band.height());
     marker->setY(band.top());
     marker->setHeight(band.height() - 5);
+    marker->fitToView();
 
     headerBackdrop->setPos(viewportArea().x(), band.top());
     headerBackdrop->setRect(0, 0, headerSpace, band.height());

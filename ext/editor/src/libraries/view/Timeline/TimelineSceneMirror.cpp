@@ -9,6 +9,7 @@
 #include "view/Timeline/ClipOrderT.h"
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
 #include "view/Timeline/Items/TitleClipItem.h"
 #include "view/Timeline/Items/VideoClipItem.h"
 
@@ -17,7 +18,7 @@
 #include <widgets/Sticky/StickyLinksSynchronizer.h>
 #include <widgets/Sticky/StickyMoveController.h>
 
-#include <interface/AppEvents/Messages.h>
+#include <interface/AppEvents/Sender.h>
 #include <interface/Composition/Object.h>
 #include <interface/PubSub/Publisher.h>
 #include <interface/Selection/Set.h>
@@ -30,12 +31,6 @@
 #include <vector>
 
 namespace {
-
-class AppEventsSender : public PubSub::Publisher<AppEvents::AppEventNotification> {
-public:
-    AppEventsSender() : PubSub::Agent("AppEvents::Sender") {}
-    void send(AppEvents::Event event) { PubSub::publish(AppEvents::AppEventNotification(event)); }
-};
 
 // Clips of one state, ordered by (track, level, start) of that state.
 void sortByTiming(std::vector<const Timeline::Clip*>& clips, const Timeline::Object& state) {
@@ -100,8 +95,11 @@ struct TimelineScene::Mirror {
 
 void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
                                     const Timeline::Object* after) {
-    if (editInProgress())
+    if (editInProgress()) {
         moveController_->abortDrag();
+        abortEnvelopeEdits();
+        resizer->abortResize();
+    }
 
     const Mirror mirror(*before, *after);
     if (mirror.linksDropped)
@@ -164,10 +162,16 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
     clipItems.remove(clip);
     if (item == edited)
         edited = nullptr;
+    forgetEnvelopeTarget(item);
+    if (item == resizer->clipItem())
+        resizer->enableResize(nullptr);
     // Hiding deselects the item: the model already knows.
     selectionSync = true;
     item->setVisible(false);
     selectionSync = false;
+    stepper.removeItem(item);
+    if (stepState == clip)
+        stepState = nullptr;
     if (compositeTape && item->stickyArea())
         compositeTape->removeStickySlot(item->stickyArea());
     // The notification that removed the clip may still hold the item.
@@ -208,6 +212,7 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     }
     addItem(item);
     clipItems.insert(clip, item);
+    stepper.addItem(item);
     item->setTiming(timing);
     item->updateLeftShift();
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
@@ -274,7 +279,7 @@ void TimelineScene::scaleToFirst(const Timeline::Object* timeline, const std::ve
         emit scaleDefault();
     else
         emit scaleToFit(duration);
-    AppEventsSender().send(AppEvents::ClipsAdded);
+    AppEvents::publish(AppEvents::ClipsAdded);
 }
 
 void TimelineScene::clipChanged(const Timeline::Clip* clip, const Timeline::Clip*) {
@@ -282,6 +287,9 @@ void TimelineScene::clipChanged(const Timeline::Clip* clip, const Timeline::Clip
         return;
     exporting = true;
     if (ClipItem* item = clipItems.value(clip)) {
+        updateEnvelopes(item);
+        if (item == resizer->clipItem())
+            resizer->updateDecoration();
         item->update();
         item->updateContent();
     }

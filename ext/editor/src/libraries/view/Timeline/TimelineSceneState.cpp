@@ -4,15 +4,17 @@
 // The scene asks the model for each change and shows the model's answer.
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/ClipMoveController.h"
+#include "view/Timeline/FollowComposition.h"
 
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
+#include "view/Timeline/StatisticsHelper.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/Composition/Object.h>
-#include <interface/PubSub/Publisher.h>
 #include <interface/Selection/Set.h>
 #include <interface/Statistics/Messages.h>
 
@@ -20,12 +22,6 @@
 #include <QtWidgets/QScrollBar>
 
 namespace {
-
-class StatisticsHelper : public PubSub::Publisher<Statistics::WidgetInteractionNotification> {
-public:
-    StatisticsHelper() : PubSub::Agent("TimelineScene::StatisticsHelper") {}
-    void send(const char* event) { PubSub::publish(Statistics::WidgetInteractionNotification(event)); }
-};
 
 void setHighlightBit(TimelineScene::ClipItem* item, int bit, bool on) {
     const int flags = on ? item->highlight() | bit : item->highlight() & ~bit;
@@ -55,7 +51,8 @@ void TimelineScene::setTrackState(std::set<TrackTypes::TrackType> Timeline::Obje
         else
             ((*chain).*tracks).erase(track);
     }
-    StatisticsHelper().send(statisticsEvent);
+    StatisticsHelper<Statistics::WidgetInteractionNotification>().send(
+        Statistics::WidgetInteractionNotification(statisticsEvent));
 }
 
 const Selection::Set<Timeline::Clip>* TimelineScene::followedSelection() const {
@@ -113,6 +110,7 @@ void TimelineScene::selectionChanged(const Selection::Set<Timeline::Clip>* selec
 void TimelineScene::onSelectionChanged() {
     if (selectionSync || capture)
         return;
+    updateStepState();
     const Selection::Set<Timeline::Clip>* selection = followedSelection();
     if (!selection)
         return;
@@ -128,6 +126,7 @@ void TimelineScene::onSelectionChanged() {
 void TimelineScene::updateEditedItem() {
     const QList<ClipItem*> selected = selectedClips();
     ClipItem* candidate = nullptr;
+    ClipItem* partner = nullptr;
     if (selected.size() == 1) {
         candidate = selected.front();
     } else if (selected.size() == 2) {
@@ -140,17 +139,24 @@ void TimelineScene::updateEditedItem() {
             else if (!audio && track == TrackTypes::LinkedAudio)
                 audio = item;
         }
-        if (video && audio)
+        if (video && audio) {
             candidate = video;
+            partner = audio;
+        }
     }
 
     if (edited) {
         setHighlightBit(edited, ClipItem::EditHighlight, false);
         edited = nullptr;
+        enableEnvelopes(nullptr, nullptr);
+        resizer->enableResize(nullptr);
     }
     if (candidate && !moveController_->dragInProgress()) {
         edited = candidate;
         setHighlightBit(edited, ClipItem::EditHighlight, true);
+        enableEnvelopes(edited, partner);
+        if (edited->timing().track != TrackTypes::LinkedAudio)
+            resizer->enableResize(edited);
     }
 }
 
@@ -162,13 +168,7 @@ void TimelineScene::updateZOrder() {
 }
 
 void TimelineScene::followComposition(const Timeline::Object* timeline) {
-    if (timeline->composition == composition)
-        return;
-    if (composition)
-        compositionForget(composition);
-    composition = timeline->composition;
-    if (composition)
-        compositionObserve(composition);
+    ::followComposition(*this, composition, timeline->composition);
 }
 
 const Composition::Marker* TimelineScene::followedMarker() const {

@@ -9,7 +9,6 @@
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QScrollBar>
-#include <QtWidgets/QShortcut>
 
 TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui_TimelineWidget>()) {
     ui->setupUi(this);
@@ -43,9 +42,6 @@ TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_u
 
     initializeScales(scales);
 
-    connect(new QShortcut(QKeySequence::SelectAll, this, nullptr, nullptr, Qt::WidgetShortcut),
-            &QShortcut::activated, this, &TimelineWidget::selectAll);
-
     connect(scene, &TimelineScene::scaleToFit, this, &TimelineWidget::scaleToFit);
     connect(scene, &TimelineScene::scaleDefault, this, [this] { setScale(17); });
     connect(
@@ -57,6 +53,7 @@ TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_u
                 zoomOut();
         },
         Qt::DirectConnection);
+    installShortcuts();
 }
 
 TimelineWidget::~TimelineWidget() = default;
@@ -114,6 +111,34 @@ void TimelineWidget::zoomOut() {
 
 void TimelineWidget::selectAll() {
     scene->selectAll();
+}
+
+void TimelineWidget::copy() {
+    scene->copy();
+}
+
+void TimelineWidget::cut() {
+    scene->cut();
+}
+
+void TimelineWidget::paste() {
+    scene->paste();
+}
+
+void TimelineWidget::remove() {
+    scene->remove();
+}
+
+void TimelineWidget::freeze() {
+    scene->freeze();
+}
+
+QList<QAction*> TimelineWidget::menuActions() const {
+    return scene->menuActions().values();
+}
+
+QMenu* TimelineWidget::toolMenu() const {
+    return scene->toolMenu();
 }
 
 void TimelineWidget::scaleToFit(qint64 duration) {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QAction;
+class QMenu;
 class TimelineScene;
 class Ui_TimelineWidget;
 namespace Media {
@@ -31,6 +33,9 @@ public:
     void setTimeline(const Timeline::Object* timeline);
     void addFiles(QStringList paths);
     void setSupportedFileExtensions(const QSet<QString>& visual, const QSet<QString>& audio);
+    // The scene's menu actions, by key, and its tool menu.
+    QList<QAction*> menuActions() const;
+    QMenu* toolMenu() const;
 
     int scalesCount() const { return scales.size(); }
     int defaultScale() const { return 17; }
@@ -65,6 +70,11 @@ public slots:
     void zoomIn();
     void zoomOut();
     void selectAll();
+    void copy();
+    void cut();
+    void paste();
+    void remove();
+    void freeze();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -78,6 +88,10 @@ private:
     void scaleToFit(qint64 duration);
     // The entry of a level: the map counts from the largest interval.
     QMap<long long, double>::const_iterator entryOf(int level) const;
+    // The widget's own keys: each key sequence has one owner in the window,
+    // so a menu action given a key of these shortcuts loses that key.
+    void installShortcuts();
+    void keepKeysOwned(QAction* action);
 
     TimelineScene* scene;
     std::unique_ptr<Ui_TimelineWidget> ui;

@@ -9,6 +9,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <functional>
+
 using EditorCollection::CollectionItemBase;
 
 namespace {
@@ -115,6 +117,42 @@ TEST(CollectionItem, ReservesItsTextLinesAndDrawsAnOutlineWithoutPreview) {
     QTest::mouseMove(bench.view->viewport(), QPoint(390, 290));
     QTRY_COMPARE(pixelAt(bench, pictured, {40, 30}), QColor(Qt::darkGreen));
     EXPECT_NE(pixelAt(bench, item, {40, 30}), pixelAt(bench, item, {0, 30})) << "an outline, no fill";
+}
+
+// The scene files an item under the bounds it last announced, so a new look
+// reaches the item's size only when the scene lays the items out again.
+TEST(CollectionItem, ItsSizeFollowsTheLookOnlyWhenTheSceneLaysItOut) {
+    const struct {
+        const char* name;
+        std::function<void(CollectionTestBench&)> change;
+    } rows[] = {
+        {"larger previews",
+         [](CollectionTestBench& bench) {
+             bench.view->setPreviewWidth(120);
+             bench.view->setPreviewHeight(90);
+         }},
+        {"more text lines", [](CollectionTestBench& bench) { bench.view->setTextStrings(4); }},
+        {"a larger font",
+         [](CollectionTestBench& bench) {
+             QFont font = bench.scene->font();
+             font.setPointSizeF(font.pointSizeF() * 3);
+             bench.scene->setFont(font);
+         }},
+    };
+    for (const auto& row : rows) {
+        CollectionTestBench bench;
+        CollectionItemBase* item = bench.add("item", 3);
+        bench.settle();
+        const QRectF before = item->boundingRect();
+        row.change(bench);
+        EXPECT_EQ(item->boundingRect(), before) << row.name;
+        bench.scene->arrangeItems();
+        const int line = QFontMetrics(bench.scene->font()).lineSpacing();
+        const QRectF after(0, 0, bench.view->previewWidth(),
+                           bench.view->previewHeight() + 4 + bench.view->textStrings() * line);
+        EXPECT_NE(after, before) << row.name;
+        EXPECT_EQ(item->boundingRect(), after) << row.name;
+    }
 }
 
 TEST(CollectionItem, TooltipsFollowTheFavouriteState) {

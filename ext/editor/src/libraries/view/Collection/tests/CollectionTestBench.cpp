@@ -23,37 +23,41 @@ QPixmap filled(const QColor& color) {
 
 }  // namespace
 
+void applyTestLook(CollectionView& view) {
+    view.setPreviewWidth(80);
+    view.setPreviewHeight(60);
+    view.setTextStrings(2);
+    view.setTextSpacing(4);
+    view.setHorisontalSpacing(10);
+    view.setVerticalSpacing(12);
+    view.setCMarginLeft(5);
+    view.setCMarginTop(6);
+    view.setCMarginRight(7);
+    view.setCMarginBottom(8);
+    view.setTextNormalColor(Qt::gray);
+    view.setTextHoverColor(Qt::white);
+    view.setTextPressedColor(Qt::yellow);
+    view.setFavIconNormal(filled(Qt::darkRed));
+    view.setFavIconHover(filled(Qt::red));
+    view.setFavIconActive(filled(Qt::magenta));
+    view.setFavIconWidth(16);
+    view.setFavIconHeight(16);
+    view.setFavIconMarginH(2);
+    view.setFavIconMarginV(2);
+    view.setRemoveIconNormal(filled(Qt::darkBlue));
+    view.setRemoveIconHover(filled(Qt::blue));
+    view.setRemoveIconActive(filled(Qt::cyan));
+    view.setRemoveIconWidth(16);
+    view.setRemoveIconHeight(16);
+    view.setRemoveIconMarginH(60);
+    view.setRemoveIconMarginV(2);
+    view.setNewItemPixmap(filled(Qt::green));
+    view.setNewItemWidth(12);
+    view.setNewItemHeight(10);
+}
+
 CollectionTestBench::CollectionTestBench() : view(std::make_unique<CollectionView>()) {
-    view->setPreviewWidth(80);
-    view->setPreviewHeight(60);
-    view->setTextStrings(2);
-    view->setTextSpacing(4);
-    view->setHorisontalSpacing(10);
-    view->setVerticalSpacing(12);
-    view->setCMarginLeft(5);
-    view->setCMarginTop(6);
-    view->setCMarginRight(7);
-    view->setCMarginBottom(8);
-    view->setTextNormalColor(Qt::gray);
-    view->setTextHoverColor(Qt::white);
-    view->setTextPressedColor(Qt::yellow);
-    view->setFavIconNormal(filled(Qt::darkRed));
-    view->setFavIconHover(filled(Qt::red));
-    view->setFavIconActive(filled(Qt::magenta));
-    view->setFavIconWidth(16);
-    view->setFavIconHeight(16);
-    view->setFavIconMarginH(2);
-    view->setFavIconMarginV(2);
-    view->setRemoveIconNormal(filled(Qt::darkBlue));
-    view->setRemoveIconHover(filled(Qt::blue));
-    view->setRemoveIconActive(filled(Qt::cyan));
-    view->setRemoveIconWidth(16);
-    view->setRemoveIconHeight(16);
-    view->setRemoveIconMarginH(60);
-    view->setRemoveIconMarginV(2);
-    view->setNewItemPixmap(filled(Qt::green));
-    view->setNewItemWidth(12);
-    view->setNewItemHeight(10);
+    applyTestLook(*view);
     view->resize(400, 300);
     view->show();
     QTest::qWaitForWindowExposed(view.get());

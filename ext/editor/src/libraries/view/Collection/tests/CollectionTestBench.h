@@ -13,6 +13,9 @@ namespace EditorCollection {
 class CollectionItemBase;
 }
 
+// Gives the view the fixed look of the tests.
+void applyTestLook(CollectionView& view);
+
 // A collection scene with no container behind it: the tests add the items.
 class TestScene : public EditorCollection::CollectionSceneBase {
 public:

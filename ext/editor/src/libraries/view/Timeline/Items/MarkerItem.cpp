@@ -23,10 +23,17 @@ void TimelineScene::MarkerItem::setHeight(double height) {
     lineHeight = height;
 }
 
-QRectF TimelineScene::MarkerItem::boundingRect() const {
+void TimelineScene::MarkerItem::fitToView() {
     const QTransform toItem = deviceTransform(viewportTransformOf(this)).inverted();
-    const qreal width = toItem.mapRect(QRectF(0, 0, 1, 1)).width();
-    return QRectF(-width / 2, 0, width, lineHeight);
+    const double width = toItem.mapRect(QRectF(0, 0, 1, 1)).width();
+    if (width == lineWidth)
+        return;
+    prepareGeometryChange();
+    lineWidth = width;
+}
+
+QRectF TimelineScene::MarkerItem::boundingRect() const {
+    return QRectF(-lineWidth / 2, 0, lineWidth, lineHeight);
 }
 
 QPainterPath TimelineScene::MarkerItem::shape() const {

@@ -13,6 +13,8 @@ public:
 
     void setTime(qint64 ms);
     void setHeight(double height);
+    // Takes the width of one device pixel again, after the view's zoom changed.
+    void fitToView();
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -20,4 +22,5 @@ public:
 
 private:
     double lineHeight = 1000.0;
+    double lineWidth = 1.0;
 };

@@ -164,3 +164,17 @@ void TimelineScene::TrackHeaderItem::updateActions() {
     if (holdsClips && (track_ == TrackTypes::MainVideo || track_ == TrackTypes::OverlayVideo))
         ui->mute->setEnabled(bringsOwnAudio(*timeline, track_));
 }
+
+QSet<TimelineScene::MenuAction> TimelineScene::TrackHeaderItem::availableActions() const {
+    QSet<MenuAction> offered;
+    const auto* owner = qobject_cast<TimelineScene*>(scene());
+    const Timeline::Object* timeline = owner ? owner->timeline() : nullptr;
+    const StickyArea* tape = owner ? owner->trackInfo(track_).tape : nullptr;
+    if (!timeline || !tape || tape->count() == 0)
+        return offered;
+    if (muteAvailable && ui->mute->isEnabled())
+        offered.insert(timeline->mutedTracks.count(track_) != 0 ? UnmuteTrack : MuteTrack);
+    if (hideAvailable && ui->hide->isEnabled())
+        offered.insert(timeline->hiddenTracks.count(track_) != 0 ? ShowTrack : HideTrack);
+    return offered;
+}

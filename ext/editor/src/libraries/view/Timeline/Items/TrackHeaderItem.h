@@ -33,6 +33,9 @@ public:
 
     void updateContents();
     void updateActions();
+    // The track commands that the header's context menu offers: mute or
+    // unmute, hide or show, as its buttons allow; none for an empty track.
+    QSet<MenuAction> availableActions() const;
 
     // The form, for the scene's tests and the context menu.
     const Ui_TrackHeaderWidget& form() const { return *ui; }

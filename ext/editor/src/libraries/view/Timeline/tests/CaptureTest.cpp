@@ -73,7 +73,14 @@ protected:
         audio.deviceId = "mic";
         recorder.add(&audio);
     }
-    ~CaptureTest() override { recorder.remove(&audio); }
+    // The timeline goes while the media controller that owns the recorded
+    // file is still there to free it.
+    ~CaptureTest() override {
+        recorder.remove(&audio);
+        widget.setTimeline(nullptr);
+        if (timeline)
+            requester.remove(timeline);
+    }
 
     // Follows a timeline with or without a main video and puts its
     // playhead at `at`.

@@ -1,6 +1,6 @@
 // Dragging clips with the mouse: the items that move together, where they
 // land, and the one change of the model that the drop makes.
-#include "TimelineViewFixture.h"
+#include "UserInput.h"
 
 #include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/ClipOrderT.h"
@@ -19,48 +19,8 @@
 namespace TimelineViewTests {
 namespace {
 
-class DragTest : public TimelineViewTest {
+class DragTest : public UserInputTest {
 protected:
-    DragTest() {
-        follow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    }
-
-    // Clips that an edit adds come selected; each drag here starts from no
-    // selection unless the test makes one.
-    void edit(const std::function<void(Timeline::Object&)>& change) {
-        TimelineViewTest::edit(change);
-        scene().clearSelection();
-    }
-
-    QWindow* window() { return widget.windowHandle(); }
-    QPoint windowPoint(const QPointF& scenePoint) {
-        QWidget* viewport = view().viewport();
-        return viewport->mapTo(&widget, view().mapFromScene(scenePoint));
-    }
-    QPointF center(const Timeline::Clip* clip) { return item(clip)->sceneBoundingRect().center(); }
-
-    // The user presses the left button on the clip's item at `at` (scene
-    // coordinates; its centre by default) and moves by `by` in steps.
-    void press(const Timeline::Clip* clip, QPointF at = QPointF()) {
-        pressed = at.isNull() ? center(clip) : at;
-        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, windowPoint(pressed));
-    }
-    void moveBy(const QPointF& by, int steps = 8) {
-        for (int step = 1; step <= steps; ++step)
-            QTest::mouseMove(window(), windowPoint(pressed + by * step / steps));
-    }
-    void release(const QPointF& by) { QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, windowPoint(pressed + by)); }
-    void drag(const Timeline::Clip* clip, const QPointF& by, QPointF at = QPointF()) {
-        press(clip, at);
-        moveBy(by);
-        release(by);
-    }
-
-    // The vertical middle of a track's row.
-    qreal rowOf(TrackTypes::TrackType track) {
-        return scene().trackInfo(track).header->sceneBoundingRect().center().y();
-    }
     TrackTypes::TrackType tapeOf(const Timeline::Clip* clip) {
         return scene().tapeTrack(scene().links()->findArea(item(clip)));
     }
@@ -86,8 +46,6 @@ protected:
     }
 
     long long start(const Timeline::Clip* clip) { return timeline->clips.at(clip).timestamp; }
-
-    QPointF pressed;
 };
 
 TEST_F(DragTest, ReorderingTheMainTrackMovesTheClipAndTheModelFollows) {

@@ -23,6 +23,7 @@
 #include <interface/Types/String.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
 
 #include <cstdlib>
 #include <memory>
@@ -339,6 +340,22 @@ TEST_F(ItemGeometryTest, ThePlayheadIsOneDevicePixelWideAtEveryZoom) {
     EXPECT_EQ(marker->boundingRect().height(), height);
     marker->setHeight(height + 0.6);
     EXPECT_EQ(marker->boundingRect().height(), height + 0.6);
+}
+
+// The scene files the playhead under the bounds it last announced; a zoom
+// reaches them only through the scene, which announces the change first.
+TEST_F(ItemGeometryTest, ThePlayheadsBoundsFollowTheZoomOnlyWhenTheSceneRefitsIt) {
+    TimelineScene::MarkerItem* marker = scene().markerItem();
+    const QRectF before = marker->boundingRect();
+    {
+        // Scrolling makes the scene refit it; here the zoom alone changes.
+        const QSignalBlocker horizontal(view().horizontalScrollBar());
+        const QSignalBlocker vertical(view().verticalScrollBar());
+        view().setTransform(view().transform().scale(0.5, 1));
+        EXPECT_EQ(marker->boundingRect(), before);
+    }
+    scene().setScaleFactor(2 * before.width());
+    EXPECT_NEAR(marker->boundingRect().width(), 2 * before.width(), 1e-9);
 }
 
 TEST_F(ItemGeometryTest, TheDropLineReportsItsPlaceRoundedToTheMillisecond) {

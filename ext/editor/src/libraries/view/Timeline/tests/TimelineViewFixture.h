@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
@@ -44,6 +45,7 @@ public:
     // Changes of the followed timelines heard so far.
     int changes = 0;
     void add(Timeline::Object* timeline) { ObjectViewBase::doAdd(timeline, false); }
+    void remove(const Timeline::Object* timeline) { ObjectViewBase::doRemove(timeline); }
     void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
         auto chain = timelineChange(timeline);
         edit(*chain);
@@ -93,6 +95,15 @@ inline const Timeline::Clip* newVideoWithAudio(Timeline::Object& timeline, long 
     const Timeline::Clip* video = newClip(timeline, TrackTypes::MainVideo, start, duration);
     newClip(timeline, TrackTypes::LinkedAudio, start, duration, video);
     return video;
+}
+
+// A right press opens the context menu, which runs until closed: closes it
+// once it shows.
+inline void closeContextMenuOnceShown() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
 }
 
 // A turn of the wheel over the middle of the view's viewport; `sideways`

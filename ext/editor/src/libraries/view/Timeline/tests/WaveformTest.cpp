@@ -27,8 +27,9 @@ protected:
             w.clips.at(music).sourceDuration = 10000;
             const_cast<Timeline::Clip*>(music)->sourceDuration = 10000;
         });
-        // No name crosses the bars.
+        // No name crosses the bars, nor the trim handles of the selected clip.
         changeClip(music, [this](Timeline::Clip& c) { c.name = &blank; });
+        scene().clearSelection();
         widget.setScale(17);
     }
 

@@ -40,11 +40,12 @@ Bench::~Bench() {
     requester.remove(timeline);
 }
 
-bool Bench::drop(const std::string& fixture, std::size_t clipsAfter) {
+bool Bench::drop(const std::string& fixture, std::size_t clipsAfter, TrackTypes::TrackType track) {
     paths_.emplace_back(QString::fromStdString(Korvel::Test::Fixture(fixture)));
     Timeline::FileAddRequest request(timeline);
     request.path = &paths_.back();
     request.position = -1;
+    request.track = track;
     PubSub::publish(request);
     return TestSupport::pumpUntil([&] {
         if (timeline->clips.size() != clipsAfter || !timeline->composition)

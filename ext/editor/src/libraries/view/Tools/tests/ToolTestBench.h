@@ -33,9 +33,9 @@ public:
 
     // Sets the timeline's selection as a user does on the timeline.
     void select(const Clips& clips);
-    // Adds the fixture's clips to the timeline; true once they are placed
-    // and composed.
-    bool drop(const std::string& fixture, std::size_t clipsAfter);
+    // Adds the fixture's clips to the timeline, on the tracks the owner
+    // chooses or on `track`; true once they are placed and composed.
+    bool drop(const std::string& fixture, std::size_t clipsAfter, TrackTypes::TrackType track = TrackTypes::None);
     // Pushes what was recorded as one undo step; the number of steps.
     int undoSteps();
     void undo();

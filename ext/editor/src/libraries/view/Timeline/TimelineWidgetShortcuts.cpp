@@ -1,0 +1,42 @@
+// The timeline's keys. The application binds keys to the scene's menu
+// actions by their tags; a key that a widget shortcut holds as well would
+// be ambiguous and Qt would fire neither, so the widget keeps its keys.
+#include "view/Timeline/TimelineWidget.h"
+
+#include "view/Timeline/TimelineScene.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QShortcut>
+
+#include <algorithm>
+
+void TimelineWidget::installShortcuts() {
+    const struct {
+        QKeySequence key;
+        void (TimelineWidget::*slot)();
+    } shortcuts[] = {
+        {QKeySequence::SelectAll, &TimelineWidget::selectAll},
+        {QKeySequence::Delete, &TimelineWidget::remove},
+        {QKeySequence(Qt::Key_Backspace), &TimelineWidget::remove},
+        {QKeySequence(Qt::CTRL + Qt::Key_Backspace), &TimelineWidget::remove},
+    };
+    for (const auto& entry : shortcuts)
+        connect(new QShortcut(entry.key, this, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this,
+                entry.slot);
+    for (QAction* action : menuActions()) {
+        keepKeysOwned(action);
+        connect(action, &QAction::changed, this, [this, action] { keepKeysOwned(action); });
+    }
+}
+
+void TimelineWidget::keepKeysOwned(QAction* action) {
+    QList<QKeySequence> owned;
+    for (const QShortcut* shortcut : findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+        owned << shortcut->key();
+    QList<QKeySequence> kept = action->shortcuts();
+    const int before = kept.size();
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [&owned](const QKeySequence& key) { return owned.contains(key); }),
+               kept.end());
+    if (kept.size() != before)
+        action->setShortcuts(kept);
+}
