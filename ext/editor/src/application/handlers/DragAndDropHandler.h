@@ -1,5 +1,7 @@
 #pragma once
 
+#include <util/MimeArchive.h>
+
 #include <QtCore/QFlags>
 #include <QtCore/QObject>
 
@@ -21,10 +23,8 @@ public:
     // Which drops a source takes; both bits add the package drops as well.
     enum Type { Projects = 0x1, Overlays = 0x2 };
 
-    // The largest archive that a drop may carry; a larger one is refused
-    // unread. Archives are read on the GUI thread: 16 MiB is some thousand
-    // times a preset and reads in a fraction of a second.
-    static constexpr int kMaxArchiveBytes = 16 * 1024 * 1024;
+    // The largest archive that a drop may carry.
+    static constexpr int kMaxArchiveBytes = MimeUtils::kMaxArchiveBytes;
     Q_DECLARE_FLAGS(Types, Type)
 
     explicit DragAndDropHandler(QObject* parent);

@@ -1,0 +1,122 @@
+#include "EditorProgram.h"
+
+#include "Application.h"
+#include "EditorControllers.h"
+
+#include <appaids/SingleInstance.h>
+#include <appshell/Application.h>
+#include <appshell/ICustomizationManager.h>
+#include <logic/Effect/Register.h>
+#include <logic/Transition/Register.h>
+#include <imports/Registrator.h>
+#include <overlays/Registrator.h>
+#include <widgets/Workaround/DPI.h>
+#include <widgets/Workaround/System.h>
+
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+#include <exception>
+
+namespace Editor {
+
+namespace {
+
+constexpr int firstWait = 2000;
+constexpr int secondWait = 100000;
+
+// Whether this start may go on: another instance that stays in charge gets
+// the start handed over.
+bool becomeTheOnlyInstance(Korvel::App::SingleInstance& guard, const QString& key) {
+    if (!guard.IsAnotherRunning())
+        return true;
+    Korvel::App::OtherInstancesHandler handler(guard, key);
+    if (handler.waitForOtherInstance(firstWait))
+        return true;
+    handler.processInstances();
+    if (handler.tookOver())
+        return false;
+    return handler.waitForOtherInstance(secondWait);
+}
+
+void centreOnScreen(QWidget& window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    window.setGeometry(frame);
+}
+
+int runEditor(Application& application, const MainWindowFactory& mainWindow) {
+    const QString key = QString::fromUtf8(
+        Korvel::App::Application::instance().GetCustomizationManager()->GetSingleInstanceId().c_str());
+    Korvel::App::SingleInstance guard(key);
+    guard.setPathFilter(&Application::isProjectOrPackage);
+    if (!becomeTheOnlyInstance(guard, key)) {
+        LOG(INFO) << "Another instance stays in charge";
+        return 1;
+    }
+
+    EditorControllers controllers;
+    for (QObject* sender :
+         {controllers.taskController(), controllers.mediaController(), controllers.playbackController()}) {
+        QObject::connect(sender, SIGNAL(isBusy()), &application, SLOT(senderIsBusy()));
+        QObject::connect(sender, SIGNAL(isIdle()), &application, SLOT(senderIsIdle()));
+    }
+
+    QWidget* window = mainWindow.create();
+    window->setAttribute(Qt::WA_DeleteOnClose, true);
+    window->setAttribute(Qt::WA_AlwaysShowToolTips, true);
+    Korvel::App::Application::instance().SetMainWindow(window);
+    if (window->metaObject()->indexOfSignal("windowReady()") >= 0)
+        QObject::connect(window, SIGNAL(windowReady()), &application, SLOT(startAutoTest()));
+    QObject::connect(window, &QObject::destroyed, [] { Korvel::App::Application::instance().SetMainWindow(nullptr); });
+
+    Transition::Register();
+    Effect::Register();
+    Overlay::Register();
+    Import::Register();
+
+    if (!application.IsStarted())
+        application.Start();
+    if (mainWindow.restoreSettings)
+        mainWindow.restoreSettings(window);
+    if (application.GetLaunchType() == 1)
+        centreOnScreen(*window);
+    window->show();
+    LOG(INFO) << "Main window shown: " << window->windowTitle().toStdString();
+    const int code = QApplication::exec();
+    LOG(INFO) << "The event loop ended with " << code;
+    return code;
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const MainWindowFactory& mainWindow) {
+    if (Korvel::App::ApplicationBase::CheckRunnedInstaller())
+        return 0;
+    Workaround::System::apply();
+    Workaround::DPI::apply();
+    Korvel::App::UseDesktopOpenGL();
+    try {
+        Application application(argc, argv);
+        if (application.IsQuitting())
+            return 2;
+        return runEditor(application, mainWindow);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "std::exception has been caught in main(). Exception details: "
+                   << boost::diagnostic_information(error);
+        throw;
+    } catch (...) {
+        LOG(ERROR) << "Unknown exception has been caught in main(). Exception details: "
+                   << boost::current_exception_diagnostic_information();
+        throw;
+    }
+}
+
+}  // namespace Editor

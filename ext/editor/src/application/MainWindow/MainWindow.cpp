@@ -1,0 +1,292 @@
+#include "MainWindow/MainWindowImpl.h"
+
+#include "MainWindow/PlatformTags.h"
+#include "MainWindow/TimelineProvider.h"
+
+#include <dialogs/PreferencesDialog.h>
+#include <dialogs/ProjectSettingsDialog.h>
+#include <handlers/DragAndDropHandler.h>
+#include <settings/Customization.h>
+#include <settings/Filesystem.h>
+#include <settings/Settings.h>
+#include <stagetools/SceneHelper.h>
+#include <util/Dialog/Dialog.h>
+#include <util/Format.h>
+#include <view/Canvas/PlayerEditWidget.h>
+#include <view/Collection/ContextMenuController.h>
+#include <view/Player/PlayerControlPanel.h>
+#include <view/Player/PlayerSceneView.h>
+#include <view/Player/PlayerView.h>
+#include <view/Timeline/TimelineWidget.h>
+#include <view/Workspace/WorkspaceWidget.h>
+#include <widgets/Workaround/Ui.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Composition/Range.h>
+#include <interface/CompositionProvider/CompositionProvider.h>
+#include <interface/CompositionProvider/Registrator.h>
+#include <interface/Media/File.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Types/String.h>
+
+#include <QtCore/QEvent>
+#include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+
+namespace {
+
+QSet<QString> setOf(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
+
+}  // namespace
+
+MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
+    Ui_MainWindow& form = *impl_->form;
+    impl_->saveStateTimer = new QTimer(this);
+    impl_->projectInfoTimer = new QTimer(this);
+    impl_->dragAndDrop = new DragAndDropHandler(this);
+
+    form.setupUi(this);
+    Workaround::Ui::apply(this);
+    applyPlatformTags(this);
+    // The timeline's keyframe and beat commands open their tools.
+    WorkspaceWidget* workspace = form.workspaceWidget;
+    const auto opens = [workspace](Tool tool) { return [workspace, tool] { workspace->gotoTool(tool); }; };
+    connect(form.timeline, &TimelineWidget::beatDetectionRequested, workspace, opens(Tool::BeatDetection));
+    connect(form.timeline, &TimelineWidget::panAndZoomRequested, workspace, opens(Tool::PanAndZoom));
+    connect(form.timeline, &TimelineWidget::animationRequested, workspace, opens(Tool::Animation));
+
+    impl_->dragAndDrop->registerSource(this, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
+    impl_->dragAndDrop->registerSource(form.playerView, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
+    impl_->dragAndDrop->installEventFilterTo(this);
+    form.playerView->setDragAndDropHandler(impl_->dragAndDrop);
+
+    // The panel's playback exists once the panel has its video output.
+    form.playerControlPanel->setVideoDevice(form.playerView->videoDevice());
+    const Playback::Object* playback = form.playerControlPanel->playback();
+    form.playerView->setPlayback(playback);
+    form.playerEditWidget->setPlayback(playback);
+    form.workspaceWidget->setPlayback(playback);
+
+    impl_->emptyProvider = new CompositionProvider(this);
+    impl_->projectProvider = new CompositionProvider(this);
+    CompositionProviderRegistrator(impl_->emptyProvider, false);
+    CompositionProviderRegistrator(impl_->projectProvider, true);
+
+    impl_->timelineProvider = new TimelineProvider(this);
+    const Timeline::Object* timeline = impl_->timelineProvider->timeline();
+    form.timeline->setTimeline(timeline);
+    form.timeline->setSupportedFileExtensions(setOf(Filesystem::videoExtensions() + Filesystem::pictureExtensions()),
+                                              setOf(Filesystem::musicExtensions()));
+
+    setAcceptDrops(true);
+    form.playerEditWidget->setTimeline(timeline);
+    form.workspaceWidget->setTimeline(timeline);
+    impl_->dragAndDrop->setTimeline(timeline);
+    (new EditorCollection::ContextMenuController(this))->setTimeline(timeline);
+
+    impl_->sceneHelper = new SceneHelper(new QGraphicsScene, this);
+    form.playerEditWidget->setSceneHelper(impl_->sceneHelper);
+    form.playerView->sceneView()->setSceneHelper(impl_->sceneHelper);
+    form.workspaceWidget->setSceneHelper(impl_->sceneHelper);
+    form.workspaceWidget->setPlayerHelper(form.playerEditWidget);
+
+    connect(this, &MainWindow::windowClosed, form.playerControlPanel, &PlayerControlPanel::exitFullScreen);
+
+    form.scaleSlider->setRange(0, form.timeline->scalesCount() - 1);
+    form.scaleSlider->setValue(form.timeline->defaultScale());
+
+    QTimer::singleShot(0, this, &MainWindow::deferredInit);
+    impl_->saveStateTimer->setInterval(500);
+    impl_->saveStateTimer->setSingleShot(true);
+    impl_->projectInfoTimer->setInterval(100);
+    impl_->projectInfoTimer->setSingleShot(true);
+    connect(impl_->saveStateTimer, &QTimer::timeout, this, &MainWindow::updateSaveStateDelayed);
+    updateWindowTitle();
+    form.workspaceWidget->registerToolMenu(form.menuEditItem);
+    form.workspaceWidget->registerToolMenu(form.timeline->toolMenu());
+    Customization::apply(this);
+}
+
+MainWindow::~MainWindow() {
+    impl_->timelineProvider->disableMainWindowUpdates();
+    // The panel lets its composition go while the widgets it updates exist.
+    impl_->form->playerControlPanel->setComposition(nullptr);
+    impl_->form.reset();
+    impl_->currentWaiter.clear();
+}
+
+MainWindow::TimelineProvider* MainWindow::timelineProvider() const { return impl_->timelineProvider; }
+
+void MainWindow::deferredInit() {
+    impl_->form->workspaceWidget->init();
+    connect(impl_->projectInfoTimer, &QTimer::timeout, this, &MainWindow::updateProjectInfo);
+    retranslate();
+}
+
+void MainWindow::retranslate() {
+    impl_->form->retranslateUi(this);
+    updateProjectInfo();
+    setWindowModified(impl_->timelineProvider->isModified());
+    Customization::apply(this);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        Customization::apply(this);
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        acceptExternalDragAndDrop(false);
+    else if (event->type() == QEvent::WindowUnblocked)
+        acceptExternalDragAndDrop(true);
+    return QMainWindow::event(event);
+}
+
+void MainWindow::acceptExternalDragAndDrop(bool accept) {
+    impl_->form->timeline->setEnabled(accept);
+    impl_->dragAndDrop->setEnabled(accept);
+}
+
+void MainWindow::showProjectSettings() {
+    const Timeline::Object* timeline = impl_->timelineProvider->timeline();
+    ProjectSettingsDialog dialog(this);
+    dialog.setSources(timeline, timeline);
+    dialog.exec();
+}
+
+void MainWindow::showPreferences() {
+    PreferencesDialog dialog(impl_->form->menuLanguage->actions(), this);
+    dialog.exec();
+    Customization::apply(this);
+}
+
+void MainWindow::executeUndo() { impl_->timelineProvider->executeUndo(); }
+
+void MainWindow::executeRedo() { impl_->timelineProvider->executeRedo(); }
+
+void MainWindow::showFile(const Media::File* file) {
+    if (file && file->path)
+        Filesystem::showFile(QString(*file->path));
+}
+
+void MainWindow::showFileInfo(const Media::File* file) { Dialog::showFileInfo(file); }
+
+void MainWindow::showProjectComposition() {
+    if (!impl_->projectProvider->active)
+        impl_->projectProvider->activate();
+}
+
+void MainWindow::showTimelineScale(QString text) { impl_->form->scaleSlider->setToolTip(text); }
+
+void MainWindow::updateFocus() {
+    if (auto* widget = qobject_cast<QWidget*>(sender()))
+        widget->setFocus(Qt::MouseFocusReason);
+}
+
+void MainWindow::scheduleProjectInfoUpdate() {
+    if (!impl_->projectInfoTimer->isActive())
+        impl_->projectInfoTimer->start();
+}
+
+void MainWindow::updateProjectInfo() {
+    Ui_MainWindow& form = *impl_->form;
+    // The provider holds its timeline from its construction to the end.
+    const Timeline::Object* timeline = impl_->timelineProvider->timeline();
+    const Composition::Object* composition = timeline->composition;
+    const Composition::Range* range = composition ? composition->range : nullptr;
+    const long long length = range ? range->to - range->from : 0;
+    form.totalTime->setText(Format::time(static_cast<int>(length / 1000)));
+    form.projectSettings->setText(Format::projectSettings(timeline, timeline));
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle() {
+    QString name = impl_->timelineProvider->projectName();
+    if (name.isEmpty())
+        name = Settings::projectNameDefault();
+    setWindowTitle(tr("%1 - %2 [*]").arg(Customization::applicationName(), name));
+    setWindowModified(impl_->timelineProvider->isModified());
+}
+
+void MainWindow::updateSaveState(bool isSaving, bool isAutoSaving) {
+    Ui_MainWindow& form = *impl_->form;
+    QStackedWidget* stack = form.stackedSaveState;
+    if (stack->currentWidget() == form.pageSaveStateEmpty && isAutoSaving) {
+        stack->setCurrentWidget(form.pageSaveStateAutoSaving);
+        impl_->saveStateTimer->start();
+    }
+    if (isSaving) {
+        stack->setCurrentWidget(form.pageSaveStateSaving);
+        impl_->saveStateTimer->start();
+    }
+    setWindowModified(impl_->timelineProvider->isModified());
+}
+
+void MainWindow::updateSaveStateDelayed() {
+    Ui_MainWindow& form = *impl_->form;
+    if (form.stackedSaveState->currentWidget() == form.pageSaveStateSaving) {
+        form.stackedSaveState->setCurrentWidget(form.pageSaveStateSaved);
+        impl_->saveStateTimer->start();
+    } else {
+        form.stackedSaveState->setCurrentWidget(form.pageSaveStateEmpty);
+    }
+}
+
+void MainWindow::saveSettings() {
+    Ui_MainWindow& form = *impl_->form;
+    Settings::setMainWindowGeometry(saveGeometry());
+    Settings::setMainWindowState(saveState());
+    Settings::setSplitterMainGeometry(form.splitterMain->saveGeometry());
+    Settings::setSplitterMainState(form.splitterMain->saveState());
+    Settings::setSplitterTopPanelGeometry(form.splitterTopPanel->saveGeometry());
+    Settings::setSplitterTopPanelState(form.splitterTopPanel->saveState());
+}
+
+void MainWindow::restoreSettings() {
+    Ui_MainWindow& form = *impl_->form;
+    auto apply = [](const QByteArray& value, const auto& restore) {
+        if (!value.isEmpty())
+            restore(value);
+    };
+    apply(Settings::mainWindowGeometry(), [this](const QByteArray& v) { restoreGeometry(v); });
+    apply(Settings::mainWindowState(), [this](const QByteArray& v) { restoreState(v); });
+    apply(Settings::splitterMainGeometry(), [&form](const QByteArray& v) { form.splitterMain->restoreGeometry(v); });
+    apply(Settings::splitterMainState(), [&form](const QByteArray& v) { form.splitterMain->restoreState(v); });
+    apply(Settings::splitterTopPanelGeometry(),
+          [&form](const QByteArray& v) { form.splitterTopPanel->restoreGeometry(v); });
+    apply(Settings::splitterTopPanelState(), [&form](const QByteArray& v) { form.splitterTopPanel->restoreState(v); });
+    impl_->startPending = true;
+}
+
+void MainWindow::showProjectLoadError(QString path) {
+    Dialog::showWarning(tr("Can't load project file"),
+                        tr("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(path.toHtmlEscaped()));
+}
+
+void MainWindow::showProjectLoadObsoleteError(QString) {
+    Dialog::showWarning(tr("Can't load project file"),
+                        tr("This project was created using an older version of %1 %2 and cannot be opened in the "
+                           "current version.")
+                            .arg(Customization::organizationName(), Customization::applicationName()));
+}
+
+void MainWindow::showMissingStabilizedFilesError() {
+    Dialog::showWarning(tr("Stabilized files missing"), tr("One or several stabilized files have not been found"));
+}
+
+void MainWindow::showProjectAdaptedVersion() {
+    Dialog::showWarning(tr("Basic Version Project"),
+                        tr("<b>This project was created in the basic version of the Editor</b><br><br>You will be "
+                           "asked to save a copy of the project file. If you continue work on this project, you "
+                           "will only be able to open the project with this edition of the Reelmont."));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QtWidgets/QMainWindow>
+
+#include <memory>
+
+namespace Media {
+class File;
+}
+
+// The one top-level window of the editor and the composition root of its
+// views: it builds the form, hands the project timeline, the player's
+// playback and video output and the editing scene to the views, keeps the
+// title, the project information and the save-state indicator current,
+// saves and restores its layout, and runs the project life cycle (first
+// start with autosave recovery, new, open, load, save, close) through its
+// timeline provider. Made without a parent once every model controller
+// exists; deletes itself once a close has been accepted. GUI thread only.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    class TimelineProvider;
+
+    MainWindow();
+    ~MainWindow() override;
+
+    TimelineProvider* timelineProvider() const;
+
+    // Loads the project at once, or, while a modal step runs, after it.
+    void loadProject(const QString& path);
+    void saveSettings();
+    // Applies the stored layout and arms the first start.
+    void restoreSettings();
+    void retranslate();
+    void acceptExternalDragAndDrop(bool accept);
+    void updateWindowTitle();
+
+signals:
+    void projectLoaded(QString path);
+    void windowReady();
+    void windowClosed();
+
+public slots:
+    // Asks to save a modified project first; an empty path asks for a file.
+    void openProject(QString path = QString());
+    void addFile(QString path);
+    void deferredInit();
+    // The first start: autosave recovery, else a new project.
+    void start();
+    void openAddFilesDialog();
+    void openAddDirectoryDialog();
+    // Whether a new project was started.
+    bool newProject();
+    // Whether the project was saved; false also when the user cancelled
+    // the save-as dialog.
+    bool saveProject();
+    bool saveProjectAs();
+    // Whether the user chose to restore the autosave.
+    bool restoreProject();
+    void showProjectSettings();
+    void executeUndo();
+    void executeRedo();
+    void showPreferences();
+    void showMissingStabilizedFilesError();
+    void showProjectLoadError(QString path);
+    void showProjectLoadObsoleteError(QString path);
+    void showProjectAdaptedVersion();
+    void showFile(const Media::File* file);
+    void showFileInfo(const Media::File* file);
+    void showProjectComposition();
+    void showTimelineScale(QString text);
+    void updateFocus();
+    void updateProjectInfo();
+    void updateSaveState(bool isSaving, bool isAutoSaving);
+    void updateSaveStateDelayed();
+    void scheduleProjectInfoUpdate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    enum class SaveAs { Saved, Failed, Cancelled };
+    SaveAs saveAs();
+    // Asks whether to save a modified project that an operation is about
+    // to leave, and saves it when the user says so. False when the
+    // operation must end: the user cancelled, `guard` was cancelled
+    // meanwhile, or the save did not happen. `saved` tells whether the
+    // project was saved.
+    bool settleModifiedProject(const class Waiter* guard, bool& saved);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

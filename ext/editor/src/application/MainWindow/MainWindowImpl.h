@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MainWindow/MainWindow.h"
+#include "MainWindow/MainWindowForm.h"
+#include "MainWindow/Waiter.h"
+
+#include <QtCore/QPointer>
+
+#include <memory>
+
+class CompositionProvider;
+class DragAndDropHandler;
+class QTimer;
+class SceneHelper;
+
+// What the window holds besides its Qt children's tree.
+struct MainWindow::Impl {
+    std::unique_ptr<Ui_MainWindow> form = std::make_unique<Ui_MainWindow>();
+    QTimer* saveStateTimer = nullptr;
+    QTimer* projectInfoTimer = nullptr;
+    DragAndDropHandler* dragAndDrop = nullptr;
+    CompositionProvider* emptyProvider = nullptr;
+    CompositionProvider* projectProvider = nullptr;
+    SceneHelper* sceneHelper = nullptr;
+    TimelineProvider* timelineProvider = nullptr;
+    // The waiter of the modal step running now; null when none runs.
+    QPointer<Waiter> currentWaiter;
+    bool startPending = false;
+};

@@ -1,0 +1,161 @@
+#include "MainWindow/MainWindowImpl.h"
+
+#include "MainWindow/TimelineProvider.h"
+
+#include <handlers/DragAndDropHandler.h>
+#include <settings/FileDialogs.h>
+#include <settings/Filesystem.h>
+#include <settings/Settings.h>
+#include <util/Dialog/Dialog.h>
+#include <view/Timeline/TimelineWidget.h>
+
+#include <interface/AppEvents/Sender.h>
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtGui/QCloseEvent>
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The first start follows the first paint of the process, once.
+    static bool started = false;
+    if (started || !impl_->startPending)
+        return;
+    started = true;
+    acceptExternalDragAndDrop(false);
+    QTimer::singleShot(500, this, &MainWindow::start);
+}
+
+void MainWindow::start() {
+    emit windowReady();
+    TimelineProvider& provider = *impl_->timelineProvider;
+    const bool restored = provider.hasAutoSave() && restoreProject();
+    if (!restored && provider.projectPath().isEmpty() && !provider.isBusy() && !provider.isModified())
+        newProject();
+    acceptExternalDragAndDrop(true);
+    AppEvents::publish(AppEvents::EditorStarted);
+}
+
+bool MainWindow::restoreProject() {
+    Waiter waiter;
+    impl_->currentWaiter = &waiter;
+    const bool restore = Dialog::alertRestoreSession();
+    AppEvents::publish(AppEvents::AutoSaveRestoring);
+    if (restore)
+        impl_->timelineProvider->loadAutoSave();
+    return restore;
+}
+
+bool MainWindow::settleModifiedProject(const Waiter* guard, bool& saved) {
+    saved = false;
+    if (!impl_->timelineProvider->isModified())
+        return true;
+    bool save = false;
+    if (!Dialog::alertModifiedProject(save))
+        return false;
+    if (guard && guard->isCancelled())
+        return false;
+    if (!save)
+        return true;
+    saved = saveProject();
+    return saved;
+}
+
+bool MainWindow::newProject() {
+    Waiter waiter;
+    impl_->currentWaiter = &waiter;
+    bool saved = false;
+    if (!settleModifiedProject(&waiter, saved))
+        return false;
+    TimelineProvider& provider = *impl_->timelineProvider;
+    if (!saved)
+        provider.flush();
+    provider.prepare();
+    provider.ready();
+    return true;
+}
+
+void MainWindow::openProject(QString path) {
+    bool saved = false;
+    if (!settleModifiedProject(nullptr, saved))
+        return;
+    if (path.isEmpty())
+        path = Filesystem::openProject(QString());
+    if (path.isEmpty())
+        return;
+    Settings::setProjectPath(Filesystem::cleanPath(QFileInfo(path).absolutePath()));
+    loadProject(path);
+}
+
+void MainWindow::loadProject(const QString& path) {
+    if (Waiter* waiter = impl_->currentWaiter; waiter && waiter->isDeferring()) {
+        waiter->defer([this, path] { openProject(path); });
+        return;
+    }
+    TimelineProvider& provider = *impl_->timelineProvider;
+    provider.flush();
+    AppEvents::publish(AppEvents::ProjectLoading);
+    provider.load(path);
+    impl_->form->timeline->scrollToBegin();
+    emit projectLoaded(provider.projectPath());
+}
+
+bool MainWindow::saveProject() {
+    TimelineProvider& provider = *impl_->timelineProvider;
+    const QString path = provider.projectPath();
+    if (!path.isEmpty() && provider.save(path))
+        return true;
+    // Asked again after each failed save; a cancel gives up.
+    SaveAs result = saveAs();
+    while (result == SaveAs::Failed)
+        result = saveAs();
+    return result == SaveAs::Saved;
+}
+
+bool MainWindow::saveProjectAs() { return saveAs() == SaveAs::Saved; }
+
+MainWindow::SaveAs MainWindow::saveAs() {
+    TimelineProvider& provider = *impl_->timelineProvider;
+    acceptExternalDragAndDrop(false);
+    const QString target = Filesystem::saveProject(provider.projectPath());
+    SaveAs result = SaveAs::Cancelled;
+    if (!target.isEmpty())
+        result = provider.save(target) ? SaveAs::Saved : SaveAs::Failed;
+    acceptExternalDragAndDrop(true);
+    return result;
+}
+
+void MainWindow::addFile(QString path) { impl_->form->timeline->addFiles({path}); }
+
+void MainWindow::openAddFilesDialog() {
+    acceptExternalDragAndDrop(false);
+    const QStringList files = Filesystem::openFiles(Filesystem::VideoKind | Filesystem::AudioKind | Filesystem::ImageKind);
+    acceptExternalDragAndDrop(true);
+    if (!files.isEmpty())
+        impl_->form->timeline->addFiles(files);
+}
+
+void MainWindow::openAddDirectoryDialog() {
+    acceptExternalDragAndDrop(false);
+    const QStringList files = Filesystem::openDirectory();
+    acceptExternalDragAndDrop(true);
+    if (!files.isEmpty())
+        impl_->form->timeline->addFiles(files);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (Waiter* waiter = impl_->currentWaiter) {
+        if (!waiter->isCancelled())
+            waiter->defer([this] { QTimer::singleShot(0, this, &QWidget::close); });
+        return;
+    }
+    bool saved = false;
+    if (!settleModifiedProject(nullptr, saved))
+        return;
+    saveSettings();
+    if (!saved)
+        impl_->timelineProvider->flush();
+    emit windowClosed();
+    QMainWindow::closeEvent(event);
+}

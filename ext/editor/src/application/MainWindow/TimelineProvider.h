@@ -1,0 +1,66 @@
+#pragma once
+
+#include "MainWindow/MainWindow.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <set>
+
+namespace Timeline {
+class Clip;
+class Object;
+}  // namespace Timeline
+
+// The main window's bridge to the project model: it creates the one
+// project timeline, registers its project state with the state controller,
+// and turns the window's project operations into requests of the state
+// view. A load blocks in a nested event loop until it is resolved: failed
+// and obsolete projects are reported, missing media located by the user or
+// the load aborted. It tells the window when the project's name, length,
+// settings or save state change and keeps the window's project composition
+// provider on the timeline's composition. GUI thread only.
+class MainWindow::TimelineProvider : public QObject {
+public:
+    explicit TimelineProvider(MainWindow* window);
+    ~TimelineProvider() override;
+
+    const Timeline::Object* timeline() const;
+    // The clips of the timeline's current selection.
+    std::set<const Timeline::Clip*> selectedItems() const;
+    // The playhead of the timeline's composition, in milliseconds; 0
+    // without one.
+    long long markerPosition() const;
+
+    // The project file; empty while the project has none.
+    QString projectPath() const;
+    // The project file's name without its last extension.
+    QString projectName() const;
+    bool isModified() const;
+    bool hasAutoSave() const;
+    void loadAutoSave();
+    // Empties the timeline inside an undo transaction.
+    void prepare();
+    // Commits that transaction; the new project counts as saved, without
+    // a path, history or clipboard.
+    void ready();
+    // Deletes the autosave of the project.
+    void flush();
+    // Whether the project is saved afterwards; an empty path fails at once.
+    bool save(const QString& path);
+    // Returns once the load has been resolved.
+    void load(const QString& path);
+    void startTransaction();
+    void commitTransaction();
+    void rollbackTransaction();
+    void executeUndo();
+    void executeRedo();
+    // From the start of a load until its load state is removed.
+    bool isBusy() const;
+    // Nothing reaches the window any more; the model is served on.
+    void disableMainWindowUpdates();
+
+private:
+    class Impl;
+    Impl* impl_;
+};

@@ -1,0 +1,120 @@
+// The window's dialogs as the user opens them: the project settings button
+// opens the project settings over the project timeline, whose OK changes
+// the timeline's format and whose Cancel leaves it; the Preferences menu
+// action (and its application-menu twin) opens the preferences, whose OK
+// stores them and whose Cancel stores nothing.
+#include "MainWindowFixture.h"
+
+#include <dialogs/PreferencesDialog.h>
+#include <dialogs/ProjectSettingsDialog.h>
+#include <settings/Settings.h>
+
+#include <interface/Timeline/Object.h>
+
+#include <EventLoop.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace MainWindowTests {
+namespace {
+
+using DialogActionsTest = MainWindowFixture;
+
+void press(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(which), Qt::LeftButton);
+}
+
+// Runs `open`, works the dialog of type D that comes up with `act`, and
+// tells whether one came up.
+template <class D>
+bool workDialog(const std::function<void()>& open, const std::function<void(D&)>& act) {
+    bool cameUp = false;
+    whenModal<D>([&cameUp, act](D& dialog) {
+        cameUp = true;
+        act(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    open();
+    TestSupport::settle();
+    return cameUp;
+}
+
+struct SettingsRow {
+    const char* name;
+    QDialogButtonBox::StandardButton button;
+    bool changes;
+};
+
+class ProjectSettingsTest : public DialogActionsTest, public testing::WithParamInterface<SettingsRow> {};
+
+TEST_P(ProjectSettingsTest, TheButtonOpensTheProjectSettingsOverTheTimeline) {
+    const SettingsRow& row = GetParam();
+    const int width = timeline()->width;
+    const int typed = width == 1000 ? 1200 : 1000;
+    ASSERT_TRUE(workDialog<ProjectSettingsDialog>(
+        [&] { QTest::mouseClick(child<QToolButton>("projectSettingsButton"), Qt::LeftButton); },
+        [&](ProjectSettingsDialog& dialog) {
+            auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("width"));
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->text(), QString::number(width)) << "the dialog shows the project's format";
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::number(typed));
+            QTest::keyClick(field, Qt::Key_Tab);
+            press(dialog, row.button);
+        }));
+    if (row.changes) {
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return timeline()->width == typed; })) << timeline()->width;
+    } else {
+        TestSupport::settle();
+        EXPECT_EQ(timeline()->width, width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ProjectSettingsTest,
+                         testing::Values(SettingsRow{"ok", QDialogButtonBox::Ok, true},
+                                         SettingsRow{"cancel", QDialogButtonBox::Cancel, false}),
+                         [](const testing::TestParamInfo<SettingsRow>& info) { return info.param.name; });
+
+struct PreferencesRow {
+    const char* name;
+    const char* action;
+    QDialogButtonBox::StandardButton button;
+    bool stores;
+};
+
+class PreferencesTest : public DialogActionsTest, public testing::WithParamInterface<PreferencesRow> {};
+
+TEST_P(PreferencesTest, TheMenuActionOpensThePreferences) {
+    const PreferencesRow& row = GetParam();
+    Settings::setDontShowStartDialog(true);
+    ASSERT_TRUE(workDialog<PreferencesDialog>([&] { child<QAction>(row.action)->trigger(); },
+                                              [&](PreferencesDialog& dialog) {
+                                                  auto* box = dialog.findChild<QCheckBox*>(
+                                                      QStringLiteral("newProjectCheckBox"));
+                                                  ASSERT_NE(box, nullptr);
+                                                  EXPECT_FALSE(box->isChecked());
+                                                  box->click();
+                                                  press(dialog, row.button);
+                                              }));
+    EXPECT_EQ(Settings::dontShowStartDialog(), !row.stores);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PreferencesTest,
+    testing::Values(PreferencesRow{"ok", "actionPreferences", QDialogButtonBox::Ok, true},
+                    PreferencesRow{"cancel", "actionPreferences", QDialogButtonBox::Cancel, false},
+                    PreferencesRow{"applicationMenuTwin", "action_Preferences", QDialogButtonBox::Ok, true}),
+    [](const testing::TestParamInfo<PreferencesRow>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace MainWindowTests

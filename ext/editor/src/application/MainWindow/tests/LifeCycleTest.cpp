@@ -1,0 +1,304 @@
+#include "MainWindowFixture.h"
+
+#include <settings/Settings.h>
+#include <view/Timeline/TimelineWidget.h>
+
+#include <interface/AppEvents/Messages.h>
+#include <interface/PubSub/Subscriber.h>
+
+#include <EventLoop.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QAction>
+
+#include <string>
+
+namespace MainWindowTests {
+namespace {
+
+const QString question = QStringLiteral("Save project");
+const QString recovery = QStringLiteral("Recover editing session");
+
+// The application events that the window publishes, in publishing order
+// (the timeline view's ClipsAdded left out).
+class Events : public PubSub::Subscriber<AppEvents::AppEventNotification> {
+public:
+    Events() : PubSub::Agent("Events") { subscribe(AppEvents::globalObject()); }
+    void notify(const AppEvents::AppEventNotification& message) override {
+        if (message.event != AppEvents::ClipsAdded)
+            heard.push_back(message.event);
+    }
+    std::vector<AppEvents::Event> heard;
+};
+
+enum class Operation { New, Open, Close };
+enum class Answer { Cancel, DontSave, SaveToItsFile, SaveAsCancelled, SaveFailsThenCancelled };
+
+struct Row {
+    Operation operation;
+    Answer answer;
+    // Whether the operation goes on after the question.
+    bool proceeds;
+};
+
+std::string nameOf(const Row& row) {
+    static const char* operations[] = {"new", "open", "close"};
+    static const char* answers[] = {"cancel", "don't save", "save to its file", "save as cancelled",
+                                    "save fails then cancelled"};
+    return std::string(operations[int(row.operation)]) + ", " + answers[int(row.answer)];
+}
+
+class LifeCycleTest : public MainWindowFixture {
+protected:
+    // Runs the operation on a modified project and answers the question.
+    void run(const Row& row) {
+        SCOPED_TRACE(nameOf(row));
+        const QString other = projectFile("other.rmpj");
+        writeProject(other, 1);
+        const int otherClips = 2;
+        const QString own = projectFile("own.rmpj");
+        addClip(clip(2));
+        if (row.answer == Answer::SaveToItsFile) {
+            ASSERT_TRUE(provider().save(own));
+        }
+        addClip(clip(3));
+        ASSERT_TRUE(provider().isModified());
+        const int clips = clipCount();
+
+        const QString taken = sandbox.makeFolder(QStringLiteral("taken.rmpj"));
+        switch (row.answer) {
+        case Answer::Cancel:
+            boxes.answer(QStringLiteral("Cancel"));
+            break;
+        case Answer::DontSave:
+            boxes.answer(QStringLiteral("Don't save"));
+            break;
+        case Answer::SaveToItsFile:
+            boxes.answer(QStringLiteral("Save"));
+            break;
+        case Answer::SaveAsCancelled:
+            boxes.answer(QStringLiteral("Save"));
+            answerFiles({QString()});
+            break;
+        case Answer::SaveFailsThenCancelled:
+            boxes.answer(QStringLiteral("Save"));
+            answerFiles({taken, QString()});
+            break;
+        }
+        bool closed = false;
+        QObject::connect(window.get(), &MainWindow::windowClosed, [&] { closed = true; });
+        switch (row.operation) {
+        case Operation::New:
+            EXPECT_EQ(window->newProject(), row.proceeds);
+            break;
+        case Operation::Open:
+            window->openProject(other);
+            break;
+        case Operation::Close:
+            EXPECT_EQ(window->close(), row.proceeds);
+            EXPECT_EQ(closed, row.proceeds);
+            break;
+        }
+        TestSupport::settle();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, question);
+
+        if (!row.proceeds) {
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(provider().isModified());
+            EXPECT_EQ(clipCount(), clips) << "nothing is discarded";
+            return;
+        }
+        if (row.operation == Operation::New) {
+            EXPECT_EQ(clipCount(), 0);
+            EXPECT_FALSE(provider().isModified());
+        } else if (row.operation == Operation::Open) {
+            EXPECT_EQ(provider().projectPath(), other);
+            EXPECT_EQ(clipCount(), otherClips);
+        } else {
+            EXPECT_FALSE(window->isVisible());
+        }
+        if (row.answer == Answer::SaveToItsFile) {
+            window->loadProject(own);
+            EXPECT_EQ(clipCount(), clips) << "the project was saved before it was left";
+        }
+    }
+};
+
+TEST_F(LifeCycleTest, NewOpenAndCloseOnAModifiedProject) {
+    const Row rows[] = {
+        {Operation::New, Answer::Cancel, false},
+        {Operation::New, Answer::DontSave, true},
+        {Operation::New, Answer::SaveToItsFile, true},
+        {Operation::New, Answer::SaveAsCancelled, false},
+        {Operation::New, Answer::SaveFailsThenCancelled, false},
+        {Operation::Open, Answer::Cancel, false},
+        {Operation::Open, Answer::DontSave, true},
+        {Operation::Open, Answer::SaveToItsFile, true},
+        {Operation::Open, Answer::SaveAsCancelled, false},
+        {Operation::Open, Answer::SaveFailsThenCancelled, false},
+        {Operation::Close, Answer::Cancel, false},
+        {Operation::Close, Answer::DontSave, true},
+        {Operation::Close, Answer::SaveToItsFile, true},
+        {Operation::Close, Answer::SaveAsCancelled, false},
+        {Operation::Close, Answer::SaveFailsThenCancelled, false},
+    };
+    for (const Row& row : rows) {
+        run(row);
+        // A fresh window and project folder for the next row.
+        boxes.shown.clear();
+        dropWindow();
+        QDir(sandbox.makeFolder(QStringLiteral("projects"))).removeRecursively();
+        QDir(sandbox.makeFolder(QStringLiteral("taken.rmpj"))).removeRecursively();
+        makeWindow();
+    }
+}
+
+TEST_F(LifeCycleTest, AFailedSaveAsksForAnotherFileUntilOneWorks) {
+    addClip(clip());
+    const QString taken = sandbox.makeFolder(QStringLiteral("taken.rmpj"));
+    const QString good = projectFile("good.rmpj");
+    answerFiles({taken, taken, good});
+    EXPECT_TRUE(window->saveProject());
+    EXPECT_EQ(provider().projectPath(), good);
+    EXPECT_FALSE(provider().isModified());
+}
+
+TEST_F(LifeCycleTest, TheAddMediaCommandPutsTheChosenFileOnTheTimeline) {
+    answerFiles({clip()});
+    child<QAction>("actionAddMediaFile")->trigger();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() > 0; }));
+    EXPECT_TRUE(lengthBecomes(3000));
+}
+
+TEST_F(LifeCycleTest, AddingAFolderPutsItsMediaOnTheTimeline) {
+    const QString folder = sandbox.makeFolder(QStringLiteral("footage"));
+    ASSERT_TRUE(QFile::copy(clip(2), folder + QStringLiteral("/a.mp4")));
+    answerFiles({folder});
+    window->openAddDirectoryDialog();
+    EXPECT_TRUE(lengthBecomes(2000));
+    EXPECT_TRUE(child<TimelineWidget>("timeline")->isEnabled()) << "enabled again after the dialog";
+}
+
+TEST_F(LifeCycleTest, TheOpenCommandAsksForAFileAndRemembersItsFolder) {
+    const QString path = projectFile("chosen.rmpj");
+    writeProject(path, 1);
+    answerFiles({QString()});
+    child<QAction>("actionOpenProject")->trigger();
+    EXPECT_EQ(clipCount(), 0) << "a cancelled choice opens nothing";
+    EXPECT_TRUE(provider().projectPath().isEmpty());
+
+    QString loaded;
+    QObject::connect(window.get(), &MainWindow::projectLoaded, [&](const QString& p) { loaded = p; });
+    answerFiles({path});
+    child<QAction>("actionOpenProject")->trigger();
+    EXPECT_EQ(loaded, path);
+    EXPECT_EQ(clipCount(), 2);
+    EXPECT_EQ(Settings::projectPath(), QFileInfo(path).absolutePath());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(LifeCycleTest, ACloseDuringTheNewProjectQuestionRunsAfterIt) {
+    addClip(clip());
+    int closes = 0;
+    QObject::connect(window.get(), &MainWindow::windowClosed, [&] { ++closes; });
+    boxes.answer(QStringLiteral("Don't save"), [&] {
+        window->close();
+        window->close();
+    });
+    boxes.answer(QStringLiteral("Don't save"));
+    EXPECT_FALSE(window->newProject()) << "the close cancelled the new project";
+    EXPECT_GT(clipCount(), 0);
+    EXPECT_EQ(closes, 0);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return closes > 0; }));
+    TestSupport::settle();
+    EXPECT_EQ(closes, 1) << "the second close was dropped";
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, question) << "the deferred close asks again";
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A window started over the autosave that an earlier session left when it
+// ended without closing.
+class RecoveryTest : public LifeCycleTest {
+protected:
+    void SetUp() override {
+        LifeCycleTest::SetUp();
+        if (IsSkipped())
+            return;
+        dropWindow();
+        states = std::make_unique<State::Controller>(true, QStringLiteral("rmpj"), autosaveFolder);
+        makeWindow();
+        addClip(clip());
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return provider().hasAutoSave(); }));
+        dropWindow();
+        states = std::make_unique<State::Controller>(false, QStringLiteral("rmpj"), autosaveFolder);
+        const QStringList left = QDir(autosaveFolder).entryList({QStringLiteral("*.rmpj")}, QDir::Files);
+        ASSERT_EQ(left.size(), 1);
+        autosave = QDir(autosaveFolder).filePath(left.first());
+        makeWindow();
+        ASSERT_TRUE(provider().hasAutoSave());
+    }
+
+    Events events;
+    QString autosave;
+};
+
+TEST_F(RecoveryTest, AcceptedRestoresTheSession) {
+    boxes.answer(QStringLiteral("Yes"));
+    window->start();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, recovery);
+    EXPECT_EQ(clipCount(), 2);
+    EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::AutoSaveRestoring, AppEvents::EditorStarted}));
+}
+
+TEST_F(RecoveryTest, RefusedStartsANewProjectAndDropsTheAutosave) {
+    boxes.answer(QStringLiteral("No"));
+    window->start();
+    EXPECT_EQ(clipCount(), 0);
+    EXPECT_FALSE(provider().hasAutoSave());
+    EXPECT_FALSE(QFile::exists(autosave));
+    EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::AutoSaveRestoring, AppEvents::EditorStarted}));
+}
+
+TEST_F(RecoveryTest, AFailingAutosaveIsReportedAndNoNewProjectFollows) {
+    QFile file(autosave);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("damaged");
+    file.close();
+    boxes.answer(QStringLiteral("Yes"));
+    window->start();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Can't load project file"));
+    EXPECT_TRUE(QFile::exists(autosave)) << "a new project would have deleted it";
+}
+
+TEST_F(RecoveryTest, ACloseDuringTheQuestionRunsAfterIt) {
+    bool closed = false;
+    QObject::connect(window.get(), &MainWindow::windowClosed, [&] { closed = true; });
+    boxes.answer(QStringLiteral("No"), [&] { EXPECT_FALSE(window->close()); });
+    window->start();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return closed; }));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RecoveryTest, AnOpenDuringTheQuestionRunsAfterIt) {
+    const QString other = projectFile("other.rmpj");
+    QFile::copy(autosave, other);
+    boxes.answer(QStringLiteral("No"), [&] {
+        window->loadProject(other);
+        EXPECT_EQ(clipCount(), 0) << "not loaded inside the question";
+    });
+    window->start();
+    EXPECT_EQ(provider().projectPath(), other);
+    EXPECT_EQ(clipCount(), 2);
+    EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::AutoSaveRestoring, AppEvents::ProjectLoading,
+                                                          AppEvents::EditorStarted}));
+}
+
+}  // namespace
+}  // namespace MainWindowTests

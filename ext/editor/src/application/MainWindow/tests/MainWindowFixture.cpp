@@ -1,0 +1,150 @@
+#include "MainWindowFixture.h"
+
+#include <appshell/Application.h>
+#include <appshell/ILookAndFeelManager.h>
+#include <util/Dialog/Dialog.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Composition/Range.h>
+#include <interface/Timeline/Object.h>
+
+#include <CounterClip.h>
+#include <EventLoop.h>
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QOpenGLContext>
+#include <QtWidgets/QAbstractButton>
+
+namespace MainWindowTests {
+
+namespace {
+
+// The look the application object installs: the process's locale.
+class Look final : public Korvel::App::ILookAndFeelManager {
+public:
+    std::string GetCurrentName() const override { return "Default"; }
+};
+
+}  // namespace
+
+Boxes::Boxes() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, this, &Boxes::poll);
+    timer_.start();
+}
+
+void Boxes::answer(const QString& button, std::function<void()> before) {
+    answers_.push_back({button, std::move(before)});
+}
+
+void Boxes::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == handled_ || !box->isVisible())
+        return;
+    handled_ = box;
+    shown.push_back({box->windowTitle(), box->text()});
+    if (answers_.empty()) {
+        box->reject();
+        return;
+    }
+    Answer answer = answers_.front();
+    answers_.pop_front();
+    if (answer.before)
+        answer.before();
+    for (QAbstractButton* button : box->buttons())
+        if (button->text().remove(QLatin1Char('&')) == answer.button) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << answer.button.toStdString() << " on " << box->windowTitle().toStdString();
+    box->reject();
+}
+
+void MainWindowFixture::SetUp() {
+    QOpenGLContext context;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !context.create())
+        GTEST_SKIP() << "no display with OpenGL (run under xvfb-run)";
+    sandbox.customize(QStringLiteral("ProjectFileExtension"), QStringLiteral("rmpj"));
+    Korvel::App::Application::instance().SetLookAndFeel(std::make_shared<Look>());
+    Dialog::initialize(false);
+    autosaveFolder = sandbox.makeFolder(QStringLiteral("autosave"));
+    chain = std::make_unique<CompositionTest::Chain>(Composition::Controller::Providers::Own);
+    devices = std::make_unique<Device::Controller>();
+    playbacks = std::make_unique<Playback::Controller>();
+    states = std::make_unique<State::Controller>(false, QStringLiteral("rmpj"), autosaveFolder);
+    rulers = std::make_unique<Ruler::Controller>();
+    timelines = std::make_unique<Timeline::Controller>();
+    editors = std::make_unique<Editor::Controller>();
+    makeWindow();
+}
+
+void MainWindowFixture::TearDown() {
+    if (window)
+        dropWindow();
+    editors.reset();
+    timelines.reset();
+    rulers.reset();
+    states.reset();
+    playbacks.reset();
+    devices.reset();
+    chain.reset();
+    TestSupport::settle();
+    Korvel::App::Application::instance().SetLookAndFeel(nullptr);
+}
+
+void MainWindowFixture::makeWindow() {
+    window = std::make_unique<MainWindow>();
+    window->show();
+    TestSupport::settle();
+}
+
+void MainWindowFixture::dropWindow() {
+    window->hide();
+    window.reset();
+    TestSupport::settle();
+}
+
+const Timeline::Object* MainWindowFixture::timeline() const { return provider().timeline(); }
+
+QString MainWindowFixture::clip(int seconds) {
+    return QString::fromStdString(Korvel::Test::CounterClip(320, 180, 30, seconds));
+}
+
+void MainWindowFixture::addClip(const QString& path) {
+    const int before = clipCount();
+    window->addFile(path);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return clipCount() > before; }));
+}
+
+bool MainWindowFixture::lengthBecomes(long long ms) {
+    return TestSupport::pumpUntil([&] {
+        const Composition::Object* composition = timeline()->composition;
+        return composition && composition->range && composition->range->to - composition->range->from == ms;
+    });
+}
+
+int MainWindowFixture::clipCount() const { return static_cast<int>(timeline()->clips.size()); }
+
+void MainWindowFixture::answerFiles(QStringList paths) {
+    if (paths.isEmpty())
+        return;
+    whenModal<QFileDialog>([this, paths](QFileDialog& dialog) {
+        const QString path = paths.first();
+        answerFileDialogNow(dialog, fileDialog, path.isEmpty() ? QStringList() : QStringList{path});
+        answerFiles(paths.mid(1));
+    });
+}
+
+void MainWindowFixture::writeProject(const QString& path, int clips) {
+    for (int made = 0; made < clips; ++made)
+        addClip(clip(1 + made));
+    ASSERT_TRUE(provider().save(path));
+    ASSERT_TRUE(window->newProject());
+    ASSERT_EQ(clipCount(), 0);
+}
+
+QString MainWindowFixture::projectFile(const QString& name) const {
+    return sandbox.makeFolder(QStringLiteral("projects")) + QLatin1Char('/') + name;
+}
+
+}  // namespace MainWindowTests

@@ -1,0 +1,124 @@
+#pragma once
+
+// The main window over the program's own controllers (media, composition,
+// devices, playback, project state, rulers, timelines), with settings and
+// the project folder in a sandbox and media generated with ffmpeg. The
+// player's OpenGL window needs a display: run under xvfb-run.
+
+#include "CompositionChainSupport.h"
+#include "ModalAnswer.h"
+#include "SettingsSandbox.h"
+
+#include <MainWindow/MainWindow.h>
+#include <MainWindow/TimelineProvider.h>
+
+#include <logic/Device/Controller.h>
+#include <logic/Editor/Controller.h>
+#include <logic/Playback/Controller.h>
+#include <logic/Ruler/Controller.h>
+#include <logic/State/Controller.h>
+#include <logic/Timeline/Controller.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtWidgets/QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QStackedWidget;
+
+namespace Timeline {
+class Object;
+}
+
+namespace MainWindowTests {
+
+// A shown message box: its title and text.
+struct Message {
+    QString title;
+    QString text;
+};
+
+// Answers the message boxes that come up, in order, by the text of a
+// button, and notes each box shown. A box without an answer left is noted
+// and closed with its escape button. Lives for one test.
+class Boxes : public QObject {
+public:
+    Boxes();
+    // `before` runs while the box is up, as input arriving meanwhile.
+    void answer(const QString& button, std::function<void()> before = {});
+
+    std::vector<Message> shown;
+
+private:
+    struct Answer {
+        QString button;
+        std::function<void()> before;
+    };
+    void poll();
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    QPointer<QMessageBox> handled_;
+};
+
+// The controllers of the program in their order of construction, and the
+// window over them.
+class MainWindowFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new window as the program makes it, shown.
+    void makeWindow();
+    // Closes the window without a question: the project counts as saved.
+    void dropWindow();
+
+    const Timeline::Object* timeline() const;
+    MainWindow::TimelineProvider& provider() const { return *window->timelineProvider(); }
+
+    // A generated clip of `seconds` seconds (numbered frames, 30 fps).
+    static QString clip(int seconds = 3);
+    // Adds the file through the window and waits until the timeline and its
+    // composition hold it.
+    void addClip(const QString& path);
+    // Waits until the composition's length is `ms` milliseconds.
+    bool lengthBecomes(long long ms);
+    int clipCount() const;
+
+    // Answers the next file dialogs, one path each, in order; an empty
+    // path cancels its dialog.
+    void answerFiles(QStringList paths);
+    // A bundle of `clips` generated clips saved at `path`; the window is
+    // left with a new project.
+    void writeProject(const QString& path, int clips);
+
+    // A path in the sandbox's project folder.
+    QString projectFile(const QString& name) const;
+    // The window's widget of that name.
+    template <class W>
+    W* child(const char* name) const {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    SettingsSandbox sandbox;
+    QString autosaveFolder;
+    std::unique_ptr<CompositionTest::Chain> chain;
+    std::unique_ptr<Device::Controller> devices;
+    std::unique_ptr<Playback::Controller> playbacks;
+    std::unique_ptr<State::Controller> states;
+    std::unique_ptr<Ruler::Controller> rulers;
+    std::unique_ptr<Timeline::Controller> timelines;
+    std::unique_ptr<Editor::Controller> editors;
+    std::unique_ptr<MainWindow> window;
+    Shown fileDialog;
+    Boxes boxes;
+};
+
+}  // namespace MainWindowTests

@@ -1,0 +1,162 @@
+#include "MainWindowFixture.h"
+
+#include <settings/Customization.h>
+#include <util/Format.h>
+#include <view/Timeline/TimelineWidget.h>
+
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+
+#include <EventLoop.h>
+
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+
+namespace MainWindowTests {
+namespace {
+
+using MainWindowTest = MainWindowFixture;
+
+QString title(const QString& project) {
+    return QStringLiteral("%1 - %2 [*]").arg(Customization::applicationName(), project);
+}
+
+TEST_F(MainWindowTest, TitleAndModifiedMarkFollowEditsAndSaves) {
+    EXPECT_EQ(window->windowTitle(), title("New Project"));
+    EXPECT_FALSE(window->isWindowModified()) << "a new project counts as saved";
+
+    addClip(clip());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return window->isWindowModified(); }));
+
+    const QString path = projectFile("Trip.to.sea.rmpj");
+    answerFiles({path});
+    ASSERT_TRUE(window->saveProject());
+    EXPECT_FALSE(window->isWindowModified());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return window->windowTitle() == title("Trip.to.sea"); }));
+
+    child<QAction>("actionUndo")->trigger();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == 0 && window->isWindowModified(); }));
+    child<QAction>("actionRedo")->trigger();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() > 0; }));
+}
+
+TEST_F(MainWindowTest, TotalTimeAndProjectSettingsFollowTheTimeline) {
+    auto* total = child<QLabel>("totalTime");
+    auto* settings = child<QLabel>("projectSettings");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return total->text() == Format::time(0); }));
+    EXPECT_EQ(settings->text(), Format::projectSettings(timeline(), timeline()));
+
+    addClip(clip(3));
+    ASSERT_TRUE(lengthBecomes(3000));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return total->text() == Format::time(3); }));
+    addClip(clip(2));
+    ASSERT_TRUE(lengthBecomes(5000));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return total->text() == Format::time(5); }));
+    EXPECT_EQ(settings->text(), Format::projectSettings(timeline(), timeline()));
+}
+
+TEST_F(MainWindowTest, ASaveShowsSavingThenSavedThenNothing) {
+    auto* stack = child<QStackedWidget>("stackedSaveState");
+    QStringList pages;
+    QObject::connect(stack, &QStackedWidget::currentChanged,
+                     [&](int) { pages << stack->currentWidget()->objectName(); });
+    addClip(clip());
+    answerFiles({projectFile("pages.rmpj")});
+    ASSERT_TRUE(window->saveProject());
+    EXPECT_EQ(stack->currentWidget()->objectName(), "pageSaveStateSaving");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return pages.endsWith("pageSaveStateEmpty"); }));
+    // A save also settles the autosave: the indicator passes AutoSaving
+    // within the same call, unseen.
+    EXPECT_EQ(pages.mid(pages.indexOf("pageSaveStateSaving")),
+              (QStringList{"pageSaveStateSaving", "pageSaveStateSaved", "pageSaveStateEmpty"}));
+}
+
+TEST_F(MainWindowTest, AnAutosaveShowsAutosavingThenNothing) {
+    dropWindow();
+    states = std::make_unique<State::Controller>(true, QStringLiteral("rmpj"), autosaveFolder);
+    makeWindow();
+    auto* stack = child<QStackedWidget>("stackedSaveState");
+    QStringList pages;
+    QObject::connect(stack, &QStackedWidget::currentChanged,
+                     [&](int) { pages << stack->currentWidget()->objectName(); });
+    addClip(clip());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return provider().hasAutoSave() && pages.size() == 2; }));
+    EXPECT_EQ(pages, (QStringList{"pageSaveStateAutoSaving", "pageSaveStateEmpty"}));
+    EXPECT_TRUE(window->isWindowModified()) << "an autosave leaves the project unsaved";
+}
+
+TEST_F(MainWindowTest, AnAutosaveDoesNotReplaceSaving) {
+    auto* stack = child<QStackedWidget>("stackedSaveState");
+    window->updateSaveState(true, false);
+    window->updateSaveState(false, true);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "pageSaveStateSaving");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stack->currentWidget()->objectName() == "pageSaveStateEmpty"; }));
+    window->updateSaveState(false, true);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "pageSaveStateAutoSaving");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return stack->currentWidget()->objectName() == "pageSaveStateEmpty"; }));
+}
+
+TEST_F(MainWindowTest, TheLayoutSurvivesARestart) {
+    auto* top = child<QSplitter>("splitterTopPanel");
+    auto* main = child<QSplitter>("splitterMain");
+    window->resize(1500, 900);
+    TestSupport::settle();
+    top->setSizes({900, 600});
+    main->setSizes({500, 400});
+    const QList<int> topSizes = top->sizes();
+    const QList<int> mainSizes = main->sizes();
+    window->close();
+    dropWindow();
+
+    makeWindow();
+    window->restoreSettings();
+    TestSupport::settle();
+    EXPECT_EQ(window->size(), QSize(1500, 900));
+    EXPECT_EQ(child<QSplitter>("splitterTopPanel")->sizes(), topSizes);
+    EXPECT_EQ(child<QSplitter>("splitterMain")->sizes(), mainSizes);
+}
+
+TEST_F(MainWindowTest, AModalDialogStopsDropsOnTheTimeline) {
+    auto* timelineWidget = child<TimelineWidget>("timeline");
+    ASSERT_TRUE(timelineWidget->isEnabled());
+    bool blockedWhileShown = false;
+    QDialog dialog(window.get());
+    whenModal<QDialog>([&](QDialog& shown) {
+        blockedWhileShown = !timelineWidget->isEnabled();
+        shown.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(blockedWhileShown);
+    TestSupport::settle();
+    EXPECT_TRUE(timelineWidget->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheTimelinesFileInfoRequestOpensTheFileInfo) {
+    const QString path = clip();
+    addClip(path);
+    const Timeline::Clip* first = timeline()->clips.begin()->first;
+    QString shownTitle;
+    whenModal<QDialog>([&](QDialog& dialog) {
+        shownTitle = dialog.windowTitle();
+        dialog.reject();
+    });
+    emit child<TimelineWidget>("timeline")->fileInfoRequested(first->file);
+    EXPECT_TRUE(shownTitle.contains(QFileInfo(path).fileName())) << shownTitle.toStdString();
+}
+
+TEST_F(MainWindowTest, AfterClosingBeginsTheProviderCallsNothingOnTheWindow) {
+    const QString before = window->windowTitle();
+    provider().disableMainWindowUpdates();
+    addClip(clip());
+    TestSupport::settle();
+    EXPECT_EQ(window->windowTitle(), before);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(provider().isModified());
+}
+
+}  // namespace
+}  // namespace MainWindowTests

@@ -1,0 +1,181 @@
+#include "MainWindowFixture.h"
+
+#include <logic/Bundle/BundleDescription.h>
+#include <logic/Bundle/DescriptionParseRules.h>
+#include <logic/Bundle/ZipImpl/ZipWriter.h>
+#include <settings/Customization.h>
+#include <view/Timeline/TimelineWidget.h>
+
+#include <interface/Media/File.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Types/String.h>
+
+#include <EventLoop.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QAction>
+
+namespace MainWindowTests {
+namespace {
+
+using TimelineProviderTest = MainWindowFixture;
+
+const QString loadErrorTitle = QStringLiteral("Can't load project file");
+
+TEST_F(TimelineProviderTest, TheProjectNameIsTheFileNameBeforeItsLastDot) {
+    EXPECT_EQ(provider().projectName(), "");
+    const std::pair<QString, QString> rows[] = {
+        {"Holiday.rmpj", "Holiday"},
+        {"Trip.to.sea.rmpj", "Trip.to.sea"},
+        {"Plain", "Plain"},
+    };
+    for (const auto& [file, name] : rows) {
+        const QString path = projectFile(file);
+        ASSERT_TRUE(provider().save(path)) << file.toStdString();
+        EXPECT_EQ(provider().projectPath(), path);
+        EXPECT_EQ(provider().projectName(), name) << file.toStdString();
+    }
+    EXPECT_FALSE(provider().save(QString())) << "an empty path fails at once";
+}
+
+TEST_F(TimelineProviderTest, SelectionAndPlayheadAreThoseTheUserSet) {
+    EXPECT_TRUE(provider().selectedItems().empty());
+    EXPECT_EQ(provider().markerPosition(), 0);
+    addClip(clip());
+    ASSERT_TRUE(lengthBecomes(3000));
+    child<TimelineWidget>("timeline")->selectAll();
+    std::set<const Timeline::Clip*> all;
+    for (const auto& entry : timeline()->clips)
+        all.insert(entry.first);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().selectedItems() == all; }));
+
+    child<QAction>("actionGoForward")->trigger();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().markerPosition() == 500; }));
+    child<QAction>("actionGoBackward")->trigger();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().markerPosition() == 0; }));
+}
+
+TEST_F(TimelineProviderTest, AProjectWithAllItsMediaLoadsWithoutAQuestion) {
+    const QString path = projectFile("whole.rmpj");
+    writeProject(path, 2);
+    QString loaded;
+    QObject::connect(window.get(), &MainWindow::projectLoaded, [&](const QString& p) { loaded = p; });
+    window->loadProject(path);
+    EXPECT_EQ(clipCount(), 4) << "two clips with their linked sound";
+    EXPECT_FALSE(provider().isBusy());
+    EXPECT_EQ(loaded, path);
+    EXPECT_FALSE(provider().isModified());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A project of one clip whose file was moved away after the save.
+class MissingMediaTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        const QString media = sandbox.makeFolder(QStringLiteral("media"));
+        original = media + QStringLiteral("/clip.mp4");
+        ASSERT_TRUE(QFile::copy(clip(), original));
+        addClip(original);
+        project = projectFile("missing.rmpj");
+        ASSERT_TRUE(provider().save(project));
+        ASSERT_TRUE(window->newProject());
+        moved = sandbox.makeFolder(QStringLiteral("moved")) + QStringLiteral("/clip.mp4");
+        ASSERT_TRUE(QFile::rename(original, moved));
+    }
+
+    QString original;
+    QString moved;
+    QString project;
+};
+
+TEST_F(MissingMediaTest, AMissingFileThatTheUserLocatesIsReplaced) {
+    boxes.answer(QStringLiteral("Browse"));
+    answerFiles({moved});
+    window->loadProject(project);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Can't open the file");
+    ASSERT_GT(clipCount(), 0);
+    for (const auto& [clip, timing] : timeline()->clips)
+        EXPECT_EQ(QString(*clip->file->path), moved);
+    EXPECT_FALSE(provider().isBusy());
+}
+
+TEST_F(MissingMediaTest, GivingUpTheSearchAbortsTheLoad) {
+    boxes.answer(QStringLiteral("Abort"));
+    window->loadProject(project);
+    ASSERT_EQ(boxes.shown.size(), 1u) << "no adapted-version message";
+    EXPECT_EQ(clipCount(), 0);
+    EXPECT_FALSE(provider().isBusy());
+    EXPECT_TRUE(provider().projectPath().isEmpty());
+}
+
+TEST_F(TimelineProviderTest, ACorruptFileIsReportedAndTheLoadReturns) {
+    const QString path = projectFile("<b>broken.rmpj");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a project");
+    file.close();
+    addClip(clip());
+    ASSERT_TRUE(provider().save(projectFile("kept.rmpj")));
+
+    window->loadProject(path);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, loadErrorTitle);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.")
+                                       .arg(path.toHtmlEscaped()));
+    EXPECT_TRUE(provider().isBusy()) << "until the load state is removed";
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+    EXPECT_EQ(clipCount(), 2) << "the open project stays";
+}
+
+// A bundle whose description gives `version`, with a project entry.
+QString bundleOfVersion(const QString& path, int version) {
+    auto zip = std::make_shared<Bundle::ZipWriter>(path);
+    Bundle::WriteVersionsFile(version, zip, createParseRules());
+    zip->AddContent(QStringLiteral("project.xml"), QByteArray("<project/>"));
+    zip->Commit();
+    return path;
+}
+
+TEST_F(TimelineProviderTest, ARefusedVersionIsReportedAsTooOldOrAsUnreadable) {
+    const QString obsolete = bundleOfVersion(projectFile("first.rmpj"), 1);
+    const QString newer = bundleOfVersion(projectFile("newer.rmpj"), 24);
+    addClip(clip());
+    const int clips = clipCount();
+
+    window->loadProject(obsolete);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+    window->loadProject(newer);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].title, loadErrorTitle);
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("This project was created using an older version of %1 %2 and cannot be opened in the "
+                             "current version.")
+                  .arg(Customization::organizationName(), Customization::applicationName()));
+    EXPECT_EQ(boxes.shown[1].title, loadErrorTitle);
+    EXPECT_EQ(boxes.shown[1].text,
+              QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(newer));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+    EXPECT_EQ(clipCount(), clips);
+}
+
+TEST_F(TimelineProviderTest, AProjectUnderAnotherExtensionOpensAsABasicVersionCopy) {
+    const QString path = projectFile("basic.rmpj");
+    writeProject(path, 1);
+    const QString basic = projectFile("basic.rmpb");
+    ASSERT_TRUE(QFile::copy(path, basic));
+    window->loadProject(basic);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Basic Version Project");
+    EXPECT_EQ(clipCount(), 2);
+    EXPECT_TRUE(provider().projectPath().isEmpty()) << "a copy to save";
+}
+
+}  // namespace
+}  // namespace MainWindowTests

@@ -1,0 +1,197 @@
+// The workspace in the main window, as a user meets it: beside the player
+// in the workspace frame; a clip clicked on the timeline gets its tools in
+// the Edit Item menu, whose actions open the tools page on that tool; the
+// timeline's keyframe commands open their panels; the collection pages show
+// the catalogues registered after the window was made, as at start-up.
+#include "MainWindowFixture.h"
+
+#include <view/Canvas/PlayerEditWidget.h>
+#include <view/Collection/CollectionItemBase.h>
+#include <view/Collection/CollectionSceneBase.h>
+#include <view/Collection/CollectionView.h>
+#include <view/Collection/CollectionWidget.h>
+#include <view/SceneEditors/AnimationControlEditor.h>
+#include <view/SceneEditors/CensorControlEditor.h>
+#include <view/SceneEditors/ZoomControlEditor.h>
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/TimelineScene.h>
+#include <view/Timeline/TimelineWidget.h>
+#include <view/Tools/AbstractSceneTool.h>
+#include <view/Workspace/ToolsetWidget.h>
+#include <view/Workspace/WorkspaceWidget.h>
+
+#include <logic/EditorCollection/Controller.h>
+#include <logic/Transition/Registrator.h>
+
+#include <interface/Editor/Object.h>
+#include <interface/Transition/Object.h>
+#include <interface/Selection/Set.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+
+#include <EventLoop.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+
+#include <set>
+
+namespace MainWindowTests {
+namespace {
+
+using Clips = std::set<const Timeline::Clip*>;
+
+class WorkspaceTest : public MainWindowFixture {
+protected:
+    WorkspaceWidget* workspace() const { return child<WorkspaceWidget>("workspaceWidget"); }
+    ToolsetWidget* toolset() const { return workspace()->findChild<ToolsetWidget*>(QStringLiteral("toolsFrame")); }
+    QWidget* shown(const char* stack) const {
+        return workspace()->findChild<QStackedWidget*>(QString::fromLatin1(stack))->currentWidget();
+    }
+    // The panel on the toolset's editor page, when that page shows.
+    QWidget* openPanel() const {
+        if (shown("editorsStack") != workspace()->findChild<QWidget*>(QStringLiteral("editorPage")))
+            return nullptr;
+        QWidget* area = toolset()->findChild<QStackedWidget*>(QStringLiteral("toolStack"))->currentWidget();
+        return area ? area->findChild<ToolPanel*>() : nullptr;
+    }
+    const Timeline::Clip* videoClip() const {
+        for (const auto& [clip, timing] : timeline()->clips)
+            if (clip->type == Timeline::Clip::Video)
+                return clip;
+        return nullptr;
+    }
+    // A click in the middle of the clip on the timeline.
+    void click(const Timeline::Clip* clip) {
+        TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+        TimelineScene::ClipItem* item = scene->clipItem(clip);
+        ASSERT_NE(item, nullptr);
+        QGraphicsView* view = scene->views().front();
+        view->ensureVisible(item, 0, 0);
+        const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        TestSupport::settle();
+    }
+    void selectAClip() {
+        addClip(clip());
+        const Timeline::Clip* video = videoClip();
+        ASSERT_NE(video, nullptr);
+        click(video);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(video) == 1; }));
+    }
+    QMenu* editItemMenu() const { return child<QMenu>("menuEditItem"); }
+    QList<QAction*> offered() const {
+        QList<QAction*> actions;
+        for (QAction* action : editItemMenu()->actions())
+            if (!action->isSeparator() && action->isVisible())
+                actions << action;
+        return actions;
+    }
+};
+
+TEST_F(WorkspaceTest, TheCollectionPagesShowTheCatalogueRegisteredAfterTheWindow) {
+    // As the program starts: the collection owner, then the window, then
+    // the catalogue. (The fixture's effect catalogue knows only its test
+    // effects, so the stock effects are left to the workspace's own tests.)
+    dropWindow();
+    EditorCollection::Controller<Transition::Object> transitions;
+    makeWindow();
+    Transition::Registrator().registerTransitions();
+
+    workspace()->gotoTransitionsPage();
+    auto* collection = workspace()->findChild<CollectionWidget*>(QStringLiteral("transitionCollection"));
+    ASSERT_NE(collection, nullptr);
+    EXPECT_TRUE(collection->collectionView()->isVisible());
+    QTRY_VERIFY(!collection->scene()->currentItems().isEmpty());
+    const QList<EditorCollection::CollectionItemBase*> items = collection->scene()->currentItems();
+    QTRY_VERIFY(items.last()->pos() != QPointF(0, 0));
+    EXPECT_FALSE(items.first()->preview().isNull());
+    dropWindow();
+}
+
+TEST_F(WorkspaceTest, TheWindowShowsTheWorkspaceInItsFrame) {
+    ASSERT_NE(workspace(), nullptr);
+    EXPECT_EQ(workspace()->parentWidget(), child<QFrame>("workspaceFrame"));
+    EXPECT_TRUE(workspace()->isVisible());
+    EXPECT_GE(workspace()->width(), 683);
+    EXPECT_NE(toolset(), nullptr);
+}
+
+TEST_F(WorkspaceTest, AClipSelectedOnTheTimelineGetsItsToolsInTheEditItemMenu) {
+    EXPECT_FALSE(editItemMenu()->isEnabled()) << "no clip, no tool";
+    EXPECT_TRUE(offered().isEmpty());
+    const QMap<Tool, QAction*> tools = workspace()->toolActions();
+    EXPECT_EQ(tools.size(), 14);
+    for (auto tool = tools.cbegin(); tool != tools.cend(); ++tool)
+        EXPECT_EQ(editItemMenu()->actions().contains(tool.value()), tool.key() != Tool::NoTool)
+            << static_cast<int>(tool.key());
+
+    selectAClip();
+    EXPECT_TRUE(editItemMenu()->isEnabled());
+    const QList<QAction*> actions = offered();
+    // The timeline's own tool menu, in its right-click menu, holds the same.
+    const QList<QAction*> timelineTools = child<TimelineWidget>("timeline")->toolMenu()->actions();
+    for (Tool tool : {Tool::GeneralVideo, Tool::Color, Tool::CropAndRotate, Tool::PanAndZoom, Tool::HighlightConceal,
+                      Tool::ChromaKey}) {
+        EXPECT_TRUE(actions.contains(tools.value(tool))) << static_cast<int>(tool);
+        EXPECT_TRUE(timelineTools.contains(tools.value(tool))) << static_cast<int>(tool);
+    }
+}
+
+TEST_F(WorkspaceTest, AToolActionOfTheMenuOpensThatToolOnTheSelectedClip) {
+    selectAClip();
+    QAction* panAndZoom = workspace()->toolActions().value(Tool::PanAndZoom);
+    ASSERT_TRUE(offered().contains(panAndZoom));
+    panAndZoom->trigger();
+    TestSupport::settle();
+
+    EXPECT_EQ(shown("stack"), workspace()->findChild<QWidget*>(QStringLiteral("redactingToolsPage")));
+    EXPECT_EQ(shown("pageStack"), workspace()->findChild<QWidget*>(QStringLiteral("toolsPage")));
+    auto* zoom = qobject_cast<ZoomControlEditor*>(openPanel());
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(zoom->editor(), nullptr);
+    EXPECT_TRUE(zoom->editor()->enabled);
+    EXPECT_EQ(zoom->editor()->clips, (Clips{videoClip()}));
+}
+
+TEST_F(WorkspaceTest, TheTimelinesKeyframeCommandsOpenTheirPanels) {
+    selectAClip();
+    auto* timelineWidget = child<TimelineWidget>("timeline");
+    emit timelineWidget->animationRequested();
+    TestSupport::settle();
+    auto* animation = qobject_cast<AnimationControlEditor*>(openPanel());
+    ASSERT_NE(animation, nullptr);
+    EXPECT_TRUE(animation->editor()->enabled);
+    EXPECT_EQ(animation->editor()->clips, (Clips{videoClip()}));
+
+    emit timelineWidget->panAndZoomRequested();
+    TestSupport::settle();
+    EXPECT_NE(qobject_cast<ZoomControlEditor*>(openPanel()), nullptr);
+    EXPECT_FALSE(animation->editor()->enabled) << "one tool at a time";
+}
+
+TEST_F(WorkspaceTest, TheCensorPanelPutsItsMaskBarsOnThePlayer) {
+    auto* player = child<PlayerEditWidget>("playerEditWidget");
+    QStringList bars;
+    for (QPushButton* button : player->findChildren<QPushButton*>(QStringLiteral("addButton")))
+        bars << button->property("statisticsEvent").toString();
+    bars.sort();
+    EXPECT_EQ(bars, (QStringList{"NEW_CONCEAL_ADD_CLICKED", "NEW_HIGHLIGHT_ADD_CLICKED"}));
+
+    selectAClip();
+    workspace()->gotoTool(Tool::HighlightConceal);
+    TestSupport::settle();
+    auto* censor = qobject_cast<CensorControlEditor*>(openPanel());
+    ASSERT_NE(censor, nullptr);
+    const AbstractSceneTool* conceal = censor->sceneTools().front();
+    EXPECT_TRUE(conceal->editor()->enabled);
+    EXPECT_EQ(conceal->editor()->timeline, timeline());
+}
+
+}  // namespace
+}  // namespace MainWindowTests
