@@ -8,6 +8,7 @@
 // smart map; and without them (the provider's own share: slaves, links,
 // position and publication).
 #include "CompositionProviderSupport.h"
+#include "StandInMedia.h"
 
 #include <logic/Composition/VideoStreamProvider.h>
 #include <logic/Connection/Synchronizer.h>
@@ -34,23 +35,6 @@ public:
         auto chain = CompositionView::change(composition);
         for (const Composition::Range& range : ranges)
             chain->ranges.insert(&range);
-    }
-};
-
-// Builds every clip's stream as a stand-in of the clip's length.
-class StandInClips : public Media::BaseController<Media::Video, IStreamVideo, Korvel::Proc::SettingsResizer> {
-public:
-    StandInClips() : PubSub::Agent("StandInClips") { subscribeAll(typeid(Media::Source<Media::Video>).name()); }
-
-    boost::intrusive_ptr<IStreamVideo> buildStream(const Media::Source<Media::Video>*,
-                                                   const Korvel::Proc::SettingsResizer&,
-                                                   const boost::intrusive_ptr<IStreamVideo>&, const Media::Video*,
-                                                   long long length) override {
-        return new FakeStream<IStreamVideo>(length);
-    }
-    StaticPreview::Object* generatePreview(const Media::Source<Media::Video>*, const Korvel::Proc::SettingsResizer&,
-                                           const boost::intrusive_ptr<IStreamVideo>&) override {
-        return nullptr;
     }
 };
 
@@ -86,7 +70,7 @@ void moveOneRange(benchmark::State& state, Provider provider) {
     Composition::Object composition;
     Composition::Controller controller{Composition::Controller::Providers::None};
     Providers providers(controller, provider);
-    StandInClips clips;
+    Bench::StandInClips clips;
     SlaveOwner<Media::Video, IStreamVideo> slaves;
     SourceLinker<Media::Video> linker;
     BulkTimeline timeline;

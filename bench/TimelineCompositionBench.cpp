@@ -8,6 +8,7 @@
 // clips with a transition); the edit trims the last main clip by 100 ms
 // and back.
 #include "CompositionProviderSupport.h"
+#include "StandInMedia.h"
 
 #include <logic/Composition/VideoStreamProvider.h>
 #include <logic/Connection/Synchronizer.h>
@@ -35,22 +36,6 @@ namespace {
 using namespace ProviderTests;
 using VideoObject = Stream::Object<Media::Video, IStreamVideo>;
 
-class StandInClips : public Media::BaseController<Media::Video, IStreamVideo, Korvel::Proc::SettingsResizer> {
-public:
-    StandInClips() : PubSub::Agent("StandInClips") { subscribeAll(typeid(Media::Source<Media::Video>).name()); }
-
-    boost::intrusive_ptr<IStreamVideo> buildStream(const Media::Source<Media::Video>*,
-                                                   const Korvel::Proc::SettingsResizer&,
-                                                   const boost::intrusive_ptr<IStreamVideo>&, const Media::Video*,
-                                                   long long length) override {
-        return new FakeStream<IStreamVideo>(length);
-    }
-    StaticPreview::Object* generatePreview(const Media::Source<Media::Video>*, const Korvel::Proc::SettingsResizer&,
-                                           const boost::intrusive_ptr<IStreamVideo>&) override {
-        return nullptr;
-    }
-};
-
 class Editor : public ::Timeline::View {
 public:
     Editor() : PubSub::Agent("Editor") {}
@@ -61,33 +46,14 @@ public:
     }
 };
 
-// An opened file, as the media controller leaves it: one video track and
-// the composition that plays it.
-struct OpenedFile {
-    OpenedFile() {
-        range.to = 60000;
-        composition.range = &range;
-        composition.video = &track;
-        track.file = &file;
-        file.length = 60000;
-        file.isOpened = true;
-        file.videoTracks.push_back(&track);
-        file.composition = &composition;
-    }
-    Media::File file;
-    Media::File::Track::Video track;
-    Composition::Object composition;
-    Composition::Range range;
-};
-
 void BM_TrimToRepublishedStream(benchmark::State& state) {
     const long long count = state.range(0);
     Connection::Synchronizer synchronizer;
     Composition::Controller compositions{Composition::Controller::Providers::None};
     Composition::Controller::VideoStreamProvider provider(compositions);
-    StandInClips clips;
+    Bench::StandInClips clips;
     SlaveOwner<Media::Video, IStreamVideo> slaves;
-    OpenedFile media;
+    Bench::OpenedFile media;
     slaves.know(&media.track);
     ::Timeline::Controller controller;
     Editor editor;

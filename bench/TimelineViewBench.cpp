@@ -13,10 +13,23 @@
 //   the timeline at the default zoom;
 // - one mouse move of a clip drag, from the viewport's event to its end:
 //   a main clip, with its placeholder and its title following, and a
-//   title, snapped to the edges of the main clips.
+//   title, snapped to the edges of the main clips;
+// - one repaint of the ruler over the middle of a timeline of one or ten
+//   hours, at every zoom level;
+// - one mouse move of a drag of an inner key of a volume envelope of 1,000
+//   keys, from the viewport's event to its end;
+// - one move of a file dragged from outside over the main track, from the
+//   viewport's event to its end: the drop line snapped to the nearest clip
+//   edge and the playhead following it;
+// - one mouse move of a trim of a main clip's end.
 #include "TimelineBench.h"
 
+#include <SettingsSandbox.h>
+
 #include "view/Timeline/Items/ClipItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
+#include "view/Timeline/Items/VolumeEnvelopeDecoration.h"
+#include "view/Timeline/TimelineRuler.h"
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/TimelineWidget.h"
 
@@ -25,6 +38,7 @@
 #include <logic/Ruler/Controller.h>
 #include <logic/Timeline/Controller.h>
 
+#include <interface/Composition/Object.h>
 #include <interface/Message/Types/Messages.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Timeline/Clip.h>
@@ -38,10 +52,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QDragMoveEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsPixmapItem>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QScrollBar>
 
 #include <chrono>
 #include <functional>
@@ -256,5 +277,153 @@ void BM_DragTitle(benchmark::State& state) {
     runDrag(state, [](const Project& project) { return project.titles[project.titles.size() / 2]; });
 }
 BENCHMARK(BM_DragTitle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One main clip of `hours`, the ruler at zoom level `level`, scrolled to the
+// middle of the timeline; each iteration repaints the ruler.
+void BM_RulerRepaint(benchmark::State& state) {
+    Fixture fixture(0);
+    const int level = static_cast<int>(state.range(0));
+    const long long length = state.range(1) * 3600000;
+    fixture.editor.edit(fixture.project.timeline, [&](Timeline::Object& w) {
+        Timeline::Clip* clip = newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, 0, length);
+        clip->sourceDuration = length;
+        w.clips.at(clip).sourceDuration = length;
+    });
+    fixture.widget.setScale(level);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = fixture.widget.timelineScene()->views().front()->horizontalScrollBar();
+    bar->setValue((bar->minimum() + bar->maximum()) / 2);
+    auto* ruler = fixture.widget.findChild<TimelineRuler*>(QStringLiteral("ruler"));
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        ruler->repaint();
+    state.counters["level"] = level;
+    state.counters["hours"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_RulerRepaint)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 27, 1), {1, 10}})
+    ->Unit(benchmark::kMicrosecond);
+
+// An audio clip of 100 s with a volume envelope of 1,000 keys, edited; the
+// user presses on an inner key's handle and moves it up and down.
+void BM_VolumeEnvelopeDragStep(benchmark::State& state) {
+    Fixture fixture(0);
+    const long long length = 100000;
+    fixture.editor.edit(fixture.project.timeline, [&](Timeline::Object& w) {
+        Timeline::Clip* clip = newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, 0, length);
+        clip->sourceDuration = length;
+        w.clips.at(clip).sourceDuration = length;
+        auto* envelope = new Envelope::Volume;
+        for (int i = 0; i < 1000; ++i) {
+            Envelope::Volume::Key key;
+            key.step = i / 999.0;
+            key.value = 0.5;
+            envelope->addKeyValue(key);
+        }
+        clip->volumeEnvelope = envelope;
+    });
+    fixture.widget.setScale(24);
+    QCoreApplication::processEvents();
+    TimelineScene* scene = fixture.widget.timelineScene();
+    QGraphicsView* view = scene->views().front();
+    QWidget* viewport = view->viewport();
+    const QGraphicsItem* handle = scene->volumeEnvelopeDecoration()->handles().at(500).data();
+    view->centerOn(handle);
+    QCoreApplication::processEvents();
+    const QPointF start = handle->scenePos();
+    const auto send = [&](QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, viewport->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const QPoint at = view->mapFromScene(start);
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(0, -2), Qt::NoButton, Qt::LeftButton);
+    if (!scene->editInProgress())
+        state.SkipWithError("the drag did not start");
+    bool odd = false;
+    for (auto _ : state) {
+        send(QEvent::MouseMove, at + QPoint(0, odd ? -4 : -8), Qt::NoButton, Qt::LeftButton);
+        odd = !odd;
+    }
+    send(QEvent::MouseButtonRelease, at + QPoint(0, -4), Qt::LeftButton, Qt::NoButton);
+    state.counters["keys"] = 1000;
+}
+BENCHMARK(BM_VolumeEnvelopeDragStep)->Unit(benchmark::kMicrosecond);
+
+// Waits for the timeline's playhead, which the drop line moves.
+bool waitForPlayhead(const Timeline::Object* timeline) {
+    for (int turn = 0; turn < 1000 && !(timeline->composition && timeline->composition->marker); ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return timeline->composition && timeline->composition->marker;
+}
+
+void BM_DropMove(benchmark::State& state) {
+    // The project file types that a drop leaves to the application.
+    const SettingsSandbox sandbox;
+    Fixture fixture(state.range(0));
+    if (!waitForPlayhead(fixture.project.timeline))
+        state.SkipWithError("no playhead");
+    QTemporaryDir folder;
+    QFile file(folder.filePath("clip.mp4"));
+    if (!file.open(QIODevice::WriteOnly))
+        state.SkipWithError("no file to drag");
+    file.close();
+    fixture.widget.setSupportedFileExtensions({"*.mp4"}, {});
+    TimelineScene* scene = fixture.widget.timelineScene();
+    QGraphicsView* view = scene->views().front();
+    QWidget* viewport = view->viewport();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file.fileName())});
+    const Timeline::Clip* middle = fixture.project.main[fixture.project.main.size() / 2];
+    const QPointF start = scene->clipItem(middle)->sceneBoundingRect().center();
+    view->centerOn(start);
+    QCoreApplication::processEvents();
+    QDragEnterEvent enter(view->mapFromScene(start), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    if (!enter.isAccepted())
+        state.SkipWithError("the drag was refused");
+    bool odd = false;
+    for (auto _ : state) {
+        QDragMoveEvent move(view->mapFromScene(start + QPointF(odd ? 1200 : 1300, 0)), Qt::CopyAction, &data,
+                            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        odd = !odd;
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+}
+BENCHMARK(BM_DropMove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_TrimMove(benchmark::State& state) {
+    Fixture fixture(state.range(0));
+    TimelineScene* scene = fixture.widget.timelineScene();
+    QGraphicsView* view = scene->views().front();
+    QWidget* viewport = view->viewport();
+    TimelineScene::ClipItem* item = scene->clipItem(fixture.project.main[fixture.project.main.size() / 2]);
+    scene->clearSelection();
+    item->setSelected(true);
+    QCoreApplication::processEvents();
+    QGraphicsPixmapItem* handle = scene->resizeDecoration()->rightHandle();
+    view->centerOn(item);
+    QCoreApplication::processEvents();
+    const QPoint at = view->mapFromScene(handle->scenePos()) +
+                      QPoint(handle->pixmap().width() / 2, handle->pixmap().height() / 2);
+    const auto send = [&](QEvent::Type type, const QPoint& local, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, viewport->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    if (!scene->resizeDecoration()->resizeInProgress())
+        state.SkipWithError("the trim did not start");
+    bool odd = false;
+    for (auto _ : state) {
+        send(QEvent::MouseMove, at - QPoint(odd ? 20 : 30, 0), Qt::NoButton, Qt::LeftButton);
+        odd = !odd;
+    }
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    state.counters["clips"] = static_cast<double>(fixture.project.timeline->clips.size());
+}
+BENCHMARK(BM_TrimMove)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
