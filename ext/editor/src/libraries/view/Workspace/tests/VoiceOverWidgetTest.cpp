@@ -53,6 +53,10 @@ using CaptureTest::Wav;
 using Korvel::AudIO::AudioDeviceManager;
 using Korvel::AudIO::Test::FakeInputBackend;
 
+// Bound of a wait on the page, the player or the recorder: against a
+// hung test, not a speed check, so a loaded machine does not fail it.
+constexpr int kWait = 30000;
+
 // What the player and the timeline do with the playback and the playhead.
 class Player : public Playback::Details::ObjectViewBase, public Composition::Details::MarkerViewBase {
 public:
@@ -167,11 +171,11 @@ public:
     void clickStop() { QTest::mouseClick(child<QToolButton>("stopButton"), Qt::LeftButton); }
     // The three ticks of the count-down have passed; the player starts.
     bool countedDown() {
-        return QTest::qWaitFor([&] { return digits.values.size() == 3 && digits.values.back() == 1; }, 5000) &&
-               QTest::qWaitFor([&] { return playback.state == Playback::Object::Playing; }, 2000);
+        return QTest::qWaitFor([&] { return digits.values.size() == 3 && digits.values.back() == 1; }, kWait) &&
+               QTest::qWaitFor([&] { return playback.state == Playback::Object::Playing; }, kWait);
     }
     bool recordingStarted() {
-        return QTest::qWaitFor([&] { return state() == Audio::Recording; }, 5000);
+        return QTest::qWaitFor([&] { return state() == Audio::Recording; }, kWait);
     }
     // Sleeps without running the event loop, so no playhead movement or
     // timer reaches the page.
@@ -231,7 +235,7 @@ TEST_F(VoiceOverTest, TheFileHoldsTheToneForTheRecordedTime) {
     ASSERT_TRUE(recordingStarted());
     ASSERT_TRUE(recording()->filePath);
     const QString path = *recording()->filePath;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recording()->duration >= 500; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recording()->duration >= 500; }, kWait));
     clickStop();
     ASSERT_TRUE(idle());
     EXPECT_EQ(playback.state, Playback::Object::Paused) << "the end of a recording stops the player";
@@ -282,7 +286,7 @@ TEST_P(VoiceOverStopTest, StopLeavesNothingRecordingAndThePageIdle) {
     // Nothing starts later: the player runs on and the playhead moves.
     player.setState(&playback, Playback::Object::Playing);
     const long long from = playhead();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return playhead() > from + 300; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return playhead() > from + 300; }, kWait));
     QTest::qWait(200);
     EXPECT_EQ(state(), Audio::Idle);
     EXPECT_EQ(backend->OpenInputs(), 0);
@@ -300,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StopRow{"waitingForThePlayhead",
                             [](VoiceOverTest& t) {
                                 t.clickStart();
-                                if (!QTest::qWaitFor([&] { return t.digits.values.size() == 2; }, 5000))
+                                if (!QTest::qWaitFor([&] { return t.digits.values.size() == 2; }, kWait))
                                     return false;
                                 // The last tick and the player's start come in one pass; the
                                 // playhead's first movement comes in a later one.
@@ -352,7 +356,7 @@ TEST_F(VoiceOverTest, ADisconnectedDeviceGivesWayToTheFirstWithAMessage) {
     backend->RemoveDevice("usb");
     std::thread([] { AudioDeviceManager::Instance().NotifyDeviceListChanged(); }).join();
     auto* devices = child<QComboBox>("devicesComboBox");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->count() == 1; }, kWait));
     EXPECT_EQ(recording()->deviceId, "mic");
     auto* message = child<QLabel>("errorLabel");
     EXPECT_FALSE(message->isHidden());
@@ -360,7 +364,7 @@ TEST_F(VoiceOverTest, ADisconnectedDeviceGivesWayToTheFirstWithAMessage) {
 
     backend->RemoveDevice("mic");
     std::thread([] { AudioDeviceManager::Instance().NotifyDeviceListChanged(); }).join();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->count() == 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices->count() == 0; }, kWait));
     EXPECT_FALSE(child<QSlider>("volumeSlider")->isEnabled());
     EXPECT_EQ(recording()->deviceId, "");
 }
@@ -392,8 +396,8 @@ TEST_F(VoiceOverTest, TheMeterFollowsThePeakAndTheSliderTheInputsVolume) {
     ASSERT_TRUE(countedDown());
     ASSERT_TRUE(recordingStarted());
     // The tone plays at half scale: 0.5 × 5 + 0.5 lights the lower three rows.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recording()->peakValue > 0.4; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return meter->colorAt(2, 0) == QColor(Qt::green).rgba(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recording()->peakValue > 0.4; }, kWait));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return meter->colorAt(2, 0) == QColor(Qt::green).rgba(); }, kWait));
     for (int column = 0; column < 5; ++column)
         for (int row = 0; row < 5; ++row)
             EXPECT_EQ(meter->colorAt(row, column), QColor(row < 2 ? Qt::darkGray : Qt::green).rgba())
@@ -401,12 +405,12 @@ TEST_F(VoiceOverTest, TheMeterFollowsThePeakAndTheSliderTheInputsVolume) {
 
     AudioDeviceManager::Instance().SetInputMasterVolume("mic", 0.333f);
     auto* slider = child<QSlider>("volumeSlider");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->value() == 33; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slider->value() == 33; }, kWait));
     EXPECT_EQ(slider->toolTip(), QStringLiteral("33%"));
     slider->setValue(80);
     EXPECT_EQ(recording()->volume, 80);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return AudioDeviceManager::Instance().GetInputMasterVolume("mic") > 0.79f; }, 1000));
+        [&] { return AudioDeviceManager::Instance().GetInputMasterVolume("mic") > 0.79f; }, kWait));
 }
 
 }  // namespace
