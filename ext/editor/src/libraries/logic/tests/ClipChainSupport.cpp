@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cstring>
 #include <sstream>
-#include <stdexcept>
 
 namespace ClipTest {
 
@@ -211,14 +210,8 @@ Catalogue::Catalogue() : PubSub::Agent("Catalogue") {
 
 void Catalogue::notify(const Effect::Details::SettingsRequest& request) {
     frames.push_back(request.frameInfo);
-    const auto entry = entries.find(request.object->id);
-    if (entry == entries.end()) {
-        if (ignoresUnlisted)
-            return;
-        throw std::out_of_range("no catalogue entry for " + request.object->id);
-    }
-    PubSub::publish(
-        Effect::Details::SettingsNotification(request.object, entry->second.settings(), entry->second.implementation));
+    const Entry& entry = entries.at(request.object->id);
+    PubSub::publish(Effect::Details::SettingsNotification(request.object, entry.settings(), entry.implementation));
 }
 
 void Catalogue::notify(const Effect::Details::RemoveAllStaticEffectsRequest& request) {

@@ -95,9 +95,6 @@ public:
     void notify(const Effect::Details::SortRequest& request) override;
 
     std::map<std::string, Entry> entries;
-    // False: a request for an effect `entries` lacks throws. True: it gets no
-    // answer, as from a catalogue that lacks the effect.
-    bool ignoresUnlisted = false;
     std::map<std::string, int> order;
     std::set<std::string> statics;
     std::set<std::string> pips;
