@@ -3,6 +3,7 @@
 #include "MainWindow/PlatformTags.h"
 #include "MainWindow/TimelineProvider.h"
 
+#include <dialogs/ExportDialog.h>
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
 #include <handlers/DragAndDropHandler.h>
@@ -125,6 +126,11 @@ MainWindow::TimelineProvider* MainWindow::timelineProvider() const { return impl
 
 void MainWindow::deferredInit() {
     impl_->form->workspaceWidget->init();
+    const Timeline::Object* timeline = impl_->timelineProvider->timeline();
+    impl_->exportDialog = new ExportDialog(this);
+    impl_->exportDialog->timelineObserve(timeline);
+    impl_->exportDialog->videoObserve(timeline);
+    impl_->exportDialog->audioObserve(timeline);
     connect(impl_->projectInfoTimer, &QTimer::timeout, this, &MainWindow::updateProjectInfo);
     retranslate();
 }
@@ -181,6 +187,8 @@ void MainWindow::showFile(const Media::File* file) {
 
 void MainWindow::showFileInfo(const Media::File* file) { Dialog::showFileInfo(file); }
 
+void MainWindow::showEmptyComposition() { impl_->emptyProvider->activate(); }
+
 void MainWindow::showProjectComposition() {
     if (!impl_->projectProvider->active)
         impl_->projectProvider->activate();
@@ -200,6 +208,10 @@ void MainWindow::scheduleProjectInfoUpdate() {
 
 void MainWindow::updateProjectInfo() {
     Ui_MainWindow& form = *impl_->form;
+    if (impl_->exportDialog) {
+        const QString name = impl_->timelineProvider->projectName();
+        impl_->exportDialog->setProjectName(name.isEmpty() ? Settings::projectNameDefault() : name);
+    }
     // The provider holds its timeline from its construction to the end.
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
     const Composition::Object* composition = timeline->composition;

@@ -7,6 +7,9 @@
 namespace Media {
 class File;
 }
+namespace Export {
+enum class ExportTab : int;
+}
 
 // The one top-level window of the editor and the composition root of its
 // views: it builds the form, hands the project timeline, the player's
@@ -59,6 +62,12 @@ public slots:
     // Whether the user chose to restore the autosave.
     bool restoreProject();
     void showProjectSettings();
+    // The export dialog on no particular tab, or on the video, audio or
+    // online tab.
+    void exportToMediaFile();
+    void showExportDialogVideo();
+    void showExportDialogAudio();
+    void showExportDialogOnline();
     void executeUndo();
     void executeRedo();
     void showPreferences();
@@ -68,6 +77,7 @@ public slots:
     void showProjectAdaptedVersion();
     void showFile(const Media::File* file);
     void showFileInfo(const Media::File* file);
+    void showEmptyComposition();
     void showProjectComposition();
     void showTimelineScale(QString text);
     void updateFocus();
@@ -83,6 +93,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Runs the export dialog on the tab while the project has a
+    // composition; the player shows nothing meanwhile.
+    void showExportDialog(Export::ExportTab tab);
+
     enum class SaveAs { Saved, Failed, Cancelled };
     SaveAs saveAs();
     // Asks whether to save a modified project that an operation is about

@@ -478,6 +478,11 @@ void Ui_MainWindow::connectSignals(QMainWindow* window) {
     QObject::connect(workspaceWidget, SIGNAL(addFilesRequested()), window, SLOT(openAddFilesDialog()));
     QObject::connect(workspaceWidget, SIGNAL(addDirectoryRequested()), window, SLOT(openAddDirectoryDialog()));
     QObject::connect(projectSettingsButton, SIGNAL(clicked()), window, SLOT(showProjectSettings()));
+    QObject::connect(exportButton, SIGNAL(clicked()), window, SLOT(exportToMediaFile()));
+    QObject::connect(actionSaveMovieToMediaFile, SIGNAL(triggered()), window, SLOT(exportToMediaFile()));
+    QObject::connect(actionExportVideo, SIGNAL(triggered()), window, SLOT(showExportDialogVideo()));
+    QObject::connect(actionExportAudio, SIGNAL(triggered()), window, SLOT(showExportDialogAudio()));
+    QObject::connect(actionShareToYoutube, SIGNAL(triggered()), window, SLOT(showExportDialogOnline()));
     QObject::connect(timeline, SIGNAL(playbackStopRequested()), playerControlPanel, SLOT(stop()));
     QObject::connect(timeline, SIGNAL(playbackToggleRequested()), playerControlPanel, SLOT(togglePlaying()));
     QObject::connect(timeline, SIGNAL(playbackPlayAllRequested(bool)), playerControlPanel, SLOT(start(bool)));

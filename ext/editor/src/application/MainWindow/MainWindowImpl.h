@@ -10,6 +10,7 @@
 
 class CompositionProvider;
 class DragAndDropHandler;
+class ExportDialog;
 class QTimer;
 class SceneHelper;
 
@@ -23,6 +24,8 @@ struct MainWindow::Impl {
     CompositionProvider* projectProvider = nullptr;
     SceneHelper* sceneHelper = nullptr;
     TimelineProvider* timelineProvider = nullptr;
+    // Made in deferredInit; a child of the window.
+    ExportDialog* exportDialog = nullptr;
     // The waiter of the modal step running now; null when none runs.
     QPointer<Waiter> currentWaiter;
     bool startPending = false;

@@ -2,6 +2,7 @@
 
 #include "MainWindow/TimelineProvider.h"
 
+#include <dialogs/ExportDialog.h>
 #include <handlers/DragAndDropHandler.h>
 #include <settings/FileDialogs.h>
 #include <settings/Filesystem.h>
@@ -10,10 +11,24 @@
 #include <view/Timeline/TimelineWidget.h>
 
 #include <interface/AppEvents/Sender.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Statistics/Messages.h>
+#include <interface/Timeline/Object.h>
+
+#include <basekit/ScopedFunctionCall.h>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
+
+namespace {
+
+class StatisticsHelper : public PubSub::Publisher<Statistics::ExportClickedNotification> {
+public:
+    StatisticsHelper() : PubSub::Agent("StatisticsHelper") {}
+};
+
+}  // namespace
 
 void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
@@ -158,4 +173,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         impl_->timelineProvider->flush();
     emit windowClosed();
     QMainWindow::closeEvent(event);
+}
+
+void MainWindow::exportToMediaFile() { showExportDialog(static_cast<Export::ExportTab>(0)); }
+
+void MainWindow::showExportDialogVideo() { showExportDialog(Export::ExportTab::Video); }
+
+void MainWindow::showExportDialogAudio() { showExportDialog(Export::ExportTab::Audio); }
+
+void MainWindow::showExportDialogOnline() { showExportDialog(Export::ExportTab::Online); }
+
+void MainWindow::showExportDialog(Export::ExportTab tab) {
+    const Timeline::Object* timeline = impl_->timelineProvider->timeline();
+    if (!impl_->exportDialog || !timeline->composition)
+        return;
+    const Korvel::Core::ScopedFunctionCall player([this] { showEmptyComposition(); },
+                                                  [this] { showProjectComposition(); });
+    {
+        StatisticsHelper statistics;
+        PubSub::publish(Statistics::ExportClickedNotification(timeline));
+    }
+    impl_->exportDialog->openTab(tab);
+    impl_->exportDialog->exec();
 }

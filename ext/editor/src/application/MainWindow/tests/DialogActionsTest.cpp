@@ -2,12 +2,16 @@
 // opens the project settings over the project timeline, whose OK changes
 // the timeline's format and whose Cancel leaves it; the Preferences menu
 // action (and its application-menu twin) opens the preferences, whose OK
-// stores them and whose Cancel stores nothing.
+// stores them and whose Cancel stores nothing; the Export button and the
+// export actions open the export dialog on their tab, with the project's
+// name, while the player shows an empty composition.
 #include "MainWindowFixture.h"
 
+#include <dialogs/ExportDialog.h>
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
 #include <settings/Settings.h>
+#include <view/Player/PlayerControlPanel.h>
 
 #include <interface/Timeline/Object.h>
 
@@ -17,6 +21,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -115,6 +120,60 @@ INSTANTIATE_TEST_SUITE_P(
                     PreferencesRow{"cancel", "actionPreferences", QDialogButtonBox::Cancel, false},
                     PreferencesRow{"applicationMenuTwin", "action_Preferences", QDialogButtonBox::Ok, true}),
     [](const testing::TestParamInfo<PreferencesRow>& info) { return info.param.name; });
+
+struct ExportRow {
+    const char* name;
+    // The button clicked, or else the action triggered.
+    const char* button;
+    const char* action;
+    // The navigation button checked; null: the one restored stays.
+    const char* tab;
+};
+
+class ExportDialogTest : public DialogActionsTest, public testing::WithParamInterface<ExportRow> {
+protected:
+    void open(const ExportRow& row) {
+        // The export dialog, a child of the window, has a button of that
+        // name too.
+        if (row.button)
+            QTest::mouseClick(child<QWidget>("exportButtonFrame")->findChild<QPushButton*>(row.button),
+                              Qt::LeftButton);
+        else
+            child<QAction>(row.action)->trigger();
+    }
+};
+
+TEST_P(ExportDialogTest, OpensTheExportDialogOnItsTab) {
+    const ExportRow& row = GetParam();
+    addClip(clip(1));
+    ASSERT_TRUE(lengthBecomes(1000));
+    const Composition::Object* project = timeline()->composition;
+    auto* player = child<PlayerControlPanel>("playerControlPanel");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return player->composition() == project; }));
+    ASSERT_TRUE(workDialog<ExportDialog>([&] { open(row); }, [&](ExportDialog& dialog) {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(player->composition(), project) << "the player lets the project go meanwhile";
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("titleLineEdit"))->text(),
+                  Settings::projectNameDefault());
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labelDurationValue"))->text(), "00:01");
+        if (row.tab) {
+            auto* tab = dialog.findChild<QToolButton*>(QString::fromLatin1(row.tab));
+            ASSERT_NE(tab, nullptr);
+            EXPECT_TRUE(tab->isChecked());
+        }
+        dialog.reject();
+    }));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return player->composition() == project; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ExportDialogTest,
+    testing::Values(ExportRow{"button", "exportButton", nullptr, nullptr},
+                    ExportRow{"menuFile", nullptr, "actionSaveMovieToMediaFile", nullptr},
+                    ExportRow{"video", nullptr, "actionExportVideo", "saveAsVideoButton"},
+                    ExportRow{"audio", nullptr, "actionExportAudio", "saveOnlyAudioButton"},
+                    ExportRow{"online", nullptr, "actionShareToYoutube", "uploadOnlineButton"}),
+    [](const testing::TestParamInfo<ExportRow>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace MainWindowTests

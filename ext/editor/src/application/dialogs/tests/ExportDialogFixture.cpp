@@ -1,0 +1,116 @@
+#include "ExportDialogFixture.h"
+
+#include <settings/Settings.h>
+#include <util/Dialog/Dialog.h>
+#include <view/Export/ExportResultDialog.h>
+
+#include <EventLoop.h>
+
+#include <QtCore/QDir>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolButton>
+
+namespace ExportDialogTests {
+
+ExportDialogFixture::ExportDialogFixture() {
+    Dialog::initialize(false);
+    Settings::setNotificationsEnabled(false);
+    videoClip.type = Timeline::Clip::Video;
+    audioClip.type = Timeline::Clip::Audio;
+    timeline.clips[&videoClip] = Timeline::ClipTiming();
+    timeline.clips[&audioClip] = Timeline::ClipTiming();
+    timeline.composition = scene.composition;
+    timeline.width = ExportTests::WIDTH;
+    timeline.height = ExportTests::HEIGHT;
+    timeline.frameRateN = 25;
+    timeline.frameRateD = 1;
+    folder = resources.sandbox.makeFolder(QStringLiteral("out"));
+    resultWatch_.setInterval(5);
+    QObject::connect(&resultWatch_, &QTimer::timeout, [this] { answerResult(); });
+}
+
+ExportDialogFixture::~ExportDialogFixture() {
+    dialog_.reset();
+    TestSupport::settle();
+}
+
+ExportDialog& ExportDialogFixture::dialog() {
+    if (!dialog_) {
+        dialog_ = std::make_unique<ExportDialog>();
+        dialog_->timelineObserve(&timeline);
+        dialog_->videoObserve(&timeline);
+        dialog_->audioObserve(&timeline);
+        dialog_->show();
+        TestSupport::settle();
+    }
+    return *dialog_;
+}
+
+QString ExportDialogFixture::text(const char* label) {
+    auto* widget = child<QLabel>(label);
+    return widget ? widget->text() : QString();
+}
+
+void ExportDialogFixture::click(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    TestSupport::settle();
+}
+
+void ExportDialogFixture::type(QLineEdit* field, const QString& text) {
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+void ExportDialogFixture::fillIn(const QString& name, const QString& folder) {
+    type(child<QLineEdit>("titleLineEdit"), name);
+    type(dialog().findChild<QWidget*>(QStringLiteral("destination"))->findChild<QLineEdit*>(), folder);
+}
+
+bool ExportDialogFixture::choose(const char* tabButton, const QString& preset) {
+    click(child<QToolButton>(tabButton));
+    auto* list = child<QListView>("presetList");
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.data(Qt::UserRole + 1).toString() != preset)
+            continue;
+        list->scrollTo(index);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        TestSupport::settle();
+        return list->currentIndex().row() == row;
+    }
+    return false;
+}
+
+void ExportDialogFixture::exportNow() {
+    answeringResults([this] { click(child<QPushButton>("exportButton")); });
+}
+
+void ExportDialogFixture::answeringResults(const std::function<void()>& run) {
+    resultWatch_.start();
+    run();
+    resultWatch_.stop();
+}
+
+void ExportDialogFixture::answerResult() {
+    auto* result = qobject_cast<ExportResultDialog*>(QApplication::activeModalWidget());
+    if (!result || result == answered_)
+        return;
+    answered_ = result;
+    results << result->windowTitle();
+    result->accept();
+}
+
+QString ExportDialogFixture::output(const QString& name) const { return QDir(folder).filePath(name); }
+
+}  // namespace ExportDialogTests
