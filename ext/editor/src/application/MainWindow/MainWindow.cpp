@@ -20,6 +20,7 @@
 #include <view/Player/PlayerView.h>
 #include <view/Timeline/TimelineWidget.h>
 #include <view/Workspace/WorkspaceWidget.h>
+#include <widgets/PreviewProviders/PreviewProviders.h>
 #include <widgets/Workaround/Ui.h>
 
 #include <interface/Composition/Object.h>
@@ -74,6 +75,12 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     form.playerEditWidget->setPlayback(playback);
     form.workspaceWidget->setPlayback(playback);
 
+    auto* transitionPreviews = new TransitionPreviewProvider(this);
+    auto* titlePreviews = new TitlePreviewProvider(this);
+    auto* calloutPreviews = new CalloutPreviewProvider(this);
+    auto* stickerPreviews = new CalloutPreviewProvider(this);
+    auto* effectPreviews = new EffectPreviewProvider(this);
+    auto* importPreviews = new ImportPreviewProvider(this);
     impl_->emptyProvider = new CompositionProvider(this);
     impl_->projectProvider = new CompositionProvider(this);
     CompositionProviderRegistrator(impl_->emptyProvider, false);
@@ -84,6 +91,13 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     form.timeline->setTimeline(timeline);
     form.timeline->setSupportedFileExtensions(setOf(Filesystem::videoExtensions() + Filesystem::pictureExtensions()),
                                               setOf(Filesystem::musicExtensions()));
+    // The collection pages point these previews at the items the user clicks.
+    workspace->setTransitionPreview(transitionPreviews->preview());
+    workspace->setTitlePreview(titlePreviews->preview());
+    workspace->setCalloutPreview(calloutPreviews->preview());
+    workspace->setStickerPreview(stickerPreviews->preview());
+    workspace->setEffectPreview(effectPreviews->preview());
+    workspace->setImportPreview(importPreviews->preview());
 
     setAcceptDrops(true);
     form.playerEditWidget->setTimeline(timeline);

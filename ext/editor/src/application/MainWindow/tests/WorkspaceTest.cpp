@@ -21,7 +21,15 @@
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/EditorCollection/Controller.h>
+#include <logic/Preview/Controller.h>
+#include <logic/Preview/SampleEngine.h>
+#include <logic/Preview/SamplePictures.h>
 #include <logic/Transition/Registrator.h>
+#include <view/Player/PlayerControlPanel.h>
+#include <widgets/PreviewProviders/PreviewProviders.h>
+
+#include <appshell/Application.h>
+#include <basekit/ioPath.h>
 
 #include <interface/Editor/Object.h>
 #include <interface/Transition/Object.h>
@@ -31,6 +39,7 @@
 
 #include <EventLoop.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFrame>
@@ -39,6 +48,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 
+#include <algorithm>
 #include <set>
 
 namespace MainWindowTests {
@@ -191,6 +201,55 @@ TEST_F(WorkspaceTest, TheCensorPanelPutsItsMaskBarsOnThePlayer) {
     const AbstractSceneTool* conceal = censor->sceneTools().front();
     EXPECT_TRUE(conceal->editor()->enabled);
     EXPECT_EQ(conceal->editor()->timeline, timeline());
+}
+
+// The stock transitions and their previews, made before the window as at
+// start-up, with the sample pictures in a resource folder of the test's own.
+class WorkspacePreviewTest : public WorkspaceTest {
+protected:
+    WorkspacePreviewTest() {
+        Korvel::App::Application::instance().SetPathToResources(Korvel::ioPath(resources.path().toStdString()));
+        EXPECT_TRUE(Preview::writeSamplePictures().empty());
+    }
+    ~WorkspacePreviewTest() override { Korvel::App::Application::instance().SetPathToResources(Korvel::ioPath()); }
+
+    QTemporaryDir resources;
+    EditorCollection::Controller<Transition::Object> transitions;
+    Preview::Controller<Transition::Object> previews;
+};
+
+TEST_F(WorkspacePreviewTest, AClickedTransitionPlaysOnThePlayer) {
+    auto* provider = window->findChild<TransitionPreviewProvider*>();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_NE(provider->preview(), nullptr);
+    ASSERT_TRUE(TestSupport::pumpUntil([provider] {
+        const auto& files = provider->preview()->files;
+        return std::all_of(files.begin(), files.end(), [](const Media::File* file) { return file->isOpened; });
+    }));
+    Transition::Registrator().registerTransitions();
+    workspace()->gotoTransitionsPage();
+    auto* collection = workspace()->findChild<CollectionWidget*>(QStringLiteral("transitionCollection"));
+    QTRY_VERIFY(collection->scene()->currentItems().size() > 3);
+    EditorCollection::CollectionItemBase* chosen = collection->scene()->currentItems().at(3);
+    QTRY_VERIFY(chosen->pos() != QPointF(0, 0));
+
+    QGraphicsView* view = collection->collectionView();
+    view->ensureVisible(chosen, 0, 0);
+    const QSize picture = chosen->previewSize();
+    const QPointF centre = chosen->mapToScene(QPointF(picture.width() / 2.0, picture.height() / 2.0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(centre));
+
+    const Transition::Object* target = provider->preview()->target;
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->tag, chosen->tag());
+    const Composition::Object* preview = provider->composition();
+    ASSERT_NE(preview, nullptr);
+    auto* player = child<PlayerControlPanel>("playerControlPanel");
+    EXPECT_EQ(player->composition(), preview) << "the player shows the preview";
+
+    workspace()->gotoAddMediaPage();
+    EXPECT_EQ(provider->preview()->target, nullptr);
+    EXPECT_NE(player->composition(), preview) << "back to the project";
 }
 
 }  // namespace

@@ -118,10 +118,14 @@ protected:
             if (image != container_->item2image.end() && image->second)
                 graphics->setPreview(QPixmap::fromImage(*image->second));
             graphicsItems_[item] = graphics;
+            QObject::connect(graphics, &CollectionItemBase::clicked, this, [this, item] { itemClicked(item); });
             addCollectionItem(graphics, container_->item2categories.at(item));
             graphics->retranslate();
         }
     }
+
+    // The user clicked the graphics item of `item`.
+    virtual void itemClicked(const T* item) { (void)item; }
 
     void itemsRemoved(const Items& items) override {
         for (const T* item : items) {

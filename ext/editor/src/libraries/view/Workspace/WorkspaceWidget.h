@@ -50,6 +50,8 @@ public:
     explicit WorkspaceWidget(QWidget* parent = nullptr);
     ~WorkspaceWidget() override;
 
+    // The previews that the collection pages point at the items the user
+    // clicks; null for none.
     void setTransitionPreview(const Preview::Object<Transition::Object>* preview);
     void setTitlePreview(const Preview::Object<Overlay::Preset>* preview);
     void setCalloutPreview(const Preview::Object<Overlay::Preset>* preview);
