@@ -7,6 +7,7 @@
 #include <interface/Timeline/View.h>
 
 #include <functional>
+#include <vector>
 
 // What the benchmarks of timeline edits, undo steps and project loads share:
 // clips made as the editing rules leave them, and an editor that follows
@@ -31,6 +32,49 @@ inline Timeline::Clip* newClip(Timeline::Clip::ClipType type, Timeline::Object& 
         timeline.links[clip].offset = offset;
     }
     return clip;
+}
+
+// A timeline of `count` clips laid out as the editing rules lay it out: four
+// in ten on the main video track, as many linked audio clips, one in ten a
+// title linked to a main clip, one in ten music.
+struct MixedProject {
+    Timeline::Object* timeline = new Timeline::Object;
+    std::vector<const Timeline::Clip*> main;
+    std::vector<const Timeline::Clip*> audio;
+    std::vector<const Timeline::Clip*> titles;
+    std::vector<const Timeline::Clip*> music;
+};
+
+// `transitionHalf` goes to every main clip; `picture` and `sound`, when
+// given, become the previews of the video and of the audio clips.
+inline MixedProject makeMixedProject(long long count, long long transitionHalf = 0,
+                                     const StaticPreview::Object* picture = nullptr,
+                                     const StaticPreview::Object* sound = nullptr) {
+    MixedProject project;
+    Timeline::Object& w = *project.timeline;
+    const long long mains = count * 4 / 10;
+    const long long length = 3000;
+    for (long long i = 0; i < mains; ++i) {
+        Timeline::Clip* video = newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, i * length, length);
+        w.clips.at(video).trackLevel = static_cast<int>(i);
+        w.clips.at(video).transitionHalf = transitionHalf;
+        Timeline::Clip* audio = newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, i * length, length, video);
+        w.clips[audio] = w.clips.at(video);
+        w.clips[audio].track = TrackTypes::LinkedAudio;
+        video->preview = picture;
+        audio->preview = sound;
+        project.main.push_back(video);
+        project.audio.push_back(audio);
+    }
+    for (long long i = 0; i < count / 10; ++i) {
+        const Timeline::Clip* master = project.main[(i * 4) % mains];
+        const long long start = w.clips.at(master).timestamp + 500;
+        project.titles.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 500));
+        Timeline::Clip* music = newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
+        music->preview = sound;
+        project.music.push_back(music);
+    }
+    return project;
 }
 
 // Adds timelines, follows their project states and edits them as a view does.

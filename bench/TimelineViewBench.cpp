@@ -112,49 +112,12 @@ struct Previews {
     StaticPreview::WaveformObject waveform;
 };
 
-struct Project {
-    Timeline::Object* timeline = new Timeline::Object;
-    std::vector<const Timeline::Clip*> main;
-    std::vector<const Timeline::Clip*> audio;
-    std::vector<const Timeline::Clip*> titles;
-};
-
-// A timeline laid out as the editing rules lay it out, so that an edit
-// changes only the clips it names.
-Project makeProject(long long count, const Previews* previews = nullptr) {
-    Project project;
-    Timeline::Object& w = *project.timeline;
-    const long long mains = count * 4 / 10;
-    const long long length = 3000;
-    for (long long i = 0; i < mains; ++i) {
-        const Timeline::Clip* video = newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, i * length, length);
-        w.clips.at(video).trackLevel = static_cast<int>(i);
-        w.clips.at(video).transitionHalf = 200;
-        const Timeline::Clip* audio = newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, i * length, length, video);
-        w.clips[audio] = w.clips.at(video);
-        w.clips[audio].track = TrackTypes::LinkedAudio;
-        if (previews) {
-            const_cast<Timeline::Clip*>(video)->preview = &previews->thumbnail;
-            const_cast<Timeline::Clip*>(audio)->preview = &previews->waveform;
-        }
-        project.main.push_back(video);
-        project.audio.push_back(audio);
-    }
-    for (long long i = 0; i < count / 10; ++i) {
-        const Timeline::Clip* master = project.main[(i * 4) % mains];
-        const long long start = w.clips.at(master).timestamp + 500;
-        project.titles.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 500));
-        Timeline::Clip* music = newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
-        if (previews)
-            music->preview = &previews->waveform;
-    }
-    return project;
-}
-
 // The program's controllers and a shown timeline widget following a
 // project of `count` clips.
 struct Fixture {
-    explicit Fixture(long long count, const Previews* previews = nullptr) : project(makeProject(count, previews)) {
+    explicit Fixture(long long count, const Previews* previews = nullptr)
+        : project(Bench::makeMixedProject(count, 200, previews ? &previews->thumbnail : nullptr,
+                                          previews ? &previews->waveform : nullptr)) {
         Korvel::App::ApplyStyleSheet();
         editor.add(project.timeline);
         first = std::make_unique<Stamp>(project.timeline);
@@ -171,7 +134,7 @@ struct Fixture {
     Timeline::Controller timelines;
     Ruler::Controller rulers;
     Editor editor;
-    Project project;
+    Bench::MixedProject project;
     std::unique_ptr<Stamp> first;
     TimelineWidget widget{nullptr};
     std::unique_ptr<Stamp> last;
@@ -238,7 +201,7 @@ BENCHMARK(BM_RedrawVisibleArea)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 // The user presses on the clip's item and drags it past the drag distance;
 // each iteration is one move of the pointer, to and fro by 100 ms.
-void runDrag(benchmark::State& state, const Timeline::Clip* (*pick)(const Project&)) {
+void runDrag(benchmark::State& state, const Timeline::Clip* (*pick)(const Bench::MixedProject&)) {
     Fixture fixture(state.range(0));
     TimelineScene* scene = fixture.widget.timelineScene();
     QGraphicsView* view = scene->views().front();
@@ -269,12 +232,12 @@ void runDrag(benchmark::State& state, const Timeline::Clip* (*pick)(const Projec
 }
 
 void BM_DragMainClip(benchmark::State& state) {
-    runDrag(state, [](const Project& project) { return project.main[project.main.size() / 2]; });
+    runDrag(state, [](const Bench::MixedProject& project) { return project.main[project.main.size() / 2]; });
 }
 BENCHMARK(BM_DragMainClip)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_DragTitle(benchmark::State& state) {
-    runDrag(state, [](const Project& project) { return project.titles[project.titles.size() / 2]; });
+    runDrag(state, [](const Bench::MixedProject& project) { return project.titles[project.titles.size() / 2]; });
 }
 BENCHMARK(BM_DragTitle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -31,8 +31,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Bench::newClip;
-
 // Counts the runs of a deferred call: one timer event each.
 class RunCounter : public QObject {
 public:
@@ -42,35 +40,6 @@ public:
     }
     int runs = 0;
 };
-
-struct Project {
-    Timeline::Object* timeline = new Timeline::Object;
-    std::vector<const Timeline::Clip*> main;
-    std::vector<const Timeline::Clip*> music;
-};
-
-Project makeProject(long long count) {
-    Project project;
-    Timeline::Object& w = *project.timeline;
-    const long long mains = count * 4 / 10;
-    const long long length = 3000;
-    for (long long i = 0; i < mains; ++i) {
-        const Timeline::Clip* video = newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, i * length, length);
-        w.clips.at(video).trackLevel = static_cast<int>(i);
-        const Timeline::Clip* audio =
-            newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, i * length, length, video);
-        w.clips[audio] = w.clips.at(video);
-        w.clips[audio].track = TrackTypes::LinkedAudio;
-        project.main.push_back(video);
-    }
-    for (long long i = 0; i < count / 10; ++i) {
-        const Timeline::Clip* master = project.main[(i * 4) % mains];
-        newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, w.clips.at(master).timestamp + 500, 1000, master, 500);
-        project.music.push_back(
-            newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1));
-    }
-    return project;
-}
 
 class Selector : public Bench::Editor {
 public:
@@ -85,7 +54,7 @@ void BM_SelectionChange(benchmark::State& state) {
     Timeline::Controller timelines;
     Editor::Controller editors;
     Selector editor;
-    Project project = makeProject(state.range(0));
+    Bench::MixedProject project = Bench::makeMixedProject(state.range(0));
     editor.add(project.timeline);
     ToolsetWidget toolset;
     toolset.resize(420, 640);
