@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -147,6 +148,45 @@ TEST_F(FormTest, TheStripsPictureButtonsShowTheirPictures) {
                 dark += qGray(shot.pixel(x, y)) < 110;
         EXPECT_GT(dark, 8) << name << " shows no picture";
     }
+    qApp->setStyleSheet(QString());
+}
+
+// The pixels of `area` in `shot` whose grey level `test` accepts.
+template <typename Test>
+int count(const QImage& shot, const QRect& area, Test test) {
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            found += test(qGray(shot.pixel(x, y)));
+    return found;
+}
+
+// The player's time shows in light text on the bar's dark background, and
+// the strip's project settings stand apart from their label.
+TEST_F(FormTest, TheTimeAndTheProjectSettingsReadClearly) {
+    Korvel::App::ApplyStyleSheet();
+    auto* panel = child<QWidget>("playerControlPanel");
+    auto* time = panel->findChild<QLabel*>(QStringLiteral("timeDisplay"));
+    ASSERT_FALSE(time->text().isEmpty());
+    const QImage bar = panel->grab().toImage();
+    const QRect area = time->geometry();
+    EXPECT_GT(count(bar, area, [](int grey) { return grey > 200; }), 20) << "the time's text shows";
+    EXPECT_GT(count(bar, area, [](int grey) { return grey < 80; }), area.width() * area.height() / 2)
+        << "on a dark bar";
+
+    auto* label = child<QLabel>("labelProjectSettings");
+    auto* value = child<QLabel>("projectSettings");
+    ASSERT_FALSE(value->text().isEmpty());
+    QWidget* strip = label->parentWidget();
+    const QImage shot = strip->grab().toImage();
+    const int labelEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+    int firstInk = labelEnd;
+    const QRect row(0, label->y(), 1, label->height());
+    while (firstInk < shot.width() &&
+           count(shot, row.translated(firstInk, 0), [](int grey) { return grey < 128; }) == 0)
+        ++firstInk;
+    EXPECT_GE(firstInk - labelEnd, label->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+        << "the value starts a space after the label";
     qApp->setStyleSheet(QString());
 }
 

@@ -111,6 +111,8 @@ QToolButton* transportButton(QWidget* parent, const char* name, QStyle::Standard
 
 PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("PlayerControlPanel"), panel(panel) {
     idleColor = panel.palette().color(QPalette::WindowText);
+    // Lets a style sheet give the bar its background.
+    panel.setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QHBoxLayout(&panel);
     layout->setContentsMargins(4, 2, 4, 2);
     backward = transportButton(&panel, "backwardButton", QStyle::SP_MediaSeekBackward, layout);
