@@ -10,6 +10,8 @@ PACKAGES=(
   # Qt 5
   qtbase5-dev libqt5xmlpatterns5-dev qtmultimedia5-dev libqt5opengl5-dev
   libqt5svg5-dev libqt5networkauth5-dev qtkeychain-qt5-dev
+  # the text catalogue compiler
+  qttools5-dev qttools5-dev-tools
   # Boost, logging, audio, zip, json
   libboost-dev libboost-thread-dev libboost-filesystem-dev
   libgoogle-glog-dev libsdl2-dev libquazip5-dev nlohmann-json3-dev

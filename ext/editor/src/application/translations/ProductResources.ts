@@ -1,0 +1,175 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>editorModel</name>
+    <message>
+        <source>user_files</source>
+        <translation>My Files</translation>
+    </message>
+    <message>
+        <source>sample_audio</source>
+        <translation>Sample Sounds</translation>
+    </message>
+    <message>
+        <source>sample_music</source>
+        <translation>Sample Music</translation>
+    </message>
+    <message>
+        <source>sample_video</source>
+        <translation>Sample Videos</translation>
+    </message>
+    <message>
+        <source>backgrounds</source>
+        <translation>Backgrounds</translation>
+    </message>
+    <message>
+        <source>category_featured</source>
+        <translation>Featured</translation>
+    </message>
+    <message>
+        <source>category_artistic</source>
+        <translation>Artistic</translation>
+    </message>
+    <message>
+        <source>category_basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>category_intro</source>
+        <translation>Intros</translation>
+    </message>
+    <message>
+        <source>category_shapes_with_text</source>
+        <translation>Shapes with Text</translation>
+    </message>
+    <message>
+        <source>category_my_titles</source>
+        <translation>My Titles</translation>
+    </message>
+    <message>
+        <source>my titles descr</source>
+        <translation>The titles you saved</translation>
+    </message>
+    <message>
+        <source>category_sketch</source>
+        <translation>Sketch</translation>
+    </message>
+    <message>
+        <source>category_shapes</source>
+        <translation>Shapes</translation>
+    </message>
+    <message>
+        <source>category_highlighters</source>
+        <translation>Highlighters</translation>
+    </message>
+    <message>
+        <source>category_comics</source>
+        <translation>Comics</translation>
+    </message>
+    <message>
+        <source>category_summer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>category_love</source>
+        <translation>Love</translation>
+    </message>
+    <message>
+        <source>category_emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>category_travel</source>
+        <translation>Travel</translation>
+    </message>
+    <message>
+        <source>category_masks</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>category_objects</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>category_business</source>
+        <translation>Business</translation>
+    </message>
+    <message>
+        <source>category_education</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>category_fade</source>
+        <translation>Fade</translation>
+    </message>
+    <message>
+        <source>category_crossblur</source>
+        <translation>Cross Blur</translation>
+    </message>
+    <message>
+        <source>category_circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>category_blocks</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>category_geometric</source>
+        <translation>Geometric</translation>
+    </message>
+    <message>
+        <source>category_ripple</source>
+        <translation>Ripple</translation>
+    </message>
+    <message>
+        <source>category_warp</source>
+        <translation>Warp</translation>
+    </message>
+    <message>
+        <source>category_wipe</source>
+        <translation>Wipe</translation>
+    </message>
+    <message>
+        <source>category_zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>category_add_noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>category_adjust</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>category_blur</source>
+        <translation>Blur</translation>
+    </message>
+    <message>
+        <source>category_color_filters</source>
+        <translation>Color Filters</translation>
+    </message>
+    <message>
+        <source>category_flying_objects</source>
+        <translation>Flying Objects</translation>
+    </message>
+    <message>
+        <source>category_light_leaks</source>
+        <translation>Light Leaks</translation>
+    </message>
+    <message>
+        <source>category_mosaic</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>category_retro_movie</source>
+        <translation>Retro Movie</translation>
+    </message>
+    <message>
+        <source>Vignettes</source>
+        <translation>Vignettes</translation>
+    </message>
+</context>
+</TS>
