@@ -8,6 +8,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 
 namespace Download::Details {
 
@@ -59,7 +60,9 @@ private:
             reporter_->finished(url, location);
         else
             reporter_->failed(url);
-        downloadNext();
+        // In the next turn: cancels that follow this one in the same turn (a
+        // stop of everything) remove their queued addresses before any starts.
+        QTimer::singleShot(0, this, [this] { downloadNext(); });
     }
 
     Reporter* reporter_;

@@ -104,4 +104,23 @@ TEST_F(DownloaderTest, CancelledQueuedDownloadsGoSilentlyRunningOnesFail) {
     EXPECT_FALSE(QFile::exists(file("running")));
 }
 
+// A stop of everything cancels the running download before the queued ones:
+// none of those starts in between.
+TEST_F(DownloaderTest, CancellingTheRunningOneFirstStartsNoneCancelledAfterIt) {
+    server.answer("/running", {200, "r", -1, 0, {}});
+    server.answer("/queued", {200, "q", -1, -1, {}});
+    server.answer("/kept", {200, "k", -1, -1, {}});
+    downloader.download(url("/running"), file("running"));
+    downloader.download(url("/queued"), file("queued"));
+    downloader.download(url("/kept"), file("kept"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return server.held("/running") == 1; }, std::chrono::seconds(20)));
+    downloader.cancel(url("/running"));
+    downloader.cancel(url("/queued"));
+    ASSERT_TRUE(reported(2));
+    TestSupport::settle();
+    EXPECT_EQ(recorder.reports, (QStringList{"failed /running", "finished /kept"}));
+    EXPECT_EQ(server.requests(), (QStringList{"/running", "/kept"}));
+    EXPECT_FALSE(QFile::exists(file("queued")));
+}
+
 }  // namespace
