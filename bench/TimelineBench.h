@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/Selection/Set.h>
 #include <interface/State/Object.h>
 #include <interface/State/View.h>
 #include <interface/Timeline/Clip.h>
@@ -7,6 +8,7 @@
 #include <interface/Timeline/View.h>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 // What the benchmarks of timeline edits, undo steps and project loads share:
@@ -82,6 +84,7 @@ class Editor : public Timeline::View, public State::View<Timeline::Object> {
 public:
     Editor() : PubSub::Agent("Editor") {}
     void add(Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doAdd(timeline, false); }
+    void remove(const Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doRemove(timeline); }
     void follow(State::Object<Timeline::Object>* state) {
         Message::View<State::Object<Timeline::Object>>::doAdd(state, false);
     }
@@ -91,6 +94,10 @@ public:
     void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
         auto chain = timelineChange(timeline);
         edit(*chain);
+    }
+    // Makes `clips` the timeline's selection.
+    void select(const Timeline::Object* timeline, const std::set<const Timeline::Clip*>& clips) {
+        Message::View<Selection::Set<Timeline::Clip>>::change(timeline->selection)->items = clips;
     }
     void editClip(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit) {
         auto chain = Message::View<Timeline::Clip>::change(clip);

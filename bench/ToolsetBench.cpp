@@ -41,19 +41,11 @@ public:
     int runs = 0;
 };
 
-class Selector : public Bench::Editor {
-public:
-    void select(const Timeline::Object* timeline, const std::set<const Timeline::Clip*>& clips) {
-        Message::View<Selection::Set<Timeline::Clip>>::change(timeline->selection)->items = clips;
-    }
-    void remove(const Timeline::Object* timeline) { Timeline::Details::ObjectViewBase::doRemove(timeline); }
-};
-
 void BM_SelectionChange(benchmark::State& state) {
     Composition::Controller compositions{Composition::Controller::Providers::None};
     Timeline::Controller timelines;
     Editor::Controller editors;
-    Selector editor;
+    Bench::Editor editor;
     Bench::MixedProject project = Bench::makeMixedProject(state.range(0));
     editor.add(project.timeline);
     ToolsetWidget toolset;

@@ -1,5 +1,7 @@
 #include "MainWindow/MainWindowImpl.h"
 
+#include "MainWindow/ControlAvailabilityController.h"
+
 #include "MainWindow/PlatformTags.h"
 #include "MainWindow/TimelineProvider.h"
 
@@ -47,8 +49,13 @@ QSet<QString> setOf(const QStringList& list) { return QSet<QString>(list.begin()
 
 }  // namespace
 
+MainWindow::Impl::Impl() : availability(std::make_unique<Action::ControlAvailabilityController>()) {}
+
+MainWindow::Impl::~Impl() = default;
+
 MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     Ui_MainWindow& form = *impl_->form;
+    Action::ControlAvailabilityController* availability = impl_->availability.get();
     impl_->saveStateTimer = new QTimer(this);
     impl_->projectInfoTimer = new QTimer(this);
     impl_->dragAndDrop = new DragAndDropHandler(this);
@@ -74,6 +81,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     form.playerView->setPlayback(playback);
     form.playerEditWidget->setPlayback(playback);
     form.workspaceWidget->setPlayback(playback);
+    availability->setPlayback(playback);
 
     auto* transitionPreviews = new TransitionPreviewProvider(this);
     auto* titlePreviews = new TitlePreviewProvider(this);
@@ -99,7 +107,17 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     workspace->setEffectPreview(effectPreviews->preview());
     workspace->setImportPreview(importPreviews->preview());
 
+    // Editing follows the player: on while it shows the project.
+    const auto compositionShown = [this, availability](const Composition::Object* composition) {
+        availability->setComposition(composition);
+        availability->setEditingEnabled(composition && composition == impl_->projectProvider->composition());
+    };
+    connect(form.playerControlPanel, &PlayerControlPanel::newCompositionSet, this, compositionShown);
+    availability->setComposition(form.playerControlPanel->composition());
+    connect(form.playerView, &PlayerView::fullscreenChanged, this, &MainWindow::playerFullscreenChanged);
+
     setAcceptDrops(true);
+    availability->setTimeline(timeline);
     form.playerEditWidget->setTimeline(timeline);
     form.workspaceWidget->setTimeline(timeline);
     impl_->dragAndDrop->setTimeline(timeline);
@@ -126,6 +144,11 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     form.workspaceWidget->registerToolMenu(form.menuEditItem);
     form.workspaceWidget->registerToolMenu(form.timeline->toolMenu());
     Customization::apply(this);
+
+    availability->parse(static_cast<QWidget*>(this));
+    availability->parse(form.menubar);
+    availability->parse(form.timeline->menuActions());
+    availability->setEditingEnabled(true);
 }
 
 MainWindow::~MainWindow() {
@@ -134,6 +157,7 @@ MainWindow::~MainWindow() {
     impl_->form->playerControlPanel->setComposition(nullptr);
     impl_->form.reset();
     impl_->currentWaiter.clear();
+    impl_->availability.reset();
 }
 
 MainWindow::TimelineProvider* MainWindow::timelineProvider() const { return impl_->timelineProvider; }
@@ -213,6 +237,11 @@ void MainWindow::showTimelineScale(QString text) { impl_->form->scaleSlider->set
 void MainWindow::updateFocus() {
     if (auto* widget = qobject_cast<QWidget*>(sender()))
         widget->setFocus(Qt::MouseFocusReason);
+}
+
+void MainWindow::playerFullscreenChanged(bool fullScreen) {
+    impl_->availability->setEditingEnabled(!fullScreen);
+    impl_->availability->setProjectActionsEnabled(!fullScreen);
 }
 
 void MainWindow::scheduleProjectInfoUpdate() {

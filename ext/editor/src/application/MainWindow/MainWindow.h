@@ -81,6 +81,8 @@ public slots:
     void showProjectComposition();
     void showTimelineScale(QString text);
     void updateFocus();
+    // Editing and the project actions rest while the player is full screen.
+    void playerFullscreenChanged(bool fullScreen);
     void updateProjectInfo();
     void updateSaveState(bool isSaving, bool isAutoSaving);
     void updateSaveStateDelayed();

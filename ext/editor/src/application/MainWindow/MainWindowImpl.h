@@ -8,6 +8,9 @@
 
 #include <memory>
 
+namespace Action {
+class ControlAvailabilityController;
+}
 class CompositionProvider;
 class DragAndDropHandler;
 class ExportDialog;
@@ -17,6 +20,7 @@ class SceneHelper;
 // What the window holds besides its Qt children's tree.
 struct MainWindow::Impl {
     std::unique_ptr<Ui_MainWindow> form = std::make_unique<Ui_MainWindow>();
+    std::unique_ptr<Action::ControlAvailabilityController> availability;
     QTimer* saveStateTimer = nullptr;
     QTimer* projectInfoTimer = nullptr;
     DragAndDropHandler* dragAndDrop = nullptr;
@@ -29,4 +33,7 @@ struct MainWindow::Impl {
     // The waiter of the modal step running now; null when none runs.
     QPointer<Waiter> currentWaiter;
     bool startPending = false;
+
+    Impl();
+    ~Impl();
 };

@@ -7,11 +7,16 @@
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
 #include <interface/Timeline/Object.h>
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/TimelineScene.h>
+#include <view/Timeline/TimelineWidget.h>
 
 #include <CounterClip.h>
 #include <EventLoop.h>
 
 #include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QGraphicsView>
 #include <QtGui/QOpenGLContext>
 #include <QtWidgets/QAbstractButton>
 
@@ -121,6 +126,17 @@ bool MainWindowFixture::lengthBecomes(long long ms) {
         const Composition::Object* composition = timeline()->composition;
         return composition && composition->range && composition->range->to - composition->range->from == ms;
     });
+}
+
+void MainWindowFixture::clickClip(const Timeline::Clip* clip) {
+    TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+    TimelineScene::ClipItem* item = scene->clipItem(clip);
+    ASSERT_NE(item, nullptr);
+    QGraphicsView* view = scene->views().front();
+    view->ensureVisible(item, 0, 0);
+    const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    TestSupport::settle();
 }
 
 int MainWindowFixture::clipCount() const { return static_cast<int>(timeline()->clips.size()); }

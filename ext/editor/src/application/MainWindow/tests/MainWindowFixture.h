@@ -34,6 +34,7 @@
 class QStackedWidget;
 
 namespace Timeline {
+class Clip;
 class Object;
 }
 
@@ -91,6 +92,8 @@ protected:
     // Waits until the composition's length is `ms` milliseconds.
     bool lengthBecomes(long long ms);
     int clipCount() const;
+    // A click in the middle of the clip on the timeline.
+    void clickClip(const Timeline::Clip* clip);
 
     // Answers the next file dialogs, one path each, in order; an empty
     // path cancels its dialog.

@@ -76,22 +76,11 @@ protected:
                 return clip;
         return nullptr;
     }
-    // A click in the middle of the clip on the timeline.
-    void click(const Timeline::Clip* clip) {
-        TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
-        TimelineScene::ClipItem* item = scene->clipItem(clip);
-        ASSERT_NE(item, nullptr);
-        QGraphicsView* view = scene->views().front();
-        view->ensureVisible(item, 0, 0);
-        const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        TestSupport::settle();
-    }
     void selectAClip() {
         addClip(clip());
         const Timeline::Clip* video = videoClip();
         ASSERT_NE(video, nullptr);
-        click(video);
+        clickClip(video);
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(video) == 1; }));
     }
     QMenu* editItemMenu() const { return child<QMenu>("menuEditItem"); }
