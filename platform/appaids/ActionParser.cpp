@@ -6,6 +6,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <glog/logging.h>
@@ -26,6 +27,23 @@ void ActionParser::Parse(QWidget* root) const {
         for (QAction* action : widget->actions())
             for (AbstractActionHandler* handler : handlers_)
                 handler->HandleAction(action);
+    for (QWidget* widget : widgets) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (!menu)
+            continue;
+        const QList<QByteArray> properties = menu->dynamicPropertyNames();
+        for (AbstractActionHandler* handler : handlers_)
+            for (const QString& tag : handler->Tags())
+                if (properties.contains(tag.toUtf8())) {
+                    handler->HandleMenu(menu);
+                    break;
+                }
+    }
+}
+
+void ActionParser::Update() const {
+    for (AbstractActionHandler* handler : handlers_)
+        handler->Update();
 }
 
 void PlatformActionHandler::HandleAction(QAction* action) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace Korvel::App {
@@ -22,6 +24,16 @@ class AbstractActionHandler : public QObject {
 
 public:
     virtual void HandleAction(QAction* action) = 0;
+    // A parsed menu that carries one of the handler's tags as a dynamic
+    // property, whatever its value.
+    virtual void HandleMenu(QMenu* menu) {}
+    // Brings what the handler put into its menus up to date.
+    virtual void Update() {}
+
+    const QStringList& Tags() const { return tags_; }
+
+protected:
+    QStringList tags_;
 };
 
 // Hands every action of a window to its handlers, in the order added.
@@ -33,8 +45,11 @@ public:
 
     // Takes the handler over.
     void AddHandler(AbstractActionHandler* handler);
-    // The actions of `root` and of every widget below it.
+    // The actions of `root` and of every widget below it, and the tagged
+    // menus among those widgets.
     void Parse(QWidget* root) const;
+    // Calls Update() of every handler, in the order added.
+    void Update() const;
 
 private:
     std::vector<AbstractActionHandler*> handlers_;

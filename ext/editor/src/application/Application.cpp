@@ -2,6 +2,7 @@
 
 #include "CommandProvider.h"
 #include "EngineAccelerationBackend.h"
+#include "handlers/RecentProjectsActionHandler.h"
 #include "util/ActionGateway.h"
 #include "util/CodecPolicy.h"
 
@@ -162,6 +163,7 @@ void Application::initActions() {
     actionParser_->AddHandler(lookAndFeel);
     auto* links = new Korvel::App::LinksActionHandler();
     links->SetLinkResolver(&resolveLink);
+    actionParser_->AddHandler(new RecentProjectsActionHandler());
     actionParser_->AddHandler(links);
 }
 

@@ -1,8 +1,9 @@
 #include "MainWindow/MainWindowImpl.h"
 
 #include "MainWindow/ControlAvailabilityController.h"
-
+#include "MainWindow/FileOpenHandler.h"
 #include "MainWindow/PlatformTags.h"
+#include "MainWindow/ReportHelper.h"
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
@@ -59,6 +60,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     impl_->saveStateTimer = new QTimer(this);
     impl_->projectInfoTimer = new QTimer(this);
     impl_->dragAndDrop = new DragAndDropHandler(this);
+    impl_->reportHelper = new ReportHelper(this);
 
     form.setupUi(this);
     Workaround::Ui::apply(this);
@@ -96,6 +98,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
 
     impl_->timelineProvider = new TimelineProvider(this);
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
+    (new FileOpenHandler(this))->setTimeline(timeline);
     form.timeline->setTimeline(timeline);
     form.timeline->setSupportedFileExtensions(setOf(Filesystem::videoExtensions() + Filesystem::pictureExtensions()),
                                               setOf(Filesystem::musicExtensions()));
@@ -161,6 +164,8 @@ MainWindow::~MainWindow() {
 }
 
 MainWindow::TimelineProvider* MainWindow::timelineProvider() const { return impl_->timelineProvider; }
+
+void MainWindow::setTestMode(bool testMode) { impl_->reportHelper->setAutotestMode(testMode); }
 
 void MainWindow::deferredInit() {
     impl_->form->workspaceWidget->init();

@@ -38,9 +38,13 @@ public:
     void retranslate();
     void acceptExternalDragAndDrop(bool accept);
     void updateWindowTitle();
+    // In test mode progress and messages are not shown.
+    void setTestMode(bool testMode);
 
 signals:
     void projectLoaded(QString path);
+    // A project was loaded or saved under a new name.
+    void recentProjectsChanged();
     void windowReady();
     void windowClosed();
 

@@ -15,6 +15,7 @@ class CompositionProvider;
 class DragAndDropHandler;
 class ExportDialog;
 class QTimer;
+class ReportHelper;
 class SceneHelper;
 
 // What the window holds besides its Qt children's tree.
@@ -28,6 +29,7 @@ struct MainWindow::Impl {
     CompositionProvider* projectProvider = nullptr;
     SceneHelper* sceneHelper = nullptr;
     TimelineProvider* timelineProvider = nullptr;
+    ReportHelper* reportHelper = nullptr;
     // Made in deferredInit; a child of the window.
     ExportDialog* exportDialog = nullptr;
     // The waiter of the modal step running now; null when none runs.

@@ -6,6 +6,7 @@
 #include <handlers/DragAndDropHandler.h>
 #include <settings/FileDialogs.h>
 #include <settings/Filesystem.h>
+#include <settings/RecentPaths.h>
 #include <settings/Settings.h>
 #include <util/Dialog/Dialog.h>
 #include <view/Timeline/TimelineWidget.h>
@@ -111,6 +112,8 @@ void MainWindow::loadProject(const QString& path) {
     provider.flush();
     AppEvents::publish(AppEvents::ProjectLoading);
     provider.load(path);
+    Project::addToRecent(path);
+    emit recentProjectsChanged();
     impl_->form->timeline->scrollToBegin();
     emit projectLoaded(provider.projectPath());
 }
@@ -136,6 +139,10 @@ MainWindow::SaveAs MainWindow::saveAs() {
     SaveAs result = SaveAs::Cancelled;
     if (!target.isEmpty())
         result = provider.save(target) ? SaveAs::Saved : SaveAs::Failed;
+    if (result == SaveAs::Saved) {
+        Project::addToRecent(provider.projectPath());
+        emit recentProjectsChanged();
+    }
     acceptExternalDragAndDrop(true);
     return result;
 }

@@ -59,3 +59,23 @@ void saveLastUsedOutputDirectories(const QStringList& paths) {
 }
 
 }  // namespace Filesystem
+
+namespace Project {
+
+namespace {
+
+constexpr int recentProjectsMax = 5;
+
+}  // namespace
+
+void addToRecent(const QString& path) {
+    if (path.isEmpty())
+        return;
+    const QString cleaned = Filesystem::cleanPath(path);
+    QStringList paths = Filesystem::recentProjects();
+    paths.removeAll(cleaned);
+    paths.prepend(cleaned);
+    Filesystem::saveRecentProjects(paths.mid(0, recentProjectsMax));
+}
+
+}  // namespace Project

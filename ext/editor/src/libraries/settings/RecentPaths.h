@@ -16,3 +16,12 @@ QStringList lastUsedOutputDirectories();
 void saveLastUsedOutputDirectories(const QStringList& paths);
 
 }  // namespace Filesystem
+
+namespace Project {
+
+// Puts the project first in the recent projects, dropping an earlier entry
+// of the same path and keeping the five most recent. An empty path is
+// ignored.
+void addToRecent(const QString& path);
+
+}  // namespace Project

@@ -102,8 +102,12 @@ protected:
             break;
         }
         TestSupport::settle();
-        ASSERT_EQ(boxes.shown.size(), 1u);
+        // A failed save is reported by the project state.
+        const bool saveFails = row.answer == Answer::SaveFailsThenCancelled;
+        ASSERT_EQ(boxes.shown.size(), saveFails ? 2u : 1u);
         EXPECT_EQ(boxes.shown[0].title, question);
+        if (saveFails)
+            EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Can not save project file"));
 
         if (!row.proceeds) {
             EXPECT_TRUE(window->isVisible());
@@ -271,8 +275,10 @@ TEST_F(RecoveryTest, AFailingAutosaveIsReportedAndNoNewProjectFollows) {
     file.close();
     boxes.answer(QStringLiteral("Yes"));
     window->start();
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Can't load project file"));
+    // The project state reports the failure too.
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.titled(QStringLiteral("Can not open project file")).size(), 1u);
+    EXPECT_EQ(boxes.titled(QStringLiteral("Can't load project file")).size(), 1u);
     EXPECT_TRUE(QFile::exists(autosave)) << "a new project would have deleted it";
 }
 

@@ -42,6 +42,14 @@ void Boxes::answer(const QString& button, std::function<void()> before) {
     answers_.push_back({button, std::move(before)});
 }
 
+std::vector<Message> Boxes::titled(const QString& title) const {
+    std::vector<Message> found;
+    for (const Message& message : shown)
+        if (message.title == title)
+            found.push_back(message);
+    return found;
+}
+
 void Boxes::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || box == handled_ || !box->isVisible())

@@ -54,6 +54,8 @@ public:
     Boxes();
     // `before` runs while the box is up, as input arriving meanwhile.
     void answer(const QString& button, std::function<void()> before = {});
+    // The boxes shown with that title, in order.
+    std::vector<Message> titled(const QString& title) const;
 
     std::vector<Message> shown;
 

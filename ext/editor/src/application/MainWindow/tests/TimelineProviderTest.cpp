@@ -24,6 +24,7 @@ namespace {
 using TimelineProviderTest = MainWindowFixture;
 
 const QString loadErrorTitle = QStringLiteral("Can't load project file");
+const QString stateLoadErrorTitle = QStringLiteral("Can not open project file");
 
 TEST_F(TimelineProviderTest, TheProjectNameIsTheFileNameBeforeItsLastDot) {
     EXPECT_EQ(provider().projectName(), "");
@@ -125,11 +126,15 @@ TEST_F(TimelineProviderTest, ACorruptFileIsReportedAndTheLoadReturns) {
     ASSERT_TRUE(provider().save(projectFile("kept.rmpj")));
 
     window->loadProject(path);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, loadErrorTitle);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.")
+    // The project state reports the failure too.
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.titled(stateLoadErrorTitle).size(), 1u);
+    const std::vector<Message> errors = boxes.titled(loadErrorTitle);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.")
                                        .arg(path.toHtmlEscaped()));
-    EXPECT_TRUE(provider().isBusy()) << "until the load state is removed";
+    // The state's box runs the event loop, which may remove the load state
+    // before the load returns.
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
     EXPECT_EQ(clipCount(), 2) << "the open project stays";
 }
@@ -152,14 +157,15 @@ TEST_F(TimelineProviderTest, ARefusedVersionIsReportedAsTooOldOrAsUnreadable) {
     window->loadProject(obsolete);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
     window->loadProject(newer);
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0].title, loadErrorTitle);
-    EXPECT_EQ(boxes.shown[0].text,
+    // The project state reports each failure too.
+    EXPECT_EQ(boxes.titled(stateLoadErrorTitle).size(), 2u);
+    const std::vector<Message> errors = boxes.titled(loadErrorTitle);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].text,
               QStringLiteral("This project was created using an older version of %1 %2 and cannot be opened in the "
                              "current version.")
                   .arg(Customization::organizationName(), Customization::applicationName()));
-    EXPECT_EQ(boxes.shown[1].title, loadErrorTitle);
-    EXPECT_EQ(boxes.shown[1].text,
+    EXPECT_EQ(errors[1].text,
               QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(newer));
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
     EXPECT_EQ(clipCount(), clips);

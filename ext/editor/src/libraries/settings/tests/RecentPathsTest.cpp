@@ -44,6 +44,21 @@ TEST_F(RecentPathsTest, RecentProjectOfAnotherCaseOrKindIsLeftOut) {
     EXPECT_EQ(Filesystem::recentProjects(), QStringList());
 }
 
+TEST_F(RecentPathsTest, AddingAProjectPutsItFirstOnceAndKeepsFive) {
+    QStringList projects;
+    for (int n = 0; n < 6; ++n)
+        projects << sandbox.makeFile(QStringLiteral("p/%1.rmpj").arg(n));
+    for (int n = 0; n < 5; ++n)
+        Project::addToRecent(projects[n]);
+    // The same project written untidily counts as the same entry.
+    Project::addToRecent(QString(projects[1]).replace(QStringLiteral("/p/"), QStringLiteral("/p/./")));
+    Project::addToRecent(QString());
+    EXPECT_EQ(Filesystem::recentProjects(), (QStringList{projects[1], projects[4], projects[3], projects[2], projects[0]}));
+
+    Project::addToRecent(projects[5]);
+    EXPECT_EQ(Filesystem::recentProjects(), (QStringList{projects[5], projects[1], projects[4], projects[3], projects[2]}));
+}
+
 TEST_F(RecentPathsTest, OutputFoldersRoundTripWhetherOrNotTheyExist) {
     const QStringList folders = {"/nowhere/exports", sandbox.makeFolder(QStringLiteral("out")), "/nowhere/exports",
                                  "/nowhere/\u00e9t\u00e9 \"quoted\""};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <interface/Media/View.h>
+
+#include <QtCore/QObject>
+
+#include <set>
+
+// Watches the files that a model is adding, waits until none of them is
+// still opening, and then has the subclass report every file that can not
+// be used. One report runs at a time across all handlers: a report that
+// comes due while another runs is skipped, and the next qualifying file
+// change brings it back. GUI thread only.
+class AbstractFileOpenHandler : public QObject, public Media::View<Media::File> {
+    Q_OBJECT
+
+public:
+    // What is wrong with a file.
+    enum Failure { Usable = 0, NoVideoTrack = 1, NoAudioTrack = 2, Failed = 3 };
+
+    explicit AbstractFileOpenHandler(QObject* parent);
+
+    // Follows the file until it is reported or the media controller removes it.
+    void watchFile(const Media::File* file);
+
+    void fileChanged(const Media::File* file, const Media::File* old, const Media::File* now) override;
+    virtual Failure resolve(const Media::File* file) const;
+
+public slots:
+    // Runs the subclass's report unless a report is running.
+    void processErrors();
+
+protected:
+    // The followed files that resolve to a failure, by address.
+    std::set<const Media::File*> makeFilesAnalyze() const;
+    // The report; called only from processErrors.
+    virtual void makeProcessErrors() = 0;
+};
