@@ -35,6 +35,8 @@ public:
     void AddHandler(AbstractActionHandler* handler);
     // The actions of `root` and of every widget below it.
     void Parse(QWidget* root) const;
+    // The handlers in the order added; the parser owns them.
+    const std::vector<AbstractActionHandler*>& GetHandlers() const { return handlers_; }
 
 private:
     std::vector<AbstractActionHandler*> handlers_;
