@@ -3,7 +3,9 @@
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
+#include <dialogs/StartDialog/StartDialog.h>
 #include <handlers/DragAndDropHandler.h>
+#include <settings/Customization.h>
 #include <settings/FileDialogs.h>
 #include <settings/Filesystem.h>
 #include <settings/Settings.h>
@@ -76,7 +78,7 @@ bool MainWindow::settleModifiedProject(const Waiter* guard, bool& saved) {
     return saved;
 }
 
-bool MainWindow::newProject() {
+bool MainWindow::newProject(bool skipStartDialog) {
     Waiter waiter;
     impl_->currentWaiter = &waiter;
     bool saved = false;
@@ -86,7 +88,19 @@ bool MainWindow::newProject() {
     if (!saved)
         provider.flush();
     provider.prepare();
+    StartDialog dialog(this);
+    connect(&waiter, &Waiter::cancelled, &dialog, &QWidget::close);
+    Customization::apply(&dialog);
+    QString path;
+    if (!skipStartDialog && !Settings::dontShowStartDialog()) {
+        dialog.exec();
+        path = dialog.selectedProjectPath();
+    }
     provider.ready();
+    if (!path.isEmpty())
+        loadProject(path);
+    else if (dialog.mode == StartDialog::EasyMode)
+        emit filmMakerRequested();
     return true;
 }
 
