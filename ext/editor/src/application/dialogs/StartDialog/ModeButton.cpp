@@ -19,11 +19,13 @@ void ModeButton::setMoviePath(const QString& path) {
 void ModeButton::enterEvent(QEvent*) {
     if (movie_->isValid())
         movie_->start();
+    update();
 }
 
 void ModeButton::leaveEvent(QEvent*) {
     movie_->stop();
     movie_->jumpToFrame(0);
+    update();
 }
 
 void ModeButton::paintEvent(QPaintEvent*) {

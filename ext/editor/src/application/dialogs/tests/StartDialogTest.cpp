@@ -223,6 +223,20 @@ TEST_F(ModeButtonTest, WithoutAPictureTheBadgeSitsOnTheTopLeftCorner) {
     EXPECT_EQ(image.pixelColor(50, 60), QColor(Qt::red));
 }
 
+TEST_F(ModeButtonTest, PointerAndPressTintTheButton) {
+    button.setProperty("hoverColor", QColor(Qt::green));
+    button.setProperty("pressedColor", QColor(Qt::magenta));
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+    EXPECT_EQ(painted().pixelColor(50, 80), QColor(Qt::red));
+    QTest::mouseMove(&button, QPoint(50, 80));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return button.underMouse(); }));
+    EXPECT_EQ(painted().pixelColor(50, 80), QColor(Qt::green));
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(50, 80));
+    EXPECT_EQ(painted().pixelColor(50, 80), QColor(Qt::magenta));
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(50, 80));
+}
+
 TEST_F(ModeButtonTest, OnlyTheFirstTwoTextLinesArePaintedInTheirColours) {
     QFont font = button.font();
     font.setPixelSize(20);
