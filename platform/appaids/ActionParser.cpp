@@ -1,5 +1,6 @@
 #include "appaids/ActionParser.h"
 
+#include <appshell/ILinksManager.h>
 #include <appshell/LookAndFeelManager.h>
 
 #include <QtCore/QUrl>
@@ -84,10 +85,7 @@ void LinksActionHandler::HandleAction(QAction* action) {
 
 bool LinksActionHandler::OpenLink(const QString& tag) const {
     const QUrl url(resolver_ ? resolver_(tag) : QString(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
-    const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
-    if (!url.isValid() || (!web && !mail)) {
+    if (!IsWebOrMailLink(url)) {
         LOG(WARNING) << "Not opening the link of " << tag.toStdString() << ": \"" << url.toString().toStdString()
                      << "\" is no web or mail link";
         return false;

@@ -50,6 +50,8 @@ public:
     void Parse(QWidget* root) const;
     // Calls Update() of every handler, in the order added.
     void Update() const;
+    // The handlers in the order added; the parser owns them.
+    const std::vector<AbstractActionHandler*>& GetHandlers() const { return handlers_; }
 
 private:
     std::vector<AbstractActionHandler*> handlers_;

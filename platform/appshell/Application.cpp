@@ -62,6 +62,14 @@ void Application::SetMainWindow(QWidget* window) {
     mainWindow_ = window;
 }
 
+ActionParser* Application::GetActionParser() const {
+    return actionParser_;
+}
+
+void Application::SetActionParser(ActionParser* parser) {
+    actionParser_ = parser;
+}
+
 Korvel::ioPath Application::GetPathToResources() const {
     if (resources_.empty())
         return Korvel::ioPath(QCoreApplication::applicationDirPath().toStdString());

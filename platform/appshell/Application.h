@@ -8,6 +8,7 @@ class QWidget;
 
 namespace Korvel::App {
 
+class ActionParser;
 class ICustomizationManager;
 class ILinksManager;
 class ILookAndFeelManager;
@@ -43,6 +44,11 @@ public:
     QWidget* GetMainWindow() const;
     void SetMainWindow(QWidget* window);
 
+    // The action parser whose handlers give actions their platform, hotkey
+    // and link behaviour; null until the shell sets it. Not owned.
+    ActionParser* GetActionParser() const;
+    void SetActionParser(ActionParser* parser);
+
     // The folder of the program's resource files; the folder of the
     // executable until the shell sets another.
     Korvel::ioPath GetPathToResources() const;
@@ -57,6 +63,7 @@ private:
     std::shared_ptr<ICustomizationManager> customization_;
     std::shared_ptr<ILinksManager> links_;
     QWidget* mainWindow_ = nullptr;
+    ActionParser* actionParser_ = nullptr;
     Korvel::ioPath resources_;
 };
 

@@ -115,4 +115,13 @@ TEST_F(CustomizationManagerTest, LinksAreReadByKeyText) {
     EXPECT_EQ(links.GetLink(static_cast<Korvel::URLKeys>(3)), "");
 }
 
+TEST_F(CustomizationManagerTest, OnlyWebAndMailLinksOfTheCustomizationOpen) {
+    // Neither a missing link nor a local file nor a script opens.
+    for (const char* link : {"", "file:///etc/passwd", "javascript:alert(1)", "http:///no-host"}) {
+        write(QStringLiteral("Links/USER_GUIDE_URL_newprojectdialog"), QString::fromLatin1(link));
+        EXPECT_FALSE(LinksManager(file()).OpenLink("USER_GUIDE_URL_newprojectdialog")) << link;
+    }
+    EXPECT_FALSE(LinksManager(file()).OpenLink("NO_SUCH_KEY"));
+}
+
 }  // namespace

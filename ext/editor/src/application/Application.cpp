@@ -5,8 +5,10 @@
 #include "handlers/RecentProjectsActionHandler.h"
 #include "util/ActionGateway.h"
 #include "util/CodecPolicy.h"
+#include "util/ReelmontHotkeys.h"
 
 #include <appaids/ActionParser.h>
+#include <appaids/HotkeyActionHandler.h>
 #include <appshell/AlertBox.h>
 #include <appshell/Application.h>
 #include <appshell/CustomizationManager.h>
@@ -71,6 +73,7 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() {
     waitForSenders();
+    Korvel::App::Application::instance().SetActionParser(nullptr);
     AccelerationBackend::install(nullptr);
     deinitializeCore();
 }
@@ -156,11 +159,13 @@ void Application::initializeOpengl() {
 
 void Application::initActions() {
     actionParser_ = new Korvel::App::ActionParser(this);
+    Korvel::App::Application::instance().SetActionParser(actionParser_);
     actionParser_->AddHandler(new Korvel::App::PlatformActionHandler());
     auto* lookAndFeel = new Korvel::App::LookAndFeelActionHandler(lookAndFeel_);
     connect(lookAndFeel, &Korvel::App::LookAndFeelActionHandler::localeChanged, this,
             &Application::handleLocaleChanged);
     actionParser_->AddHandler(lookAndFeel);
+    actionParser_->AddHandler(ReelmontHotkeys::createHandler());
     auto* links = new Korvel::App::LinksActionHandler();
     links->SetLinkResolver(&resolveLink);
     actionParser_->AddHandler(new RecentProjectsActionHandler());

@@ -3,8 +3,6 @@
 
 #include <MainWindow/MainWindow.h>
 
-#include <appaids/ActionParser.h>
-
 #include <glog/logging.h>
 
 int main(int argc, char** argv) {
@@ -13,11 +11,7 @@ int main(int argc, char** argv) {
     Editor::MainWindowFactory mainWindow;
     mainWindow.create = [] {
         auto* window = new MainWindow();
-        Application* application = Application::self();
-        window->setTestMode(application->isTestMode());
-        Korvel::App::ActionParser* parser = application->actionParser();
-        parser->Parse(window);
-        QObject::connect(window, &MainWindow::recentProjectsChanged, parser, [parser] { parser->Update(); });
+        window->setTestMode(Application::self()->isTestMode());
         return window;
     };
     mainWindow.restoreSettings = [](QWidget* window) { static_cast<MainWindow*>(window)->restoreSettings(); };

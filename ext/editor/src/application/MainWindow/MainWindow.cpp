@@ -7,6 +7,7 @@
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
+#include <dialogs/HotkeyDialog.h>
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
 #include <handlers/DragAndDropHandler.h>
@@ -26,6 +27,9 @@
 #include <widgets/PreviewProviders/PreviewProviders.h>
 #include <widgets/Workaround/Ui.h>
 
+#include <appaids/ActionParser.h>
+#include <appshell/Application.h>
+
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
 #include <interface/CompositionProvider/CompositionProvider.h>
@@ -40,6 +44,7 @@
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
@@ -65,6 +70,12 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     form.setupUi(this);
     Workaround::Ui::apply(this);
     applyPlatformTags(this);
+    // The menus' actions get their hotkeys and links; the recent-projects
+    // menu is filled again when the list changes.
+    if (Korvel::App::ActionParser* parser = Korvel::App::Application::instance().GetActionParser()) {
+        parser->Parse(form.menubar);
+        connect(this, &MainWindow::recentProjectsChanged, this, [parser] { parser->Update(); });
+    }
     // The timeline's keyframe and beat commands open their tools.
     WorkspaceWidget* workspace = form.workspaceWidget;
     const auto opens = [workspace](Tool tool) { return [workspace, tool] { workspace->gotoTool(tool); }; };
@@ -217,6 +228,11 @@ void MainWindow::showPreferences() {
     PreferencesDialog dialog(impl_->form->menuLanguage->actions(), this);
     dialog.exec();
     Customization::apply(this);
+}
+
+void MainWindow::showHotkeyDialog() {
+    HotkeyDialog dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::executeUndo() { impl_->timelineProvider->executeUndo(); }

@@ -47,6 +47,8 @@ signals:
     void recentProjectsChanged();
     void windowReady();
     void windowClosed();
+    // The user chose easy mode in the start dialog.
+    void filmMakerRequested();
 
 public slots:
     // Asks to save a modified project first; an empty path asks for a file.
@@ -57,8 +59,10 @@ public slots:
     void start();
     void openAddFilesDialog();
     void openAddDirectoryDialog();
-    // Whether a new project was started.
-    bool newProject();
+    // Whether a new project was started. Unless skipped or switched off in
+    // the settings, the start dialog then offers the editor, easy mode or
+    // an existing project.
+    bool newProject(bool skipStartDialog = false);
     // Whether the project was saved; false also when the user cancelled
     // the save-as dialog.
     bool saveProject();
@@ -75,6 +79,7 @@ public slots:
     void executeUndo();
     void executeRedo();
     void showPreferences();
+    void showHotkeyDialog();
     void showMissingStabilizedFilesError();
     void showProjectLoadError(QString path);
     void showProjectLoadObsoleteError(QString path);

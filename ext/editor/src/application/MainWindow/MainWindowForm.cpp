@@ -472,6 +472,7 @@ void Ui_MainWindow::connectSignals(QMainWindow* window) {
     QObject::connect(actionGoBackward, SIGNAL(triggered()), playerControlPanel, SLOT(stepBackward()));
 
     QObject::connect(actionPreferences, SIGNAL(triggered()), window, SLOT(showPreferences()));
+    QObject::connect(actionKeyboardShortcuts, SIGNAL(triggered()), window, SLOT(showHotkeyDialog()));
 
     QObject::connect(timeline, SIGNAL(focusRequested()), window, SLOT(showProjectComposition()));
     QObject::connect(timeline, SIGNAL(focusRequested()), window, SLOT(updateFocus()));

@@ -3,7 +3,9 @@
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
+#include <dialogs/StartDialog/StartDialog.h>
 #include <handlers/DragAndDropHandler.h>
+#include <settings/Customization.h>
 #include <settings/FileDialogs.h>
 #include <settings/Filesystem.h>
 #include <settings/RecentPaths.h>
@@ -77,7 +79,7 @@ bool MainWindow::settleModifiedProject(const Waiter* guard, bool& saved) {
     return saved;
 }
 
-bool MainWindow::newProject() {
+bool MainWindow::newProject(bool skipStartDialog) {
     Waiter waiter;
     impl_->currentWaiter = &waiter;
     bool saved = false;
@@ -87,7 +89,19 @@ bool MainWindow::newProject() {
     if (!saved)
         provider.flush();
     provider.prepare();
+    StartDialog dialog(this);
+    connect(&waiter, &Waiter::cancelled, &dialog, &QWidget::close);
+    Customization::apply(&dialog);
+    QString path;
+    if (!skipStartDialog && !Settings::dontShowStartDialog()) {
+        dialog.exec();
+        path = dialog.selectedProjectPath();
+    }
     provider.ready();
+    if (!path.isEmpty())
+        loadProject(path);
+    else if (dialog.mode == StartDialog::EasyMode)
+        emit filmMakerRequested();
     return true;
 }
 

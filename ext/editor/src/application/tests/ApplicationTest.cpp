@@ -1,6 +1,8 @@
 #include "Application.h"
 #include "CommandProvider.h"
 
+#include <appaids/ActionParser.h>
+#include <appaids/HotkeyActionHandler.h>
 #include <appshell/Application.h>
 #include <appshell/CodecPolicyController.h>
 #include <appshell/ICustomizationManager.h>
@@ -298,3 +300,33 @@ TEST_F(ApplicationTest, TheAccelerationPageGetsTheProgramsBackend) {
 }
 
 }  // namespace
+
+TEST_F(ApplicationTest, TheActionParserHoldsTheHotkeyHandlerWithBothTablesBetweenLookAndLinks) {
+    Application& app = start();
+    Korvel::App::ActionParser* parser = app.actionParser();
+    ASSERT_NE(parser, nullptr);
+    EXPECT_EQ(Korvel::App::Application::instance().GetActionParser(), parser);
+    // Where each kind of handler stands in the parser's order.
+    const auto at = [parser](auto isKind) {
+        const auto& handlers = parser->GetHandlers();
+        for (size_t i = 0; i < handlers.size(); ++i)
+            if (isKind(handlers[i]))
+                return int(i);
+        return -1;
+    };
+    const int platform = at([](QObject* h) { return qobject_cast<Korvel::App::PlatformActionHandler*>(h) != nullptr; });
+    const int look = at([](QObject* h) { return qobject_cast<Korvel::App::LookAndFeelActionHandler*>(h) != nullptr; });
+    const int hotkey = at([](QObject* h) { return qobject_cast<Korvel::App::HotkeyActionHandler*>(h) != nullptr; });
+    const int links = at([](QObject* h) { return qobject_cast<Korvel::App::LinksActionHandler*>(h) != nullptr; });
+    EXPECT_EQ(platform, 0);
+    EXPECT_LT(platform, look);
+    EXPECT_LT(look, hotkey);
+    EXPECT_LT(hotkey, links);
+    ASSERT_GE(hotkey, 0);
+    const auto* hotkeys = qobject_cast<Korvel::App::HotkeyActionHandler*>(parser->GetHandlers()[size_t(hotkey)]);
+    EXPECT_EQ(hotkeys->GetHotkeys().size(), 29);
+    EXPECT_EQ(hotkeys->GetHotkeys().value(QStringLiteral("split")), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+B"))});
+    EXPECT_EQ(hotkeys->GetHotkeys().value(QStringLiteral("open")), QKeySequence::keyBindings(QKeySequence::Open));
+    application.reset();
+    EXPECT_EQ(Korvel::App::Application::instance().GetActionParser(), nullptr);
+}

@@ -2,6 +2,7 @@
 
 #include <appshell/Application.h>
 #include <appshell/ILookAndFeelManager.h>
+#include <settings/Settings.h>
 #include <util/Dialog/Dialog.h>
 
 #include <interface/Composition/Object.h>
@@ -80,6 +81,8 @@ void MainWindowFixture::SetUp() {
     sandbox.customize(QStringLiteral("ProjectFileExtension"), QStringLiteral("rmpj"));
     Korvel::App::Application::instance().SetLookAndFeel(std::make_shared<Look>());
     Dialog::initialize(false);
+    // A new project goes on without the start dialog unless a test asks.
+    Settings::setDontShowStartDialog(true);
     autosaveFolder = sandbox.makeFolder(QStringLiteral("autosave"));
     chain = std::make_unique<CompositionTest::Chain>(Composition::Controller::Providers::Own);
     devices = std::make_unique<Device::Controller>();

@@ -3,6 +3,7 @@
 #include <handlers/RecentProjectsActionHandler.h>
 
 #include <appaids/ActionParser.h>
+#include <appshell/Application.h>
 
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
@@ -18,19 +19,26 @@ QStringList texts(const QMenu* menu) {
     return result;
 }
 
-using RecentProjectsMenuTest = MainWindowTests::MainWindowFixture;
+// The window over the program's action parser with its recent-projects handler.
+class RecentProjectsMenuTest : public MainWindowTests::MainWindowFixture {
+protected:
+    void SetUp() override {
+        parser.AddHandler(new RecentProjectsActionHandler());
+        Korvel::App::Application::instance().SetActionParser(&parser);
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        Korvel::App::Application::instance().SetActionParser(nullptr);
+    }
 
-// The window's File menu, parsed as the program parses it, lists the
-// projects it loads and saves under a new name.
-TEST_F(RecentProjectsMenuTest, TheFileMenuListsTheProjectsLoadedAndSavedAs) {
     Korvel::App::ActionParser parser;
-    parser.AddHandler(new RecentProjectsActionHandler());
-    parser.Parse(window.get());
+};
+
+// The window's File menu lists the projects it loads and saves under a new name.
+TEST_F(RecentProjectsMenuTest, TheFileMenuListsTheProjectsLoadedAndSavedAs) {
     int changes = 0;
-    QObject::connect(window.get(), &MainWindow::recentProjectsChanged, &parser, [&] {
-        ++changes;
-        parser.Update();
-    });
+    QObject::connect(window.get(), &MainWindow::recentProjectsChanged, &parser, [&] { ++changes; });
     auto* menu = child<QMenu>("menuRecentProjects");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().isEmpty());
