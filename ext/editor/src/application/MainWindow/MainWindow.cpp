@@ -5,6 +5,7 @@
 #include "MainWindow/PlatformTags.h"
 #include "MainWindow/ReportHelper.h"
 #include "MainWindow/TimelineProvider.h"
+#include "MainWindow/VoiceOverObserver.h"
 
 #include <dialogs/ExportDialog.h>
 #include <dialogs/HotkeyDialog.h>
@@ -132,6 +133,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
 
     setAcceptDrops(true);
     availability->setTimeline(timeline);
+    new VoiceOverObserver(this);
     form.playerEditWidget->setTimeline(timeline);
     form.workspaceWidget->setTimeline(timeline);
     impl_->dragAndDrop->setTimeline(timeline);

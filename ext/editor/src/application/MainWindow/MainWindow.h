@@ -24,6 +24,7 @@ class MainWindow : public QMainWindow {
 
 public:
     class TimelineProvider;
+    class VoiceOverObserver;
 
     MainWindow();
     ~MainWindow() override;

@@ -6,6 +6,15 @@
 #include <MainWindow/ControlAvailabilityController.h>
 
 #include <view/Player/PlayerControlPanel.h>
+#include <view/Workspace/WorkspaceWidget.h>
+
+#include <logic/Capture/Controller.h>
+#include <logic/Capture/CountDownController.h>
+#include <settings/Settings.h>
+#include <sounddevices/AudioDeviceManager.h>
+
+#include <interface/Capture/Audio.h>
+#include <interface/Capture/AudioView.h>
 
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
@@ -15,10 +24,13 @@
 #include <interface/Timeline/View.h>
 
 #include <EventLoop.h>
+#include <FakeInputBackend.h>
 #include <MediaFixtures.h>
 
 #include <QtWidgets/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
 
 #include <functional>
 #include <map>
@@ -27,6 +39,9 @@
 
 namespace MainWindowTests {
 namespace {
+
+using Korvel::AudIO::AudioDeviceManager;
+using Korvel::AudIO::Test::FakeInputBackend;
 
 // Edits clips as the media controller does when a file goes missing.
 class ClipEditor : public Timeline::View {
@@ -160,6 +175,79 @@ INSTANTIATE_TEST_SUITE_P(
              {{"actionGoForward", false}, {"actionNextFrame", false}, {"actionGoBackward", true},
               {"actionPrevFrame", true}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The state of the recordings the capture controller announces.
+class Recordings : public Capture::AudioView {
+public:
+    Recordings() : PubSub::Agent("Recordings") { observeAll(); }
+    bool recording() const {
+        for (const auto& entry : objects)
+            if (entry.first->state == Capture::Audio::Recording)
+                return true;
+        return false;
+    }
+};
+
+// A voice-over recorded from the workspace's page, with a microphone of
+// the fake sound system.
+class VoiceOverLockTest : public AvailabilityTest {
+protected:
+    void SetUp() override {
+        backend->AddDevice({"mic", "Microphone"});
+        AudioDeviceManager::Instance().SetBackend(backend);
+        // The page's recording goes to the capture controller when the window is made.
+        Settings::setAudioRecordPath(sandbox.makeFolder(QStringLiteral("Recorded Audio")));
+        captures = std::make_unique<Capture::Controller>();
+        countDowns = std::make_unique<Capture::CountDownController>();
+        AvailabilityTest::SetUp();
+    }
+    void TearDown() override {
+        AvailabilityTest::TearDown();
+        countDowns.reset();
+        captures.reset();
+        AudioDeviceManager::Instance().Uninitialize();
+    }
+    QToolButton* button(const char* name) const {
+        return child<WorkspaceWidget>("workspaceWidget")->findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+    // The controls a voice-over locks, and one it leaves alone.
+    bool locked() const {
+        return !enabled("actionUndo") && !enabled("actionNewProject") && !enabled("actionDelete") &&
+               !enabled("actionToggleFullScreen") && !child<QWidget>("timelineHolder")->isEnabled() &&
+               child<QWidget>("workspace")->isEnabled();
+    }
+    bool released() const {
+        return enabled("actionUndo") && enabled("actionNewProject") && enabled("actionDelete") &&
+               child<QWidget>("timelineHolder")->isEnabled();
+    }
+
+    std::shared_ptr<FakeInputBackend> backend = std::make_shared<FakeInputBackend>();
+    std::unique_ptr<Capture::Controller> captures;
+    std::unique_ptr<Capture::CountDownController> countDowns;
+    Recordings recordings;
+};
+
+TEST_F(VoiceOverLockTest, TheCountDownAndTheRecordingLockEditingUntilTheStop) {
+    add(movie);
+    length();
+    TestSupport::settle();
+    ASSERT_TRUE(released());
+    child<WorkspaceWidget>("workspaceWidget")->gotoVoiceOverPage();
+    TestSupport::settle();
+    QToolButton* start = button("startButton");
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->isEnabled(); }, 10000)) << "the page can record here";
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return locked(); }, 10000)) << "the count-down locks editing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recordings.recording(); }, 30000));
+    TestSupport::settle();
+    EXPECT_TRUE(locked()) << "the recording keeps editing locked";
+
+    QTest::mouseClick(button("stopButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recordings.recording(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released(); }, 10000)) << "the stop releases editing";
+}
 
 // A control carrying `condition`; its changes of state are counted.
 struct Control {

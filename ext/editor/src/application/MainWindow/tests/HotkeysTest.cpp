@@ -71,6 +71,9 @@ TEST_F(HotkeysTest, EveryTaggedActionOfTheFormHoldsTheSequencesOfItsTag) {
 }
 
 TEST_F(HotkeysTest, AShortcutKeyPressOnTheWindowRunsItsAction) {
+    // A frame step needs a clip to step in, the playhead at its start.
+    addClip(clip());
+    ASSERT_TRUE(lengthBecomes(3000));
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
     const struct {
