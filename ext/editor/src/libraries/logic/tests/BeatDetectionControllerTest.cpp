@@ -47,14 +47,21 @@ boost::intrusive_ptr<Korvel::Proc::IStreamAudio> decoded(const std::string& path
 // Follows one helper: its progress, states and result.
 struct Follower {
     explicit Follower(BeatDetectionHelper& helper) : helper(helper) {
-        QObject::connect(&helper, &AbstractAnalyzeHelper::progress, [this](int p) { percents.push_back(p); });
-        QObject::connect(&helper, &AbstractAnalyzeHelper::stateChanged,
-                         [this](Progress::State s) { states.push_back(s); });
+        connections[0] =
+            QObject::connect(&helper, &AbstractAnalyzeHelper::progress, [this](int p) { percents.push_back(p); });
+        connections[1] = QObject::connect(&helper, &AbstractAnalyzeHelper::stateChanged,
+                                          [this](Progress::State s) { states.push_back(s); });
+    }
+    // The helper outlives the follower and reports again when it goes.
+    ~Follower() {
+        for (const QMetaObject::Connection& connection : connections)
+            QObject::disconnect(connection);
     }
     bool ended() const { return helper.state != Progress::Running && helper.state != Progress::NotStarted; }
     BeatDetectionHelper& helper;
     std::vector<int> percents;
     std::vector<Progress::State> states;
+    QMetaObject::Connection connections[2];
 };
 
 class BeatDetectionControllerTest : public ::testing::Test {

@@ -123,6 +123,8 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
         const char* reason;
     };
     const QByteArray archive("<Archive><RootObject type=\"A\" objectId=\"1\"/></Archive>");
+    // A zip's signature, a NUL and bytes that are no UTF-8.
+    static const char zipLike[] = "PK\x03\x04\x00\xff\xfe garbage";
     const Row rows[] = {
         {"newer", 24, archive, "version 24"},
         {"far newer", 1 << 30, archive, "version 1073741824"},
@@ -130,7 +132,7 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
         {"negative", -3, archive, "version -3"},
         {"truncated", 22, archive.left(archive.size() - 4), "not well-formed"},
         {"empty", 22, QByteArray(), "no root element"},
-        {"not XML", 22, QByteArray("PK\x03\x04\x00\xff\xfe garbage", 18), "not well-formed"},
+        {"not XML", 22, QByteArray(zipLike, sizeof zipLike - 1), "not well-formed"},
         {"document type", 22,
          "<!DOCTYPE Archive [<!ENTITY a \"aaaaaaaaaa\">]><Archive><RootObject type=\"&a;\"/></Archive>",
          "document type declaration"},
