@@ -15,6 +15,7 @@
 #include "logic/Timeline/Cloner.h"
 
 #include <interface/Selection/Set.h>
+#include <interface/StaticPreview/Object.h>
 #include <interface/State/Object.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
@@ -566,10 +567,15 @@ void Controller::applyDiff(const Timeline::Object* timeline, const TimelineDiff&
         return;
     ClipMemory& memory = impl_->memory;
     std::set<const Timeline::Clip*> revived;
+    // The previews read back with the revived clips: the timeline keeps its
+    // own copies, so these are ours to free once it has taken the clips.
+    std::map<const Timeline::Clip*, std::unique_ptr<const StaticPreview::Object>> readPreviews;
     for (const TimingChange& change : diff.timings)
         if ((after ? change.after : change.before) && !memory.clipOf(change.clipId))
-            if (const Timeline::Clip* clip = memory.raiseClip(change.clipId, timeline))
+            if (const Timeline::Clip* clip = memory.raiseClip(change.clipId, timeline)) {
                 revived.insert(clip);
+                readPreviews[clip].reset(clip->preview);
+            }
     Applying applying(impl_->applying);
     {
         auto wanted = timelineChange(timeline);
@@ -598,6 +604,10 @@ void Controller::applyDiff(const Timeline::Object* timeline, const TimelineDiff&
             }
         }
     }
+    // A clip the timeline did not take still shows the preview it was read with.
+    for (auto& [clip, preview] : readPreviews)
+        if (clip->preview == preview.get())
+            preview.release();
     if (!revived.empty() && timeline->selection) {
         auto selection = SelectionView::change(timeline->selection);
         selection->items.insert(revived.begin(), revived.end());
@@ -611,6 +621,8 @@ void Controller::applyClip(long long clipId, const Dump& state) {
     const std::unique_ptr<Timeline::Clip> restored(restoreObject<Timeline::Clip>(state));
     if (!restored)
         return;
+    // The preview is no undoable part: the one read back goes with the copy.
+    const std::unique_ptr<const StaticPreview::Object> readPreview(restored->preview);
     Applying applying(impl_->applying);
     auto wanted = ClipView::change(clip);
     undoableParts(*wanted) = undoableParts(*restored);
