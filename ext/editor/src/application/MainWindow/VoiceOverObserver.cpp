@@ -22,10 +22,13 @@ private:
     void captureStarted() override { report(recording()); }
     void captureStopped() override { report(recording()); }
 
-    // The first recording object followed is recording.
+    // Some recording object is recording: the page's is not always the
+    // first by address among those followed.
     bool recording() const {
-        const auto& audios = Message::View<Capture::Audio>::objects;
-        return !audios.empty() && audios.begin()->first->state == Capture::Audio::Recording;
+        for (const auto& entry : Message::View<Capture::Audio>::objects)
+            if (entry.first->state == Capture::Audio::Recording)
+                return true;
+        return false;
     }
     // The window's children may stop a recording after its availability is gone.
     void report(bool inProgress) {

@@ -228,7 +228,9 @@ protected:
 };
 
 TEST_F(VoiceOverLockTest, TheCountDownAndTheRecordingLockEditingUntilTheStop) {
-    add(movie);
+    // Long enough that the playback, and with it the recording, goes on
+    // until the stop however slowly the test runs.
+    addClip(clip(60));
     length();
     TestSupport::settle();
     ASSERT_TRUE(released());
