@@ -23,6 +23,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    class CommandProvider;
     class TimelineProvider;
     class VoiceOverObserver;
 

@@ -29,6 +29,8 @@ struct MainWindow::Impl {
     CompositionProvider* projectProvider = nullptr;
     SceneHelper* sceneHelper = nullptr;
     TimelineProvider* timelineProvider = nullptr;
+    // Made by the first start; a child of the window.
+    CommandProvider* commandProvider = nullptr;
     ReportHelper* reportHelper = nullptr;
     // Made in deferredInit; a child of the window.
     ExportDialog* exportDialog = nullptr;

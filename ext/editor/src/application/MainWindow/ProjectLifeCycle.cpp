@@ -1,5 +1,6 @@
 #include "MainWindow/MainWindowImpl.h"
 
+#include "MainWindow/CommandProvider.h"
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
@@ -48,7 +49,10 @@ void MainWindow::start() {
     emit windowReady();
     TimelineProvider& provider = *impl_->timelineProvider;
     const bool restored = provider.hasAutoSave() && restoreProject();
-    if (!restored && provider.projectPath().isEmpty() && !provider.isBusy() && !provider.isModified())
+    // Carries out what the command line and other publishers held.
+    impl_->commandProvider = new CommandProvider(this);
+    if (!restored && provider.projectPath().isEmpty() && !provider.isBusy() && !provider.isModified() &&
+        !impl_->commandProvider->filesAdded())
         newProject();
     acceptExternalDragAndDrop(true);
     AppEvents::publish(AppEvents::EditorStarted);
@@ -181,7 +185,8 @@ void MainWindow::openAddDirectoryDialog() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (Waiter* waiter = impl_->currentWaiter) {
+    // A waiter running its deferred calls defers nothing more.
+    if (Waiter* waiter = impl_->currentWaiter; waiter && waiter->isDeferring()) {
         if (!waiter->isCancelled())
             waiter->defer([this] { QTimer::singleShot(0, this, &QWidget::close); });
         return;

@@ -9,6 +9,10 @@ Waiter::~Waiter() {
 
 void Waiter::defer(std::function<void()> call) {
     deferred_.push_back(std::move(call));
+    cancel();
+}
+
+void Waiter::cancel() {
     cancelled_ = true;
     emit cancelled();
 }

@@ -19,7 +19,9 @@ public:
 
     bool isCancelled() const { return cancelled_; }
     bool isDeferring() const { return deferring_; }
-    // Records the call, marks the step cancelled and emits cancelled().
+    // Marks the step cancelled and emits cancelled().
+    void cancel();
+    // Records the call, then cancels the step.
     void defer(std::function<void()> call);
 
 signals:

@@ -9,10 +9,17 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+
+#include <MediaFixtures.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -153,6 +160,81 @@ bool processGone(long long pid) {
     return state < text.size() && (text[state] == 'Z' || text[state] == 'X');
 }
 
+// Runs xdotool with `arguments`, as a user's keys and the window system's
+// queries; false when it failed or did not end in time (a window that
+// "search --sync" waits for never came).
+bool xdotool(const QStringList& arguments, QString* output = nullptr) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(startTimeout)) {
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// Searches the windows, again when one went while xdotool looked at it
+// (which ends it with an X error).
+bool search(const QStringList& arguments) {
+    QDeadlineTimer deadline(startTimeout);
+    while (!xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible")} +
+                    arguments)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// Waits for a shown window whose title matches `title` and gives it the
+// keyboard.
+bool focus(const QString& title) {
+    return search({QStringLiteral("--name"), title, QStringLiteral("windowfocus"), QStringLiteral("--sync")});
+}
+
+// Presses `keys` (xdotool key names) in the window titled `title`, as the
+// keyboard does.
+bool keysTo(const QString& title, const QStringList& keys) {
+    return focus(title) && xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")} + keys);
+}
+
+// Types `text` in the window titled `title`, as the keyboard does.
+bool textTo(const QString& title, const QString& text) {
+    return focus(title) && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+// Whether a shown window's title matches `title` within the start timeout.
+bool windowShown(const QString& title) { return search({QStringLiteral("--name"), title}); }
+
+// The pixels of the screen within 40 levels of `colour` in each channel.
+int pixelsNear(QRgb colour) {
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            if (std::abs(qRed(line[x]) - qRed(colour)) <= 40 && std::abs(qGreen(line[x]) - qGreen(colour)) <= 40 &&
+                std::abs(qBlue(line[x]) - qBlue(colour)) <= 40)
+                ++count;
+    }
+    return count;
+}
+
+// Waits until at least `least` pixels of the screen show `colour`.
+bool screenShows(QRgb colour, int least) {
+    QDeadlineTimer deadline(startTimeout);
+    while (pixelsNear(colour) < least) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 TEST(Program, QuittingEndsWithTheEventLoopsCodeAndTearsTheControllersDownInReverse) {
     Folders folders;
     Program program(folders, {});
@@ -177,6 +259,59 @@ TEST(Program, QuittingEndsWithTheEventLoopsCodeAndTearsTheControllersDownInRever
     EXPECT_EQ(left, joined);
 }
 
+// A user's session through the real program: the start dialog closed with
+// Escape, a clip added through the add-media dialog plays, the project saved
+// under a name and the program left through its menu; the project named on
+// the next start's command line opens with the clip.
+TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
+    // One second of magenta, then one of cyan, with a tone.
+    const QString clip = QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
+        "magenta_then_cyan.mp4",
+        {"-f", "lavfi", "-i", "color=c=magenta:s=322x240:r=25:d=1", "-f", "lavfi", "-i",
+         "color=c=cyan:s=322x240:r=25:d=1", "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-filter_complex",
+         "[0:v][1:v]concat=n=2:v=1:a=0[v]", "-map", "[v]", "-map", "2:a", "-pix_fmt", "yuv420p", "-c:v", "libx264",
+         "-c:a", "aac", "-f", "mp4"}));
+    const QRgb magenta = qRgb(255, 0, 255);
+    const QRgb cyan = qRgb(0, 255, 255);
+    const int picture = 20000;  // pixels of the player's picture, at the least
+    Folders folders;
+    const QString project = folders.path(QStringLiteral("holiday.rmpj"));
+    const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
+    {
+        Program program(folders, {});
+        ASSERT_TRUE(program.shown()) << program.log.toStdString();
+        ASSERT_TRUE(keysTo(QStringLiteral("^New project$"), {QStringLiteral("Escape")}));
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project ?$")));
+        EXPECT_LT(pixelsNear(magenta), picture / 10) << "an empty project shows no clip";
+
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
+        ASSERT_TRUE(textTo(QStringLiteral("^Open Media Files$"), clip));
+        ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$"))) << "the project is modified";
+        EXPECT_TRUE(screenShows(magenta, picture)) << "the player shows the clip's first frame";
+        // Play / Pause of the Playback menu, from the keyboard.
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("alt+p"), QStringLiteral("p")}));
+        EXPECT_TRUE(screenShows(cyan, picture)) << "the clip plays to its second colour";
+
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+shift+s")}));
+        ASSERT_TRUE(keysTo(QStringLiteral("^Save Project$"), {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(textTo(QStringLiteral("^Save Project$"), project));
+        ASSERT_TRUE(keysTo(QStringLiteral("^Save Project$"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - holiday ?$"))) << "saved, no longer modified";
+        EXPECT_TRUE(QFileInfo(project).size() > 0);
+
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+        EXPECT_EQ(program.exitCode(), 0) << program.log.toStdString();
+        EXPECT_EQ(controllersIn(program.endpoints("joined"), false), controllerOrder);
+    }
+    Program again(folders, {project});
+    ASSERT_TRUE(again.shown()) << again.log.toStdString();
+    EXPECT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - holiday ?$"))) << again.log.toStdString();
+    EXPECT_TRUE(screenShows(magenta, picture)) << "the reopened project shows the clip";
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
+}
+
 TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne) {
     Folders folders;
     Program first(folders, {});
@@ -199,6 +334,9 @@ TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne
                                                           QRegularExpression::MultilineOption)))
             << dropped;
     EXPECT_EQ(first.log.count(QStringLiteral("Took a handed-over file")), 2);
+    // The handed-over project opens, and is no project: its failure is shown
+    // as the program is told to end, which it does.
+    EXPECT_TRUE(windowShown(QStringLiteral("^Can't load project file$")));
     first.signal(SIGTERM);
     EXPECT_EQ(first.exitCode(), 0);
 }

@@ -1,0 +1,54 @@
+#include "MainWindow/CommandProvider.h"
+
+#include "MainWindow/MainWindowImpl.h"
+
+#include <interface/Command/Messages.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/PubSub/Subscriber.h>
+#include <interface/Types/String.h>
+#include <view/Workspace/WorkspaceWidget.h>
+
+class MainWindow::CommandProvider::Impl
+    : public PubSub::Subscriber<Command::AddFile, Command::ShowToolsPage, Command::Minimize, Command::RestoreGeometry,
+                                Command::OpenProject>,
+      public PubSub::Publisher<Command::ReadyNotification> {
+public:
+    explicit Impl(MainWindow* window) : PubSub::Agent("CommandProvider"), window_(window) {
+        subscribe(Command::globalCommandObject());
+        // Publishers answer at once, so held commands arrive here now.
+        PubSub::publish(Command::ReadyNotification());
+    }
+
+    bool filesAdded = false;
+
+private:
+    void notify(const Command::AddFile& command) override {
+        if (Waiter* waiter = window_->impl_->currentWaiter)
+            waiter->cancel();
+        window_->addFile(*command.path);
+        filesAdded = true;
+    }
+    void notify(const Command::ShowToolsPage&) override { window_->impl_->form->workspaceWidget->gotoToolsPage(); }
+    void notify(const Command::Minimize&) override {
+        window_->saveSettings();
+        window_->setWindowState(window_->windowState() ^ Qt::WindowMinimized);
+    }
+    void notify(const Command::RestoreGeometry&) override {
+        if (!window_->isMinimized())
+            return;
+        if (window_->isMaximized())
+            window_->showMaximized();
+        else
+            window_->showNormal();
+    }
+    void notify(const Command::OpenProject& command) override { window_->openProject(*command.path); }
+
+    MainWindow* window_;
+};
+
+MainWindow::CommandProvider::CommandProvider(MainWindow* window)
+    : QObject(window), impl_(std::make_unique<Impl>(window)) {}
+
+MainWindow::CommandProvider::~CommandProvider() = default;
+
+bool MainWindow::CommandProvider::filesAdded() const { return impl_->filesAdded; }
