@@ -11,6 +11,7 @@
 #include <dialogs/HotkeyDialog.h>
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
+#include <dialogs/SlideshowDialog.h>
 #include <handlers/DragAndDropHandler.h>
 #include <settings/Customization.h>
 #include <settings/Filesystem.h>
@@ -234,6 +235,12 @@ void MainWindow::showPreferences() {
 
 void MainWindow::showHotkeyDialog() {
     HotkeyDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::showSlideshowDialog() {
+    SlideshowDialog dialog(this);
+    dialog.setTimeline(impl_->timelineProvider->timeline());
     dialog.exec();
 }
 

@@ -82,6 +82,8 @@ public slots:
     void executeRedo();
     void showPreferences();
     void showHotkeyDialog();
+    // The transition wizard over the project timeline.
+    void showSlideshowDialog();
     void showMissingStabilizedFilesError();
     void showProjectLoadError(QString path);
     void showProjectLoadObsoleteError(QString path);

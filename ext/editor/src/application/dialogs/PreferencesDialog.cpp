@@ -9,6 +9,8 @@
 #include <widgets/KLabel.h>
 #include <widgets/Workaround/Ui.h>
 
+#include <appshell/OpenglSwitch.h>
+
 #include <QtCore/QMap>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
@@ -63,9 +65,8 @@ PreferencesDialog::PreferencesDialog(QList<QAction*> languageActions, QWidget* p
     ui.checkForUpdatesCheckBox->setChecked(Settings::autoUpdate());
     ui.statisticsCheckBox->setChecked(Settings::sendStatistics());
     ui.newProjectCheckBox->setChecked(!Settings::dontShowStartDialog());
-    // The program renders with hardware OpenGL; switching needs a restart
-    // that it does not offer, so the option stays hidden.
-    ui.softwareOpenglCheckBox->setChecked(false);
+    // The option stays hidden; its box keeps the rendering in use.
+    ui.softwareOpenglCheckBox->setChecked(Korvel::App::CurrentOpenglType() == Korvel::App::OpenglSoftware);
     for (QWidget* widget : {static_cast<QWidget*>(ui.softwareOpenglCheckBox), static_cast<QWidget*>(ui.softwareOpenglLabel),
                             static_cast<QWidget*>(ui.hLine)})
         widget->hide();
@@ -105,6 +106,7 @@ void PreferencesDialog::accept() {
     const Ui_PreferencesDialog& ui = impl_->ui;
     if (!checkFolder(ui.projectSavePath) || !checkFolder(ui.videoSavePath))
         return;
+    Settings::setSoftwareOpengl(ui.softwareOpenglCheckBox->isChecked());
     Settings::setCheckForUpdates(ui.checkForUpdatesCheckBox->isChecked());
     Settings::setSendStatistics(ui.statisticsCheckBox->isChecked());
     Settings::setDontShowStartDialog(!ui.newProjectCheckBox->isChecked());

@@ -4,15 +4,18 @@
 // action (and its application-menu twin) opens the preferences, whose OK
 // stores them and whose Cancel stores nothing; the Export button and the
 // export actions open the export dialog on their tab, with the project's
-// name, while the player shows an empty composition.
+// name, while the player shows an empty composition; the transition wizard
+// opens over the project timeline.
 #include "MainWindowFixture.h"
 
 #include <dialogs/ExportDialog.h>
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
+#include <dialogs/SlideshowDialog.h>
 #include <settings/Settings.h>
 #include <view/Player/PlayerControlPanel.h>
 
+#include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
@@ -24,9 +27,12 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace MainWindowTests {
 namespace {
@@ -120,6 +126,33 @@ INSTANTIATE_TEST_SUITE_P(
                     PreferencesRow{"cancel", "actionPreferences", QDialogButtonBox::Cancel, false},
                     PreferencesRow{"applicationMenuTwin", "action_Preferences", QDialogButtonBox::Ok, true}),
     [](const testing::TestParamInfo<PreferencesRow>& info) { return info.param.name; });
+
+// No control of the window's own form opens the wizard: the edit strip's
+// slideshow button will, through this slot.
+TEST_F(DialogActionsTest, TheTransitionWizardOpensOverTheProjectTimeline) {
+    addClip(clip(1));
+    ASSERT_TRUE(lengthBecomes(1000));
+    // What Cancel must leave: every clip's length, transition and its half.
+    const auto state = [this] {
+        std::vector<std::tuple<long long, long long, const void*>> clips;
+        for (const auto& [clip, timing] : std::as_const(timeline()->clips))
+            clips.emplace_back(timing.duration, timing.transitionHalf, clip->transition);
+        return clips;
+    };
+    const auto before = state();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(workDialog<SlideshowDialog>(
+        [&] { ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "showSlideshowDialog")); },
+        [&](SlideshowDialog& dialog) {
+            EXPECT_EQ(dialog.parent(), window.get());
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Create slideshow"));
+            auto* slide = dialog.findChild<QTimeEdit*>(QStringLiteral("slideDuration"));
+            ASSERT_NE(slide, nullptr);
+            EXPECT_FALSE(slide->isEnabled()) << "the project has no still image";
+            press(dialog, QDialogButtonBox::Cancel);
+        }));
+    EXPECT_EQ(state(), before);
+}
 
 struct ExportRow {
     const char* name;

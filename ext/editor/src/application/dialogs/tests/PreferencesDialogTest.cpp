@@ -12,10 +12,13 @@
 
 #include <settings/Settings.h>
 
+#include <appshell/OpenglSwitch.h>
+
 #include <engine/IPolicyEx.h>
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtTest/QTest>
@@ -156,9 +159,26 @@ TEST_F(PreferencesDialogTest, OkWithoutChangesRewritesEverySettingAndTriggersThe
     run([&](PreferencesDialog& dialog) { press(dialog, QDialogButtonBox::Ok); });
     const QStringList keys = storedKeys();
     for (const char* key : {"autoUpdate", "sendStatistics", "dontShowStartDialog", "notificationsEnabled",
-                            "projectPath", "exportPath", "audioRecordPath", "stabilizedFilePath"})
+                            "projectPath", "exportPath", "audioRecordPath", "stabilizedFilePath",
+                            Korvel::App::softwareOpenglKey})
         EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
     EXPECT_EQ(triggered, (std::vector<QString>{"en"}));
+}
+
+// The hidden software OpenGL option keeps the rendering in use, whatever
+// the store asked for before.
+TEST_F(PreferencesDialogTest, OkStoresTheOpenglRenderingInUse) {
+    const bool wasSoftware = QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL);
+    for (const bool software : {true, false}) {
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, software);
+        Settings::setSoftwareOpengl(!software);
+        run([&](PreferencesDialog& dialog) {
+            EXPECT_EQ(child<QCheckBox>(dialog, "softwareOpenglCheckBox")->isChecked(), software) << software;
+            press(dialog, QDialogButtonBox::Ok);
+        });
+        EXPECT_EQ(Settings::softwareOpengl(), software);
+    }
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL, wasSoftware);
 }
 
 TEST_F(PreferencesDialogTest, ABadProjectOrVideoFolderKeepsTheDialogOpenAndStoresNothing) {

@@ -2,22 +2,37 @@
 
 #include "interface/Serialize/ScopedValue.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace Composition {
 
 template <class C>
 void View::followChildren(const Composition::Object* composition, const std::set<const C*>& before,
                           const std::set<const C*>& after, std::map<const C*, const Composition::Object*>& parents) {
     using Base = Message::View<C>;
-    std::map<const C*, int> counts;
-    for (const C* child : before)
-        --counts[child];
-    for (const C* child : after)
-        ++counts[child];
-    for (const auto& [child, count] : counts) {
-        if (!child || count == 0)
+    // The children that entered (true) or left, in pointer order; both sets
+    // are sorted, so one merge finds them without a pass over a copy.
+    std::vector<std::pair<const C*, bool>> moves;
+    const std::less<const C*> less;
+    auto was = before.begin();
+    auto now = after.begin();
+    while (was != before.end() || now != after.end()) {
+        if (now == after.end() || (was != before.end() && less(*was, *now))) {
+            moves.emplace_back(*was++, false);
+        } else if (was == before.end() || less(*now, *was)) {
+            moves.emplace_back(*now++, true);
+        } else {
+            ++was;
+            ++now;
+        }
+    }
+    for (const auto& [child, entered] : moves) {
+        if (!child)
             continue;
         Serialize::ScopedValue<const void*> quiet(settling, child);
-        if (count > 0) {
+        if (entered) {
             parents[child] = composition;
             if (!Base::objects.count(child))
                 Base::observe(child);

@@ -136,7 +136,10 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
         if (part && !holds(*wanted, part))
             replaced.push(part);
     });
-    const bool content = effects || current->transition != wanted->transition ||
+    // A transition where there was none needs no whole rebuild: none goes
+    // back to the pool, and the clip's part gets the new one.
+    const bool transitionAdded = !current->transition && wanted->transition;
+    const bool content = effects || (current->transition != wanted->transition && !transitionAdded) ||
                          current->overlay != wanted->overlay || current->volumeEnvelope != wanted->volumeEnvelope ||
                          current->cropEnvelope != wanted->cropEnvelope ||
                          current->moveEnvelope != wanted->moveEnvelope || current->volume != wanted->volume ||
@@ -159,6 +162,8 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
         controller_.sources().updateSourceContent(current);
     if (content || state)
         controller_.invalidateComposition(timeline_);
+    else if (transitionAdded && engine)
+        engine->touch(current);
 }
 
 void Controller::ClipEngine::fixHolders(Timeline::Clip* clip, Serialize::Trash& trash) {

@@ -13,6 +13,7 @@ bool CompositionRecord::allowsScope(const Object& timeline) const {
 
 std::set<const Clip*> CompositionRecord::scope(const Object& timeline) {
     std::set<const Clip*> changed;
+    changed.swap(touched_);
     Clips::forEachDifference(clips_, timeline.clips,
                              [&](const Clip* clip, const ClipTiming*, const ClipTiming*) { changed.insert(clip); });
     Links::forEachDifference(links_, timeline.links, [&](const Clip* slave, const Link* was, const Link* now) {
@@ -33,6 +34,7 @@ void CompositionRecord::reset(const Object& timeline) {
     pieces.clear();
     ends.clear();
     used.clear();
+    touched_.clear();
     catchUp(timeline);
 }
 

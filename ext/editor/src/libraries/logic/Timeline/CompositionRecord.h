@@ -39,7 +39,8 @@ public:
     // Whether the next rebuild may be limited to scope().
     bool allowsScope(const Object& timeline) const;
     // The clips whose part of the composition may differ since the last
-    // build: those whose timing or link changed, their masters and slaves,
+    // build: those touched or whose timing or link changed, their masters
+    // and slaves,
     // and the main video neighbours of each (with their slaves), both
     // before and after the change. Removed clips are in it. Catches up
     // with the timeline.
@@ -47,6 +48,9 @@ public:
     // Forgets every piece and catches up with the timeline, for a whole
     // build.
     void reset(const Object& timeline);
+    // The clip's part may differ although its timing and links did not:
+    // the next scope takes it in.
+    void touch(const Clip* clip) { touched_.insert(clip); }
     // The next rebuild is whole.
     void invalidate() { valid_ = false; }
     // After a whole build.
@@ -74,6 +78,7 @@ private:
     void catchUp(const Object& timeline);
 
     bool valid_ = false;
+    std::set<const Clip*> touched_;
     ClipIndex index_;
     Clips clips_;
     Links links_;

@@ -459,6 +459,11 @@ void Controller::CpstEngine::schedule() {
     scheduler_.schedule();
 }
 
+void Controller::CpstEngine::touch(const Timeline::Clip* clip) {
+    record_->touch(clip);
+    scheduler_.schedule();
+}
+
 void Controller::CpstEngine::releaseTransition(const Transition::Object* transition) {
     record_->invalidate();
     if (const Composition::Range* range = transitions_->rangeOf(transition))

@@ -47,6 +47,9 @@ public:
     const Composition::Object* update();
     // A whole rebuild on a later pass of the event loop; one per burst.
     void schedule();
+    // The clip's part is rebuilt with the next rebuild, be it an edit's or
+    // the whole one that this schedules.
+    void touch(const Timeline::Clip* clip);
     // The range of a transition that left its clip goes back to the pool.
     void releaseTransition(const Transition::Object* transition);
 

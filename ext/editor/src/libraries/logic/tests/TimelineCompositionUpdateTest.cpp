@@ -14,6 +14,8 @@
 #include <interface/Media/File.h>
 #include <interface/Media/FileTrackAudio.h>
 #include <interface/Media/FileTrackVideo.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Timeline/Messages.h>
 #include <interface/Transition/Object.h>
 
 #include <EventLoop.h>
@@ -275,6 +277,49 @@ const EditCase editCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, TimelineCompositionUpdateTest, testing::ValuesIn(editCases),
                          [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// Transitions given to clips that had none, one request each as the
+// transition wizard sends them, rebuild only those clips' parts until the
+// whole rebuild that follows: each must come out as that one makes it.
+using TransitionRequestTest = TimelineCompositionUpdateTest;
+
+class TransitionSender : public PubSub::Publisher<Timeline::TransitionAddRequest> {
+public:
+    TransitionSender() : PubSub::Agent("TransitionSender") {}
+    void send(const Timeline::Object* timeline, const Timeline::Clip* clip, Transition::OverlapStrategy strategy,
+              long long half) {
+        Timeline::TransitionAddRequest request(timeline);
+        request.clip = clip;
+        request.transition = new KindTransition(strategy);
+        request.halfDuration = half;
+        PubSub::publish(request);
+    }
+};
+
+TEST_F(TransitionRequestTest, EachAddedTransitionGivesTheWholeRebuildsComposition) {
+    const Timeline::Object* timeline = add();
+    ASSERT_NE(timeline->composition, nullptr);
+    Timeline::Controller::CpstEngine* engine = controller.cpstEngineOf(timeline);
+    TransitionSender sender;
+    const struct {
+        char clip;
+        Transition::OverlapStrategy strategy;
+    } added[] = {{'B', Transition::OverlapStrategy::Freeze},
+                 {'D', Transition::OverlapStrategy::Stretch},
+                 {'F', Transition::OverlapStrategy::Smart}};
+    for (const auto& add : added) {
+        SCOPED_TRACE(std::string(1, add.clip));
+        const std::vector<std::string> before = shape(timeline);
+        sender.send(timeline, clips.at(add.clip), add.strategy, 400);
+        ASSERT_NE(clips.at(add.clip)->transition, nullptr);
+        ASSERT_EQ(timeline->clips.at(clips.at(add.clip)).transitionHalf, 400);
+        const std::vector<std::string> sent = shape(timeline);
+        EXPECT_NE(sent, before) << "the transition is not in the composition";
+        engine->schedule();
+        engine->update();
+        EXPECT_EQ(sent, shape(timeline));
+    }
+}
 
 // An edit deletes what it replaced at once, while the stretched and frozen
 // ranges of a clip play copies of its source until the next rebuild: those
