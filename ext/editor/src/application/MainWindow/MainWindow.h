@@ -25,6 +25,10 @@ class MainWindow : public QMainWindow {
 public:
     class TimelineProvider;
     class VoiceOverObserver;
+    class FreeStandingPlayerWorker;
+    class EmbeddedPlayerWorker;
+    class TimelineEditHelper;
+    class Autotester;
 
     MainWindow();
     ~MainWindow() override;

@@ -1,5 +1,7 @@
 #include "MainWindow/MainWindowImpl.h"
 
+#include "MainWindow/Autotester.h"
+#include "MainWindow/ReportHelper.h"
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
@@ -46,6 +48,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::start() {
     emit windowReady();
+    // The self-test publishes its description in answer to the signal.
+    if (impl_->autotester->isTestMode())
+        impl_->reportHelper->setAutotestMode(true);
+    else
+        impl_->autotester->setTimeline(nullptr);
     TimelineProvider& provider = *impl_->timelineProvider;
     const bool restored = provider.hasAutoSave() && restoreProject();
     if (!restored && provider.projectPath().isEmpty() && !provider.isBusy() && !provider.isModified())
