@@ -161,7 +161,8 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     form.playerView->sceneView()->setSceneHelper(impl_->sceneHelper);
     form.workspaceWidget->setSceneHelper(impl_->sceneHelper);
     form.workspaceWidget->setPlayerHelper(form.playerEditWidget);
-    connect(impl_->sceneHelper, &ExclusiveService::holderChanged, this,
+    // Ends with the controller, which goes before the editors that free the scene.
+    connect(impl_->sceneHelper, &ExclusiveService::holderChanged, availability,
             [availability](ExclusiveClient* holder) { availability->setPlayerSceneUsed(holder != nullptr); });
     new TimelineEditHelper(this, impl_->timelineProvider, form.timeline, form.playerEditWidget, workspace,
                            form.playerControlPanel, availability, transitionSettings, impl_->sceneHelper,
