@@ -17,6 +17,8 @@ class Object;
 // taken effect. A project that fails to load, and a wait that runs past
 // its limit, end the run. GUI thread only.
 class MainWindow::Autotester : public QObject {
+    Q_OBJECT
+
 public:
     explicit Autotester(MainWindow* window);
     ~Autotester() override;
