@@ -34,7 +34,7 @@ void MainWindow::EmbeddedPlayerWorker::makeEmbedded(QWidget* parent, Device::Emb
         return;
     Ui_MainWindow& form = *window_->impl_->form;
     host_ = free_ ? free_.data() : playerFrame_.data();
-    source_ = part == Device::EmbeddedPlayerRequest::WholePlayer ? host_ : form.playerView->parentWidget();
+    source_ = part == Device::EmbeddedPlayerRequest::WholePlayer ? host_.data() : form.playerView->parentWidget();
     container_ = new QWidget(parent, Qt::WindowFlags());
     container_->setObjectName(QStringLiteral("embeddedPlayer"));
     container_->setLayout(source_->layout());
@@ -49,7 +49,15 @@ void MainWindow::EmbeddedPlayerWorker::makeEmbedded(QWidget* parent, Device::Emb
 }
 
 void MainWindow::EmbeddedPlayerWorker::release() {
-    if (!container_ || !source_ || !host_)
+    if (!container_)
+        return;
+    // A free window that closed meanwhile hands its part to the player frame.
+    if (!host_) {
+        if (!source_)
+            source_ = playerFrame_;
+        host_ = playerFrame_;
+    }
+    if (!source_)
         return;
     PubSub::publish(Device::EmbeddedPlayerNotification(output_, nullptr));
     const bool maximized = host_->isMaximized();

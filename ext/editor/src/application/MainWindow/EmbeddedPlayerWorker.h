@@ -40,8 +40,9 @@ private:
     const Device::Output<Media::Video>* output_ = nullptr;
     QPointer<QWidget> container_;
     QPointer<QWidget> playerFrame_;
-    QWidget* source_ = nullptr;
-    QWidget* host_ = nullptr;
+    // The free window may close while the player is lent.
+    QPointer<QWidget> source_;
+    QPointer<QWidget> host_;
     bool fullscreenEnabled_ = true;
     QPointer<QWidget> free_;
 };

@@ -8,6 +8,7 @@
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLayout>
 
 namespace {
 
@@ -105,7 +106,9 @@ void MainWindow::FreeStandingPlayerWorker::detach() {
 
 void MainWindow::FreeStandingPlayerWorker::putBack() {
     playerFrame_->show();
-    playerFrame_->setLayout(free_->layout());
+    // Lent meanwhile, the player comes back to the frame on its release.
+    if (QLayout* layout = free_->layout())
+        playerFrame_->setLayout(layout);
     // The window is going: a new detach makes a new one.
     free_ = nullptr;
     // The window may close while the main window is going away.

@@ -185,6 +185,27 @@ TEST_F(PlayerPlacementTest, DetachingLeavesFullScreenFirst) {
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !view->videoDevice()->fullScreen; }));
 }
 
+TEST_F(PlayerPlacementTest, TheFreeWindowStaysOnTopOnlyWhileTheProgramIsActive) {
+    detach();
+    QWidget* free = freeWindow();
+    ASSERT_NE(free, nullptr);
+    free->setGeometry(100, 120, 400, 300);
+    settle();
+    const QRect placed = free->geometry();
+
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    settle();
+    EXPECT_FALSE(free->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(free->isVisible());
+    free->setGeometry(300, 300, 200, 150);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
+    EXPECT_TRUE(free->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(free->isVisible());
+    EXPECT_EQ(free->geometry(), placed) << "back where it was when the focus left";
+}
+
 TEST_F(PlayerPlacementTest, MenuShortcutsWorkInTheFreeWindow) {
     addClip(clip(3));
     ASSERT_TRUE(lengthBecomes(3000));
@@ -277,6 +298,22 @@ TEST_F(PlayerPlacementTest, LendingWhileDetachedTakesThePlayerOutOfTheFreeWindow
     free->close();
     TestSupport::settle();
     EXPECT_TRUE(holdsPlayer(frame));
+}
+
+TEST_F(PlayerPlacementTest, APlayerLentFromAFreeWindowThatClosedMeanwhileComesBackToTheMainWindow) {
+    detach();
+    QPointer<QWidget> free = freeWindow();
+    ASSERT_NE(free, nullptr);
+    Device::EmbeddedPlayerHelper dialog(view->videoDevice());
+    ASSERT_NE(dialog.request(Device::EmbeddedPlayerRequest::WholePlayer), nullptr);
+    free->close();
+    settle();
+    EXPECT_TRUE(free.isNull());
+
+    dialog.release();
+    settle();
+    EXPECT_TRUE(holdsPlayer(frame));
+    EXPECT_TRUE(frame->isVisible());
 }
 
 }  // namespace
