@@ -139,7 +139,7 @@ TEST_F(AutotesterTest, AWaitThatRunsPastItsLimitEndsTheRun) {
     const auto before = std::chrono::steady_clock::now();
     engine.step(Autotest::ActionType::OpenFiles);
     EXPECT_EQ(engine.exitRequests, 1);
-    // A coarse timer may end up to 5 % early.
+    // A coarse timer may end a little early.
     EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(280)) << "it waited";
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() > 0; })) << "the files are added all the same";
 }
