@@ -1,9 +1,13 @@
 #include "MainWindow/MainWindowImpl.h"
 
+#include "MainWindow/Autotester.h"
 #include "MainWindow/ControlAvailabilityController.h"
+#include "MainWindow/EmbeddedPlayerWorker.h"
 #include "MainWindow/FileOpenHandler.h"
+#include "MainWindow/FreeStandingPlayerWorker.h"
 #include "MainWindow/PlatformTags.h"
 #include "MainWindow/ReportHelper.h"
+#include "MainWindow/TimelineEditHelper.h"
 #include "MainWindow/TimelineProvider.h"
 #include "MainWindow/VoiceOverObserver.h"
 
@@ -12,10 +16,12 @@
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
 #include <dialogs/SlideshowDialog.h>
+#include <dialogs/TransitionSettingsDialog.h>
 #include <handlers/DragAndDropHandler.h>
 #include <settings/Customization.h>
 #include <settings/Filesystem.h>
 #include <settings/Settings.h>
+#include <qtaids/ExclusiveClient.h>
 #include <stagetools/SceneHelper.h>
 #include <util/Dialog/Dialog.h>
 #include <util/Format.h>
@@ -62,11 +68,13 @@ MainWindow::Impl::Impl() : availability(std::make_unique<Action::ControlAvailabi
 MainWindow::Impl::~Impl() = default;
 
 MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
+    impl_->autotester = new Autotester(this);
     Ui_MainWindow& form = *impl_->form;
     Action::ControlAvailabilityController* availability = impl_->availability.get();
     impl_->saveStateTimer = new QTimer(this);
     impl_->projectInfoTimer = new QTimer(this);
     impl_->dragAndDrop = new DragAndDropHandler(this);
+    auto* transitionSettings = new TransitionSettingsDialog(this);
     impl_->reportHelper = new ReportHelper(this);
 
     form.setupUi(this);
@@ -84,6 +92,8 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     connect(form.timeline, &TimelineWidget::beatDetectionRequested, workspace, opens(Tool::BeatDetection));
     connect(form.timeline, &TimelineWidget::panAndZoomRequested, workspace, opens(Tool::PanAndZoom));
     connect(form.timeline, &TimelineWidget::animationRequested, workspace, opens(Tool::Animation));
+    auto* freeStanding = new FreeStandingPlayerWorker(this, form.playerFrame);
+    auto* embedded = new EmbeddedPlayerWorker(this, form.playerFrame);
 
     impl_->dragAndDrop->registerSource(this, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
     impl_->dragAndDrop->registerSource(form.playerView, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
@@ -92,6 +102,10 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
 
     // The panel's playback exists once the panel has its video output.
     form.playerControlPanel->setVideoDevice(form.playerView->videoDevice());
+    freeStanding->setVideoDevice(form.playerView->videoDevice());
+    embedded->setVideoDevice(form.playerView->videoDevice());
+    connect(freeStanding, &FreeStandingPlayerWorker::freestandingPlayerChanged, embedded,
+            &EmbeddedPlayerWorker::freestandingPlayerChanged);
     const Playback::Object* playback = form.playerControlPanel->playback();
     form.playerView->setPlayback(playback);
     form.playerEditWidget->setPlayback(playback);
@@ -134,17 +148,26 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
 
     setAcceptDrops(true);
     availability->setTimeline(timeline);
+    transitionSettings->setTimeline(timeline);
+    impl_->autotester->setTimeline(timeline);
     new VoiceOverObserver(this);
     form.playerEditWidget->setTimeline(timeline);
     form.workspaceWidget->setTimeline(timeline);
     impl_->dragAndDrop->setTimeline(timeline);
-    (new EditorCollection::ContextMenuController(this))->setTimeline(timeline);
+    auto* contextMenu = new EditorCollection::ContextMenuController(this);
+    contextMenu->setTimeline(timeline);
 
     impl_->sceneHelper = new SceneHelper(new QGraphicsScene, this);
     form.playerEditWidget->setSceneHelper(impl_->sceneHelper);
     form.playerView->sceneView()->setSceneHelper(impl_->sceneHelper);
     form.workspaceWidget->setSceneHelper(impl_->sceneHelper);
     form.workspaceWidget->setPlayerHelper(form.playerEditWidget);
+    // Ends with the controller, which goes before the editors that free the scene.
+    connect(impl_->sceneHelper, &ExclusiveService::holderChanged, availability,
+            [availability](ExclusiveClient* holder) { availability->setPlayerSceneUsed(holder != nullptr); });
+    new TimelineEditHelper(this, impl_->timelineProvider, form.timeline, form.playerEditWidget, workspace,
+                           form.playerControlPanel, availability, transitionSettings, impl_->sceneHelper,
+                           impl_->dragAndDrop, contextMenu, form.playerView);
 
     connect(this, &MainWindow::windowClosed, form.playerControlPanel, &PlayerControlPanel::exitFullScreen);
 

@@ -26,6 +26,10 @@ public:
     class CommandProvider;
     class TimelineProvider;
     class VoiceOverObserver;
+    class FreeStandingPlayerWorker;
+    class EmbeddedPlayerWorker;
+    class TimelineEditHelper;
+    class Autotester;
 
     MainWindow();
     ~MainWindow() override;

@@ -22,6 +22,7 @@ class SceneHelper;
 struct MainWindow::Impl {
     std::unique_ptr<Ui_MainWindow> form = std::make_unique<Ui_MainWindow>();
     std::unique_ptr<Action::ControlAvailabilityController> availability;
+    Autotester* autotester = nullptr;
     QTimer* saveStateTimer = nullptr;
     QTimer* projectInfoTimer = nullptr;
     DragAndDropHandler* dragAndDrop = nullptr;

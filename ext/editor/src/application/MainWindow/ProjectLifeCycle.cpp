@@ -1,6 +1,8 @@
 #include "MainWindow/MainWindowImpl.h"
 
+#include "MainWindow/Autotester.h"
 #include "MainWindow/CommandProvider.h"
+#include "MainWindow/ReportHelper.h"
 #include "MainWindow/TimelineProvider.h"
 
 #include <dialogs/ExportDialog.h>
@@ -47,6 +49,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::start() {
     emit windowReady();
+    // The self-test publishes its description in answer to the signal.
+    if (impl_->autotester->isTestMode())
+        impl_->reportHelper->setAutotestMode(true);
+    else
+        impl_->autotester->setTimeline(nullptr);
     TimelineProvider& provider = *impl_->timelineProvider;
     const bool restored = provider.hasAutoSave() && restoreProject();
     // Carries out what the command line and other publishers held.

@@ -1,5 +1,6 @@
 #include "MainWindow/TimelineProviderImpl.h"
 
+#include "MainWindow/Autotester.h"
 #include "MainWindow/MainWindowImpl.h"
 
 #include <view/Player/PlayerControlPanel.h>
@@ -26,6 +27,8 @@ std::set<const Timeline::Clip*> MainWindow::TimelineProvider::selectedItems() co
     const Selection::Set<Timeline::Clip>* selection = impl_->timeline->selection;
     return selection ? selection->items : std::set<const Timeline::Clip*>();
 }
+
+void MainWindow::TimelineProvider::selectItem(const Timeline::Clip* clip) { impl_->selectOnly(clip); }
 
 long long MainWindow::TimelineProvider::markerPosition() const {
     const Composition::Object* composition = impl_->timeline ? impl_->timeline->composition : nullptr;
@@ -101,6 +104,11 @@ MainWindow::TimelineProvider::Impl::Impl(MainWindow* window)
     window->scheduleProjectInfoUpdate();
 }
 
+void MainWindow::TimelineProvider::Impl::selectOnly(const Timeline::Clip* clip) {
+    if (timeline->selection)
+        Message::View<Selection::Set<Timeline::Clip>>::change(timeline->selection)->items = {clip};
+}
+
 MainWindow::TimelineProvider::Impl::~Impl() {
     Media::View<Media::Audio>::forget(timeline);
     Media::View<Media::Video>::forget(timeline);
@@ -112,12 +120,16 @@ void MainWindow::TimelineProvider::Impl::loadFailed(const QString& path) {
     if (window)
         window->showProjectLoadError(path);
     loop.quit();
+    if (window)
+        window->impl_->autotester->projectLoadFailed();
 }
 
 void MainWindow::TimelineProvider::Impl::loadFailedObsolete(const QString& path) {
     if (window)
         window->showProjectLoadObsoleteError(path);
     loop.quit();
+    if (window)
+        window->impl_->autotester->projectLoadFailed();
 }
 
 void MainWindow::TimelineProvider::Impl::loadEnded() {

@@ -28,6 +28,8 @@ public:
     const Timeline::Object* timeline() const;
     // The clips of the timeline's current selection.
     std::set<const Timeline::Clip*> selectedItems() const;
+    // Makes the selection exactly this clip.
+    void selectItem(const Timeline::Clip* clip);
     // The playhead of the timeline's composition, in milliseconds; 0
     // without one.
     long long markerPosition() const;

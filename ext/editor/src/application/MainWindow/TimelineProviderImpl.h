@@ -31,6 +31,8 @@ public:
     ~Impl() override;
 
     const ProjectState& state() const { return stateRequest; }
+    // Asks for a selection of exactly this clip.
+    void selectOnly(const Timeline::Clip* clip);
     void loadFailed(const QString& path);
     void loadFailedObsolete(const QString& path);
     // The load states are settled: the nested loop of load ends.

@@ -6,6 +6,7 @@
 #include <MainWindow/ControlAvailabilityController.h>
 
 #include <view/Player/PlayerControlPanel.h>
+#include <view/Player/PlayerView.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/Capture/Controller.h>
@@ -19,6 +20,7 @@
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
+#include <interface/Device/EmbeddedPlayerHelper.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
@@ -96,6 +98,27 @@ public:
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(clip) == 1; }));
         TestSupport::settle();
     }
+
+    // The player's detach button, as a user clicks it.
+    void detachPlayer() {
+        auto* panel = child<PlayerControlPanel>("playerControlPanel");
+        QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("freestandingButton")), Qt::LeftButton);
+        TestSupport::settle();
+    }
+    // A dialog borrows the player until the test ends.
+    void lendPlayer() {
+        borrower = std::make_unique<Device::EmbeddedPlayerHelper>(child<PlayerView>("playerView")->videoDevice());
+        ASSERT_NE(borrower->request(Device::EmbeddedPlayerRequest::WholePlayer), nullptr);
+        TestSupport::settle();
+    }
+
+protected:
+    void TearDown() override {
+        borrower.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    std::unique_ptr<Device::EmbeddedPlayerHelper> borrower;
 };
 
 // The project a case starts from, as a user makes it.
@@ -173,7 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
                  test.seek(test.length());
              },
              {{"actionGoForward", false}, {"actionNextFrame", false}, {"actionGoBackward", true},
-              {"actionPrevFrame", true}}}),
+              {"actionPrevFrame", true}}},
+        Case{"thePlayerDetached",
+             [](AvailabilityTest& test) {
+                 addMovie(test);
+                 test.length();
+                 test.detachPlayer();
+             },
+             {{"actionToggleFullScreen", false}, {"actionUndo", true}, {"actionDelete", true},
+              {"actionPlayPause", true}}},
+        Case{"thePlayerLent",
+             [](AvailabilityTest& test) {
+                 addMovie(test);
+                 test.length();
+                 test.lendPlayer();
+             },
+             {{"actionToggleFullScreen", false}, {"actionUndo", true}, {"actionDelete", true}}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The state of the recordings the capture controller announces.

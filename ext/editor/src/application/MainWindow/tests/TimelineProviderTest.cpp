@@ -24,6 +24,7 @@ namespace {
 using TimelineProviderTest = MainWindowFixture;
 
 const QString loadErrorTitle = QStringLiteral("Can't load project file");
+const QString stateLoadErrorTitle = QStringLiteral("Can not open project file");
 
 TEST_F(TimelineProviderTest, TheProjectNameIsTheFileNameBeforeItsLastDot) {
     EXPECT_EQ(provider().projectName(), "");
@@ -125,13 +126,15 @@ TEST_F(TimelineProviderTest, ACorruptFileIsReportedAndTheLoadReturns) {
     ASSERT_TRUE(provider().save(projectFile("kept.rmpj")));
 
     window->loadProject(path);
-    // One report of the failure.
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    // The project state reports the failure too.
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.titled(stateLoadErrorTitle).size(), 1u);
     const std::vector<Message> errors = boxes.titled(loadErrorTitle);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.")
                                        .arg(path.toHtmlEscaped()));
-    // The load state may go only after the load returns.
+    // The state's box runs the event loop, which may remove the load state
+    // before the load returns.
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
     EXPECT_EQ(clipCount(), 2) << "the open project stays";
 }
@@ -154,8 +157,8 @@ TEST_F(TimelineProviderTest, ARefusedVersionIsReportedAsTooOldOrAsUnreadable) {
     window->loadProject(obsolete);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
     window->loadProject(newer);
-    // One report of each failure.
-    EXPECT_EQ(boxes.shown.size(), 2u);
+    // The project state reports each failure too.
+    EXPECT_EQ(boxes.titled(stateLoadErrorTitle).size(), 2u);
     const std::vector<Message> errors = boxes.titled(loadErrorTitle);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].text,

@@ -295,10 +295,12 @@ void Controller::startLoad(const Timeline::Object* timeline, const QString& path
                                          Timeline::Object* loaded, bool adapted) {
                                       load(target, file, loaded, adapted);
                                   });
-    // The window tells the user; the cause is for the log.
-    if (!engine->failure().isEmpty())
-        LOG(WARNING) << "Can not open project on path " << path.toStdString() << ": "
-                     << engine->failure().toStdString();
+    if (engine->failure().isEmpty())
+        return;
+    const Types::String title(tr("Can not open project file"));
+    const Types::String text(tr("<p>Can not open project on path</p><p>%1</p><p>%2</p>")
+                                 .arg(path.toHtmlEscaped(), engine->failure().toHtmlEscaped()));
+    fault(&title, &text);
 }
 
 void Controller::load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded,

@@ -1,0 +1,78 @@
+#include "MainWindow/EmbeddedPlayerWorker.h"
+
+#include "MainWindow/ControlAvailabilityController.h"
+#include "MainWindow/MainWindowImpl.h"
+
+#include <view/Player/PlayerView.h>
+
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QSplitter>
+
+MainWindow::EmbeddedPlayerWorker::EmbeddedPlayerWorker(MainWindow* window, QWidget* playerFrame)
+    : PubSub::Agent("MainWindow::EmbeddedPlayerWorker"), QObject(window), window_(window), playerFrame_(playerFrame) {}
+
+MainWindow::EmbeddedPlayerWorker::~EmbeddedPlayerWorker() { setVideoDevice(nullptr); }
+
+void MainWindow::EmbeddedPlayerWorker::setVideoDevice(const Device::Output<Media::Video>* output) {
+    if (output_)
+        unsubscribe(output_);
+    output_ = output;
+    if (output_)
+        subscribe(output_);
+}
+
+void MainWindow::EmbeddedPlayerWorker::freestandingPlayerChanged(QPointer<QWidget> window) { free_ = window; }
+
+void MainWindow::EmbeddedPlayerWorker::notify(const Device::EmbeddedPlayerRequest& request) {
+    makeEmbedded(request.parent, request.part);
+}
+
+void MainWindow::EmbeddedPlayerWorker::notify(const Device::ReleaseEmbeddedPlayerRequest&) { release(); }
+
+void MainWindow::EmbeddedPlayerWorker::makeEmbedded(QWidget* parent, Device::EmbeddedPlayerRequest::PlayerPart part) {
+    if (container_)
+        return;
+    Ui_MainWindow& form = *window_->impl_->form;
+    host_ = free_ ? free_.data() : playerFrame_.data();
+    source_ = part == Device::EmbeddedPlayerRequest::WholePlayer ? host_.data() : form.playerView->parentWidget();
+    container_ = new QWidget(parent, Qt::WindowFlags());
+    container_->setObjectName(QStringLiteral("embeddedPlayer"));
+    container_->setLayout(source_->layout());
+
+    host_->hide();
+    form.splitterTopPanel->refresh();
+    window_->repaint();
+    fullscreenEnabled_ = form.playerView->isFullscreenEnabled();
+    form.playerView->setFullscreenEnabled(false);
+    window_->impl_->availability->setPlayerEmbedded(true);
+    PubSub::publish(Device::EmbeddedPlayerNotification(output_, container_));
+}
+
+void MainWindow::EmbeddedPlayerWorker::release() {
+    if (!container_)
+        return;
+    // A free window that closed meanwhile hands its part to the player frame.
+    if (!host_) {
+        if (!source_)
+            source_ = playerFrame_;
+        host_ = playerFrame_;
+    }
+    if (!source_)
+        return;
+    PubSub::publish(Device::EmbeddedPlayerNotification(output_, nullptr));
+    const bool maximized = host_->isMaximized();
+    host_->showNormal();
+    if (maximized)
+        host_->showMaximized();
+    delete source_->layout();
+    source_->setLayout(container_->layout());
+    // A borrower may give the player back while the main window goes away.
+    if (window_->impl_->availability)
+        window_->impl_->availability->setPlayerEmbedded(false);
+    if (window_->impl_->form)
+        window_->impl_->form->playerView->setFullscreenEnabled(fullscreenEnabled_);
+    source_ = nullptr;
+    host_ = nullptr;
+    container_->deleteLater();
+    container_ = nullptr;
+}

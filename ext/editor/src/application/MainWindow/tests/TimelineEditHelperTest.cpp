@@ -1,0 +1,251 @@
+// Edit requests from the timeline, the collections' context menu, drops and
+// double clicks on the player open the right tool and the right clip in the
+// player's editor; an edit on the player's canvas is one undo step per
+// segment; a timeline gesture rests editing until it ends.
+#include "MainWindowFixture.h"
+
+#include <util/KUndoStack.h>
+#include <view/Canvas/CanvasEditor.h>
+#include <view/Canvas/PlayerEditWidget.h>
+#include <view/Collection/ContextMenuController.h>
+#include <view/Player/PlayerControlPanel.h>
+#include <view/Player/PlayerView.h>
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/TimelineScene.h>
+#include <view/Timeline/TimelineWidget.h>
+#include <view/Workspace/WorkspaceWidget.h>
+
+#include <interface/Overlay/Item.h>
+#include <interface/Overlay/Preset.h>
+#include <interface/Playback/Object.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Messages.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
+#include <interface/Types/String.h>
+
+#include <EventLoop.h>
+#include <MediaFixtures.h>
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGraphicsView>
+
+namespace MainWindowTests {
+namespace {
+
+// Adds titles as the collections do, and changes clips as an editor on the
+// player's canvas does.
+class TitleMaker : public Timeline::View, public PubSub::Publisher<Timeline::OverlayAddRequest> {
+public:
+    TitleMaker() : PubSub::Agent("TitleMaker") {}
+    void addTitle(const Timeline::Object* timeline, long long position) {
+        auto* preset = new Overlay::Preset;
+        preset->type = 1;
+        preset->scriptId = "Empty";
+        Overlay::Item text;
+        text.type = Overlay::Item::Text;
+        text.text = "<p>Title</p>";
+        preset->items.push_back(text);
+        Timeline::OverlayAddRequest request(timeline);
+        request.preset = preset;
+        request.position = position;
+        request.track = TrackTypes::Titles;
+        PubSub::publish(request);
+    }
+    void setVolume(const Timeline::Clip* clip, int volume) {
+        clipObserve(clip);
+        clipChange(clip)->volume = volume;
+        clipForget(clip);
+    }
+};
+
+class TimelineEditHelperTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        timelineWidget = child<TimelineWidget>("timeline");
+        editWidget = child<PlayerEditWidget>("playerEditWidget");
+        panel = child<PlayerControlPanel>("playerControlPanel");
+        const QMap<Tool, QAction*> tools = child<WorkspaceWidget>("workspaceWidget")->toolActions();
+        for (Tool tool : {Tool::GeneralVideo, Tool::GeneralAudio})
+            QObject::connect(tools.value(tool), &QAction::triggered, [this, tool] { opened.push_back(tool); });
+    }
+
+    // A movie with its sound, and `titles` titles from the start.
+    void makeProject(int titles) {
+        addClip(QString::fromStdString(Korvel::Test::Fixture("h264_aac.mp4")));
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->composition != nullptr; }));
+        for (int made = 0; made < titles; ++made) {
+            const size_t before = timeline()->clips.size();
+            maker.addTitle(timeline(), 0);
+            ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->clips.size() > before; }));
+        }
+        TestSupport::settle();
+        opened.clear();
+    }
+    std::vector<const Timeline::Clip*> on(TrackTypes::TrackType track) const {
+        std::vector<const Timeline::Clip*> found;
+        for (const auto& [clip, timing] : timeline()->clips)
+            if (timing.track == track)
+                found.push_back(clip);
+        return found;
+    }
+    int level(const Timeline::Clip* clip) const { return timeline()->clips.at(clip).trackLevel; }
+    // The clip open in the player's editor; null when none is.
+    const Timeline::Clip* edited() const {
+        CanvasEditor* editor = editWidget->currentEditor();
+        return editor ? editor->clip() : nullptr;
+    }
+    bool playing() const {
+        const Playback::Object* playback = panel->playback();
+        return playback && playback->state == Playback::Object::Playing;
+    }
+    bool enabled(const char* action) const { return child<QAction>(action)->isEnabled(); }
+
+    TitleMaker maker;
+    TimelineWidget* timelineWidget = nullptr;
+    PlayerEditWidget* editWidget = nullptr;
+    PlayerControlPanel* panel = nullptr;
+    std::vector<Tool> opened;
+};
+
+TEST_F(TimelineEditHelperTest, ATimelineRequestOpensTheToolOfTheClipAndATitleInThePlayer) {
+    makeProject(1);
+    if (HasFatalFailure())
+        return;
+    const Timeline::Clip* video = on(TrackTypes::MainVideo).at(0);
+    const Timeline::Clip* sound = on(TrackTypes::LinkedAudio).at(0);
+    const Timeline::Clip* title = on(TrackTypes::Titles).at(0);
+    const struct {
+        const char* name;
+        const Timeline::Clip* clip;
+        std::vector<Tool> tools;
+        const Timeline::Clip* edited;
+    } cases[] = {
+        {"a video", video, {Tool::GeneralVideo}, nullptr},
+        {"its sound", sound, {Tool::GeneralAudio}, nullptr},
+        {"a title", title, {}, title},
+        {"nothing", nullptr, {}, nullptr},
+    };
+    for (const auto& row : cases) {
+        clickClip(row.clip ? row.clip : video);
+        opened.clear();
+        emit timelineWidget->clipEditRequested(row.clip);
+        TestSupport::settle();
+        EXPECT_EQ(opened, row.tools) << row.name;
+        EXPECT_EQ(edited(), row.edited) << row.name;
+    }
+}
+
+TEST_F(TimelineEditHelperTest, TheContextMenuAndDropsShowTheProjectFirstThenEditTheClip) {
+    makeProject(1);
+    if (HasFatalFailure())
+        return;
+    const Timeline::Clip* title = on(TrackTypes::Titles).at(0);
+    auto* contextMenu = window->findChild<EditorCollection::ContextMenuController*>();
+    ASSERT_NE(contextMenu, nullptr);
+    window->showEmptyComposition();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return panel->composition() != timeline()->composition; }));
+
+    emit contextMenu->editRequested(title);
+    TestSupport::settle();
+    EXPECT_EQ(panel->composition(), timeline()->composition) << "the player shows the project again";
+    EXPECT_EQ(edited(), title);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(TimelineEditHelperTest, ADoubleClickOnThePlayerEditsTheUppermostTitleAtThePlayheadAndStopsPlayback) {
+    makeProject(2);
+    if (HasFatalFailure())
+        return;
+    const std::vector<const Timeline::Clip*> titles = on(TrackTypes::Titles);
+    ASSERT_EQ(titles.size(), 2u);
+    ASSERT_NE(level(titles[0]), level(titles[1])) << "overlapping titles stack";
+    const Timeline::Clip* upper = level(titles[0]) > level(titles[1]) ? titles[0] : titles[1];
+    panel->start();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return playing(); }));
+
+    emit child<PlayerView>("playerView")->mouseDoubleClicked();
+    TestSupport::settle();
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(edited(), upper);
+    EXPECT_EQ(provider().selectedItems(), std::set<const Timeline::Clip*>{upper});
+}
+
+TEST_F(TimelineEditHelperTest, ADoubleClickOnThePlayerWithoutATitleThereDoesNothing) {
+    makeProject(0);
+    if (HasFatalFailure())
+        return;
+    const auto selected = provider().selectedItems();
+    emit child<PlayerView>("playerView")->mouseDoubleClicked();
+    TestSupport::settle();
+    EXPECT_EQ(edited(), nullptr);
+    EXPECT_EQ(provider().selectedItems(), selected);
+}
+
+TEST_F(TimelineEditHelperTest, ARestartedEditOnTheCanvasIsOneUndoStepPerSegment) {
+    makeProject(0);
+    if (HasFatalFailure())
+        return;
+    const Timeline::Clip* video = on(TrackTypes::MainVideo).at(0);
+    ASSERT_EQ(video->volume, 100);
+    states->commitScheduledCommands();
+    KUndoStack* undo = states->undoStack(timeline());
+    const int steps = undo->count();
+
+    // Two changes in each segment.
+    emit editWidget->editStarted();
+    maker.setVolume(video, 50);
+    maker.setVolume(video, 40);
+    emit editWidget->editRestarted();
+    maker.setVolume(video, 30);
+    maker.setVolume(video, 20);
+    emit editWidget->editFinished();
+    states->commitScheduledCommands();
+    EXPECT_EQ(undo->count(), steps + 2);
+
+    window->executeUndo();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return video->volume == 40; }))
+        << "the first undo takes the second segment back";
+    window->executeUndo();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return video->volume == 100; }));
+}
+
+TEST_F(TimelineEditHelperTest, DraggingAClipOnTheTimelineRestsEditingUntilItEnds) {
+    makeProject(0);
+    if (HasFatalFailure())
+        return;
+    const Timeline::Clip* video = on(TrackTypes::MainVideo).at(0);
+    ASSERT_TRUE(enabled("actionUndo"));
+    ASSERT_TRUE(enabled("actionNewProject"));
+
+    TimelineScene* scene = timelineWidget->timelineScene();
+    QGraphicsView* view = scene->views().front();
+    TimelineScene::ClipItem* item = scene->clipItem(video);
+    ASSERT_NE(item, nullptr);
+    QWindow* handle = window->windowHandle();
+    const auto at = [&](QPointF by) {
+        const QPoint local = view->mapFromScene(item->sceneBoundingRect().center() + by);
+        return view->viewport()->mapTo(window.get(), local);
+    };
+    const QPoint from = at({});
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(handle, from + QPoint(step * 10, 0));
+    TestSupport::settle();
+    EXPECT_FALSE(enabled("actionUndo")) << "editing rests during the gesture";
+    EXPECT_FALSE(enabled("actionNewProject")) << "so does the project";
+
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, from + QPoint(80, 0));
+    TestSupport::settle();
+    EXPECT_TRUE(enabled("actionUndo"));
+    EXPECT_TRUE(enabled("actionNewProject"));
+}
+
+}  // namespace
+}  // namespace MainWindowTests
