@@ -11,9 +11,11 @@
 namespace Action {
 class ControlAvailabilityController;
 }
+class BeatDetectionHandler;
 class CompositionProvider;
 class DragAndDropHandler;
 class ExportDialog;
+class FileStabilizeHandler;
 class QTimer;
 class ReportHelper;
 class SceneHelper;
@@ -30,6 +32,8 @@ struct MainWindow::Impl {
     SceneHelper* sceneHelper = nullptr;
     TimelineProvider* timelineProvider = nullptr;
     ReportHelper* reportHelper = nullptr;
+    FileStabilizeHandler* fileStabilize = nullptr;
+    BeatDetectionHandler* beatDetection = nullptr;
     // Made in deferredInit; a child of the window.
     ExportDialog* exportDialog = nullptr;
     // The waiter of the modal step running now; null when none runs.
