@@ -163,7 +163,6 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     impl_->beatDetection->setTimeline(timeline);
     impl_->fileStabilize = new FileStabilizeHandler(this);
     impl_->fileStabilize->setPlayback(playback);
-    impl_->fileStabilize->setPlayerControlPanel(form.playerControlPanel);
     impl_->fileStabilize->setSceneHelper(impl_->sceneHelper);
     impl_->fileStabilize->setVideoDevice(form.playerView->videoDevice());
 

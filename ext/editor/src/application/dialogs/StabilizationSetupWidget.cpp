@@ -26,7 +26,7 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("QWidget", text); }
+QString translated(const char* text) { return QCoreApplication::translate("QWidget", text); }
 
 struct Zooming {
     const char* text;
@@ -101,10 +101,10 @@ void StabilizationSetupWidget::changeEvent(QEvent* event) {
 
 void StabilizationSetupWidget::retranslate() {
     QPushButton* ok = ui->buttonBox->button(QDialogButtonBox::Ok);
-    ok->setText(tr("Apply to Timeline"));
-    ok->setToolTip(tr("Stabilize the clip and close the window."));
+    ok->setText(translated("Apply to Timeline"));
+    ok->setToolTip(translated("Stabilize the clip and close the window."));
     for (int i = 0; i < optzoomItems.size(); ++i) {
-        optzoomItems[i].first = tr(zoomings[i].text);
+        optzoomItems[i].first = translated(zoomings[i].text);
         ui->optzoom->setItemText(i, optzoomItems[i].first);
     }
 }
@@ -114,7 +114,7 @@ void StabilizationSetupWidget::fillSettings() {
         return;
     const bool blocked = ui->optzoom->blockSignals(true);
     for (const Zooming& zooming : zoomings) {
-        optzoomItems.append({tr(zooming.text), zooming.value});
+        optzoomItems.append({translated(zooming.text), zooming.value});
         ui->optzoom->addItem(optzoomItems.last().first, optzoomItems.last().second);
     }
     ui->optzoom->blockSignals(blocked);
@@ -167,7 +167,7 @@ void StabilizationSetupWidget::onFinished() {
 
 void StabilizationSetupWidget::showStabilizeHelp() {
     QToolTip::showText(QCursor::pos(),
-                       tr("Stabilization removes shakiness of video frames.\nSelect stabilization Accuracy (can "
+                       translated("Stabilization removes shakiness of video frames.\nSelect stabilization Accuracy (can "
                           "affect speed) and Shakiness level (1 to 10)\n and press Start stabilization "
                           "button.\nPress Apply to replace source video on timeline with the stabilized one"),
                        ui->stabilizeHelp);

@@ -17,7 +17,7 @@ namespace {
 
 const char* const agentName = "BeatDetectionHandler";
 
-QString tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString translated(const char* text) { return QCoreApplication::translate("QObject", text); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ class BeatDetectionHandler::ProgressHelper : public JobProgress {
 public:
     explicit ProgressHelper(BeatDetectionHandler& handler)
         : PubSub::Agent(agentName),
-          JobProgress(&handler, tr("Beat Detection"), tr("Detecting audio beats..."), tr("Cancel"), true),
+          JobProgress(&handler, translated("Beat Detection"), translated("Detecting audio beats..."), translated("Cancel"), true),
           handler_(handler) {}
 
     void canceled(const Report::Progress*) override {

@@ -6,7 +6,6 @@
 #include <dialogs/StabilizationSetupWidget.h>
 #include <logic/Error/TranscodingError.h>
 #include <util/Dialog/Dialog.h>
-#include <view/Player/PlayerControlPanel.h>
 
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
@@ -41,9 +40,10 @@ const char* const agentName = "FileStabilizeHandler";
 // A file that cannot be removed is tried again this often, then left to
 // the cleanup at the end of the run.
 constexpr int removalRetryMs = 100;
-constexpr int maxRemovalTries = 50;
+constexpr int maxRemovalTries = 20;
 
-QString tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+QString translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
 
 }  // namespace
 
@@ -51,12 +51,12 @@ class FileStabilizeHandler::ProgressHelper : public JobProgress {
 public:
     explicit ProgressHelper(FileStabilizeHandler& handler)
         : PubSub::Agent(agentName),
-          JobProgress(nullptr, tr(agentName, "Stabilizing file"), QString(), tr(agentName, "Cancel"), false),
+          JobProgress(nullptr, translated(agentName, "Stabilizing file"), QString(), translated(agentName, "Cancel"), false),
           handler_(handler) {}
 
     void setPassed(int percent) {
         JobProgress::setPassed(percent,
-                               tr(agentName, "Stabilizing. Completed %1 %. Please Wait.").arg(percent));
+                               translated(agentName, "Stabilizing. Completed %1 %. Please Wait.").arg(percent));
     }
     void canceled(const Report::Progress*) override { handler_.stopFileStabilizingProcess(); }
 
@@ -96,8 +96,6 @@ void FileStabilizeHandler::setPlayback(const Playback::Object* playback) {
         playbackObserve(playback_);
 }
 
-void FileStabilizeHandler::setPlayerControlPanel(PlayerControlPanel* panel) { playerControlPanel = panel; }
-
 void FileStabilizeHandler::setSceneHelper(SceneHelper* helper) {
     sceneHelper = helper;
     if (!helper)
@@ -116,7 +114,7 @@ void FileStabilizeHandler::setVideoDevice(const Device::Output<Media::Video>* de
 
 void FileStabilizeHandler::retranslate() {
     if (setupDialog)
-        setupDialog->setWindowTitle(tr("QObject", "Stabilizing file"));
+        setupDialog->setWindowTitle(translated("QObject", "Stabilizing file"));
 }
 
 void FileStabilizeHandler::keepFiles(const QSet<QString>& files, const QString& projectPath) {
@@ -287,7 +285,7 @@ void FileStabilizeHandler::notify(const Stabilization::FileStabilizeNotification
         if (status == Stabilization::FileStabilizeNotification::Failed) {
             const Korvel::Proc::ProcessingError error(
                 static_cast<Korvel::Proc::TranscodingErrors>(notification.errorCode), std::string());
-            Dialog::showWarning(tr("QObject", "Stabilization failed"),
+            Dialog::showWarning(translated("QObject", "Stabilization failed"),
                                 Error::describeTranscodingError(error, Error::Stabilization));
         }
         return;
@@ -443,9 +441,9 @@ void FileStabilizeHandler::showFilePreview(bool stabilized) {
         return;
     stopPlayback();
     long long relative = -1;
-    const Composition::Object* shown = playerControlPanel ? playerControlPanel->composition() : nullptr;
-    if (shown && playback_ &&
-        (shown == originalPreview.composition() || shown == stabilizedPreview.composition())) {
+    // The player panel marks the provider whose composition it shows.
+    const auto shows = [](const PreviewProvider& provider) { return provider.active && provider.composition(); };
+    if (playback_ && (shows(originalPreview) || shows(stabilizedPreview))) {
         const long long from = playback_->boundRange ? playback_->boundRange->from : 0;
         relative = playback_->position ? static_cast<int>(playback_->position->position - from) : -1;
     }
@@ -498,7 +496,7 @@ void FileStabilizeHandler::showStabilizePrompt() {
     }
     blankProvider.activate();
     if (setupDialog)
-        setupDialog->showStabilizePrompt(tr("QObject", "Please start stabilizing"));
+        setupDialog->showStabilizePrompt(translated("QObject", "Please start stabilizing"));
 }
 
 bool FileStabilizeHandler::needToBoundStabilized(const Types::String& file, const Timeline::ClipTiming& t) const {

@@ -19,7 +19,6 @@
 #include <QtCore/QString>
 
 class ExclusiveClient;
-class PlayerControlPanel;
 class QWidget;
 class SceneHelper;
 class StabilizationSetupDialog;
@@ -63,7 +62,6 @@ public:
     ~FileStabilizeHandler() override;
 
     void setPlayback(const Playback::Object* playback);
-    void setPlayerControlPanel(PlayerControlPanel* panel);
     void setSceneHelper(SceneHelper* helper);
     // The video output whose player the dialog borrows; not owned.
     void setVideoDevice(const Device::Output<Media::Video>* device);
@@ -130,7 +128,6 @@ private:
     bool stabilizedPathCreated = false;
     // Failed removals of stabilizedPath so far.
     int removalTries = 0;
-    PlayerControlPanel* playerControlPanel = nullptr;
     ApplyMode applyMode = NoMode;
     Composition::Range playbackRange;
     PreviewProvider originalPreview;
