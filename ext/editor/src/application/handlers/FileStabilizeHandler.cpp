@@ -355,6 +355,8 @@ void FileStabilizeHandler::cleanup() {
         setupDialog->close();
         if (setupDialog)
             setupDialog->blockSignals(blocked);
+        // Closing deletes it later; the next request makes a new one.
+        setupDialog.clear();
     }
     stopPlayback();
     setBoundRange(nullptr);

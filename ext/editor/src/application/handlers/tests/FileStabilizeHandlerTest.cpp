@@ -25,10 +25,12 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSlider>
@@ -117,9 +119,19 @@ protected:
     static QString pathOf(const Timeline::Clip* clip) {
         return clip->file && clip->file->path ? QString(*clip->file->path) : QString();
     }
-    // Waits until the job's result is shown on the "Stabilized" side.
+    static bool progressShown() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible())
+                return true;
+        return false;
+    }
+    // Waits until the job's result is shown on the "Stabilized" side and
+    // its progress window, modal over the dialog, has gone.
     static bool previewed(StabilizationSetupDialog* dialog) {
-        return TestSupport::pumpUntil([dialog] { return in<QRadioButton>(dialog, "stabilized")->isChecked(); });
+        return TestSupport::pumpUntil([dialog] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return in<QRadioButton>(dialog, "stabilized")->isChecked() && !progressShown();
+        });
     }
     // Waits until the clip at the place plays a stabilized copy.
     bool usesStabilized(int place) {
@@ -136,16 +148,20 @@ protected:
     QStringList stabilizedFiles() const {
         return QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     }
-    // Starts a job in the open dialog and waits for its preview; the file.
+    // Starts a job in the open dialog and waits for its preview; the file
+    // it wrote, empty when it wrote none.
     QString startAndPreview(StabilizationSetupDialog* open) {
         const QStringList before = stabilizedFiles();
-        click(in<QPushButton>(open, "startButton"));
-        if (!previewed(open))
+        const auto made = [&] {
+            for (const QString& name : stabilizedFiles())
+                if (!before.contains(name))
+                    return QDir(folder).filePath(name);
             return QString();
-        for (const QString& name : stabilizedFiles())
-            if (!before.contains(name))
-                return QDir(folder).filePath(name);
-        return QString();
+        };
+        click(in<QPushButton>(open, "startButton"));
+        if (!TestSupport::pumpUntil([&] { return !made().isEmpty(); }) || !previewed(open))
+            return QString();
+        return made();
     }
 
     Stabilization::ExecutorFactory creator;
