@@ -422,16 +422,18 @@ void FileStabilizeHandler::setRange(long long from, long long to) {
     chain->to = to;
 }
 
-void FileStabilizeHandler::seek(const Composition::Object* composition, long long position) {
-    const Composition::Marker* marker = composition && composition->marker ? composition->marker
-                                        : playback_                        ? playback_->position
-                                                                           : nullptr;
+void FileStabilizeHandler::seek(const Composition::Marker* marker, long long position) {
     if (!marker)
         return;
     const bool followed = markerIsObserved(marker);
     if (!followed)
         markerObserve(marker);
-    Composition::Details::MarkerViewBase::change(marker)->position = position;
+    {
+        // A seek as the user's, which the player follows.
+        auto chain = Composition::Details::MarkerViewBase::change(marker);
+        chain->position = position;
+        chain->user = true;
+    }
     if (!followed)
         markerForget(marker);
 }
@@ -482,11 +484,15 @@ void FileStabilizeHandler::showFilePreview(bool stabilized) {
     }
     setBoundRange(nullptr);
     provider->open(file, duration, video, audio);
-    provider->activate();
     const Composition::Range* range = createPlaybackBounds(stabilized, *provider->file());
+    // The playhead moves before the player takes the composition, which it
+    // then loads at that place.
+    if (relative >= 0 && provider->composition() && provider->composition()->marker)
+        seek(provider->composition()->marker, relative + (range ? range->from : 0));
+    provider->activate();
     setBoundRange(range);
-    if (relative >= 0)
-        seek(provider->composition(), relative + (range ? range->from : 0));
+    if (relative >= 0 && !(provider->composition() && provider->composition()->marker) && playback_)
+        seek(playback_->position, relative + (range ? range->from : 0));
     emit previewModeChanged(stabilized);
 }
 

@@ -109,7 +109,8 @@ private:
     void stopPlayback();
     void setBoundRange(const Composition::Range* range);
     void setRange(long long from, long long to);
-    void seek(const Composition::Object* composition, long long position);
+    // Moves the playhead to `position`, as a user's seek.
+    void seek(const Composition::Marker* marker, long long position);
     // Removes the current stabilized file when this job wrote it.
     void removeStabilizedFile();
 

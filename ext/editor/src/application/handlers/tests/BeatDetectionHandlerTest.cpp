@@ -112,7 +112,7 @@ protected:
 };
 
 TEST_F(BeatDetectionHandlerTest, TheWindowOpensAtTheFirstProgressFollowsItAndClosesAtTheEnd) {
-    const Media::Audio* audio = chain.audio(clickTrack(30));
+    const Media::Audio* audio = chain.audio(clickTrack(120));
     ASSERT_NE(audio, nullptr);
     tool.detect(audio);
     EXPECT_TRUE(progressWindows().empty()) << "a request alone opens no window";
@@ -125,7 +125,7 @@ TEST_F(BeatDetectionHandlerTest, TheWindowOpensAtTheFirstProgressFollowsItAndClo
         return tool.ended != Progress::NotStarted;
     }));
     EXPECT_EQ(tool.ended, Progress::Finished);
-    EXPECT_EQ(tool.beats, 60u) << "the tool hears the clicks found";
+    EXPECT_EQ(tool.beats, 240u) << "the tool hears the clicks found";
     ASSERT_FALSE(shown.empty()) << "the window was up while the detection ran";
     EXPECT_FALSE(tool.percents.empty());
     for (int value : shown)

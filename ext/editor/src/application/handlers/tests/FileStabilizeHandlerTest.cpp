@@ -267,6 +267,50 @@ TEST_F(FileStabilizeHandlerTest, CancelRemovesOnlyTheFileItsJobWrote) {
     EXPECT_TRUE(QFile::exists(used)) << "a reused file serves the first clip still";
 }
 
+TEST_F(FileStabilizeHandlerTest, ACancelledJobLeavesTheDialogOpenWithoutAMessage) {
+    const int place = addShakyClip();
+    ASSERT_NE(clip(place), nullptr);
+    request(clip(place), true);
+    StabilizationSetupDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    click(in<QPushButton>(open, "startButton"));
+    ASSERT_TRUE(TestSupport::pumpUntil(progressShown));
+    QProgressDialog* progress = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<QProgressDialog*>(widget); window && window->isVisible())
+            progress = window;
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return progress->windowTitle() == QStringLiteral("Stabilizing file"); }));
+    click(progress->findChild<QPushButton*>());
+    ASSERT_TRUE(TestSupport::pumpUntil([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !progressShown();
+    }));
+    TestSupport::settle();
+    EXPECT_EQ(dialog(), open) << "the dialog stays open";
+    EXPECT_TRUE(in<QRadioButton>(open, "origin")->isChecked());
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(stabilizedFiles().isEmpty());
+    EXPECT_EQ(pathOf(clip(place)), source);
+}
+
+TEST_F(FileStabilizeHandlerTest, AFailedJobWarnsOnceAndStaysOnTheOriginal) {
+    const int place = addShakyClip();
+    ASSERT_NE(clip(place), nullptr);
+    // A folder below a plain file can never be made.
+    Settings::setStabilizedFilePath(sandbox.makeFile(QStringLiteral("plain-file")) + QStringLiteral("/Stabilized"));
+    request(clip(place), true);
+    StabilizationSetupDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    click(in<QPushButton>(open, "startButton"));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !boxes.titled(QStringLiteral("Stabilization failed")).empty(); }));
+    TestSupport::settle();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(dialog(), open);
+    EXPECT_TRUE(in<QRadioButton>(open, "origin")->isChecked());
+    EXPECT_EQ(pathOf(clip(place)), source);
+}
+
 // A file that cannot be removed at once: a folder stands in its place.
 void block(const QString& path) {
     QFile::remove(path);
