@@ -484,15 +484,16 @@ void FileStabilizeHandler::showFilePreview(bool stabilized) {
     }
     setBoundRange(nullptr);
     provider->open(file, duration, video, audio);
-    const Composition::Range* range = createPlaybackBounds(stabilized, *provider->file());
-    // The playhead moves before the player takes the composition, which it
-    // then loads at that place.
-    if (relative >= 0 && provider->composition() && provider->composition()->marker)
-        seek(provider->composition()->marker, relative + (range ? range->from : 0));
     provider->activate();
+    const Composition::Range* range = createPlaybackBounds(stabilized, *provider->file());
     setBoundRange(range);
-    if (relative >= 0 && !(provider->composition() && provider->composition()->marker) && playback_)
-        seek(playback_->position, relative + (range ? range->from : 0));
+    if (relative >= 0) {
+        // The new composition's playhead, or the player's while it has none.
+        const Composition::Object* composition = provider->composition();
+        const Composition::Marker* marker =
+            composition && composition->marker ? composition->marker : playback_ ? playback_->position : nullptr;
+        seek(marker, relative + (range ? range->from : 0));
+    }
     emit previewModeChanged(stabilized);
 }
 
