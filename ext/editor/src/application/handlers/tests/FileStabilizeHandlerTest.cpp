@@ -159,7 +159,9 @@ protected:
             return QString();
         };
         click(in<QPushButton>(open, "startButton"));
-        if (!TestSupport::pumpUntil([&] { return !made().isEmpty(); }) || !previewed(open))
+        // The job's window comes up first: the switch may show an earlier result.
+        if (!TestSupport::pumpUntil(progressShown) || !TestSupport::pumpUntil([&] { return !made().isEmpty(); }) ||
+            !previewed(open))
             return QString();
         return made();
     }
