@@ -17,7 +17,9 @@
 #include <dialogs/ProjectSettingsDialog.h>
 #include <dialogs/SlideshowDialog.h>
 #include <dialogs/TransitionSettingsDialog.h>
+#include <handlers/BeatDetectionHandler.h>
 #include <handlers/DragAndDropHandler.h>
+#include <handlers/FileStabilizeHandler.h>
 #include <settings/Customization.h>
 #include <settings/Filesystem.h>
 #include <settings/Settings.h>
@@ -43,6 +45,8 @@
 #include <interface/CompositionProvider/CompositionProvider.h>
 #include <interface/CompositionProvider/Registrator.h>
 #include <interface/Media/File.h>
+#include <interface/Stabilization/Object.h>
+#include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Types/String.h>
 
@@ -60,6 +64,15 @@
 namespace {
 
 QSet<QString> setOf(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
+
+// The stabilized files that the timeline's clips use.
+QSet<QString> stabilizedFiles(const Timeline::Object* timeline) {
+    QSet<QString> files;
+    for (const auto& entry : timeline->clips)
+        if (const Stabilization::Object* settings = entry.first->stabilization; settings && settings->pathStabilized)
+            files.insert(*settings->pathStabilized);
+    return files;
+}
 
 }  // namespace
 
@@ -169,6 +182,14 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
                            form.playerControlPanel, availability, transitionSettings, impl_->sceneHelper,
                            impl_->dragAndDrop, contextMenu, form.playerView);
 
+    impl_->beatDetection = new BeatDetectionHandler(this);
+    impl_->beatDetection->setPlayback(playback);
+    impl_->beatDetection->setTimeline(timeline);
+    impl_->fileStabilize = new FileStabilizeHandler(this);
+    impl_->fileStabilize->setPlayback(playback);
+    impl_->fileStabilize->setSceneHelper(impl_->sceneHelper);
+    impl_->fileStabilize->setVideoDevice(form.playerView->videoDevice());
+
     connect(this, &MainWindow::windowClosed, form.playerControlPanel, &PlayerControlPanel::exitFullScreen);
 
     form.scaleSlider->setRange(0, form.timeline->scalesCount() - 1);
@@ -217,6 +238,7 @@ void MainWindow::deferredInit() {
 
 void MainWindow::retranslate() {
     impl_->form->retranslateUi(this);
+    impl_->fileStabilize->retranslate();
     updateProjectInfo();
     setWindowModified(impl_->timelineProvider->isModified());
     Customization::apply(this);
@@ -328,6 +350,13 @@ void MainWindow::updateWindowTitle() {
 
 void MainWindow::updateSaveState(bool isSaving, bool isAutoSaving) {
     Ui_MainWindow& form = *impl_->form;
+    // Stabilized files that a saved project or the autosave offered at the
+    // next start uses outlive the run.
+    const TimelineProvider& provider = *impl_->timelineProvider;
+    if (isSaving)
+        impl_->fileStabilize->keepFiles(stabilizedFiles(provider.timeline()), provider.projectPath());
+    if (isAutoSaving)
+        impl_->fileStabilize->keepFiles(stabilizedFiles(provider.timeline()), provider.autoSavePath());
     QStackedWidget* stack = form.stackedSaveState;
     if (stack->currentWidget() == form.pageSaveStateEmpty && isAutoSaving) {
         stack->setCurrentWidget(form.pageSaveStateAutoSaving);

@@ -11,9 +11,11 @@
 namespace Action {
 class ControlAvailabilityController;
 }
+class BeatDetectionHandler;
 class CompositionProvider;
 class DragAndDropHandler;
 class ExportDialog;
+class FileStabilizeHandler;
 class QTimer;
 class ReportHelper;
 class SceneHelper;
@@ -33,6 +35,8 @@ struct MainWindow::Impl {
     // Made by the first start; a child of the window.
     CommandProvider* commandProvider = nullptr;
     ReportHelper* reportHelper = nullptr;
+    FileStabilizeHandler* fileStabilize = nullptr;
+    BeatDetectionHandler* beatDetection = nullptr;
     // Made in deferredInit; a child of the window.
     ExportDialog* exportDialog = nullptr;
     // The waiter of the modal step running now; null when none runs.

@@ -48,6 +48,11 @@ bool MainWindow::TimelineProvider::isModified() const { return !impl_->state().i
 
 bool MainWindow::TimelineProvider::hasAutoSave() const { return impl_->state().autoSavePath != nullptr; }
 
+QString MainWindow::TimelineProvider::autoSavePath() const {
+    const Types::String* path = impl_->state().autoSavePath;
+    return path ? QString(*path) : QString();
+}
+
 void MainWindow::TimelineProvider::loadAutoSave() { load(QString(*impl_->state().autoSavePath)); }
 
 void MainWindow::TimelineProvider::prepare() { impl_->prepare(impl_->timeline); }

@@ -40,6 +40,8 @@ public:
     QString projectName() const;
     bool isModified() const;
     bool hasAutoSave() const;
+    // The autosave file; empty while there is none.
+    QString autoSavePath() const;
     void loadAutoSave();
     // Empties the timeline inside an undo transaction.
     void prepare();

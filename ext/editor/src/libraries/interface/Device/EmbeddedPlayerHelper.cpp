@@ -24,6 +24,8 @@ void EmbeddedPlayerHelper::release() {
     subscribe(output_);
     PubSub::publish(ReleaseEmbeddedPlayerRequest(output_));
     unsubscribe(output_);
+    // Given back: the destructor has nothing more to give.
+    widget_ = nullptr;
 }
 
 void EmbeddedPlayerHelper::notify(const EmbeddedPlayerNotification& message) {

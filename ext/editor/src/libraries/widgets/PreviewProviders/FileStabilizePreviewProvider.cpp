@@ -16,7 +16,7 @@ void FileStabilizePreviewProvider::open(const Types::String* path, long long dur
                                         int audioTrack) {
     if (!path)
         return;
-    if (target_.path && path_ == *path && target_.mainVideoTrack == videoTrack && target_.mainAudioTrack == audioTrack)
+    if (preview_.target && path_ == *path && target_.mainVideoTrack == videoTrack && target_.mainAudioTrack == audioTrack)
         return;
     path_ = *path;
     target_.path = &path_;

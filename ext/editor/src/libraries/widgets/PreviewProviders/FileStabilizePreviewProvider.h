@@ -15,10 +15,12 @@ public:
     ~FileStabilizePreviewProvider() override;
 
     // Previews the tracks of the file at `path` for `duration` ms; does
-    // nothing for a null path or for the file and tracks already shown.
+    // nothing for a null path or for the file and tracks shown now.
     void open(const Types::String* path, long long duration, int videoTrack, int audioTrack);
-    // Stops the preview.
+    // Stops the preview; the next open rebuilds the composition.
     void close();
+    // The file last opened; null before the first.
+    const Types::String* file() const { return target_.path; }
 
     const Preview::Object<Media::FileTarget>* preview() const {
         return previewIsObserved(&preview_) ? &preview_ : nullptr;
