@@ -117,7 +117,7 @@ TEST_F(NewProjectWithoutStartDialogTest, SwitchedOffOrSkippedTheDialogStaysHidde
         Settings::setDontShowStartDialog(switchedOff);
         StartDialogOutcomes outcomes;
         bool shown = false;
-        whenModal<StartDialog>([&](StartDialog& dialog) {
+        QPointer<QTimer> answer = whenModal<StartDialog>([&](StartDialog& dialog) {
             shown = true;
             dialog.reject();
         });
@@ -131,6 +131,8 @@ TEST_F(NewProjectWithoutStartDialogTest, SwitchedOffOrSkippedTheDialogStaysHidde
         EXPECT_EQ(outcomes.seen[0], outcome(false, false)) << switchedOff;
         EXPECT_EQ(clipCount(), 0);
         EXPECT_TRUE(provider().projectPath().isEmpty());
+        // Armed for a dialog that never came: a later dialog is not its to answer.
+        delete answer;
         QApplication::processEvents();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -8,9 +9,11 @@
 #include <functional>
 
 // Answers the next modal window of type W once it is shown: `answer` may
-// inspect it and must close it. Polls on the event loop of the modal window.
+// inspect it and must close it. Polls on the event loop of the modal window
+// with the timer returned, which goes once it answered; a test that expects
+// no such window deletes it.
 template <class W>
-void whenModal(std::function<void(W&)> answer) {
+QPointer<QTimer> whenModal(std::function<void(W&)> answer) {
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
@@ -22,6 +25,7 @@ void whenModal(std::function<void(W&)> answer) {
         answer(*window);
     });
     timer->start();
+    return timer;
 }
 
 // What a file dialog was shown with.
