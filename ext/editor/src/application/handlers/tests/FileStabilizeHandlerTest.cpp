@@ -152,17 +152,30 @@ protected:
     // it wrote, empty when it wrote none.
     QString startAndPreview(StabilizationSetupDialog* open) {
         const QStringList before = stabilizedFiles();
+        // The newest file written since the start.
         const auto made = [&] {
-            for (const QString& name : stabilizedFiles())
-                if (!before.contains(name))
-                    return QDir(folder).filePath(name);
-            return QString();
+            QString newest;
+            for (const QString& name : stabilizedFiles()) {
+                const QString path = QDir(folder).filePath(name);
+                if (!before.contains(name) &&
+                    (newest.isEmpty() || QFileInfo(path).lastModified() >= QFileInfo(newest).lastModified()))
+                    newest = path;
+            }
+            return newest;
         };
         click(in<QPushButton>(open, "startButton"));
         // The job's window comes up first: the switch may show an earlier result.
         if (!TestSupport::pumpUntil(progressShown) || !TestSupport::pumpUntil([&] { return !made().isEmpty(); }) ||
             !previewed(open))
             return QString();
+        // A changed setting may have started a job of its own beside the
+        // button's: the preview is the last one's once no window comes back.
+        for (int quiet = 0; quiet < 5;) {
+            TestSupport::waitUntil([] { return false; }, std::chrono::milliseconds(100));
+            quiet = progressShown() ? 0 : quiet + 1;
+            if (quiet == 0 && !previewed(open))
+                return QString();
+        }
         return made();
     }
 
