@@ -39,6 +39,7 @@ void MainWindow::EmbeddedPlayerWorker::makeEmbedded(QWidget* parent, Device::Emb
     container_->setObjectName(QStringLiteral("embeddedPlayer"));
     container_->setLayout(source_->layout());
 
+    hostMaximized_ = host_->isMaximized();
     host_->hide();
     form.splitterTopPanel->refresh();
     window_->repaint();
@@ -56,13 +57,13 @@ void MainWindow::EmbeddedPlayerWorker::release() {
         if (!source_)
             source_ = playerFrame_;
         host_ = playerFrame_;
+        hostMaximized_ = false;
     }
     if (!source_)
         return;
     PubSub::publish(Device::EmbeddedPlayerNotification(output_, nullptr));
-    const bool maximized = host_->isMaximized();
     host_->showNormal();
-    if (maximized)
+    if (hostMaximized_)
         host_->showMaximized();
     delete source_->layout();
     source_->setLayout(container_->layout());

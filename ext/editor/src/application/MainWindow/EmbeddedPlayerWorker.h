@@ -44,5 +44,7 @@ private:
     QPointer<QWidget> source_;
     QPointer<QWidget> host_;
     bool fullscreenEnabled_ = true;
+    // Taken before the host hides: the window system may drop it on hiding.
+    bool hostMaximized_ = false;
     QPointer<QWidget> free_;
 };

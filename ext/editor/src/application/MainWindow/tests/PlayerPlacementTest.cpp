@@ -293,7 +293,8 @@ TEST_F(PlayerPlacementTest, LendingWhileDetachedTakesThePlayerOutOfTheFreeWindow
     ASSERT_FALSE(free.isNull());
     EXPECT_TRUE(holdsPlayer(free));
     EXPECT_TRUE(free->isVisible());
-    EXPECT_TRUE(free->isMaximized());
+    // The window system's answer to the hide may come in late.
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return free->isMaximized(); }));
 
     free->close();
     TestSupport::settle();
