@@ -1,11 +1,8 @@
 #include "MainWindowFixture.h"
 
-#include <handlers/RecentProjectsActionHandler.h>
 #include <settings/Settings.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
-#include <appaids/ActionParser.h>
-#include <appshell/Application.h>
 #include <interface/Command/Messages.h>
 #include <interface/PubSub/Publisher.h>
 #include <interface/PubSub/Subscriber.h>
@@ -13,14 +10,12 @@
 
 #include <EventLoop.h>
 
-#include <QtWidgets/QAction>
-#include <QtWidgets/QMenu>
 
 #include <functional>
 
 // Commands reach the window through the command channel: those held until
-// it is ready (the command line's project, files handed over) and those of
-// the recent-projects menu.
+// it is ready (the command line's project, files handed over) and those
+// published later.
 namespace MainWindowTests {
 namespace {
 
@@ -74,40 +69,6 @@ TEST_F(CommandChannelTest, AFileArrivingDuringTheStartDialogClosesItAndIsAdded) 
     QTimer::singleShot(200, [&] { PubSub::publish(Command::AddFile(&file)); });
     window->newProject();
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() > 0; }));
-}
-
-// The recent-projects menu over the program's parser.
-class RecentCommandTest : public MainWindowFixture {
-protected:
-    void SetUp() override {
-        parser.AddHandler(new RecentProjectsActionHandler());
-        Korvel::App::Application::instance().SetActionParser(&parser);
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        Korvel::App::Application::instance().SetActionParser(nullptr);
-    }
-
-    Korvel::App::ActionParser parser;
-};
-
-TEST_F(RecentCommandTest, ChoosingARecentProjectOpensIt) {
-    window->start();
-    const QString first = projectFile("first.rmpj");
-    const QString second = projectFile("second.rmpj");
-    writeProject(first, 1);
-    writeProject(second, 2);
-    window->loadProject(first);
-    window->loadProject(second);
-    ASSERT_EQ(clipCount(), 4);
-    auto* menu = child<QMenu>("menuRecentProjects");
-    ASSERT_EQ(menu->actions().size(), 2);
-    QAction* entry = menu->actions().at(1);
-    ASSERT_EQ(entry->text(), first);
-    entry->trigger();
-    EXPECT_EQ(provider().projectPath(), first);
-    EXPECT_EQ(clipCount(), 2);
 }
 
 TEST_F(CommandChannelTest, TheToolsPageAndAWindowThatIsNotMinimized) {

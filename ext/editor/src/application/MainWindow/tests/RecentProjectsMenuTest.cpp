@@ -61,4 +61,23 @@ TEST_F(RecentProjectsMenuTest, TheFileMenuListsTheProjectsLoadedAndSavedAs) {
     EXPECT_EQ(changes, 2);
 }
 
+// A chosen entry opens its project through the window.
+TEST_F(RecentProjectsMenuTest, ChoosingARecentProjectOpensIt) {
+    window->start();
+    const QString first = projectFile("first.rmpj");
+    const QString second = projectFile("second.rmpj");
+    writeProject(first, 1);
+    writeProject(second, 2);
+    window->loadProject(first);
+    window->loadProject(second);
+    ASSERT_EQ(clipCount(), 4);
+    auto* menu = child<QMenu>("menuRecentProjects");
+    ASSERT_EQ(menu->actions().size(), 2);
+    QAction* entry = menu->actions().at(1);
+    ASSERT_EQ(entry->text(), first);
+    entry->trigger();
+    EXPECT_EQ(provider().projectPath(), first);
+    EXPECT_EQ(clipCount(), 2);
+}
+
 }  // namespace
