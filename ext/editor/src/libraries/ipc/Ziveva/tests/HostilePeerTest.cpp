@@ -198,8 +198,9 @@ TEST_F(HostilePeerTest, APeerOfAnotherUserIsRefused) {
         const int descriptor = ConnectRaw(address);
         if (descriptor < 0)
             _exit(4);
+        // A bus that refuses at once may close before the introduction is written.
         if (write(descriptor, introduction.constData(), introduction.size()) != introduction.size())
-            _exit(5);
+            _exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
         char byte;
         const ssize_t count = read(descriptor, &byte, 1);
         _exit(count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1);
