@@ -8,6 +8,7 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     testing::InitGoogleTest(&argc, argv);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // A crash prints its call stack; the sanitizers print their own.
+    google::InstallFailureSignalHandler();
+#endif
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

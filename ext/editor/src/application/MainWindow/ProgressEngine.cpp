@@ -37,8 +37,10 @@ ReportHelper::ProgressEngine::ProgressEngine(QWidget* parent, Report::Progress* 
 ReportHelper::ProgressEngine::~ProgressEngine() {
     closeWindow();
     delete window_.data();
-    if (progress_)
+    if (progress_) {
+        letGo(progress_);
         Message::View<Report::Progress>::removeRequested(progress_);
+    }
 }
 
 void ReportHelper::ProgressEngine::closeWindow() {
@@ -48,13 +50,23 @@ void ReportHelper::ProgressEngine::closeWindow() {
     window_->hide();
 }
 
+std::array<std::pair<const Types::String**, Types::String*>, 3> ReportHelper::ProgressEngine::texts(
+    Report::Progress* progress) {
+    return {{{&progress->label, &label_}, {&progress->title, &title_}, {&progress->cancelButtonText, &cancelText_}}};
+}
+
 void ReportHelper::ProgressEngine::processText(Report::Progress* progress) {
-    const std::pair<const Types::String**, Types::String*> texts[] = {
-        {&progress->label, &label_}, {&progress->title, &title_}, {&progress->cancelButtonText, &cancelText_}};
-    for (const auto& [field, copy] : texts) {
+    for (const auto& [field, copy] : texts(progress)) {
         *copy = *field ? Types::String(**field) : Types::String(QString());
         *field = copy;
     }
+}
+
+void ReportHelper::ProgressEngine::letGo(Report::Progress* progress) {
+    // The requester may add the object again after the engine has gone.
+    for (const auto& [field, copy] : texts(progress))
+        if (*field == copy)
+            *field = nullptr;
 }
 
 void ReportHelper::ProgressEngine::checkModal() {
@@ -99,6 +111,7 @@ void ReportHelper::ProgressEngine::removeRequested(Report::Progress* owned) {
     // let go now; the engine goes on the next turn of the event loop, as
     // the removal may come from inside the window's own signal.
     helper_.release(owned);
+    letGo(owned);
     closeWindow();
     progress_ = nullptr;
     Message::View<Report::Progress>::removeRequested(owned);

@@ -7,6 +7,9 @@
 
 #include <QtCore/QPointer>
 
+#include <array>
+#include <utility>
+
 class QProgressDialog;
 
 // Shows one progress object in a modal progress window with a Cancel
@@ -32,8 +35,12 @@ protected:
     void removeRequested(Report::Progress* owned) override;
 
 private:
+    // The object's text fields, each with the engine's own copy of it.
+    std::array<std::pair<const Types::String**, Types::String*>, 3> texts(Report::Progress* progress);
     // Points the object's texts at the engine's own copies of them.
     void processText(Report::Progress* progress);
+    // Clears the object's texts that point at the engine's copies.
+    void letGo(Report::Progress* progress);
     // Shows the window modal unless another modal window is active.
     void checkModal();
     void cancel();

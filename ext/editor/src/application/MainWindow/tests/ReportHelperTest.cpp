@@ -168,6 +168,37 @@ TEST_F(ReportHelperTest, CancelMarksTheObjectAndLeavesTheWindowUntilTheJobRemove
     EXPECT_TRUE(progressWindows().empty());
 }
 
+// A job may add its object again once the engine that held it has gone; the
+// object must not point at the gone engine's texts.
+TEST_F(ReportHelperTest, AnObjectAddedAgainAfterItsEngineWentKeepsNoTextOfIt) {
+    for (const bool helperGoes : {false, true}) {
+        SCOPED_TRACE(helperGoes ? "the helper goes" : "the job removes it");
+        job->start(true);
+        TestSupport::settle();
+        ASSERT_NE(job->progress.label, nullptr);
+        if (helperGoes) {
+            delete helper.data();
+            helper = new ReportHelper(&mainWindow);
+        } else {
+            job->stop();
+        }
+        TestSupport::settle();
+        runDeferredDeletes();
+        EXPECT_EQ(job->progress.label, nullptr);
+        EXPECT_EQ(job->progress.title, nullptr);
+        EXPECT_EQ(job->progress.cancelButtonText, nullptr);
+
+        job->start(true);
+        TestSupport::settle();
+        QProgressDialog* window = progressWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->labelText(), QStringLiteral("Starting"));
+        job->stop();
+        TestSupport::settle();
+        runDeferredDeletes();
+    }
+}
+
 TEST_F(ReportHelperTest, ANullCancelTextDropsTheButtonAndALaterTextBringsItBack) {
     job->start(true, QString());
     job->send(1, 10, QStringLiteral("Going"), QString());
