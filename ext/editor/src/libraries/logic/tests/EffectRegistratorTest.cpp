@@ -1,3 +1,4 @@
+#include <logic/Effect/EffectPictures.h>
 #include <logic/Effect/PresetPreview.h>
 #include <logic/Effect/Register.h>
 #include <logic/Effect/Registrator.h>
@@ -16,6 +17,8 @@
 #include <interface/Effect/VignetteFilter.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Types/Image.h>
+
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +318,27 @@ TEST(EffectRegistrator, VideoPreviewsShowThePresetsEffect) {
         if (id == "FixVertVideo" || category == "category_flying_objects" || id.rfind("BokehBlur", 0) == 0)
             continue;
         EXPECT_NE(video.find(id)->preview->convertToFormat(QImage::Format_ARGB32), sample) << id;
+    }
+}
+
+// The video previews come painted with the program's resources, so that
+// start-up makes none; they are the pictures the engine makes of the sample.
+TEST(EffectRegistrator, VideoPreviewsAreStoredAsTheEngineMakesThem) {
+    QTemporaryDir pictures;
+    const QString flyingObjects = pictures.filePath("flyingObjects/"), blurMasks = pictures.filePath("blurMasks/");
+    ASSERT_TRUE(Effect::Pictures::write(flyingObjects, blurMasks));
+    const Effect::SettingsFactory factory(flyingObjects, blurMasks);
+    Collections collections;
+    Effect::Registrator registrator;
+    registrator.registerVideoEffects();
+    const auto& video = collections.collections["Effects"];
+    ASSERT_EQ(video.items.size(), videoCatalogue().size());
+    for (const auto& item : video.items) {
+        const QImage stored(QString::fromStdString(":/effects/" + item.object->tag));
+        ASSERT_FALSE(stored.isNull()) << item.object->tag;
+        EXPECT_EQ(*item.preview, stored) << item.object->tag;
+        EXPECT_EQ(Effect::PresetPreview::video(*item.object).convertToFormat(stored.format()), stored)
+            << item.object->tag;
     }
 }
 
