@@ -48,10 +48,12 @@ struct MixedProject {
 };
 
 // `transitionHalf` goes to every main clip; `picture` and `sound`, when
-// given, become the previews of the video and of the audio clips.
+// given, become the previews of the video and of the audio clips, and
+// `videoFile` and `soundFile` their media files.
 inline MixedProject makeMixedProject(long long count, long long transitionHalf = 0,
                                      const StaticPreview::Object* picture = nullptr,
-                                     const StaticPreview::Object* sound = nullptr) {
+                                     const StaticPreview::Object* sound = nullptr,
+                                     const Media::File* videoFile = nullptr, const Media::File* soundFile = nullptr) {
     MixedProject project;
     Timeline::Object& w = *project.timeline;
     const long long mains = count * 4 / 10;
@@ -65,6 +67,8 @@ inline MixedProject makeMixedProject(long long count, long long transitionHalf =
         w.clips[audio].track = TrackTypes::LinkedAudio;
         video->preview = picture;
         audio->preview = sound;
+        video->file = videoFile;
+        audio->file = soundFile;
         project.main.push_back(video);
         project.audio.push_back(audio);
     }
@@ -74,6 +78,7 @@ inline MixedProject makeMixedProject(long long count, long long transitionHalf =
         project.titles.push_back(newClip(Timeline::Clip::Overlay, w, TrackTypes::Titles, start, 1000, master, 500));
         Timeline::Clip* music = newClip(Timeline::Clip::Audio, w, TrackTypes::MainAudio, i * 2 * length, 2 * length - 1);
         music->preview = sound;
+        music->file = soundFile;
         project.music.push_back(music);
     }
     return project;
