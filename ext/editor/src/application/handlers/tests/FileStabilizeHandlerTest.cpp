@@ -11,8 +11,13 @@
 #include <logic/Stabilization/Controller.h>
 #include <logic/Stabilization/ExecutorFactory.h>
 #include <settings/Settings.h>
+#include <view/Player/PlayerControlPanel.h>
 
+#include <interface/Composition/Details/MarkerViewBase.h>
+#include <interface/Composition/Marker.h>
+#include <interface/Composition/Range.h>
 #include <interface/Media/File.h>
+#include <interface/Playback/Object.h>
 #include <interface/Report/Details/ProgressViewBase.h>
 #include <interface/Stabilization/Object.h>
 #include <interface/Timeline/Clip.h>
@@ -38,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -53,6 +59,18 @@ public:
     ProgressWatch() : PubSub::Agent("ProgressWatch") { observeAll(); }
     void progressChanged(const Report::Progress* progress) override { passed.push_back(progress->passed); }
     std::vector<int> passed;
+};
+
+// Moves a playhead as the player's slider does.
+class Seeker : public Composition::Details::MarkerViewBase {
+public:
+    Seeker() : PubSub::Agent("Seeker") {}
+    void seek(const Composition::Marker* marker, long long position) {
+        markerObserve(marker);
+        auto chain = change(marker);
+        chain->position = position;
+        chain->user = true;
+    }
 };
 
 class FileStabilizeHandlerTest : public MainWindowFixture {
@@ -220,6 +238,37 @@ TEST_F(FileStabilizeHandlerTest, StartsPreviewsAndAppliesInOneUndoStep) {
     window->executeUndo();
     ASSERT_TRUE(usesSource(place));
     EXPECT_EQ(clip(place)->stabilization, nullptr) << "file and settings went back in one step";
+}
+
+// Switching between the original and the stabilized view keeps the
+// playhead's place in the clip.
+TEST_F(FileStabilizeHandlerTest, TheSwitchOfViewsKeepsThePlayheadsPlace) {
+    const int place = addShakyClip();
+    request(clip(place), true);
+    StabilizationSetupDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    ASSERT_FALSE(startAndPreview(open).isEmpty());
+    const Playback::Object* playback = child<PlayerControlPanel>("playerControlPanel")->playback();
+    ASSERT_NE(playback, nullptr);
+    // The place in the bound part of the file that the player shows.
+    const auto relative = [playback] {
+        const long long from = playback->boundRange ? playback->boundRange->from : 0;
+        return playback->position ? playback->position->position - from : -1;
+    };
+    const long long wanted = 1200;
+    for (const char* side : {"origin", "stabilized", "origin"}) {
+        SCOPED_TRACE(side);
+        const Composition::Marker* before = playback->position;
+        ASSERT_NE(before, nullptr);
+        Seeker seeker;
+        seeker.seek(before, wanted + (playback->boundRange ? playback->boundRange->from : 0));
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return relative() == wanted; }));
+
+        click(in<QRadioButton>(open, side));
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return playback->position != before; }));
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return std::abs(relative() - wanted) <= 40; }))
+            << "the playhead is at " << relative();
+    }
 }
 
 TEST_F(FileStabilizeHandlerTest, SaveWithoutStartStabilizesAndAppliesAndRemovalRestores) {
