@@ -1,6 +1,7 @@
 #include "PlayerControlPanel.h"
 
 #include "FreestandingController.h"
+#include "PlaybackBounder.h"
 
 #include <widgets/KSlider.h>
 #include <widgets/PreviewProviders/PlayerProviderList.h>
@@ -91,6 +92,8 @@ public:
     const VideoOutput* video = nullptr;
     // Set while the slider follows the playhead, so that it seeks nothing.
     bool following = false;
+    // While the playback controller holds the playback.
+    std::unique_ptr<PlaybackBounder> bounder;
 
     void showPlayback(const Playback::Object* playback);
 };
@@ -151,6 +154,8 @@ PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("Playe
     audio.volume = 1.0;
     Device::View<Media::Audio>::doAdd(&audio, true);
     Playback::Details::ObjectViewBase::doAdd(&ownPlayback, false);
+    if (playback())
+        bounder = std::make_unique<PlaybackBounder>(playback());
     showPlayback(playback());
     retranslate();
     updateRange();
@@ -162,6 +167,7 @@ PlayerControlPanel::Impl::~Impl() {
     setComposition(nullptr);
     setVideoDevice(nullptr);
     showPlayback(nullptr);
+    bounder.reset();
     Device::View<Media::Audio>::doRemove(&audio);
     if (playbackIsObserved(&ownPlayback))
         Playback::Details::ObjectViewBase::doRemove(&ownPlayback);

@@ -37,6 +37,7 @@ class PlayerControlPanel : public QWidget {
 
 public:
     class FreestandingController;
+    class PlaybackBounder;
 
     // A step of stepForward and stepBackward, in milliseconds.
     static constexpr long long STEP_MS = 500;

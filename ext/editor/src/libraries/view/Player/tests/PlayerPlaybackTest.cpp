@@ -10,8 +10,10 @@
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
+#include <interface/Composition/RangeView.h>
 #include <interface/CompositionProvider/Registrator.h>
 #include <interface/Playback/Object.h>
+#include <interface/Playback/View.h>
 
 #include <EventLoop.h>
 
@@ -154,6 +156,79 @@ TEST_F(PlayerPlaybackTest, ASliderSeekShowsTheFrameAtThatTime) {
     EXPECT_TRUE(showsFrame(frameAt(wanted)));
     EXPECT_EQ(timeText(), textOf(wanted));
     EXPECT_FALSE(playing());
+}
+
+// A tool that bounds the player to a part of the composition, as the
+// stabilization preview bounds it to a clip's part.
+class Bounds : public Composition::RangeView, public Playback::View {
+public:
+    Bounds() : PubSub::Agent("Bounds") {
+        for (Composition::Range* range : {&first, &second})
+            Message::View<Composition::Range>::doAdd(range, true);
+        set(&first, 500, 1500);
+        set(&second, 1800, 2400);
+    }
+    ~Bounds() override {
+        for (Composition::Range* range : {&first, &second})
+            Message::View<Composition::Range>::doRemove(range);
+    }
+    void set(const Composition::Range* range, long long from, long long to) {
+        auto chain = Message::View<Composition::Range>::change(range);
+        chain->enabled = true;
+        chain->from = from;
+        chain->to = to;
+    }
+    void bound(const Playback::Object* playback, const Composition::Range* range) {
+        if (!playbackIsObserved(playback))
+            playbackObserve(playback);
+        Playback::Details::ObjectViewBase::change(playback)->boundRange = range;
+    }
+
+    Composition::Range first;
+    Composition::Range second;
+};
+
+TEST_F(PlayerPlaybackTest, TheBoundRangeHoldsThePlayheadInside) {
+    showClip();
+    Bounds bounds;
+    KSlider* positions = slider();
+    // Clicks on the groove, two thirds and a tenth along.
+    const auto seekAt = [&](double along) {
+        QTest::mouseClick(positions, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(static_cast<int>(positions->width() * along), positions->height() / 2));
+        TestSupport::settle();
+        return playhead();
+    };
+    struct Case {
+        const char* name;
+        const Composition::Range* range;
+        double along;
+        long long lowest;
+        long long highest;
+    };
+    const Case cases[] = {
+        {"past the end", &bounds.first, 2.0 / 3, 1500, 1500},
+        {"before the start", &bounds.first, 0.1, 500, 500},
+        {"another range", &bounds.second, 0.1, 1800, 1800},
+        {"inside it", &bounds.second, 0.7, 1900, 2300},
+        {"no bound", nullptr, 0.1, 100, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bounds.bound(panel->playback(), c.range);
+        const long long at = seekAt(c.along);
+        EXPECT_GE(at, c.lowest);
+        EXPECT_LE(at, c.highest);
+        // At a bound range's end the picture is the last frame inside it.
+        const bool atEnd = c.range && at == c.range->to;
+        EXPECT_TRUE(showsFrame(frameAt(atEnd ? at - 1 : at))) << shown();
+    }
+    // A bound range that shrinks takes the playhead with it.
+    bounds.bound(panel->playback(), &bounds.first);
+    seekAt(2.0 / 3);
+    bounds.set(&bounds.first, 500, 1000);
+    TestSupport::settle();
+    EXPECT_EQ(playhead(), 1000);
 }
 
 TEST_F(PlayerPlaybackTest, ARestartPlaysFromTheStart) {
