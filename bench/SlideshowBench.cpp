@@ -1,0 +1,95 @@
+// The slideshow wizard's hot paths over the real media, task and timeline
+// controllers. The build: 200 opened photos with a 60 s music track, a
+// transition style and pan and zoom, written into an empty project
+// timeline, up to the timeline's composition spanning the slideshow (its
+// rebuild included). The previews: a 12-megapixel JPEG's slide preview
+// made again and again from a new stream (its kept frame forgotten each
+// time), reported as previews per second.
+#include "SlideshowTestSupport.h"
+
+#include <logic/Slideshow/SlideshowBuilder.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Composition/Range.h>
+#include <interface/Connection/View.h>
+#include <interface/Media/File.h>
+#include <interface/Types/Image.h>
+
+#include <MediaFixtures.h>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace SlideshowTests;
+
+// Counts the previews linked to one video.
+class PreviewCount : public Connection::View<Media::Video, Types::Image> {
+public:
+    explicit PreviewCount(const Media::Video* video) : PubSub::Agent("PreviewCount") { addSource(video); }
+    void connectionAdded(const Media::Video*, const Types::Image*) override { ++count; }
+    using Connection::View<Media::Video, Types::Image>::connectionAdded;
+    int count = 0;
+};
+
+void BM_BuildTwoHundredPhotos(benchmark::State& state) {
+    Stack stack;
+    Client client;
+    std::vector<std::string> photos;
+    for (int i = 0; i < 200; ++i)
+        photos.push_back(photo(1280 + i % 10, 720, i % 2 ? "navy" : "olive"));
+    client.addSlides(photos);
+    client.addAudios({silence(60000)});
+    if (!TestSupport::pumpUntil([&] {
+            return client.object()->slides.size() == 200 && client.object()->audios.size() == 1 && client.settled();
+        })) {
+        state.SkipWithError("the photos did not open");
+        return;
+    }
+    client.edit([](Slideshow::Object& copy) {
+        copy.transitionPack = Transition::Random;
+        copy.adjustSlidesToBeats = false;
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
+            copy.clips.clear();
+            copy.links.clear();
+        });
+        TestSupport::settle();
+        SlideshowBuilder builder(stack.timeline());
+        state.ResumeTiming();
+        builder.build(client.object());
+        const long long total = builder.totalDuration();
+        TestSupport::pumpUntil([&] {
+            const Composition::Object* composition = stack.timeline()->composition;
+            return composition && composition->range && composition->range->to >= total;
+        });
+    }
+    state.counters["clips"] = static_cast<double>(stack.timeline()->clips.size());
+}
+BENCHMARK(BM_BuildTwoHundredPhotos)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PreviewOfTwelveMegapixelJpeg(benchmark::State& state) {
+    Stack stack;
+    const Media::File* file = stack.chain.open(Korvel::Test::Fixture("large.jpg"));
+    const Media::Video* video = file && file->composition ? file->composition->video : nullptr;
+    if (!video) {
+        state.SkipWithError("the picture did not open");
+        return;
+    }
+    PreviewCount previews(video);
+    for (auto _ : state) {
+        const int before = previews.count;
+        stack.slideshows.abortPreview(video);
+        stack.slideshows.requestPreview(video, 90);
+        TestSupport::pumpUntil([&] { return previews.count > before; });
+    }
+    state.counters["previews/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreviewOfTwelveMegapixelJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
