@@ -2,9 +2,8 @@
 // controllers. The build: 200 opened photos with a 60 s music track, a
 // transition style and pan and zoom, written into an empty project
 // timeline, up to the timeline's composition spanning the slideshow (its
-// rebuild included). The previews: a 12-megapixel JPEG's slide preview
-// made again and again from a new stream (its kept frame forgotten each
-// time), reported as previews per second.
+// rebuild included). The previews: slide previews of 12-megapixel JPEGs,
+// each made from a new stream, reported as previews per second.
 #include "SlideshowTestSupport.h"
 
 #include <logic/Slideshow/SlideshowBuilder.h>
@@ -19,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,23 +74,46 @@ void BM_BuildTwoHundredPhotos(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildTwoHundredPhotos)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_PreviewOfTwelveMegapixelJpeg(benchmark::State& state) {
+// Previews of eight 12-megapixel JPEGs asked for at once, each from a new
+// stream: the kept frames are forgotten and the lent streams given back
+// between the rounds, outside the timing.
+void BM_PreviewsOfTwelveMegapixelJpegs(benchmark::State& state) {
+    constexpr int count = 8;
     Stack stack;
-    const Media::File* file = stack.chain.open(Korvel::Test::Fixture("large.jpg"));
-    const Media::Video* video = file && file->composition ? file->composition->video : nullptr;
-    if (!video) {
-        state.SkipWithError("the picture did not open");
-        return;
+    const std::string jpeg = Korvel::Test::ReadBytes(Korvel::Test::Fixture("large.jpg"));
+    std::vector<const Media::Video*> videos;
+    std::vector<std::unique_ptr<PreviewCount>> previews;
+    for (int i = 0; i < count; ++i) {
+        const Media::File* file =
+            stack.chain.open(Korvel::Test::MakeWithBytes("bench_12mp_" + std::to_string(i) + ".jpg", jpeg));
+        if (!file || !file->composition || !file->composition->video) {
+            state.SkipWithError("the pictures did not open");
+            return;
+        }
+        videos.push_back(file->composition->video);
+        previews.push_back(std::make_unique<PreviewCount>(videos.back()));
     }
-    PreviewCount previews(video);
+    const auto published = [&] {
+        int total = 0;
+        for (const auto& preview : previews)
+            total += preview->count;
+        return total;
+    };
     for (auto _ : state) {
-        const int before = previews.count;
-        stack.slideshows.abortPreview(video);
-        stack.slideshows.requestPreview(video, 90);
-        TestSupport::pumpUntil([&] { return previews.count > before; });
+        state.PauseTiming();
+        for (const Media::Video* video : videos)
+            stack.slideshows.abortPreview(video);
+        // The streams of the last round go back half a second after use.
+        TestSupport::waitUntil([] { return false; }, std::chrono::milliseconds(700));
+        const int before = published();
+        state.ResumeTiming();
+        for (const Media::Video* video : videos)
+            stack.slideshows.requestPreview(video, 90);
+        TestSupport::pumpUntil([&] { return published() == before + count; });
     }
-    state.counters["previews/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["previews/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * count), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PreviewOfTwelveMegapixelJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewsOfTwelveMegapixelJpegs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

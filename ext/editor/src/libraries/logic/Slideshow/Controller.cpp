@@ -46,6 +46,39 @@ void insertAt(List& list, const E* entry, int position) {
         list.insert(list.begin() + position, entry);
 }
 
+// The progress window of a run of `count` files; none below six files.
+std::unique_ptr<ProgressHelper> progressOf(const PubSub::Agent& agent, const char* title, int count) {
+    if (count < progressFrom)
+        return nullptr;
+    auto progress = std::make_unique<ProgressHelper>(agent);
+    progress->setTitle(tr(title));
+    progress->setCancelText(tr("Cancel"));
+    progress->setProgress(count, 0);
+    return progress;
+}
+
+// Shows that file `i` of `count` is being added and lets pending events,
+// the user's cancel among them, run; whether the run was cancelled.
+bool cancelledAt(ProgressHelper* progress, int i, int count) {
+    if (!progress)
+        return false;
+    progress->setProgressText(tr("Adding file %1 of %2. Please Wait.").arg(i + 1).arg(count));
+    progress->setProgress(count, i);
+    QCoreApplication::processEvents();
+    return progress->isCanceled();
+}
+
+// Deletes the engine of `item` and forgets it; nothing when it has none.
+template <class Engines, class Item>
+void deleteEngine(Engines& engines, const Item* item) {
+    const auto found = engines.find(item);
+    if (found == engines.end())
+        return;
+    const auto* engine = found->second;
+    engines.erase(found);
+    delete engine;
+}
+
 // The lists and fields of `backup`; the target keeps its identity.
 void restore(Object& target, const Object& backup) {
     Object copy(backup);
@@ -102,22 +135,10 @@ void Controller::changeRequested(Object* current, Object* edited) {
     processAudioTotalDuration(*edited);
     ObjectView::changeRequested(current, edited);
     // The edited copy now holds the previous state.
-    for (const Slide* slide : missingFrom(edited->slides, current->slides)) {
-        const auto found = slideEngines.find(slide);
-        if (found == slideEngines.end())
-            continue;
-        SlideEngine* engine = found->second;
-        slideEngines.erase(found);
-        delete engine;
-    }
-    for (const Audio* audio : missingFrom(edited->audios, current->audios)) {
-        const auto found = audioEngines.find(audio);
-        if (found == audioEngines.end())
-            continue;
-        AudioEngine* engine = found->second;
-        audioEngines.erase(found);
-        delete engine;
-    }
+    for (const Slide* slide : missingFrom(edited->slides, current->slides))
+        deleteEngine(slideEngines, slide);
+    for (const Audio* audio : missingFrom(edited->audios, current->audios))
+        deleteEngine(audioEngines, audio);
 }
 
 void Controller::removeRequested(Object* object) {
@@ -232,29 +253,14 @@ void Controller::addSlides(const Object* object, const Files& files) {
     const Object backup(*object);
     auto chain = ObjectView::change(object);
     const int n = static_cast<int>(files.size());
-    std::unique_ptr<ProgressHelper> progress;
-    if (n >= progressFrom) {
-        progress = std::make_unique<ProgressHelper>(*this);
-        progress->setTitle(tr("Slide adding"));
-        progress->setCancelText(tr("Cancel"));
-        progress->setProgress(n, 0);
-    }
+    std::unique_ptr<ProgressHelper> progress = progressOf(*this, QT_TRANSLATE_NOOP("Slideshow::Controller", "Slide adding"), n);
     std::vector<const Slide*> added;
     for (int i = 0; i < n; ++i) {
-        if (progress) {
-            progress->setProgressText(tr("Adding file %1 of %2. Please Wait.").arg(i + 1).arg(n));
-            progress->setProgress(n, i);
-            QCoreApplication::processEvents();
-            if (progress->isCanceled()) {
-                for (const Slide* slide : added) {
-                    const auto found = slideEngines.find(slide);
-                    SlideEngine* engine = found->second;
-                    slideEngines.erase(found);
-                    delete engine;
-                }
-                restore(*chain, backup);
-                break;
-            }
+        if (cancelledAt(progress.get(), i, n)) {
+            for (const Slide* slide : added)
+                deleteEngine(slideEngines, slide);
+            restore(*chain, backup);
+            break;
         }
         auto* engine = new SlideEngine(*this, files[i].first);
         slideEngines[engine->slide()] = engine;
@@ -268,29 +274,14 @@ void Controller::addSlides(const Object* object, const Files& files) {
 void Controller::addAudios(const Object* object, const Files& files) {
     const Object backup(*object);
     const int n = static_cast<int>(files.size());
-    std::unique_ptr<ProgressHelper> progress;
-    if (n >= progressFrom) {
-        progress = std::make_unique<ProgressHelper>(*this);
-        progress->setTitle(tr("Audio adding"));
-        progress->setCancelText(tr("Cancel"));
-        progress->setProgress(n, 0);
-    }
+    std::unique_ptr<ProgressHelper> progress = progressOf(*this, QT_TRANSLATE_NOOP("Slideshow::Controller", "Audio adding"), n);
     std::vector<const Audio*> added;
     for (int i = 0; i < n; ++i) {
-        if (progress) {
-            progress->setProgressText(tr("Adding file %1 of %2. Please Wait.").arg(i + 1).arg(n));
-            progress->setProgress(n, i);
-            QCoreApplication::processEvents();
-            if (progress->isCanceled()) {
-                restore(*ObjectView::change(object), backup);
-                for (const Audio* audio : added) {
-                    const auto found = audioEngines.find(audio);
-                    AudioEngine* engine = found->second;
-                    audioEngines.erase(found);
-                    delete engine;
-                }
-                break;
-            }
+        if (cancelledAt(progress.get(), i, n)) {
+            restore(*ObjectView::change(object), backup);
+            for (const Audio* audio : added)
+                deleteEngine(audioEngines, audio);
+            break;
         }
         auto* engine = new AudioEngine(*this, files[i].first);
         audioEngines[engine->audio()] = engine;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+class QEventLoop;
+
 namespace Slideshow {
 class Object;
 }
@@ -58,7 +60,7 @@ private:
     class Impl;
 
     // Runs the loop until it is released; false when the build must stop.
-    bool wait(class QEventLoop& loop);
+    bool wait(QEventLoop& loop);
     bool startBeatDetection();
 
     std::unique_ptr<Impl> impl;

@@ -26,6 +26,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,17 +68,36 @@ private:
     QTimer timer_;
 };
 
+// Whether the client's slideshow lists the files and they have all opened
+// or failed, within the wait's bound.
+bool opened(const Client& client, std::size_t slides, std::size_t audios) {
+    return TestSupport::pumpUntil([&] {
+        return client.object()->slides.size() == slides && client.object()->audios.size() == audios &&
+               client.settled();
+    });
+}
+
 class SlideshowBuilderTest : public testing::Test {
 protected:
+    // A new slideshow of the files, opened, and an emptied timeline.
+    std::unique_ptr<Client> fresh(const std::vector<std::string>& slides, const std::vector<std::string>& music) {
+        stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
+            copy.clips.clear();
+            copy.links.clear();
+        });
+        auto made = std::make_unique<Client>();
+        made->addSlides(slides);
+        made->addAudios(music);
+        if (!opened(*made, slides.size(), music.size()))
+            return nullptr;
+        return made;
+    }
     // Adds the files, waits until they have opened, then edits the object.
     void prepare(const std::vector<std::string>& slides, const std::vector<std::string>& music,
                  const std::function<void(Slideshow::Object&)>& edit) {
         client.addSlides(slides);
         client.addAudios(music);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            return client.object()->slides.size() == slides.size() && client.object()->audios.size() == music.size() &&
-                   client.settled();
-        }));
+        ASSERT_TRUE(opened(client, slides.size(), music.size()));
         client.edit(edit);
     }
     // Builds and counts the timeline changes that the build made.
@@ -122,18 +142,9 @@ TEST_F(SlideshowBuilderTest, NormalModeWritesSlidesMusicAndTrimInAFewChanges) {
         std::vector<std::string> music;
         for (int ms : row.music)
             music.push_back(silence(ms));
-        // Each row on a fresh slideshow and an emptied timeline.
-        stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
-            copy.clips.clear();
-            copy.links.clear();
-        });
-        Client rowClient;
-        rowClient.addSlides(photos());
-        rowClient.addAudios(music);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            return rowClient.object()->slides.size() == 3 && rowClient.object()->audios.size() == music.size() &&
-                   rowClient.settled();
-        }));
+        const auto held = fresh(photos(), music);
+        ASSERT_NE(held, nullptr);
+        Client& rowClient = *held;
         rowClient.edit([&](Slideshow::Object& copy) {
             copy.transitionPack = row.pack;
             copy.adjustSlidesToBeats = false;
@@ -257,20 +268,12 @@ TEST_F(SlideshowBuilderTest, BeatModeCutsOnTheClicks) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
-            copy.clips.clear();
-            copy.links.clear();
-        });
-        Client rowClient;
         std::vector<std::string> music;
         for (int seconds : row.tracks)
             music.push_back(clickTrack(seconds));
-        rowClient.addSlides(photos());
-        rowClient.addAudios(music);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            return rowClient.object()->slides.size() == 3 && rowClient.object()->audios.size() == music.size() &&
-                   rowClient.settled();
-        }));
+        const auto held = fresh(photos(), music);
+        ASSERT_NE(held, nullptr);
+        Client& rowClient = *held;
         rowClient.edit([&](Slideshow::Object& copy) {
             copy.transitionPack = row.pack;
             copy.slideMinDuration = row.minimum;
@@ -320,19 +323,11 @@ TEST_F(SlideshowBuilderTest, WithoutUsableBeatsTheWarningShowsOnceAndTheNormalMo
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
-            copy.clips.clear();
-            copy.links.clear();
-        });
         warnings.titles.clear();
         warnings.texts.clear();
-        Client rowClient;
-        rowClient.addSlides(photos());
-        rowClient.addAudios({row.music});
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            return rowClient.object()->slides.size() == 3 && rowClient.object()->audios.size() == 1 &&
-                   rowClient.settled();
-        }));
+        const auto held = fresh(photos(), {row.music});
+        ASSERT_NE(held, nullptr);
+        Client& rowClient = *held;
         const Slideshow::Audio* audio = rowClient.object()->audios.front();
         ASSERT_FALSE(audio->isBroken);
         if (row.from >= 0)
@@ -370,10 +365,7 @@ TEST_F(SlideshowBuilderTest, MusicWithoutSlidesOrSlidesWithoutMusicTimeWriteOnly
     Client withSlides;
     withSlides.addSlides({photo(64, 48, "red")});
     withSlides.addAudios({silence(3000)});
-    ASSERT_TRUE(TestSupport::pumpUntil([&] {
-        return withSlides.object()->slides.size() == 1 && withSlides.object()->audios.size() == 1 &&
-               withSlides.settled();
-    }));
+    ASSERT_TRUE(opened(withSlides, 1, 1));
     // A track whose used range is empty adds no time and is left out.
     withSlides.editAudio(withSlides.object()->audios.front(),
                          [](Slideshow::Audio& copy) { copy.startPosition = copy.endPosition = 1000; });
@@ -422,10 +414,7 @@ TEST_F(SlideshowBuilderTest, AnAbortAtEachWaitWritesNothing) {
             stack.slideshows.scheduledAudioAdd();
             ASSERT_TRUE(rowClient.object()->slides.front()->file->isOpening);
         } else {
-            ASSERT_TRUE(TestSupport::pumpUntil([&] {
-                return rowClient.object()->slides.size() == 2 && rowClient.object()->audios.size() == 1 &&
-                       rowClient.settled();
-            }));
+            ASSERT_TRUE(opened(rowClient, 2, 1));
         }
         SlideshowBuilder builder(stack.timeline());
         row.arm(builder);
@@ -451,7 +440,7 @@ protected:
 
 TEST_F(SlideshowPlaybackTest, SlidesShowMidSlideAndMixAtTheTransitionsMidpoint) {
     client.addSlides({photo(320, 240, "red"), photo(320, 240, "blue")});
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return client.object()->slides.size() == 2 && client.settled(); }));
+    ASSERT_TRUE(opened(client, 2, 0));
     client.edit([](Slideshow::Object& copy) { copy.transitionPack = Transition::Crossfades; });
     SlideshowBuilder builder(stack.timeline());
     builder.setAutoPanAndZoom(false);
