@@ -253,7 +253,8 @@ void Controller::addSlides(const Object* object, const Files& files) {
     const Object backup(*object);
     auto chain = ObjectView::change(object);
     const int n = static_cast<int>(files.size());
-    std::unique_ptr<ProgressHelper> progress = progressOf(*this, QT_TRANSLATE_NOOP("Slideshow::Controller", "Slide adding"), n);
+    std::unique_ptr<ProgressHelper> progress =
+        progressOf(*this, QT_TRANSLATE_NOOP("Slideshow::Controller", "Slide adding"), n);
     std::vector<const Slide*> added;
     for (int i = 0; i < n; ++i) {
         if (cancelledAt(progress.get(), i, n)) {
@@ -274,7 +275,8 @@ void Controller::addSlides(const Object* object, const Files& files) {
 void Controller::addAudios(const Object* object, const Files& files) {
     const Object backup(*object);
     const int n = static_cast<int>(files.size());
-    std::unique_ptr<ProgressHelper> progress = progressOf(*this, QT_TRANSLATE_NOOP("Slideshow::Controller", "Audio adding"), n);
+    std::unique_ptr<ProgressHelper> progress =
+        progressOf(*this, QT_TRANSLATE_NOOP("Slideshow::Controller", "Audio adding"), n);
     std::vector<const Audio*> added;
     for (int i = 0; i < n; ++i) {
         if (cancelledAt(progress.get(), i, n)) {

@@ -24,6 +24,9 @@ namespace Slideshow {
 
 class FrameExtractor;
 
+// Borrows a stream per requested video, runs one frame extraction task per
+// request, keeps the reduced first frame of each video, publishes each
+// finished preview as a link and gives the streams back 500 ms after use.
 class PreviewExtractor::Impl : public Stream::View<Media::Video, Korvel::Proc::IStreamVideo>,
                                public Connection::View<Media::Video, Types::Image>,
                                public Task::View {

@@ -25,6 +25,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -77,6 +78,14 @@ bool opened(const Client& client, std::size_t slides, std::size_t audios) {
     });
 }
 
+// The usage statistics' view of finished builds.
+class DoneNotes : public PubSub::Subscriber<Slideshow::DoneNotification> {
+public:
+    DoneNotes() : PubSub::Agent("DoneNotes") { subscribeAll(typeid(Slideshow::Object).name()); }
+    void notify(const Slideshow::DoneNotification& message) override { slideshows.push_back(message.object); }
+    std::vector<const Slideshow::Object*> slideshows;
+};
+
 class SlideshowBuilderTest : public testing::Test {
 protected:
     // A new slideshow of the files, opened, and an emptied timeline.
@@ -115,6 +124,7 @@ protected:
     Stack stack;
     Client client;
     WarningCloser warnings;
+    DoneNotes notes;
 };
 
 TEST_F(SlideshowBuilderTest, NormalModeWritesSlidesMusicAndTrimInAFewChanges) {
@@ -205,6 +215,29 @@ TEST_F(SlideshowBuilderTest, NormalModeWritesSlidesMusicAndTrimInAFewChanges) {
     }
 }
 
+TEST_F(SlideshowBuilderTest, TheSeedDecidesTheTransitionPicks) {
+    prepare(std::vector<std::string>(6, photo(64, 48, "red")), {}, [](Slideshow::Object& copy) {
+        copy.transitionPack = Transition::Random;
+        copy.adjustSlidesToBeats = false;
+    });
+    const auto picks = [&](std::uint64_t seed) {
+        auto* timeline = new Timeline::Object;
+        stack.requester.add(timeline);
+        SlideshowBuilder builder(timeline);
+        builder.setTransitionSeed(seed);
+        builder.build(client.object());
+        std::vector<std::string> tags;
+        for (const Placed& slide : onTrack(timeline, TrackTypes::MainVideo))
+            tags.push_back(slide.clip->transition ? slide.clip->transition->tag : std::string());
+        stack.requester.remove(timeline);
+        return tags;
+    };
+    const std::vector<std::string> first = picks(11);
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(picks(11), first);
+    EXPECT_NE(picks(12), first);
+}
+
 TEST_F(SlideshowBuilderTest, TurnedSlidesGetOneTransposeAndNoZoomWhenItIsOff) {
     prepare(photos(), {}, [](Slideshow::Object&) {});
     const int angles[] = {0, 90, 270};
@@ -228,7 +261,7 @@ TEST_F(SlideshowBuilderTest, TurnedSlidesGetOneTransposeAndNoZoomWhenItIsOff) {
     }
 }
 
-TEST_F(SlideshowBuilderTest, ABrokenSlideIsNeverBuiltAndOldClipsAreUnselected) {
+TEST_F(SlideshowBuilderTest, ABuildWaitsForOpeningFilesLeavesOutBrokenOnesAndUnselectsOldClips) {
     stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
         auto* old = TimelineTests::makeClip(TimelineTests::mainClip('a', 0, 1000));
         copy.clips[old] = TimelineTests::timingOf(TimelineTests::mainClip('a', 0, 1000));
@@ -236,12 +269,20 @@ TEST_F(SlideshowBuilderTest, ABrokenSlideIsNeverBuiltAndOldClipsAreUnselected) {
     ASSERT_NE(stack.timeline()->selection, nullptr);
     const Timeline::Clip* old = stack.timeline()->clips.begin()->first;
     stack.requester.select(stack.timeline()->selection, {old});
-    prepare({photo(64, 48, "red"), Korvel::Test::Fixture("text.mp4")}, {}, [](Slideshow::Object&) {});
-    EXPECT_TRUE(client.object()->slides[1]->isBroken);
+    client.addSlides({photo(64, 48, "red"), Korvel::Test::Fixture("text.mp4")});
+    client.edit([](Slideshow::Object& copy) { copy.adjustSlidesToBeats = false; });
+    // The files go to the media controller now; none has opened yet.
+    stack.slideshows.scheduledSlideAdd();
+    ASSERT_EQ(client.object()->slides.size(), 2u);
+    ASSERT_TRUE(client.object()->slides[0]->file->isOpening);
+
     SlideshowBuilder builder(stack.timeline());
     build(builder);
+    ASSERT_EQ(builder.state(), SlideshowBuilder::Done);
+    EXPECT_TRUE(client.object()->slides[1]->isBroken);
     EXPECT_EQ(onTrack(stack.timeline(), TrackTypes::MainVideo).size(), 2u) << "the old clip and one slide";
     EXPECT_TRUE(stack.timeline()->selection->items.empty());
+    EXPECT_EQ(notes.slideshows, (std::vector<const Slideshow::Object*>{client.object()}));
 }
 
 TEST_F(SlideshowBuilderTest, BeatModeCutsOnTheClicks) {
@@ -426,6 +467,7 @@ TEST_F(SlideshowBuilderTest, AnAbortAtEachWaitWritesNothing) {
         EXPECT_EQ(builder.state(), SlideshowBuilder::Aborted);
         EXPECT_EQ(stack.journal.count("Changed<Timeline>", stack.timeline()), 0);
         EXPECT_TRUE(stack.timeline()->clips.empty());
+        EXPECT_TRUE(notes.slideshows.empty());
         TestSupport::settle();
     }
 }
