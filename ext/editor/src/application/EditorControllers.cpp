@@ -25,6 +25,7 @@
 #include <logic/Preview/SampleEngine.h>
 #include <logic/Resource/Controller.h>
 #include <logic/Ruler/Controller.h>
+#include <logic/Slideshow/Controller.h>
 #include <logic/Stabilization/Controller.h>
 #include <logic/Stabilization/ExecutorFactory.h>
 #include <logic/State/Controller.h>
@@ -60,6 +61,7 @@ struct EditorControllers::Impl {
     EditorCollection::Controller<Effect::Object> effects;
     EditorCollection::Controller<Import::Object> imports;
     Timeline::Controller timelines;
+    Slideshow::Controller slideshows;
     Media::SourceController sources;
     Capture::Controller captures;
     Capture::CountDownController countDowns;
