@@ -12,11 +12,12 @@ PlayerControlPanel::FreestandingController::FreestandingController(QAbstractButt
 PlayerControlPanel::FreestandingController::~FreestandingController() = default;
 
 void PlayerControlPanel::FreestandingController::setVideoDevice(const Device::Output<Media::Video>* output) {
-    if (output_)
-        unsubscribe(output_);
+    if (routed_)
+        unsubscribe(routed_);
     output_ = output;
-    if (output_)
-        subscribe(output_);
+    routed_ = output;
+    if (routed_)
+        subscribe(routed_);
 }
 
 void PlayerControlPanel::FreestandingController::retranslate() {

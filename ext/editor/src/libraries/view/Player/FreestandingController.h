@@ -35,4 +35,7 @@ private:
 
     QPointer<QAbstractButton> button_;
     const Device::Output<Media::Video>* output_ = nullptr;
+    // The output as the dispatcher routes it, taken while it lives: the
+    // output may go before the controller lets it go.
+    const PubSub::Object* routed_ = nullptr;
 };
