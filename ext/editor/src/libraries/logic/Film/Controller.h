@@ -22,7 +22,6 @@ public:
 
     // Follows `root` from now on; it drives the automatic settings.
     void setRoot(const Timeline::Object* root);
-    const Timeline::Object* root() const { return root_; }
 
     void timelineRemoved(const Timeline::Object* timeline) override;
     void timelineChanged(const Timeline::Object* timeline, const Timeline::Object* old,

@@ -1,5 +1,7 @@
 #include "logic/Film/FilmCompose.h"
 
+#include "logic/Film/Bindings.h"
+
 #include <interface/BeatDetection/Object.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/ClipOrderT.h>
@@ -196,26 +198,10 @@ void FilmCompose::filterScenes(Timeline::Object* timeline, long long length) {
 FilmCompose::Beats FilmCompose::allBeats(const Timeline::Object* timeline) const {
     Beats beats;
     const Film::Object* f = film();
-    const Timeline::Object* root = master_;
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [from, to] : f->timelineBindings) {
-            if (to == root && from) {
-                root = from;
-                found = true;
-                break;
-            }
-        }
-    }
+    const Timeline::Object* root = Film::rootTimeline(f, master_);
     long long offset = 0;
     for (const Timeline::Clip* music : allAudio(timeline)) {
-        const Timeline::Clip* origin = music;
-        std::set<const Timeline::Clip*> seen;
-        for (auto bound = f->clipBindings.find(origin);
-             bound != f->clipBindings.end() && bound->second && seen.insert(origin).second;
-             bound = f->clipBindings.find(origin))
-            origin = bound->second;
-        if (!std::as_const(root->clips).count(origin))
+        if (!std::as_const(root->clips).count(Film::originOf(f, music)))
             continue;
         if (music->rhythm)
             for (const auto& [time, strength] : music->rhythm->beats)

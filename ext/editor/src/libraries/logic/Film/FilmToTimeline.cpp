@@ -1,5 +1,7 @@
 #include "logic/Film/FilmToTimeline.h"
 
+#include "logic/Film/Bindings.h"
+
 #include <logic/Timeline/ClipCopy.h>
 
 #include <interface/Animation/Item.h>
@@ -10,7 +12,6 @@
 #include <interface/Transformation/Object.h>
 
 #include <algorithm>
-#include <set>
 
 namespace {
 
@@ -84,25 +85,9 @@ void FilmToTimeline::rebuild(RebuildType type) {
     const int music = musicVolume(f->audioBalance);
     const int native = nativeVolume(f->audioBalance);
 
-    const Timeline::Object* import = master_;
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [from, to] : f->timelineBindings)
-            if (to == import && from) {
-                import = from;
-                found = true;
-                break;
-            }
-    }
-
+    const Timeline::Object* import = Film::rootTimeline(f, master_);
     for (const auto& [clip, timing] : std::as_const(master_->clips)) {
-        const Timeline::Clip* origin = clip;
-        std::set<const Timeline::Clip*> seen;
-        for (auto bound = f->clipBindings.find(origin);
-             bound != f->clipBindings.end() && bound->second && seen.insert(origin).second;
-             bound = f->clipBindings.find(origin))
-            origin = bound->second;
-        if (!std::as_const(import->clips).count(origin))
+        if (!std::as_const(import->clips).count(Film::originOf(f, clip)))
             continue;
 
         Timeline::Clip plain(*clip);

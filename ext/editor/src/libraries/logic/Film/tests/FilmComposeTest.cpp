@@ -3,6 +3,7 @@
 // repeatability, and what a failing composition leaves.
 #include "FilmTestSupport.h"
 
+#include <logic/Film/Bindings.h>
 #include <logic/Film/Controller.h>
 #include <logic/Film/FilmCompose.h>
 
@@ -203,7 +204,7 @@ TEST_F(FilmComposeTest, ScenesArePickedTrimmedToBeatsPackedCutAndFaded) {
             EXPECT_EQ(t.timestamp, start) << row.name << ": scenes lie end to end";
             start += t.duration;
             shots.push_back({static_cast<int>(scene->file - files), t.sourcePosition, t.duration});
-            EXPECT_NE(originOf(owner.film(), scene), scene) << row.name << ": every scene is bound";
+            EXPECT_NE(Film::originOf(owner.film(), scene), scene) << row.name << ": every scene is bound";
         }
         if (!row.shots.empty())
             EXPECT_EQ(shots, row.shots) << row.name;

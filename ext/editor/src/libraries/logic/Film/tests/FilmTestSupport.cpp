@@ -8,7 +8,6 @@
 #include <MediaFixtures.h>
 
 #include <cstdio>
-#include <set>
 
 namespace FilmTests {
 
@@ -28,8 +27,9 @@ unsigned colourOf(int index) {
     return PALETTE[index % static_cast<int>(sizeof PALETTE / sizeof PALETTE[0])];
 }
 
-std::string colourCuts(long long length, const std::vector<long long>& cuts, bool sound) {
-    std::string name = "film_cuts_" + std::to_string(length);
+std::string colourCuts(long long length, const std::vector<long long>& cuts, bool sound, int width, int height) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    std::string name = "film_cuts_" + (width == 160 && height == 120 ? std::string() : size + "_") + std::to_string(length);
     std::vector<std::string> arguments;
     std::string graph;
     long long from = 0;
@@ -40,7 +40,7 @@ std::string colourCuts(long long length, const std::vector<long long>& cuts, boo
         const double seconds = static_cast<double>(ends[i] - from) / 1000.0;
         arguments.insert(arguments.end(), {"-f", "lavfi", "-i",
                                            "color=c=" + hex(colourOf(static_cast<int>(i))) +
-                                               ":s=160x120:r=25:d=" + std::to_string(seconds)});
+                                               ":s=" + size + ":r=25:d=" + std::to_string(seconds)});
         graph += "[" + std::to_string(i) + ":v]";
         from = ends[i];
     }
@@ -59,7 +59,9 @@ std::string colourCuts(long long length, const std::vector<long long>& cuts, boo
 }
 
 std::string still() {
-    return Korvel::Test::Fixture("still.png");
+    return Korvel::Test::MakeWithFfmpeg("film_still.png", {"-f", "lavfi", "-i", "color=c=" + hex(STILL_COLOUR) +
+                                                                                  ":s=64x48:d=0.04",
+                                                           "-frames:v", "1"});
 }
 
 std::string clickTrack(long long length, long long period, int accent) {
@@ -197,15 +199,6 @@ std::vector<const Timeline::Clip*> track(const Timeline::Object* timeline, Track
     for (const auto& entry : timeline->trackTiming(type))
         clips.push_back(entry.second);
     return clips;
-}
-
-const Timeline::Clip* originOf(const Film::Object* film, const Timeline::Clip* clip) {
-    std::set<const Timeline::Clip*> seen;
-    for (auto bound = film->clipBindings.find(clip);
-         bound != film->clipBindings.end() && bound->second && seen.insert(clip).second;
-         bound = film->clipBindings.find(clip))
-        clip = bound->second;
-    return clip;
 }
 
 }  // namespace FilmTests

@@ -29,13 +29,15 @@ class File;
 
 namespace FilmTests {
 
-// A video of solid colours at 25 fps, 160x120, cut hard at `cuts` (ms),
-// `length` ms long; with a tone when `sound`.
-std::string colourCuts(long long length, const std::vector<long long>& cuts, bool sound = false);
+// A video of solid colours at 25 fps, cut hard at `cuts` (ms), `length` ms
+// long; with a tone when `sound`.
+std::string colourCuts(long long length, const std::vector<long long>& cuts, bool sound = false, int width = 160,
+                       int height = 120);
 // The colour of the piece of colourCuts that starts at cut number `index`
 // (0 for the start of the file).
 unsigned colourOf(int index);
-// A 64x48 picture.
+// A 64x48 picture of one colour.
+constexpr unsigned STILL_COLOUR = 0x30a0a0;
 std::string still();
 // Clicks every `period` ms from `period` on, each `accent`-th loud and the
 // others soft, stereo 44.1 kHz, `length` ms long.
@@ -106,7 +108,5 @@ public:
 
 // The clips of a track of the timeline by start.
 std::vector<const Timeline::Clip*> track(const Timeline::Object* timeline, TrackTypes::TrackType type);
-// The clip at the end of the clip's chain of bindings.
-const Timeline::Clip* originOf(const Film::Object* film, const Timeline::Clip* clip);
 
 }  // namespace FilmTests
