@@ -81,9 +81,12 @@ void Controller::Engine::onStreamReady(const StreamRequester* requester) {
 boost::intrusive_ptr<IStreamVideo> Controller::Engine::prepareStream(const boost::intrusive_ptr<IStreamVideo>& stream) {
     if (!stream)
         return nullptr;
+    // A picture's stream has no length: it lasts as long as the strip's source.
+    const long long length =
+        stream->GetDuration() > 0 ? stream->GetDuration() : (strip_->source->to - strip_->source->from) * 1000;
     try {
         const Media::StreamBuilder<Media::Video, IStreamVideo, SettingsResizer> builder(
-            strip_->source, stream, resizeSettings(), stream->GetDuration(), strip_->source->source);
+            strip_->source, stream, resizeSettings(), length, strip_->source->source);
         return builder.stream;
     } catch (const std::exception& e) {
         LOG(ERROR) << "Error while stream preparing. Details:" << boost::diagnostic_information(e);

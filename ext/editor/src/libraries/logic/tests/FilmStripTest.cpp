@@ -140,6 +140,15 @@ TEST_F(FilmStripTest, DeliveredFramesAreCachedAndOnlyNewTimesAreRead) {
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return allGivenBack(chain.video(ramp)); }));
 }
 
+TEST_F(FilmStripTest, APictureShowsItselfAtEveryTimeOfItsSource) {
+    FilmStrip::Object* strip = stripOf(Korvel::Test::Fixture("still.png"), 4000, 64, 48, {0, 2000});
+    client.add(strip);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return delivered(strip); }))
+        << "a picture's stream has no length of its own";
+    EXPECT_EQ(static_cast<const QImage&>(*strip->frames.at(0)), static_cast<const QImage&>(*strip->frames.at(2000)));
+    EXPECT_EQ(strip->frames.at(0)->size(), QSize(64, 48));
+}
+
 TEST_F(FilmStripTest, RemovingAStripMidWayCancelsItsTaskAndFreesEverything) {
     const std::string clip = Korvel::Test::MakeWithFfmpeg(
         "film_strip_long.mp4", {"-f", "lavfi", "-i", "testsrc=size=640x480:rate=25:duration=30", "-c:v", "mpeg4",

@@ -1,11 +1,11 @@
 #include "view/Timeline/ClipMoveController.h"
 
 #include "view/Timeline/ClipLinksSynchronizer.h"
-#include "view/Timeline/ClipOrderT.h"
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/PlaceholderItem.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 
+#include <interface/Timeline/ClipOrderT.h>
 #include <interface/Timeline/Object.h>
 
 #include <algorithm>

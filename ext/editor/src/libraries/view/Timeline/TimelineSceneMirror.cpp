@@ -6,7 +6,6 @@
 
 #include "view/Timeline/ClipLinksSynchronizer.h"
 #include "view/Timeline/ClipMoveController.h"
-#include "view/Timeline/ClipOrderT.h"
 #include "view/Timeline/Items/AudioClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/ResizeDecoration.h"
@@ -23,6 +22,7 @@
 #include <interface/PubSub/Publisher.h>
 #include <interface/Selection/Set.h>
 #include <interface/Timeline/ClipOrder.h>
+#include <interface/Timeline/ClipOrderT.h>
 
 #include <QtCore/QTimer>
 

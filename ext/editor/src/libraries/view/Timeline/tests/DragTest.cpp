@@ -3,10 +3,11 @@
 #include "UserInput.h"
 
 #include "view/Timeline/ClipMoveController.h"
-#include "view/Timeline/ClipOrderT.h"
 #include "view/Timeline/Items/LinkItem.h"
 #include "view/Timeline/Items/PlaceholderItem.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
+
+#include <interface/Timeline/ClipOrderT.h>
 
 #include <widgets/Sticky/StickyArea.h>
 #include <widgets/Sticky/StickyLinksSynchronizer.h>

@@ -1,0 +1,217 @@
+// The film maker's chain end to end over the editor's real controllers:
+// clips, a picture and music added by request become a film on the preview
+// timeline, which plays through its composition and exports with its cuts
+// on the beats of the music.
+#include "ExportTestSupport.h"
+#include "FilmChainSupport.h"
+#include "FilmTestSupport.h"
+#include "ShakyClip.h"
+
+#include "FilmMaker/AbstractPage.h"
+
+#include <logic/Film/Controller.h>
+#include <logic/Film/FilmAnalyze.h>
+#include <logic/Film/FilmCompose.h>
+#include <logic/Film/FilmImport.h>
+#include <logic/Film/FilmToTimeline.h>
+
+#include <appshell/Application.h>
+
+#include <interface/BeatDetection/Object.h>
+#include <interface/Composition/Object.h>
+#include <interface/Media/File.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+
+#include <EventLoop.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace FilmTests;
+using TestSupport::pumpUntil;
+
+// An export small and quick enough for a test, at 25 fps.
+const char* const SMALL_PRESET = R"({"presets": [
+  {"id": "small", "tags": ["Test"], "extension": "mp4", "container": "mp4",
+   "video": {"codec": "h264", "params": {"preset": "ultrafast"},
+             "resize": {"kind": 4, "fit": 3, "width": 320, "height": 180}, "frameRate": "25/1"},
+   "audio": {"codec": "aac", "bitrate": 128000, "sampleRate": 44100, "layout": "stereo"}}
+]})";
+
+constexpr long long EXPORT_FRAME = 40;
+constexpr long long CLICK_PERIOD = 500;
+constexpr long long FILM_LENGTH = 12000;
+
+bool near(const QColor& colour, unsigned rgb, int tolerance = 16) {
+    const QColor expected = QColor::fromRgb(rgb);
+    return std::abs(colour.red() - expected.red()) <= tolerance &&
+           std::abs(colour.green() - expected.green()) <= tolerance &&
+           std::abs(colour.blue() - expected.blue()) <= tolerance;
+}
+
+std::string describe(const QColor& colour) {
+    return colour.isValid() ? colour.name().toStdString() : std::string("no frame");
+}
+
+// Counts the Changed notifications of one timeline.
+class Changes : public Timeline::View {
+public:
+    explicit Changes(const Timeline::Object* timeline) : PubSub::Agent("Changes") { timelineObserve(timeline); }
+    void timelineChanged(const Timeline::Object*) override { ++count; }
+    using Timeline::View::timelineChanged;
+    int count = -1;  // observing reports the start as a change
+};
+
+// A page of the film maker that keeps the timeline the dialog hands it.
+class TimelinePage : public FilmMaker::AbstractPage {
+public:
+    void setTimeline(const Timeline::Object* timeline) override { shown = timeline; }
+    const Timeline::Object* shown = nullptr;
+};
+
+class FilmMakerChainTest : public testing::Test {
+protected:
+    FilmMakerChainTest() {
+        // No outro: the file lasts as long as the film.
+        Korvel::App::Application::instance().SetLookAndFeel(nullptr);
+        resources.writePresets(SMALL_PRESET);
+        presets = std::make_unique<Export::PresetProvider>();
+        controller.setRoot(analyse.analyzed());
+    }
+
+    // The colour of a clip's source at `time` ms of it.
+    unsigned sourceColour(const Timeline::Clip* clip, long long time) const {
+        const std::string path = clip->file->path->toStdString();
+        const auto cuts = cutsOf.find(path);
+        if (cuts == cutsOf.end())
+            return STILL_COLOUR;
+        int index = 0;
+        for (const long long cut : cuts->second)
+            index += time >= cut ? 1 : 0;
+        return colourOf(index);
+    }
+    const Timeline::Object* film() const { return toTimeline.preview(); }
+    std::vector<const Timeline::Clip*> scenes() const { return track(film(), TrackTypes::MainVideo); }
+    // Whether the preview mirrors the composed film and has its composition.
+    bool mirrored() const {
+        const auto composed = track(compose.composed(), TrackTypes::MainVideo);
+        const auto shown = scenes();
+        if (composed.empty() || composed.size() != shown.size() || !film()->composition)
+            return false;
+        // The timeline's owner stacks the levels of the main video track.
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Timeline::ClipTiming& a = compose.composed()->clips.at(composed[i]);
+            const Timeline::ClipTiming& b = film()->clips.at(shown[i]);
+            if (a.timestamp != b.timestamp || a.duration != b.duration || a.sourcePosition != b.sourcePosition)
+                return false;
+        }
+        return true;
+    }
+
+    ExportTests::Resources resources;
+    std::unique_ptr<Export::PresetProvider> presets;
+    Controllers controllers;
+    Composition::Controller::VideoStreamProvider video{controllers.chain.controller};
+    Composition::Controller::AudioStreamProvider audio{controllers.chain.controller};
+    ProviderTests::Consumer<Media::Video, Korvel::Proc::IStreamVideo> consumer;
+    Film::Controller controller;
+    FilmImport import{controller.film()};
+    FilmAnalyze analyse{import.timeline(), controller.film()};
+    FilmCompose compose{analyse.analyzed(), controller.film()};
+    FilmToTimeline toTimeline{compose.composed(), controller.film()};
+    Adder adder{import.timeline()};
+    Editor editor;
+    std::map<std::string, std::vector<long long>> cutsOf;
+};
+
+TEST_F(FilmMakerChainTest, AddedMaterialBecomesAFilmThatPlaysAndExportsWithItsCutsOnTheBeats) {
+    const std::vector<long long> cutsA = {2000, 4000};
+    const std::vector<long long> cutsB = {2500};
+    cutsOf[colourCuts(6000, cutsA, true)] = cutsA;
+    cutsOf[colourCuts(5000, cutsB)] = cutsB;
+    for (const auto& entry : cutsOf)
+        adder.video(entry.first);
+    adder.video(still());
+    adder.audio(clickTrack(20000, CLICK_PERIOD, 4));
+
+    TimelinePage page;
+    page.setTimeline(import.timeline());
+    EXPECT_EQ(page.shown, import.timeline()) << "the pages take their timeline through the base";
+
+    ASSERT_TRUE(pumpUntil([&] { return !analyse.analyzed()->clips.empty() && !analyse.inProcess(); }));
+    const auto music = track(analyse.analyzed(), TrackTypes::MainAudio);
+    ASSERT_EQ(music.size(), 1u);
+    ASSERT_TRUE(music.front()->rhythm) << "the music has its beats";
+    const std::map<long long, double> beats = music.front()->rhythm->beats;
+
+    Changes compositions(compose.composed());
+    editor.edit(controller.film(), [](Film::Object& f) { f.expectedDuration = FILM_LENGTH; });
+    ASSERT_TRUE(pumpUntil([&] { return compositions.count > 0 && mirrored(); }));
+    const long long length = film()->trackDuration(film()->trackTiming(TrackTypes::MainVideo));
+    EXPECT_GT(length, 0);
+    EXPECT_EQ(film()->trackDuration(film()->trackTiming(TrackTypes::MainAudio)), length) << "the music is cut";
+
+    // Plays: the composition shows each scene's source at its midpoint.
+    const auto* stream = CompositionTest::availableStream(consumer, film()->composition->video);
+    ASSERT_TRUE(stream);
+    for (const Timeline::Clip* scene : scenes()) {
+        const Timeline::ClipTiming& t = film()->clips.at(scene);
+        const long long middle = t.timestamp + t.duration / 2;
+        if (middle < t.fadeInDuraion || t.timestamp + t.duration - middle < t.fadeOutDuraion)
+            continue;  // within a fade
+        const QColor shown = CompositionTest::colourAt(CompositionTest::frameAt(stream->impl, middle));
+        const unsigned expected = sourceColour(scene, t.sourcePosition + t.duration / 2);
+        EXPECT_TRUE(near(shown, expected)) << "at " << middle << " ms: " << describe(shown) << " for "
+                                           << QColor::fromRgb(expected).name().toStdString();
+    }
+    consumer.remove(stream);
+
+    // Exports.
+    ASSERT_TRUE(ExportTests::selectPreset(*presets, "Test", "small"));
+    const std::string path =
+        resources.sandbox.makeFolder(QStringLiteral("out")).toStdString() + "/film.mp4";
+    Export::Transcoder transcoder;
+    Export::Transcoder::Data job;
+    job.composition = film()->composition;
+    job.outputFile = QString::fromStdString(path);
+    job.presetProvider = presets.get();
+    const ExportTests::ExportRun run = ExportTests::runExport(transcoder, job);
+    ASSERT_TRUE(run.initialized) << run.message.toStdString();
+    ASSERT_TRUE(run.stopped);
+    ASSERT_FALSE(run.error);
+    EXPECT_NEAR(StabilizationTests::probedDuration(path, ""), static_cast<double>(length) / 1000.0,
+                static_cast<double>(EXPORT_FRAME) / 1000.0);
+
+    // Each cut lies on a click of the music, and the export changes its
+    // picture there.
+    const auto shots = scenes();
+    for (std::size_t i = 0; i + 1 < shots.size(); ++i) {
+        const Timeline::ClipTiming& t = film()->clips.at(shots[i]);
+        const long long cut = t.timestamp + t.duration;
+        bool onBeat = false;
+        for (const auto& beat : beats)
+            onBeat = onBeat || std::llabs(beat.first / 1000 - cut) <= EXPORT_FRAME;
+        EXPECT_TRUE(onBeat) << "the cut at " << cut << " ms lies on no beat";
+        const long long click = (cut + CLICK_PERIOD / 2) / CLICK_PERIOD * CLICK_PERIOD;
+        EXPECT_LE(std::llabs(cut - click), EXPORT_FRAME) << "the cut at " << cut << " ms lies on no click";
+
+        const Timeline::ClipTiming& next = film()->clips.at(shots[i + 1]);
+        const QColor before = CompositionTest::colourAt(ExportTests::frameOfFile(path, (cut - 2 * EXPORT_FRAME) / 1000.0));
+        const QColor after = CompositionTest::colourAt(ExportTests::frameOfFile(path, (cut + 2 * EXPORT_FRAME) / 1000.0));
+        EXPECT_TRUE(near(before, sourceColour(shots[i], t.sourcePosition + t.duration - 2 * EXPORT_FRAME), 24))
+            << "before the cut at " << cut << ": " << describe(before);
+        EXPECT_TRUE(near(after, sourceColour(shots[i + 1], next.sourcePosition + 2 * EXPORT_FRAME), 24))
+            << "after the cut at " << cut << ": " << describe(after);
+    }
+}
+
+}  // namespace
