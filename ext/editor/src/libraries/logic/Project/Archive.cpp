@@ -27,13 +27,13 @@ QString text(const Serialize::XMLHelper::NumberText& number) {
 }
 
 // Visits the elements below `root` in document order, without recursion:
-// archives nest deeply.
+// archives nest deeply. Stops when `visit` returns false.
 template <class Visit>
 void walk(const QDomNode& root, Visit&& visit) {
     QDomNode node = root.firstChild();
     while (!node.isNull() && node != root) {
-        if (node.isElement())
-            visit(node.toElement());
+        if (node.isElement() && !visit(node.toElement()))
+            return;
         if (node.hasChildNodes()) {
             node = node.firstChild();
             continue;
@@ -62,6 +62,7 @@ QVector<QDomElement> descendants(const QDomNode& root, const QString& name) {
     walk(root, [&](const QDomElement& element) {
         if (element.tagName() == name)
             found.push_back(element);
+        return true;
     });
     return found;
 }
@@ -73,6 +74,17 @@ QVector<QDomElement> children(const QDomNode& parent, const QString& name) {
     return found;
 }
 
+QDomElement firstDescendant(const QDomNode& root, const QString& name) {
+    QDomElement found;
+    walk(root, [&](const QDomElement& element) {
+        if (element.tagName() != name)
+            return true;
+        found = element;
+        return false;
+    });
+    return found;
+}
+
 long long getMaxObjectId(const QDomNode& root) {
     static const QString objectId = QStringLiteral("objectId");
     long long highest = 1;
@@ -81,6 +93,7 @@ long long getMaxObjectId(const QDomNode& root) {
     walk(root, [&](const QDomElement& element) {
         if (element.hasAttribute(objectId))
             highest = std::max(highest, extractValue(element.attribute(objectId), 0LL));
+        return true;
     });
     return highest;
 }
@@ -120,11 +133,53 @@ QDomElement valueElement(QDomDocument& document, const QString& name, const QStr
     return element;
 }
 
+QDomElement stringElement(QDomDocument& document, const QString& name, const QString& value) {
+    QDomElement element = valueElement(document, name, QStringLiteral("StringPtr"), value);
+    element.setAttribute(QStringLiteral("isNull"), QStringLiteral("0"));
+    return element;
+}
+
 QDomElement doubleElement(QDomDocument& document, const QString& name, double value) {
     QDomElement element = valueElement(document, name, QStringLiteral("double"),
                                        text(Serialize::XMLHelper::DoubleText(value)));
     element.setAttribute(QStringLiteral("binaryData"), serializeValue(value));
     return element;
+}
+
+void appendReference(QDomElement& array, QDomDocument& document, long long objectId) {
+    if (array.isNull())
+        return;
+    const int size = children(array, kItem).size() + 1;
+    QDomElement item = document.createElement(kItem);
+    item.setAttribute(kType, kItem);
+    item.setAttribute(kIndex, QString::number(size));
+    item.appendChild(valueElement(document, kData, QStringLiteral("ObjectRef"), QString::number(objectId)));
+    array.appendChild(item);
+    array.setAttribute(kSize, QString::number(size));
+}
+
+QDomElement effectObject(QDomDocument& document, const QString& type, const QString& baseType, long long objectId,
+                         int id, const QString& tag, int uniqueId) {
+    const QString objectIdName = QStringLiteral("objectId");
+    const QString idText = QString::number(objectId);
+    const auto part = [&](const QString& name, const QString& partType) {
+        QDomElement element = document.createElement(name);
+        element.setAttribute(kType, partType);
+        element.setAttribute(objectIdName, idText);
+        return element;
+    };
+    QDomElement object = part(QStringLiteral("RootObject"), type);
+    QDomElement middle = part(QStringLiteral("BaseOfObject"), baseType);
+    QDomElement base = part(QStringLiteral("BaseOfObject"), QStringLiteral("Effect::Object"));
+    const QString string = QStringLiteral("String");
+    const QString uint32 = QStringLiteral("uint32_t");
+    base.appendChild(valueElement(document, QStringLiteral("id"), uint32, QString::number(id)));
+    base.appendChild(valueElement(document, QStringLiteral("tag"), string, tag));
+    base.appendChild(valueElement(document, QStringLiteral("uniqueId"), uint32, QString::number(uniqueId)));
+    base.appendChild(valueElement(document, QStringLiteral("description"), string, QString()));
+    middle.appendChild(base);
+    object.appendChild(middle);
+    return object;
 }
 
 bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove) {
