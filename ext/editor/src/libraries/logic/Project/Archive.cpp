@@ -126,6 +126,13 @@ double childDouble(const QDomElement& element, const QString& name) {
     return extractValue(element.firstChildElement(name).attribute(QStringLiteral("binaryData")), 0.0);
 }
 
+QDomElement objectElement(QDomDocument& document, const QString& name, const QString& type, long long objectId) {
+    QDomElement element = document.createElement(name);
+    element.setAttribute(kType, type);
+    element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
+    return element;
+}
+
 QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value) {
     QDomElement element = document.createElement(name);
     element.setAttribute(kType, type);
@@ -160,17 +167,10 @@ void appendReference(QDomElement& array, QDomDocument& document, long long objec
 
 QDomElement effectObject(QDomDocument& document, const QString& type, const QString& baseType, long long objectId,
                          int id, const QString& tag, int uniqueId) {
-    const QString objectIdName = QStringLiteral("objectId");
-    const QString idText = QString::number(objectId);
-    const auto part = [&](const QString& name, const QString& partType) {
-        QDomElement element = document.createElement(name);
-        element.setAttribute(kType, partType);
-        element.setAttribute(objectIdName, idText);
-        return element;
-    };
-    QDomElement object = part(QStringLiteral("RootObject"), type);
-    QDomElement middle = part(QStringLiteral("BaseOfObject"), baseType);
-    QDomElement base = part(QStringLiteral("BaseOfObject"), QStringLiteral("Effect::Object"));
+    QDomElement object = objectElement(document, QStringLiteral("RootObject"), type, objectId);
+    QDomElement middle = objectElement(document, QStringLiteral("BaseOfObject"), baseType, objectId);
+    QDomElement base =
+        objectElement(document, QStringLiteral("BaseOfObject"), QStringLiteral("Effect::Object"), objectId);
     const QString string = QStringLiteral("String");
     const QString uint32 = QStringLiteral("uint32_t");
     base.appendChild(valueElement(document, QStringLiteral("id"), uint32, QString::number(id)));
@@ -227,15 +227,9 @@ long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document
     data.appendChild(valueElement(document, QStringLiteral("poid"), objectRef, QString::number(parentId)));
     QDomElement refsElement = document.createElement(QStringLiteral("refs"));
     refsElement.setAttribute(kType, QStringLiteral("Array"));
-    refsElement.setAttribute(kSize, QString::number(refs.size()));
-    int index = 0;
-    for (long long ref : refs) {
-        QDomElement refItem = document.createElement(kItem);
-        refItem.setAttribute(kType, kItem);
-        refItem.setAttribute(kIndex, QString::number(++index));
-        refItem.appendChild(valueElement(document, kData, objectRef, QString::number(ref)));
-        refsElement.appendChild(refItem);
-    }
+    refsElement.setAttribute(kSize, QStringLiteral("0"));
+    for (long long ref : refs)
+        appendReference(refsElement, document, ref);
     data.appendChild(refsElement);
     item.appendChild(data);
     predeclarations.appendChild(item);
@@ -245,9 +239,8 @@ long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document
 template <>
 QDomElement value2element<Types::Transform>(QDomDocument& document, const Types::Transform& transform,
                                             long long objectId) {
-    QDomElement element = document.createElement(QStringLiteral("transform"));
-    element.setAttribute(kType, QStringLiteral("Types::Transform"));
-    element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
+    QDomElement element =
+        objectElement(document, QStringLiteral("transform"), QStringLiteral("Types::Transform"), objectId);
     const std::pair<const char*, double> entries[] = {
         {"m11", transform.m11}, {"m12", transform.m12}, {"m13", transform.m13},
         {"m21", transform.m21}, {"m22", transform.m22}, {"m23", transform.m23},

@@ -52,6 +52,10 @@ long long childValue(const QDomElement& element, const QString& name);
 // The double in the "binaryData" of the first child `name`, 0 when missing.
 double childDouble(const QDomElement& element, const QString& name);
 
+// An object's element `name` of "type" `type` and "objectId" `objectId`,
+// its fields still to come.
+QDomElement objectElement(QDomDocument& document, const QString& name, const QString& type, long long objectId);
+
 // A field element: "type" `type` and "value" `value`.
 QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value);
 // A string field that is set: "type" "StringPtr", "isNull" "0" and

@@ -13,7 +13,7 @@ namespace Project {
 struct CropEffectAdaptor::Impl : EffectTransformWriter {
     Impl() : EffectTransformWriter(QStringLiteral("Effect::Crop")) {}
 
-    Types::Transform transform(QDomElement& effect) override {
+    Types::Transform transform(QDomElement& effect, std::set<long long>& removed) override {
         QDomElement rect = effect.firstChildElement(QStringLiteral("rect"));
         const double top = Archive::childDouble(rect, QStringLiteral("top"));
         const double bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
@@ -21,7 +21,7 @@ struct CropEffectAdaptor::Impl : EffectTransformWriter {
         const double right = Archive::childDouble(rect, QStringLiteral("right"));
         const long long rectId = Archive::extractValue(rect.attribute(QStringLiteral("objectId")), 0LL);
         effect.removeChild(rect);
-        Archive::removePredeclare(predeclarationsElement, {rectId});
+        removed.insert(rectId);
         const double w = right - left;
         const double h = bottom - top;
         const double tx = 0.5 * w + (left - 0.5);
@@ -50,6 +50,8 @@ CropEffectAdaptor::CropEffectAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 CropEffectAdaptor::~CropEffectAdaptor() = default;
 
-void CropEffectAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void CropEffectAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -38,7 +38,8 @@ struct EffectNamespaceAdaptor::Impl {
 
 bool EffectNamespaceAdaptor::Impl::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
         types.push_back(object);
         if (object.attribute(QStringLiteral("type")) == QLatin1String("Predeclarator"))
@@ -52,12 +53,14 @@ bool EffectNamespaceAdaptor::Impl::parse(QDomDocument& document) {
 void EffectNamespaceAdaptor::Impl::rename(const QVector<QDomElement>& elements, const QString& attribute) const {
     for (QDomElement element : elements) {
         const auto written = table.constFind(element.attribute(attribute));
-        if (written != table.constEnd()) element.setAttribute(attribute, *written);
+        if (written != table.constEnd())
+            element.setAttribute(attribute, *written);
     }
 }
 
 void EffectNamespaceAdaptor::Impl::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     rename(types, QStringLiteral("type"));
     rename(values, QStringLiteral("value"));
 }
@@ -66,6 +69,8 @@ EffectNamespaceAdaptor::EffectNamespaceAdaptor() : impl_(std::make_unique<Impl>(
 
 EffectNamespaceAdaptor::~EffectNamespaceAdaptor() = default;
 
-void EffectNamespaceAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void EffectNamespaceAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

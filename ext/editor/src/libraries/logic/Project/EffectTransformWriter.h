@@ -5,6 +5,7 @@
 #include <QtXml/QDomElement>
 
 #include <map>
+#include <set>
 
 class QDomDocument;
 
@@ -28,16 +29,16 @@ public:
     void adapt(QDomDocument& document);
 
 protected:
-    // The transform of `effect`, whose old fields it removes along with
-    // their predeclarations.
-    virtual Types::Transform transform(QDomElement& effect) = 0;
+    // The transform of `effect`, whose old fields it removes; the ids of
+    // the objects among them go to `removed`, whose predeclarations go
+    // once every effect is converted.
+    virtual Types::Transform transform(QDomElement& effect, std::set<long long>& removed) = 0;
     // Makes the references of an effect's predeclaration `refs` name its
     // new transform.
     virtual void adaptPredeclaration(QDomElement& refs, long long transformId, QDomDocument& document) = 0;
 
-    QDomElement predeclarationsElement;
-
 private:
+    QDomElement predeclarationsElement_;
     const QString effectType_;
     QVector<QDomElement> effectElements_;
     std::map<long long, QDomElement> predeclarationItems_;

@@ -60,22 +60,26 @@ struct EnumcastAdaptor::Impl {
 
 bool EnumcastAdaptor::Impl::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
         const QString type = object.attribute(QStringLiteral("type"));
-        if (table.count(type)) objects[type].push_back(object);
+        if (table.count(type))
+            objects[type].push_back(object);
     }
     return true;
 }
 
 void EnumcastAdaptor::Impl::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     const QString binaryData = QStringLiteral("binaryData");
     for (const auto& [type, elements] : objects) {
         for (const QDomElement& object : elements) {
             for (const auto& [field, cast] : table.at(type)) {
                 QDomElement element = Archive::firstDescendant(object, field);
-                if (element.isNull()) continue;
+                if (element.isNull())
+                    continue;
                 if (cast.first == QLatin1String("double")) {
                     const double value = Archive::extractValue(element.attribute(binaryData), 0.0);
                     // Out of range or no number: 0, as an empty value reads.
@@ -94,6 +98,8 @@ EnumcastAdaptor::EnumcastAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 EnumcastAdaptor::~EnumcastAdaptor() = default;
 
-void EnumcastAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void EnumcastAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -17,7 +17,8 @@ struct PenEnableAdaptor::Impl {
 
 bool PenEnableAdaptor::Impl::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     for (const QString& field : fields) {
         for (const QDomElement& pen : Archive::descendants(archive, field)) {
             if (pen.attribute(QStringLiteral("type")) == QLatin1String("Types::Pen") &&
@@ -29,7 +30,8 @@ bool PenEnableAdaptor::Impl::parse(QDomDocument& document) {
 }
 
 void PenEnableAdaptor::Impl::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     const QString value = QStringLiteral("value");
     for (QDomElement pen : std::as_const(pens)) {
         const QDomElement width = Archive::firstDescendant(pen, QStringLiteral("width"));
@@ -43,6 +45,8 @@ PenEnableAdaptor::PenEnableAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 PenEnableAdaptor::~PenEnableAdaptor() = default;
 
-void PenEnableAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void PenEnableAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

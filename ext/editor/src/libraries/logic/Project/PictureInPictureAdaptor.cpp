@@ -13,7 +13,7 @@ namespace Project {
 struct PictureInPictureAdaptor::Impl : EffectTransformWriter {
     Impl() : EffectTransformWriter(QStringLiteral("Effect::PictureInPicture")) {}
 
-    Types::Transform transform(QDomElement& effect) override {
+    Types::Transform transform(QDomElement& effect, std::set<long long>&) override {
         const double offsetX = Archive::childDouble(effect, QStringLiteral("offsetX"));
         const double offsetY = Archive::childDouble(effect, QStringLiteral("offsetY"));
         const double scaleX = Archive::childDouble(effect, QStringLiteral("scaleX"));
@@ -38,6 +38,8 @@ PictureInPictureAdaptor::PictureInPictureAdaptor() : impl_(std::make_unique<Impl
 
 PictureInPictureAdaptor::~PictureInPictureAdaptor() = default;
 
-void PictureInPictureAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void PictureInPictureAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -26,6 +26,8 @@ PopArtPresetAdapter::PopArtPresetAdapter() : impl_(std::make_unique<Impl>()) {}
 
 PopArtPresetAdapter::~PopArtPresetAdapter() = default;
 
-void PopArtPresetAdapter::adapt(QDomDocument& document) { impl_->adapt(document); }
+void PopArtPresetAdapter::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -47,6 +47,8 @@ PresetSettingsAdapter::PresetSettingsAdapter() : impl_(std::make_unique<Impl>())
 
 PresetSettingsAdapter::~PresetSettingsAdapter() = default;
 
-void PresetSettingsAdapter::adapt(QDomDocument& document) { impl_->adapt(document); }
+void PresetSettingsAdapter::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -19,7 +19,8 @@ struct StabilizationAdaptor::Impl {
 
 bool StabilizationAdaptor::Impl::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
         const QString type = object.attribute(QStringLiteral("type"));
         if (type == QLatin1String("Timeline::Clip"))
@@ -31,14 +32,17 @@ bool StabilizationAdaptor::Impl::parse(QDomDocument& document) {
 }
 
 void StabilizationAdaptor::Impl::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     const QString value = QStringLiteral("value");
     for (QDomElement clip : std::as_const(clips)) {
         const QString fileId = Archive::firstDescendant(clip, QStringLiteral("file")).attribute(value);
         const auto file = files.find(fileId);
-        if (file == files.end()) continue;
+        if (file == files.end())
+            continue;
         const QString path = Archive::firstDescendant(file->second, QStringLiteral("path")).attribute(value);
-        if (path.isEmpty()) continue;
+        if (path.isEmpty())
+            continue;
         clip.appendChild(Archive::stringElement(document, QStringLiteral("pathOriginal"), path));
     }
 }
@@ -47,6 +51,8 @@ StabilizationAdaptor::StabilizationAdaptor() : impl_(std::make_unique<Impl>()) {
 
 StabilizationAdaptor::~StabilizationAdaptor() = default;
 
-void StabilizationAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void StabilizationAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

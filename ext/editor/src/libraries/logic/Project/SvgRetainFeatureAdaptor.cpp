@@ -15,9 +15,11 @@ struct SvgRetainFeatureAdaptor::Impl {
 
 bool SvgRetainFeatureAdaptor::Impl::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        if (object.attribute(QStringLiteral("type")) != QLatin1String("Overlay::Preset")) continue;
+        if (object.attribute(QStringLiteral("type")) != QLatin1String("Overlay::Preset"))
+            continue;
         const QDomElement list = Archive::firstDescendant(object, QStringLiteral("items"));
         for (QDomElement item = list.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
             items.push_back(item);
@@ -26,7 +28,8 @@ bool SvgRetainFeatureAdaptor::Impl::parse(QDomDocument& document) {
 }
 
 void SvgRetainFeatureAdaptor::Impl::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     const QString oldName = QStringLiteral("gradient_solid_white");
     const QString value = QStringLiteral("value");
     for (const QDomElement& item : std::as_const(items)) {
@@ -41,6 +44,8 @@ SvgRetainFeatureAdaptor::SvgRetainFeatureAdaptor() : impl_(std::make_unique<Impl
 
 SvgRetainFeatureAdaptor::~SvgRetainFeatureAdaptor() = default;
 
-void SvgRetainFeatureAdaptor::adapt(QDomDocument& document) { impl_->adapt(document); }
+void SvgRetainFeatureAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -16,20 +16,24 @@ TagFieldWriter::Field TagFieldWriter::field(const char* name, const char* type, 
 
 bool TagFieldWriter::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
         const QString type = object.attribute(QStringLiteral("type"));
         const auto tags = table_.find(type);
-        if (tags == table_.end()) continue;
+        if (tags == table_.end())
+            continue;
         const QDomElement base = Archive::firstDescendant(object, QStringLiteral("BaseOfObject"));
         const QString tag = Archive::firstDescendant(base, QStringLiteral("tag")).attribute(QStringLiteral("value"));
-        if (tags->second.count(tag)) objects_[type][tag].push_back(object);
+        if (tags->second.count(tag))
+            objects_[type][tag].push_back(object);
     }
     return true;
 }
 
 void TagFieldWriter::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     const QString type = QStringLiteral("type");
     const QString value = QStringLiteral("value");
     for (const auto& [typeName, tags] : objects_) {
@@ -38,7 +42,8 @@ void TagFieldWriter::adapt(QDomDocument& document) {
             for (QDomElement object : objects) {
                 for (const Field& field : fields) {
                     QDomElement element = document.createElement(field.name);
-                    for (const auto& [name, text] : field.attributes) element.setAttribute(name, text);
+                    for (const auto& [name, text] : field.attributes)
+                        element.setAttribute(name, text);
                     if (element.attribute(type) == QLatin1String("double"))
                         element.setAttribute(QStringLiteral("binaryData"),
                                              Archive::serializeValue(element.attribute(value).toDouble()));

@@ -19,17 +19,20 @@ struct TrackValueAdapter::Impl {
 
 bool TrackValueAdapter::Impl::parse(QDomDocument& document) {
     const QDomElement archive = Archive::singleArchive(document);
-    if (archive.isNull()) return false;
+    if (archive.isNull())
+        return false;
     tracks = Archive::descendants(Archive::firstDescendant(archive, QStringLiteral("clips")), QStringLiteral("track"));
     return true;
 }
 
 void TrackValueAdapter::Impl::adapt(QDomDocument& document) {
-    if (!parse(document)) return;
+    if (!parse(document))
+        return;
     const QString value = QStringLiteral("value");
     for (QDomElement track : std::as_const(tracks)) {
         const auto renumbered = renumbering.find(Archive::extractValue(track.attribute(value), 0LL));
-        if (renumbered != renumbering.end()) track.setAttribute(value, QString::number(renumbered->second));
+        if (renumbered != renumbering.end())
+            track.setAttribute(value, QString::number(renumbered->second));
     }
 }
 
@@ -37,6 +40,8 @@ TrackValueAdapter::TrackValueAdapter() : impl_(std::make_unique<Impl>()) {}
 
 TrackValueAdapter::~TrackValueAdapter() = default;
 
-void TrackValueAdapter::adapt(QDomDocument& document) { impl_->adapt(document); }
+void TrackValueAdapter::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
 
 }  // namespace Project

@@ -34,7 +34,8 @@ Inventory inventoryOf(const QDomDocument& document) {
         const QDomElement element = pending.takeLast();
         for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             pending.push_back(child);
-        if (!element.hasAttribute(objectId) || element.tagName() == QLatin1String("BaseOfObject")) continue;
+        if (!element.hasAttribute(objectId) || element.tagName() == QLatin1String("BaseOfObject"))
+            continue;
         const QString name = element.attribute(type);
         if (name == QLatin1String("Predeclare")) {
             inventory.declared[Archive::childValue(element, QStringLiteral("oid"))] =
@@ -88,7 +89,8 @@ TEST(MigrationChainTest, StepsThatDependOnEachOtherRunInTheirOrder) {
 
     QDomElement stabilization;
     for (const QDomElement& object : Archive::children(archive, QStringLiteral("RootObject")))
-        if (object.attribute(QStringLiteral("type")) == QLatin1String("Stabilization::Object")) stabilization = object;
+        if (object.attribute(QStringLiteral("type")) == QLatin1String("Stabilization::Object"))
+            stabilization = object;
     ASSERT_FALSE(stabilization.isNull());
     EXPECT_EQ(stabilization.firstChildElement(QStringLiteral("pathOriginal")).attribute(QStringLiteral("value")),
               QStringLiteral("/o.mp4"));

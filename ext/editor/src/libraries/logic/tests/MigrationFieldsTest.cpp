@@ -15,9 +15,13 @@ namespace {
 
 using MigrationTests::Case;
 
-QString archive(const QString& bodies) { return "<Archive>" + bodies + "</Archive>"; }
+QString archive(const QString& bodies) {
+    return "<Archive>" + bodies + "</Archive>";
+}
 
-QString twoArchives(const QString& bodies) { return "<R><Archive/>" + archive(bodies) + "</R>"; }
+QString twoArchives(const QString& bodies) {
+    return "<R><Archive/>" + archive(bodies) + "</R>";
+}
 
 // An object of `type` tagged `tag` in its base part.
 QString tagged(const char* type, const char* tag, const QString& fields = QString()) {

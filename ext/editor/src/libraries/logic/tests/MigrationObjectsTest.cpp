@@ -26,7 +26,9 @@ using MigrationTests::refs;
 
 const QString kNoRefs = QStringLiteral("<refs type='Array' size='0'/>");
 
-QString refsTo(const std::vector<long long>& ids) { return refs("refs", ids); }
+QString refsTo(const std::vector<long long>& ids) {
+    return refs("refs", ids);
+}
 
 QString clip(long long id, const QString& fields) {
     return QStringLiteral("<RootObject type='Timeline::Clip' objectId='%1'>%2</RootObject>").arg(id).arg(fields);
@@ -36,7 +38,9 @@ QString chromaKey(long long id, int group) {
     return numberedEffect("Effect::ChromaKey", id, 15, "effect_chroma_key", group);
 }
 
-QString cutaway(long long id) { return numberedEffect("Effect::Cutaway", id, 14, "effet_cutaway", 32769); }
+QString cutaway(long long id) {
+    return numberedEffect("Effect::Cutaway", id, 14, "effet_cutaway", 32769);
+}
 
 TEST(MigrationObjectsTest, ClipsWithAChromaKeyGetOneCutaway) {
     const QString declared = predeclareEntry(1, 2, "Effect::ChromaKey", 30, 0, kNoRefs);
@@ -145,7 +149,9 @@ QString picture(const char* ref) {
     return ref ? QStringLiteral("<preview type='ImageRef' ref='%1'/>").arg(QString::fromLatin1(ref)) : QString();
 }
 
-QString previewRef(long long id) { return QStringLiteral("<preview type='ObjectRef' value='%1'/>").arg(id); }
+QString previewRef(long long id) {
+    return QStringLiteral("<preview type='ObjectRef' value='%1'/>").arg(id);
+}
 
 QString imageObject(long long id, const char* ref) {
     return QStringLiteral(

@@ -27,7 +27,9 @@ QString clip(long long id, int type, const QString& fields) {
         .arg(fields);
 }
 
-QString angle(int degrees) { return QStringLiteral("<angle type='int32_t' value='%1'/>").arg(degrees); }
+QString angle(int degrees) {
+    return QStringLiteral("<angle type='int32_t' value='%1'/>").arg(degrees);
+}
 
 QString transpose(long long id, int degrees) {
     return MigrationTests::numberedEffect("Effect::Transpose", id, 35, "effect_transpose", 35, angle(degrees));
@@ -128,7 +130,8 @@ TEST(MigrationRotationTest, OldTrackNumbersBecomeTrackTypes) {
     };
     const auto tracks = [&](std::initializer_list<const char*> values) {
         QString text;
-        for (const char* value : values) text += track(value);
+        for (const char* value : values)
+            text += track(value);
         return text;
     };
     const QString outside = "<clips type='Array'>" + track("1") + "</clips><other>" + track("2") + "</other>";
