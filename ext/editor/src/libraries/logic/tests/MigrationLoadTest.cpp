@@ -31,6 +31,7 @@
 #include <interface/Transition/Crossfade.h>
 #include <interface/Transition/Id.h>
 #include <interface/Types/String.h>
+#include <interface/Types/Transform.h>
 #include <logic/State/DeserializeHolder.h>
 #include <util/KUndoStack.h>
 
@@ -41,6 +42,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,11 @@ const Effect* effectAt(const Timeline::Clip* clip, std::size_t index) {
     if (!clip || index >= clip->effects.size())
         return nullptr;
     return dynamic_cast<const Effect*>(clip->effects[index]);
+}
+
+// The scales and the shifts of a transform: m11, m22, m31 and m32.
+std::vector<double> scaleAndShift(const Types::Transform& transform) {
+    return {transform.m11, transform.m22, transform.m31, transform.m32};
 }
 
 // The colour in the middle of an SVG picture of 40 by 40.
@@ -158,25 +165,16 @@ TEST_P(MigrationLoadTest, OpensAsTheCurrentTimelineAndReadsBackEqual) {
     EXPECT_DOUBLE_EQ(double(frame.opacity), 0.8);
     EXPECT_DOUBLE_EQ(double(frame.smoothness), 0.05);
     EXPECT_FALSE(frame.outline);
-    EXPECT_EQ(frame.transform.m11, 0.5);
-    EXPECT_EQ(frame.transform.m22, 0.25);
-    EXPECT_EQ(frame.transform.m31, 0);
-    EXPECT_EQ(frame.transform.m32, -0.125);
+    EXPECT_EQ(scaleAndShift(frame.transform), (std::vector<double>{0.5, 0.25, 0, -0.125}));
     const auto* crop = effectAt<Effect::Crop>(a, 2);
     ASSERT_NE(crop, nullptr);
     EXPECT_EQ(crop->id, Effect::Id::Crop);
     EXPECT_EQ(crop->uniqueId, Effect::Id::Crop);
-    EXPECT_EQ(crop->transform.m11, 2);
-    EXPECT_EQ(crop->transform.m22, 2);
-    EXPECT_EQ(crop->transform.m31, 0);
-    EXPECT_EQ(crop->transform.m32, 0);
+    EXPECT_EQ(scaleAndShift(crop->transform), (std::vector<double>{2, 2, 0, 0}));
     const auto* pip = effectAt<Effect::PictureInPicture>(a, 3);
     ASSERT_NE(pip, nullptr);
     EXPECT_EQ(pip->id, Effect::Id::PictureInPicture);
-    EXPECT_EQ(pip->transform.m11, 0.5);
-    EXPECT_EQ(pip->transform.m22, 0.5);
-    EXPECT_EQ(pip->transform.m31, 0.25);
-    EXPECT_EQ(pip->transform.m32, 0.25);
+    EXPECT_EQ(scaleAndShift(pip->transform), (std::vector<double>{0.5, 0.5, 0.25, 0.25}));
     const auto* transpose = effectAt<Effect::Transpose>(a, 4);
     ASSERT_NE(transpose, nullptr);
     EXPECT_EQ(transpose->id, Effect::Id::Transpose);
