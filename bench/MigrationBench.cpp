@@ -1,28 +1,34 @@
-// Bringing a project archive of version 15 to the current version, bytes
-// to bytes: groups of four clips, each group with a cross-fade, a pan and
-// zoom, a mask, a noise filter and a title preset, about 15 kB of archive
-// XML each; 50 MB at the largest size. Reports the archive's size, the
-// throughput and the peak heap against the archive's size; beside it the
-// same bytes read as the current version, which only checks, parses and
-// writes back.
+// Bringing a project archive of version 15, and one of version 0, to the
+// current version, bytes to bytes: groups of four clips, each group with a
+// cross-fade, a pan and zoom, a mask, a noise filter and a title preset,
+// and in version 0 besides every kind of object the oldest steps convert;
+// 50 MB at the largest size. Reports the archive's size, the throughput and
+// the peak heap against the archive's size; beside it the same bytes read
+// as the current version, which only checks, parses and writes back; and
+// the time of each step of version 0's chain.
 #include "HeapCounter.h"
 #include "OldProjects.h"
 
+#include <logic/Project/AbstractAdaptor.h>
 #include <logic/Project/AdaptOldVersions.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QByteArray>
+#include <QtXml/QDomDocument>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace {
 
-// The archive of `groups` groups in the shapes of version 15, stated as
+// The archive of `groups` groups in the shapes of `shapes`, stated as
 // `version`.
-void migrate(benchmark::State& state, int version) {
-    const QByteArray archive = OldProjects::archive(15, static_cast<int>(state.range(0)));
+void migrate(benchmark::State& state, int shapes, int version) {
+    const QByteArray archive = OldProjects::archive(shapes, static_cast<int>(state.range(0)));
     std::size_t peak = 0;
     for (auto _ : state) {
         QByteArray xml = archive;
@@ -40,15 +46,63 @@ void migrate(benchmark::State& state, int version) {
 
 // The whole chain.
 void BM_MigrateVersion15(benchmark::State& state) {
-    migrate(state, 15);
+    migrate(state, 15, 15);
 }
-BENCHMARK(BM_MigrateVersion15)->Arg(340)->Arg(3400)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MigrateVersion15)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What every load pays without a step: the checks, the parse and the
 // write-back.
 void BM_RewriteCurrent(benchmark::State& state) {
-    migrate(state, 23);
+    migrate(state, 15, 23);
 }
-BENCHMARK(BM_RewriteCurrent)->Arg(340)->Arg(3400)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RewriteCurrent)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every step of the chain.
+void BM_MigrateVersion0(benchmark::State& state) {
+    migrate(state, 0, 0);
+}
+BENCHMARK(BM_MigrateVersion0)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Runs a step's adaptor and adds the time it takes to its step's total.
+class TimedAdaptor : public Project::AbstractAdaptor {
+public:
+    TimedAdaptor(std::unique_ptr<Project::AbstractAdaptor> inner, double& seconds)
+        : inner_(std::move(inner)), seconds_(seconds) {}
+    void adapt(QDomDocument& document) override {
+        const auto start = std::chrono::steady_clock::now();
+        inner_->adapt(document);
+        seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    std::unique_ptr<Project::AbstractAdaptor> inner_;
+    double& seconds_;
+};
+
+// The milliseconds of each step of version 0's chain on the parsed
+// document, as counters named by the steps.
+void BM_MigrateVersion0Steps(benchmark::State& state) {
+    const QByteArray archive = OldProjects::archive(0, static_cast<int>(state.range(0)));
+    std::vector<Project::MigrationStep> chain = Project::migrationChain();
+    std::vector<double> seconds(chain.size(), 0.0);
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        auto make = chain[i].make;
+        double& total = seconds[i];
+        chain[i].make = [make, &total] {
+            return std::unique_ptr<Project::AbstractAdaptor>(std::make_unique<TimedAdaptor>(make(), total));
+        };
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDomDocument document;
+        document.setContent(archive);
+        state.ResumeTiming();
+        Project::runChain(chain, 0, document);
+    }
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        state.counters[chain[i].name] = seconds[i] * 1000 / double(state.iterations());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * archive.size());
+}
+BENCHMARK(BM_MigrateVersion0Steps)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Writes the seed corpus of bundle_reader_fuzz into the folder given as the
 // only argument: project files of the sample classes with their images and
-// blobs, and projects of the older versions 15 to 22 that the migration
+// blobs, and projects of the older versions 0 to 22 that the migration
 // brings to the current one.
 #include "FuzzContent.h"
 #include "OldProjects.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     second.other = &first;
     saved &= State::WriteBundle(folder.filePath(QStringLiteral("cycle.rmpj")), &first);
 
-    for (int version = 15; version <= 22; ++version)
+    for (int version = 0; version <= 22; ++version)
         OldProjects::writeBundle(folder.filePath(QStringLiteral("version-%1.rmpj").arg(version)), version,
                                  OldProjects::archive(version));
     return saved ? 0 : 1;

@@ -2,14 +2,28 @@
 
 #include "logic/Project/AbstractAdaptor.h"
 #include "logic/Project/AudioEffectToFilterAdaptor.h"
+#include "logic/Project/ChromaKeyPiPAdaptor.h"
+#include "logic/Project/ClipPreviewAdaptor.h"
+#include "logic/Project/CropEffectAdaptor.h"
+#include "logic/Project/EffectNamespaceAdaptor.h"
 #include "logic/Project/EffectTransitionIdToStringAdaptor.h"
+#include "logic/Project/EnumcastAdaptor.h"
 #include "logic/Project/HighlightConcealAdaptor.h"
 #include "logic/Project/KeepAspectAdaptor.h"
 #include "logic/Project/NoiseRemovalAdaptor.h"
 #include "logic/Project/PanZoomAdaptor.h"
+#include "logic/Project/PenEnableAdaptor.h"
+#include "logic/Project/PictureInPictureAdaptor.h"
+#include "logic/Project/PopArtPresetAdapter.h"
+#include "logic/Project/PresetSettingsAdapter.h"
 #include "logic/Project/PresetTypeAdaptor.h"
+#include "logic/Project/StabilizationAdaptor.h"
+#include "logic/Project/SvgRetainFeatureAdaptor.h"
 #include "logic/Project/TitleAdaptorSunLabel.h"
+#include "logic/Project/TrackValueAdapter.h"
 #include "logic/Project/TransitionsAdapter.h"
+#include "logic/Project/TransposeEffectAdaptor.h"
+#include "logic/Project/TwoPassStabilizationAdaptor.h"
 
 #include <basekit/Exception.h>
 #include <interface/Serialize/ArchiveError.h>
@@ -64,7 +78,23 @@ void check(const QByteArray& xml) {
 }  // namespace
 
 const std::vector<MigrationStep>& migrationChain() {
+    // The enum casts go before the preset values, which they would undo;
+    // the original path is noted before the two paths become one object.
     static const std::vector<MigrationStep> chain = {
+        step<TransposeEffectAdaptor>("Project::TransposeEffectAdaptor", 3),
+        step<EffectNamespaceAdaptor>("Project::EffectNamespaceAdaptor", 3),
+        step<TrackValueAdapter>("Project::TrackValueAdapter", 3),
+        step<EnumcastAdaptor>("Project::EnumcastAdaptor", 4),
+        step<PresetSettingsAdapter>("Project::PresetSettingsAdapter", 4),
+        step<PenEnableAdaptor>("Project::PenEnableAdaptor", 6),
+        step<ChromaKeyPiPAdaptor>("Project::ChromaKeyPiPAdaptor", 7),
+        step<StabilizationAdaptor>("Project::StabilizationAdaptor", 8),
+        step<PopArtPresetAdapter>("Project::PopArtPresetAdapter", 10),
+        step<ClipPreviewAdaptor>("Project::ClipPreviewAdaptor", 11),
+        step<PictureInPictureAdaptor>("Project::PictureInPictureAdaptor", 12),
+        step<CropEffectAdaptor>("Project::CropEffectAdaptor", 13),
+        step<TwoPassStabilizationAdaptor>("Project::TwoPassStabilizationAdaptor", 14),
+        step<SvgRetainFeatureAdaptor>("Project::SvgRetainFeatureAdaptor", 14),
         step<PanZoomAdaptor>("Project::PanZoomAdaptor", 15),
         step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
         step<AudioEffectToFilterAdaptor>("Project::AudioEffectToFilterAdaptor", 17),
@@ -94,11 +124,6 @@ void adaptOldVersions(int version, QByteArray& xml) {
                          .arg(version)
                          .arg(kCurrentVersion)
                          .toStdString());
-    if (version < kOldestMigratedVersion)
-        KORVEL_THROW(Korvel::Exception(), QStringLiteral("Can not migrate a project of version %1 to version %2")
-                                              .arg(version)
-                                              .arg(kCurrentVersion)
-                                              .toStdString());
     // A current archive goes to the reader as it is: it refuses what the
     // checks below refuse, and a DOM round trip would double the load.
     if (version == kCurrentVersion)

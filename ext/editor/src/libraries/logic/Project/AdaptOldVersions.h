@@ -13,8 +13,6 @@ class AbstractAdaptor;
 
 // The archive version that new project files state.
 constexpr int kCurrentVersion = 23;
-// The oldest archive version that can be brought to the current one.
-constexpr int kOldestMigratedVersion = 15;
 
 // One step of the migration: the adaptor made for archives of `lastVersion`
 // and older.
@@ -33,8 +31,8 @@ void runChain(const std::vector<MigrationStep>& chain, int version, QDomDocument
 
 // Brings the archive `xml` of a project file of `version` to the current
 // version, before its objects are read, and writes it back with an indent
-// of 4. Throws, leaving `xml` as it was, for a version older than
-// kOldestMigratedVersion or newer than kCurrentVersion (naming it), for
+// of 4; a version below 0 takes every step. Throws, leaving `xml` as it
+// was, for a version newer than kCurrentVersion (naming it), for
 // bytes that are not a well-formed archive or hold a document type
 // declaration (Serialize::ArchiveError), and for a document without a
 // single "Archive" element.

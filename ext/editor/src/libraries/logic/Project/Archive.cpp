@@ -27,13 +27,13 @@ QString text(const Serialize::XMLHelper::NumberText& number) {
 }
 
 // Visits the elements below `root` in document order, without recursion:
-// archives nest deeply.
+// archives nest deeply. Stops when `visit` returns false.
 template <class Visit>
 void walk(const QDomNode& root, Visit&& visit) {
     QDomNode node = root.firstChild();
     while (!node.isNull() && node != root) {
-        if (node.isElement())
-            visit(node.toElement());
+        if (node.isElement() && !visit(node.toElement()))
+            return;
         if (node.hasChildNodes()) {
             node = node.firstChild();
             continue;
@@ -62,6 +62,7 @@ QVector<QDomElement> descendants(const QDomNode& root, const QString& name) {
     walk(root, [&](const QDomElement& element) {
         if (element.tagName() == name)
             found.push_back(element);
+        return true;
     });
     return found;
 }
@@ -73,6 +74,17 @@ QVector<QDomElement> children(const QDomNode& parent, const QString& name) {
     return found;
 }
 
+QDomElement firstDescendant(const QDomNode& root, const QString& name) {
+    QDomElement found;
+    walk(root, [&](const QDomElement& element) {
+        if (element.tagName() != name)
+            return true;
+        found = element;
+        return false;
+    });
+    return found;
+}
+
 long long getMaxObjectId(const QDomNode& root) {
     static const QString objectId = QStringLiteral("objectId");
     long long highest = 1;
@@ -81,6 +93,7 @@ long long getMaxObjectId(const QDomNode& root) {
     walk(root, [&](const QDomElement& element) {
         if (element.hasAttribute(objectId))
             highest = std::max(highest, extractValue(element.attribute(objectId), 0LL));
+        return true;
     });
     return highest;
 }
@@ -113,10 +126,23 @@ double childDouble(const QDomElement& element, const QString& name) {
     return extractValue(element.firstChildElement(name).attribute(QStringLiteral("binaryData")), 0.0);
 }
 
+QDomElement objectElement(QDomDocument& document, const QString& name, const QString& type, long long objectId) {
+    QDomElement element = document.createElement(name);
+    element.setAttribute(kType, type);
+    element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
+    return element;
+}
+
 QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value) {
     QDomElement element = document.createElement(name);
     element.setAttribute(kType, type);
     element.setAttribute(kValue, value);
+    return element;
+}
+
+QDomElement stringElement(QDomDocument& document, const QString& name, const QString& value) {
+    QDomElement element = valueElement(document, name, QStringLiteral("StringPtr"), value);
+    element.setAttribute(QStringLiteral("isNull"), QStringLiteral("0"));
     return element;
 }
 
@@ -125,6 +151,35 @@ QDomElement doubleElement(QDomDocument& document, const QString& name, double va
                                        text(Serialize::XMLHelper::DoubleText(value)));
     element.setAttribute(QStringLiteral("binaryData"), serializeValue(value));
     return element;
+}
+
+void appendReference(QDomElement& array, QDomDocument& document, long long objectId) {
+    if (array.isNull())
+        return;
+    const int size = children(array, kItem).size() + 1;
+    QDomElement item = document.createElement(kItem);
+    item.setAttribute(kType, kItem);
+    item.setAttribute(kIndex, QString::number(size));
+    item.appendChild(valueElement(document, kData, QStringLiteral("ObjectRef"), QString::number(objectId)));
+    array.appendChild(item);
+    array.setAttribute(kSize, QString::number(size));
+}
+
+QDomElement effectObject(QDomDocument& document, const QString& type, const QString& baseType, long long objectId,
+                         int id, const QString& tag, int uniqueId) {
+    QDomElement object = objectElement(document, QStringLiteral("RootObject"), type, objectId);
+    QDomElement middle = objectElement(document, QStringLiteral("BaseOfObject"), baseType, objectId);
+    QDomElement base =
+        objectElement(document, QStringLiteral("BaseOfObject"), QStringLiteral("Effect::Object"), objectId);
+    const QString string = QStringLiteral("String");
+    const QString uint32 = QStringLiteral("uint32_t");
+    base.appendChild(valueElement(document, QStringLiteral("id"), uint32, QString::number(id)));
+    base.appendChild(valueElement(document, QStringLiteral("tag"), string, tag));
+    base.appendChild(valueElement(document, QStringLiteral("uniqueId"), uint32, QString::number(uniqueId)));
+    base.appendChild(valueElement(document, QStringLiteral("description"), string, QString()));
+    middle.appendChild(base);
+    object.appendChild(middle);
+    return object;
 }
 
 bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove) {
@@ -172,15 +227,9 @@ long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document
     data.appendChild(valueElement(document, QStringLiteral("poid"), objectRef, QString::number(parentId)));
     QDomElement refsElement = document.createElement(QStringLiteral("refs"));
     refsElement.setAttribute(kType, QStringLiteral("Array"));
-    refsElement.setAttribute(kSize, QString::number(refs.size()));
-    int index = 0;
-    for (long long ref : refs) {
-        QDomElement refItem = document.createElement(kItem);
-        refItem.setAttribute(kType, kItem);
-        refItem.setAttribute(kIndex, QString::number(++index));
-        refItem.appendChild(valueElement(document, kData, objectRef, QString::number(ref)));
-        refsElement.appendChild(refItem);
-    }
+    refsElement.setAttribute(kSize, QStringLiteral("0"));
+    for (long long ref : refs)
+        appendReference(refsElement, document, ref);
     data.appendChild(refsElement);
     item.appendChild(data);
     predeclarations.appendChild(item);
@@ -190,9 +239,8 @@ long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document
 template <>
 QDomElement value2element<Types::Transform>(QDomDocument& document, const Types::Transform& transform,
                                             long long objectId) {
-    QDomElement element = document.createElement(QStringLiteral("transform"));
-    element.setAttribute(kType, QStringLiteral("Types::Transform"));
-    element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
+    QDomElement element =
+        objectElement(document, QStringLiteral("transform"), QStringLiteral("Types::Transform"), objectId);
     const std::pair<const char*, double> entries[] = {
         {"m11", transform.m11}, {"m12", transform.m12}, {"m13", transform.m13},
         {"m21", transform.m21}, {"m22", transform.m22}, {"m23", transform.m23},

@@ -29,6 +29,10 @@ QVector<QDomElement> descendants(const QDomNode& root, const QString& name);
 // The direct children of `parent` named `name`, in document order.
 QVector<QDomElement> children(const QDomNode& parent, const QString& name);
 
+// The first element named `name` below `root` at any depth, in document
+// order; a null element when there is none.
+QDomElement firstDescendant(const QDomNode& root, const QString& name);
+
 // The largest "objectId" of any element below `root` (objects, base parts,
 // inline objects, predeclaration records), at least 1.
 long long getMaxObjectId(const QDomNode& root);
@@ -48,11 +52,28 @@ long long childValue(const QDomElement& element, const QString& name);
 // The double in the "binaryData" of the first child `name`, 0 when missing.
 double childDouble(const QDomElement& element, const QString& name);
 
+// An object's element `name` of "type" `type` and "objectId" `objectId`,
+// its fields still to come.
+QDomElement objectElement(QDomDocument& document, const QString& name, const QString& type, long long objectId);
+
 // A field element: "type" `type` and "value" `value`.
 QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value);
+// A string field that is set: "type" "StringPtr", "isNull" "0" and
+// "value" `value`.
+QDomElement stringElement(QDomDocument& document, const QString& name, const QString& value);
 // A double field as the archive writer writes it: the readable "value" with
 // 6 significant digits and the exact "binaryData".
 QDomElement doubleElement(QDomDocument& document, const QString& name, double value);
+
+// Appends an "Item" that refers to `objectId` to the array `array` and
+// sets its "size" to the number of its items.
+void appendReference(QDomElement& array, QDomDocument& document, long long objectId);
+
+// The body of an effect as archives before version 23 write it: `type`
+// over the base part `baseType` over "Effect::Object", which numbers its
+// kind `id` and its group `uniqueId`, all three parts with `objectId`.
+QDomElement effectObject(QDomDocument& document, const QString& type, const QString& baseType, long long objectId,
+                         int id, const QString& tag, int uniqueId);
 
 // Removes the "Item" children of `array` whose "Data" `shouldRemove`
 // accepts, numbers the others from 1 and lowers "size" by the count

@@ -18,24 +18,9 @@ long long idOf(const QDomElement& object) {
 // A noise suppression effect with the defaults, as archives before version
 // 23 number its kind and group.
 QDomElement noiseSuppression(QDomDocument& document, long long id) {
-    const QString objectId = QStringLiteral("objectId");
-    QDomElement object = document.createElement(QStringLiteral("RootObject"));
-    object.setAttribute(QStringLiteral("type"), QStringLiteral("Effect::AudioNoiseSuppress"));
-    object.setAttribute(objectId, QString::number(id));
-    QDomElement filter = document.createElement(QStringLiteral("BaseOfObject"));
-    filter.setAttribute(QStringLiteral("type"), QStringLiteral("Effect::AudioFilter"));
-    filter.setAttribute(objectId, QString::number(id));
-    QDomElement base = document.createElement(QStringLiteral("BaseOfObject"));
-    base.setAttribute(QStringLiteral("type"), QStringLiteral("Effect::Object"));
-    base.setAttribute(objectId, QString::number(id));
-    const QString string = QStringLiteral("String");
-    const QString uint32 = QStringLiteral("uint32_t");
-    base.appendChild(Archive::valueElement(document, QStringLiteral("id"), uint32, QStringLiteral("57")));
-    base.appendChild(Archive::valueElement(document, QStringLiteral("tag"), string, QStringLiteral("effect_noisesuppress")));
-    base.appendChild(Archive::valueElement(document, QStringLiteral("uniqueId"), uint32, QStringLiteral("32773")));
-    base.appendChild(Archive::valueElement(document, QStringLiteral("description"), string, QString()));
-    filter.appendChild(base);
-    object.appendChild(filter);
+    QDomElement object =
+        Archive::effectObject(document, QStringLiteral("Effect::AudioNoiseSuppress"), QStringLiteral("Effect::AudioFilter"),
+                              id, 57, QStringLiteral("effect_noisesuppress"), 32773);
     object.appendChild(
         Archive::valueElement(document, QStringLiteral("levelPercent"), QStringLiteral("int32_t"), QStringLiteral("50")));
     return object;

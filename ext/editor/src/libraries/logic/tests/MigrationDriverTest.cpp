@@ -13,6 +13,7 @@
 #include <QtCore/QByteArray>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,10 +63,29 @@ std::vector<std::string> lifecycles(const std::vector<std::string>& names) {
     return expected;
 }
 
-const std::vector<std::string> kChain = {
-    "Project::PanZoomAdaptor",        "Project::TitleAdaptorSunLabel",    "Project::AudioEffectToFilterAdaptor",
-    "Project::NoiseRemovalAdaptor",   "Project::HighlightConcealAdaptor", "PresetTypeAdaptor",
-    "Project::KeepAspectAdaptor",     "Project::TransitionsAdapter",      "Project::EffectTransitionIdToStringAdaptor"};
+const std::vector<std::string> kChain = {"Project::TransposeEffectAdaptor",
+                                         "Project::EffectNamespaceAdaptor",
+                                         "Project::TrackValueAdapter",
+                                         "Project::EnumcastAdaptor",
+                                         "Project::PresetSettingsAdapter",
+                                         "Project::PenEnableAdaptor",
+                                         "Project::ChromaKeyPiPAdaptor",
+                                         "Project::StabilizationAdaptor",
+                                         "Project::PopArtPresetAdapter",
+                                         "Project::ClipPreviewAdaptor",
+                                         "Project::PictureInPictureAdaptor",
+                                         "Project::CropEffectAdaptor",
+                                         "Project::TwoPassStabilizationAdaptor",
+                                         "Project::SvgRetainFeatureAdaptor",
+                                         "Project::PanZoomAdaptor",
+                                         "Project::TitleAdaptorSunLabel",
+                                         "Project::AudioEffectToFilterAdaptor",
+                                         "Project::NoiseRemovalAdaptor",
+                                         "Project::HighlightConcealAdaptor",
+                                         "PresetTypeAdaptor",
+                                         "Project::KeepAspectAdaptor",
+                                         "Project::TransitionsAdapter",
+                                         "Project::EffectTransitionIdToStringAdaptor"};
 
 std::vector<std::string> from(const std::string& first) {
     auto at = std::find(kChain.begin(), kChain.end(), first);
@@ -79,9 +99,21 @@ TEST(MigrationDriverTest, EachVersionRunsItsStepsInChainOrder) {
     };
     const Row rows[] = {
         {-1, kChain},
+        {std::numeric_limits<int>::min(), kChain},
         {0, kChain},
-        {14, kChain},
-        {15, kChain},
+        {3, kChain},
+        {4, from("Project::EnumcastAdaptor")},
+        {5, from("Project::PenEnableAdaptor")},
+        {6, from("Project::PenEnableAdaptor")},
+        {7, from("Project::ChromaKeyPiPAdaptor")},
+        {8, from("Project::StabilizationAdaptor")},
+        {9, from("Project::PopArtPresetAdapter")},
+        {10, from("Project::PopArtPresetAdapter")},
+        {11, from("Project::ClipPreviewAdaptor")},
+        {12, from("Project::PictureInPictureAdaptor")},
+        {13, from("Project::CropEffectAdaptor")},
+        {14, from("Project::TwoPassStabilizationAdaptor")},
+        {15, from("Project::PanZoomAdaptor")},
         {16, from("Project::TitleAdaptorSunLabel")},
         {17, from("Project::AudioEffectToFilterAdaptor")},
         {18, from("Project::HighlightConcealAdaptor")},
@@ -128,8 +160,6 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
     const Row rows[] = {
         {"newer", 24, archive, "version 24"},
         {"far newer", 1 << 30, archive, "version 1073741824"},
-        {"not yet migrated", 14, archive, "version 14"},
-        {"negative", -3, archive, "version -3"},
         {"truncated", 22, archive.left(archive.size() - 4), "not well-formed"},
         {"empty", 22, QByteArray(), "no root element"},
         {"not XML", 22, QByteArray(zipLike, sizeof zipLike - 1), "not well-formed"},

@@ -79,6 +79,36 @@ QString predeclareEntry(int index, long long record, const char* type, long long
         .arg(refs);
 }
 
+QString declaredArchive(int size, const QString& entries, const QString& bodies) {
+    return QStringLiteral("<Archive><RootObject type='Predeclarator' objectId='1'>"
+                          "<predeclarations type='Array' size='%1'>%2</predeclarations></RootObject>%3</Archive>")
+        .arg(size)
+        .arg(entries, bodies);
+}
+
+QString refs(const char* name, const std::vector<long long>& ids) {
+    QString items;
+    int index = 0;
+    for (long long id : ids)
+        items += QStringLiteral("<Item type='Item' index='%1'><Data type='ObjectRef' value='%2'/></Item>")
+                     .arg(++index)
+                     .arg(id);
+    return QStringLiteral("<%1 type='Array' size='%2'>%3</%1>").arg(QString::fromLatin1(name)).arg(ids.size()).arg(items);
+}
+
+QString numberedEffect(const char* type, long long id, int kind, const char* tag, int group, const QString& fields) {
+    return QStringLiteral("<RootObject type='%1' objectId='%2'><BaseOfObject type='Effect::VideoEffect' objectId='%2'>"
+                          "<BaseOfObject type='Effect::Object' objectId='%2'><id type='uint32_t' value='%3'/>"
+                          "<tag type='String' value='%4'/><uniqueId type='uint32_t' value='%5'/>"
+                          "<description type='String' value=''/></BaseOfObject></BaseOfObject>%6</RootObject>")
+        .arg(QString::fromLatin1(type))
+        .arg(id)
+        .arg(kind)
+        .arg(QString::fromLatin1(tag))
+        .arg(group)
+        .arg(fields);
+}
+
 QImage renderedSvg(const QString& svg) {
     SvgItem item(svg);
     QGraphicsScene scene(0, 0, 40, 40);

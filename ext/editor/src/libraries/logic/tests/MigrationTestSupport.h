@@ -3,11 +3,14 @@
 // Archive documents for the migration tests: parsing a text, the tree of a
 // document as text with its attributes sorted, and running one adaptor.
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QString>
 #include <QtGui/QImage>
 #include <QtXml/QDomDocument>
 
 #include <string>
+#include <vector>
 
 namespace MigrationTests {
 
@@ -34,5 +37,30 @@ std::string adapted(const QString& before) {
     Adaptor().adapt(document);
     return tree(document);
 }
+
+// A document before one adaptor and after it.
+struct Case {
+    const char* name;
+    QString before;
+    QString after;
+};
+
+// Each case's document run through a new Adaptor gives its "after".
+template <class Adaptor>
+void expectCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases)
+        EXPECT_EQ(adapted<Adaptor>(c.before), tree(parse(c.after))) << c.name;
+}
+
+// An archive of a "Predeclarator" (id 1) with `size` and the items
+// `entries`, then `bodies`.
+QString declaredArchive(int size, const QString& entries, const QString& bodies);
+
+// An array field `name` of object references to `ids`.
+QString refs(const char* name, const std::vector<long long>& ids);
+
+// The body of an effect as the adaptors add them, numbered, then `fields`.
+QString numberedEffect(const char* type, long long id, int kind, const char* tag, int group,
+                       const QString& fields = QString());
 
 }  // namespace MigrationTests

@@ -4,7 +4,10 @@
 #include <logic/Bundle/DescriptionParseRules.h>
 #include <logic/Bundle/ZipImpl/ZipWriter.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtGui/QColor>
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -36,6 +39,10 @@ QString text(const QString& name, const QString& value) {
     return field(name, QStringLiteral("String"), value);
 }
 
+QString stringPtr(const QString& name, const QString& value) {
+    return QStringLiteral("<%1 type=\"StringPtr\" isNull=\"0\" value=\"%2\"/>").arg(name, value.toHtmlEscaped());
+}
+
 QString ref(const QString& name, long long id) {
     return integer(name, id, "ObjectRef");
 }
@@ -62,7 +69,14 @@ enum Id : long long {
     kClipB,
     kAudioB,
     kTitle,
+    kFile,
+    kStabilization,
+    kPreviewImage,
     kTransition = 30,
+    kTranspose,
+    kPip,
+    kPipTransform,
+    kCropPart,
     kBlur = 40,
     kMask,
     kCrop,
@@ -70,6 +84,11 @@ enum Id : long long {
     kEqualizer = 48,
     kNoise,
     kPreset = 50,
+    kChromaKey,
+    kMirror,
+    kFindEdges,
+    kPopArt,
+    kCutaway,
 };
 
 // The archive being written: bodies and the predeclarations ahead of them.
@@ -137,11 +156,23 @@ struct Timing {
     long long timestamp, sourceDuration, sourcePosition, duration, transition;
 };
 
+// The track numbers of archives before version 4.
+int oldTrack(int track) {
+    switch (track) {
+    case 16:
+        return 1;
+    case 48:
+        return 2;
+    default:
+        return 4;
+    }
+}
+
 // The timings of one group's clips, as map items from `index` on.
-QString timings(const std::vector<Timing>& clips, long long o, bool whole, int& index) {
+QString timings(const std::vector<Timing>& clips, long long o, bool whole, bool oldTracks, int& index) {
     QString items;
     for (const Timing& t : clips) {
-        const QString fields = integer(QStringLiteral("track"), t.track) +
+        const QString fields = integer(QStringLiteral("track"), oldTracks ? oldTrack(t.track) : t.track) +
                                integer(QStringLiteral("timestamp"), t.timestamp, "int64_t") +
                                integer(QStringLiteral("sourceDuration"), t.sourceDuration, "int64_t") +
                                integer(QStringLiteral("sourcePosition"), t.sourcePosition, "int64_t") +
@@ -169,9 +200,37 @@ QString links(long long o, long long titleOffset, int& index) {
     return link(kAudioB, 0) + link(kTitle, titleOffset);
 }
 
-QString clip(int type, const std::vector<long long>& effects, const QString& more) {
-    return ref(QStringLiteral("timeline"), kTimeline) + integer(QStringLiteral("type"), type) + more +
+// A clip's fields; up to version 11 it holds its preview picture itself, up
+// to version 3 its rotation.
+QString clip(int version, int type, const std::vector<long long>& effects, const QString& more, int angle = 0,
+             long long preview = 0) {
+    QString old;
+    if (version <= 11)
+        old = QStringLiteral("<preview type=\"ImageRef\" ref=\"%1\"/>")
+                  .arg(preview ? QStringLiteral("images/preview.png") : QStringLiteral("empty"));
+    else
+        old = ref(QStringLiteral("preview"), preview);
+    if (version <= 3)
+        old += integer(QStringLiteral("angle"), angle);
+    return ref(QStringLiteral("timeline"), kTimeline) + integer(QStringLiteral("type"), type) + old + more +
            refArray(QStringLiteral("effects"), effects);
+}
+
+// A rectangle of fractions of the frame as the inline object `name`.
+QString rect(const char* name, long long id, double left, double top, double right, double bottom) {
+    return object("Types::Rect", id,
+                  number(QStringLiteral("left"), left) + number(QStringLiteral("top"), top) +
+                      number(QStringLiteral("right"), right) + number(QStringLiteral("bottom"), bottom),
+                  name);
+}
+
+// A 3x3 matrix as the inline object `name`.
+QString matrix(const char* name, long long id, const std::vector<double>& entries) {
+    const char* names[] = {"m11", "m12", "m13", "m21", "m22", "m23", "m31", "m32", "m33"};
+    QString fields;
+    for (int i = 0; i < 9; ++i)
+        fields += number(QString::fromLatin1(names[i]), entries[std::size_t(i)]);
+    return object("Types::Transform", id, fields, name);
 }
 
 // Ids of one group lie between its offset and the next group's.
@@ -183,9 +242,12 @@ const char* const kSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\"><rect x=\"5\" y=\"5\" width=\"30\" "
     "height=\"30\" fill=\"%1\" stroke=\"%1\" stroke-width=\"4\"/></svg>";
 
-QString overlayItem(long long id, int type, const QString& itemText, quint32 pen, int features, bool withFeatures) {
-    const QString penFields = integer(QStringLiteral("color"), pen, "uint32_t") + integer(QStringLiteral("width"), 2) +
-                              integer(QStringLiteral("enabled"), 1, "bool");
+// Pens have no "enabled" up to version 6; a pen of no width is off.
+QString overlayItem(int version, long long id, int type, const QString& itemText, quint32 pen, int width, int features,
+                    bool withFeatures) {
+    QString penFields = integer(QStringLiteral("color"), pen, "uint32_t") + integer(QStringLiteral("width"), width);
+    if (version >= 7)
+        penFields += integer(QStringLiteral("enabled"), width != 0, "bool");
     QString fields = integer(QStringLiteral("type"), type) + text(QStringLiteral("text"), itemText) +
                      object("Types::Pen", id + 1, penFields, "outline");
     if (withFeatures)
@@ -195,8 +257,8 @@ QString overlayItem(long long id, int type, const QString& itemText, quint32 pen
 
 // The objects of one group, its ids above `o` and its times `shift` later;
 // appends its clip timings and links to `clips` and `links`.
-void writeGroup(Writer& writer, int version, long long o, long long shift, QString& clips, QString& links,
-                int& clipIndex, int& linkIndex, std::vector<long long>& parts) {
+void writeGroup(Writer& writer, int version, const QString& media, long long o, long long shift, QString& clips,
+                QString& links, int& clipIndex, int& linkIndex, std::vector<long long>& parts) {
     const bool numbered = version <= 22;
     const bool wholeTransitions = version <= 21;
 
@@ -212,15 +274,64 @@ void writeGroup(Writer& writer, int version, long long o, long long shift, QStri
                   {kClipB, 16, shift + 4500, 6000, 2000, 2500, 0},
                   {kAudioB, 48, shift + 4000, 6000, 1500, 3000, 0},
                   {kTitle, 80, shift + 3700, 1000, 0, 1000, 0}};
-    clips += timings(timing, o, wholeTransitions, clipIndex);
+    clips += timings(timing, o, wholeTransitions, version <= 3, clipIndex);
     links += OldProjects::links(o, wholeTransitions ? 200 : -300, linkIndex);
     for (long long part : {kClipA, kClipB, kAudioB, kTitle})
         parts.push_back(o + 10 + part);
     parts.push_back(o + 20 + kAudioB);
     parts.push_back(o + 20 + kTitle);
-    // A: a cross-fade, a blur, a mask and a crop.
+    // A: a cross-fade, a blur, a mask, a crop, a picture in picture and a
+    // rotation; a preview picture and a stabilized file.
+    std::vector<long long> aEffects = {o + kBlur, o + kMask, o + kCrop, o + kPip};
+    if (version >= 4)
+        aEffects.push_back(o + kTranspose);
+    QString aFields = ref(QStringLiteral("transition"), o + kTransition) + ref(QStringLiteral("file"), o + kFile) +
+                      integer(QStringLiteral("sourceDuration"), 12000, "int64_t");
+    if (version <= 14) {
+        if (version >= 9)
+            aFields += stringPtr(QStringLiteral("pathOriginal"), originalPath(media));
+        aFields += stringPtr(QStringLiteral("pathStabilized"), stabilizedPath(media));
+    } else {
+        aFields += ref(QStringLiteral("stabilization"), o + kStabilization);
+    }
     writer.add("Timeline::Clip", o + kClipA,
-               clip(1, {o + kBlur, o + kMask, o + kCrop}, ref(QStringLiteral("transition"), o + kTransition)));
+               clip(version, 1, aEffects, aFields, 90, version <= 11 ? 1 : o + kPreviewImage));
+    writer.add("File", o + kFile, stringPtr(QStringLiteral("path"), originalPath(media)));
+    if (version >= 15)
+        writer.add("Stabilization::Object", o + kStabilization,
+                   integer(QStringLiteral("shakiness"), 5) + integer(QStringLiteral("accuracy"), 15) +
+                       integer(QStringLiteral("stepsize"), 6) + integer(QStringLiteral("smoothing"), 15) +
+                       integer(QStringLiteral("optzoom"), 1) +
+                       integer(QStringLiteral("sourcePositionOriginal"), 0, "int64_t") +
+                       integer(QStringLiteral("sourceDurationOriginal"), 12000, "int64_t") +
+                       stringPtr(QStringLiteral("pathOriginal"), originalPath(media)) +
+                       stringPtr(QStringLiteral("pathStabilized"), stabilizedPath(media)));
+    if (version >= 12)
+        writer.add("StaticPreview::ImageObject", o + kPreviewImage,
+                   object("StaticPreview::Object", o + kPreviewImage, integer(QStringLiteral("type"), 1),
+                          "BaseOfObject") +
+                       QStringLiteral("<image type=\"ImageRef\" ref=\"images/preview.png\"/>"));
+    if (version >= 4)
+        writer.add("Effect::Transpose", o + kTranspose,
+                   effectBase("Effect::VideoEffect", o + kTranspose, QStringLiteral("35"), QStringLiteral("35"),
+                              "effect_transpose", numbered) +
+                       integer(QStringLiteral("angle"), 90));
+    if (version <= 12) {
+        writer.add("Effect::PictureInPicture", o + kPip,
+                   effectBase("Effect::VideoEffect", o + kPip, QStringLiteral("12"), QStringLiteral("32769"),
+                              "effect_picture_in_picture", numbered) +
+                       number(QStringLiteral("offsetX"), 0.5) + number(QStringLiteral("offsetY"), 0.5) +
+                       number(QStringLiteral("scaleX"), 0.5) + number(QStringLiteral("scaleY"), 0.5) +
+                       integer(QStringLiteral("fadeInTime"), 500, "int64_t") +
+                       integer(QStringLiteral("fadeOutTime"), 500, "int64_t"));
+    } else {
+        writer.add("Effect::PictureInPicture", o + kPip,
+                   effectBase("Effect::VideoEffect", o + kPip, QStringLiteral("12"), QStringLiteral("32769"),
+                              "effect_picture_in_picture", numbered) +
+                       matrix("transform", o + kPipTransform, {0.5, 0, 0, 0, 0.5, 0, 0.25, 0.25, 1}),
+                   0, {o + kPipTransform});
+        writer.declare("Types::Transform", o + kPipTransform, o + kPip);
+    }
     QString transition = object("Transition::Object", o + kTransition,
                                 field(QStringLiteral("id"), numbered ? "uint32_t" : "String", QStringLiteral("2")) +
                                     text(QStringLiteral("tag"), QStringLiteral("Crossfade")) +
@@ -232,28 +343,19 @@ void writeGroup(Writer& writer, int version, long long o, long long shift, QStri
                effectBase("Effect::VideoEffect", o + kBlur, QStringLiteral("7"), QStringLiteral("7"), "effect_blur_mine",
                           numbered));
     if (version <= 19) {
-        const QString rect = object("Types::Rect", o + 44,
-                                    number(QStringLiteral("left"), 0.25) + number(QStringLiteral("top"), 0.25) +
-                                        number(QStringLiteral("right"), 0.75) + number(QStringLiteral("bottom"), 0.5),
-                                    "rect");
         writer.add("Effect::Mask", o + kMask,
                    effectBase("Effect::VideoEffect", o + kMask, QStringLiteral("33"), QStringLiteral("33"), "effect_mask",
                               numbered) +
-                       rect + integer(QStringLiteral("maskType"), 1) + integer(QStringLiteral("frameType"), 1) +
+                       rect("rect", o + 44, 0.25, 0.25, 0.75, 0.5) + integer(QStringLiteral("maskType"), 1) + integer(QStringLiteral("frameType"), 1) +
                        integer(QStringLiteral("borderType"), 2) + number(QStringLiteral("width"), 0.05) +
                        integer(QStringLiteral("invertType"), 0) + number(QStringLiteral("opacity"), 0.8) +
                        text(QStringLiteral("presetId"), QStringLiteral("mask_preset")),
                    0, {o + 44});
         writer.declare("Types::Rect", o + 44, o + kMask);
     } else {
-        QString matrix;
-        const double entries[] = {0.5, 0, 0, 0, 0.25, 0, 0, -0.125, 1};
-        const char* names[] = {"m11", "m12", "m13", "m21", "m22", "m23", "m31", "m32", "m33"};
-        for (int i = 0; i < 9; ++i)
-            matrix += number(QString::fromLatin1(names[i]), entries[i]);
         const QString frame = object("Effect::FrameConceal", o + 46,
                                      integer(QStringLiteral("method"), 1) + integer(QStringLiteral("shape"), 1) +
-                                         object("Types::Transform", o + 47, matrix, "transform") +
+                                         matrix("transform", o + 47, {0.5, 0, 0, 0, 0.25, 0, 0, -0.125, 1}) +
                                          number(QStringLiteral("opacity"), 0.8) +
                                          number(QStringLiteral("smoothness"), 0.05) +
                                          integer(QStringLiteral("outline"), 0, "bool"),
@@ -269,21 +371,47 @@ void writeGroup(Writer& writer, int version, long long o, long long shift, QStri
         writer.declare("Effect::FrameConceal", o + 46, o + kMask, {o + 47});
         writer.declare("Types::Transform", o + 47, o + 46);
     }
+    // The crop keeps the middle quarter of the frame.
+    const QString cropPart =
+        version <= 13 ? rect("rect", o + kCropPart, 0.25, 0.25, 0.75, 0.75) : matrix("transform", o + kCropPart, {2, 0, 0, 0, 2, 0, 0, 0, 1});
     writer.add("Effect::Crop", o + kCrop,
-               effectBase("Effect::VideoEffect", o + kCrop, QStringLiteral("31"), QStringLiteral("32769"), "effect_crop",
+               effectBase("Effect::VideoEffect", o + kCrop, QStringLiteral("31"), QStringLiteral("31"), "effect_crop",
                           numbered) +
-                   (version <= 20 ? integer(QStringLiteral("keepAspect"), 1, "bool") : QString()));
+                   cropPart + (version <= 20 ? integer(QStringLiteral("keepAspect"), 1, "bool") : QString()),
+               0, {o + kCropPart});
+    writer.declare(version <= 13 ? "Types::Rect" : "Types::Transform", o + kCropPart, o + kCrop);
 
-    // B: a pan and zoom in version 15.
-    const std::vector<long long> bEffects = version <= 15 ? std::vector<long long>{o + kPanZoom} : std::vector<long long>{};
-    writer.add("Timeline::Clip", o + kClipB, clip(1, bEffects, QString()));
+    // B: a chroma key, which brings a cutaway from version 8 on, a mirror, an
+    // edge finder and a pop art named by their presets, and a pan and zoom
+    // up to version 15.
+    std::vector<long long> bEffects = {o + kChromaKey, o + kMirror, o + kFindEdges, o + kPopArt};
+    if (version <= 15)
+        bEffects.push_back(o + kPanZoom);
+    if (version >= 8)
+        bEffects.push_back(o + kCutaway);
+    writer.add("Timeline::Clip", o + kClipB, clip(version, 1, bEffects, QString(), 360));
+    writer.add("Effect::ChromaKey", o + kChromaKey,
+               effectBase("Effect::VideoEffect", o + kChromaKey, QStringLiteral("15"),
+                          version <= 7 ? QStringLiteral("32769") : QStringLiteral("15"), "effect_chroma_key", numbered) +
+                   integer(QStringLiteral("color"), 0xff00ff00u, "uint32_t"));
+    if (version >= 8)
+        writer.add("Effect::Cutaway", o + kCutaway,
+                   effectBase("Effect::VideoEffect", o + kCutaway, QStringLiteral("14"), QStringLiteral("32769"),
+                              "effet_cutaway", numbered));
+    const char* enumType = version <= 4 ? "uint32_t" : "int32_t";
+    writer.add("Effect::Mirror", o + kMirror,
+               effectBase("Effect::VideoEffect", o + kMirror, QStringLiteral("6"), QStringLiteral("6"), "effect_mirror",
+                          numbered) +
+                   integer(QStringLiteral("vertical"), 2, enumType) + integer(QStringLiteral("horizontal"), 1, enumType));
+    writer.add("Effect::FindEdges", o + kFindEdges,
+               effectBase("Effect::VideoEffect", o + kFindEdges, QStringLiteral("25"), QStringLiteral("25"), "FindEdges",
+                          numbered) +
+                   (version <= 4 ? QString() : number(QStringLiteral("sensibility"), 2) + integer(QStringLiteral("type"), 0)));
+    writer.add("Effect::PopArt", o + kPopArt,
+               effectBase("Effect::VideoEffect", o + kPopArt, QStringLiteral("17"), QStringLiteral("17"), "PopArt16Tiles",
+                          numbered) +
+                   (version <= 10 ? QString() : integer(QStringLiteral("preset"), 2)));
     if (version <= 15) {
-        const auto rect = [](const char* name, long long id, double left, double top, double right, double bottom) {
-            return object("Types::Rect", id,
-                          number(QStringLiteral("left"), left) + number(QStringLiteral("top"), top) +
-                              number(QStringLiteral("right"), right) + number(QStringLiteral("bottom"), bottom),
-                          name);
-        };
         writer.add("Effect::PanAndZoom", o + kPanZoom,
                    effectBase("Effect::VideoEffect", o + kPanZoom, QStringLiteral("34"), QStringLiteral("32771"),
                               "effect_panzoom", numbered) +
@@ -294,7 +422,7 @@ void writeGroup(Writer& writer, int version, long long o, long long shift, QStri
     }
 
     // b: an equalizer and a noise filter.
-    writer.add("Timeline::Clip", o + kAudioB, clip(2, {o + kEqualizer, o + kNoise}, QString()));
+    writer.add("Timeline::Clip", o + kAudioB, clip(version, 2, {o + kEqualizer, o + kNoise}, QString(), 90));
     const bool oldAudio = version <= 17;
     writer.add("Effect::AudioEqualizer", o + kEqualizer,
                effectBase(oldAudio ? "Effect::AudioEffect" : "Effect::AudioFilter", o + kEqualizer, QStringLiteral("62"),
@@ -316,12 +444,13 @@ void writeGroup(Writer& writer, int version, long long o, long long shift, QStri
 
     // T: the SunLabel preset, its first two items stored the other way
     // round up to version 16.
-    writer.add("Timeline::Clip", o + kTitle, clip(4, {}, ref(QStringLiteral("overlay"), o + kPreset)));
+    writer.add("Timeline::Clip", o + kTitle, clip(version, 4, {}, ref(QStringLiteral("overlay"), o + kPreset)));
     const bool typed = version >= 21;
     const QString svg = QString::fromLatin1(kSvg).arg(typed ? "#00ff00" : "#000000");
-    const QString shape = overlayItem(o + 60, typed ? 2 : 3, QStringLiteral("shape"), 0, 1, typed);
-    const QString words = overlayItem(o + 62, 1, QStringLiteral("words"), 0xff112233u, 0, typed);
-    const QString picture = overlayItem(o + 64, 2, svg, typed ? 0u : 0xff00ff00u, 0, typed);
+    const QString shape = overlayItem(version, o + 60, typed ? 2 : 3, QStringLiteral("shape"), 0, 0, 1, typed);
+    const QString gradient = version <= 14 ? QStringLiteral("gradient_solid_white") : QStringLiteral("gradient_solid_white_retain");
+    const QString words = overlayItem(version, o + 62, 1, "words " + gradient, 0xff112233u, 2, 0, typed);
+    const QString picture = overlayItem(version, o + 64, 2, svg, typed ? 0u : 0xff00ff00u, 2, 0, typed);
     const QString first = version <= 16 ? words : shape;
     const QString second = version <= 16 ? shape : words;
     const QString items = QStringLiteral("<items type=\"Array\" size=\"3\"><Item type=\"Item\" index=\"1\">%1</Item>"
@@ -332,11 +461,23 @@ void writeGroup(Writer& writer, int version, long long o, long long shift, QStri
                (typed ? integer(QStringLiteral("type"), 2) : QString()) + items +
                    text(QStringLiteral("tag"), QStringLiteral("SunLabel")),
                0, {o + 60, o + 61, o + 62, o + 63, o + 64, o + 65});
+    for (long long item : {o + 60, o + 62, o + 64}) {
+        writer.declare("Overlay::Item", item, o + kPreset, {item + 1});
+        writer.declare("Types::Pen", item + 1, item);
+    }
 }
 
 }  // namespace
 
-QByteArray archive(int version, int groups) {
+QString originalPath(const QString& media) {
+    return QDir(media).filePath(QStringLiteral("clip.mp4"));
+}
+
+QString stabilizedPath(const QString& media) {
+    return QDir(media).filePath(QStringLiteral("clip-stabilized.mp4"));
+}
+
+QByteArray archive(int version, int groups, const QString& media) {
     Writer writer(kGroupIds * (groups + 1) + 1);
     QString clips;
     QString links;
@@ -346,7 +487,7 @@ QByteArray archive(int version, int groups) {
     // The timeline goes first; its body is complete once every group is.
     Writer groupWriter;
     for (int group = 0; group < groups; ++group)
-        writeGroup(groupWriter, version, group * kGroupIds, group * kGroupTime, clips, links, clipIndex, linkIndex,
+        writeGroup(groupWriter, version, media, group * kGroupIds, group * kGroupTime, clips, links, clipIndex, linkIndex,
                    parts);
     writer.add("Timeline::Object", kTimeline,
                QStringLiteral("<clips type=\"Array\" size=\"%1\">%2</clips><links type=\"Array\" size=\"%3\">%4"
@@ -359,13 +500,29 @@ QByteArray archive(int version, int groups) {
     for (std::size_t i = 0; i < parts.size(); ++i)
         writer.declare(i % 6 < 4 ? "Timeline::ClipTiming" : "Timeline::Link", parts[i], kTimeline);
     writer.append(groupWriter);
-    return writer.archive();
+    QByteArray xml = writer.archive();
+    // Archives before version 4 name transitions and the video effect base
+    // without their namespace.
+    if (version <= 3)
+        xml.replace("\"Transition::Crossfade\"", "\"Crossfade\"").replace("\"Effect::VideoEffect\"", "\"VideoEffect\"");
+    return xml;
+}
+
+QImage previewPicture() {
+    QImage picture(8, 6, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 10));
+    return picture;
 }
 
 void writeBundle(const QString& path, int version, const QByteArray& xml) {
     auto zip = std::make_shared<Bundle::ZipWriter>(path);
     Bundle::WriteVersionsFile(version, zip, createParseRules());
     zip->AddContent(QStringLiteral("project.xml"), xml);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    previewPicture().save(&buffer, "PNG");
+    zip->AddContent(QStringLiteral("images/preview.png"), png);
     zip->Commit();
 }
 

@@ -145,7 +145,7 @@ TEST_F(ProjectFileTest, ASaveThatCanNotCreateTheFileFails) {
     EXPECT_EQ(readFile(path("file")), QByteArray("a file, not a folder"));
 }
 
-TEST_F(ProjectFileTest, OnlyTheMigratedVersionsAreRead) {
+TEST_F(ProjectFileTest, VersionsUpToTheCurrentAreRead) {
     Page plain;
     QMap<QString, QByteArray> contents;
     QByteArray manifest;
@@ -156,21 +156,19 @@ TEST_F(ProjectFileTest, OnlyTheMigratedVersionsAreRead) {
     std::unique_ptr<Page> read(readProject(path("v23.rmpj"), storage));
     EXPECT_NE(read, nullptr);
 
-    struct Case {
-        int version;
-        const char* error;
-    };
-    for (const Case& c : {Case{14, "Can not migrate a project of version 14 to version 23"},
-                          Case{2, "Can not migrate a project of version 2 to version 23"},
-                          Case{24, "Can not read a project of version 24: it is newer than version 23"}}) {
-        const QString target = path("old.rmpj");
-        writeProjectOfVersion(target, c.version, manifest);
-        try {
-            readProject(target, storage);
-            ADD_FAILURE() << "version " << c.version << " was read";
-        } catch (const Korvel::Exception& error) {
-            EXPECT_EQ(std::string(error.what()), c.error);
-        }
+    // Older versions are migrated, whatever they are; newer ones are not.
+    for (int version : {22, 14, 2, 0}) {
+        const QString target = dir_.filePath(QStringLiteral("v%1.rmpj").arg(version));
+        writeProjectOfVersion(target, version, manifest);
+        std::unique_ptr<Page> old(readProject(target, storage));
+        EXPECT_NE(old, nullptr) << "version " << version;
+    }
+    writeProjectOfVersion(path("v24.rmpj"), 24, manifest);
+    try {
+        readProject(path("v24.rmpj"), storage);
+        ADD_FAILURE() << "version 24 was read";
+    } catch (const Korvel::Exception& error) {
+        EXPECT_EQ(std::string(error.what()), "Can not read a project of version 24: it is newer than version 23");
     }
     // A zip without a description states no version.
     EXPECT_THROW(readProject(path("missing.rmpj"), storage), Korvel::Exception);

@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"NoDescription", 0, "", true, false, "is not a project file"},
                     RefusedRow{"Obsolete", 1, "project.xml", true, true, "version 1"},
                     RefusedRow{"Newer", 24, "project.xml", true, false, "version 24"},
-                    RefusedRow{"Older", 14, "project.xml", true, false, "version 14"},
+                    RefusedRow{"Older", -1, "project.xml", true, false, "version -1"},
                     RefusedRow{"NotATimeline", 23, "project.xml", true, false, "holds no timeline"}),
     [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
 

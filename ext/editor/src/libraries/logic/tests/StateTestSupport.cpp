@@ -16,7 +16,10 @@ namespace StateTests {
 namespace {
 
 std::string normalized(const QByteArray& archive) {
-    static const QRegularExpression ids(QStringLiteral(R"re((objectId="|type="ObjectRef" value=")(\d+))re"));
+    // Object ids, and the names of pictures and data, which each writing
+    // draws anew.
+    static const QRegularExpression ids(
+        QStringLiteral(R"re((objectId="|type="ObjectRef" value="|type="(?:Image|Blob)Ref" ref=")([^"]+))re"));
     std::map<QString, int> numbers;
     QString text = QString::fromUtf8(archive);
     QString out;

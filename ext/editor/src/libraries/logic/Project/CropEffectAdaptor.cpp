@@ -1,0 +1,57 @@
+#include "logic/Project/CropEffectAdaptor.h"
+
+#include "logic/Project/Archive.h"
+#include "logic/Project/EffectTransformWriter.h"
+
+#include <interface/Types/Transform.h>
+
+#include <QtGui/QTransform>
+#include <QtXml/QDomDocument>
+
+namespace Project {
+
+struct CropEffectAdaptor::Impl : EffectTransformWriter {
+    Impl() : EffectTransformWriter(QStringLiteral("Effect::Crop")) {}
+
+    Types::Transform transform(QDomElement& effect, std::set<long long>& removed) override {
+        QDomElement rect = effect.firstChildElement(QStringLiteral("rect"));
+        const double top = Archive::childDouble(rect, QStringLiteral("top"));
+        const double bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
+        const double left = Archive::childDouble(rect, QStringLiteral("left"));
+        const double right = Archive::childDouble(rect, QStringLiteral("right"));
+        const long long rectId = Archive::extractValue(rect.attribute(QStringLiteral("objectId")), 0LL);
+        effect.removeChild(rect);
+        removed.insert(rectId);
+        const double w = right - left;
+        const double h = bottom - top;
+        const double tx = 0.5 * w + (left - 0.5);
+        const double ty = 0.5 * h + (top - 0.5);
+        // The rectangle enlarged to the whole frame; the identity for an
+        // empty one.
+        Types::Transform matrix = Types::Transform::fromQTransform(
+            (QTransform::fromScale(w, h) * QTransform::fromTranslate(tx, ty)).inverted());
+        // A rectangle at the centre moves by -0; the archive keeps 0.
+        for (double* entry : {&matrix.m31, &matrix.m32})
+            *entry += 0.0;
+        return matrix;
+    }
+
+    // The reference to the rectangle now names the transform.
+    void adaptPredeclaration(QDomElement& refs, long long transformId, QDomDocument& document) override {
+        QDomElement first = refs.firstChildElement(QStringLiteral("Item")).firstChildElement(QStringLiteral("Data"));
+        if (first.isNull())
+            Archive::appendReference(refs, document, transformId);
+        else
+            first.setAttribute(QStringLiteral("value"), QString::number(transformId));
+    }
+};
+
+CropEffectAdaptor::CropEffectAdaptor() : impl_(std::make_unique<Impl>()) {}
+
+CropEffectAdaptor::~CropEffectAdaptor() = default;
+
+void CropEffectAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
+
+}  // namespace Project

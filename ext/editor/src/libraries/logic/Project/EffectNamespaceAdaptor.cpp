@@ -1,0 +1,76 @@
+#include "logic/Project/EffectNamespaceAdaptor.h"
+
+#include "logic/Project/Archive.h"
+
+#include <QtCore/QHash>
+#include <QtXml/QDomDocument>
+
+namespace Project {
+
+namespace {
+
+// Stored names and the names written.
+QHash<QString, QString> namespaceTable() {
+    QHash<QString, QString> table{{QStringLiteral("VideoEffect"), QStringLiteral("Effect::VideoEffect")},
+                                  {QStringLiteral("AutoEnhance"), QStringLiteral("Effect::AutoEnhance")}};
+    for (const char* transition :
+         {"FadeInFadeOut", "Crossfade",       "KenBurns",     "Blur",     "OrigamiPleats", "OrigamiValley",
+          "OrigamiFlips",  "Smear",           "BarnDoor",     "Circle",   "SlidingDoor",   "Slide",
+          "Radial",        "DirectCrossFade", "Wipe",         "Matrix",   "Ripple",        "Snake",
+          "Zoom",          "Scale",           "Blinds",       "Push",     "Lens",          "Spiral",
+          "Disintegrate",  "Shatter",         "RippleSmooth", "Pinwheel", "Roll",          "Twist",
+          "Waterbrush",    "Pageturn"})
+        table.insert(QString::fromLatin1(transition), QStringLiteral("Transition::") + QString::fromLatin1(transition));
+    return table;
+}
+
+}  // namespace
+
+struct EffectNamespaceAdaptor::Impl {
+    bool parse(QDomDocument& document);
+    void adapt(QDomDocument& document);
+    void rename(const QVector<QDomElement>& elements, const QString& attribute) const;
+
+    const QHash<QString, QString> table = namespaceTable();
+    QVector<QDomElement> types;
+    QVector<QDomElement> values;
+};
+
+bool EffectNamespaceAdaptor::Impl::parse(QDomDocument& document) {
+    const QDomElement archive = Archive::singleArchive(document);
+    if (archive.isNull())
+        return false;
+    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
+        types.push_back(object);
+        if (object.attribute(QStringLiteral("type")) == QLatin1String("Predeclarator"))
+            values += Archive::descendants(Archive::firstDescendant(object, QStringLiteral("predeclarations")),
+                                           QStringLiteral("typeName"));
+    }
+    types += Archive::descendants(archive, QStringLiteral("BaseOfObject"));
+    return true;
+}
+
+void EffectNamespaceAdaptor::Impl::rename(const QVector<QDomElement>& elements, const QString& attribute) const {
+    for (QDomElement element : elements) {
+        const auto written = table.constFind(element.attribute(attribute));
+        if (written != table.constEnd())
+            element.setAttribute(attribute, *written);
+    }
+}
+
+void EffectNamespaceAdaptor::Impl::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    rename(types, QStringLiteral("type"));
+    rename(values, QStringLiteral("value"));
+}
+
+EffectNamespaceAdaptor::EffectNamespaceAdaptor() : impl_(std::make_unique<Impl>()) {}
+
+EffectNamespaceAdaptor::~EffectNamespaceAdaptor() = default;
+
+void EffectNamespaceAdaptor::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
+
+}  // namespace Project

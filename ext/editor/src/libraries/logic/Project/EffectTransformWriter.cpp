@@ -1,0 +1,62 @@
+#include "logic/Project/EffectTransformWriter.h"
+
+#include "logic/Project/Archive.h"
+
+#include <interface/Types/Transform.h>
+
+#include <QtXml/QDomDocument>
+
+
+namespace Project {
+
+EffectTransformWriter::EffectTransformWriter(QString effectType) : effectType_(std::move(effectType)) {}
+
+EffectTransformWriter::~EffectTransformWriter() = default;
+
+bool EffectTransformWriter::parse(QDomDocument& document) {
+    archiveElement_ = Archive::singleArchive(document);
+    if (archiveElement_.isNull())
+        return false;
+    std::set<long long> effectIds;
+    for (const QDomElement& object : Archive::descendants(archiveElement_, QStringLiteral("RootObject"))) {
+        const QString type = object.attribute(QStringLiteral("type"));
+        if (type == QLatin1String("Predeclarator")) {
+            predeclarationsElement_ = Archive::firstDescendant(object, QStringLiteral("predeclarations"));
+        } else if (type == effectType_) {
+            effectElements_.push_back(object);
+            effectIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
+        }
+    }
+    for (const QDomElement& item : Archive::descendants(predeclarationsElement_, QStringLiteral("Item"))) {
+        const long long oid =
+            Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"));
+        if (effectIds.count(oid))
+            predeclarationItems_[oid] = item;
+    }
+    maxObjectId_ = Archive::getMaxObjectId(document);
+    return true;
+}
+
+void EffectTransformWriter::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    std::set<long long> removed;
+    for (QDomElement effect : std::as_const(effectElements_)) {
+        const long long effectId = Archive::extractValue(effect.attribute(QStringLiteral("objectId")), 0LL);
+        const Types::Transform matrix = transform(effect, removed);
+        const long long transformId = Archive::addPredeclaration(
+            predeclarationsElement_, document, QStringLiteral("Types::Transform"), effectId, maxObjectId_, -1, {});
+        const auto item = predeclarationItems_.find(effectId);
+        if (item != predeclarationItems_.end()) {
+            QDomElement refs =
+                item->second.firstChildElement(QStringLiteral("Data")).firstChildElement(QStringLiteral("refs"));
+            adaptPredeclaration(refs, transformId, document);
+        }
+        effect.appendChild(Archive::value2element(document, matrix, transformId));
+    }
+    // In one pass: one per effect would go over the list for each.
+    if (!removed.empty())
+        Archive::removePredeclare(predeclarationsElement_, removed);
+}
+
+}  // namespace Project

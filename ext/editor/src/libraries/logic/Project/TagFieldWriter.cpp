@@ -1,0 +1,61 @@
+#include "logic/Project/TagFieldWriter.h"
+
+#include "logic/Project/Archive.h"
+
+#include <QtXml/QDomDocument>
+
+namespace Project {
+
+TagFieldWriter::TagFieldWriter(Table table) : table_(std::move(table)) {}
+
+TagFieldWriter::Field TagFieldWriter::field(const char* name, const char* type, const char* value) {
+    return {
+        QString::fromLatin1(name),
+        {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("value"), QString::fromLatin1(value)}}};
+}
+
+bool TagFieldWriter::parse(QDomDocument& document) {
+    const QDomElement archive = Archive::singleArchive(document);
+    if (archive.isNull())
+        return false;
+    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
+        const QString type = object.attribute(QStringLiteral("type"));
+        const auto tags = table_.find(type);
+        if (tags == table_.end())
+            continue;
+        const QDomElement base = Archive::firstDescendant(object, QStringLiteral("BaseOfObject"));
+        const QString tag = Archive::firstDescendant(base, QStringLiteral("tag")).attribute(QStringLiteral("value"));
+        if (tags->second.count(tag))
+            objects_[type][tag].push_back(object);
+    }
+    return true;
+}
+
+void TagFieldWriter::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    const QString type = QStringLiteral("type");
+    const QString value = QStringLiteral("value");
+    for (const auto& [typeName, tags] : objects_) {
+        for (const auto& [tag, objects] : tags) {
+            const std::vector<Field>& fields = table_.at(typeName).at(tag);
+            for (QDomElement object : objects) {
+                for (const Field& field : fields) {
+                    QDomElement element = document.createElement(field.name);
+                    for (const auto& [name, text] : field.attributes)
+                        element.setAttribute(name, text);
+                    if (element.attribute(type) == QLatin1String("double"))
+                        element.setAttribute(QStringLiteral("binaryData"),
+                                             Archive::serializeValue(element.attribute(value).toDouble()));
+                    const QDomNode old = object.namedItem(field.name);
+                    if (old.isNull())
+                        object.appendChild(element);
+                    else
+                        object.replaceChild(element, old);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace Project

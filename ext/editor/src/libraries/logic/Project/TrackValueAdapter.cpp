@@ -1,0 +1,47 @@
+#include "logic/Project/TrackValueAdapter.h"
+
+#include "logic/Project/Archive.h"
+
+#include <QtXml/QDomDocument>
+
+#include <map>
+
+namespace Project {
+
+struct TrackValueAdapter::Impl {
+    bool parse(QDomDocument& document);
+    void adapt(QDomDocument& document);
+
+    QVector<QDomElement> tracks;
+    // Old track numbers and the track types that took their place.
+    const std::map<long long, int> renumbering{{1, 16}, {2, 48}, {3, 64}, {4, 80}, {5, 96}};
+};
+
+bool TrackValueAdapter::Impl::parse(QDomDocument& document) {
+    const QDomElement archive = Archive::singleArchive(document);
+    if (archive.isNull())
+        return false;
+    tracks = Archive::descendants(Archive::firstDescendant(archive, QStringLiteral("clips")), QStringLiteral("track"));
+    return true;
+}
+
+void TrackValueAdapter::Impl::adapt(QDomDocument& document) {
+    if (!parse(document))
+        return;
+    const QString value = QStringLiteral("value");
+    for (QDomElement track : std::as_const(tracks)) {
+        const auto renumbered = renumbering.find(Archive::extractValue(track.attribute(value), 0LL));
+        if (renumbered != renumbering.end())
+            track.setAttribute(value, QString::number(renumbered->second));
+    }
+}
+
+TrackValueAdapter::TrackValueAdapter() : impl_(std::make_unique<Impl>()) {}
+
+TrackValueAdapter::~TrackValueAdapter() = default;
+
+void TrackValueAdapter::adapt(QDomDocument& document) {
+    impl_->adapt(document);
+}
+
+}  // namespace Project
