@@ -105,8 +105,8 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     connect(form.timeline, &TimelineWidget::beatDetectionRequested, workspace, opens(Tool::BeatDetection));
     connect(form.timeline, &TimelineWidget::panAndZoomRequested, workspace, opens(Tool::PanAndZoom));
     connect(form.timeline, &TimelineWidget::animationRequested, workspace, opens(Tool::Animation));
-    auto* freeStanding = new FreeStandingPlayerWorker(this, form.playerFrame);
-    auto* embedded = new EmbeddedPlayerWorker(this, form.playerFrame);
+    auto* freeStanding = impl_->freeStanding = new FreeStandingPlayerWorker(this, form.playerFrame);
+    auto* embedded = impl_->embedded = new EmbeddedPlayerWorker(this, form.playerFrame);
 
     impl_->dragAndDrop->registerSource(this, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
     impl_->dragAndDrop->registerSource(form.playerView, DragAndDropHandler::Projects | DragAndDropHandler::Overlays);
@@ -216,6 +216,11 @@ MainWindow::~MainWindow() {
     impl_->timelineProvider->disableMainWindowUpdates();
     // The panel lets its composition go while the widgets it updates exist.
     impl_->form->playerControlPanel->setComposition(nullptr);
+    // The player view's video output goes with the view, before the
+    // window's other children: whoever follows it lets it go first.
+    impl_->freeStanding->setVideoDevice(nullptr);
+    impl_->embedded->setVideoDevice(nullptr);
+    impl_->form->playerControlPanel->setVideoDevice(nullptr);
     impl_->form.reset();
     impl_->currentWaiter.clear();
     impl_->availability.reset();

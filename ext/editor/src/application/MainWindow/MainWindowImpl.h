@@ -28,6 +28,8 @@ struct MainWindow::Impl {
     QTimer* saveStateTimer = nullptr;
     QTimer* projectInfoTimer = nullptr;
     DragAndDropHandler* dragAndDrop = nullptr;
+    FreeStandingPlayerWorker* freeStanding = nullptr;
+    EmbeddedPlayerWorker* embedded = nullptr;
     CompositionProvider* emptyProvider = nullptr;
     CompositionProvider* projectProvider = nullptr;
     SceneHelper* sceneHelper = nullptr;
