@@ -269,6 +269,8 @@ TEST_F(FileStabilizeHandlerTest, TheSwitchOfViewsKeepsThePlayheadsPlace) {
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return std::abs(relative() - wanted) <= 40; }))
             << "the playhead is at " << relative();
     }
+    click(in<QDialogButtonBox>(open, "buttonBox")->button(QDialogButtonBox::Cancel));
+    EXPECT_TRUE(TestSupport::pumpUntil([] { return dialogs().empty(); }));
 }
 
 TEST_F(FileStabilizeHandlerTest, SaveWithoutStartStabilizesAndAppliesAndRemovalRestores) {
