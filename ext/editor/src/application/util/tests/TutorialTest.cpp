@@ -50,11 +50,9 @@ namespace {
 using Tutorial = TutorialConditions::Tutorial;
 using Tutorials = std::vector<Tutorial>;
 
-std::vector<Tutorial> happened(const QSignalSpy& spy) {
-    std::vector<Tutorial> list;
-    for (const QList<QVariant>& arguments : spy)
-        list.push_back(arguments.at(0).value<Tutorial>());
-    return list;
+// Collects the tutorials the conditions make due, in order.
+void dueOf(TutorialConditions& conditions, Tutorials& list) {
+    QObject::connect(&conditions, &TutorialConditions::happened, [&list](Tutorial t) { list.push_back(t); });
 }
 
 struct SequenceRow {
@@ -70,10 +68,11 @@ protected:
 
 TEST_P(SequenceTest, TheEventsMakeTheirTutorialsDueOnceEach) {
     TutorialConditions conditions;
-    QSignalSpy spy(&conditions, &TutorialConditions::happened);
+    Tutorials due;
+    dueOf(conditions, due);
     for (int event : GetParam().events)
         AppEvents::publish(static_cast<AppEvents::Event>(event));
-    EXPECT_EQ(happened(spy), GetParam().due);
+    EXPECT_EQ(due, GetParam().due);
 }
 
 using T = TutorialConditions;
