@@ -27,12 +27,15 @@
 #include <stagetools/SceneHelper.h>
 #include <util/Dialog/Dialog.h>
 #include <util/Format.h>
+#include <util/TutorialHandler.h>
 #include <view/Canvas/PlayerEditWidget.h>
 #include <view/Collection/ContextMenuController.h>
 #include <view/Player/PlayerControlPanel.h>
 #include <view/Player/PlayerSceneView.h>
 #include <view/Player/PlayerView.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <view/Workspace/EditPanel.h>
+#include <view/Workspace/NavigationPanel.h>
 #include <view/Workspace/WorkspaceWidget.h>
 #include <widgets/PreviewProviders/PreviewProviders.h>
 #include <widgets/Workaround/Ui.h>
@@ -53,6 +56,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -91,6 +95,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     impl_->reportHelper = new ReportHelper(this);
 
     form.setupUi(this);
+    impl_->tutorials = new TutorialHandler(this);
     Workaround::Ui::apply(this);
     applyPlatformTags(this);
     // The menus' actions get their hotkeys and links; the recent-projects
@@ -105,6 +110,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     connect(form.timeline, &TimelineWidget::beatDetectionRequested, workspace, opens(Tool::BeatDetection));
     connect(form.timeline, &TimelineWidget::panAndZoomRequested, workspace, opens(Tool::PanAndZoom));
     connect(form.timeline, &TimelineWidget::animationRequested, workspace, opens(Tool::Animation));
+    connectSidePanels();
     auto* freeStanding = impl_->freeStanding = new FreeStandingPlayerWorker(this, form.playerFrame);
     auto* embedded = impl_->embedded = new EmbeddedPlayerWorker(this, form.playerFrame);
 
@@ -166,6 +172,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     new VoiceOverObserver(this);
     form.playerEditWidget->setTimeline(timeline);
     form.workspaceWidget->setTimeline(timeline);
+    form.editPanel->setTimeline(timeline);
     impl_->dragAndDrop->setTimeline(timeline);
     auto* contextMenu = new EditorCollection::ContextMenuController(this);
     contextMenu->setTimeline(timeline);
@@ -178,9 +185,10 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     // Ends with the controller, which goes before the editors that free the scene.
     connect(impl_->sceneHelper, &ExclusiveService::holderChanged, availability,
             [availability](ExclusiveClient* holder) { availability->setPlayerSceneUsed(holder != nullptr); });
-    new TimelineEditHelper(this, impl_->timelineProvider, form.timeline, form.playerEditWidget, workspace,
-                           form.playerControlPanel, availability, transitionSettings, impl_->sceneHelper,
-                           impl_->dragAndDrop, contextMenu, form.playerView);
+    auto* editHelper = new TimelineEditHelper(this, impl_->timelineProvider, form.timeline, form.playerEditWidget,
+                                              workspace, form.playerControlPanel, availability, transitionSettings,
+                                              impl_->sceneHelper, impl_->dragAndDrop, contextMenu, form.playerView);
+    connect(form.editPanel, &EditPanel::editRequested, editHelper, [editHelper] { editHelper->editSelection(); });
 
     impl_->beatDetection = new BeatDetectionHandler(this);
     impl_->beatDetection->setPlayback(playback);
@@ -212,6 +220,34 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     availability->setEditingEnabled(true);
 }
 
+void MainWindow::connectSidePanels() {
+    Ui_MainWindow& form = *impl_->form;
+    WorkspaceWidget* workspace = form.workspaceWidget;
+    NavigationPanel* navigation = form.navigationPanel;
+    EditPanel* editPanel = form.editPanel;
+    for (QAbstractButton* button : editPanel->navigationButtons())
+        navigation->addExclusiveButton(button);
+    navigation->setToolActions(workspace->toolActions());
+    connect(navigation, &NavigationPanel::gotoMedia, workspace, &WorkspaceWidget::gotoAddMediaPage);
+    connect(navigation, &NavigationPanel::gotoTransitions, workspace, &WorkspaceWidget::gotoTransitionsPage);
+    connect(navigation, &NavigationPanel::gotoTitles, workspace, &WorkspaceWidget::gotoTitlesPage);
+    connect(navigation, &NavigationPanel::gotoCallouts, workspace, &WorkspaceWidget::gotoCalloutsPage);
+    connect(navigation, &NavigationPanel::gotoStickers, workspace, &WorkspaceWidget::gotoStickersPage);
+    connect(navigation, &NavigationPanel::gotoEffects, workspace, &WorkspaceWidget::gotoEffectsPage);
+
+    const auto opens = [workspace](Tool tool) { return [workspace, tool] { workspace->gotoTool(tool); }; };
+    connect(editPanel, &EditPanel::colorCorrectionRequested, workspace, opens(Tool::Color));
+    connect(editPanel, &EditPanel::cropRequested, workspace, opens(Tool::CropAndRotate));
+    connect(editPanel, &EditPanel::audioEditRequested, workspace, opens(Tool::GeneralAudio));
+    connect(editPanel, &EditPanel::voiceOverRequested, workspace, &WorkspaceWidget::gotoVoiceOverPage);
+    connect(editPanel, &EditPanel::undoRequested, this, &MainWindow::executeUndo);
+    connect(editPanel, &EditPanel::redoRequested, this, &MainWindow::executeRedo);
+    connect(editPanel, &EditPanel::slideshowMasterRequested, this, &MainWindow::showSlideshowDialog);
+    connect(form.timeline, &TimelineWidget::splitRequested, editPanel, &EditPanel::splitCurrent);
+    connect(workspace, &WorkspaceWidget::transitionsPageOpened, editPanel, &EditPanel::highlightSlideshowButton);
+    connect(workspace, &WorkspaceWidget::currentPageChanged, editPanel, &EditPanel::clearHighlight);
+}
+
 MainWindow::~MainWindow() {
     impl_->timelineProvider->disableMainWindowUpdates();
     // The panel lets its composition go while the widgets it updates exist.
@@ -228,7 +264,14 @@ MainWindow::~MainWindow() {
 
 MainWindow::TimelineProvider* MainWindow::timelineProvider() const { return impl_->timelineProvider; }
 
-void MainWindow::setTestMode(bool testMode) { impl_->reportHelper->setAutotestMode(testMode); }
+void MainWindow::setTestMode(bool testMode) {
+    impl_->reportHelper->setAutotestMode(testMode);
+    // A self-test sees no tutorial.
+    if (testMode && impl_->tutorials) {
+        delete impl_->tutorials;
+        impl_->tutorials = nullptr;
+    }
+}
 
 void MainWindow::deferredInit() {
     impl_->form->workspaceWidget->init();

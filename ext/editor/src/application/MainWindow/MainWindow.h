@@ -112,6 +112,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Wires the edit strip and the navigation column to the workspace, the
+    // timeline and the window.
+    void connectSidePanels();
     // Runs the export dialog on the tab while the project has a
     // composition; the player shows nothing meanwhile.
     void showExportDialog(Export::ExportTab tab);

@@ -4,6 +4,8 @@
 #include <view/Player/PlayerControlPanel.h>
 #include <view/Player/PlayerView.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <view/Workspace/EditPanel.h>
+#include <view/Workspace/NavigationPanel.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <QtCore/QCoreApplication>
@@ -209,12 +211,16 @@ void Ui_MainWindow::createCentralWidget(QMainWindow* window) {
     splitterTopPanel->setMinimumHeight(384);
     splitterTopPanel->setChildrenCollapsible(false);
 
-    // The workspace's frames; the navigation panel and the edit panel take
-    // their places beside the workspace.
+    // The workspace with the navigation column beside it and the edit strip
+    // under it, right above the timeline.
     workspace = frame(splitterTopPanel, "workspace");
     workspace->setProperty("condition", QStringLiteral("workspace"));
     workspaceLayout = layout<QGridLayout>(workspace, "workspaceLayout");
     workspaceLayout->setRowStretch(0, 1);
+    navigationPanel = new NavigationPanel(workspace);
+    navigationPanel->setObjectName(QStringLiteral("navigationPanel"));
+    navigationPanel->setFixedWidth(23);
+    workspaceLayout->addWidget(navigationPanel, 0, 0);
     workspaceFrame = frame(workspace, "workspaceFrame");
     workspaceFrame->setFrameShape(QFrame::StyledPanel);
     workspaceFrame->setFrameShadow(QFrame::Raised);
@@ -228,6 +234,9 @@ void Ui_MainWindow::createCentralWidget(QMainWindow* window) {
     editPanelFrame->setFrameShape(QFrame::StyledPanel);
     editPanelFrame->setFrameShadow(QFrame::Raised);
     verticalLayout_3 = layout<QVBoxLayout>(editPanelFrame, "verticalLayout_3");
+    editPanel = new EditPanel(editPanelFrame);
+    editPanel->setObjectName(QStringLiteral("editPanel"));
+    verticalLayout_3->addWidget(editPanel);
     workspaceLayout->addWidget(editPanelFrame, 1, 1);
     splitterTopPanel->addWidget(workspace);
 

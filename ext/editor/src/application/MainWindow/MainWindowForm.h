@@ -1,5 +1,7 @@
 #pragma once
 
+class EditPanel;
+class NavigationPanel;
 class PlayerControlPanel;
 class PlayerEditWidget;
 class PlayerView;
@@ -80,11 +82,13 @@ public:
     QSplitter* splitterTopPanel = nullptr;
     QFrame* workspace = nullptr;
     QGridLayout* workspaceLayout = nullptr;
+    NavigationPanel* navigationPanel = nullptr;
     QFrame* workspaceFrame = nullptr;
     QVBoxLayout* verticalLayout_4 = nullptr;
     WorkspaceWidget* workspaceWidget = nullptr;
     QFrame* editPanelFrame = nullptr;
     QVBoxLayout* verticalLayout_3 = nullptr;
+    EditPanel* editPanel = nullptr;
     QFrame* playerFrame = nullptr;
     QVBoxLayout* playerLayout = nullptr;
     PlayerEditWidget* playerEditWidget = nullptr;

@@ -19,6 +19,7 @@ class FileStabilizeHandler;
 class QTimer;
 class ReportHelper;
 class SceneHelper;
+class TutorialHandler;
 
 // What the window holds besides its Qt children's tree.
 struct MainWindow::Impl {
@@ -37,6 +38,8 @@ struct MainWindow::Impl {
     // Made by the first start; a child of the window.
     CommandProvider* commandProvider = nullptr;
     ReportHelper* reportHelper = nullptr;
+    // A child of the window; gone in test mode.
+    TutorialHandler* tutorials = nullptr;
     FileStabilizeHandler* fileStabilize = nullptr;
     BeatDetectionHandler* beatDetection = nullptr;
     // Made in deferredInit; a child of the window.

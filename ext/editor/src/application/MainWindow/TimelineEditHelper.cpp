@@ -14,6 +14,7 @@
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <interface/Playback/Object.h>
+#include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 
@@ -26,10 +27,15 @@ MainWindow::TimelineEditHelper::TimelineEditHelper(
       provider_(provider),
       playerEdit_(playerEdit),
       workspace_(workspace),
-      controlPanel_(controlPanel) {
+      controlPanel_(controlPanel),
+      transitions_(transitions) {
     connect(
         timeline, &TimelineWidget::transitionSelected, this,
-        [availability](const Timeline::Clip* clip) { availability->setTransitonSelected(clip != nullptr); },
+        [this, availability](const Timeline::Clip* clip) {
+            availability->setTransitonSelected(clip != nullptr);
+            if (clip)
+                lastTransition_ = clip;
+        },
         Qt::DirectConnection);
     connect(timeline, &TimelineWidget::transitionInspectorRequested, transitions,
             &TransitionSettingsDialog::showTransitionInspector);
@@ -97,6 +103,17 @@ void MainWindow::TimelineEditHelper::edit(const ClipSet& clips) {
     // Opened last, an overlay is what the editor keeps.
     if (overlays.size() == 1)
         openInPlayer(*overlays.begin());
+}
+
+void MainWindow::TimelineEditHelper::editSelection() {
+    const Timeline::Object* timeline = provider_->timeline();
+    const auto transition = timeline->clips.find(lastTransition_);
+    if (lastTransition_ && transition != timeline->clips.end() && transition->first->transition) {
+        transitions_->showTransitionInspector(transition->first);
+        return;
+    }
+    if (timeline->selection)
+        edit(timeline->selection->items);
 }
 
 void MainWindow::TimelineEditHelper::editClip(const Timeline::Clip* clip) {

@@ -39,6 +39,10 @@ public:
                        SceneHelper* scene, DragAndDropHandler* dragAndDrop,
                        EditorCollection::ContextMenuController* contextMenu, PlayerView* playerView);
 
+    // The transition last selected on the timeline while it still lies
+    // there, else the tools of the selected clips.
+    void editSelection();
+
 private:
     using ClipSet = std::set<const Timeline::Clip*>;
 
@@ -54,4 +58,7 @@ private:
     PlayerEditWidget* playerEdit_;
     WorkspaceWidget* workspace_;
     PlayerControlPanel* controlPanel_;
+    TransitionSettingsDialog* transitions_;
+    // May be gone from the timeline; compared, never followed, until found there.
+    const Timeline::Clip* lastTransition_ = nullptr;
 };

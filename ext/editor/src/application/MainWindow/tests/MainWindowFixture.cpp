@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include <util/TutorialConditions.h>
+
 #include <appshell/Application.h>
 #include <appshell/ILookAndFeelManager.h>
 #include <settings/Settings.h>
@@ -83,6 +85,9 @@ void MainWindowFixture::SetUp() {
     Dialog::initialize(false);
     // A new project goes on without the start dialog unless a test asks.
     Settings::setDontShowStartDialog(true);
+    // The first-use tutorials would cover the window; a test that wants
+    // them takes them off the achieved list.
+    TutorialConditions().achieveAllTutorials(true);
     autosaveFolder = sandbox.makeFolder(QStringLiteral("autosave"));
     chain = std::make_unique<CompositionTest::Chain>(Composition::Controller::Providers::Own);
     devices = std::make_unique<Device::Controller>();

@@ -1,0 +1,119 @@
+// The first-use tutorials over the main window: the start-up tutorial of a
+// first run points at the window's own controls, the menus rest while one
+// shows, and a self-test sees none.
+#include "MainWindowFixture.h"
+
+#include <view/Tutorial/TutorialClipsAvailable.h>
+#include <view/Tutorial/TutorialEditorStart.h>
+#include <view/Tutorial/TutorialTransitionsPage.h>
+#include <view/Collection/CollectionItemBase.h>
+#include <view/Collection/CollectionSceneBase.h>
+#include <view/Collection/CollectionView.h>
+#include <view/Collection/CollectionWidget.h>
+#include <view/Workspace/WorkspaceWidget.h>
+
+#include <logic/EditorCollection/Controller.h>
+#include <logic/Transition/Registrator.h>
+
+#include <interface/Transition/Object.h>
+
+#include <interface/AppEvents/Sender.h>
+#include <settings/Settings.h>
+
+#include <EventLoop.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
+
+namespace MainWindowTests {
+namespace {
+
+class TutorialsTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        Settings::setAchievedTutorials({});
+    }
+};
+
+TEST_F(TutorialsTest, TheStartUpTutorialsPointAtTheWindowsControls) {
+    AppEvents::publish(AppEvents::EditorStarted);
+    auto* start = window->findChild<TutorialEditorStart*>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->geometry(), window->rect());
+    for (const char* id : {"addMediaButton", "recordVideoButton", "timelineView"})
+        EXPECT_FALSE(start->rectByID(QString::fromLatin1(id)).isEmpty()) << id;
+    // The close button hangs below the right end of the menu bar.
+    const QRect bar = start->mapRectToParent(window->menuBar());
+    EXPECT_EQ(start->findChild<QToolButton*>(QStringLiteral("closeButton"))->geometry().right(), bar.right() - 1);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !window->menuBar()->isEnabled(); })) << "the menus rest meanwhile";
+    QTest::keyClick(start, Qt::Key_Escape);
+    EXPECT_FALSE(start->isVisible());
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return window->menuBar()->isEnabled(); }));
+
+    AppEvents::publish(AppEvents::ClipsAdded);
+    auto* clips = window->findChild<TutorialClipsAvailable*>();
+    ASSERT_NE(clips, nullptr);
+    for (const char* id : {"navigationPanel", "editPanel", "exportButton"})
+        EXPECT_FALSE(clips->rectByID(QString::fromLatin1(id)).isEmpty()) << id;
+    EXPECT_EQ(clips->findTutorialWidget(QStringLiteral("editPanel"))->parentWidget()->objectName(), "editPanel");
+    EXPECT_EQ(clips->findTutorialWidget(QStringLiteral("exportButton")), child<QPushButton>("exportButton"));
+    clips->close();
+    EXPECT_EQ(Settings::achievedTutorials(), (QStringList{"EditorStarted", "ClipsAvailable"}));
+}
+
+TEST_F(TutorialsTest, TheCollectionPagePointsAtTheFirstItemTheViewShowsWhereverItIsScrolled) {
+    // As the program starts: the collection owner, the window, the catalogue.
+    dropWindow();
+    EditorCollection::Controller<Transition::Object> transitions;
+    makeWindow();
+    Transition::Registrator().registerTransitions();
+    auto* workspace = child<WorkspaceWidget>("workspaceWidget");
+    workspace->gotoTransitionsPage();
+    auto* collection = workspace->findChild<CollectionWidget*>(QStringLiteral("transitionCollection"));
+    ASSERT_NE(collection, nullptr);
+    QTRY_VERIFY(collection->scene()->currentItems().size() > 2);
+    const QList<EditorCollection::CollectionItemBase*> items = collection->scene()->currentItems();
+    QTRY_VERIFY(items.last()->pos() != QPointF(0, 0));
+
+    AppEvents::publish(AppEvents::TransitionsPageOpened);
+    auto* page = window->findChild<TutorialTransitionsPage*>();
+    ASSERT_NE(page, nullptr);
+    QGraphicsView* view = collection->collectionView();
+    const auto expected = [&] {
+        const EditorCollection::CollectionItemBase* first = collection->scene()->currentItems().first();
+        const QPoint inView = view->mapFromScene(first->mapToScene(QPointF(0, 0)));
+        return QRect(view->viewport()->mapTo(window.get(), inView), first->previewSize());
+    };
+    const QRect before = page->rectByID(QStringLiteral("collectionFirstItem"));
+    EXPECT_EQ(before, expected());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("dropArrow"))->pos(), before.bottomRight());
+    const QRect shown(view->viewport()->mapTo(window.get(), QPoint(0, 0)), view->viewport()->size());
+    EXPECT_TRUE(shown.contains(before.topLeft())) << "inside the view";
+    QScrollBar* scroll = view->verticalScrollBar();
+    if (scroll->maximum() > 0) {
+        scroll->setValue(scroll->maximum());
+        const QRect after = page->rectByID(QStringLiteral("collectionFirstItem"));
+        EXPECT_EQ(after, expected());
+        EXPECT_LT(after.top(), before.top()) << "follows the scroll";
+    }
+    page->close();
+    dropWindow();
+}
+
+TEST_F(TutorialsTest, ASelfTestSeesNoTutorial) {
+    window->setTestMode(true);
+    AppEvents::publish(AppEvents::EditorStarted);
+    EXPECT_EQ(window->findChild<TutorialEditorStart*>(), nullptr);
+    EXPECT_EQ(Settings::achievedTutorials(), QStringList());
+}
+
+}  // namespace
+}  // namespace MainWindowTests

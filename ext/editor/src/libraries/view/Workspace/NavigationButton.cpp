@@ -1,0 +1,3 @@
+#include "NavigationButton.h"
+
+NavigationButton::NavigationButton(QWidget* parent) : QToolButton(parent) {}
