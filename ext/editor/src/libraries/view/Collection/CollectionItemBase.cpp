@@ -186,7 +186,9 @@ void CollectionItemBase::hoverLeaveEvent(QGraphicsSceneHoverEvent* event) {
 }
 
 QVariant CollectionItemBase::itemChange(GraphicsItemChange change, const QVariant& value) {
-    if (change == ItemSceneHasChanged)
+    // An item taken off its scene has no view to measure by: the view may
+    // be the one going, deleting its scene.
+    if (change == ItemSceneHasChanged && value.value<QGraphicsScene*>())
         updateSize();
     return QGraphicsObject::itemChange(change, value);
 }

@@ -316,16 +316,17 @@ bool TimelineScene::EnvelopeDecoration<T>::sceneEventFilter(QGraphicsItem* watch
     if (eventGuard_ || !target_ || target_->isMuted())
         return false;
     Korvel::Util::ScopedFlagInvert guard(eventGuard_);
-    auto* mouse = static_cast<QGraphicsSceneMouseEvent*>(event);
+    // Only the mouse events below are read as such.
+    const auto mouse = [event] { return static_cast<QGraphicsSceneMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::GraphicsSceneMouseMove:
         if (editInProgress())
-            editProcess(mouse->buttonDownScenePos(Qt::LeftButton), mouse->scenePos());
+            editProcess(mouse()->buttonDownScenePos(Qt::LeftButton), mouse()->scenePos());
         return false;
     case QEvent::GraphicsSceneMousePress:
-        if (mouse->button() != Qt::LeftButton)
+        if (mouse()->button() != Qt::LeftButton)
             return false;
-        editStart(watched, mouse->scenePos());
+        editStart(watched, mouse()->scenePos());
         if (!editInProgress())
             return false;
         cursorGuard_.reset();
@@ -335,7 +336,7 @@ bool TimelineScene::EnvelopeDecoration<T>::sceneEventFilter(QGraphicsItem* watch
     case QEvent::GraphicsSceneMouseRelease:
         if (editInProgress()) {
             cursorGuard_.reset();
-            editFinish(mouse->scenePos());
+            editFinish(mouse()->scenePos());
         }
         return false;
     case QEvent::GraphicsSceneMouseDoubleClick: {
