@@ -282,12 +282,16 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
         ASSERT_TRUE(program.shown()) << program.log.toStdString();
         ASSERT_TRUE(keysTo(QStringLiteral("^New project$"), {QStringLiteral("Escape")}));
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project ?$")));
+        // A first start shows the editor's tutorial over the window; the user closes it.
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         EXPECT_LT(pixelsNear(magenta), picture / 10) << "an empty project shows no clip";
 
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
         ASSERT_TRUE(textTo(QStringLiteral("^Open Media Files$"), clip));
         ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")}));
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$"))) << "the project is modified";
+        // The first clips bring the tutorial about them.
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         EXPECT_TRUE(screenShows(magenta, picture)) << "the player shows the clip's first frame";
         // Play / Pause of the Playback menu, from the keyboard.
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("alt+p"), QStringLiteral("p")}));
