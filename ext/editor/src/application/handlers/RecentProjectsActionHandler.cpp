@@ -40,7 +40,10 @@ void RecentProjectsActionHandler::HandleMenu(QMenu* menu) {
 void RecentProjectsActionHandler::Update() { updateActions(); }
 
 void RecentProjectsActionHandler::removeMenu(QObject* menu) {
-    menus_.removeAll(static_cast<QMenu*>(menu));
+    // A menu going is no longer a QMenu: it is found by its address.
+    for (int i = menus_.size() - 1; i >= 0; --i)
+        if (static_cast<QObject*>(menus_.at(i)) == menu)
+            menus_.removeAt(i);
 }
 
 void RecentProjectsActionHandler::requestProjectOpen(QString path) {
