@@ -253,10 +253,9 @@ MainWindow::~MainWindow() {
     // The panel lets its composition go while the widgets it updates exist.
     impl_->form->playerControlPanel->setComposition(nullptr);
     // The player view's video output goes with the view, before the
-    // window's other children: whoever follows it lets it go first.
+    // window's other children: the workers that follow it let it go first.
     impl_->freeStanding->setVideoDevice(nullptr);
     impl_->embedded->setVideoDevice(nullptr);
-    impl_->form->playerControlPanel->setVideoDevice(nullptr);
     impl_->form.reset();
     impl_->currentWaiter.clear();
     impl_->availability.reset();
