@@ -483,4 +483,22 @@ TEST_F(FileStabilizeHandlerTest, FilesAtTheEndOfTheRun) {
         EXPECT_EQ(QFile::exists(c.path), c.kept) << c.what;
 }
 
+// The window going while the dialog holds the player and plays: the
+// player's controls go with their controller, before the outputs they draw
+// into (a player thread left behind crashed the program at its exit).
+TEST_F(FileStabilizeHandlerTest, TheWindowGoingWhileTheDialogPlaysLeavesNoPlayerBehind) {
+    const int place = addShakyClip();
+    request(clip(place), true);
+    StabilizationSetupDialog* open = dialog();
+    ASSERT_NE(open, nullptr);
+    ASSERT_FALSE(startAndPreview(open).isEmpty());
+    click(in<QRadioButton>(open, "stabilized"));
+    const Playback::Object* playback = child<PlayerControlPanel>("playerControlPanel")->playback();
+    ASSERT_NE(playback, nullptr);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return playback->position != nullptr; }));
+    const long long from = playback->position->position;
+    child<PlayerControlPanel>("playerControlPanel")->start(true);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return playback->position && playback->position->position > from; }));
+}
+
 }  // namespace

@@ -46,8 +46,14 @@ Controller::Controller() : PubSub::Agent("Playback::Controller") {
 
 Controller::~Controller() {
     consumers.reset();
-    for (Engine* engine : playbacks)
+    // The controls go now, not on a later turn that may never come: each
+    // waits for its job under way, so no player thread outlives the outputs.
+    for (Engine* engine : playbacks) {
         engine->control->disconnect(engine);
+        engine->control->setRenderers(nullptr, nullptr);
+        delete engine->control;
+        engine->control = nullptr;
+    }
 }
 
 Korvel::Player::Control* Controller::control(const Playback::Object* playback) const {

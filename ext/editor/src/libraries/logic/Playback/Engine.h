@@ -7,8 +7,8 @@
 namespace Playback {
 
 // What the controller keeps for one playback: its player control and the
-// state of binding its streams. Deletes the control later, after
-// disconnecting it.
+// state of binding its streams. Deletes the control later (it may be
+// emitting), after disconnecting it and taking its renderers away.
 class Controller::Engine : public QObject {
 public:
     Engine(Controller* controller, const Playback::Object* playback);
@@ -18,6 +18,7 @@ public:
 
     // Null once the playback was removed.
     const Playback::Object* playback;
+    // Null once the controller deleted it.
     Korvel::Player::Control* control;
     Stage stage = Unbound;
     bool mediaValid = false;

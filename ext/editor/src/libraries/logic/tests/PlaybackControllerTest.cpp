@@ -27,10 +27,12 @@
 #include <NumberedAudio.h>
 #include <NumberedFrames.h>
 
+#include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -252,6 +254,39 @@ TEST_F(PlaybackControllerTest, RemovingAPlayingPlaybackReleasesItsStreamsThenGoe
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return idle.count() == 1; }));
     EXPECT_TRUE(videos.owned().empty());
     EXPECT_EQ(controller.control(&playback), nullptr);
+}
+
+// The controller going while its playback plays takes the player's control
+// with it at once, not on a later turn that may never come: no player thread
+// is left to reach a renderer that goes next.
+TEST(PlaybackControllerTeardownTest, ThePlayingControlGoesWithTheController) {
+    Connection::Synchronizer synchronizer;
+    Provider<Media::Video, IStreamVideo> videos{[] { return new NumberedFrames(std::vector<long long>(100, NumberedFrames::FRAME), {25, 1}); }};
+    Timeline timeline;
+    auto controller = std::make_unique<Playback::Controller>();
+    Widget widget;
+    Devices devices;
+    Media::Video video;
+    auto renderer = std::make_unique<FakeVideoRenderer>();
+    Playback::Object playback;
+    playback.video = &video;
+    playback.position = &timeline.marker;
+    widget.add(&playback);
+    devices.link(renderer.get());
+    devices.show(&playback);
+    widget.edit(&playback)->state = Playback::Object::Playing;
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return renderer->last() >= 3; }));
+
+    const QPointer<Control> control = controller->control(&playback);
+    ASSERT_FALSE(control.isNull());
+    controller.reset();
+    EXPECT_TRUE(control.isNull()) << "the control outlived its controller";
+    const std::size_t shown = renderer->shown().size();
+    TestSupport::settle();
+    EXPECT_EQ(renderer->shown().size(), shown) << "frames still arrive";
+    renderer.reset();
+    devices.show(nullptr);
+    widget.remove(&playback);
 }
 
 TEST_F(PlaybackControllerTest, FrameSeekStepsAndPauses) {
