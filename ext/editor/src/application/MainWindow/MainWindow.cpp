@@ -156,10 +156,11 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     workspace->setEffectPreview(effectPreviews->preview());
     workspace->setImportPreview(importPreviews->preview());
 
-    // Editing follows the player: on while it shows the project.
+    // Editing follows the player: on while it shows the project, an emptied
+    // one (no composition) included.
     const auto compositionShown = [this, availability](const Composition::Object* composition) {
         availability->setComposition(composition);
-        availability->setEditingEnabled(composition && composition == impl_->projectProvider->composition());
+        availability->setEditingEnabled(composition == impl_->projectProvider->composition());
     };
     connect(form.playerControlPanel, &PlayerControlPanel::newCompositionSet, this, compositionShown);
     availability->setComposition(form.playerControlPanel->composition());

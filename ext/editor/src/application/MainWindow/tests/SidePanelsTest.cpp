@@ -126,8 +126,8 @@ TEST_F(SidePanelsTest, TheTimelinesSplitCommandSplitsAtThePlayhead) {
 TEST_F(SidePanelsTest, DeleteFromTheStripEmptiesTheTimelineAndUndoBringsTheClipBack) {
     click("deleteButton");
     EXPECT_EQ(clipCount(), 0);
-    // An empty project rests the strip's undo button with the editing.
-    window->executeUndo();
+    // The emptied project is still what the player shows: the strip undoes.
+    click("undoButton");
     EXPECT_EQ(clipCount(), 2);
 }
 
