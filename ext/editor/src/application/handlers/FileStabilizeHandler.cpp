@@ -37,10 +37,10 @@
 namespace {
 
 const char* const agentName = "FileStabilizeHandler";
-// A file that cannot be removed is tried again this often, then left to
-// the cleanup at the end of the run.
+// A file that cannot be removed is tried again this often, for this long
+// after the first try, then left to the cleanup at the end of the run.
 constexpr int removalRetryMs = 100;
-constexpr int maxRemovalTries = 20;
+constexpr qint64 removalGiveUpMs = 2000;
 
 QString translated(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
 
@@ -294,7 +294,7 @@ void FileStabilizeHandler::notify(const Stabilization::FileStabilizeNotification
     if (!notification.outputPath || notification.outputPath->isEmpty())
         return;
     stabilizedPath = *notification.outputPath;
-    removalTries = 0;
+    removalRetries.invalidate();
     unsubscribe(originalPath);
     stabilizedPathCreated = status == Stabilization::FileStabilizeNotification::Written;
     if (stabilizedPathCreated)
@@ -380,20 +380,19 @@ void FileStabilizeHandler::stabilizationCancelRequested() {
 void FileStabilizeHandler::removeStabilizedFile() {
     if (stabilizedPath.isEmpty())
         return;
-    if (!stabilizedPathCreated || QFile::remove(stabilizedPath) || !QFileInfo::exists(stabilizedPath)) {
-        stabilizedPath.clear();
-        stabilizedPathCreated = false;
-        removalTries = 0;
-        return;
-    }
-    if (++removalTries >= maxRemovalTries) {
+    // Past the time limit a late retry gives up without trying.
+    const bool givenUp = removalRetries.isValid() && removalRetries.elapsed() >= removalGiveUpMs;
+    if (givenUp)
         LOG(WARNING) << "Can not remove the stabilized file " << stabilizedPath.toStdString()
                      << "; it is left to the cleanup at exit";
+    if (givenUp || !stabilizedPathCreated || QFile::remove(stabilizedPath) || !QFileInfo::exists(stabilizedPath)) {
         stabilizedPath.clear();
         stabilizedPathCreated = false;
-        removalTries = 0;
+        removalRetries.invalidate();
         return;
     }
+    if (!removalRetries.isValid())
+        removalRetries.start();
     QTimer::singleShot(removalRetryMs, this, &FileStabilizeHandler::deferredFileRemoval);
 }
 

@@ -12,6 +12,7 @@
 #include <interface/Types/String.h>
 #include <widgets/PreviewProviders/FileStabilizePreviewProvider.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -127,8 +128,8 @@ private:
     // Whether the current job wrote stabilizedPath anew: only such a file
     // may be deleted on cancel, a reused one may serve other clips.
     bool stabilizedPathCreated = false;
-    // Failed removals of stabilizedPath so far.
-    int removalTries = 0;
+    // Runs from the first failed removal of stabilizedPath.
+    QElapsedTimer removalRetries;
     ApplyMode applyMode = NoMode;
     Composition::Range playbackRange;
     PreviewProvider originalPreview;
