@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 
 namespace Korvel::Player {
 
@@ -69,12 +70,15 @@ avTime CoreControl::Impl::Clamped(avTime ms) const {
 }
 
 void CoreControl::Impl::FrameStep(const Control::UpdateRequest& request) {
-    if (!request.frame || *request.frame == 0)
+    if (!request.frame)
         return;
-    if (*request.frame < 0)
-        core->GoToPrevFrameSync();
-    else
-        core->GoToNextFrameSync();
+    // Steps asked for while the worker was busy arrive added up.
+    for (int step = 0; step < std::abs(*request.frame); ++step) {
+        if (*request.frame < 0)
+            core->GoToPrevFrameSync();
+        else
+            core->GoToNextFrameSync();
+    }
 }
 
 void CoreControl::Impl::SeekStep(const Control::UpdateRequest& request) {

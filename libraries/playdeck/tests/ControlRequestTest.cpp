@@ -87,8 +87,8 @@ TEST_F(ControlTest, ABurstOfCallsIsOneApplyStep) {
     ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded; }));
     TestSupport::settle();
     EXPECT_EQ(states.count(), 2) << "in use at the job's start, loaded at its end";
-    EXPECT_EQ(video->last(), 26) << "frame 25 at 1 s, then one step however many were asked";
-    EXPECT_EQ(control.position(), 1040);
+    EXPECT_EQ(video->last(), 27) << "frame 25 at 1 s, then the two steps asked for";
+    EXPECT_EQ(control.position(), 1080);
 }
 
 // A negative time seeks to the start.

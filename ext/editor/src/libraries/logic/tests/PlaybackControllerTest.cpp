@@ -300,4 +300,27 @@ TEST_F(PlaybackControllerTest, FrameSeekStepsAndPauses) {
     widget.remove(&playback);
 }
 
+// Frame steps sent faster than the player answers each add up: none is lost.
+TEST_F(PlaybackControllerTest, QuickFrameStepsAddUp) {
+    FakeVideoRenderer renderer;
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    devices.link(&renderer);
+    devices.show(&playback);
+    timeline.moveMarker(400);
+    Control* control = controller.control(&playback);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return control->mediaState() != Control::NoMedia && renderer.last() == 10; }));
+    for (const auto& [steps, frame] : std::vector<std::pair<std::vector<int>, long long>>{
+             {{1, 1}, 12}, {{1, 1, 1}, 15}, {{-1, -1}, 13}, {{2, -1, 1}, 15}}) {
+        for (int step : steps)
+            widget.frameSeek(&playback, step);
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == frame; }))
+            << "showing " << renderer.last() << " for " << frame;
+        TestSupport::settle();
+        EXPECT_EQ(renderer.last(), frame);
+        EXPECT_EQ(timeline.marker.position, frame * 40);
+    }
+    widget.remove(&playback);
+}
+
 }  // namespace
