@@ -207,6 +207,32 @@ TEST_F(PlaybackControllerTest, PlayAtTheEndOfTheMainRangeStartsFromItsBeginning)
     timeline.marker.parent = nullptr;
 }
 
+// Played to its end, the playback rests where the player stopped; play
+// from there starts again from the beginning.
+TEST_F(PlaybackControllerTest, PlayAfterPlayingToTheEndStartsFromTheBeginning) {
+    Composition::Object composition;
+    composition.range = &timeline.range;
+    timeline.marker.parent = &composition;
+    timeline.setRange(0, 4000);
+    FakeVideoRenderer renderer;
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    devices.link(&renderer);
+    devices.show(&playback);
+    timeline.moveMarker(3600);
+    setState(&playback, Playback::Object::Playing);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == 99 && playback.state == Playback::Object::Paused; }));
+    TestSupport::settle();
+    EXPECT_GE(timeline.marker.position, 3900) << "rests at the end";
+
+    setState(&playback, Playback::Object::Playing);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() < 10; })) << "showing " << renderer.last();
+    setState(&playback, Playback::Object::Paused);
+    widget.remove(&playback);
+    TestSupport::pumpUntil([&] { return videos.owned().empty(); });
+    timeline.marker.parent = nullptr;
+}
+
 TEST_F(PlaybackControllerTest, RendererFollowsTheOutputsPlaybackAndPlaybackMovesTheMarker) {
     FakeVideoRenderer renderer;
     Playback::Object playback = playbackOf(true, false);
@@ -297,6 +323,26 @@ TEST_F(PlaybackControllerTest, FrameSeekStepsAndPauses) {
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return control->playbackState() == Control::Playing; }));
     widget.frameSeek(&playback, -1);
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return control->playbackState() == Control::Paused; }));
+    widget.remove(&playback);
+}
+
+// The playback's media taken away and given back: a frame step still steps.
+TEST_F(PlaybackControllerTest, AFrameStepAfterTheMediaCameBackSteps) {
+    FakeVideoRenderer renderer;
+    Playback::Object playback = playbackOf(true, false);
+    widget.add(&playback);
+    devices.link(&renderer);
+    devices.show(&playback);
+    timeline.moveMarker(400);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == 10; }));
+    widget.edit(&playback)->video = nullptr;
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return videos.owned().empty(); }));
+    widget.edit(&playback)->video = &video;
+    TestSupport::settle();
+    widget.frameSeek(&playback, 1);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == 11; })) << "showing " << renderer.last();
+    TestSupport::settle();
+    EXPECT_EQ(timeline.marker.position, 440);
     widget.remove(&playback);
 }
 
