@@ -16,6 +16,8 @@
 #include <playbackcore/IVideoRenderer.h>
 #include <playdeck/Control.h>
 
+#include <utility>
+
 namespace Playback {
 
 namespace {
@@ -183,9 +185,12 @@ void Controller::stateChanged(Engine* engine, bool playing) {
     engine->control->play();
     const Composition::Marker* marker = engine->playback->position;
     const Composition::Object* composition = marker ? marker->parent : nullptr;
+    // At the end of the range, or resting where the player reached the end
+    // of the media, play starts again from the beginning.
+    const bool ended = std::exchange(engine->atEnd, false);
     if (composition && composition->range) {
         const BoundTime time = boundTimeOf(engine->playback);
-        if (marker->position == time.bounded2full(time.full2bounded(composition->range->to)))
+        if (ended || marker->position == time.bounded2full(time.full2bounded(composition->range->to)))
             engine->control->seekTo(time.full2bounded(composition->range->from));
     }
 }
@@ -195,8 +200,10 @@ void Controller::positionChanged(Engine* engine) {
         return;
     const Composition::Marker* marker = engine->playback->position;
     const long long p = boundTimeOf(engine->playback).full2bounded(marker ? marker->position : 0);
-    if (!engine->positionUpdating && engine->mediaValid && p != engine->control->position())
+    if (!engine->positionUpdating && engine->mediaValid && p != engine->control->position()) {
+        engine->atEnd = false;
         engine->control->seekTo(p);
+    }
 }
 
 void Controller::updateBounding(Engine* engine) {
@@ -316,6 +323,8 @@ void Controller::mediaStateChanged(Engine* engine, int state) {
         if (engine->playback->audio)
             consumers->audioStreams.useStream(engine);
     }
+    if (state == Control::EndOfMedia)
+        engine->atEnd = true;
     if (state == Control::EndOfMedia && engine->playback && engine->control->playbackState() == Control::Playing) {
         auto chain = Details::ObjectViewBase::change(engine->playback);
         chain->state = Object::Paused;

@@ -24,6 +24,8 @@ public:
     bool mediaValid = false;
     bool inStateChange = false;
     bool positionUpdating = false;
+    // The player reached the end of the media, and no seek moved it since.
+    bool atEnd = false;
     int updateDepth = 0;
 };
 

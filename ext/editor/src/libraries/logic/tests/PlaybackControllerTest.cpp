@@ -362,9 +362,9 @@ TEST_F(PlaybackControllerTest, QuickFrameStepsAddUp) {
             widget.frameSeek(&playback, step);
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == frame; }))
             << "showing " << renderer.last() << " for " << frame;
-        TestSupport::settle();
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return timeline.marker.position == frame * 40; }))
+            << "the playhead at " << timeline.marker.position << " for " << frame * 40;
         EXPECT_EQ(renderer.last(), frame);
-        EXPECT_EQ(timeline.marker.position, frame * 40);
     }
     widget.remove(&playback);
 }
