@@ -4,11 +4,12 @@
 //   each load, outside the measured time);
 // - one step of a frame drag on a timeline of 1,000 clips (the generated
 //   clips followed by the mixed layout of the timeline benches over the
-//   same files): from the frame's move through the scheduled apply, the
-//   clip's change by the timeline controller and the reload it causes, to
-//   the event loop at rest. The counter `items_rebuilt` gives the frame
-//   items that a round trip replaced (none expected: the reload finds the
-//   applied mask).
+//   same files): the frame moves, and from the run of the apply that the
+//   editing controller scheduled (it waits 100 ms to gather a drag's
+//   moves; that wait is not measured) through the clip's change by the
+//   timeline controller and the reload it causes, to the event loop at
+//   rest. The counter `items_rebuilt` gives the frame items that the round
+//   trips replaced (none expected: the reload finds the applied mask).
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "TimelineBench.h"
 
@@ -18,6 +19,9 @@
 #include "view/Tools/SessionWriter.h"
 
 #include <EventLoop.h>
+
+#include <logic/Editor/Controller.h>
+#include <util/Scheduler.h>
 
 #include <widgets/EditSession/SceneEditor.h>
 #include <stagetools/EditorStylingObject.h>
@@ -32,10 +36,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QWidget>
+
+#include <boost/optional.hpp>
 
 #include <chrono>
 #include <vector>
@@ -47,6 +55,21 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+// Notes when the editing controller's deferred work first runs: the timer
+// of one of its schedulers.
+class DeferredRun : public QObject {
+public:
+    DeferredRun() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeferredRun() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!at && event->type() == QEvent::Timer &&
+            dynamic_cast<Korvel::Util::Scheduler<Editor::Controller>*>(target))
+            at = Clock::now();
+        return false;
+    }
+    boost::optional<Clock::time_point> at;
+};
 
 Effect::MaskConceal tenFrames() {
     Effect::MaskConceal mask;
@@ -135,7 +158,7 @@ void BM_LoadTenFrameMask(benchmark::State& state) {
     }
     state.counters["frames_per_load"] = loads ? static_cast<double>(loaded) / loads : 0.0;
 }
-BENCHMARK(BM_LoadTenFrameMask)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTenFrameMask)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FrameDragApply(benchmark::State& state) {
     MaskScene scene(state.range(0));
@@ -150,13 +173,17 @@ void BM_FrameDragApply(benchmark::State& state) {
     long long round = 0;
     for (auto _ : state) {
         FrameItem* item = items[round % items.size()];
-        const auto start = Clock::now();
+        DeferredRun apply;
         // One step of a drag: the frame moves and its release reports it.
         item->moveBy(round % 2 ? -1 : 1, 0);
         emit item->itemMoved();
         TestSupport::pumpUntil([&] { return !scene.bench.editors.isApplyScheduled(session); });
         TestSupport::settle();
-        state.SetIterationTime(secondsSince(start));
+        if (!apply.at) {
+            state.SkipWithError("no apply ran");
+            return;
+        }
+        state.SetIterationTime(secondsSince(*apply.at));
         ++round;
     }
     int rebuilt = 0;
@@ -165,6 +192,6 @@ void BM_FrameDragApply(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(scene.bench.timeline->clips.size());
     state.counters["items_rebuilt"] = rebuilt;
 }
-BENCHMARK(BM_FrameDragApply)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameDragApply)->Arg(1000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
