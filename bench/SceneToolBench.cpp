@@ -94,17 +94,7 @@ void addMixedClips(ToolTests::Bench& bench, long long count) {
     bench.requester.edit(bench.timeline, [&](Timeline::Object& timeline) {
         Bench::MixedProject project = Bench::makeMixedProject(count, 0, nullptr, nullptr, bench.video->file,
                                                               bench.linkedAudio->file);
-        for (auto [clip, timing] : project.timeline->clips) {
-            timing.timestamp += end;
-            if (timing.track == TrackTypes::MainVideo)
-                timing.trackLevel += levels;
-            timeline.clips[clip] = timing;
-        }
-        for (const auto& [clip, link] : project.timeline->links)
-            timeline.links[clip] = link;
-        project.timeline->clips.clear();
-        project.timeline->links.clear();
-        delete project.timeline;
+        Bench::moveInto(timeline, project, end, levels);
     });
     TestSupport::settle();
 }
