@@ -18,14 +18,10 @@
 #include <qtaids/ExclusiveClient.h>
 
 #include <QtTest/QSignalSpy>
-#include <QtWidgets/QFrame>
-
-#include <chrono>
 
 namespace {
 
 using namespace SceneEditorTests;
-using namespace std::chrono_literals;
 using Decoration = TimelineScene::TransformationEnvelopeDecoration;
 
 // What differs between the two panels: their envelope, the decoration that
