@@ -84,6 +84,24 @@ inline MixedProject makeMixedProject(long long count, long long transitionHalf =
     return project;
 }
 
+// Moves the project's clips and links into `timeline` (an edited copy), each
+// clip `delay` ms later and each main clip `levels` places further on, and
+// deletes the project's own timeline.
+inline void moveInto(Timeline::Object& timeline, MixedProject& project, long long delay = 0, int levels = 0) {
+    for (auto [clip, timing] : project.timeline->clips) {
+        timing.timestamp += delay;
+        if (timing.track == TrackTypes::MainVideo)
+            timing.trackLevel += levels;
+        timeline.clips[clip] = timing;
+    }
+    for (const auto& [clip, link] : project.timeline->links)
+        timeline.links[clip] = link;
+    project.timeline->clips.clear();
+    project.timeline->links.clear();
+    delete project.timeline;
+    project.timeline = nullptr;
+}
+
 // Adds timelines, follows their project states and edits them as a view does.
 class Editor : public Timeline::View, public State::View<Timeline::Object> {
 public:

@@ -36,13 +36,7 @@ void fill(Timeline::Object& timeline, long long count) {
     timeline.clips.clear();
     timeline.links.clear();
     Bench::MixedProject project = Bench::makeMixedProject(count, 0, nullptr, nullptr, files[0], files[1]);
-    for (const auto& [clip, timing] : project.timeline->clips)
-        timeline.clips[clip] = timing;
-    for (const auto& [clip, link] : project.timeline->links)
-        timeline.links[clip] = link;
-    project.timeline->clips.clear();
-    project.timeline->links.clear();
-    delete project.timeline;
+    Bench::moveInto(timeline, project);
 }
 
 // The steps on the program's event loop, each once the last one's result

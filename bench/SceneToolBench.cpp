@@ -1,0 +1,187 @@
+// The conceal mask panel on the player's scene over the real controllers
+// and a clip of a generated video:
+// - loading a mask of ten frames onto the scene (the scene emptied before
+//   each load, outside the measured time);
+// - one step of a frame drag on a timeline of 1,000 clips (the generated
+//   clips followed by the mixed layout of the timeline benches over the
+//   same files): the frame moves, and from the run of the apply that the
+//   editing controller scheduled (it waits 100 ms to gather a drag's
+//   moves; that wait is not measured) through the clip's change by the
+//   timeline controller and the reload it causes, to the event loop at
+//   rest. The counter `items_rebuilt` gives the frame items that the round
+//   trips replaced (none expected: the reload finds the applied mask).
+// Run with QT_QPA_PLATFORM=offscreen.
+#include "TimelineBench.h"
+
+#include "ToolTestBench.h"
+
+#include "view/SceneEditors/ConcealEditor.h"
+#include "view/Tools/SessionWriter.h"
+
+#include <EventLoop.h>
+
+#include <logic/Editor/Controller.h>
+#include <util/Scheduler.h>
+
+#include <widgets/EditSession/SceneEditor.h>
+#include <stagetools/EditorStylingObject.h>
+#include <stagetools/Items/FrameItem.h>
+#include <stagetools/SceneHelper.h>
+
+#include <interface/Editor/Object.h>
+#include <interface/Effect/Id.h>
+#include <interface/Effect/MaskConceal.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/ClipTiming.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QWidget>
+
+#include <boost/optional.hpp>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Notes when the editing controller's deferred work first runs: the timer
+// of one of its schedulers.
+class DeferredRun : public QObject {
+public:
+    DeferredRun() { QCoreApplication::instance()->installEventFilter(this); }
+    ~DeferredRun() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!at && event->type() == QEvent::Timer &&
+            dynamic_cast<Korvel::Util::Scheduler<Editor::Controller>*>(target))
+            at = Clock::now();
+        return false;
+    }
+    boost::optional<Clock::time_point> at;
+};
+
+Effect::MaskConceal tenFrames() {
+    Effect::MaskConceal mask;
+    for (int i = 0; i < 10; ++i) {
+        Effect::FrameConceal frame;
+        frame.method = i % 3;
+        frame.transform = Types::Transform::fromQTransform(QTransform(0.1, 0, 0, 0.1, 0.09 * i, 0.05 * i));
+        mask.frames.push_back(frame);
+    }
+    return mask;
+}
+
+// Appends the mixed layout of `count` clips over the files of the bench's
+// video and sound, after the bench's own clips.
+void addMixedClips(ToolTests::Bench& bench, long long count) {
+    long long end = 0;
+    int levels = 0;
+    for (const auto& [clip, timing] : bench.timeline->clips) {
+        end = std::max(end, timing.timestamp + timing.duration);
+        levels += timing.track == TrackTypes::MainVideo;
+    }
+    bench.requester.edit(bench.timeline, [&](Timeline::Object& timeline) {
+        Bench::MixedProject project = Bench::makeMixedProject(count, 0, nullptr, nullptr, bench.video->file,
+                                                              bench.linkedAudio->file);
+        Bench::moveInto(timeline, project, end, levels);
+    });
+    TestSupport::settle();
+}
+
+// The panel on the bench's video clip, which carries ten conceal frames.
+struct MaskScene {
+    explicit MaskScene(long long extraClips) {
+        bench.knowEffect(Effect::Id::MaskConceal);
+        if (extraClips > 0)
+            addMixedClips(bench, extraClips);
+        helper.setStylingObject(&styling);
+        panel.setupModesUi(&modes);
+        panel.sceneEditor().setSceneHelper(&helper);
+        panel.sceneEditor().setVideo(bench.timeline);
+        SessionWriter("Toolset").commit(panel.editor(),
+                                        [this](Editor::Object& session) { session.timeline = bench.timeline; });
+        const Effect::MaskConceal mask = tenFrames();
+        bench.changeClip(bench.video, [&](Timeline::Clip& clip) { clip.effects.push_back(new Effect::MaskConceal(mask)); });
+        panel.activityAction()->setChecked(true);
+        bench.select({bench.video});
+        TestSupport::settle();
+    }
+
+    std::vector<FrameItem*> frames() const {
+        std::vector<FrameItem*> found;
+        for (QGraphicsItem* item : helper.scene()->items(Qt::AscendingOrder))
+            if (auto* frame = dynamic_cast<FrameItem*>(item); frame && frame->isVisible())
+                found.push_back(frame);
+        return found;
+    }
+
+    ToolTests::Bench bench;
+    EditorStylingObject styling;
+    SceneHelper helper{new QGraphicsScene, nullptr};
+    QWidget modes;
+    ConcealEditor panel;
+};
+
+void BM_LoadTenFrameMask(benchmark::State& state) {
+    MaskScene scene(0);
+    std::size_t loaded = 0;
+    long long loads = 0;
+    for (auto _ : state) {
+        scene.panel.reset();
+        TestSupport::settle();
+        const auto start = Clock::now();
+        scene.panel.load();
+        state.SetIterationTime(secondsSince(start));
+        loaded += scene.frames().size();
+        ++loads;
+    }
+    state.counters["frames_per_load"] = loads ? static_cast<double>(loaded) / loads : 0.0;
+}
+BENCHMARK(BM_LoadTenFrameMask)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_FrameDragApply(benchmark::State& state) {
+    MaskScene scene(state.range(0));
+    std::vector<QPointer<FrameItem>> items;
+    for (FrameItem* item : scene.frames())
+        items.emplace_back(item);
+    if (items.size() != 10) {
+        state.SkipWithError("the ten frames did not reach the scene");
+        return;
+    }
+    const Editor::Object* session = scene.panel.editor();
+    long long round = 0;
+    for (auto _ : state) {
+        FrameItem* item = items[round % items.size()];
+        DeferredRun apply;
+        // One step of a drag: the frame moves and its release reports it.
+        item->moveBy(round % 2 ? -1 : 1, 0);
+        emit item->itemMoved();
+        TestSupport::pumpUntil([&] { return !scene.bench.editors.isApplyScheduled(session); });
+        TestSupport::settle();
+        if (!apply.at) {
+            state.SkipWithError("no apply ran");
+            return;
+        }
+        state.SetIterationTime(secondsSince(*apply.at));
+        ++round;
+    }
+    int rebuilt = 0;
+    for (const QPointer<FrameItem>& item : items)
+        rebuilt += item.isNull();
+    state.counters["clips"] = static_cast<double>(scene.bench.timeline->clips.size());
+    state.counters["items_rebuilt"] = rebuilt;
+}
+BENCHMARK(BM_FrameDragApply)->Arg(1000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
