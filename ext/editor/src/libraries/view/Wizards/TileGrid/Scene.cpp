@@ -8,6 +8,8 @@
 #include <widgets/Sticky/StickyGrid.h>
 
 #include <QtCore/QHash>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
 #include <QtGui/QBrush>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPen>
@@ -185,6 +187,7 @@ bool Scene::accepts(QGraphicsSceneDragDropEvent* event) const {
     if (!MimeUtils::isMimeDataContainsSupportedFile(event->mimeData(), patterns_, true))
         return false;
     event->acceptProposedAction();
+    event->accept();
     return true;
 }
 
