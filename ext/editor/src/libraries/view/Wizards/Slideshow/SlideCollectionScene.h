@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/Wizards/TileGrid/MoveController.h"
 #include "view/Wizards/TileGrid/Scene.h"
 
 #include <interface/Slideshow/View.h>
@@ -11,6 +12,8 @@
 
 class SlideCollectionStyle;
 class SlideCollectionView;
+// The slide tiles' drag controller: the grid's own, in the style's colour.
+using SlideMoveController = TileGrid::MoveController;
 
 // The scene of the slideshow's slide strip: one tile per slide of the
 // observed slideshow, in slide order (sorted one turn of the event loop

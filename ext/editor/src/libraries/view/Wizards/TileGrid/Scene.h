@@ -51,7 +51,6 @@ public:
     void applyAutoScroll(const QPointF& p, int margin);
     void updateInvitationItem();
 
-    StickyGrid* grid() const { return grid_; }
     MoveController* moveController() const { return moveController_; }
 
 public slots:
@@ -62,7 +61,6 @@ public slots:
 
 protected:
     const Style* gridStyle() const { return style_; }
-    View* gridView() const { return view_; }
 
     // Adds a tile to the scene and to the grid at the slot nearest to its
     // position, lets the move controller drag it and lays the grid out.

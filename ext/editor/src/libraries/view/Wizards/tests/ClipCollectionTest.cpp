@@ -344,3 +344,19 @@ TEST_F(ClipCollectionTest, WithoutATimelineEditsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClipCollectionTest, TheInvitationComesFromItsPathTemplate) {
+    const QPoint centre = view()->mapFromScene(scene()->viewportRect().center());
+    const QRect middle(centre - QPoint(18, 18), QSize(36, 36));
+    scene()->arrange();
+    EXPECT_FALSE(regionIs(grab(view()), middle, Qt::magenta)) << "no path, no picture";
+    const QString path = dir.filePath(QStringLiteral("invitation.png"));
+    filled(40, 40, Qt::magenta).save(path);
+    view()->setInvitationPixmapPath(path);
+    scene()->retranslate();
+    EXPECT_TRUE(regionIs(grab(view()), middle, Qt::magenta));
+}
+
+}  // namespace

@@ -350,3 +350,18 @@ TEST_F(SlideStripTest, WithoutASlideshowEditsDoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlideStripTest, AnEmptyStripShowsTheInvitationCentred) {
+    view()->setInvitationPixmap(filled(40, 40, Qt::magenta));
+    scene()->arrange();
+    const QImage image = grab(view());
+    const QPoint centre = view()->mapFromScene(scene()->viewportRect().center());
+    EXPECT_TRUE(regionIs(image, QRect(centre - QPoint(18, 18), QSize(36, 36)), Qt::magenta));
+    addSlides(photos(1));
+    EXPECT_FALSE(regionIs(grab(view()), QRect(centre - QPoint(18, 18), QSize(36, 36)), Qt::magenta))
+        << "the invitation goes with the first slide";
+}
+
+}  // namespace
