@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -357,6 +358,44 @@ TEST_F(ClipCollectionTest, TheInvitationComesFromItsPathTemplate) {
     view()->setInvitationPixmapPath(path);
     scene()->retranslate();
     EXPECT_TRUE(regionIs(grab(view()), middle, Qt::magenta));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClipCollectionTest, FootersShowTheLengthOfOpenedVideosOnly) {
+    view()->setClipFooterColor(Qt::yellow);
+    FilmTests::Material material(controller.film());
+    struct Row {
+        const char* name;
+        bool opened;
+        bool still;
+        bool shows;
+    };
+    const Row rows[] = {
+        {"an opened video", true, false, true},
+        {"a video still opening", false, false, false},
+        {"an opened picture", true, true, false},
+    };
+    std::vector<std::unique_ptr<Media::File>> files;
+    std::map<const Media::File*, const Row*> rowOf;
+    for (const Row& row : rows) {
+        files.push_back(std::make_unique<Media::File>());
+        files.back()->isOpened = row.opened;
+        rowOf[files.back().get()] = &row;
+        material.video(files.back().get(), 3723000, {}, row.still);
+    }
+    widget.setTimeline(material.root());
+    ASSERT_EQ(scene()->tiles().size(), 3);
+    const QImage image = grab(view());
+    for (QGraphicsItem* tile : scene()->tiles()) {
+        const Row& row = *rowOf.at(static_cast<ClipCollectionScene::ClipItem*>(tile)->clip()->file);
+        const QRect tileRect = shownRect(tile);
+        const QRect footer(tileRect.left() + 60, tileRect.top() + 92, 98, 16);
+        EXPECT_EQ(!regionIs(image, footer, Qt::yellow), row.shows) << row.name;
+    }
+    widget.setTimeline(nullptr);
 }
 
 }  // namespace

@@ -260,6 +260,15 @@ TEST_F(SlideStripTest, TheRubberBandSelectsAndScrollsNearTheEdges) {
     moveMouse(view(), QPoint(561, 2), Qt::LeftButton);
     EXPECT_NEAR(bar->value(), start - 20, 2);
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(561, 2));
+
+    bar->setValue(0);
+    const int bottom = view()->viewport()->height() - 2;
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(560, 120));
+    moveMouse(view(), QPoint(560, 60), Qt::LeftButton);
+    EXPECT_EQ(bar->value(), 0) << "no scrolling away from the bands";
+    moveMouse(view(), QPoint(560, bottom), Qt::LeftButton);
+    EXPECT_NEAR(bar->value(), 10, 1) << "the bottom band scrolls down";
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(560, bottom));
 }
 
 TEST_F(SlideStripTest, ARightReleaseKeepsTheBandAndAnEmptySlideshowStartsNone) {
