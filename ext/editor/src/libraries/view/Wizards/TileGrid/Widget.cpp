@@ -1,0 +1,50 @@
+#include "view/Wizards/TileGrid/Widget.h"
+
+#include "view/Wizards/TileGrid/Scene.h"
+
+#include <QtGui/QKeySequence>
+#include <QtWidgets/QShortcut>
+
+namespace TileGrid {
+
+Widget::Widget(QWidget* parent) : QFrame(parent) {}
+
+Widget::~Widget() = default;
+
+void Widget::attach(Scene* scene) {
+    scene_ = scene;
+    connect(scene, &QGraphicsScene::selectionChanged, this, &Widget::selectionChanged);
+    connect(addShortcut(QKeySequence::SelectAll), &QShortcut::activated, this, &Widget::selectAll);
+    connect(addShortcut(QKeySequence::Delete), &QShortcut::activated, this, &Widget::removeSelected);
+    connect(addShortcut(QKeySequence(Qt::Key_Backspace)), &QShortcut::activated, this, &Widget::removeSelected);
+    connect(addShortcut(QKeySequence(Qt::CTRL | Qt::Key_Backspace)), &QShortcut::activated, this,
+            &Widget::removeSelected);
+}
+
+QShortcut* Widget::addShortcut(const QKeySequence& keys) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    return shortcut;
+}
+
+void Widget::setSupportedFileExtensions(const QSet<QString>& patterns) {
+    scene_->setSupportedFileExtensions(patterns);
+}
+
+void Widget::addFiles(const QStringList& paths) {
+    scene_->addFiles(paths, -1);
+}
+
+bool Widget::hasSelection() const {
+    return scene_->hasSelection();
+}
+
+void Widget::selectAll() {
+    scene_->selectAll();
+}
+
+void Widget::removeSelected() {
+    scene_->removeSelected();
+}
+
+}  // namespace TileGrid
