@@ -4,6 +4,7 @@
 #include "appshell/ILinksManager.h"
 #include "appshell/ILookAndFeelManager.h"
 #include "appshell/ISettingsManager.h"
+#include "appshell/SessionRecord.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -52,6 +53,26 @@ std::shared_ptr<ILinksManager> Application::GetLinksManager() const {
 
 void Application::SetLinksManager(std::shared_ptr<ILinksManager> manager) {
     links_ = std::move(manager);
+}
+
+std::shared_ptr<SessionRecord> Application::GetSessionRecord() const {
+    return sessions_;
+}
+
+void Application::SetSessionRecord(std::shared_ptr<SessionRecord> record) {
+    sessions_ = std::move(record);
+}
+
+std::deque<std::string> Application::GetCrashedSessions() const {
+    return sessions_ ? sessions_->CrashedSessions() : std::deque<std::string>();
+}
+
+std::string Application::SessionId() const {
+    return sessions_ ? sessions_->SessionId() : std::string();
+}
+
+int Application::GetLaunchType() const {
+    return sessions_ ? sessions_->LaunchType() : 0;
 }
 
 QWidget* Application::GetMainWindow() const {

@@ -2,7 +2,9 @@
 
 #include <basekit/ioPath.h>
 
+#include <deque>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -13,6 +15,7 @@ class ICustomizationManager;
 class ILinksManager;
 class ILookAndFeelManager;
 class ISettingsManager;
+class SessionRecord;
 
 // What model code asks of the running application: the managers and stores
 // that the shell installs at start-up, before any controller or view exists.
@@ -49,6 +52,15 @@ public:
     ActionParser* GetActionParser() const;
     void SetActionParser(ActionParser* parser);
 
+    // The record of this run and of the earlier ones; null until the shell
+    // sets it.
+    std::shared_ptr<SessionRecord> GetSessionRecord() const;
+    void SetSessionRecord(std::shared_ptr<SessionRecord> record);
+    // From the session record: empty, empty and 0 without one.
+    std::deque<std::string> GetCrashedSessions() const;
+    std::string SessionId() const;
+    int GetLaunchType() const;
+
     // The folder of the program's resource files; the folder of the
     // executable until the shell sets another.
     Korvel::ioPath GetPathToResources() const;
@@ -64,6 +76,7 @@ private:
     std::shared_ptr<ILinksManager> links_;
     QWidget* mainWindow_ = nullptr;
     ActionParser* actionParser_ = nullptr;
+    std::shared_ptr<SessionRecord> sessions_;
     Korvel::ioPath resources_;
 };
 

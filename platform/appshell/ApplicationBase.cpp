@@ -7,6 +7,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 
 #include <glog/logging.h>
@@ -20,6 +21,8 @@ namespace Korvel::App {
 namespace {
 
 const char* const launchedKey = "applicationLaunched";
+// Milliseconds from the start to the automatic update check.
+constexpr int autoUpdateDelay = 5000;
 
 // The write end of the pipe that turns a termination signal into an event.
 int signalPipe[2] = {-1, -1};
@@ -113,6 +116,7 @@ void ApplicationBase::Start() {
     impl_->launchType = CheckFirstLaunch() ? 1 : 2;
     if (const auto settings = Application::instance().GetSettingsManager())
         settings->SetBool(launchedKey, true);
+    QTimer::singleShot(autoUpdateDelay, this, &ApplicationBase::AutoUpdateCheckRequested);
     OnStart();
 }
 

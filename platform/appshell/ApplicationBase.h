@@ -63,6 +63,10 @@ public:
     // The link of the key from the framework's links manager; empty without one.
     virtual QString GetUrl(const Korvel::URLKeys& key) const;
 
+signals:
+    // Once, a few seconds after Start(): the time for an automatic update check.
+    void AutoUpdateCheckRequested();
+
 protected:
     // True when no launch was recorded in the global settings store yet.
     virtual bool CheckFirstLaunch() const;

@@ -61,6 +61,22 @@ std::string CustomizationManager::GetProductSettingsId() const {
     return impl_->text("ProductSettingsId", ICustomizationManager::GetProductSettingsId().c_str());
 }
 
+std::string CustomizationManager::GetTrackerInitializerString() const {
+    return impl_->text("TrackerAddress", ICustomizationManager::GetTrackerInitializerString().c_str());
+}
+
+std::string CustomizationManager::GetProductVersion() const {
+    return impl_->text("ProductVersion", ICustomizationManager::GetProductVersion().c_str());
+}
+
+std::string CustomizationManager::GetModuleName() const {
+    return impl_->text("ModuleName", ICustomizationManager::GetModuleName().c_str());
+}
+
+std::string CustomizationManager::GetUpdateCheckAddress() const {
+    return impl_->text("UpdateCheckAddress", ICustomizationManager::GetUpdateCheckAddress().c_str());
+}
+
 void CustomizationManager::SetCurrentLocale(const std::string& locale) {
     impl_->currentLocale = QString::fromStdString(locale);
 }

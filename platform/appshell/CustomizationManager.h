@@ -38,6 +38,12 @@ public:
     std::string GetSingleInstanceId() const override;
     std::string GetApplicationSettingsId() const override;
     std::string GetProductSettingsId() const override;
+    // "TrackerAddress", "ProductVersion", "ModuleName" and
+    // "UpdateCheckAddress" of the file, else the interface's defaults.
+    std::string GetTrackerInitializerString() const override;
+    std::string GetProductVersion() const override;
+    std::string GetModuleName() const override;
+    std::string GetUpdateCheckAddress() const override;
     // Localized texts follow this locale instead of the default one.
     void SetCurrentLocale(const std::string& locale) override;
 

@@ -14,6 +14,22 @@ std::string ICustomizationManager::GetProductSettingsId() const {
     return GetOrganizationName() + "/" + GetProductNonLocalizedName();
 }
 
+std::string ICustomizationManager::GetTrackerInitializerString() const {
+    return {};
+}
+
+std::string ICustomizationManager::GetProductVersion() const {
+    return KORVEL_PRODUCT_VERSION;
+}
+
+std::string ICustomizationManager::GetModuleName() const {
+    return GetApplicationName();
+}
+
+std::string ICustomizationManager::GetUpdateCheckAddress() const {
+    return {};
+}
+
 void ICustomizationManager::SetCurrentLocale(const std::string&) {}
 
 }  // namespace Korvel::App

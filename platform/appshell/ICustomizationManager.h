@@ -33,6 +33,14 @@ public:
     // product name means the product keeps no store of its own.
     virtual std::string GetApplicationSettingsId() const;
     virtual std::string GetProductSettingsId() const;
+    // The usage tracker's configuration: the address its events go to
+    // (empty: none are sent), the product version and the module name.
+    virtual std::string GetTrackerInitializerString() const;
+    virtual std::string GetProductVersion() const;
+    virtual std::string GetModuleName() const;
+    // The address of the document that names the newest version; empty
+    // when updates are not checked.
+    virtual std::string GetUpdateCheckAddress() const;
     // The interface locale ("de_DE") that localized texts follow from now on.
     virtual void SetCurrentLocale(const std::string& locale);
 };

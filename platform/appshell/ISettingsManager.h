@@ -6,10 +6,17 @@
 
 namespace Korvel::App {
 
+class ISettingsManagerObserver;
+
 // A persistent store of typed values by key. A read returns the stored value
 // or, when the key holds none, the default it is given.
 class ISettingsManager {
 public:
+    // The product setting that allows sending usage statistics; off until
+    // the user turns it on.
+    static const std::string KEY_STATISTICS;
+    static const bool DEFAULT_STATISTICS;
+
     virtual ~ISettingsManager() = default;
 
     virtual bool GetBool(const std::string& key, bool defaultValue) const = 0;
@@ -25,6 +32,11 @@ public:
     virtual std::vector<std::uint8_t> GetBinary(const std::string& key,
                                                 const std::vector<std::uint8_t>& defaultValue) const = 0;
     virtual void SetBinary(const std::string& key, const std::vector<std::uint8_t>& value) = 0;
+
+    // Observers hear every later change of a value; not owned. Registering
+    // one twice or unregistering an unknown one does nothing.
+    virtual void RegisterObserver(ISettingsManagerObserver* observer) = 0;
+    virtual void UnregisterObserver(ISettingsManagerObserver* observer) = 0;
 };
 
 }  // namespace Korvel::App

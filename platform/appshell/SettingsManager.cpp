@@ -1,5 +1,7 @@
 #include "appshell/SettingsManager.h"
 
+#include "appshell/ISettingsManagerObserver.h"
+
 #include <basekit/Exception.h>
 
 #include <QtCore/QByteArray>
@@ -9,6 +11,8 @@
 #include <QtCore/QString>
 
 #include <glog/logging.h>
+
+#include <algorithm>
 
 namespace Korvel::App {
 
@@ -20,8 +24,10 @@ struct SettingsManager::Impl {
         return settings.value(QString::fromStdString(key), defaultValue);
     }
 
-    void setValue(const std::string& key, const QVariant& value) {
+    // The value stored before, invalid when there was none.
+    QVariant setValue(const std::string& key, const QVariant& value) {
         QMutexLocker lock(&mutex);
+        const QVariant old = settings.value(QString::fromStdString(key));
         settings.setValue(QString::fromStdString(key), value);
         settings.sync();
         if (settings.status() != QSettings::NoError) {
@@ -29,10 +35,28 @@ struct SettingsManager::Impl {
             LOG(ERROR) << text;
             KORVEL_THROW(Exception(), text);
         }
+        return old;
+    }
+
+    // Tells the observers when the value was absent or different; outside
+    // the store's lock, so that an observer may read the store.
+    template <class T, class Notify>
+    void changed(const T& value, const QVariant& old, const T& oldValue, Notify notify) {
+        if (old.isValid() && oldValue == value)
+            return;
+        std::vector<ISettingsManagerObserver*> listeners;
+        {
+            QMutexLocker lock(&observersMutex);
+            listeners = observers;
+        }
+        for (ISettingsManagerObserver* observer : listeners)
+            notify(observer);
     }
 
     mutable QMutex mutex;  // protects settings
     QSettings settings;
+    QMutex observersMutex;  // protects observers
+    std::vector<ISettingsManagerObserver*> observers;
 };
 
 SettingsManager::SettingsManager(const QString& filePath) : impl_(std::make_unique<Impl>(filePath)) {}
@@ -44,7 +68,9 @@ bool SettingsManager::GetBool(const std::string& key, bool defaultValue) const {
 }
 
 void SettingsManager::SetBool(const std::string& key, bool value) {
-    impl_->setValue(key, value);
+    const QVariant old = impl_->setValue(key, value);
+    impl_->changed(value, old, old.toBool(),
+                   [&](ISettingsManagerObserver* o) { o->SettingChangedBool(key, value, old.toBool()); });
 }
 
 std::int32_t SettingsManager::GetInt(const std::string& key, std::int32_t defaultValue) const {
@@ -54,7 +80,10 @@ std::int32_t SettingsManager::GetInt(const std::string& key, std::int32_t defaul
 }
 
 void SettingsManager::SetInt(const std::string& key, std::int32_t value) {
-    impl_->setValue(key, value);
+    const QVariant old = impl_->setValue(key, value);
+    const std::int32_t oldValue = old.toInt();
+    impl_->changed(value, old, oldValue,
+                   [&](ISettingsManagerObserver* o) { o->SettingChangedInt(key, value, oldValue); });
 }
 
 std::string SettingsManager::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -65,7 +94,10 @@ std::string SettingsManager::GetString(const std::string& key, const std::string
 }
 
 void SettingsManager::SetString(const std::string& key, const std::string& value) {
-    impl_->setValue(key, QString::fromStdString(value));
+    const QVariant old = impl_->setValue(key, QString::fromStdString(value));
+    const std::string oldValue = old.toString().toStdString();
+    impl_->changed(value, old, oldValue,
+                   [&](ISettingsManagerObserver* o) { o->SettingChangedString(key, value, oldValue); });
 }
 
 std::vector<std::uint8_t> SettingsManager::GetBinary(const std::string& key,
@@ -78,7 +110,25 @@ std::vector<std::uint8_t> SettingsManager::GetBinary(const std::string& key,
 }
 
 void SettingsManager::SetBinary(const std::string& key, const std::vector<std::uint8_t>& value) {
-    impl_->setValue(key, QByteArray(reinterpret_cast<const char*>(value.data()), int(value.size())));
+    const QVariant old =
+        impl_->setValue(key, QByteArray(reinterpret_cast<const char*>(value.data()), int(value.size())));
+    const QByteArray oldBytes = old.toByteArray();
+    const std::vector<std::uint8_t> oldValue(oldBytes.begin(), oldBytes.end());
+    impl_->changed(value, old, oldValue,
+                   [&](ISettingsManagerObserver* o) { o->SettingChangedByteArray(key, value, oldValue); });
+}
+
+void SettingsManager::RegisterObserver(ISettingsManagerObserver* observer) {
+    QMutexLocker lock(&impl_->observersMutex);
+    auto& observers = impl_->observers;
+    if (observer && std::find(observers.begin(), observers.end(), observer) == observers.end())
+        observers.push_back(observer);
+}
+
+void SettingsManager::UnregisterObserver(ISettingsManagerObserver* observer) {
+    QMutexLocker lock(&impl_->observersMutex);
+    auto& observers = impl_->observers;
+    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
 }
 
 }  // namespace Korvel::App

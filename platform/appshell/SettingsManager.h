@@ -11,6 +11,7 @@ namespace Korvel::App {
 // A settings store kept in one INI file. Safe to call from several threads.
 // Each setter writes the file at once and throws Korvel::Exception when the
 // file can not be written; the value still reads back for this session.
+// Observers hear a change after it is stored, on the writing thread.
 class SettingsManager : public ISettingsManager {
 public:
     explicit SettingsManager(const QString& filePath);
@@ -28,6 +29,9 @@ public:
     std::vector<std::uint8_t> GetBinary(const std::string& key,
                                         const std::vector<std::uint8_t>& defaultValue) const override;
     void SetBinary(const std::string& key, const std::vector<std::uint8_t>& value) override;
+
+    void RegisterObserver(ISettingsManagerObserver* observer) override;
+    void UnregisterObserver(ISettingsManagerObserver* observer) override;
 
 private:
     struct Impl;

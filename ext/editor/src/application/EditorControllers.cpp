@@ -29,6 +29,7 @@
 #include <logic/Stabilization/Controller.h>
 #include <logic/Stabilization/ExecutorFactory.h>
 #include <logic/State/Controller.h>
+#include <logic/Statistics/Controller.h>
 #include <logic/Task/Controller.h>
 #include <logic/Timeline/Controller.h>
 #include <logic/VideoAnalysis/Controller.h>
@@ -50,6 +51,7 @@ struct EditorControllers::Impl {
     Playback::Controller playback;
     Composition::Controller compositions;
     State::Controller states{true, Settings::projectFileExtension(), Settings::projectPath()};
+    Statistics::Controller statistics;
     Preview::Controller<Transition::Object> transitionPreviews;
     Preview::Controller<Overlay::Preset> overlayPreviews;
     Preview::Controller<Effect::Object> effectPreviews;

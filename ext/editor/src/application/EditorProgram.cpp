@@ -6,10 +6,12 @@
 #include <appaids/SingleInstance.h>
 #include <appshell/Application.h>
 #include <appshell/ICustomizationManager.h>
+#include <appshell/SessionRecord.h>
 #include <logic/Effect/Register.h>
 #include <logic/Transition/Register.h>
 #include <imports/Registrator.h>
 #include <overlays/Registrator.h>
+#include <settings/Folders.h>
 #include <widgets/Workaround/DPI.h>
 #include <widgets/Workaround/System.h>
 
@@ -62,6 +64,8 @@ int runEditor(Application& application, const MainWindowFactory& mainWindow) {
         return 1;
     }
 
+    Korvel::App::Application::instance().SetSessionRecord(
+        std::make_shared<Korvel::App::SessionRecord>(Settings::runMarkersPath()));
     EditorControllers controllers;
     for (QObject* sender :
          {controllers.taskController(), controllers.mediaController(), controllers.playbackController()}) {
@@ -107,7 +111,11 @@ int RunProgram(int& argc, char** argv, const MainWindowFactory& mainWindow) {
         Application application(argc, argv);
         if (application.IsQuitting())
             return 2;
-        return runEditor(application, mainWindow);
+        const int code = runEditor(application, mainWindow);
+        // Reached only when the run ends cleanly.
+        if (const auto runs = Korvel::App::Application::instance().GetSessionRecord())
+            runs->close();
+        return code;
     } catch (const std::exception& error) {
         LOG(ERROR) << "std::exception has been caught in main(). Exception details: "
                    << boost::diagnostic_information(error);

@@ -16,6 +16,7 @@
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
 #include <dialogs/SlideshowDialog.h>
+#include <util/StatisticsWidgetsParser.h>
 #include <dialogs/TransitionSettingsDialog.h>
 #include <handlers/BeatDetectionHandler.h>
 #include <handlers/DragAndDropHandler.h>
@@ -219,6 +220,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     availability->parse(form.menubar);
     availability->parse(form.timeline->menuActions());
     availability->setEditingEnabled(true);
+    connectServices();
 }
 
 void MainWindow::connectSidePanels() {
@@ -277,6 +279,7 @@ void MainWindow::deferredInit() {
     impl_->form->workspaceWidget->init();
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
     impl_->exportDialog = new ExportDialog(this);
+    StatisticsWidgetsParser().parseWidgets(impl_->exportDialog);
     impl_->exportDialog->timelineObserve(timeline);
     impl_->exportDialog->videoObserve(timeline);
     impl_->exportDialog->audioObserve(timeline);
@@ -334,6 +337,7 @@ void MainWindow::showHotkeyDialog() {
 void MainWindow::showSlideshowDialog() {
     SlideshowDialog dialog(this);
     dialog.setTimeline(impl_->timelineProvider->timeline());
+    StatisticsWidgetsParser().parseWidgets(&dialog);
     dialog.exec();
 }
 

@@ -115,6 +115,9 @@ private:
     // Wires the edit strip and the navigation column to the workspace, the
     // timeline and the window.
     void connectSidePanels();
+    // Tags the window's widgets for usage events and connects the update
+    // check that the user asks for.
+    void connectServices();
     // Runs the export dialog on the tab while the project has a
     // composition; the player shows nothing meanwhile.
     void showExportDialog(Export::ExportTab tab);

@@ -7,6 +7,8 @@
 
 #include <dialogs/ExportDialog.h>
 #include <dialogs/StartDialog/StartDialog.h>
+#include <util/StatisticsWidgetsParser.h>
+#include <util/Update.h>
 #include <handlers/DragAndDropHandler.h>
 #include <settings/Customization.h>
 #include <settings/FileDialogs.h>
@@ -50,10 +52,12 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 void MainWindow::start() {
     emit windowReady();
     // The self-test publishes its description in answer to the signal.
-    if (impl_->autotester->isTestMode())
+    if (impl_->autotester->isTestMode()) {
         impl_->reportHelper->setAutotestMode(true);
-    else
+    } else {
         impl_->autotester->setTimeline(nullptr);
+        Update::autoCheck(this);
+    }
     TimelineProvider& provider = *impl_->timelineProvider;
     const bool restored = provider.hasAutoSave() && restoreProject();
     // Carries out what the command line and other publishers held.
@@ -103,6 +107,7 @@ bool MainWindow::newProject(bool skipStartDialog) {
     StartDialog dialog(this);
     connect(&waiter, &Waiter::cancelled, &dialog, &QWidget::close);
     Customization::apply(&dialog);
+    StatisticsWidgetsParser().parseWidgets(&dialog);
     QString path;
     if (!skipStartDialog && !Settings::dontShowStartDialog()) {
         dialog.exec();

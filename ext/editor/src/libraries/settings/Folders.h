@@ -59,6 +59,8 @@ QString stockBackgroundsPath();
 // Per-user shared-data folders, ending in "/".
 QString userOverlaysPath();
 QString packageDeploymentPath();
+// The markers of the program's runs, which tell a crashed run.
+QString runMarkersPath();
 
 // The sound of a notification; the sounds folder for an unknown one.
 QString notificationFile(Notifications notification);

@@ -97,7 +97,6 @@ const std::string lastUsedPresetIdKey = "lastUsedPresetId";
 const std::string dontShowStartDialogKey = "dontShowStartDialog";
 const std::string keepVideoAspectKey = "keepVideoAspect";
 const std::string autoUpdateKey = "autoUpdate";
-const std::string sendStatisticsKey = "sendStatistics";
 const std::string recentProjectsKey = "recentProjects";
 const std::string mainWindowGeometryKey = "mainWindowGeometry";
 const std::string mainWindowStateKey = "mainWindowState";
@@ -123,7 +122,6 @@ constexpr bool openOutputAfterExportDefault = true;
 constexpr bool dontShowStartDialogDefault = false;
 constexpr bool keepVideoAspectDefault = true;
 constexpr bool autoUpdateDefault = true;
-constexpr bool sendStatisticsDefault = true;
 constexpr bool notificationsEnabledDefault = true;
 const std::string audioRecordFormatDefault = Korvel::Conf::FormatIds::FORMAT_WAV;
 const std::string audioRecordCodecDefault = Korvel::Conf::FormatIds::CODEC_ID_PCM_S16LE;
@@ -167,8 +165,12 @@ bool keepVideoAspect() { return read(keepVideoAspectKey, keepVideoAspectDefault,
 void setKeepVideoAspect(const bool& value) { write(keepVideoAspectKey, value, global); }
 bool autoUpdate() { return read(autoUpdateKey, autoUpdateDefault, product); }
 void setCheckForUpdates(const bool& value) { write(autoUpdateKey, value, product); }
-bool sendStatistics() { return read(sendStatisticsKey, sendStatisticsDefault, product); }
-void setSendStatistics(const bool& value) { write(sendStatisticsKey, value, product); }
+// Off until the user agrees.
+bool sendStatistics() {
+    return read(Korvel::App::ISettingsManager::KEY_STATISTICS, Korvel::App::ISettingsManager::DEFAULT_STATISTICS,
+                product);
+}
+void setSendStatistics(const bool& value) { write(Korvel::App::ISettingsManager::KEY_STATISTICS, value, product); }
 std::string recentProjects() { return read(recentProjectsKey, emptyTextDefault, global); }
 void setRecentProjects(const std::string& value) { write(recentProjectsKey, value, global); }
 QByteArray mainWindowGeometry() { return read(mainWindowGeometryKey, emptyBytesDefault, global); }

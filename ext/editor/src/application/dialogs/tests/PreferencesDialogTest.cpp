@@ -125,6 +125,9 @@ TEST_F(PreferencesDialogTest, OkStoresEveryOptionAndTriggersTheChosenLanguage) {
     Settings::setDontShowStartDialog(true);
     const QString base = sandbox.makeFolder("base");
     run([&](PreferencesDialog& dialog) {
+        // Sending statistics is off until the user agrees here.
+        EXPECT_FALSE(child<QCheckBox>(dialog, "statisticsCheckBox")->isChecked());
+        click(dialog, "statisticsCheckBox");
         click(dialog, "newProjectLabel");
         click(dialog, "checkForUpdatesCheckBox");
         click(dialog, "notificationsLabel");

@@ -4,6 +4,8 @@
 #include "logic/Download/Location.h"
 
 #include <interface/Import/Object.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Statistics/Messages.h>
 #include <qtfetcher/DownloadManager.h>
 #include <settings/Folders.h>
 
@@ -22,6 +24,13 @@ constexpr int downloading = 1;
 constexpr int ended = 2;
 
 QStringList importFolders() { return {Settings::downloadableResourcesPath(), Settings::stockImportsPath()}; }
+
+// Reports one download that starts.
+class StatisticsHelper : public PubSub::Publisher<Statistics::ItemDownloadRequested> {
+public:
+    StatisticsHelper() : PubSub::Agent("Download::Controller::StatisticsHelper") {}
+    void send(const QString& address) { PubSub::publish(Statistics::ItemDownloadRequested(address.toStdString())); }
+};
 }  // namespace
 
 template <class T>
@@ -196,6 +205,7 @@ void Controller<T>::request(Downloads& object, const T* item) {
     } else if (!Details::isInsideFolders(path, importFolders())) {
         LOG(WARNING) << "Download refused, location outside the import folders: " << path.toStdString();
     } else {
+        StatisticsHelper().send(address);
         downloader_.download(address, path);
         return;
     }

@@ -1,5 +1,7 @@
 #include "DownloadTestBench.h"
 
+#include <interface/PubSub/Subscriber.h>
+#include <interface/Statistics/Messages.h>
 #include <logic/EditorCollection/DownloadItemController.h>
 
 #include <EventLoop.h>
@@ -338,6 +340,24 @@ TEST_F(DownloadControllerTest, AnEndInTheSameBurstWinsOverProgress) {
     ASSERT_TRUE(bench.waitFor([&] { return endedFailed(requester, item); }));
     EXPECT_EQ(requester.info(item)->progress, 0.75);
     EXPECT_EQ(state(requester, other), -1);
+}
+
+class DownloadsHeard : public PubSub::Subscriber<Statistics::ItemDownloadRequested> {
+public:
+    DownloadsHeard() : PubSub::Agent("DownloadsHeard") { subscribe(Statistics::globalObject()); }
+    void notify(const Statistics::ItemDownloadRequested& message) override { links.push_back(message.link); }
+    std::vector<std::string> links;
+};
+
+TEST_F(DownloadControllerTest, EveryStartedDownloadIsReportedWithItsAddress) {
+    bench.serve("a", complete("first file"));
+    const auto* a = bench.item("a");
+    const auto* refused = bench.item("file:///etc/hostname", bench.path("x").toStdString());
+    DownloadsHeard heard;
+    Requester requester;
+    requester.downloadItems({refused, a});
+    ASSERT_TRUE(bench.waitFor([&] { return endedWell(requester, a); }));
+    EXPECT_EQ(heard.links, std::vector<std::string>{bench.server.url("/a").toString().toStdString()});
 }
 
 }  // namespace

@@ -59,6 +59,41 @@ TEST_F(RecentPathsTest, AddingAProjectPutsItFirstOnceAndKeepsFive) {
     EXPECT_EQ(Filesystem::recentProjects(), (QStringList{projects[5], projects[1], projects[4], projects[3], projects[2]}));
 }
 
+// Each case starts from a saved list of projects named by number, adds one
+// path and reads the list back.
+TEST_F(RecentPathsTest, AddingToRecentProjectsAsATable) {
+    QStringList projects;
+    for (int n = 0; n < 7; ++n)
+        projects << sandbox.makeFile(QStringLiteral("p/%1.rmpj").arg(n));
+    const auto names = [&](std::initializer_list<int> numbers) {
+        QStringList list;
+        for (int n : numbers)
+            list << projects[n];
+        return list;
+    };
+    struct Case {
+        const char* name;
+        QStringList before;
+        QString added;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"into an empty list", {}, projects[0], names({0})},
+        {"third moves to the front", names({1, 2, 3, 4}), projects[3], names({3, 1, 2, 4})},
+        {"a sixth drops the oldest", names({1, 2, 3, 4, 5}), projects[6], names({6, 1, 2, 3, 4})},
+        {"the first again changes nothing", names({1, 2}), projects[1], names({1, 2})},
+        {"a doubled separator is the same project", names({1, 2}),
+         QString(projects[2]).replace(QStringLiteral("/p/"), QStringLiteral("/p//")), names({2, 1})},
+        {"a dot folder is the same project", names({1, 2}),
+         QString(projects[2]).replace(QStringLiteral("/p/"), QStringLiteral("/./p/")), names({2, 1})},
+    };
+    for (const Case& c : cases) {
+        Filesystem::saveRecentProjects(c.before);
+        Project::addToRecent(c.added);
+        EXPECT_EQ(Filesystem::recentProjects(), c.after) << c.name;
+    }
+}
+
 TEST_F(RecentPathsTest, OutputFoldersRoundTripWhetherOrNotTheyExist) {
     const QStringList folders = {"/nowhere/exports", sandbox.makeFolder(QStringLiteral("out")), "/nowhere/exports",
                                  "/nowhere/\u00e9t\u00e9 \"quoted\""};

@@ -41,7 +41,7 @@ TEST_F(SettingsTest, FreshStoreGivesTheBooleanDefaults) {
         {"dontShowStartDialog", Settings::dontShowStartDialog, false},
         {"keepVideoAspect", Settings::keepVideoAspect, true},
         {"autoUpdate", Settings::autoUpdate, true},
-        {"sendStatistics", Settings::sendStatistics, true},
+        {"sendStatistics", Settings::sendStatistics, false},
         {"notificationsEnabled", Settings::notificationsEnabled, true},
         {"softwareOpengl", Settings::softwareOpengl, false},
     };
@@ -157,9 +157,9 @@ TEST_F(SettingsTest, EverySetterStoresUnderItsKeyForItsGetter) {
 
 TEST_F(SettingsTest, ProductKeysLiveOnlyInTheProductStore) {
     Settings::setCheckForUpdates(false);
-    Settings::setSendStatistics(false);
+    Settings::setSendStatistics(true);
     EXPECT_FALSE(Settings::autoUpdate());
-    EXPECT_FALSE(Settings::sendStatistics());
+    EXPECT_TRUE(Settings::sendStatistics());
     EXPECT_EQ(storedKeys(sandbox.globalStoreFile()), QStringList());
     EXPECT_EQ(storedKeys(sandbox.productStoreFile()),
               (QStringList{QStringLiteral("autoUpdate"), QStringLiteral("sendStatistics")}));

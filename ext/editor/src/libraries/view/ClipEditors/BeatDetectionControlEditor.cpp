@@ -8,6 +8,7 @@
 
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
+#include <QtCore/QVariant>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -26,6 +27,7 @@ BeatDetectionControlEditor::BeatDetectionControlEditor(QWidget* parent)
       accuracy_(new QSlider(Qt::Horizontal, this)),
       accuracyLabel_(new QLabel(this)) {
     detect_->setObjectName("detect");
+    detect_->setProperty("statisticsEvent", QStringLiteral("BEAT_DETECTION_CLICKED"));
     accuracy_->setObjectName("accuracy");
     accuracy_->setRange(250, 4000);
     accuracy_->setSingleStep(250);

@@ -64,12 +64,20 @@ void TestHttpServer::release(const QString& path) {
 void TestHttpServer::read(QTcpSocket* socket) {
     QByteArray& data = pending_[socket];
     data += socket->readAll();
-    if (!data.contains("\r\n\r\n"))
+    const int headEnd = data.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    int length = 0;
+    for (const QByteArray& line : data.left(headEnd).split('\n'))
+        if (line.toLower().startsWith("content-length:"))
+            length = line.mid(15).trimmed().toInt();
+    if (data.size() < headEnd + 4 + length)
         return;
     const QList<QByteArray> requestLine = data.left(data.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
-    pending_.remove(socket);
     requests_ << path;
+    bodies_ << data.mid(headEnd + 4, length);
+    pending_.remove(socket);
     respond(socket, path);
     emit requested(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -41,8 +42,9 @@ public:
     // Sends the rest of every held answer of the path.
     void release(const QString& path);
 
-    // Paths in the order the requests came.
+    // Paths in the order the requests came, and their bodies.
     const QStringList& requests() const { return requests_; }
+    const QList<QByteArray>& bodies() const { return bodies_; }
     // Held answers whose connection the client closed.
     int closedWhileHeld() const { return closedWhileHeld_; }
     int held(const QString& path) const;
@@ -63,5 +65,6 @@ private:
     QMap<QTcpSocket*, QByteArray> pending_;
     std::vector<Held> held_;
     QStringList requests_;
+    QList<QByteArray> bodies_;
     int closedWhileHeld_ = 0;
 };

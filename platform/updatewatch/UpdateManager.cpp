@@ -1,0 +1,120 @@
+#include "updatewatch/UpdateManager.h"
+
+#include <appshell/Application.h>
+#include <appshell/ICustomizationManager.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtWidgets/QMessageBox>
+
+#include <glog/logging.h>
+
+#include <vector>
+
+namespace Korvel::App {
+
+namespace {
+
+// Milliseconds the document may take.
+constexpr int transferTimeout = 15000;
+// The document is a few bytes; anything larger is not it.
+constexpr qint64 largestDocument = 64 * 1024;
+
+bool usable(const QUrl& address) {
+    if (!address.isValid() || address.host().isEmpty())
+        return false;
+    if (address.scheme() == QLatin1String("https"))
+        return true;
+    return address.scheme() == QLatin1String("http") && QHostAddress(address.host()).isLoopback();
+}
+
+// The numbers of a version such as "2.10.1"; empty unless every part is one.
+std::vector<int> versionParts(const QString& text) {
+    std::vector<int> parts;
+    for (const QString& part : text.split(QLatin1Char('.'))) {
+        bool ok = false;
+        const int number = part.toInt(&ok);
+        if (!ok || number < 0 || part.startsWith(QLatin1Char('+')))
+            return {};
+        parts.push_back(number);
+    }
+    // Trailing zeros name the same version.
+    while (!parts.empty() && parts.back() == 0)
+        parts.pop_back();
+    if (parts.empty())
+        parts.push_back(0);
+    return parts;
+}
+
+UpdateCheckResult evaluate(QNetworkReply& reply, const std::vector<int>& current) {
+    UpdateCheckResult result;
+    if (reply.error() != QNetworkReply::NoError || reply.bytesAvailable() > largestDocument)
+        return result;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.readAll());
+    const QString text = document.object().value(QStringLiteral("version")).toString();
+    const std::vector<int> offered = versionParts(text);
+    if (offered.empty())
+        return result;
+    result.version = text;
+    result.outcome = offered > current ? UpdateCheckResult::Newer : UpdateCheckResult::Current;
+    return result;
+}
+
+void showNotice(const UpdateCheckResult& result, bool automatic, QWidget* window) {
+    QString text;
+    switch (result.outcome) {
+    case UpdateCheckResult::Newer:
+        text = QCoreApplication::translate("UpdateManager", "A new version %1 is available.").arg(result.version);
+        break;
+    case UpdateCheckResult::Current:
+        text = QCoreApplication::translate("UpdateManager", "You have the latest version.");
+        break;
+    case UpdateCheckResult::Failed:
+        text = QCoreApplication::translate("UpdateManager", "Could not check for updates. Please try again later.");
+        break;
+    }
+    if (automatic && result.outcome != UpdateCheckResult::Newer)
+        return;
+    auto* notice = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("UpdateManager", "Updates"),
+                                   text, QMessageBox::Ok, window);
+    notice->setObjectName(QStringLiteral("updateNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+}
+
+}  // namespace
+
+void UpdateManager::CheckForUpdates(const std::shared_ptr<Korvel::ExternalStimulus::IGateway>&, QObject* parent,
+                                    bool automatic, const WidgetProvider& window,
+                                    const std::vector<IUpdateManagerObserver*>& observers) {
+    const auto customization = Application::instance().GetCustomizationManager();
+    if (!customization)
+        return;
+    const QUrl address(QString::fromStdString(customization->GetUpdateCheckAddress()), QUrl::StrictMode);
+    if (!usable(address)) {
+        LOG(INFO) << "No usable update address is configured; updates are not checked";
+        return;
+    }
+    const std::vector<int> current = versionParts(QString::fromStdString(customization->GetProductVersion()));
+    auto* network = new QNetworkAccessManager(parent);
+    QNetworkRequest request(address);
+    request.setTransferTimeout(transferTimeout);
+    QNetworkReply* reply = network->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, network, [=] {
+        const UpdateCheckResult result = evaluate(*reply, current);
+        if (result.outcome == UpdateCheckResult::Failed)
+            LOG(WARNING) << "The update check failed: " << reply->errorString().toStdString();
+        for (IUpdateManagerObserver* observer : observers)
+            observer->UpdateCheckFinished(result);
+        QWidget* shownOver = window ? window() : Application::instance().GetMainWindow();
+        showNotice(result, automatic, shownOver);
+        network->deleteLater();
+    });
+}
+
+}  // namespace Korvel::App
