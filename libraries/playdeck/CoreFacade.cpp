@@ -1,7 +1,5 @@
 #include "playdeck/CoreFacade.h"
 
-#include <QtCore/QMutexLocker>
-
 #include <glog/logging.h>
 
 #include <climits>
@@ -9,7 +7,7 @@
 namespace Korvel::Player {
 
 void CoreFacade::setRenderers(IVideoRenderer* video, IAudioRenderer* audio) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     if (audio_)
         audio_->Stop();
     video_ = video;
@@ -38,7 +36,7 @@ void CoreFacade::failed(const char* call, const std::exception& e) {
 }
 
 void CoreFacade::DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     if (!video_)
         return;
     try {
@@ -49,7 +47,7 @@ void CoreFacade::DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) {
 }
 
 void CoreFacade::DisplayOverlayImage(boost::intrusive_ptr<Proc::IDataVideo> image, AlignmentFlag alignment) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     if (!video_)
         return;
     try {
@@ -60,42 +58,42 @@ void CoreFacade::DisplayOverlayImage(boost::intrusive_ptr<Proc::IDataVideo> imag
 }
 
 void CoreFacade::PrepareForRender(unsigned int width, unsigned int height) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     if (video_)
         video_->PrepareForRender(width, height);
 }
 
 bool CoreFacade::Initialize(IAudioDataProvider* provider) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     return audio_ && audio_->Initialize(provider);
 }
 
 // Without an output nothing is started, which is no failure: the core,
 // whose Initialize was refused, plays on the system clock.
 bool CoreFacade::Start(IAudioRendererObserver* observer) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     return !audio_ || audio_->Start(observer);
 }
 
 void CoreFacade::Stop() {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     if (audio_)
         audio_->Stop();
 }
 
 bool CoreFacade::IsPlaying() {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     return audio_ && audio_->IsPlaying();
 }
 
 void CoreFacade::SetStartingPosition(long long position) {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     if (audio_)
         audio_->SetStartingPosition(position);
 }
 
 long long CoreFacade::GetCurrentPosition() {
-    QMutexLocker locker(&lock_);
+    const std::lock_guard<std::mutex> locker(lock_);
     return audio_ ? audio_->GetCurrentPosition() : 0;
 }
 

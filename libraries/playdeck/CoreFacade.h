@@ -4,10 +4,10 @@
 #include <playbackcore/IPlayerEventObserver.h>
 #include <playbackcore/IVideoRenderer.h>
 
-#include <QtCore/QMutex>
 #include <QtCore/QObject>
 
 #include <atomic>
+#include <mutex>
 
 namespace Korvel::Player {
 
@@ -63,7 +63,7 @@ private:
 
     std::atomic<long long> position_{0};
     std::atomic<IPlayerControl::Statuses> status_{IPlayerControl::Stopped};
-    QMutex lock_;  // protects the two renderers and every call through them
+    std::mutex lock_;  // protects the two renderers and every call through them
     IVideoRenderer* video_ = nullptr;
     IAudioRenderer* audio_ = nullptr;
     std::atomic<bool> failureReported_{false};
