@@ -12,6 +12,7 @@
 #include <interface/PubSub/Subscriber.h>
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QGraphicsPixmapItem>
 
 #include <typeinfo>
@@ -300,6 +301,28 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TransformationEnvelopeTest&, Decoration& d) { d.clearPoints(); }, true, 0, 0,
                    {{0.1, 100}, {0.5, 50}, {0.9, 100}}}),
     [](const testing::TestParamInfo<RequestRow>& info) { return std::string(info.param.name); });
+
+// Ctrl+T is the widget's: the "addKeyFrame" action that the application
+// binds to the same key and puts in the window loses it, so the key is not
+// ambiguous and adds one key frame at the playhead.
+TEST_F(TransformationEnvelopeTest, CtrlTAddsOneKeyFrameAtThePlayheadBesideTheTaggedAction) {
+    video({}, {{0.1, 100}, {0.5, 50}, {0.9, 100}});
+    const QKeySequence ctrlT(Qt::CTRL + Qt::Key_T);
+    QAction* tagged = scene().menuActions().value(TimelineScene::MovePointAdd);
+    ASSERT_EQ(tagged->property("hotkeyTag").toString(), "addKeyFrame");
+    tagged->setShortcut(ctrlT);
+    widget.addAction(tagged);
+    EXPECT_FALSE(tagged->shortcuts().contains(ctrlT));
+    QSignalSpy triggered(tagged, &QAction::triggered);
+
+    scene().markerUserChange(clipStart + 3000);
+    widget.activateWindow();
+    widget.setFocus();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::focusWidget() == &widget; }));
+    QTest::keyClick(&widget, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(sameKeys(framesOf(clip->moveEnvelope), Frames{{0.1, 100}, {0.3, 75}, {0.5, 50}, {0.9, 100}}));
+    EXPECT_EQ(triggered.count(), 0);
+}
 
 TEST_F(TransformationEnvelopeTest, TheActiveHandleFollowsEditRequestsFromAnySender) {
     const Frames frames{{0.1, 100}, {0.5, 50}, {0.9, 100}};
