@@ -304,6 +304,24 @@ TEST_F(ActionsTest, CopyCutAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(timeline->clips.count(t), 0u);
 }
 
+// An empty timeline has no composition and so no playhead: what is
+// pasted then goes to the start, not where the playhead last stood.
+TEST_F(ActionsTest, WithoutAPlayheadPasteGoesToTheStart) {
+    scene().markerUserChange(2500);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return playhead() == 2500; }));
+    select({t});
+    action(Scene::Copy)->trigger();
+    edit([](Timeline::Object& w) {
+        w.clips.clear();
+        w.links.clear();
+    });
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline->composition == nullptr; }));
+    action(Scene::Paste)->trigger();
+    states_.commitScheduledCommands();
+    ASSERT_EQ(timeline->clips.size(), 1u);
+    EXPECT_EQ(timeline->clips.begin()->second.timestamp, 0);
+}
+
 TEST_F(ActionsTest, DuringATrimCutPasteAndDeleteWaitWhileCopyCopies) {
     startTrim(v2);
     const size_t before = timeline->clips.size();
