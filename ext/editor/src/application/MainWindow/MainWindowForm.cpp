@@ -480,6 +480,13 @@ void Ui_MainWindow::connectSignals(QMainWindow* window) {
     QObject::connect(actionGoForward, SIGNAL(triggered()), playerControlPanel, SLOT(stepForward()));
     QObject::connect(actionGoBackward, SIGNAL(triggered()), playerControlPanel, SLOT(stepBackward()));
 
+    QObject::connect(actionDelete, SIGNAL(triggered()), timeline, SLOT(remove()));
+    QObject::connect(actionCopy, SIGNAL(triggered()), timeline, SLOT(copy()));
+    QObject::connect(actionCut, SIGNAL(triggered()), timeline, SLOT(cut()));
+    QObject::connect(actionPaste, SIGNAL(triggered()), timeline, SLOT(paste()));
+    QObject::connect(actionSplit, SIGNAL(triggered()), editPanel, SLOT(splitCurrent()));
+    QObject::connect(actionFreeze_frame, SIGNAL(triggered()), timeline, SLOT(freeze()));
+
     QObject::connect(actionPreferences, SIGNAL(triggered()), window, SLOT(showPreferences()));
     QObject::connect(actionKeyboardShortcuts, SIGNAL(triggered()), window, SLOT(showHotkeyDialog()));
 

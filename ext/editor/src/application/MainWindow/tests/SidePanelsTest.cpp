@@ -2,8 +2,9 @@
 // meets them: the strip's edits reach the project and its undo and redo
 // buttons take them back and again, its tool buttons open their tools, the
 // voice-over button and the column's buttons form one group, the column's
-// page buttons switch the workspace and follow the tool menus, and the
-// slideshow button is highlighted on the transitions page.
+// page buttons switch the workspace and follow the tool menus, the
+// slideshow button is highlighted on the transitions page, and the Edit
+// menu's clip commands reach the timeline.
 #include "MainWindowFixture.h"
 
 #include <view/Timeline/TimelineWidget.h>
@@ -31,6 +32,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <string>
+#include <vector>
 
 namespace MainWindowTests {
 namespace {
@@ -154,6 +156,38 @@ INSTANTIATE_TEST_SUITE_P(Tools, StripToolTest,
                                          ToolRow{"editButton", Timeline::Clip::Video, nullptr},
                                          ToolRow{"audioEditButton", Timeline::Clip::Audio, nullptr}),
                          [](const testing::TestParamInfo<ToolRow>& info) { return std::string(info.param.button); });
+
+// The Edit menu's commands, triggered in order once each is enabled, with
+// the video of one clip selected and the playhead at `at`.
+struct EditMenuRow {
+    const char* name;
+    long long at;
+    std::vector<const char*> actions;
+    int clips;
+    std::size_t mainClips;
+};
+
+class EditMenuTest : public SidePanelsTest, public testing::WithParamInterface<EditMenuRow> {};
+
+TEST_P(EditMenuTest, TheCommandChangesTheProject) {
+    playhead.seek(timeline()->composition->marker, GetParam().at);
+    TestSupport::settle();
+    for (const char* name : GetParam().actions) {
+        QAction* action = child<QAction>(name);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return action->isEnabled(); })) << name;
+        action->trigger();
+        TestSupport::settle();
+    }
+    EXPECT_EQ(clipCount(), GetParam().clips);
+    EXPECT_EQ(mainTrackClips(), GetParam().mainClips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, EditMenuTest,
+                         testing::Values(EditMenuRow{"Split", 1500, {"actionSplit"}, 4, 2},
+                                         EditMenuRow{"Delete", 1500, {"actionDelete"}, 0, 0},
+                                         EditMenuRow{"Cut", 1500, {"actionCut"}, 0, 0},
+                                         EditMenuRow{"CopyAndPaste", 3000, {"actionCopy", "actionPaste"}, 4, 2}),
+                         [](const testing::TestParamInfo<EditMenuRow>& info) { return std::string(info.param.name); });
 
 TEST_F(SidePanelsTest, TheVoiceOverButtonAndTheColumnShareOneGroup) {
     EXPECT_TRUE(column()->findButton(QStringLiteral("media"))->isChecked());

@@ -1,11 +1,14 @@
 // The scene's menu actions: their table, texts and key tags, and what each
 // does. Every edit goes to the model as a request; the others are signals
-// of the scene. The track actions need the track of a context menu: from a
-// key they do nothing.
+// of the scene. The track and envelope point actions need the context of a
+// menu: from a key the track actions do nothing, the point actions get no
+// item and the point (0, 0).
 #include "view/Timeline/TimelineScene.h"
 
 #include "view/Timeline/Items/ClipItem.h"
+#include "view/Timeline/Items/TransformationEnvelopeDecoration.h"
 #include "view/Timeline/Items/TransitionItem.h"
+#include "view/Timeline/Items/VolumeEnvelopeDecoration.h"
 
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
@@ -18,6 +21,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -91,7 +95,6 @@ void TimelineScene::createMenuActions() {
             action->setProperty("condition", QString::fromLatin1(entry.condition));
         actions.insert(entry.key, action);
     }
-    // The envelope point actions are served by the envelope decorations.
     const std::pair<MenuAction, void (TimelineScene::*)()> handlers[] = {
         {Properties, &TimelineScene::actionProperties},
         {TogglePlaying, &TimelineScene::actionTogglePlaying},
@@ -123,6 +126,27 @@ void TimelineScene::createMenuActions() {
     };
     for (const auto& [key, slot] : handlers)
         connect(actions.value(key), &QAction::triggered, this, slot);
+    // The point commands go to the envelope decorations with the point and
+    // item of the context menu.
+    const std::pair<MenuAction, std::function<void()>> pointCommands[] = {
+        {VolumePointRemove, [this] { volumeDecoration->removePoint(context.item); }},
+        {VolumePointsClear, [this] { volumeDecoration->clearPoints(); }},
+        {VolumePointAdd, [this] { volumeDecoration->addPoint(context.point); }},
+        {CropPointEdit, [this] { cropDecoration->editPoint(context.item); }},
+        {CropPointRemove, [this] { cropDecoration->removePoint(context.item); }},
+        {CropPointsClear, [this] { cropDecoration->clearPoints(); }},
+        {CropPointAdd, [this] { cropDecoration->addPoint(context.point); }},
+        {CropPointReset, [this] { cropDecoration->resetPoint(context.item); }},
+        {MovePointEdit, [this] { moveDecoration->editPoint(context.item); }},
+        {MovePointRemove, [this] { moveDecoration->removePoint(context.item); }},
+        {MovePointsClear, [this] { moveDecoration->clearPoints(); }},
+        {MovePointAdd, [this] { moveDecoration->addPoint(context.point); }},
+        {MovePointReset, [this] { moveDecoration->resetPoint(context.item); }},
+        {MovePointCopy, [this] { moveDecoration->copyPoint(context.item); }},
+        {MovePointPaste, [this] { moveDecoration->pastePoint(context.point); }},
+    };
+    for (const auto& [key, command] : pointCommands)
+        connect(actions.value(key), &QAction::triggered, this, command);
     retranslateMenuActions();
 }
 

@@ -1,10 +1,14 @@
 // The right-click menu of the scene: its entries follow what lies under the
-// pointer, and the actions read where it was opened while it runs.
+// pointer (a transition, a clip, a point or line of an envelope, a track
+// header, empty space), and the actions read where it was opened while it
+// runs.
 #include "view/Timeline/TimelineScene.h"
 
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
+#include "view/Timeline/Items/TransformationEnvelopeDecoration.h"
 #include "view/Timeline/Items/TransitionItem.h"
+#include "view/Timeline/Items/VolumeEnvelopeDecoration.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 
 #include <widgets/Sticky/StickyArea.h>
@@ -17,6 +21,7 @@
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 TimelineScene::ContextMenuContext::ContextMenuContext(const QPointF& point, QGraphicsItem* item)
@@ -60,6 +65,16 @@ void TimelineScene::contextMenuEvent(QGraphicsSceneContextMenuEvent* event) {
 
 bool TimelineScene::fillContextMenu(QMenu* menu, const ContextMenuContext& at) {
     const auto add = [this, menu](MenuAction key) { menu->addAction(actions.value(key)); };
+    // A decoration offers its commands while it shows a clip that plays.
+    const auto alive = [](const auto* decoration) {
+        return decoration->target() && !decoration->target()->isMuted();
+    };
+    const auto addSubMenu = [this, menu](const QString& title, std::initializer_list<MenuAction> keys) {
+        QMenu* sub = menu->addMenu(title);
+        for (MenuAction key : keys)
+            sub->addAction(actions.value(key));
+        return sub;
+    };
     if (at.transition) {
         add(TransitionProperties);
         menu->addSeparator();
@@ -94,9 +109,22 @@ bool TimelineScene::fillContextMenu(QMenu* menu, const ContextMenuContext& at) {
         if (tools && !clip->broken)
             menu->addMenu(tools);
         menu->addSeparator();
+        if (clip->cropEnvelope && !clip->broken && alive(cropDecoration))
+            addSubMenu(tr("Pan & Zoom"), {CropPointAdd, CropPointsClear});
+        if (clip->moveEnvelope && !clip->broken && alive(moveDecoration)) {
+            QMenu* animation = addSubMenu(tr("Animation"), {MovePointAdd, MovePointsClear});
+            if (moveDecoration->canPaste())
+                animation->addAction(actions.value(MovePointPaste));
+        }
         add(Split);
-        if (audio && !clip->broken)
+        if (audio && !clip->broken) {
             add(clip->rhythm ? RemoveBeats : DetectBeats);
+            if (alive(volumeDecoration)) {
+                add(VolumePointAdd);
+                if (volumeDecoration->isModified())
+                    add(VolumePointsClear);
+            }
+        }
         if (clip->type == Timeline::Clip::Video && clip->file && !clip->broken)
             add(FreezeFrame);
         menu->addSeparator();
@@ -109,6 +137,19 @@ bool TimelineScene::fillContextMenu(QMenu* menu, const ContextMenuContext& at) {
             add(ShowFile);
             add(FileInfo);
         }
+    } else if (alive(volumeDecoration) && volumeDecoration->isPoint(at.item)) {
+        add(VolumePointRemove);
+        add(VolumePointsClear);
+    } else if (alive(volumeDecoration) && volumeDecoration->isEnvelope(at.item)) {
+        add(VolumePointAdd);
+        if (volumeDecoration->isModified())
+            add(VolumePointsClear);
+    } else if (alive(cropDecoration) && cropDecoration->isPoint(at.item)) {
+        for (MenuAction key : {CropPointEdit, CropPointReset, CropPointRemove, CropPointsClear})
+            add(key);
+    } else if (alive(moveDecoration) && moveDecoration->isPoint(at.item)) {
+        for (MenuAction key : {MovePointEdit, MovePointReset, MovePointCopy, MovePointRemove, MovePointsClear})
+            add(key);
     } else if (at.track != TrackTypes::None) {
         add(SelectTrack);
         add(RemoveTrack);

@@ -133,6 +133,10 @@ void TimelineWidget::freeze() {
     scene->freeze();
 }
 
+void TimelineWidget::addKeyFrame() {
+    scene->addKeyFrame();
+}
+
 QList<QAction*> TimelineWidget::menuActions() const {
     return scene->menuActions().values();
 }

@@ -75,6 +75,7 @@ public slots:
     void paste();
     void remove();
     void freeze();
+    void addKeyFrame();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -13,15 +13,17 @@
 void TimelineWidget::installShortcuts() {
     const struct {
         QKeySequence key;
+        Qt::ShortcutContext context;
         void (TimelineWidget::*slot)();
     } shortcuts[] = {
-        {QKeySequence::SelectAll, &TimelineWidget::selectAll},
-        {QKeySequence::Delete, &TimelineWidget::remove},
-        {QKeySequence(Qt::Key_Backspace), &TimelineWidget::remove},
-        {QKeySequence(Qt::CTRL + Qt::Key_Backspace), &TimelineWidget::remove},
+        {QKeySequence::SelectAll, Qt::WidgetShortcut, &TimelineWidget::selectAll},
+        {QKeySequence::Delete, Qt::WidgetShortcut, &TimelineWidget::remove},
+        {QKeySequence(Qt::CTRL + Qt::Key_T), Qt::ApplicationShortcut, &TimelineWidget::addKeyFrame},
+        {QKeySequence(Qt::Key_Backspace), Qt::WidgetShortcut, &TimelineWidget::remove},
+        {QKeySequence(Qt::CTRL + Qt::Key_Backspace), Qt::WidgetShortcut, &TimelineWidget::remove},
     };
     for (const auto& entry : shortcuts)
-        connect(new QShortcut(entry.key, this, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated, this,
+        connect(new QShortcut(entry.key, this, nullptr, nullptr, entry.context), &QShortcut::activated, this,
                 entry.slot);
     for (QAction* action : menuActions()) {
         keepKeysOwned(action);

@@ -2,10 +2,12 @@
 // controller and the project state controller's clipboard: each action's
 // request, change or signal, and the menu's entries for what lies under
 // the pointer.
+#include "ContextMenuReader.h"
 #include "UserInput.h"
 
 #include "view/Timeline/Items/ResizeDecoration.h"
 #include "view/Timeline/Items/TransitionItem.h"
+#include "view/Timeline/Items/VolumeEnvelopeDecoration.h"
 #include "view/Timeline/Items/VideoClipItem.h"
 
 #include <logic/State/Controller.h>
@@ -18,8 +20,6 @@
 #include <interface/Transition/Object.h>
 
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtGui/QContextMenuEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGraphicsPixmapItem>
@@ -145,39 +145,8 @@ protected:
         ASSERT_TRUE(scene().editInProgress());
     }
 
-    // Opens the context menu at the scene point as a right click does; reads
-    // its entries ("-" a separator, "[title]" a sub-menu, "(off)" disabled),
-    // triggers the entry of `choose` while it is open, and closes it.
     QStringList openMenu(const QPointF& point, const QString& choose = QString()) {
-        QStringList entries;
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            opened = true;
-            QAction* chosen = nullptr;
-            for (QAction* entry : menu->actions()) {
-                if (entry->isSeparator())
-                    entries << "-";
-                else if (entry->menu())
-                    entries << "[" + entry->text() + "]";
-                else
-                    entries << entry->text() + (entry->isEnabled() ? "" : " (off)");
-                if (!choose.isEmpty() && entry->text() == choose)
-                    chosen = entry;
-            }
-            if (chosen)
-                chosen->trigger();
-            menu->close();
-        });
-        const QPoint at = view().mapFromScene(point);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view().viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view().viewport(), &event);
-        QCoreApplication::processEvents();
-        if (!opened)
-            entries << "(closed)";
-        return entries;
+        return openContextMenu(view(), point, choose);
     }
 
     // Files belong to the media controller: this one outlives the clips.
@@ -304,6 +273,24 @@ TEST_F(ActionsTest, CopyCutAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(timeline->clips.count(t), 0u);
 }
 
+// An empty timeline has no composition and so no playhead: what is
+// pasted then goes to the start, not where the playhead last stood.
+TEST_F(ActionsTest, WithoutAPlayheadPasteGoesToTheStart) {
+    scene().markerUserChange(2500);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return playhead() == 2500; }));
+    select({t});
+    action(Scene::Copy)->trigger();
+    edit([](Timeline::Object& w) {
+        w.clips.clear();
+        w.links.clear();
+    });
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline->composition == nullptr; }));
+    action(Scene::Paste)->trigger();
+    states_.commitScheduledCommands();
+    ASSERT_EQ(timeline->clips.size(), 1u);
+    EXPECT_EQ(timeline->clips.begin()->second.timestamp, 0);
+}
+
 TEST_F(ActionsTest, DuringATrimCutPasteAndDeleteWaitWhileCopyCopies) {
     startTrim(v2);
     const size_t before = timeline->clips.size();
@@ -371,7 +358,8 @@ TEST_F(ActionsTest, TheContextMenuOffersWhatLiesUnderThePointer) {
         {"a video with its media", [this] { return QPointF(2000, center(v1).y()); },
          QStringList{"Play / Pause", "Hide", "[Edit Item]", "-", "Split", "Freeze Frame"} + clipTail + fileTail},
         {"a sound with beats", [this] { return center(a); },
-         QStringList{"Play / Pause", "Mute", "[Edit Item]", "-", "Split", "Remove Beats"} + clipTail},
+         QStringList{"Play / Pause", "Mute", "[Edit Item]", "-", "Split", "Remove Beats", "Add audio point"} +
+             clipTail},
         {"a broken sound", [this] { return center(b); },
          QStringList{"Play / Pause", "Mute", "-", "Split"} + clipTail},
         {"an overlay video", [this] { return center(p); },
@@ -389,6 +377,9 @@ TEST_F(ActionsTest, TheContextMenuOffersWhatLiesUnderThePointer) {
     };
     for (const auto& menu : cases) {
         SCOPED_TRACE(menu.what);
+        // From no selection: the clicked clip alone is edited.
+        scene().clearSelection();
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return !scene().volumeEnvelopeDecoration()->target(); }));
         EXPECT_EQ(openMenu(menu.point()), menu.entries);
         EXPECT_EQ(scene().contextMenuContext().item, nullptr) << "the context lives only while the menu runs";
     }

@@ -442,5 +442,24 @@ TEST_F(DropTest, WithoutALineFilesGoToThePointersTimeAndTheOwnersTrack) {
     EXPECT_EQ(recorder.files[0].track, TrackTypes::None);
 }
 
+// An empty timeline has no composition and so no playhead: no line shows
+// while the files hover, and they go to the pointer's time on the track
+// the owner chooses.
+TEST_F(DropTest, WithoutAPlayheadFilesGoToThePointersTime) {
+    edit([](Timeline::Object& w) { w.clips.clear(); });
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline->composition == nullptr; }));
+    const auto data = files({"clip.mp4", "song.wav"});
+    const QPointF point(2500, 40);
+    ASSERT_TRUE(enter(*data, point));
+    ASSERT_TRUE(move(*data, point));
+    EXPECT_FALSE(line().isVisible());
+    ASSERT_TRUE(drop(*data, point));
+    ASSERT_EQ(recorder.files.size(), 2u);
+    for (const Recorder::File& dropped : recorder.files) {
+        EXPECT_NEAR(static_cast<double>(dropped.position), 2500, 20);
+        EXPECT_EQ(dropped.track, TrackTypes::None);
+    }
+}
+
 }  // namespace
 }  // namespace TimelineViewTests

@@ -1,7 +1,8 @@
 // The crop and move key frames of a video clip on the timeline: where their
 // handles, lines and arrows show, how far they move in time, and the
 // requests that ask the pan-and-zoom and animation tools to open or clear
-// them, as the dispatcher carries them.
+// them, as the dispatcher carries them, and their context menus.
+#include "ContextMenuReader.h"
 #include "EnvelopeFixture.h"
 
 #include "view/Timeline/Items/MarkerItem.h"
@@ -12,6 +13,7 @@
 #include <interface/PubSub/Subscriber.h>
 
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QGraphicsPixmapItem>
 
 #include <typeinfo>
@@ -301,6 +303,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0.1, 100}, {0.5, 50}, {0.9, 100}}}),
     [](const testing::TestParamInfo<RequestRow>& info) { return std::string(info.param.name); });
 
+// Ctrl+T is the widget's: the "addKeyFrame" action that the application
+// binds to the same key and puts in the window loses it, so the key is not
+// ambiguous and adds one key frame at the playhead.
+TEST_F(TransformationEnvelopeTest, CtrlTAddsOneKeyFrameAtThePlayheadBesideTheTaggedAction) {
+    video({}, {{0.1, 100}, {0.5, 50}, {0.9, 100}});
+    const QKeySequence ctrlT(Qt::CTRL + Qt::Key_T);
+    QAction* tagged = scene().menuActions().value(TimelineScene::MovePointAdd);
+    ASSERT_EQ(tagged->property("hotkeyTag").toString(), "addKeyFrame");
+    tagged->setShortcut(ctrlT);
+    widget.addAction(tagged);
+    EXPECT_FALSE(tagged->shortcuts().contains(ctrlT));
+    QSignalSpy triggered(tagged, &QAction::triggered);
+
+    scene().markerUserChange(clipStart + 3000);
+    widget.activateWindow();
+    widget.setFocus();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::focusWidget() == &widget; }));
+    QTest::keyClick(&widget, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(sameKeys(framesOf(clip->moveEnvelope), Frames{{0.1, 100}, {0.3, 75}, {0.5, 50}, {0.9, 100}}));
+    EXPECT_EQ(triggered.count(), 0);
+}
+
 TEST_F(TransformationEnvelopeTest, TheActiveHandleFollowsEditRequestsFromAnySender) {
     const Frames frames{{0.1, 100}, {0.5, 50}, {0.9, 100}};
     video(frames, frames);
@@ -373,6 +397,46 @@ TEST_F(TransformationEnvelopeTest, AnEnvelopeWithoutKeyFramesGetsNone) {
     scene().addKeyFrame();
     EXPECT_EQ(changes.count, before);
     EXPECT_TRUE(tools.heard.empty());
+}
+
+// The context menu offers the commands of the key under the pointer, and
+// the clip's menu the two envelopes' sub-menus.
+TEST_F(TransformationEnvelopeTest, TheContextMenuOffersTheKeyFrameCommandsUnderThePointer) {
+    const Frames frames{{0.1, 100}, {0.5, 50}, {0.9, 100}};
+    video(frames, frames);
+    const QPointF body(clipStart + clipLength * 0.3, item(clip)->sceneBoundingRect().center().y());
+    const QStringList tail = {"Split", "-", "Copy", "Cut", "Paste", "Delete"};
+    const QStringList head = {"Play / Pause", "Hide", "[Edit Item]", "-", "[Pan & Zoom: Add point, Remove all points]"};
+    const struct {
+        const char* what;
+        QPointF point;
+        QStringList entries;
+    } cases[] = {
+        {"a crop key", handle(Decoration::CropEnvelope, 1)->scenePos(),
+         {"Edit point", "Reset point", "Remove point", "Remove all points"}},
+        {"a move key", handle(Decoration::MoveEnvelope, 1)->scenePos(),
+         {"Edit point", "Reset point", "Copy Keyframe", "Remove point", "Remove all points"}},
+        {"the clip", body, head + QStringList{"[Animation: Add point, Remove all points]"} + tail},
+    };
+    for (const auto& menu : cases)
+        EXPECT_EQ(openContextMenu(view(), menu.point), menu.entries) << menu.what;
+
+    openContextMenu(view(), handle(Decoration::CropEnvelope, 2)->scenePos(), "Edit point");
+    ASSERT_FALSE(tools.heard.empty());
+    EXPECT_EQ(tools.heard.back(), (Tools::Heard{false, clip->cropEnvelope, 2}));
+
+    // A copied key can be pasted at the clicked time from the clip's menu.
+    openContextMenu(view(), handle(Decoration::MoveEnvelope, 1)->scenePos(), "Copy Keyframe");
+    EXPECT_EQ(openContextMenu(view(), body),
+              head + QStringList{"[Animation: Add point, Remove all points, Paste Keyframe]"} + tail);
+    const QPointF clicked = view().mapToScene(view().mapFromScene(body));
+    openContextMenu(view(), clicked, "Animation/Paste Keyframe");
+    EXPECT_TRUE(sameKeys(framesOf(clip->moveEnvelope), Frames{{0.1, 100}, {stepAt(clicked), 50}, {0.5, 50}, {0.9, 100}}));
+
+    openContextMenu(view(), body, "Pan & Zoom/Remove all points");
+    ASSERT_FALSE(tools.heard.empty());
+    EXPECT_TRUE(tools.heard.back().clear);
+    EXPECT_EQ(tools.heard.back().envelope, clip->cropEnvelope);
 }
 
 }  // namespace

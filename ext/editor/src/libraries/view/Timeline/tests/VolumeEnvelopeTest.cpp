@@ -1,6 +1,8 @@
-// The volume envelope of an audio clip edited with the mouse and the point
-// commands: what each gesture commits to the model clip, the limits of the
-// drags, the percent shown, and what undo gives back.
+// The volume envelope of an audio clip edited with the mouse, the point
+// commands and the context menu: what each gesture commits to the model
+// clip, the limits of the drags, the percent shown, and what undo gives
+// back.
+#include "ContextMenuReader.h"
 #include "EnvelopeFixture.h"
 
 #include "view/Timeline/Items/TransformationEnvelopeDecoration.h"
@@ -436,6 +438,48 @@ TEST_F(VolumeEnvelopeTest, AMutedClipGetsNoEdits) {
     drag(pointOf(0.5, 0.4), QPoint(0, -4));
     EXPECT_EQ(changes.count, before);
     EXPECT_TRUE(sameKeys(stored(), {{0, 1}, {0.5, 0.4}, {1, 1}}));
+}
+
+// The context menu offers the point commands of what lies under the
+// pointer, and they act on the clicked key or at the clicked time.
+TEST_F(VolumeEnvelopeTest, TheContextMenuOffersThePointCommandsUnderThePointer) {
+    audio({{0, 1}, {0.2, 0.6}, {0.7, 0.3}, {1, 1}});
+    const QStringList clipEntries = {"Play / Pause", "Mute", "[Edit Item]", "-", "Split", "Detect Audio Beats",
+                                     "Add audio point", "Reset all audio points", "-", "Copy", "Cut", "Paste",
+                                     "Delete"};
+    const struct {
+        const char* what;
+        QPointF point;
+        QStringList entries;
+    } cases[] = {
+        {"a key", handle(2)->scenePos(), {"Remove audio point", "Reset all audio points"}},
+        {"the line", pointOf(0.45, 0.45), {"Add audio point", "Reset all audio points"}},
+        {"the clip away from the line", pointOf(0.45, 0.95), clipEntries},
+    };
+    for (const auto& menu : cases)
+        EXPECT_EQ(openContextMenu(view(), menu.point), menu.entries) << menu.what;
+
+    openContextMenu(view(), handle(2)->scenePos(), "Remove audio point");
+    EXPECT_TRUE(sameKeys(stored(), {{0, 1}, {0.2, 0.6}, {1, 1}}));
+    // The point added is the clicked time's, with the value on the line.
+    const QPointF clicked = view().mapToScene(view().mapFromScene(pointOf(0.4, 0.7)));
+    openContextMenu(view(), clicked, "Add audio point");
+    const double step = stepAt(clicked);
+    EXPECT_TRUE(sameKeys(stored(), {{0, 1}, {0.2, 0.6}, {step, 0.6 + (step - 0.2) / 0.8 * 0.4}, {1, 1}}));
+    openContextMenu(view(), pointOf(0.45, 0.95), "Reset all audio points");
+    EXPECT_EQ(clip->volumeEnvelope, nullptr);
+}
+
+TEST_F(VolumeEnvelopeTest, AMutedClipsEnvelopeOffersNoPointCommands) {
+    audio({{0, 1}, {0.2, 0.6}, {0.7, 0.3}, {1, 1}});
+    changeClip(clip, [](Timeline::Clip& c) { c.enabled = false; });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(item(clip)->isMuted());
+    for (const QPointF& at : {pointOf(0.45, 0.45), pointOf(0.45, 0.95)}) {
+        const QStringList entries = openContextMenu(view(), at);
+        EXPECT_FALSE(entries.contains("Add audio point")) << entries.join(", ").toStdString();
+        EXPECT_FALSE(entries.contains("Reset all audio points")) << entries.join(", ").toStdString();
+    }
 }
 
 }  // namespace

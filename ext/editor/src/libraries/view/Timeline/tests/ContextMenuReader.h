@@ -1,0 +1,64 @@
+#pragma once
+
+// Opens the timeline's context menu as a right click does and reads it.
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QMenu>
+
+namespace TimelineViewTests {
+
+// The entries of a menu: "-" a separator, "[title]" an empty sub-menu,
+// "[title: a, b]" one with entries, "(off)" after a disabled entry. Sets
+// `chosen` to the entry whose path ("text", or "title/text" in a sub-menu)
+// is `choose`.
+inline QStringList menuEntries(const QMenu* menu, const QString& choose, QAction*& chosen,
+                               const QString& prefix = QString()) {
+    QStringList entries;
+    for (QAction* entry : menu->actions()) {
+        if (entry->isSeparator()) {
+            entries << "-";
+        } else if (entry->menu()) {
+            const QStringList inner = menuEntries(entry->menu(), choose, chosen, prefix + entry->text() + "/");
+            entries << "[" + entry->text() + (inner.isEmpty() ? "" : ": " + inner.join(", ")) + "]";
+        } else {
+            entries << entry->text() + (entry->isEnabled() ? "" : " (off)");
+            if (!choose.isEmpty() && prefix + entry->text() == choose)
+                chosen = entry;
+        }
+    }
+    return entries;
+}
+
+// Opens the context menu at the scene point, reads its entries, triggers
+// the entry of `choose` while it is open, and closes it; "(closed)" when
+// no menu opened.
+inline QStringList openContextMenu(QGraphicsView& view, const QPointF& point, const QString& choose = QString()) {
+    QStringList entries;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        opened = true;
+        QAction* chosen = nullptr;
+        entries = menuEntries(menu, choose, chosen);
+        if (chosen)
+            chosen->trigger();
+        menu->close();
+    });
+    const QPoint at = view.mapFromScene(point);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    QCoreApplication::processEvents();
+    if (!opened)
+        entries << "(closed)";
+    return entries;
+}
+
+}  // namespace TimelineViewTests
