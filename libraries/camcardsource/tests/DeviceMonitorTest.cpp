@@ -54,12 +54,25 @@ public:
     }
     std::vector<USBDevice> GetMountedUsbDevices() override {
         std::lock_guard<std::mutex> lock(mutex);
+        ++scans;
+        scanned.notify_all();
         return volumes;
+    }
+    int Scans() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return scans;
+    }
+    // Waits until the volumes were listed `count` times in all.
+    void WaitForScans(int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_TRUE(scanned.wait_for(lock, 1min, [&] { return scans >= count; }));
     }
 
 private:
     std::mutex mutex;
+    std::condition_variable scanned;
     std::vector<USBDevice> volumes;
+    int scans = 0;
 };
 
 // What the monitor reported, from its thread.
@@ -123,18 +136,20 @@ TEST_F(MonitorThroughHost, CardsPresentArrivingAndLeavingAreReportedOnce) {
     EXPECT_TRUE(host.AvailableDevices(1).empty());
 
     // The card mounts a moment after its device is plugged in.
+    const int scans = volumes->Scans();
     events->Push(IDeviceEventSource::ARRIVED);
-    std::this_thread::sleep_for(300ms);
+    volumes->WaitForScans(scans + 2);
     volumes->Set({volume(photos.path()), volume(card.path())});
     EXPECT_EQ(reports.waitFor(3).back(), "+" + card.path());
     host.StopMonitor();
-    EXPECT_EQ(reports.waitFor(3).size(), 3u);
+    // The volume without recordings never shows.
+    EXPECT_EQ(reports.waitFor(3), (std::vector<std::string>{"+" + card.path(), "-" + card.path(), "+" + card.path()}));
 }
 
 TEST_F(MonitorThroughHost, StoppingDuringALongPollReturnsAtOnce) {
     // No volume: the start-up poll would look for 10 seconds.
     ASSERT_TRUE(host.StartMonitor("FAKE", &reports));
-    std::this_thread::sleep_for(300ms);
+    volumes->WaitForScans(2);
     const auto start = std::chrono::steady_clock::now();
     host.StopMonitor();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
