@@ -2,7 +2,7 @@
 
 #include "camcardsource/CaptureSettings.h"
 
-#include <engine/Settings.h>
+#include <grabdefs/ImplNames.h>
 
 #include <glog/logging.h>
 

@@ -2,7 +2,7 @@
 
 #include "camcardsource/GetStreams.h"
 
-#include <engine/Settings.h>
+#include <grabdefs/ImplNames.h>
 
 #include <boost/exception/diagnostic_information.hpp>
 

@@ -2,7 +2,7 @@
 
 #include "camcardsource/DeviceMonitorImpl.h"
 
-#include <engine/Settings.h>
+#include <grabdefs/ImplNames.h>
 
 namespace Korvel::CaptuRE::AVCHD {
 

@@ -6,7 +6,7 @@
 #include "camcardsource/MountedVolumeSource.h"
 #include "camcardsource/UdevEventSource.h"
 
-#include <engine/Settings.h>
+#include <grabdefs/ImplNames.h>
 
 #include <glog/logging.h>
 

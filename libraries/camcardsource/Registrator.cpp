@@ -1,6 +1,6 @@
 #include "camcardsource/DeviceMonitor.h"
 
-#include <engine/Settings.h>
+#include <grabdefs/ImplNames.h>
 
 // The plug-in's one entry: registers its monitors with the capture framework.
 extern "C" __attribute__((visibility("default"))) void Registrator(Korvel::CaptuRE::IDeviceRegistry* registry) {

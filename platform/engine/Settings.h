@@ -27,8 +27,6 @@ public:
 namespace ImplNames {
 inline constexpr const char* DEFAULT = "DEFAULT";
 inline constexpr const char* FFMPEG = "FFMPEG";
-// The camera import plug-in for AVCHD cameras and cards.
-inline constexpr const char* AVCHD = "AVCHD";
 inline constexpr const char* OGL = "OGL";
 inline constexpr const char* SPEEX = "SPEEX";
 }  // namespace ImplNames

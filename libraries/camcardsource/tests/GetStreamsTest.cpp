@@ -11,7 +11,7 @@
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
 #include <engine/OpenSource.h>
-#include <engine/Settings.h>
+#include <grabdefs/ImplNames.h>
 #include <engine/core/CoreManager.h>
 
 #include <basekit/ioPath.h>
