@@ -9,6 +9,7 @@ find_package(SDL2 REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
   libavformat libavcodec libavfilter libswscale libswresample libavutil)
 pkg_check_modules(QUAZIP REQUIRED IMPORTED_TARGET quazip)
+pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 
 if(KORVEL_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -45,6 +45,10 @@ void DyLib::Close() {
     handle_ = nullptr;
 }
 
+void* DyLib::Symbol(const char* name) const {
+    return handle_ ? dlsym(handle_, name) : nullptr;
+}
+
 ioPath GetLibraryPath(SysPaths) {
     std::lock_guard<std::mutex> lock(pathsMutex);
     return ioPath(pluginsFolder.empty() ? executableFolder() + "/plugins" : pluginsFolder);

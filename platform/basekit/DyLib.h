@@ -29,6 +29,8 @@ public:
     bool Open(const ioPath& path);
     void Close();
     bool IsOpen() const { return handle_ != nullptr; }
+    // The address of the exported symbol `name`; null when there is none.
+    void* Symbol(const char* name) const;
 
 private:
     void* handle_ = nullptr;
