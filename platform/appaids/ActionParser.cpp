@@ -25,9 +25,7 @@ void ActionParser::Parse(QWidget* root) const {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets)
-        for (QAction* action : widget->actions())
-            for (AbstractActionHandler* handler : handlers_)
-                handler->HandleAction(action);
+        Parse(widget->actions());
     for (QWidget* widget : widgets) {
         auto* menu = qobject_cast<QMenu*>(widget);
         if (!menu)
@@ -40,6 +38,12 @@ void ActionParser::Parse(QWidget* root) const {
                     break;
                 }
     }
+}
+
+void ActionParser::Parse(const QList<QAction*>& actions) const {
+    for (QAction* action : actions)
+        for (AbstractActionHandler* handler : handlers_)
+            handler->HandleAction(action);
 }
 
 void ActionParser::Update() const {

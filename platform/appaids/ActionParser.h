@@ -48,6 +48,8 @@ public:
     // The actions of `root` and of every widget below it, and the tagged
     // menus among those widgets.
     void Parse(QWidget* root) const;
+    // Actions that belong to no widget yet, such as a context menu's.
+    void Parse(const QList<QAction*>& actions) const;
     // Calls Update() of every handler, in the order added.
     void Update() const;
     // The handlers in the order added; the parser owns them.

@@ -103,6 +103,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     // menu is filled again when the list changes.
     if (Korvel::App::ActionParser* parser = Korvel::App::Application::instance().GetActionParser()) {
         parser->Parse(form.menubar);
+        parser->Parse(form.timeline->menuActions());
         connect(this, &MainWindow::recentProjectsChanged, this, [parser] { parser->Update(); });
     }
     // The timeline's keyframe and beat commands open their tools.

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include <dialogs/HotkeyDialog.h>
+#include <view/Timeline/TimelineWidget.h>
 #include <util/ReelmontHotkeys.h>
 
 #include <appaids/ActionParser.h>
@@ -13,6 +14,7 @@
 
 #include <EventLoop.h>
 
+#include <QtCore/QSet>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -68,6 +70,22 @@ TEST_F(HotkeysTest, EveryTaggedActionOfTheFormHoldsTheSequencesOfItsTag) {
     EXPECT_EQ(action("actionGoForward")->shortcutContext(), Qt::ApplicationShortcut);
     EXPECT_EQ(action("actionSaveProjectAs")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     EXPECT_TRUE(action("actionKeyboardShortcuts")->shortcut().isEmpty()) << "an untagged action keeps none";
+    // The timeline's commands show their keys in its context menu too, but
+    // for the keys its widget owns itself (Del, Ctrl+T).
+    const QSet<QString> whole = {"split", "copy", "cut", "paste", "freeze"};
+    int held = 0;
+    for (QAction* command : child<TimelineWidget>("timeline")->menuActions()) {
+        const QString tag = command->property("hotkeyTag").toString();
+        if (tag.isEmpty())
+            continue;
+        for (const QKeySequence& key : command->shortcuts())
+            EXPECT_TRUE(table.value(tag).contains(key)) << tag.toStdString();
+        if (whole.contains(tag)) {
+            EXPECT_EQ(command->shortcuts(), table.value(tag)) << tag.toStdString();
+            ++held;
+        }
+    }
+    EXPECT_EQ(held, whole.size());
 }
 
 TEST_F(HotkeysTest, AShortcutKeyPressOnTheWindowRunsItsAction) {
