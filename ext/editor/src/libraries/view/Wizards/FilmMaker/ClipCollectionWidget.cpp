@@ -3,23 +3,12 @@
 #include "view/Wizards/FilmMaker/ClipCollectionScene.h"
 #include "view/Wizards/FilmMaker/ClipCollectionView.h"
 
-#include <QtWidgets/QVBoxLayout>
 
 namespace FilmMaker {
 
 void Ui_ClipCollectionWidget::setupUi(QFrame* frame) {
-    if (frame->objectName().isEmpty())
-        frame->setObjectName(QStringLiteral("ClipCollectionWidget"));
-    frame->resize(963, 402);
-    frame->setWindowTitle(QString());
-    frame->setLineWidth(0);
-    verticalLayout = new QVBoxLayout(frame);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
     clipCollection = new ClipCollectionView(frame);
-    clipCollection->setObjectName(QStringLiteral("clipCollection"));
-    verticalLayout->addWidget(clipCollection);
+    verticalLayout = TileGrid::layOutForm(frame, "ClipCollectionWidget", clipCollection, "clipCollection");
 }
 
 ClipCollectionWidget::ClipCollectionWidget(QWidget* parent)

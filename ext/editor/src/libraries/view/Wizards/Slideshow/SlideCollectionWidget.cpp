@@ -5,21 +5,10 @@
 
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QShortcut>
-#include <QtWidgets/QVBoxLayout>
 
 void Ui_SlideCollectionWidget::setupUi(QFrame* frame) {
-    if (frame->objectName().isEmpty())
-        frame->setObjectName(QStringLiteral("SlideCollectionWidget"));
-    frame->resize(963, 402);
-    frame->setWindowTitle(QString());
-    frame->setLineWidth(0);
-    verticalLayout = new QVBoxLayout(frame);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
     slideCollection = new SlideCollectionView(frame);
-    slideCollection->setObjectName(QStringLiteral("slideCollection"));
-    verticalLayout->addWidget(slideCollection);
+    verticalLayout = TileGrid::layOutForm(frame, "SlideCollectionWidget", slideCollection, "slideCollection");
 }
 
 SlideCollectionWidget::SlideCollectionWidget(QWidget* parent)

@@ -4,8 +4,24 @@
 
 #include <QtGui/QKeySequence>
 #include <QtWidgets/QShortcut>
+#include <QtWidgets/QVBoxLayout>
 
 namespace TileGrid {
+
+QVBoxLayout* layOutForm(QFrame* frame, const char* frameName, QWidget* view, const char* viewName) {
+    if (frame->objectName().isEmpty())
+        frame->setObjectName(QString::fromLatin1(frameName));
+    frame->resize(963, 402);
+    frame->setWindowTitle(QString());
+    frame->setLineWidth(0);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view->setObjectName(QString::fromLatin1(viewName));
+    layout->addWidget(view);
+    return layout;
+}
 
 Widget::Widget(QWidget* parent) : QFrame(parent) {}
 

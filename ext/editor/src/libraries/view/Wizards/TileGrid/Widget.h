@@ -6,10 +6,15 @@
 
 class QShortcut;
 class QKeySequence;
+class QVBoxLayout;
 
 namespace TileGrid {
 
 class Scene;
+
+// Lays out a grid widget's form: the frame, named `frameName`, holds only
+// `view`, named `viewName`, edge to edge. The frame's layout.
+QVBoxLayout* layOutForm(QFrame* frame, const char* frameName, QWidget* view, const char* viewName);
 
 // The frame of a tile grid: forwards to its scene and carries the keyboard
 // shortcuts of the grid (select all; Delete, Backspace and Ctrl+Backspace
