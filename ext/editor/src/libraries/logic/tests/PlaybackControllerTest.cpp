@@ -78,11 +78,15 @@ protected:
     Provider<Media::Video, IStreamVideo> videos{[] { return new NumberedFrames(std::vector<long long>(100, NumberedFrames::FRAME), {25, 1}); }};
     Provider<Media::Audio, IStreamAudio> audios{[] { return new NumberedAudio(200); }};
     Timeline timeline;
+    Composition::Object composition;
+    FakeVideoRenderer renderer;
     Playback::Controller controller;
     Widget widget;
     Devices devices;
     Media::Video video;
     Media::Audio audio;
+
+    void TearDown() override { timeline.marker.parent = nullptr; }
 
     Playback::Object playbackOf(bool withVideo, bool withAudio) {
         Playback::Object playback;
@@ -92,6 +96,18 @@ protected:
         return playback;
     }
     void setState(const Playback::Object* playback, Playback::Object::State state) { widget.edit(playback)->state = state; }
+    // Adds the playback and shows it on the renderer.
+    void addShown(Playback::Object* playback) {
+        widget.add(playback);
+        devices.link(&renderer);
+        devices.show(playback);
+    }
+    // Makes the timeline's range the composition's main range.
+    void setMainRange(long long from, long long to) {
+        composition.range = &timeline.range;
+        timeline.marker.parent = &composition;
+        timeline.setRange(from, to);
+    }
 };
 
 TEST_F(PlaybackControllerTest, BindsStreamsOfItsMediaAndStopsWaiting) {
@@ -191,10 +207,7 @@ TEST_F(PlaybackControllerTest, StartingASecondPlaybackStopsTheFirst) {
 }
 
 TEST_F(PlaybackControllerTest, PlayAtTheEndOfTheMainRangeStartsFromItsBeginning) {
-    Composition::Object composition;
-    composition.range = &timeline.range;
-    timeline.marker.parent = &composition;
-    timeline.setRange(1000, 3000);
+    setMainRange(1000, 3000);
     timeline.moveMarker(3000);
     Playback::Object playback = playbackOf(true, false);
     widget.add(&playback);
@@ -204,21 +217,14 @@ TEST_F(PlaybackControllerTest, PlayAtTheEndOfTheMainRangeStartsFromItsBeginning)
     setState(&playback, Playback::Object::Playing);
     EXPECT_EQ(control->position(), 1000);
     widget.remove(&playback);
-    timeline.marker.parent = nullptr;
 }
 
 // Played to its end, the playback rests where the player stopped; play
 // from there starts again from the beginning.
 TEST_F(PlaybackControllerTest, PlayAfterPlayingToTheEndStartsFromTheBeginning) {
-    Composition::Object composition;
-    composition.range = &timeline.range;
-    timeline.marker.parent = &composition;
-    timeline.setRange(0, 4000);
-    FakeVideoRenderer renderer;
+    setMainRange(0, 4000);
     Playback::Object playback = playbackOf(true, false);
-    widget.add(&playback);
-    devices.link(&renderer);
-    devices.show(&playback);
+    addShown(&playback);
     timeline.moveMarker(3600);
     setState(&playback, Playback::Object::Playing);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == 99 && playback.state == Playback::Object::Paused; }));
@@ -230,15 +236,11 @@ TEST_F(PlaybackControllerTest, PlayAfterPlayingToTheEndStartsFromTheBeginning) {
     setState(&playback, Playback::Object::Paused);
     widget.remove(&playback);
     TestSupport::pumpUntil([&] { return videos.owned().empty(); });
-    timeline.marker.parent = nullptr;
 }
 
 TEST_F(PlaybackControllerTest, RendererFollowsTheOutputsPlaybackAndPlaybackMovesTheMarker) {
-    FakeVideoRenderer renderer;
     Playback::Object playback = playbackOf(true, false);
-    widget.add(&playback);
-    devices.link(&renderer);
-    devices.show(&playback);
+    addShown(&playback);
     setState(&playback, Playback::Object::Playing);
 
     // Frames reach the linked renderer and the playhead follows the player.
@@ -266,11 +268,8 @@ TEST_F(PlaybackControllerTest, RendererFollowsTheOutputsPlaybackAndPlaybackMoves
 
 TEST_F(PlaybackControllerTest, RemovingAPlayingPlaybackReleasesItsStreamsThenGoesIdle) {
     QSignalSpy idle(&controller, &Playback::Controller::isIdle);
-    FakeVideoRenderer renderer;
     Playback::Object playback = playbackOf(true, false);
-    widget.add(&playback);
-    devices.link(&renderer);
-    devices.show(&playback);
+    addShown(&playback);
     setState(&playback, Playback::Object::Playing);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !videos.owned().empty() && videos.owned()[0]->isUsing; }));
 
@@ -328,11 +327,8 @@ TEST_F(PlaybackControllerTest, FrameSeekStepsAndPauses) {
 
 // The playback's media taken away and given back: a frame step still steps.
 TEST_F(PlaybackControllerTest, AFrameStepAfterTheMediaCameBackSteps) {
-    FakeVideoRenderer renderer;
     Playback::Object playback = playbackOf(true, false);
-    widget.add(&playback);
-    devices.link(&renderer);
-    devices.show(&playback);
+    addShown(&playback);
     timeline.moveMarker(400);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == 10; }));
     widget.edit(&playback)->video = nullptr;
@@ -348,11 +344,8 @@ TEST_F(PlaybackControllerTest, AFrameStepAfterTheMediaCameBackSteps) {
 
 // Frame steps sent faster than the player answers each add up: none is lost.
 TEST_F(PlaybackControllerTest, QuickFrameStepsAddUp) {
-    FakeVideoRenderer renderer;
     Playback::Object playback = playbackOf(true, false);
-    widget.add(&playback);
-    devices.link(&renderer);
-    devices.show(&playback);
+    addShown(&playback);
     timeline.moveMarker(400);
     Control* control = controller.control(&playback);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return control->mediaState() != Control::NoMedia && renderer.last() == 10; }));
