@@ -337,8 +337,8 @@ TEST_F(PlaybackControllerTest, AFrameStepAfterTheMediaCameBackSteps) {
     TestSupport::settle();
     widget.frameSeek(&playback, 1);
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return renderer.last() == 11; })) << "showing " << renderer.last();
-    TestSupport::settle();
-    EXPECT_EQ(timeline.marker.position, 440);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return timeline.marker.position == 440; }))
+        << "the playhead at " << timeline.marker.position;
     widget.remove(&playback);
 }
 

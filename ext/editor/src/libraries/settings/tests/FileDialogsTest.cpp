@@ -200,4 +200,17 @@ TEST_F(FileDialogsTest, MissingFileSearchByKind) {
     }
 }
 
+// An answer no window took goes with the test that set it up; left polling,
+// it would answer a later test's window into the earlier test's freed state.
+QPointer<QTimer> leftWaiting;
+
+TEST(ModalAnswerTest, AnAnswerNoWindowTookIsSetUp) {
+    leftWaiting = whenModal<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(leftWaiting.isNull());
+}
+
+TEST(ModalAnswerTest, AndGoesWithItsTest) {
+    EXPECT_TRUE(leftWaiting.isNull());
+}
+
 }  // namespace

@@ -6,12 +6,42 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <vector>
+
+namespace ModalAnswerDetails {
+
+// Answers still waiting when a test ends go with it: one left polling would
+// answer a later test's window with the earlier test's (freed) state.
+class PendingAnswers : public testing::EmptyTestEventListener {
+public:
+    static void add(QTimer* timer) {
+        static PendingAnswers* pending = [] {
+            auto* listener = new PendingAnswers;
+            testing::UnitTest::GetInstance()->listeners().Append(listener);
+            return listener;
+        }();
+        pending->timers.emplace_back(timer);
+    }
+
+private:
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const QPointer<QTimer>& timer : timers)
+            delete timer.data();
+        timers.clear();
+    }
+
+    std::vector<QPointer<QTimer>> timers;
+};
+
+}  // namespace ModalAnswerDetails
 
 // Answers the next modal window of type W once it is shown: `answer` may
 // inspect it and must close it. Polls on the event loop of the modal window
-// with the timer returned, which goes once it answered; a test that expects
-// no such window deletes it.
+// with the timer returned, which goes once it answered or at the end of the
+// test; a test that expects no such window may delete it earlier.
 template <class W>
 QPointer<QTimer> whenModal(std::function<void(W&)> answer) {
     auto* timer = new QTimer;
@@ -25,6 +55,7 @@ QPointer<QTimer> whenModal(std::function<void(W&)> answer) {
         answer(*window);
     });
     timer->start();
+    ModalAnswerDetails::PendingAnswers::add(timer);
     return timer;
 }
 
