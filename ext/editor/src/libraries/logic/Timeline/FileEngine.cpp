@@ -17,6 +17,16 @@ void Controller::FileEngine::addFile(Media::File* file, const Timeline::Object* 
     doAdd(file, false);
 }
 
+Media::File* Controller::FileEngine::addNewFile(std::unique_ptr<Media::File> file, const Timeline::Object* timeline) {
+    Media::File* added = file.get();
+    addFile(added, timeline);
+    if (!fileIsObserved(added))
+        untaken_.emplace(added, std::move(file));
+    else
+        file.release();  // the media controller's now
+    return added;
+}
+
 bool Controller::FileEngine::records(const Media::File* file, const Timeline::Object* timeline) const {
     const auto found = timelines_.find(file);
     return found != timelines_.end() && found->second == timeline;
@@ -35,10 +45,9 @@ const FilePreset::Preset* Controller::FileEngine::presetOf(const Media::File* fi
 void Controller::FileEngine::removeFile(const Media::File* file) {
     timelines_.erase(file);
     presets_.removeSource(file);
-    // A file that no media controller took is not followed: there is no
-    // one to ask.
     if (fileIsObserved(file))
         doRemove(file);
+    untaken_.erase(file);
 }
 
 void Controller::FileEngine::removeFiles(const Timeline::Object* timeline) {

@@ -9,6 +9,7 @@
 #include <interface/Timeline/Messages.h>
 
 #include <map>
+#include <memory>
 
 namespace Timeline {
 
@@ -23,12 +24,16 @@ public:
     // Records the file for the timeline and asks the media controller to
     // take it, unless the engine follows it already.
     void addFile(Media::File* file, const Timeline::Object* timeline);
+    // addFile for a file the controller made; when no media controller takes
+    // it, it stays the engine's until it is removed.
+    Media::File* addNewFile(std::unique_ptr<Media::File> file, const Timeline::Object* timeline);
     bool records(const Media::File* file, const Timeline::Object* timeline) const;
     // The timeline the file was asked for; null when none is recorded.
     const Timeline::Object* timelineOf(const Media::File* file) const;
     // The layout hints linked to the file; null when it has none.
     const FilePreset::Preset* presetOf(const Media::File* file) const;
-    // Asks the media controller to remove the file, and forgets it.
+    // Asks the media controller to remove the file, or deletes it when no
+    // media controller took it, and forgets it.
     void removeFile(const Media::File* file);
     // removeFile for every file recorded for the timeline.
     void removeFiles(const Timeline::Object* timeline);
@@ -50,6 +55,7 @@ private:
 
     Controller& controller_;
     std::map<const Media::File*, const Timeline::Object*> timelines_;
+    std::map<const Media::File*, std::unique_ptr<Media::File>> untaken_;
     PresetLinks presets_;
 };
 

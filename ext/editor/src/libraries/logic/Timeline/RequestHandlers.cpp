@@ -117,13 +117,12 @@ void Controller::notify(const ClipAddRequest& request) {
 }
 
 const Media::File* Controller::addPendingFile(const Timeline::Object* timeline, const Types::String* path) {
-    auto* file = new Media::File;
+    auto file = std::make_unique<Media::File>();
     file->path = path;
     file->isOpening = true;
     // Pending before the add: a file that opens at once finds its batch.
-    pendingFiles.push_back(file);
-    fileEngine->addFile(file, timeline);
-    return file;
+    pendingFiles.push_back(file.get());
+    return fileEngine->addNewFile(std::move(file), timeline);
 }
 
 }  // namespace Timeline

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Timeline {
@@ -103,7 +104,8 @@ void Controller::StabEngine::request(const ChangeStabilizationRequest& request) 
     const Timeline::Object* timeline = request.object;
     if (!request.clip || !request.path || !controller_.timelineIsOwned(timeline))
         return;
-    auto* file = new Media::File;
+    auto made = std::make_unique<Media::File>();
+    Media::File* file = made.get();
     file->path = keep(*request.path);
     file->length = request.duration;
     file->isOpening = true;
@@ -118,7 +120,7 @@ void Controller::StabEngine::request(const ChangeStabilizationRequest& request) 
             break;
         }
     }
-    controller_.fileEngine->addFile(file, timeline);
+    controller_.fileEngine->addNewFile(std::move(made), timeline);
 }
 
 bool Controller::StabEngine::awaits(const Media::File* file) const { return stabSources_.count(file) != 0; }
