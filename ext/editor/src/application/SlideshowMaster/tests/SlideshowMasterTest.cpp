@@ -132,13 +132,10 @@ TEST_F(SlideshowMasterTest, EnablesTheStepsAndFinishByTheStateOfTheSlideshow) {
          {true, true, true, true}},
         {"building",
          [&] {
-             QTimer::singleShot(0, [&] { duringBuild = enabled(); });
+             // Taken as the finish page comes up, when the build starts.
+             QObject::connect(child<QStackedWidget>("workSpace"), &QStackedWidget::currentChanged, &master,
+                              [&] { duringBuild = enabled(); });
              click("buttonFinish");
-             // The build has ended when the click returns; what it showed
-             // meanwhile was taken on the way.
-             const Enabled after = enabled();
-             duringBuild.transitions = after.transitions;
-             duringBuild.music = after.music;
              EXPECT_EQ(builder->state(), SlideshowBuilder::Done);
          },
          {true, true, true, false}},
