@@ -10,7 +10,7 @@
 
 class MainWindow::CommandProvider::Impl
     : public PubSub::Subscriber<Command::AddFile, Command::ShowToolsPage, Command::Minimize, Command::RestoreGeometry,
-                                Command::OpenProject>,
+                                Command::OpenProject, Command::StartSlideshow>,
       public PubSub::Publisher<Command::ReadyNotification> {
 public:
     explicit Impl(MainWindow* window) : PubSub::Agent("CommandProvider"), window_(window) {
@@ -42,6 +42,7 @@ private:
             window_->showNormal();
     }
     void notify(const Command::OpenProject& command) override { window_->openProject(*command.path); }
+    void notify(const Command::StartSlideshow&) override { window_->startSlideshow(); }
 
     MainWindow* window_;
 };

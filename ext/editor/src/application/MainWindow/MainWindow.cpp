@@ -16,6 +16,9 @@
 #include <dialogs/PreferencesDialog.h>
 #include <dialogs/ProjectSettingsDialog.h>
 #include <dialogs/SlideshowDialog.h>
+#include <SlideshowMaster/SlideshowMaster.h>
+#include <logic/Slideshow/SlideshowBuilder.h>
+#include <interface/AppEvents/Sender.h>
 #include <util/StatisticsWidgetsParser.h>
 #include <dialogs/TransitionSettingsDialog.h>
 #include <handlers/BeatDetectionHandler.h>
@@ -340,6 +343,23 @@ void MainWindow::showSlideshowDialog() {
     dialog.setTimeline(impl_->timelineProvider->timeline());
     StatisticsWidgetsParser().parseWidgets(&dialog);
     dialog.exec();
+}
+
+void MainWindow::startSlideshow() {
+    if (newProject(true))
+        showSlideshowMaster();
+}
+
+void MainWindow::showSlideshowMaster() {
+    auto* builder = new SlideshowBuilder(impl_->timelineProvider->timeline());
+    connect(builder, &SlideshowBuilder::done, impl_->form->navigationPanel, &NavigationPanel::clickButtonTitles);
+    SlideshowMaster master(this);
+    master.setBuilder(builder);
+    master.setSupportedFileExtensions(setOf(Filesystem::pictureExtensions()));
+    AppEvents::publish(AppEvents::SlideshowStarted);
+    master.exec();
+    AppEvents::publish(builder->state() == SlideshowBuilder::Done ? AppEvents::SlideshowDone
+                                                                  : AppEvents::SlideshowCancelled);
 }
 
 void MainWindow::executeUndo() { impl_->timelineProvider->executeUndo(); }

@@ -88,6 +88,8 @@ public slots:
     void showHotkeyDialog();
     // The transition wizard over the project timeline.
     void showSlideshowDialog();
+    // A new project without the start dialog, then the slideshow wizard.
+    void startSlideshow();
     void showMissingStabilizedFilesError();
     void showProjectLoadError(QString path);
     void showProjectLoadObsoleteError(QString path);
@@ -121,6 +123,8 @@ private:
     // Runs the export dialog on the tab while the project has a
     // composition; the player shows nothing meanwhile.
     void showExportDialog(Export::ExportTab tab);
+    // Runs the slideshow wizard over the project timeline.
+    void showSlideshowMaster();
 
     enum class SaveAs { Saved, Failed, Cancelled };
     SaveAs saveAs();

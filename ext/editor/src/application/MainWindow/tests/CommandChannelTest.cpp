@@ -3,12 +3,18 @@
 #include <settings/Settings.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
+#include <SlideshowMaster/SlideshowMaster.h>
+
+#include <interface/AppEvents/Messages.h>
 #include <interface/Command/Messages.h>
 #include <interface/PubSub/Publisher.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Types/String.h>
 
 #include <EventLoop.h>
+#include <ModalAnswer.h>
+
+#include <QtWidgets/QStackedWidget>
 
 
 #include <functional>
@@ -84,6 +90,35 @@ TEST_F(CommandChannelTest, TheToolsPageAndAWindowThatIsNotMinimized) {
     TestSupport::settle();
     EXPECT_EQ(window->geometry(), before);
     EXPECT_FALSE(window->isMinimized());
+}
+
+// The usage events of the wizards.
+class WizardEvents : public PubSub::Subscriber<AppEvents::AppEventNotification> {
+public:
+    WizardEvents() : PubSub::Agent("WizardEvents") { subscribe(AppEvents::globalObject()); }
+    ~WizardEvents() override { unsubscribe(AppEvents::globalObject()); }
+    void notify(const AppEvents::AppEventNotification& message) override {
+        if (message.event >= AppEvents::SlideshowStarted && message.event <= AppEvents::SlideshowCancelled)
+            heard.push_back(message.event);
+    }
+    std::vector<AppEvents::Event> heard;
+};
+
+TEST_F(CommandChannelTest, TheSlideshowModeOpensTheWizardOnANewProject) {
+    window->start();
+    WizardEvents events;
+    QString title;
+    int page = -1;
+    whenModal<SlideshowMaster>([&](SlideshowMaster& master) {
+        title = master.windowTitle();
+        page = master.findChild<QStackedWidget*>(QStringLiteral("workSpace"))->currentIndex();
+        master.close();
+    });
+    PubSub::publish(Command::StartSlideshow());
+    EXPECT_EQ(title, "Slideshow master");
+    EXPECT_EQ(page, 0) << "the photo step first";
+    EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::SlideshowStarted, AppEvents::SlideshowCancelled}));
+    EXPECT_EQ(clipCount(), 0);
 }
 
 }  // namespace
