@@ -79,6 +79,7 @@ void ExportDialog::Autotester::setProjectSettings(const Autotest::Object* object
 
 void ExportDialog::Autotester::setOutputFile(const QString& path) {
     const Ui_ExportDialog& form = dialog_->impl_->form;
-    form.titleLineEdit->setText(QFileInfo(path).fileName());
+    // The dialog adds the preset's extension.
+    form.titleLineEdit->setText(QFileInfo(path).completeBaseName());
     form.destination->setCurrentText(QFileInfo(path).path());
 }

@@ -93,7 +93,7 @@ TEST_F(SelfTestRun, AnExportTimeRunExportsTheProjectAndReportsSuccess) {
 
     ASSERT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
                    "--preset", "MP4 (H.264, AAC)", "--resolution", "320_240", "--frame-rate", "25_1", "--quality",
-                   "good", "--log-path", folders.path(QStringLiteral("report.txt")), "--log-clear", "--log-file-info"}),
+                   "good", "--log-path", folders.path(QStringLiteral("report.txt")), "--log-clear"}),
               0)
         << log.right(3000).toStdString();
     const QStringList streams = probe(target);
