@@ -30,6 +30,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -223,7 +224,13 @@ bool GenerateProjectStub(const QStringList& arguments) {
     // Each distinct source once, in clip order; every track checked first.
     std::vector<File*> files;
     std::map<QString, File*> bySource;
-    for (const auto& entry : timeline->clips) {
+    // Clips by track and start, so that names are given in a fixed order.
+    std::vector<std::pair<const Timeline::Clip*, Timeline::ClipTiming>> clips(timeline->clips.begin(),
+                                                                             timeline->clips.end());
+    std::stable_sort(clips.begin(), clips.end(), [](const auto& a, const auto& b) {
+        return std::make_pair(a.second.track, a.second.timestamp) < std::make_pair(b.second.track, b.second.timestamp);
+    });
+    for (const auto& entry : clips) {
         auto* file = const_cast<File*>(entry.first->file);
         if (!file || !file->path)
             continue;
