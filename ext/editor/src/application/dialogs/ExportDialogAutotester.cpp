@@ -79,7 +79,6 @@ void ExportDialog::Autotester::setProjectSettings(const Autotest::Object* object
 
 void ExportDialog::Autotester::setOutputFile(const QString& path) {
     const Ui_ExportDialog& form = dialog_->impl_->form;
-    // The dialog adds the preset's extension.
-    form.titleLineEdit->setText(QFileInfo(path).completeBaseName());
+    form.titleLineEdit->setText(QFileInfo(path).fileName());
     form.destination->setCurrentText(QFileInfo(path).path());
 }

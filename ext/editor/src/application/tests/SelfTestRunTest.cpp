@@ -91,7 +91,9 @@ TEST_F(SelfTestRun, AnExportTimeRunExportsTheProjectAndReportsSuccess) {
     const QString target = folders.path(QStringLiteral("out/film.mp4"));
     QDir().mkpath(QFileInfo(target).path());
 
-    ASSERT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
+    // The dialog adds the preset's extension.
+    const QString name = folders.path(QStringLiteral("out/film"));
+    ASSERT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", name,
                    "--preset", "MP4 (H.264, AAC)", "--resolution", "320_240", "--frame-rate", "25_1", "--quality",
                    "good", "--log-path", folders.path(QStringLiteral("report.txt")), "--log-clear"}),
               0)
