@@ -17,6 +17,8 @@
 #include <appshell/OpenglSwitch.h>
 #include <appshell/SettingsManager.h>
 #include <engine/core/CoreManager.h>
+#include <logic/Autotest/Parser.h>
+#include <QASupport/CustomizationManager.h>
 #include <settings/Filesystem.h>
 #include <settings/Settings.h>
 #include <util/Dialog/Dialog.h>
@@ -52,6 +54,7 @@ std::vector<std::string> translationDomains() {
 }  // namespace
 
 struct Application::Options {
+    Autotest::Parser autotest;
     QCommandLineParser parser;
     QCommandLineOption customization{QStringList{QStringLiteral("test-customization-config")},
                                      QStringLiteral("Use test customization configuration"), QStringLiteral("path")};
@@ -101,20 +104,24 @@ int Application::busySenderCount() const {
 void Application::configure(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments_ << QString::fromUtf8(argv[i]);
+    testMode_ = options_->autotest.parse(arguments_);
     options_->parser.parse(arguments_);
+    // A self-test's paths are not projects to open: the test opens its own.
+    if (testMode_)
+        arguments_ = arguments_.mid(0, 1);
 
     auto& framework = Korvel::App::Application::instance();
     const QString ownFile = QString::fromStdString(Korvel::App::GetPathToResources().string()) + QLatin1Char('/') +
                             QLatin1String(Korvel::App::CustomizationManager::fileName);
     QString customizationFile = ownFile;
+    std::shared_ptr<Korvel::App::ICustomizationManager> customization =
+        std::make_shared<Korvel::App::CustomizationManager>(ownFile);
     if (options_->parser.isSet(options_->customization)) {
         // Only this process's own command line names it, never a hand-over.
         customizationFile = QFileInfo(options_->parser.value(options_->customization)).absoluteFilePath();
-        if (!QFileInfo(customizationFile).isReadable())
-            LOG(ERROR) << "Cannot open testing customization config file: " << customizationFile.toStdString();
         LOG(WARNING) << "Using the test customization file " << customizationFile.toStdString();
+        customization = std::make_shared<Korvel::QA::CustomizationManager>(customizationFile, customization);
     }
-    const auto customization = std::make_shared<Korvel::App::CustomizationManager>(customizationFile);
     framework.SetCustomizationManager(customization);
     framework.SetLinksManager(std::make_shared<Korvel::App::LinksManager>(customizationFile));
 
@@ -274,8 +281,9 @@ void Application::waitForSenders() {
     }
 }
 
-// The self-test mode comes with its options; until then there is no run.
-void Application::startAutoTest() {}
+void Application::startAutoTest() {
+    options_->autotest.start();
+}
 
 void Application::handleLocaleChanged(const std::string& locale) {
     auto& framework = Korvel::App::Application::instance();

@@ -35,7 +35,7 @@ public:
 
     Korvel::App::ActionParser* actionParser() const;
     CommandProvider& commandProvider() const;
-    // The self-test mode; off until the self-test options exist.
+    // The self-test mode, as the command line asks for it.
     bool isTestMode() const;
     // The controllers that reported busy and not yet idle.
     int busySenderCount() const;

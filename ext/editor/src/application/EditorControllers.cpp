@@ -6,6 +6,7 @@
 #include <interface/Media/FileTarget.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Transition/Object.h>
+#include <logic/Autotest/Controller.h>
 #include <logic/BeatDetection/Controller.h>
 #include <logic/Capture/Controller.h>
 #include <logic/Capture/CountDownController.h>
@@ -71,6 +72,7 @@ struct EditorControllers::Impl {
     FreezeFrame::Controller freezeFrames;
     BeatDetection::Controller beats;
     Ruler::Controller rulers;
+    Autotest::Controller autotest;
     Editor::Controller editor;
     EditorCollection::PersistentItemController<Overlay::Preset> savedOverlays{
         Settings::userOverlaysPath(), Settings::downloadableResourcesPath()};

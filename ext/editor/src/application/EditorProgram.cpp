@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "EditorControllers.h"
+#include "tool/GenerateProjectStub.h"
 
 #include <appaids/SingleInstance.h>
 #include <appshell/Application.h>
@@ -23,6 +24,7 @@
 #include <glog/logging.h>
 
 #include <exception>
+#include <optional>
 
 namespace Editor {
 
@@ -54,6 +56,19 @@ void centreOnScreen(QWidget& window) {
     window.setGeometry(frame);
 }
 
+// The project-stub mode ends the run when its options are given: 0 once
+// everything is written, 3 when it could not be.
+std::optional<int> generateProjectStub() {
+    try {
+        if (!Korvel::GenerateProjectStub(QCoreApplication::arguments()))
+            return std::nullopt;
+        return 0;
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The project stub failed: " << boost::diagnostic_information(error);
+        return 3;
+    }
+}
+
 int runEditor(Application& application, const MainWindowFactory& mainWindow) {
     const QString key = QString::fromUtf8(
         Korvel::App::Application::instance().GetCustomizationManager()->GetSingleInstanceId().c_str());
@@ -63,6 +78,8 @@ int runEditor(Application& application, const MainWindowFactory& mainWindow) {
         LOG(INFO) << "Another instance stays in charge";
         return 1;
     }
+    if (const std::optional<int> code = generateProjectStub())
+        return *code;
 
     Korvel::App::Application::instance().SetSessionRecord(
         std::make_shared<Korvel::App::SessionRecord>(Settings::runMarkersPath()));

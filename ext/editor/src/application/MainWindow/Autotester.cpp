@@ -2,7 +2,9 @@
 
 #include "MainWindow/MainWindowImpl.h"
 
+#include <util/Autotest/CollectionChecker.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <widgets/PreviewProviders/PreviewProviders.h>
 
 #include <interface/Autotest/Messages.h>
 #include <interface/Autotest/View.h>
@@ -47,17 +49,27 @@ public:
         if (!test())
             return;
         loadFailed_ = true;
+        LOG(WARNING) << "Self-test ends: the project did not load";
         exit();
     }
 
     void openProject(const Autotest::Object* test) override {
         window_->openProject(test->inputProject ? QString(*test->inputProject) : QString());
         // The load may have settled before the window returned.
-        if (!loadFailed_ && !hasSettings())
+        if (!loadFailed_ && !isLoaded())
             wait(loadWait_, "the project to load");
     }
 
     void exitEditor(const Autotest::Object*) override { window_->close(); }
+
+    void checkVideoEffects(const Autotest::Object* test) override {
+        Checker::checkVideoEffects(test->frameCount, checkPath(test), window_->findChild<EffectPreviewProvider*>());
+    }
+
+    void checkTransitions(const Autotest::Object* test) override {
+        Checker::checkTransitions(test->frameCount, checkPath(test),
+                                  window_->findChild<TransitionPreviewProvider*>());
+    }
 
     void openFiles(const Autotest::Object* test) override {
         QStringList paths;
@@ -73,7 +85,7 @@ public:
     }
 
     void timelineChanged(const Timeline::Object* timeline, const Timeline::Object*) override {
-        if (timeline == timeline_ && loadWait_.isRunning() && hasSettings())
+        if (timeline == timeline_ && loadWait_.isRunning() && isLoaded())
             loadWait_.quit();
     }
     using Timeline::View::timelineChanged;
@@ -93,7 +105,12 @@ public:
     std::chrono::milliseconds waitLimit{std::chrono::minutes(10)};
 
 private:
-    bool hasSettings() const { return timeline_ && (timeline_->width != 0 || timeline_->height != 0); }
+    static QString checkPath(const Autotest::Object* test) {
+        return test->saveCheckPath ? QString(*test->saveCheckPath) : QString();
+    }
+
+    // The loaded timeline can be played and exported once it has its composition.
+    bool isLoaded() const { return timeline_ && timeline_->composition; }
 
     // Runs `loop` until it is ended or the limit has passed; the latter
     // fails the run.

@@ -64,7 +64,7 @@ void MainWindow::start() {
     impl_->commandProvider = new CommandProvider(this);
     if (!restored && provider.projectPath().isEmpty() && !provider.isBusy() && !provider.isModified() &&
         !impl_->commandProvider->filesAdded())
-        newProject();
+        newProject(impl_->autotester->isTestMode());
     acceptExternalDragAndDrop(true);
     AppEvents::publish(AppEvents::EditorStarted);
 }
@@ -206,7 +206,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     bool saved = false;
     if (!settleModifiedProject(nullptr, saved))
         return;
-    saveSettings();
+    // A self-test leaves the user's layout alone.
+    if (!impl_->autotester->isTestMode())
+        saveSettings();
     if (!saved)
         impl_->timelineProvider->flush();
     emit windowClosed();

@@ -378,6 +378,8 @@ void ExportDialog::accept() {
         success = transcoding.succeeded();
         errorText = transcoding.errorText();
     }
+    if (testing && !success)
+        LOG(ERROR) << "Self-test export failed: " << errorText.toStdString();
     // A cancelled export leaves the destination as it was before.
     if ((!finished && success) || testing)
         return;

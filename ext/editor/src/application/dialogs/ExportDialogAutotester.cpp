@@ -7,8 +7,11 @@
 
 #include <interface/Types/String.h>
 
+#include <glog/logging.h>
+
 #include <QtCore/QFileInfo>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QRadioButton>
@@ -26,7 +29,12 @@ void ExportDialog::Autotester::setExportSettings(const Autotest::Object* object)
     setOutputFile(object->outputFile ? QString(*object->outputFile) : QString());
 }
 
-void ExportDialog::Autotester::startExport(const Autotest::Object*) { dialog_->accept(); }
+void ExportDialog::Autotester::startExport(const Autotest::Object*) {
+    dialog_->accept();
+    // A refused export leaves its reason in the log.
+    if (const QString error = dialog_->impl_->form.error->text(); !error.isEmpty())
+        LOG(ERROR) << "Self-test export refused: " << error.toStdString();
+}
 
 void ExportDialog::Autotester::setPreset(const Autotest::Object* object) {
     if (!object->preset)

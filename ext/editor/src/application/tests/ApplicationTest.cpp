@@ -243,18 +243,37 @@ TEST_F(ApplicationTest, FileOpenEventsSetThePendingProjectOrPackages) {
     EXPECT_EQ(provider.pendingPackages().front(), package);
 }
 
-TEST_F(ApplicationTest, TheTestCustomizationComesFromTheOwnCommandLine) {
+TEST_F(ApplicationTest, TheSelfTestModeComesFromItsOwnOptionsAlone) {
+    EXPECT_TRUE(start({QStringLiteral("--test-mode"), QStringLiteral("--test-type"), QStringLiteral("open-files")})
+                    .isTestMode());
+    application.reset();
+    EXPECT_FALSE(start().isTestMode());
+    application.reset();
+    // An option of the application's own parser is not a self-test option.
+    EXPECT_FALSE(start({QStringLiteral("--test-mode"), QStringLiteral("--test-customization-config"),
+                        dir.filePath(QStringLiteral("none.ini"))})
+                     .isTestMode());
+}
+
+TEST_F(ApplicationTest, TheTestCustomizationOverridesTheVersionFromTheOwnCommandLine) {
     const QString path = dir.filePath(QStringLiteral("test-custom.ini"));
     {
         QSettings custom(path, QSettings::IniFormat);
+        custom.setValue(QStringLiteral("GetProductVersion"), QStringLiteral("3.0.1"));
         custom.setValue(QStringLiteral("Product/ProductName"), QStringLiteral("Trial"));
     }
+    start();
+    const std::string ownVersion = Korvel::App::Application::instance().GetCustomizationManager()->GetProductVersion();
+    ASSERT_NE(ownVersion, "3.0.1");
+    application.reset();
     start({QStringLiteral("--test-customization-config"), path});
-    EXPECT_EQ(Korvel::App::Application::instance().GetCustomizationManager()->GetProductNonLocalizedName(), "Trial");
+    const auto customization = Korvel::App::Application::instance().GetCustomizationManager();
+    EXPECT_EQ(customization->GetProductVersion(), "3.0.1");
+    // Only the version comes from the test file.
+    EXPECT_EQ(customization->GetProductNonLocalizedName(), "Reelmont");
     application.reset();
     start();
-    EXPECT_EQ(Korvel::App::Application::instance().GetCustomizationManager()->GetProductNonLocalizedName(),
-              "Reelmont");
+    EXPECT_EQ(Korvel::App::Application::instance().GetCustomizationManager()->GetProductVersion(), ownVersion);
 }
 
 // The program's acceleration page works on the engine's answers, the

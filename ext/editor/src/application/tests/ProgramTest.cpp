@@ -14,6 +14,8 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 
+#include "ProgramRun.h"
+
 #include <MediaFixtures.h>
 
 #include <gtest/gtest.h>
@@ -25,8 +27,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr int startTimeout = 60000;
 
 // The controllers' endpoints in the order the program builds them.
 const std::vector<std::string> controllerOrder = {
@@ -48,93 +48,11 @@ const std::vector<std::string> controllerOrder = {
     "FreezeFrame::Controller",
     "BeatDetection::Controller",
     "Ruler::Controller",
+    "Autotest::Controller",
     "Editor::Controller",
     "PersistentItemController",
     "VideoAnalysis::Controller",
     "FilmStrip::Controller",
-};
-
-class Folders {
-public:
-    Folders() {
-        QDir().mkpath(home());
-        QDir().mkpath(runtime());
-        chmod(QFile::encodeName(runtime()).constData(), 0700);
-    }
-    QString home() const { return dir.filePath(QStringLiteral("home")); }
-    QString runtime() const { return dir.filePath(QStringLiteral("runtime")); }
-    QString file(const QString& name) const {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write("x");
-        return path;
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-};
-
-class Program {
-public:
-    Program(const Folders& folders, const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), folders.home());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folders.runtime());
-        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        environment.remove(QStringLiteral("KORVEL_OPENGL"));
-        environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
-        environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("1"));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folders.dir.path());
-        process.start(QStringLiteral(KORVEL_REELMONT), arguments);
-    }
-    ~Program() {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-
-    // Reads the log until `pattern` matches; the match, or empty.
-    QString waitForLog(const QString& pattern, int timeout = startTimeout) {
-        const QRegularExpression expression(pattern);
-        QDeadlineTimer deadline(timeout);
-        while (true) {
-            log += QString::fromUtf8(process.readAllStandardError());
-            const QRegularExpressionMatch match = expression.match(log);
-            if (match.hasMatch())
-                return match.captured(match.lastCapturedIndex());
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-                return {};
-            process.waitForReadyRead(100);
-        }
-    }
-    bool shown() { return !waitForLog(QStringLiteral("Main window shown: (.+)")).isEmpty(); }
-
-    // The exit code, or -1 when it crashed or did not end.
-    int exitCode(int timeout = startTimeout) {
-        if (!process.waitForFinished(timeout) && process.state() != QProcess::NotRunning)
-            return -1;
-        log += QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-    void signal(int number) { ::kill(pid_t(process.processId()), number); }
-
-    // The endpoints named in the log lines "Endpoint <verb>: ", within the
-    // first `length` characters of the log (all of it when negative).
-    std::vector<std::string> endpoints(const char* verb, int length = -1) const {
-        std::vector<std::string> names;
-        const QRegularExpression line(QStringLiteral("Endpoint %1: (.+)$").arg(QLatin1String(verb)),
-                                      QRegularExpression::MultilineOption);
-        auto it = line.globalMatch(log.left(length));
-        while (it.hasNext())
-            names.push_back(it.next().captured(1).toStdString());
-        return names;
-    }
-
-    QProcess process;
-    QString log;
 };
 
 // The first joining (or last leaving) of each controller, in log order.
