@@ -1,6 +1,6 @@
-// Decoding 1080p H.264 files, landscape and a phone's portrait, to BGRA
-// frames, against the ffmpeg command doing the same work on the same file in
-// the same run.
+// Decoding H.264 and HEVC files, 1080p and 4K, landscape and a phone's
+// portrait, to BGRA frames, against the ffmpeg command doing the same work on
+// the same file in the same run. Pin with taskset to a core count.
 #include <engine/ICodecFactory.h>
 #include <engine/IMediaSource.h>
 #include <engine/IStreamVideo.h>
@@ -21,10 +21,20 @@
 
 namespace {
 
-std::string fixture(const std::string& name, const std::string& size) {
+struct Clip {
+    const char* name;
+    const char* size;
+    int rate;
+    int seconds;
+    const char* codec;
+};
+
+std::string fixture(const Clip& clip) {
+    const std::string rate = std::to_string(clip.rate);
     return Korvel::Test::MakeWithFfmpeg(
-        name, {"-f", "lavfi", "-i", "testsrc2=s=" + size + ":r=30:d=10", "-c:v", "libx264", "-preset", "veryfast",
-               "-pix_fmt", "yuv420p", "-bf", "2", "-g", "30"});
+        clip.name, {"-f", "lavfi", "-i",
+                    std::string("testsrc2=s=") + clip.size + ":r=" + rate + ":d=" + std::to_string(clip.seconds),
+                    "-c:v", clip.codec, "-preset", "veryfast", "-pix_fmt", "yuv420p", "-bf", "2", "-g", rate});
 }
 
 using Clock = std::chrono::steady_clock;
@@ -57,8 +67,8 @@ double ffmpegFps(const std::string& path, long long frames) {
     return frames / seconds(start);
 }
 
-void BM_DecodeH264ToBgraAgainstFfmpeg(benchmark::State& state, const char* name, const char* size) {
-    const std::string path = fixture(name, size);
+void BM_DecodeToBgraAgainstFfmpeg(benchmark::State& state, Clip clip) {
+    const std::string path = fixture(clip);
     double engine = 0;
     double ffmpeg = 0;
     long long frames = 0;
@@ -72,15 +82,18 @@ void BM_DecodeH264ToBgraAgainstFfmpeg(benchmark::State& state, const char* name,
     state.counters["ffmpeg_fps"] = ffmpeg / runs;
     state.counters["ratio"] = engine / ffmpeg;
 }
-BENCHMARK_CAPTURE(BM_DecodeH264ToBgraAgainstFfmpeg, landscape_1920x1080, "bench_1080p.mp4", "1920x1080")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+#define KORVEL_DECODE_BENCH(label, ...)                                          \
+    BENCHMARK_CAPTURE(BM_DecodeToBgraAgainstFfmpeg, label, Clip{__VA_ARGS__}) \
+        ->Unit(benchmark::kMillisecond)                                           \
+        ->UseRealTime()                                                           \
+        ->Iterations(3)
+KORVEL_DECODE_BENCH(h264_1920x1080, "bench_1080p.mp4", "1920x1080", 30, 10, "libx264");
 // 1080 pixels wide: rows that end inside the scaler's blocks of pixels.
-BENCHMARK_CAPTURE(BM_DecodeH264ToBgraAgainstFfmpeg, portrait_1080x1920, "bench_portrait.mp4", "1080x1920")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+KORVEL_DECODE_BENCH(h264_portrait_1080x1920, "bench_portrait.mp4", "1080x1920", 30, 10, "libx264");
+KORVEL_DECODE_BENCH(h264_3840x2160_30, "bench_4k30.mp4", "3840x2160", 30, 4, "libx264");
+KORVEL_DECODE_BENCH(h264_3840x2160_60, "bench_4k60.mp4", "3840x2160", 60, 4, "libx264");
+KORVEL_DECODE_BENCH(h264_portrait_2160x3840, "bench_4k_portrait.mp4", "2160x3840", 30, 4, "libx264");
+KORVEL_DECODE_BENCH(hevc_3840x2160_30, "bench_4k30_hevc.mp4", "3840x2160", 30, 4, "libx265");
 
 }  // namespace
 
