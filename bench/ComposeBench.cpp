@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -52,6 +53,19 @@ constexpr int fps = 30;
 using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// Processor time of the whole process, which other loads on a shared core
+// do not inflate as they do the wall clock.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+struct EngineRun {
+    double fps;
+    double processorMsPerFrame;
+};
 
 boost::intrusive_ptr<IDataVideo> frameOf(const QImage& image) {
     auto frame =
@@ -108,7 +122,7 @@ boost::intrusive_ptr<IStreamVideo> layer(const QImage& image) {
 }
 
 // Frames per second of the engine's chain over the whole length.
-double engineFps(Size size, long long& frames) {
+EngineRun engineRun(Size size, long long& frames) {
     auto& core = Korvel::Core::CoreManager::Instance();
     auto* filters = core.GetFilterFactory();
     auto effects = core.GetEffectFactory();
@@ -133,12 +147,13 @@ double engineFps(Size size, long long& frames) {
                                         ImplNames::DEFAULT);
 
     const auto start = Clock::now();
+    const double processorStart = processorSeconds();
     frames = 0;
     while (auto frame = output->Read()) {
         benchmark::DoNotOptimize(frame->GetData(0));
         ++frames;
     }
-    return frames / seconds(start);
+    return {frames / seconds(start), 1000.0 * (processorSeconds() - processorStart) / frames};
 }
 
 std::string titlePng(Size size) {
@@ -167,16 +182,20 @@ double ffmpegFps(Size canvas, const std::string& png, long long frames) {
 void BM_ComposeCrossfadeAndTitleAgainstFfmpeg(benchmark::State& state, Size size) {
     const std::string png = titlePng(size);
     double engine = 0;
+    double processorMs = 0;
     double ffmpeg = 0;
     long long frames = 0;
     for (auto _ : state) {
-        engine += engineFps(size, frames);
+        const EngineRun run = engineRun(size, frames);
+        engine += run.fps;
+        processorMs += run.processorMsPerFrame;
         ffmpeg += ffmpegFps(size, png, frames);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["engine_fps"] = engine / runs;
     state.counters["engine_ms_per_frame"] = 1000.0 * runs / engine;
+    state.counters["engine_cpu_ms_per_frame"] = processorMs / runs;
     state.counters["ffmpeg_fps"] = ffmpeg / runs;
     state.counters["ratio"] = engine / ffmpeg;
 }

@@ -1,6 +1,7 @@
 // Decoding H.264 and HEVC files, 1080p and 4K, landscape and a phone's
 // portrait, to BGRA frames, against the ffmpeg command doing the same work on
-// the same file in the same run. Pin with taskset to a core count.
+// the same file in the same run; and seeking a 4K60 clip to random frames.
+// Pin with taskset to a core count.
 #include <engine/ICodecFactory.h>
 #include <engine/IMediaSource.h>
 #include <engine/IStreamVideo.h>
@@ -14,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -29,12 +32,14 @@ struct Clip {
     const char* codec;
 };
 
-std::string fixture(const Clip& clip) {
+// A key frame every `keySeconds`.
+std::string fixture(const Clip& clip, int keySeconds = 1) {
     const std::string rate = std::to_string(clip.rate);
     return Korvel::Test::MakeWithFfmpeg(
         clip.name, {"-f", "lavfi", "-i",
                     std::string("testsrc2=s=") + clip.size + ":r=" + rate + ":d=" + std::to_string(clip.seconds),
-                    "-c:v", clip.codec, "-preset", "veryfast", "-pix_fmt", "yuv420p", "-bf", "2", "-g", rate});
+                    "-c:v", clip.codec, "-preset", "veryfast", "-pix_fmt", "yuv420p", "-bf", "2", "-g",
+                    std::to_string(clip.rate * keySeconds)});
 }
 
 using Clock = std::chrono::steady_clock;
@@ -94,6 +99,47 @@ KORVEL_DECODE_BENCH(h264_3840x2160_30, "bench_4k30.mp4", "3840x2160", 30, 4, "li
 KORVEL_DECODE_BENCH(h264_3840x2160_60, "bench_4k60.mp4", "3840x2160", 60, 4, "libx264");
 KORVEL_DECODE_BENCH(h264_portrait_2160x3840, "bench_4k_portrait.mp4", "2160x3840", 30, 4, "libx264");
 KORVEL_DECODE_BENCH(hevc_3840x2160_30, "bench_4k30_hevc.mp4", "3840x2160", 30, 4, "libx265");
+
+// Seeking to a random frame and converting it, as the player shows it, with
+// the frame's start checked against the target.
+void BM_SeekToRandomFrame(benchmark::State& state, Clip clip, int keySeconds) {
+    const std::string path = fixture(clip, keySeconds);
+    auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    auto stream = Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(source->GetStream(0));
+    Korvel::FF::BgraConverter converter;
+    std::vector<std::uint8_t> pixels;
+    const long long frames = static_cast<long long>(clip.rate) * clip.seconds;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<long long> pick(0, frames - 1);
+    double worst = 0;
+    for (auto _ : state) {
+        const long long frame = pick(random);
+        // The middle of the frame's span.
+        const long long target = (frame * 2 + 1) * 1'000'000 / (clip.rate * 2);
+        const auto start = Clock::now();
+        stream->RequestSeek(target, nullptr);
+        stream->DoSeek();
+        auto shown = stream->GetSeekResult() ? stream->Read() : nullptr;
+        if (!shown) {
+            state.SkipWithError("the seek found no frame");
+            return;
+        }
+        const auto info = shown->GetFrameInfo();
+        pixels.resize(static_cast<std::size_t>(info.width) * info.height * 4);
+        converter.Convert(*shown, pixels.data(), static_cast<int>(info.width * 4));
+        worst = std::max(worst, seconds(start));
+        if (shown->GetTime() > target || shown->GetTime() + shown->GetDuration() <= target) {
+            state.SkipWithError("the seek showed another frame");
+            return;
+        }
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+BENCHMARK_CAPTURE(BM_SeekToRandomFrame, h264_3840x2160_60_key4s,
+                  Clip{"bench_4k60_key4s.mp4", "3840x2160", 60, 12, "libx264"}, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
 
 }  // namespace
 
