@@ -11,7 +11,7 @@
 
 #include <basekit/ioPath.h>
 
-#include <MediaFixtures.h>
+#include "TestPatternClips.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,23 +24,7 @@
 
 namespace {
 
-struct Clip {
-    const char* name;
-    const char* size;
-    int rate;
-    int seconds;
-    const char* codec;
-};
-
-// A key frame every `keySeconds`.
-std::string fixture(const Clip& clip, int keySeconds = 1) {
-    const std::string rate = std::to_string(clip.rate);
-    return Korvel::Test::MakeWithFfmpeg(
-        clip.name, {"-f", "lavfi", "-i",
-                    std::string("testsrc2=s=") + clip.size + ":r=" + rate + ":d=" + std::to_string(clip.seconds),
-                    "-c:v", clip.codec, "-preset", "veryfast", "-pix_fmt", "yuv420p", "-bf", "2", "-g",
-                    std::to_string(clip.rate * keySeconds)});
-}
+using Bench::Clip;
 
 using Clock = std::chrono::steady_clock;
 
@@ -73,7 +57,7 @@ double ffmpegFps(const std::string& path, long long frames) {
 }
 
 void BM_DecodeToBgraAgainstFfmpeg(benchmark::State& state, Clip clip) {
-    const std::string path = fixture(clip);
+    const std::string path = Bench::MakeClip(clip);
     double engine = 0;
     double ffmpeg = 0;
     long long frames = 0;
@@ -103,12 +87,12 @@ KORVEL_DECODE_BENCH(hevc_3840x2160_30, "bench_4k30_hevc.mp4", "3840x2160", 30, 4
 // Seeking to a random frame and converting it, as the player shows it, with
 // the frame's start checked against the target.
 void BM_SeekToRandomFrame(benchmark::State& state, Clip clip, int keySeconds) {
-    const std::string path = fixture(clip, keySeconds);
+    const std::string path = Bench::MakeClip(clip, keySeconds);
     auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
     auto stream = Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(source->GetStream(0));
     Korvel::FF::BgraConverter converter;
     std::vector<std::uint8_t> pixels;
-    const long long frames = static_cast<long long>(clip.rate) * clip.seconds;
+    const long long frames = Bench::FramesOf(clip);
     std::mt19937 random(7);
     std::uniform_int_distribution<long long> pick(0, frames - 1);
     double worst = 0;
