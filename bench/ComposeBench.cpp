@@ -1,4 +1,4 @@
-// Composing 1080p frames the way the video engine does for export: two
+// Composing 1080p and 4K frames the way the video engine does for export: two
 // layers crossfading on the main map, the main map under the upper map's
 // blender, a title picture drawn over every frame by the overlay filter and
 // the output frame rate. Side by side in the same run, the ffmpeg command's
@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -41,8 +42,11 @@ namespace {
 
 using namespace Korvel::Proc;
 
-constexpr int width = 1920;
-constexpr int height = 1080;
+struct Size {
+    int width;
+    int height;
+};
+
 constexpr long long length = 4'000'000;
 constexpr int fps = 30;
 
@@ -50,29 +54,46 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// Processor time of the whole process, which other loads on a shared core
+// do not inflate as they do the wall clock.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
+
+struct EngineRun {
+    double fps;
+    double processorMsPerFrame;
+};
+
 boost::intrusive_ptr<IDataVideo> frameOf(const QImage& image) {
-    auto frame = DataVideoFF::Create(Korvel::PF_ARGB32, Korvel::Conf::FrameInfo{width, height, 1, 1});
-    for (int y = 0; y < height; ++y)
+    auto frame =
+        DataVideoFF::Create(Korvel::PF_ARGB32, Korvel::Conf::FrameInfo{image.width(), image.height(), 1, 1});
+    for (int y = 0; y < image.height(); ++y)
         std::memcpy(frame->GetData(0) + static_cast<std::ptrdiff_t>(y) * frame->GetStride(0), image.constScanLine(y),
-                    width * 4);
+                    static_cast<std::size_t>(image.width()) * 4);
     return frame;
 }
 
-QImage solid(QRgb colour) {
-    QImage image(width, height, QImage::Format_ARGB32);
+QImage solid(Size size, QRgb colour) {
+    QImage image(size.width, size.height, QImage::Format_ARGB32);
     image.fill(colour);
     return image;
 }
 
 // A lower third: a translucent band with opaque bars in it, transparent
-// elsewhere, as a title leaves most of a frame.
-QImage title() {
-    QImage image(width, height, QImage::Format_ARGB32);
+// elsewhere, as a title leaves most of a frame. Laid out on 1080p and
+// scaled to the frame.
+QImage title(Size size) {
+    QImage image(size.width, size.height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 780; y < 960; ++y) {
+    const int scale = size.width / 1920;
+    for (int y = 780 * scale; y < 960 * scale; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 120; x < 1800; ++x)
-            row[x] = ((x / 40) % 3 == 0 && y > 820 && y < 920) ? qRgba(255, 255, 255, 255) : qRgba(20, 20, 60, 160);
+        for (int x = 120 * scale; x < 1800 * scale; ++x)
+            row[x] = ((x / 40 / scale) % 3 == 0 && y > 820 * scale && y < 920 * scale) ? qRgba(255, 255, 255, 255)
+                                                                                          : qRgba(20, 20, 60, 160);
     }
     return image;
 }
@@ -101,14 +122,14 @@ boost::intrusive_ptr<IStreamVideo> layer(const QImage& image) {
 }
 
 // Frames per second of the engine's chain over the whole length.
-double engineFps(long long& frames) {
+EngineRun engineRun(Size size, long long& frames) {
     auto& core = Korvel::Core::CoreManager::Instance();
     auto* filters = core.GetFilterFactory();
     auto effects = core.GetEffectFactory();
 
     auto mainMap = filters->CreateSmartMapVideo(ImplNames::DEFAULT);
-    auto outgoing = mainMap->AddStream(layer(solid(qRgb(51, 102, 204))));
-    auto incoming = mainMap->AddStream(layer(solid(qRgb(204, 102, 51))));
+    auto outgoing = mainMap->AddStream(layer(solid(size, qRgb(51, 102, 204))));
+    auto incoming = mainMap->AddStream(layer(solid(size, qRgb(204, 102, 51))));
     incoming->SetZOrder(1);
     auto crossfade = effects->CreateVideoEffect(SettingsTransitionCrossfade::CLASS_ID, ImplNames::DEFAULT);
     crossfade->SetTimeToProgress(TimeToProgress(0, 1'000'000, &TimeToProgress::Linear));
@@ -121,28 +142,30 @@ double engineFps(long long& frames) {
                                      0, length);
 
     auto overlay = filters->CreateOverlayFilter(upperMap, ImplNames::DEFAULT);
-    overlay->SetOverlayProvider(new TitleProvider(frameOf(title())));
+    overlay->SetOverlayProvider(new TitleProvider(frameOf(title(size))));
     auto output = filters->CreateFilter(overlay, SettingsFilterFrameRate(boost::rational<long long>(fps, 1)),
                                         ImplNames::DEFAULT);
 
     const auto start = Clock::now();
+    const double processorStart = processorSeconds();
     frames = 0;
     while (auto frame = output->Read()) {
         benchmark::DoNotOptimize(frame->GetData(0));
         ++frames;
     }
-    return frames / seconds(start);
+    return {frames / seconds(start), 1000.0 * (processorSeconds() - processorStart) / frames};
 }
 
-std::string titlePng() {
-    const std::string path = QDir::temp().filePath("korvel_bench_title.png").toStdString();
-    if (!title().save(QString::fromStdString(path)))
+std::string titlePng(Size size) {
+    const std::string path =
+        QDir::temp().filePath(QString("korvel_bench_title_%1.png").arg(size.width)).toStdString();
+    if (!title(size).save(QString::fromStdString(path)))
         throw std::runtime_error("Can not write " + path);
     return path;
 }
 
-double ffmpegFps(const std::string& png, long long frames) {
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+double ffmpegFps(Size canvas, const std::string& png, long long frames) {
+    const std::string size = std::to_string(canvas.width) + "x" + std::to_string(canvas.height);
     const std::string seconds4 = std::to_string(length / 1'000'000);
     const std::string command =
         "ffmpeg -nostdin -v error -threads 1 -filter_threads 1 -filter_complex_threads 1"
@@ -156,23 +179,34 @@ double ffmpegFps(const std::string& png, long long frames) {
     return frames / seconds(start);
 }
 
-void BM_Compose1080pCrossfadeAndTitleAgainstFfmpeg(benchmark::State& state) {
-    const std::string png = titlePng();
+void BM_ComposeCrossfadeAndTitleAgainstFfmpeg(benchmark::State& state, Size size) {
+    const std::string png = titlePng(size);
     double engine = 0;
+    double processorMs = 0;
     double ffmpeg = 0;
     long long frames = 0;
     for (auto _ : state) {
-        engine += engineFps(frames);
-        ffmpeg += ffmpegFps(png, frames);
+        const EngineRun run = engineRun(size, frames);
+        engine += run.fps;
+        processorMs += run.processorMsPerFrame;
+        ffmpeg += ffmpegFps(size, png, frames);
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["engine_fps"] = engine / runs;
     state.counters["engine_ms_per_frame"] = 1000.0 * runs / engine;
+    state.counters["engine_cpu_ms_per_frame"] = processorMs / runs;
     state.counters["ffmpeg_fps"] = ffmpeg / runs;
     state.counters["ratio"] = engine / ffmpeg;
 }
-BENCHMARK(BM_Compose1080pCrossfadeAndTitleAgainstFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_ComposeCrossfadeAndTitleAgainstFfmpeg, 1920x1080, Size{1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ComposeCrossfadeAndTitleAgainstFfmpeg, 3840x2160, Size{3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 

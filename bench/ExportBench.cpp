@@ -1,5 +1,5 @@
-// A plain cut of a 1080p H.264 clip: decode, scale to 720p and encode with
-// libx264 (preset fast) into MP4, by the engine's stream processor and by
+// Plain cuts of H.264 clips, 1080p to 720p and 4K to 1080p and to 4K: decode,
+// scale and encode with libx264 (preset fast) into MP4, by the engine's stream processor and by
 // the ffmpeg command doing the same with the same settings and threads, side
 // by side in the same run.
 #include <engine/DataOutputFF.h>
@@ -16,7 +16,7 @@
 
 #include <basekit/ioPath.h>
 
-#include <MediaFixtures.h>
+#include "TestPatternClips.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,13 +29,10 @@ namespace {
 
 using namespace Korvel;
 
-std::string fixture() {
-    return Test::MakeWithFfmpeg("bench_1080p.mp4", {"-f", "lavfi", "-i", "testsrc2=s=1920x1080:r=30:d=10", "-c:v",
-                                                    "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-bf",
-                                                    "2", "-g", "30"});
-}
-
-constexpr long long frames = 300;
+struct Output {
+    int width;
+    int height;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -58,15 +55,15 @@ private:
     std::exception_ptr error_;
 };
 
-double engineFps(const std::string& source, const std::string& target) {
+double engineFps(const Bench::Clip& clip, const std::string& source, Output output, const std::string& target) {
     const auto start = Clock::now();
     auto& core = Core::CoreManager::Instance();
     auto decoder = core.GetCodecFactory()->CreateVideoDecoder(ClientAPI::OpenSource(ioPath(source))->GetStream(0));
 
     Core::Property video(Conf::IFormatCodecVideo::TAG_FORMAT_CODEC_VIDEO);
     video[Conf::IFormatCodec::TAG_CODEC_ID].SetString(Conf::IFormatCodecVideo::CODEC_ID_H264);
-    video[Conf::IFormatCodecVideo::TAG_WIDTH].SetInt64(1280);
-    video[Conf::IFormatCodecVideo::TAG_HEIGHT].SetInt64(720);
+    video[Conf::IFormatCodecVideo::TAG_WIDTH].SetInt64(output.width);
+    video[Conf::IFormatCodecVideo::TAG_HEIGHT].SetInt64(output.height);
     video[Conf::IFormatCodec::TAG_CODEC_PARAMS][Conf::IFormatCodec::TAG_PRESET].SetString(
         Conf::IFormatCodecVideo::TAG_X264_PRESET_FAST);
     Core::Property file(Conf::IFormatFile::TAG_FORMAT_FILE);
@@ -82,39 +79,54 @@ double engineFps(const std::string& source, const std::string& target) {
     processor->Start();
     processor->WaitUntilStopped();
     failure.Check();
-    if (processor->GetProgress() != 100 || processor->GetPosition() < 9900000)
+    if (processor->GetProgress() != 100 || processor->GetPosition() < clip.seconds * 1'000'000LL - 100'000)
         throw std::runtime_error("The engine did not write the whole clip");
-    return frames / seconds(start);
+    return Bench::FramesOf(clip) / seconds(start);
 }
 
-double ffmpegFps(const std::string& source, const std::string& target) {
-    const std::string command = "ffmpeg -nostdin -v error -y -i '" + source +
-                                "' -an -vf scale=1280:720:flags=bicubic -c:v libx264 -preset fast '" + target + "'";
+double ffmpegFps(const Bench::Clip& clip, const std::string& source, Output output, const std::string& target) {
+    const std::string command = "ffmpeg -nostdin -v error -y -i '" + source + "' -an -vf scale=" +
+                                std::to_string(output.width) + ":" + std::to_string(output.height) +
+                                ":flags=bicubic -c:v libx264 -preset fast '" + target + "'";
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0)
         throw std::runtime_error("ffmpeg failed: " + command);
-    return frames / seconds(start);
+    return Bench::FramesOf(clip) / seconds(start);
 }
 
-void BM_CutTo720pH264AgainstFfmpeg(benchmark::State& state) {
-    const std::string source = fixture();
+void BM_CutToH264AgainstFfmpeg(benchmark::State& state, Bench::Clip clip, Output output) {
+    const std::string source = Bench::MakeClip(clip);
     const std::string engineOut = Test::FixtureFolder() + "/bench_export_engine.mp4";
     const std::string ffmpegOut = Test::FixtureFolder() + "/bench_export_ffmpeg.mp4";
     double engine = 0;
     double ffmpeg = 0;
     for (auto _ : state) {
-        engine += engineFps(source, engineOut);
-        ffmpeg += ffmpegFps(source, ffmpegOut);
+        engine += engineFps(clip, source, output, engineOut);
+        ffmpeg += ffmpegFps(clip, source, output, ffmpegOut);
     }
     std::remove(engineOut.c_str());
     std::remove(ffmpegOut.c_str());
     const double runs = static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames"] = static_cast<double>(Bench::FramesOf(clip));
     state.counters["engine_fps"] = engine / runs;
     state.counters["ffmpeg_fps"] = ffmpeg / runs;
     state.counters["ratio"] = engine / ffmpeg;
 }
-BENCHMARK(BM_CutTo720pH264AgainstFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_CutToH264AgainstFfmpeg, 1080p_to_720p, Bench::Clip{"bench_1080p.mp4", "1920x1080", 30, 10, "libx264"},
+                  Output{1280, 720})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CutToH264AgainstFfmpeg, 4k_to_1080p, Bench::Clip{"bench_4k30.mp4", "3840x2160", 30, 4, "libx264"},
+                  Output{1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_CutToH264AgainstFfmpeg, 4k_to_4k, Bench::Clip{"bench_4k30.mp4", "3840x2160", 30, 4, "libx264"},
+                  Output{3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// Drawing one frame of each transition kind between two 1080p BGRA
-// pictures on one core, at a progress where every kind is busy.
+// Drawing one frame of each transition kind between two BGRA pictures, 1080p
+// and 4K, on one core, at a progress where every kind is busy.
 #include <engine/Settings.h>
 #include <engine/transitions/Pictures.h>
 #include <engine/transitions/TransitionRenderer.h>
@@ -57,12 +57,13 @@ namespace {
 
 using namespace Korvel::Proc;
 
-constexpr int width = 1920;
-constexpr int height = 1080;
-constexpr int stride = width * 4;
+struct Size {
+    int width;
+    int height;
+};
 
-std::vector<std::uint8_t> picture(unsigned seed) {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride) * height);
+std::vector<std::uint8_t> picture(Size size, unsigned seed) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.width) * size.height * 4);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -130,10 +131,13 @@ const std::vector<std::pair<std::string, std::function<std::unique_ptr<Settings>
     return all;
 }
 
-void transition1080p(benchmark::State& state, std::size_t index) {
-    static const std::vector<std::uint8_t> a = picture(1);
-    static const std::vector<std::uint8_t> b = picture(2);
+void transition(benchmark::State& state, std::size_t index, Size size) {
+    const std::vector<std::uint8_t> a = picture(size, 1);
+    const std::vector<std::uint8_t> b = picture(size, 2);
     std::vector<std::uint8_t> out(a.size());
+    const int width = size.width;
+    const int height = size.height;
+    const int stride = width * 4;
     const auto settings = kinds()[index].second();
     auto renderer = Korvel::FF::CreateTransitionRenderer(*settings);
     if (!renderer) {
@@ -155,9 +159,11 @@ void transition1080p(benchmark::State& state, std::size_t index) {
 }
 
 const bool registered = [] {
-    for (std::size_t i = 0; i < kinds().size(); ++i)
-        benchmark::RegisterBenchmark(("transition1080p/" + kinds()[i].first).c_str(), transition1080p, i)
-            ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, size] : {std::pair{"transition1080p/", Size{1920, 1080}},
+                                     std::pair{"transition4k/", Size{3840, 2160}}})
+        for (std::size_t i = 0; i < kinds().size(); ++i)
+            benchmark::RegisterBenchmark((name + kinds()[i].first).c_str(), transition, i, size)
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

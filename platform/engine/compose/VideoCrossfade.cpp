@@ -1,6 +1,7 @@
 #include "engine/compose/VideoCrossfade.h"
 
 #include "engine/IDataVideo.h"
+#include "engine/frames/TargetClones.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -16,7 +17,7 @@ namespace {
 
 // out = (a * (256 - weight) + b * weight + 128) / 256 for `count` bytes; a
 // null `b` counts as zeros. Weight 0 to 256.
-void crossfadeBytes(std::uint8_t* __restrict out, const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
+KORVEL_TARGET_CLONES void crossfadeBytes(std::uint8_t* __restrict out, const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
                     int count, int weight) {
     // Every sum fits in 16 bits: 255 * 256 + 128 < 65536.
     const auto keep = static_cast<std::uint16_t>(256 - weight);

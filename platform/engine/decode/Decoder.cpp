@@ -204,14 +204,29 @@ Decoded Decoder::receive() {
             av_packet_unref(packet_.get());
             continue;
         }
-        const int sent = avcodec_send_packet(codec_.get(), packet_.get());
-        av_packet_unref(packet_.get());
-        if (sent == AVERROR_INVALIDDATA)
-            VLOG(1) << "Skipped a damaged packet of stream " << stream_.index << " of \"" << stream_.path.string()
-                    << "\"";
-        else if (sent < 0 && sent != AVERROR(EAGAIN))
-            ThrowError(sent, "Can not decode stream " + std::to_string(stream_.index));
+        sendPacket();
     }
+}
+
+void Decoder::sendPacket() {
+    // Frames that the seek drops anyway need no pixels unless others are
+    // predicted from them. A frame's margin keeps the one before the target,
+    // which ends where the target's frame starts, whatever the container's
+    // durations say.
+    const AVPacket& packet = *packet_;
+    bool discardable = false;
+    if (discardBefore_ != INT64_MIN && packet.pts != AV_NOPTS_VALUE && packet.duration > 0) {
+        const long long end = av_rescale_q(packet.pts + packet.duration * 2, stream_.timeBase, AV_TIME_BASE_Q);
+        discardable = end - stream_.origin <= discardBefore_;
+    }
+    codec_->skip_frame = discardable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+    av_packet_unref(packet_.get());
+    if (sent == AVERROR_INVALIDDATA)
+        VLOG(1) << "Skipped a damaged packet of stream " << stream_.index << " of \"" << stream_.path.string()
+                << "\"";
+    else if (sent < 0 && sent != AVERROR(EAGAIN))
+        ThrowError(sent, "Can not decode stream " + std::to_string(stream_.index));
 }
 
 Decoded Decoder::Next() {
@@ -255,10 +270,14 @@ bool Decoder::Seek(long long time) {
             Release();
             open();
         }
+        discardBefore_ = stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO ? start : INT64_MIN;
         Decoded decoded = decode();
-        if (sought && from > 0 && decoded && decoded.time > start)
+        if (sought && from > 0 && decoded && decoded.time > start) {
+            discardBefore_ = INT64_MIN;
             continue;
+        }
         pending_ = skipTo(time, std::move(decoded));
+        discardBefore_ = INT64_MIN;
         return sought;
     }
 }

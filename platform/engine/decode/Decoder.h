@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <engine/ff/FFPtr.h>
 #include <engine/source/CodedStream.h>
 
@@ -77,6 +79,12 @@ private:
     // Microseconds: where the next frame is expected to start.
     long long next_ = 0;
     long long framesDecoded_ = 0;
+    // While a seek decodes towards its target: packets whose frames end a
+    // frame or more before this time are decoded only if other frames
+    // refer to them. INT64_MIN outside seeks.
+    long long discardBefore_ = INT64_MIN;
+
+    void sendPacket();
 };
 
 }  // namespace Korvel::FF

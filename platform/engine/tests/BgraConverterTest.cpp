@@ -15,6 +15,7 @@ extern "C" {
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -135,9 +136,13 @@ std::vector<SizeCase> sizeCases() {
     for (const AVPixelFormat format :
          {AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUVJ420P, AV_PIX_FMT_YUV422P, AV_PIX_FMT_YUVJ422P, AV_PIX_FMT_YUVA420P,
           AV_PIX_FMT_NV12, AV_PIX_FMT_YUV444P, AV_PIX_FMT_RGB24})
-        for (const int width : {6, 110, 1000, 1001, 1080, 1272, 1280, 1920})
+        for (const int width : {6, 110, 1000, 1001, 1080, 1272, 1280, 1920, 2160, 3840})
             for (const int height : {96, 81})
                 cases.push_back({format, width, height});
+    // Whole 4K pictures, landscape and portrait, as phones record them.
+    for (const AVPixelFormat format : {AV_PIX_FMT_YUV420P, AV_PIX_FMT_NV12})
+        for (const auto& [width, height] : {std::pair{3840, 2160}, std::pair{2160, 3840}})
+            cases.push_back({format, width, height});
     return cases;
 }
 

@@ -1,5 +1,6 @@
 #include "FilterChecks.h"
 #include "Streams.h"
+#include "../effects/tests/EffectFrames.h"
 
 #include <engine/ICodecFactory.h>
 #include <engine/IDataAudio.h>
@@ -24,6 +25,8 @@ extern "C" {
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,25 @@ TEST(DecoderTest, SeekGivesTheFrameWhoseSpanHoldsTheTarget) {
             ASSERT_TRUE(next);
             EXPECT_EQ(next->GetTime(), frames[index + 1].time);
         }
+    }
+}
+
+// A seek decodes only the frames others refer to on its way to the target;
+// every frame it shows equals the same frame read straight through.
+TEST(DecoderTest, SeekShowsThePicturesOfAStraightRead) {
+    const auto straight = VideoDecoder("h264_aac.mp4");
+    std::vector<std::vector<EffectTest::Pixel>> pictures;
+    while (const auto frame = straight->Read())
+        pictures.push_back(EffectTest::PixelsOf(frame));
+    ASSERT_EQ(pictures.size(), 50u);
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    // Every frame, backwards so that each seek goes to a key frame again.
+    for (int index = 49; index >= 0; --index) {
+        SCOPED_TRACE("frame " + std::to_string(index));
+        ASSERT_TRUE(EngineTest::SeekTo(*stream, index * 40000LL + 20000));
+        const auto frame = stream->Read();
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(EffectTest::PixelsOf(frame) == pictures[index]);
     }
 }
 

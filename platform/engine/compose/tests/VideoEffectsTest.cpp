@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +215,60 @@ INSTANTIATE_TEST_SUITE_P(
                       FadeCase{"TieStart", true, 200000, 0.0}, FadeCase{"TieMiddle", true, 280000, 0.5},
                       FadeCase{"TieLastFrame", true, 320000, 0.75}, FadeCase{"TieEnd", true, 360000, 1.0}),
     [](const auto& info) { return info.param.name; });
+
+// Bytes that vary in every channel from pixel to pixel and between layers.
+Pixel scrambled(int layer, int x, int y) {
+    const auto byte = [&](int salt) {
+        return static_cast<std::uint8_t>((x * 7 + y * 13 + salt) * (layer * 2 + 3) + (x ^ y) * salt);
+    };
+    return {byte(1), byte(2), byte(3), byte(4)};
+}
+
+struct FadeSize {
+    int width;
+    int height;
+};
+
+class VideoCrossfadeSizeTest : public ::testing::TestWithParam<FadeSize> {};
+
+// The mixing loop runs in vector blocks; rows of any width, up to 4K, mix
+// every byte as the plain formula (a * (256 - w) + b * w + 128) / 256 does.
+TEST_P(VideoCrossfadeSizeTest, MixesEveryByteAsThePlainFormula) {
+    const FadeSize size = GetParam();
+    auto map = newMap();
+    // A mapped stream stays on the map while its handle lives.
+    auto outgoing = map->AddStream(PatternVideo::Create(size.width, size.height, FRAME, 9,
+                                        [](int, int x, int y) { return scrambled(0, x, y); }));
+    auto incoming = map->AddStream(PatternVideo::Create(size.width, size.height, FRAME, 10,
+                                                        [](int, int x, int y) { return scrambled(1, x, y); }));
+    incoming->SetPosition(200000);
+    auto transition = mapCrossfade(*map);
+    // A quarter through: weight 64 of 256.
+    auto frame = readAt(*map, 240000);
+    ASSERT_TRUE(frame);
+    const std::vector<Pixel> pixels = EffectTest::PixelsOf(frame);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(size.width) * size.height);
+    const auto mixByte = [](int a, int b) { return static_cast<std::uint8_t>((a * 192 + b * 64 + 128) >> 8); };
+    long long off = 0;
+    Pixel firstOff;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const Pixel a = scrambled(0, x, y);
+            const Pixel b = scrambled(1, x, y);
+            const Pixel expected{mixByte(a.b, b.b), mixByte(a.g, b.g), mixByte(a.r, b.r), mixByte(a.a, b.a)};
+            const Pixel& actual = pixels[static_cast<std::size_t>(y) * size.width + x];
+            if (actual != expected && off++ == 0)
+                firstOff = actual;
+        }
+    EXPECT_EQ(off, 0) << "first differing pixel " << firstOff;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, VideoCrossfadeSizeTest,
+                         ::testing::Values(FadeSize{3840, 2160}, FadeSize{2160, 3840}, FadeSize{33, 7},
+                                           FadeSize{1, 1}, FadeSize{1919, 3}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(VideoCrossfadeTest, PassesASingleLayerThroughInsideItsRange) {
     auto map = newMap();
