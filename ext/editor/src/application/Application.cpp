@@ -12,6 +12,7 @@
 #include <appshell/AlertBox.h>
 #include <appshell/Application.h>
 #include <appshell/CustomizationManager.h>
+#include <appshell/ISplash.h>
 #include <appshell/LinksManager.h>
 #include <appshell/LookAndFeelManager.h>
 #include <appshell/OpenglSwitch.h>
@@ -117,6 +118,7 @@ void Application::configure(int argc, char** argv) {
     const auto customization = std::make_shared<Korvel::App::CustomizationManager>(customizationFile);
     framework.SetCustomizationManager(customization);
     framework.SetLinksManager(std::make_shared<Korvel::App::LinksManager>(customizationFile));
+    framework.SetSplash(Korvel::App::CreateSplash());
 
     Dialog::initialize(testMode_);
 
