@@ -32,7 +32,9 @@ void IPCController::SendIPCMessage(AppManager::AppID id, const QByteArray& messa
 
 void IPCController::Run(AppManager::AppID id, const QStringList& arguments, std::function<void()> onSuccess,
                         std::function<void()> onFailure) {
-    if (impl_->GetOrCreateConnect(id, arguments, onSuccess, onFailure).isEmpty() && onFailure)
+    bool joined = false;
+    impl_->GetOrCreateConnect(id, arguments, onSuccess, onFailure, &joined);
+    if (!joined && onFailure)
         onFailure();
 }
 

@@ -40,7 +40,7 @@ public:
     // Makes sure the application runs and answers, starting it with the
     // arguments from a trusted installation when needed. onSuccess runs per
     // delivered availability question; onFailure per failed one, and once
-    // when the application could not be reached at all.
+    // when the application was neither on the bus nor joined it in time.
     void Run(AppManager::AppID id, const QStringList& arguments, std::function<void()> onSuccess,
              std::function<void()> onFailure);
     bool IsConnected(AppManager::AppID id);

@@ -94,8 +94,10 @@ bool IPCController::Impl::WaitForAnswer(const QString& connectId) const {
 }
 
 QString IPCController::Impl::GetOrCreateConnect(AppManager::AppID id, const QStringList& arguments,
-                                                 const Callback& onSuccess, const Callback& onFailure) {
+                                                 const Callback& onSuccess, const Callback& onFailure, bool* joined) {
     const QString existing = GetExistConnect(id, onSuccess, onFailure);
+    if (joined)
+        *joined = !existing.isEmpty();
     if (!existing.isEmpty())
         return existing;
     for (const AppManager::AppInfo& candidate : Candidates(id)) {
@@ -106,9 +108,14 @@ QString IPCController::Impl::GetOrCreateConnect(AppManager::AppID id, const QStr
             LOG(ERROR) << "Process with name " << AppManager::GetProcessName(id).toStdString() << " already run";
             return {};
         }
+        joinedDuringStart.remove(pid.GetText());
         AppManager::RunProcess(id, candidate.second, arguments);
-        if (context->WaitMember(pid.GetText(), joinLimitMs))
+        const bool member = context->WaitMember(pid.GetText(), joinLimitMs);
+        if (member || joinedDuringStart.remove(pid.GetText())) {
+            if (joined)
+                *joined = true;
             return GetExistConnect(id, onSuccess, onFailure);
+        }
         LOG(ERROR) << "Can't run the " << pid.GetText().toStdString();
     }
     return {};
@@ -180,6 +187,7 @@ void IPCController::Impl::OnResult(long long messageId, Ziveva::ErrorCode code, 
 
 void IPCController::Impl::OnNewMember(const QString& who) {
     VLOG(30) << "OnNewMember: " << who.toStdString();
+    joinedDuringStart.insert(who);
     protocol->NewApplication(who);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QPair>
+#include <QtCore/QSet>
 
 #include <mutex>
 
@@ -35,8 +36,10 @@ public:
 
     AppManager::AppInfoList Candidates(AppManager::AppID id) const;
     QString GetExistConnect(AppManager::AppID id, const Callback& onSuccess, const Callback& onFailure);
+    // `joined`, when given, tells whether the application was found on the
+    // bus or joined it, even if it did not answer or has left since.
     QString GetOrCreateConnect(AppManager::AppID id, const QStringList& arguments, const Callback& onSuccess,
-                               const Callback& onFailure);
+                               const Callback& onFailure, bool* joined = nullptr);
     void SendMessage(const QString& to, const QByteArray& message, Callback onSuccess, Callback onFailure);
     bool WaitForAnswer(const QString& connectId) const;
     bool IsTrustedSender(const QString& who) const;
@@ -50,6 +53,9 @@ public:
     std::shared_ptr<AppManager::CompareFunction> compareFunction;
     std::shared_ptr<ICustomizationManager> customization;
     QString currentSender;
+    // Members seen joining while a start waits for them; one may join and
+    // leave again before the wait looks.
+    QSet<QString> joinedDuringStart;
     long long joinLimitMs = IPCController::defaultJoinLimitMs;
 
     mutable std::mutex admittedMutex;  // protects admittedProcesses, filled on the bus's server thread

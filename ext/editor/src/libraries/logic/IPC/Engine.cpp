@@ -55,6 +55,7 @@ Controller::Engine::~Engine() {
         std::abort();
     }
     protocol->UnregisterEventHandler(this);
+    unsubscribe(Command::globalCommandObject());
 }
 
 bool Controller::Engine::isStarting(AppID id) const {
