@@ -24,6 +24,8 @@
 #include <logic/Preview/FileEngine.h>
 #include <logic/Preview/SampleEngine.h>
 #include <logic/Resource/Controller.h>
+#include <basekit/ScopedFunctionCall.h>
+#include <logic/IPC/Controller.h>
 #include <logic/Ruler/Controller.h>
 #include <logic/Slideshow/Controller.h>
 #include <logic/Stabilization/Controller.h>
@@ -71,6 +73,8 @@ struct EditorControllers::Impl {
     FreezeFrame::Controller freezeFrames;
     BeatDetection::Controller beats;
     Ruler::Controller rulers;
+    // The suite connection, made here in the order of the controllers.
+    Korvel::Core::ScopedFunctionCall suite{[] { IPC::Controller::instance(); }, [] { IPC::Controller::destroy(); }};
     Editor::Controller editor;
     EditorCollection::PersistentItemController<Overlay::Preset> savedOverlays{
         Settings::userOverlaysPath(), Settings::downloadableResourcesPath()};

@@ -18,6 +18,10 @@ Controller* Controller::instance() {
     return g_instance;
 }
 
+Controller* Controller::existing() {
+    return g_instance;
+}
+
 void Controller::destroy() {
     delete g_instance;
     g_instance = nullptr;

@@ -15,6 +15,8 @@ class Controller : public QObject {
 public:
     static Controller* instance();
     static void destroy();
+    // The controller if instance() made one, else null.
+    static Controller* existing();
 
     bool isAvailableVX() const;
     bool isAvailableTQ() const;
