@@ -1,8 +1,11 @@
 #include "appshell/ILookAndFeelManager.h"
 
+#include "appshell/ILookAndFeelObserver.h"
 #include "appshell/StyleSheets.h"
 
 #include <QtCore/QLocale>
+
+#include <algorithm>
 
 namespace Korvel::App {
 
@@ -37,6 +40,25 @@ std::string ILookAndFeelManager::GetCurrentLocale() const {
 
 std::string ILookAndFeelManager::GetStyleSheet() const {
     return OwnStyleSheet().toStdString();
+}
+
+void ILookAndFeelManager::RegisterObserver(ILookAndFeelObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void ILookAndFeelManager::UnregisterObserver(ILookAndFeelObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void ILookAndFeelManager::NotifyLocaleChanged(const std::string& locale) {
+    for (ILookAndFeelObserver* observer : std::vector<ILookAndFeelObserver*>(observers_))
+        observer->OnLocaleChanged(locale);
+}
+
+void ILookAndFeelManager::NotifyThemeChanged(const std::string& theme) {
+    for (ILookAndFeelObserver* observer : std::vector<ILookAndFeelObserver*>(observers_))
+        observer->OnThemeChanged(theme);
 }
 
 }  // namespace Korvel::App

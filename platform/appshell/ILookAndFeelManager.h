@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Korvel::App {
+
+class ILookAndFeelObserver;
 
 // The looks that the application can take; the shell supplies the manager.
 class ILookAndFeelManager {
@@ -45,6 +48,18 @@ public:
     // The application style sheet of the look; by default the program's own
     // sheets (StyleSheets.h).
     virtual std::string GetStyleSheet() const;
+
+    // Observers hear later changes of the locale and the theme, on the GUI
+    // thread; not owned. Repeats and unknown observers are ignored.
+    void RegisterObserver(ILookAndFeelObserver* observer);
+    void UnregisterObserver(ILookAndFeelObserver* observer);
+
+protected:
+    void NotifyLocaleChanged(const std::string& locale);
+    void NotifyThemeChanged(const std::string& theme);
+
+private:
+    std::vector<ILookAndFeelObserver*> observers_;
 };
 
 }  // namespace Korvel::App

@@ -206,8 +206,12 @@ bool Application::event(QEvent* event) {
         const QStringList packages = packageFiles(path);
         if (!projects.isEmpty())
             commandProvider_->setPendingProject(projects.first());
-        else if (!packages.isEmpty())
-            commandProvider_->setPendingPackages({packages.first()});
+        else if (!packages.isEmpty()) {
+            // Each event names one file; those held until the window is ready add up.
+            std::deque<Types::String> pending = commandProvider_->pendingPackages();
+            pending.push_back(packages.first());
+            commandProvider_->setPendingPackages(pending);
+        }
     }
     return ApplicationBase::event(event);
 }

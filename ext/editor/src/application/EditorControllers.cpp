@@ -26,6 +26,7 @@
 #include <logic/Resource/Controller.h>
 #include <basekit/ScopedFunctionCall.h>
 #include <logic/IPC/Controller.h>
+#include <logic/Package/Controller.h>
 #include <logic/Ruler/Controller.h>
 #include <logic/Slideshow/Controller.h>
 #include <logic/Stabilization/Controller.h>
@@ -83,6 +84,7 @@ struct EditorControllers::Impl {
     VideoAnalysis::Controller videoAnalysis;
     FilmStrip::Controller filmStrips;
     Download::Controller<Import::Object> downloads;
+    Package::Controller packages;
 };
 
 EditorControllers::EditorControllers() : impl_(std::make_unique<Impl>()) {

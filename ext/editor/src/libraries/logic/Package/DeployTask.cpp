@@ -33,6 +33,8 @@ DeployTask::DeployTask(const QString& archive, const QString& folder) : archive_
 
 void DeployTask::execute(Task::Object::Reporter*) {
     const QString partial = besideName(folder_, "partial");
+    // Made here, where several tasks may come at once, not by the unpacking.
+    QDir().mkpath(QFileInfo(folder_).absolutePath());
     QString error;
     if (Bundle::ExtractAll(archive_, partial, &error, packageLimits()).isEmpty()) {
         QDir(partial).removeRecursively();
