@@ -118,7 +118,7 @@ void Application::configure(int argc, char** argv) {
     const auto customization = std::make_shared<Korvel::App::CustomizationManager>(customizationFile);
     framework.SetCustomizationManager(customization);
     framework.SetLinksManager(std::make_shared<Korvel::App::LinksManager>(customizationFile));
-    framework.SetSplash(Korvel::App::CreateSplash());
+    SetSplash(Korvel::App::CreateSplash());
 
     Dialog::initialize(testMode_);
 

@@ -4,6 +4,7 @@
 
 #include <logic/IPC/Controller.h>
 
+#include <QtCore/QVariant>
 #include <QtWidgets/QAbstractButton>
 
 #include <glog/logging.h>

@@ -3,11 +3,11 @@
 #include <logic/Package/PackageDescription.h>
 #include <logic/Task/Controller.h>
 
+#include "PackageTestSupport.h"
 #include "RawZip.h"
 #include "SettingsSandbox.h"
 
 #include <appshell/Application.h>
-#include <appshell/ILookAndFeelManager.h>
 #include <interface/EditorCollection/View.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Package/Messages.h>
@@ -20,24 +20,12 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class Look : public Korvel::App::ILookAndFeelManager {
-public:
-    std::string GetCurrentName() const override { return "Dark"; }
-    std::string GetCurrentLocale() const override { return locale; }
-    void setLocale(const std::string& value) {
-        locale = value;
-        NotifyLocaleChanged(value);
-    }
-    std::string locale = "de_DE";
-};
 
 // The titles' collection as its scene holds it.
 class TitleScene : public EditorCollection::View<Overlay::Preset> {
@@ -49,26 +37,6 @@ public:
     ~TitleScene() override { doRemove(container); }
     EditorCollection::Container<Overlay::Preset>* container;
 };
-
-class Deploy : public PubSub::Publisher<Package::DeployRequest> {
-public:
-    Deploy() : PubSub::Agent("Deploy") {}
-};
-
-QByteArray qm(const QDir& work, const QString& source, const QString& text) {
-    const QString ts = work.filePath(QStringLiteral("t.ts"));
-    QFile file(ts);
-    file.open(QIODevice::WriteOnly);
-    file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\"><context><name>Package"
-               "</name><message><source>" +
-               source.toUtf8() + "</source><translation>" + text.toUtf8() + "</translation></message></context></TS>");
-    file.close();
-    const QString target = work.filePath(QStringLiteral("t.qm"));
-    QProcess::execute(QStringLiteral("lrelease"), {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), target});
-    QFile out(target);
-    out.open(QIODevice::ReadOnly);
-    return out.readAll();
-}
 
 QByteArray config(const std::map<std::string, std::string>& categories) {
     Package::Object package;
@@ -102,8 +70,8 @@ protected:
                                  uuid.toUtf8() + "</uuid></additionals></versions>"},
              {"config.xml", config(categories)},
              {"content/readme.txt", "no bundles"},
-             {"translations/de_DE.qm", qm(work, source, german)},
-             {"translations/en_US.qm", qm(work, source, english)}});
+             {"translations/de_DE.qm", PackageTest::compiledTranslation(work, source, german)},
+             {"translations/en_US.qm", PackageTest::compiledTranslation(work, source, english)}});
         const QString path = sandbox.makeFile(QStringLiteral("files/") + name);
         QFile file(path);
         file.open(QIODevice::WriteOnly);
@@ -117,34 +85,29 @@ protected:
     }
 
     SettingsSandbox sandbox;
-    std::shared_ptr<Look> look = std::make_shared<Look>();
+    std::shared_ptr<PackageTest::Look> look = std::make_shared<PackageTest::Look>();
     Task::Controller tasks;
     EditorCollection::Controller<Overlay::Preset> overlays;
     TitleScene titles;
-    Deploy deployer;
 };
-
-QString tr(const char* source) {
-    return QCoreApplication::translate("Package", source);
-}
 
 }  // namespace
 
 TEST_F(PackageLoadTest, DeployedPackagesAppearInTheCollectionsAndFollowTheLanguage) {
     Package::Controller controller;
     deploy({package("retro.kpack", {{"Retro", "Title"}, {"Arrows", "Title"}}, "Hello", "Hallo", "Hello there")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tr("Hello") == QStringLiteral("Hallo"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PackageTest::translated("Hello") == QStringLiteral("Hallo"); }, 20000));
     EXPECT_EQ(titles.container->categories, (std::deque<std::string>{"Arrows", "Retro"}));
     look->setLocale("ja_JP");
-    EXPECT_EQ(tr("Hello"), QStringLiteral("Hello there"));
+    EXPECT_EQ(PackageTest::translated("Hello"), QStringLiteral("Hello there"));
     look->setLocale("de_DE");
 
     // A second batch loads only the new package; the hostile file beside it changes nothing.
     const QString hostile = sandbox.makeFile(QStringLiteral("files/hostile.kpack"));
     deploy({hostile, package("later.kpack", {{"Later", "Title"}, {"Elsewhere", "NoSuchCollection"}}, "Bye",
                              "Servus", "See you")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tr("Bye") == QStringLiteral("Servus"); }, 20000));
-    EXPECT_EQ(tr("Hello"), QStringLiteral("Hallo")) << "the first package's texts stay";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PackageTest::translated("Bye") == QStringLiteral("Servus"); }, 20000));
+    EXPECT_EQ(PackageTest::translated("Hello"), QStringLiteral("Hallo")) << "the first package's texts stay";
     EXPECT_EQ(titles.container->categories, (std::deque<std::string>{"Arrows", "Retro"}))
         << "the smallest collection id, which has no collection, takes the block";
     EXPECT_EQ(QDir(Settings::packageDeploymentPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);

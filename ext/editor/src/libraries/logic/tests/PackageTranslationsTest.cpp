@@ -1,60 +1,33 @@
 #include <logic/Package/LocalizationsHandler.h>
 
-#include <appshell/ILookAndFeelManager.h>
+#include "PackageTestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A look and feel whose locale the test turns.
-class Look : public Korvel::App::ILookAndFeelManager {
-public:
-    std::string GetCurrentName() const override { return theme; }
-    std::string GetCurrentLocale() const override { return locale; }
-    void setLocale(const std::string& value) {
-        locale = value;
-        NotifyLocaleChanged(value);
-    }
-    void setTheme(const std::string& value) {
-        theme = value;
-        NotifyThemeChanged(value);
-    }
-    std::string locale = "de_DE";
-    std::string theme = "Dark";
-};
-
 QString hello() {
-    return QCoreApplication::translate("Package", "Hello");
+    return PackageTest::translated("Hello");
 }
 
 class PackageTranslationsTest : public ::testing::Test {
 protected:
-    // Compiles a translation of "Hello" with lrelease into folder/name.qm.
+    // A translation of "Hello" written as folder/name.qm; the folder.
     QString translation(const QString& folder, const QString& name, const QString& text) {
         QDir().mkpath(dir.filePath(folder));
-        const QString source = dir.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".ts"));
-        QFile file(source);
+        QFile file(dir.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".qm")));
         file.open(QIODevice::WriteOnly);
-        file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\"><context><name>Package"
-                   "</name><message><source>Hello</source><translation>" +
-                   text.toUtf8() + "</translation></message></context></TS>");
-        file.close();
-        const QString target = dir.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".qm"));
-        EXPECT_EQ(QProcess::execute(QStringLiteral("lrelease"), {QStringLiteral("-silent"), source,
-                                                                 QStringLiteral("-qm"), target}),
-                  0);
-        QFile::remove(source);
+        file.write(PackageTest::compiledTranslation(QDir(dir.path()), QStringLiteral("Hello"), text));
         return dir.filePath(folder);
     }
 
     QTemporaryDir dir;
-    std::shared_ptr<Look> look = std::make_shared<Look>();
+    std::shared_ptr<PackageTest::Look> look = std::make_shared<PackageTest::Look>();
 };
 
 }  // namespace
