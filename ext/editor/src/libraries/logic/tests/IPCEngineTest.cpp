@@ -68,8 +68,8 @@ protected:
     }
 
     // What the companion sends once the editor told it who started it.
-    void companionSends(const QStringList& commands, bool quit = false) {
-        suite.setCompanion(suite.connectIdOf(VideoCapture), 1, commands, quit);
+    void companionSends(const QStringList& commands) {
+        suite.setCompanion(suite.connectIdOf(VideoCapture), 1, commands);
     }
 
     bool waitForEntries(int count) {
@@ -135,12 +135,14 @@ TEST_F(IPCEngineTest, ACompanionThatNeverJoinsGivesTheButtonBack) {
 }
 
 TEST_F(IPCEngineTest, AStartedCompanionThatQuitsBringsTheWindowBack) {
-    companionSends({}, true);
+    companionSends({});
     QSignalSpy terminated(controller, &IPC::Controller::childProcessTerminated);
     log.ready();
     controller->runTQ();
     suite.waitForStart();
-    ASSERT_TRUE(terminated.wait(10000)) << "the companion leaves once told who started it";
+    EXPECT_FALSE(controller->canStartTQ()) << "running and connected";
+    suite.stopStarted();
+    ASSERT_TRUE(terminated.wait(10000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller->isAlone(); }, 5000));
     EXPECT_EQ(terminated.count(), 1);
     EXPECT_EQ(log.entries, QStringList{"restore"});

@@ -7,7 +7,6 @@
 //                              (1 when unset)
 //   FAKE_COMPANION_COMMANDS    messages, one a line, sent to the member that
 //                              says START_FROM
-//   FAKE_COMPANION_QUIT        when set, leaves after sending them
 #include <IPCController/IPCController.h>
 #include <Protocols/DefaultProtocol/DefaultProtocol.h>
 #include <Protocols/DefaultProtocol/DefaultProtocolEvents.h>
@@ -59,10 +58,6 @@ public:
         const QString commands = qEnvironmentVariable("FAKE_COMPANION_COMMANDS");
         for (const QString& command : commands.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             context->Say(who, command.toUtf8());
-        if (qEnvironmentVariableIsSet("FAKE_COMPANION_QUIT")) {
-            context->WaitForAllMessagesSent(5000);
-            QCoreApplication::quit();
-        }
     }
 
     Korvel::App::DefaultProtocol protocol;

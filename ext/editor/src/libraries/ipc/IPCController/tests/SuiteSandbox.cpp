@@ -39,10 +39,10 @@ SuiteSandbox::SuiteSandbox() {
 }
 
 SuiteSandbox::~SuiteSandbox() {
-    killStarted();
+    stopStarted();
     clearInstallations();
     for (const char* name : {"FAKE_COMPANION_DIR", "FAKE_COMPANION_CONNECT_ID", "FAKE_COMPANION_ANSWER_FROM",
-                             "FAKE_COMPANION_COMMANDS", "FAKE_COMPANION_QUIT"})
+                             "FAKE_COMPANION_COMMANDS"})
         qunsetenv(name);
 }
 
@@ -106,8 +106,7 @@ QStringList SuiteSandbox::waitForStart(int timeoutMs) {
     return lines;
 }
 
-void SuiteSandbox::setCompanion(const QString& connectId, int answerFrom, const QStringList& commands,
-                                bool quitAfterCommands) {
+void SuiteSandbox::setCompanion(const QString& connectId, int answerFrom, const QStringList& commands) {
     qputenv("FAKE_COMPANION_DIR", recordFolder().toUtf8());
     if (connectId.isEmpty())
         qunsetenv("FAKE_COMPANION_CONNECT_ID");
@@ -115,17 +114,13 @@ void SuiteSandbox::setCompanion(const QString& connectId, int answerFrom, const 
         qputenv("FAKE_COMPANION_CONNECT_ID", connectId.toUtf8());
     qputenv("FAKE_COMPANION_ANSWER_FROM", QByteArray::number(answerFrom));
     qputenv("FAKE_COMPANION_COMMANDS", commands.join(QLatin1Char('\n')).toUtf8());
-    if (quitAfterCommands)
-        qputenv("FAKE_COMPANION_QUIT", "1");
-    else
-        qunsetenv("FAKE_COMPANION_QUIT");
 }
 
 QString SuiteSandbox::fakeCompanionProgram() {
     return QStringLiteral(FAKE_COMPANION_PROGRAM);
 }
 
-void SuiteSandbox::killStarted() {
+void SuiteSandbox::stopStarted() {
     for (long long pid : started_)
         ::kill(pid_t(pid), SIGTERM);
     // Detached companions are reaped by the system; wait until they are gone

@@ -37,14 +37,13 @@ public:
     // "cwd <folder>".
     QStringList waitForStart(int timeoutMs = 10000);
     // Sets how the next started companion behaves (see FakeCompanion.cpp).
-    void setCompanion(const QString& connectId, int answerFrom = 1, const QStringList& commands = {},
-                      bool quitAfterCommands = false);
+    void setCompanion(const QString& connectId, int answerFrom = 1, const QStringList& commands = {});
+    // Ends every companion seen starting and waits until they are gone.
+    void stopStarted();
 
     static QString fakeCompanionProgram();
 
 private:
-    void killStarted();
-
     QTemporaryDir root_;
     std::shared_ptr<Korvel::App::CustomizationManager> customization_;
     QList<long long> started_;
