@@ -26,6 +26,18 @@ std::string ICustomizationManager::GetModuleName() const {
     return GetApplicationName();
 }
 
+std::string ICustomizationManager::GetOrganizationId() const {
+    return GetOrganizationName();
+}
+
+std::string ICustomizationManager::GetProductId() const {
+    return GetProductNonLocalizedName();
+}
+
+std::string ICustomizationManager::GetApplicationInteractionId() const {
+    return "reelmont";
+}
+
 std::string ICustomizationManager::GetUpdateCheckAddress() const {
     return {};
 }

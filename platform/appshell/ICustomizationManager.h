@@ -38,6 +38,12 @@ public:
     virtual std::string GetTrackerInitializerString() const;
     virtual std::string GetProductVersion() const;
     virtual std::string GetModuleName() const;
+    // The parts of the identity under which the application meets the
+    // suite's other applications: the organization name, the product's
+    // non-localized name and "reelmont" by default.
+    virtual std::string GetOrganizationId() const;
+    virtual std::string GetProductId() const;
+    virtual std::string GetApplicationInteractionId() const;
     // The address of the document that names the newest version; empty
     // when updates are not checked.
     virtual std::string GetUpdateCheckAddress() const;

@@ -12,10 +12,14 @@ class ISettingsManagerObserver;
 // or, when the key holds none, the default it is given.
 class ISettingsManager {
 public:
+    // The product setting of the automatic update check, on by default.
+    static const std::string KEY_AUTOUPDATE;
+    static const bool DEFAULT_AUTOUPDATE;
     // The product setting that allows sending usage statistics; off until
     // the user turns it on.
     static const std::string KEY_STATISTICS;
     static const bool DEFAULT_STATISTICS;
+    static const std::string KEY_PREFERRED_BROWSER;
 
     virtual ~ISettingsManager() = default;
 

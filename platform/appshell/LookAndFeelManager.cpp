@@ -33,6 +33,8 @@ void LookAndFeelManager::Load(const std::string& locale, const std::string& them
     for (const auto& translator : impl_->translators)
         QCoreApplication::removeTranslator(translator.get());
     impl_->translators.clear();
+    const std::string formerLocale = impl_->locale;
+    const std::string formerTheme = impl_->theme;
     impl_->locale = locale.empty() || locale == localeUnknown ? QLocale().name().toStdString() : locale;
     impl_->theme = theme;
     const QString folder = QString::fromStdString(impl_->resources.string()) + QStringLiteral("/translations");
@@ -45,6 +47,10 @@ void LookAndFeelManager::Load(const std::string& locale, const std::string& them
     }
     LOG(INFO) << "Look and feel " << impl_->theme << ", locale " << impl_->locale << ", "
               << impl_->translators.size() << " translation domains";
+    if (impl_->locale != formerLocale)
+        NotifyLocaleChanged(impl_->locale);
+    if (impl_->theme != formerTheme)
+        NotifyThemeChanged(impl_->theme);
 }
 
 std::string LookAndFeelManager::GetCurrentName() const {

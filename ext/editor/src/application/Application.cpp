@@ -12,6 +12,7 @@
 #include <appshell/AlertBox.h>
 #include <appshell/Application.h>
 #include <appshell/CustomizationManager.h>
+#include <appshell/ISplash.h>
 #include <appshell/LinksManager.h>
 #include <appshell/LookAndFeelManager.h>
 #include <appshell/OpenglSwitch.h>
@@ -124,6 +125,7 @@ void Application::configure(int argc, char** argv) {
     }
     framework.SetCustomizationManager(customization);
     framework.SetLinksManager(std::make_shared<Korvel::App::LinksManager>(customizationFile));
+    SetSplash(Korvel::App::CreateSplash());
 
     Dialog::initialize(testMode_);
 
@@ -211,8 +213,12 @@ bool Application::event(QEvent* event) {
         const QStringList packages = packageFiles(path);
         if (!projects.isEmpty())
             commandProvider_->setPendingProject(projects.first());
-        else if (!packages.isEmpty())
-            commandProvider_->setPendingPackages({packages.first()});
+        else if (!packages.isEmpty()) {
+            // Each event names one file; those held until the window is ready add up.
+            std::deque<Types::String> pending = commandProvider_->pendingPackages();
+            pending.push_back(packages.first());
+            commandProvider_->setPendingPackages(pending);
+        }
     }
     return ApplicationBase::event(event);
 }

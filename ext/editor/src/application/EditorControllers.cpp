@@ -25,6 +25,9 @@
 #include <logic/Preview/FileEngine.h>
 #include <logic/Preview/SampleEngine.h>
 #include <logic/Resource/Controller.h>
+#include <basekit/ScopedFunctionCall.h>
+#include <logic/IPC/Controller.h>
+#include <logic/Package/Controller.h>
 #include <logic/Ruler/Controller.h>
 #include <logic/Slideshow/Controller.h>
 #include <logic/Stabilization/Controller.h>
@@ -73,6 +76,8 @@ struct EditorControllers::Impl {
     BeatDetection::Controller beats;
     Ruler::Controller rulers;
     Autotest::Controller autotest;
+    // The suite connection, made here in the order of the controllers.
+    Korvel::Core::ScopedFunctionCall suite{[] { IPC::Controller::instance(); }, [] { IPC::Controller::destroy(); }};
     Editor::Controller editor;
     EditorCollection::PersistentItemController<Overlay::Preset> savedOverlays{
         Settings::userOverlaysPath(), Settings::downloadableResourcesPath()};
@@ -81,6 +86,7 @@ struct EditorControllers::Impl {
     VideoAnalysis::Controller videoAnalysis;
     FilmStrip::Controller filmStrips;
     Download::Controller<Import::Object> downloads;
+    Package::Controller packages;
 };
 
 EditorControllers::EditorControllers() : impl_(std::make_unique<Impl>()) {

@@ -203,6 +203,8 @@ public:
     bool playerEmbedded = false;
     bool playerSceneUsed = false;
     bool tutorialShown = false;
+    std::function<bool()> canStartVX;
+    std::function<bool()> canStartTQ;
 
 private:
     // Model hooks: each marks the names it can change.
@@ -436,8 +438,10 @@ private:
                 value = *mainVideo;
             else if (name == COND_VOICEOVER)
                 value = *mainClip && forward;
-            else if (name == COND_VESSARO || name == COND_TESSIVO)
-                value = false;  // no companion application runs beside this program
+            else if (name == COND_VESSARO)
+                value = canStartVX && canStartVX();
+            else if (name == COND_TESSIVO)
+                value = canStartTQ && canStartTQ();
             else if (name == COND_FREEZE)
                 value = intact && *freezes;
             else if (name == COND_BEATDETECTION)
@@ -544,6 +548,13 @@ bool ControlAvailabilityController::conditionEnabled(const QString& name) const 
 }
 
 void ControlAvailabilityController::removeControl(QObject* control) { impl_->removeControl(control); }
+
+void ControlAvailabilityController::setStartTests(std::function<bool()> canStartVX,
+                                                 std::function<bool()> canStartTQ) {
+    impl_->canStartVX = std::move(canStartVX);
+    impl_->canStartTQ = std::move(canStartTQ);
+    handleStartState();
+}
 
 void ControlAvailabilityController::handleStartState() { impl_->markAsDirty({COND_VESSARO, COND_TESSIVO}); }
 

@@ -4,6 +4,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -63,6 +64,9 @@ public:
     bool conditionEnabled(const QString& name) const;
 
     void removeControl(QObject* control);
+    // Whether the screen recorder ("vessaro") and the video capture
+    // application ("tessivo") can be started; both false without tests.
+    void setStartTests(std::function<bool()> canStartVX, std::function<bool()> canStartTQ);
     // The companion applications' start state changed.
     void handleStartState();
 

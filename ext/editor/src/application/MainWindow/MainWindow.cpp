@@ -2,6 +2,7 @@
 
 #include "MainWindow/Autotester.h"
 #include "MainWindow/ControlAvailabilityController.h"
+#include "MainWindow/IntegrationActionHandler.h"
 #include "MainWindow/EmbeddedPlayerWorker.h"
 #include "MainWindow/FileOpenHandler.h"
 #include "MainWindow/FreeStandingPlayerWorker.h"
@@ -38,6 +39,7 @@
 #include <view/Player/PlayerSceneView.h>
 #include <view/Player/PlayerView.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <logic/IPC/Controller.h>
 #include <view/Workspace/EditPanel.h>
 #include <view/Workspace/NavigationPanel.h>
 #include <view/Workspace/WorkspaceWidget.h>
@@ -224,7 +226,25 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     availability->parse(form.menubar);
     availability->parse(form.timeline->menuActions());
     availability->setEditingEnabled(true);
+    connectCompanions();
     connectServices();
+}
+
+void MainWindow::connectCompanions() {
+    IPC::Controller* suite = IPC::Controller::existing();
+    if (!suite)
+        return;
+    Ui_MainWindow& form = *impl_->form;
+    auto* integration = new IntegrationActionHandler(*suite, *impl_->availability, this);
+    for (QAbstractButton* button : form.editPanel->actionButtons() + form.workspaceWidget->actionButtons())
+        integration->addButton(button);
+    connect(suite, &IPC::Controller::childProcessTerminated, this, &MainWindow::activate);
+}
+
+void MainWindow::activate() {
+    show();
+    raise();
+    activateWindow();
 }
 
 void MainWindow::connectSidePanels() {

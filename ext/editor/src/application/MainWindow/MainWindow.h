@@ -57,6 +57,8 @@ signals:
     void filmMakerRequested();
 
 public slots:
+    // Shows, raises and activates the window.
+    void activate();
     // Asks to save a modified project first; an empty path asks for a file.
     void openProject(QString path = QString());
     void addFile(QString path);
@@ -120,6 +122,8 @@ private:
     // Tags the window's widgets for usage events and connects the update
     // check that the user asks for.
     void connectServices();
+    // The companion capture buttons, when the program has a suite connection.
+    void connectCompanions();
     // Runs the export dialog on the tab while the project has a
     // composition; the player shows nothing meanwhile.
     void showExportDialog(Export::ExportTab tab);

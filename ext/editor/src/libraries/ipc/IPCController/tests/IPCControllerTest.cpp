@@ -1,0 +1,159 @@
+#include <IPCController/IPCController.h>
+
+#include "SuiteSandbox.h"
+
+#include <Protocols/DefaultProtocol/DefaultProtocol.h>
+#include <Protocols/DefaultProtocol/DefaultProtocolEvents.h>
+#include <appshell/CustomizationManager.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Korvel::App;
+
+namespace {
+
+const QStringList captureArguments = {QStringLiteral("--source"), QStringLiteral("Reelmont")};
+
+// Records the projects the protocol hands on, with what the controller
+// said of their sender.
+class ProjectRecorder : public DefaultProtocolEvents {
+public:
+    explicit ProjectRecorder(IPCController& controller) : controller_(controller) {
+        controller_.GetProtocol()->RegisterEventHandler(this);
+    }
+    ~ProjectRecorder() override { controller_.GetProtocol()->UnregisterEventHandler(this); }
+
+    void OnOpenProject(const QString& path) override {
+        projects << path;
+        senders << controller_.CurrentSender();
+        trusted << controller_.IsCurrentSenderTrusted();
+    }
+
+    QStringList projects;
+    QStringList senders;
+    QList<bool> trusted;
+
+private:
+    IPCController& controller_;
+};
+
+struct Counts {
+    int success = 0;
+    int failure = 0;
+    std::function<void()> onSuccess() {
+        return [this] { ++success; };
+    }
+    std::function<void()> onFailure() {
+        return [this] { ++failure; };
+    }
+};
+
+class IPCControllerTest : public ::testing::Test {
+protected:
+    SuiteSandbox suite;
+    IPCController controller{suite.customization(), nullptr, QString()};
+};
+
+}  // namespace
+
+TEST_F(IPCControllerTest, StartsAnInstalledCompanionAndAsksUntilItAnswers) {
+    const QString folder = suite.install(AppManager::VideoCapture, QStringLiteral("capture"));
+    suite.registerInstallation(suite.connectIdOf(AppManager::VideoCapture), folder);
+    suite.setCompanion(suite.connectIdOf(AppManager::VideoCapture), 3);
+    EXPECT_TRUE(controller.IsAvailable(AppManager::VideoCapture));
+    EXPECT_TRUE(controller.IsAlone());
+
+    Counts counts;
+    controller.Run(AppManager::VideoCapture, captureArguments, counts.onSuccess(), counts.onFailure());
+    EXPECT_EQ(suite.waitForStart(), (QStringList{"-T=Tessivo", "--source", "Reelmont", "cwd " + folder}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counts.success == 3; }, 5000))
+        << "each delivered question calls the success callback; got " << counts.success;
+    EXPECT_EQ(counts.failure, 0);
+    EXPECT_FALSE(controller.IsAlone());
+    EXPECT_TRUE(controller.IsConnected(AppManager::VideoCapture));
+    EXPECT_FALSE(controller.IsConnected(AppManager::ScreenRecorder));
+    EXPECT_FALSE(controller.IsStartedFrom(AppManager::VideoCapture));
+}
+
+TEST_F(IPCControllerTest, CompanionThatNeverJoinsFailsOnce) {
+    const QString folder = suite.install(AppManager::VideoCapture, QStringLiteral("capture"));
+    suite.registerInstallation(suite.connectIdOf(AppManager::VideoCapture), folder);
+    suite.setCompanion({});
+    controller.SetJoinLimit(300);
+
+    Counts counts;
+    controller.Run(AppManager::VideoCapture, captureArguments, counts.onSuccess(), counts.onFailure());
+    EXPECT_FALSE(suite.waitForStart().isEmpty());
+    EXPECT_EQ(counts.failure, 1);
+    EXPECT_EQ(counts.success, 0);
+    // Running yet not on the bus: not started a second time.
+    controller.Run(AppManager::VideoCapture, captureArguments, counts.onSuccess(), counts.onFailure());
+    EXPECT_EQ(counts.failure, 2);
+    EXPECT_TRUE(suite.waitForStart(300).isEmpty());
+}
+
+TEST_F(IPCControllerTest, NothingStartsWithoutATrustedInstallation) {
+    const QString folder = suite.install(AppManager::VideoCapture, QStringLiteral("shared"));
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOther);
+    suite.registerInstallation(suite.connectIdOf(AppManager::VideoCapture), folder);
+    suite.registerInstallation(suite.connectIdOf(AppManager::ScreenRecorder) + QStringLiteral("x"),
+                               QStringLiteral("relative/folder"));
+    EXPECT_FALSE(controller.IsAvailable(AppManager::VideoCapture));
+    EXPECT_FALSE(controller.IsAvailable(AppManager::ScreenRecorder));
+
+    Counts counts;
+    controller.Run(AppManager::VideoCapture, captureArguments, counts.onSuccess(), counts.onFailure());
+    EXPECT_EQ(counts.failure, 1);
+    bool failedBeforeReturn = false;
+    controller.SendIPCMessage(AppManager::VideoCapture, controller.GetProtocol()->OpenProject("/x"), counts.onSuccess(),
+                              [&] { failedBeforeReturn = true; });
+    EXPECT_TRUE(failedBeforeReturn);
+    EXPECT_EQ(counts.success, 0);
+    EXPECT_TRUE(suite.waitForStart(300).isEmpty()) << "no process may start";
+}
+
+TEST_F(IPCControllerTest, CommandsCountOnlyFromTheCompanionsOwnExecutable) {
+    struct Row {
+        const char* name;
+        bool trustedFolder;
+        bool registered;
+        bool trusted;
+    };
+    // The trusted one last: a started-from mark, once set, stays.
+    for (const Row& row : {Row{"unregistered", true, false, false}, Row{"shared", false, true, false},
+                           Row{"installed", true, true, true}}) {
+        SCOPED_TRACE(row.name);
+        suite.clearInstallations();
+        const QString folder = suite.install(AppManager::ScreenRecorder, QString::fromLatin1(row.name));
+        if (!row.trustedFolder)
+            QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteGroup);
+        if (row.registered)
+            suite.registerInstallation(suite.connectIdOf(AppManager::ScreenRecorder), folder);
+        const QString companionId = suite.connectIdOf(AppManager::ScreenRecorder);
+        suite.setCompanion(companionId, 1,
+                           {QString::fromUtf8(DefaultProtocol().StartFrom(companionId)),
+                            QString::fromUtf8(DefaultProtocol().OpenProject("/projects/" + QString::fromLatin1(row.name)))});
+        ProjectRecorder recorder(controller);
+        QProcess companion;
+        companion.start(QDir(folder).filePath(QStringLiteral("pelmora")), QStringList());
+        ASSERT_TRUE(companion.waitForStarted());
+        suite.waitForStart();
+        // Its answer to the availability question is taken from anyone.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.IsConnected(AppManager::ScreenRecorder); }, 5000));
+        controller.SendIPCMessage(AppManager::ScreenRecorder, controller.GetProtocol()->StartFrom(suite.ownConnectId()),
+                                  {}, {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.projects.isEmpty(); }, 5000));
+        EXPECT_EQ(recorder.senders, QStringList{companionId});
+        EXPECT_EQ(recorder.trusted, QList<bool>{row.trusted});
+        EXPECT_EQ(controller.IsStartedFrom(AppManager::ScreenRecorder), row.trusted);
+        EXPECT_TRUE(controller.CurrentSender().isEmpty());
+        companion.kill();
+        companion.waitForFinished();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.IsAlone(); }, 5000));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <logic/Bundle/BundleDescription.h>
+
+#include <memory>
+
+namespace Package {
+
+class Object;
+
+// The version file of a content package: its format version and its
+// identifier ("versions/additionals/uuid").
+class PackageDescription : public Bundle::BundleDescription {
+public:
+    using Bundle::BundleDescription::BundleDescription;
+
+    // Empty when there is none.
+    QString packageId() const;
+
+    static int actualVersion();
+    static int supportedVersion();
+};
+
+// The rules of packages: "version.xml" describing "config.xml".
+Bundle::DescriptionParseRules packageRules();
+
+// The folder a package with the identifier is deployed to.
+QString deployedDirPath(const QString& uuid);
+
+// A package whose parts passed the checks.
+struct CheckedPackage {
+    QString uuid;
+    std::unique_ptr<Object> description;
+};
+
+// Reads and checks the package that `reader` reads: a supported version, a
+// UUID as identifier, a description of a package whose every path stays
+// inside the package, and every resource file present. Throws
+// Korvel::Exception telling what is wrong.
+CheckedPackage checkPackage(const std::shared_ptr<Bundle::IContentReader>& reader,
+                            const Bundle::DescriptionParseRules& rules);
+
+}  // namespace Package
