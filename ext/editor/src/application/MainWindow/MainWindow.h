@@ -88,6 +88,9 @@ public slots:
     void showHotkeyDialog();
     // The transition wizard over the project timeline.
     void showSlideshowDialog();
+    // Empties the project and runs the film maker, which fills it; asks for
+    // the export the user chose there.
+    void startFilmMaker();
     void showMissingStabilizedFilesError();
     void showProjectLoadError(QString path);
     void showProjectLoadObsoleteError(QString path);

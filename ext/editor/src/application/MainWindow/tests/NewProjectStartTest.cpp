@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "StartDialogOutcomes.h"
 
+#include <FilmMaker/FilmMaker.h>
 #include <dialogs/StartDialog/ModeButton.h>
 #include <dialogs/StartDialog/StartDialog.h>
 #include <settings/Settings.h>
@@ -90,11 +91,16 @@ TEST_P(NewProjectStartTest, EachChoiceOfTheStartDialogReachesTheWindowAndIsPubli
         shown = true;
         choice.act(dialog);
     });
+    // Easy mode runs the film maker, which the user closes.
+    QPointer<QTimer> filmMakerAnswer =
+        whenModal<FilmMaker::FilmMaker>([](FilmMaker::FilmMaker& dialog) { dialog.reject(); });
     EXPECT_TRUE(window->newProject());
     TestSupport::settle();
 
     EXPECT_TRUE(shown);
     EXPECT_EQ(filmMaker, choice.filmMaker ? 1 : 0);
+    EXPECT_EQ(filmMakerAnswer.isNull(), choice.filmMaker) << "the film maker ran exactly when asked for";
+    delete filmMakerAnswer;
     ASSERT_EQ(outcomes.seen.size(), 1u);
     EXPECT_EQ(outcomes.seen[0], outcome(true, choice.filmMaker));
     if (choice.loads) {
