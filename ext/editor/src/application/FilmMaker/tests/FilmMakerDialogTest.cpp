@@ -7,6 +7,7 @@
 #include "FilmTestSupport.h"
 #include "SettingsSandbox.h"
 #include "ShakyClip.h"
+#include "SmallPreset.h"
 
 #include "FilmMaker/AudioPage.h"
 #include "FilmMaker/ControlsStateHandler.h"
@@ -66,14 +67,6 @@ public:
     }
     const Timeline::Object* timeline = nullptr;
 };
-
-// An export small and quick enough for a test.
-const char* const SMALL_PRESET = R"({"presets": [
-  {"id": "small", "tags": ["Test"], "extension": "mp4", "container": "mp4",
-   "video": {"codec": "h264", "params": {"preset": "ultrafast"},
-             "resize": {"kind": 4, "fit": 3, "width": 320, "height": 180}, "frameRate": "25/1"},
-   "audio": {"codec": "aac", "bitrate": 128000, "sampleRate": 44100, "layout": "stereo"}}
-]})";
 
 // The main video track's clips of a timeline as (start, length) pairs.
 std::vector<std::pair<long long, long long>> cuts(const Timeline::Object* timeline) {

@@ -34,7 +34,7 @@ public:
         if (message.event >= AppEvents::FilmMakerStarted && message.event <= AppEvents::FilmMakerDone)
             events.push_back(message.event);
     }
-    void notify(const Statistics::WidgetInteractionNotification& message) override { clicks.push_back(message.event); }
+    void notify(const Statistics::WidgetInteractionNotification& message) override { clicks.push_back(message.eventName); }
     std::vector<AppEvents::Event> events;
     std::vector<std::string> clicks;
 };

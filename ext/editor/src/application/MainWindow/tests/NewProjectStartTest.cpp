@@ -101,8 +101,12 @@ TEST_P(NewProjectStartTest, EachChoiceOfTheStartDialogReachesTheWindowAndIsPubli
     EXPECT_EQ(filmMaker, choice.filmMaker ? 1 : 0);
     EXPECT_EQ(filmMakerAnswer.isNull(), choice.filmMaker) << "the film maker ran exactly when asked for";
     delete filmMakerAnswer;
-    ASSERT_EQ(outcomes.seen.size(), 1u);
-    EXPECT_EQ(outcomes.seen[0], outcome(true, choice.filmMaker));
+    // The film maker empties the project once more, without the dialog,
+    // before the chosen dialog's outcome goes out.
+    ASSERT_EQ(outcomes.seen.size(), choice.filmMaker ? 2u : 1u);
+    if (choice.filmMaker)
+        EXPECT_EQ(outcomes.seen.front(), outcome(false, false));
+    EXPECT_EQ(outcomes.seen.back(), outcome(true, choice.filmMaker));
     if (choice.loads) {
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().projectPath() == project; }));
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == clipsOfOneFile; }));
