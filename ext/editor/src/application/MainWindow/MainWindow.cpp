@@ -207,6 +207,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     impl_->fileStabilize->setVideoDevice(form.playerView->videoDevice());
 
     connect(this, &MainWindow::windowClosed, form.playerControlPanel, &PlayerControlPanel::exitFullScreen);
+    connect(this, &MainWindow::filmMakerRequested, this, &MainWindow::startFilmMaker);
 
     form.scaleSlider->setRange(0, form.timeline->scalesCount() - 1);
     form.scaleSlider->setValue(form.timeline->defaultScale());

@@ -92,6 +92,9 @@ public slots:
     void showSlideshowDialog();
     // A new project without the start dialog, then the slideshow wizard.
     void startSlideshow();
+    // Empties the project and runs the film maker, which fills it; asks for
+    // the export the user chose there.
+    void startFilmMaker();
     void showMissingStabilizedFilesError();
     void showProjectLoadError(QString path);
     void showProjectLoadObsoleteError(QString path);

@@ -468,6 +468,7 @@ void Ui_MainWindow::connectSignals(QMainWindow* window) {
     QObject::connect(actionSaveProjectAs, SIGNAL(triggered()), window, SLOT(saveProjectAs()));
     QObject::connect(actionAddMediaFile, SIGNAL(triggered()), window, SLOT(openAddFilesDialog()));
     QObject::connect(actionNewProject, SIGNAL(triggered()), window, SLOT(newProject()));
+    QObject::connect(actionFilmMaker, SIGNAL(triggered()), window, SLOT(startFilmMaker()));
     QObject::connect(actionUndo, SIGNAL(triggered()), window, SLOT(executeUndo()));
     QObject::connect(actionRedo, SIGNAL(triggered()), window, SLOT(executeRedo()));
     QObject::connect(actionPlayPause, SIGNAL(triggered()), playerControlPanel, SLOT(togglePlaying()));

@@ -6,6 +6,7 @@
 #include "FilmChainSupport.h"
 #include "FilmTestSupport.h"
 #include "ShakyClip.h"
+#include "SmallPreset.h"
 
 #include "FilmMaker/AbstractPage.h"
 
@@ -38,14 +39,6 @@ namespace {
 
 using namespace FilmTests;
 using TestSupport::pumpUntil;
-
-// An export small and quick enough for a test, at 25 fps.
-const char* const SMALL_PRESET = R"({"presets": [
-  {"id": "small", "tags": ["Test"], "extension": "mp4", "container": "mp4",
-   "video": {"codec": "h264", "params": {"preset": "ultrafast"},
-             "resize": {"kind": 4, "fit": 3, "width": 320, "height": 180}, "frameRate": "25/1"},
-   "audio": {"codec": "aac", "bitrate": 128000, "sampleRate": 44100, "layout": "stereo"}}
-]})";
 
 constexpr long long EXPORT_FRAME = 40;
 constexpr long long CLICK_PERIOD = 500;

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "StartDialogOutcomes.h"
 
+#include <FilmMaker/FilmMaker.h>
 #include <dialogs/StartDialog/ModeButton.h>
 #include <dialogs/StartDialog/StartDialog.h>
 #include <settings/Settings.h>
@@ -90,13 +91,22 @@ TEST_P(NewProjectStartTest, EachChoiceOfTheStartDialogReachesTheWindowAndIsPubli
         shown = true;
         choice.act(dialog);
     });
+    // Easy mode runs the film maker, which the user closes.
+    QPointer<QTimer> filmMakerAnswer =
+        whenModal<FilmMaker::FilmMaker>([](FilmMaker::FilmMaker& dialog) { dialog.reject(); });
     EXPECT_TRUE(window->newProject());
     TestSupport::settle();
 
     EXPECT_TRUE(shown);
     EXPECT_EQ(filmMaker, choice.filmMaker ? 1 : 0);
-    ASSERT_EQ(outcomes.seen.size(), 1u);
-    EXPECT_EQ(outcomes.seen[0], outcome(true, choice.filmMaker));
+    EXPECT_EQ(filmMakerAnswer.isNull(), choice.filmMaker) << "the film maker ran exactly when asked for";
+    delete filmMakerAnswer;
+    // The film maker empties the project once more, without the dialog,
+    // before the chosen dialog's outcome goes out.
+    ASSERT_EQ(outcomes.seen.size(), choice.filmMaker ? 2u : 1u);
+    if (choice.filmMaker)
+        EXPECT_EQ(outcomes.seen.front(), outcome(false, false));
+    EXPECT_EQ(outcomes.seen.back(), outcome(true, choice.filmMaker));
     if (choice.loads) {
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().projectPath() == project; }));
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == clipsOfOneFile; }));
