@@ -6,6 +6,7 @@
 // is fine; crashes, hangs, leaks and a file written outside the unpacking's
 // folder are not.
 #include "FuzzGraph.h"
+#include "FuzzInput.h"
 #include "SampleGraph.h"
 
 #include <logic/Bundle/ZipImpl/ZipTools.h>
@@ -16,11 +17,7 @@
 #include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/ObjectStorage.h>
 
-#include <glog/logging.h>
-
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
@@ -55,32 +52,21 @@ void unpack(const QDir& work, const QString& input) {
     for (const QString& file : Bundle::ExtractAll(input, target, nullptr, limits))
         if (!file.startsWith(target + QLatin1Char('/')))
             std::abort();
-    const QStringList present = work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& name : present)
-        if (name != QLatin1String("input.zip") && name != QLatin1String("target"))
-            std::abort();
+    FuzzInput::expectOnly(work, {QStringLiteral("input.zip"), QStringLiteral("target")});
     QDir(target).removeRecursively();
 }
 
 }  // namespace
 
-// The description's queries want an application object; the readers' log
-// lines would only slow the runs down.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication application(*argc, *argv);
-    FLAGS_minloglevel = google::GLOG_FATAL;
+    FuzzInput::quietApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir work;
     const QDir folder(work.path());
-    const QString input = folder.filePath(QStringLiteral("input.zip"));
-    {
-        QFile file(input);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
+    const QString input = FuzzInput::write(folder, QStringLiteral("input.zip"), data, size);
     readProject(input);
     unpack(folder, input);
     return 0;

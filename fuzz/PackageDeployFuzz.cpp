@@ -4,17 +4,16 @@
 // unpacking into a scratch packages folder. Refusals are fine; a crash, a
 // file written outside the packages folder, or a partial or hidden folder
 // left in it is not.
+#include "FuzzInput.h"
+
 #include <logic/Bundle/ZipImpl/ZipReader.h>
 #include <logic/Package/DeployTask.h>
 #include <logic/Package/PackageDescription.h>
 
 #include <basekit/Exception.h>
+#include <interface/Package/Object.h>
 
-#include <glog/logging.h>
-
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
@@ -32,37 +31,22 @@ void deploy(const QDir& work, const QString& input) {
     }
     Package::DeployTask task(input, QDir(packages).filePath(uuid));
     task.execute(nullptr);
-    const QStringList outside =
-        work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& name : outside)
-        if (name != QLatin1String("input.kpack") && name != QLatin1String("packages"))
-            std::abort();
-    const QStringList deployed =
-        QDir(packages).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    if (deployed != (task.succeeded() ? QStringList{uuid} : QStringList()))
+    FuzzInput::expectOnly(work, {QStringLiteral("input.kpack"), QStringLiteral("packages")});
+    if (FuzzInput::entries(QDir(packages)) != (task.succeeded() ? QStringList{uuid} : QStringList()))
         std::abort();
     QDir(packages).removeRecursively();
 }
 
 }  // namespace
 
-// The description's queries want an application object; the log lines
-// would only slow the runs down.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication application(*argc, *argv);
-    FLAGS_minloglevel = google::GLOG_FATAL;
+    FuzzInput::quietApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir work;
     const QDir folder(work.path());
-    const QString input = folder.filePath(QStringLiteral("input.kpack"));
-    {
-        QFile file(input);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
-    deploy(folder, input);
+    deploy(folder, FuzzInput::write(folder, QStringLiteral("input.kpack"), data, size));
     return 0;
 }

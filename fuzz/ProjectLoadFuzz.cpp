@@ -5,10 +5,14 @@
 // and the timeline is then emptied and dropped. Every outcome the loader
 // allows (a loaded project, a failed load) is fine; crashes, hangs and
 // leaks are not.
+#include "FuzzInput.h"
+
 #include <logic/State/Controller.h>
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Media/File.h>
+#include <interface/Media/FileTrackAudio.h>
+#include <interface/Media/FileTrackVideo.h>
 #include <interface/Media/View.h>
 #include <interface/State/LoadStateView.h>
 #include <interface/State/Object.h>
@@ -17,11 +21,8 @@
 #include <interface/Timeline/View.h>
 #include <interface/Types/String.h>
 
-#include <glog/logging.h>
-
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdint>
@@ -82,24 +83,14 @@ public:
 
 }  // namespace
 
-// The controllers want an application object; their log lines would only
-// slow the runs down.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static QCoreApplication application(*argc, *argv);
-    FLAGS_minloglevel = google::GLOG_FATAL;
+    FuzzInput::quietApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir work;
-    const QDir folder(work.path());
-    const QString input = folder.filePath(QStringLiteral("input.rmpj"));
-    {
-        QFile file(input);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
+    const QString input = FuzzInput::write(QDir(work.path()), QStringLiteral("input.rmpj"), data, size);
     {
         FileOwner files;
         Timeline::Controller timelines;
