@@ -62,9 +62,12 @@ void MainWindow::EmbeddedPlayerWorker::release() {
     if (!source_)
         return;
     PubSub::publish(Device::EmbeddedPlayerNotification(output_, nullptr));
-    host_->showNormal();
+    // One state change: a normal show followed by a maximized one leaves the
+    // window system's late answer to the first to undo the second.
     if (hostMaximized_)
         host_->showMaximized();
+    else
+        host_->showNormal();
     delete source_->layout();
     source_->setLayout(container_->layout());
     // A borrower may give the player back while the main window goes away.
