@@ -74,7 +74,7 @@ void Ui_ImportPage::retranslateUi(QWidget* page) {
 }
 
 ImportPage::ImportPage(QWidget* parent)
-    : AbstractPage(parent), PubSub::Agent("FilmMaker::ImportPage"), ui_(std::make_unique<Ui_ImportPage>()) {
+    : PubSub::Agent("FilmMaker::ImportPage"), AbstractPage(parent), ui_(std::make_unique<Ui_ImportPage>()) {
     ui_->setupUi(this);
     for (const QStringList& list : {Filesystem::pictureExtensions(), Filesystem::videoExtensions()})
         for (const QString& pattern : list)

@@ -28,7 +28,7 @@ struct StatisticsHelper : PubSub::Publisher<Statistics::FileAddedInFilmMakerNoti
 }  // namespace
 
 ClipCollectionScene::ClipCollectionScene(ClipCollectionView* view)
-    : TileGrid::Scene(view), PubSub::Agent("ClipCollectionScene"), view_(view), preview_(new PreviewController) {
+    : PubSub::Agent("ClipCollectionScene"), TileGrid::Scene(view), view_(view), preview_(new PreviewController) {
     addItem(preview_);
 }
 

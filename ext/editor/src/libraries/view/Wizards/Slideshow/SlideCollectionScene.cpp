@@ -12,7 +12,7 @@
 #include <algorithm>
 
 SlideCollectionScene::SlideCollectionScene(SlideCollectionView* view)
-    : TileGrid::Scene(view), PubSub::Agent("SlideCollectionScene"), view_(view) {}
+    : PubSub::Agent("SlideCollectionScene"), TileGrid::Scene(view), view_(view) {}
 
 SlideCollectionScene::~SlideCollectionScene() = default;
 
