@@ -71,6 +71,18 @@ TEST_F(ZipExtractTest, UnpacksFilesAndFoldersUnderTheTarget) {
     EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("empty.txt"))));
 }
 
+TEST_F(ZipExtractTest, AStoredEntryOfSeveralMegabytesComesOutWhole) {
+    // Larger than one piece of the copy, and not a multiple of it.
+    QByteArray data((5 << 19) + 7, Qt::Uninitialized);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char((i * 7919) >> 3);
+    ASSERT_TRUE(writeFile(archive(), RawZip::build({file("small.txt", "s"), file("big.bin", data), file("end.txt", "e")})));
+    QString error;
+    EXPECT_EQ(Bundle::ExtractAll(archive(), target(), &error).size(), 3) << error.toStdString();
+    EXPECT_EQ(readFile(target() + QStringLiteral("/big.bin")), data);
+    EXPECT_EQ(readFile(target() + QStringLiteral("/end.txt")), QByteArray("e"));
+}
+
 TEST_F(ZipExtractTest, FolderEntriesBecomeFolders) {
     ASSERT_TRUE(writeFile(archive(), RawZip::build({withMode(file("data/", ""), 040755), file("data/a.txt", "a")})));
     const QStringList files = Bundle::ExtractAll(archive(), target());
@@ -151,6 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"DamagedAfterAGoodFile",
                     [](const QString&) { return RawZip::build({file("good.txt", "good"), statingCrc(file("bad.txt", "bad"), 1)}); },
                     "Entry bad.txt of ZIP archive"},
+        HostileCase{"StoredStatingLessThanItHolds",
+                    [](const QString&) { return RawZip::build({statingSize(file("s.bin", QByteArray(3000, 's')), 1000)}); },
+                    "Entry s.bin of ZIP archive"},
+        HostileCase{"StoredStatingMoreThanItHolds",
+                    [](const QString&) { return RawZip::build({statingSize(file("s.bin", QByteArray(3000, 's')), 5000)}); },
+                    "Entry s.bin of ZIP archive"},
         HostileCase{"TooManyEntries",
                     [](const QString&) { return RawZip::build({file("1", ""), file("2", ""), file("3", "")}); },
                     "holds more than 2 entries", {1 << 20, 2}},
