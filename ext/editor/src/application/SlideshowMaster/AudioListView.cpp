@@ -30,5 +30,9 @@ void AudioListView::dragMoveEvent(QDragMoveEvent* event) {
 
 void AudioListView::dropEvent(QDropEvent* event) {
     take(event);
-    Q_EMIT filesAdded(MimeUtils::extractFiles(event->mimeData(), extensions));
+    if (!event->isAccepted())
+        return;
+    const QStringList files = MimeUtils::extractFiles(event->mimeData(), extensions);
+    if (!files.isEmpty())
+        Q_EMIT filesAdded(files);
 }

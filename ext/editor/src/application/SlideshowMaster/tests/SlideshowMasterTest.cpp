@@ -20,9 +20,14 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
@@ -238,6 +243,42 @@ TEST_F(SlideshowMasterTest, ClosingWhileBuildingPausesAndAsksCancelResumesCloseA
     EXPECT_EQ(slidesWritten(), 0u);
     EXPECT_EQ(master.result(), QDialog::Rejected);
     EXPECT_FALSE(master.isVisible());
+}
+
+TEST_F(SlideshowMasterTest, MusicDroppedOnTheListIsAddedAndOtherFilesAreRefused) {
+    const QString notes = sandbox.makeFile("notes.txt");
+    struct Case {
+        const char* what;
+        QStringList files;
+        bool taken;
+        std::size_t tracks;
+    };
+    const std::vector<Case> cases = {
+        {"no music", {notes}, false, 0},
+        {"a track", {q(SlideshowTests::silence(3000))}, true, 1},
+        {"a track beside other files", {notes, q(SlideshowTests::silence(4000))}, true, 2},
+    };
+    choose("buttonAddFile", photos(2, "green"));
+    ASSERT_TRUE(hasSlides(2));
+    click("buttonMusic");
+    // Drops reach a list through its viewport, as a drag from a file manager does.
+    QWidget* target = child<QAbstractScrollArea>("audioListView")->viewport();
+    for (const Case& c : cases) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& file : c.files)
+            urls << QUrl::fromLocalFile(file);
+        data.setUrls(urls);
+        const QPoint centre = target->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken) << c.what;
+        QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        EXPECT_EQ(drop.isAccepted(), c.taken) << c.what;
+        EXPECT_TRUE(hasMusic(c.tracks)) << c.what << ": " << master.slideshow()->audios.size() << " tracks";
+        EXPECT_EQ(master.musicStep()->model()->rowCount(), int(c.tracks)) << c.what;
+    }
 }
 
 TEST_F(SlideshowMasterTest, AFullRunWritesTheSlideshowIntoTheProject) {
