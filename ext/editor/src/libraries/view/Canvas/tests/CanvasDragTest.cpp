@@ -12,6 +12,7 @@
 
 #include <interface/Effect/Id.h>
 #include <interface/Effect/PictureInPicture.h>
+#include <interface/Overlay/Item.h>
 #include <interface/Overlay/Preset.h>
 #include <qtaids/ExclusiveClient.h>
 #include <qtaids/ExclusiveService.h>
@@ -227,6 +228,105 @@ TEST_F(CanvasEditTest, TypingThenMovingAnotherLineIsTwoEditsAndTwoUndoSteps) {
     EXPECT_NE(titleClip->overlay->items[0].text, firstText);
     states.undo(timeline);
     EXPECT_EQ(titleClip->overlay->items[0].text, firstText) << "the second the typing";
+}
+
+// A sticker clip: a red shape and a video sticker, each a quarter of the
+// 1280 by 720 reference frame, side by side.
+Overlay::Preset* stickerPreset(const Types::String& video) {
+    auto* preset = new Overlay::Preset;
+    preset->type = 1;
+    preset->scriptId = "Empty";
+    Overlay::Item shape;
+    shape.type = Overlay::Item::Svg;
+    shape.text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"180\">"
+                 "<rect x=\"0\" y=\"0\" width=\"320\" height=\"180\" fill=\"#e02020\"/></svg>";
+    shape.transform.m31 = 100;
+    shape.transform.m32 = 100;
+    preset->items.push_back(shape);
+    Overlay::Item sticker;
+    sticker.type = Overlay::Item::Video;
+    sticker.text = "resource=" + video.toStdString() + ";loop=1";
+    sticker.transform.m11 = 0.25;
+    sticker.transform.m22 = 0.25;
+    sticker.transform.m31 = 700;
+    sticker.transform.m32 = 400;
+    preset->items.push_back(sticker);
+    return preset;
+}
+
+TEST_F(CanvasEditTest, ShapesAndVideoStickersMoveAsOneChangeEachAndUndo) {
+    Timeline::OverlayAddRequest add(timeline);
+    add.preset = stickerPreset(pipPath);
+    add.position = 0;
+    add.track = TrackTypes::Titles;
+    PubSub::publish(add);
+    const Timeline::Clip* stickers = nullptr;
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        for (const auto& entry : timeline->clips)
+            if (entry.first->overlay && entry.first != titleClip)
+                stickers = entry.first;
+        return stickers != nullptr;
+    }));
+    widget->edit(stickers);
+    auto* editor = static_cast<OverlayPresetEditor*>(widget->overlayEditor());
+    ASSERT_EQ(editor->clip(), stickers);
+    TestSupport::settle();
+    projects.commitScheduledCommands();
+    const QSizeF sceneSize = scene.scene()->sceneRect().size();
+    const QTransform shown = view->transform();
+
+    struct Row {
+        const char* name;
+        int index;
+        QPoint by;
+    };
+    const Row rows[] = {{"the shape", 0, QPoint(40, 24)}, {"the video sticker", 1, QPoint(-32, -20)}};
+    for (const Row& row : rows) {
+        QGraphicsObject* item = editor->itemOf(row.index);
+        ASSERT_NE(item, nullptr) << row.name;
+        EXPECT_TRUE(item->flags() & QGraphicsItem::ItemIsMovable) << row.name;
+        const int steps = projects.undoStack(timeline)->count();
+        const auto before = stickers->overlay->items;
+        log.entries.clear();
+
+        const QPoint from = viewPointOf(item);
+        // The editor loads the clip again after each change: wait until it
+        // shows the item at `at`.
+        const auto shownAt = [&](QPoint at) {
+            return TestSupport::pumpUntil([&] {
+                QGraphicsObject* shown = editor->itemOf(row.index);
+                return shown && (viewPointOf(shown) - at).manhattanLength() <= 2;
+            });
+        };
+        QSignalSpy finished(widget.get(), &PlayerEditWidget::editFinished);
+        drag(from, row.by);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(3000)) << row.name;
+        EXPECT_EQ(log.entries, (std::vector<std::string>{"started", "changed title", "finished"})) << row.name;
+        // The drag in the 1280 by 720 frame the placement is given in.
+        const QPointF moved(row.by.x() / shown.m11() * 1280 / sceneSize.width(),
+                            row.by.y() / shown.m22() * 720 / sceneSize.height());
+        const Types::Transform& after = stickers->overlay->items[std::size_t(row.index)].transform;
+        const Types::Transform& was = before[std::size_t(row.index)].transform;
+        EXPECT_TRUE(near(QPointF(after.m31 - was.m31, after.m32 - was.m32), moved, std::abs(moved.x()) * 0.03))
+            << row.name << ": moved by (" << after.m31 - was.m31 << ", " << after.m32 - was.m32 << ")";
+        EXPECT_DOUBLE_EQ(after.m11, was.m11) << row.name << ": a move keeps the size";
+        const std::size_t other = std::size_t(1 - row.index);
+        EXPECT_EQ(stickers->overlay->items[other], before[other]) << row.name << ": the other item stays";
+        EXPECT_EQ(stickers->overlay->items[std::size_t(row.index)].text, before[std::size_t(row.index)].text)
+            << row.name << ": the content stays";
+        projects.commitScheduledCommands();
+        EXPECT_EQ(projects.undoStack(timeline)->count(), steps + 1) << row.name;
+
+        states.undo(timeline);
+        EXPECT_EQ(stickers->overlay->items, before) << row.name << ": undo restores the placement";
+        EXPECT_TRUE(shownAt(from)) << row.name << ": the editor shows the undone placement";
+        states.redo(timeline);
+        EXPECT_TRUE(near(QPointF(stickers->overlay->items[std::size_t(row.index)].transform.m31 - was.m31,
+                                 stickers->overlay->items[std::size_t(row.index)].transform.m32 - was.m32),
+                         moved, std::abs(moved.x()) * 0.03))
+            << row.name << ": redo moves it again";
+        EXPECT_TRUE(shownAt(from + row.by)) << row.name << ": and the redone one";
+    }
 }
 
 TEST_F(CanvasEditTest, TheEditorClosesWhenAnotherTakesTheSceneAndAsksForUndoByKey) {
