@@ -3,6 +3,7 @@
 #include "sharelink/LoopbackReceiver.h"
 #include "sharelink/MemoryStore.h"
 #include "sharelink/Pkce.h"
+#include "sharelink/WebAddress.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -39,11 +40,6 @@ const QString REFRESH_KEY = QStringLiteral("youtube/refreshToken");
 const int TRANSFER_TIMEOUT_MS = 60000;
 // Interruptions in a row, without progress, that an upload survives.
 const int MAX_STALLS = 3;
-
-bool isWebAddress(const QUrl& address) {
-    return address.isValid() && !address.host().isEmpty() &&
-           (address.scheme() == QLatin1String("http") || address.scheme() == QLatin1String("https"));
-}
 
 bool isLoopbackRedirect(const QUrl& address) {
     return address.isValid() && address.scheme() == QLatin1String("http") &&
