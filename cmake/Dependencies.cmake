@@ -6,6 +6,7 @@ find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem)
 find_package(glog REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(SDL2 REQUIRED)
+find_package(Qt5Keychain REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
   libavformat libavcodec libavfilter libswscale libswresample libavutil)
 pkg_check_modules(QUAZIP REQUIRED IMPORTED_TARGET quazip)

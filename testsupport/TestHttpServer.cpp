@@ -36,6 +36,8 @@ QUrl TestHttpServer::url(const QString& path) const {
 
 void TestHttpServer::answer(const QString& path, const Answer& answer) { answers_[path] = answer; }
 
+void TestHttpServer::handle(const QString& path, const Handler& handler) { handlers_[path] = handler; }
+
 int TestHttpServer::held(const QString& path) const {
     int count = 0;
     for (const Held& h : held_)
@@ -67,18 +69,29 @@ void TestHttpServer::read(QTcpSocket* socket) {
     const int headEnd = data.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return;
-    int length = 0;
-    for (const QByteArray& line : data.left(headEnd).split('\n'))
-        if (line.toLower().startsWith("content-length:"))
-            length = line.mid(15).trimmed().toInt();
+    Request request;
+    for (const QByteArray& line : data.left(headEnd).split('\n').mid(1)) {
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    const int length = request.headers.value("content-length").toInt();
     if (data.size() < headEnd + 4 + length)
         return;
     const QList<QByteArray> requestLine = data.left(data.indexOf("\r\n")).split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine[1]) : QString();
+    request.method = requestLine.value(0);
+    request.path = path;
+    request.body = data.mid(headEnd + 4, length);
     requests_ << path;
-    bodies_ << data.mid(headEnd + 4, length);
+    bodies_ << request.body;
+    received_ << request;
     pending_.remove(socket);
-    respond(socket, path);
+    const QString bare = path.section(QLatin1Char('?'), 0, 0);
+    if (handlers_.contains(bare))
+        send(socket, path, handlers_.value(bare)(request));
+    else
+        respond(socket, path);
     emit requested(path);
 }
 
@@ -88,10 +101,19 @@ void TestHttpServer::respond(QTcpSocket* socket, const QString& path) {
         socket->disconnectFromHost();
         return;
     }
-    const Answer answer = answers_.value(path);
+    send(socket, path, answers_.value(path));
+}
+
+void TestHttpServer::send(QTcpSocket* socket, const QString& path, const Answer& answer) {
+    if (answer.hangUp) {
+        socket->abort();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.redirectTo.isEmpty() ? answer.status : 302) + " X\r\n";
     if (!answer.redirectTo.isEmpty())
         head += "Location: " + answer.redirectTo.toUtf8() + "\r\n";
+    for (const auto& [name, value] : answer.headers)
+        head += name + ": " + value + "\r\n";
     if (answer.declareLength)
         head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -77,6 +77,12 @@ std::string CustomizationManager::GetUpdateCheckAddress() const {
     return impl_->text("UpdateCheckAddress", ICustomizationManager::GetUpdateCheckAddress().c_str());
 }
 
+std::string CustomizationManager::GetText(const std::string& key, const std::string& defaultValue) const {
+    return impl_->settings.value(QString::fromStdString(key), QString::fromStdString(defaultValue))
+        .toString()
+        .toStdString();
+}
+
 void CustomizationManager::SetCurrentLocale(const std::string& locale) {
     impl_->currentLocale = QString::fromStdString(locale);
 }

@@ -44,6 +44,8 @@ public:
     std::string GetProductVersion() const override;
     std::string GetModuleName() const override;
     std::string GetUpdateCheckAddress() const override;
+    // The key of the file, else the default.
+    std::string GetText(const std::string& key, const std::string& defaultValue) const override;
     // Localized texts follow this locale instead of the default one.
     void SetCurrentLocale(const std::string& locale) override;
 

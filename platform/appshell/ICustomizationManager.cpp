@@ -42,6 +42,10 @@ std::string ICustomizationManager::GetUpdateCheckAddress() const {
     return {};
 }
 
+std::string ICustomizationManager::GetText(const std::string&, const std::string& defaultValue) const {
+    return defaultValue;
+}
+
 void ICustomizationManager::SetCurrentLocale(const std::string&) {}
 
 }  // namespace Korvel::App

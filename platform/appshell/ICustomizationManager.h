@@ -47,6 +47,9 @@ public:
     // The address of the document that names the newest version; empty
     // when updates are not checked.
     virtual std::string GetUpdateCheckAddress() const;
+    // A further text of the customization by key (the client settings and
+    // addresses of network services); `defaultValue` when it has none.
+    virtual std::string GetText(const std::string& key, const std::string& defaultValue) const;
     // The interface locale ("de_DE") that localized texts follow from now on.
     virtual void SetCurrentLocale(const std::string& locale);
 };

@@ -55,6 +55,13 @@ TEST_F(CustomizationManagerTest, FileValuesReplaceTheDefaults) {
     EXPECT_EQ(manager.GetProjectFileExtension(), "cut,cutx");
 }
 
+TEST_F(CustomizationManagerTest, FurtherTextsComeFromTheFileOrTheirDefault) {
+    write(QStringLiteral("Product/YoutubeClientId"), QStringLiteral("own-client"));
+    CustomizationManager manager(file());
+    EXPECT_EQ(manager.GetText("YoutubeClientId", "built-in"), "own-client");
+    EXPECT_EQ(manager.GetText("YoutubeRedirectPort", "57256"), "57256");
+}
+
 TEST_F(CustomizationManagerTest, LocalizedTextsFollowTheDefaultLocale) {
     write(QStringLiteral("Product/ProductName"), QStringLiteral("Cutter"));
     write(QStringLiteral("Product/ProductName_de"), QStringLiteral("Schnitt"));

@@ -3,6 +3,7 @@
 #include "dialogs/ExportDialogAutotester.h"
 #include "dialogs/ExportDialogImpl.h"
 #include "dialogs/ProjectSettingsDialog.h"
+#include "dialogs/SharingWidget.h"
 
 #include <settings/Filesystem.h>
 #include <util/Dialog/Dialog.h>
@@ -47,6 +48,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <map>
@@ -111,7 +113,9 @@ Export::Quality ExportDialog::Impl::checkedQuality() const {
 ExportDialog::ExportDialog(QWidget* parent)
     : PubSub::Agent("ExportDialog"), QDialog(parent), impl_(std::make_unique<Impl>()) {
     Ui_ExportDialog& form = impl_->form;
+    impl_->sharing = new SharingWidget(this);
     form.setupUi(this);
+    impl_->sharing->hide();
     impl_->validator = Korvel::Util::GetFilenameValidator(this);
 
     QLineEdit* folderEdit = form.destination->lineEdit();
@@ -171,6 +175,10 @@ ExportDialog::ExportDialog(QWidget* parent)
     connect(impl_->presets, qOverload<>(&Export::PresetProvider::presetChanged), this, [this] { showError(); });
     connect(form.browseButton, &QPushButton::clicked, impl_->destinations, &Export::DestinationProvider::browse);
     connect(form.settingsButton, &QPushButton::clicked, this, &ExportDialog::showExportSettings);
+    connect(impl_->sharing, &SharingWidget::exportClicked, this, &ExportDialog::accept);
+    impl_->sharing->provideFilenameLineEdit(form.titleLineEdit);
+    impl_->sharing->providePresetModel(form.presetList->model(), form.presetList->selectionModel());
+    impl_->sharing->providePathCombobox(form.destination);
 
     impl_->destinations->load();
     impl_->presets->load();
@@ -201,6 +209,7 @@ bool ExportDialog::autotestRunning() const { return impl_->autotester && impl_->
 
 int ExportDialog::exec() {
     showError();
+    impl_->sharing->refresh();
     return QDialog::exec();
 }
 
@@ -230,6 +239,15 @@ void ExportDialog::displayTab(int id) {
     const std::string tag = button->property(TAG).toString().toStdString();
     impl_->presets->selectTag(tag);
     Ui_ExportDialog& form = impl_->form;
+    if (tag == SHARING_TAG) {
+        form.verticalLayout_3->addWidget(impl_->sharing);
+        form.contentWidget->setCurrentWidget(form.sharingPage);
+        impl_->sharing->show();
+        rescale();
+        return;
+    }
+    impl_->sharing->hide();
+    form.verticalLayout_3->removeWidget(impl_->sharing);
     const bool audioOnly = tag == AUDIO_TAG;
     form.labelQuality->setVisible(!audioOnly);
     form.qualityWidget->setVisible(!audioOnly);
@@ -248,10 +266,12 @@ void ExportDialog::displaySettings() {
     if (hasVideo) {
         form.labelSettingsValue->setText(Format::videoResolution(impl_->presets->frameInfo(video)));
         form.labelResolution->setText(tr("Resolution:"));
+        impl_->sharing->displaySettings(form.labelSettingsValue->text());
     } else if (impl_->presets->audioExists(audio)) {
         form.labelSettingsValue->setText(
             Format::audioSettings(impl_->presets->sampleInfo(audio), figures.low, figures.high));
         form.labelResolution->setText(tr("Audio quality:"));
+        impl_->sharing->displaySettings(form.labelSettingsValue->text());
     }
     form.labelQuality->setEnabled(hasVideo);
     form.qualityWidget->setEnabled(hasVideo);
@@ -260,6 +280,8 @@ void ExportDialog::displaySettings() {
                              : QStringLiteral("%1 - %2").arg(sizeText(figures.lowSize()), sizeText(figures.highSize()));
     form.labelEstimatedSizeValue->setText(size);
     form.labelDurationValue->setText(Format::time(static_cast<int>(figures.seconds)));
+    impl_->sharing->displayFileSize(size);
+    impl_->sharing->displayDuration(form.labelDurationValue->text());
 }
 
 void ExportDialog::videoChanged() { displaySettings(); }
@@ -273,6 +295,7 @@ void ExportDialog::showError(QString message) {
     impl_->form.error->setText(message.isEmpty() ? message
                                                  : impl_->form.error->property("format").toString().arg(
                                                        message.toHtmlEscaped()));
+    impl_->sharing->displayError(message);
 }
 
 void ExportDialog::updateQuality() { impl_->presets->setQuality(impl_->checkedQuality()); }
@@ -360,6 +383,12 @@ void ExportDialog::accept() {
     Export::Transcoder::Data job;
     if (!prepareTranscoderData(&job))
         return;
+    bool upload = false;
+    if (impl_->form.contentWidget->currentWidget() == impl_->form.sharingPage) {
+        if (!impl_->sharing->accepted())
+            return;
+        upload = impl_->sharing->loggedIn();
+    }
     const bool testing = autotestRunning();
     if (!testing && QFile::exists(job.outputFile) && !Dialog::alertOverwrite(QFileInfo(job.outputFile).fileName())) {
         impl_->form.titleLineEdit->setFocus();
@@ -373,6 +402,8 @@ void ExportDialog::accept() {
     {
         const Korvel::Core::ScopedFunctionCall run([this] { createExportState(); }, [this] { removeExportState(); });
         TranscodingDialog transcoding(&impl_->state, this);
+        if (upload)
+            transcoding.setAdditionalInfo(tr("After export your video would be uploaded to social network."));
         transcoding.start(job);
         finished = transcoding.result() == QDialog::Accepted;
         success = transcoding.succeeded();
@@ -383,9 +414,13 @@ void ExportDialog::accept() {
     // A cancelled export leaves the destination as it was before.
     if ((!finished && success) || testing)
         return;
-    showResultDialog(success, job.outputFile, errorText);
-    if (success)
-        QDialog::accept();
+    if (!upload || !success)
+        showResultDialog(success, job.outputFile, errorText);
+    if (!success)
+        return;
+    if (upload)
+        impl_->sharing->upload(job.outputFile);
+    QDialog::accept();
 }
 
 void ExportDialog::createExportState() {

@@ -103,6 +103,12 @@ void Ui_ExportDialog::setupUi(QDialog* dialog) {
     horizontalLayout_3->addWidget(contentWidget);
     generalPage = named<QWidget>(contentWidget, "generalPage");
     contentWidget->addWidget(generalPage);
+    sharingPage = named<QWidget>(contentWidget, "sharingPage");
+    contentWidget->addWidget(sharingPage);
+    verticalLayout_3 = new QVBoxLayout(sharingPage);
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    verticalLayout_3->setSpacing(0);
+    verticalLayout_3->setContentsMargins(0, 0, 0, 0);
     horizontalLayout_8 = new QHBoxLayout(generalPage);
     horizontalLayout_8->setObjectName(QStringLiteral("horizontalLayout_8"));
     horizontalLayout_8->setSpacing(0);

@@ -36,6 +36,8 @@ public:
     QFrame* vLine4 = nullptr;
     QStackedWidget* contentWidget = nullptr;
     QWidget* generalPage = nullptr;
+    QWidget* sharingPage = nullptr;
+    QVBoxLayout* verticalLayout_3 = nullptr;
     QHBoxLayout* horizontalLayout_8 = nullptr;
     QListView* presetList = nullptr;
     QFrame* infoFrame = nullptr;

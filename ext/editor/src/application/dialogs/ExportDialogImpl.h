@@ -12,6 +12,7 @@
 #include <memory>
 
 class QButtonGroup;
+class SharingWidget;
 
 namespace Export {
 class DestinationProvider;
@@ -37,6 +38,7 @@ struct ExportDialog::Impl {
     State::ExportState<Timeline::Object> state;
     std::unique_ptr<Autotester> autotester;
     QButtonGroup* buttons = nullptr;
+    SharingWidget* sharing = nullptr;
     QPointer<QValidator> validator;
 
     Figures figures(const Timeline::Object* timeline, const Media::Video* video, const Media::Audio* audio) const;

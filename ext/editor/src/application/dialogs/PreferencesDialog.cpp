@@ -1,7 +1,11 @@
 #include "dialogs/PreferencesDialog.h"
 
 #include "dialogs/AccelerationSettingsWidget.h"
+#include "dialogs/AuthWidget.h"
 #include "dialogs/PreferencesDialogForm.h"
+
+#include <SocialIntegration/SocialIntegration.h>
+#include <sharelink/YoutubeProtocol.h>
 
 #include <settings/FileDialogs.h>
 #include <settings/Filesystem.h>
@@ -12,6 +16,7 @@
 #include <appshell/OpenglSwitch.h>
 
 #include <QtCore/QMap>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -98,6 +103,10 @@ PreferencesDialog::PreferencesDialog(QList<QAction*> languageActions, QWidget* p
         connect(button, &QToolButton::clicked, this, [this, edit] { browsePathFor(edit); });
     }
     adjustSize();
+    auto* account = new Korvel::Social::AuthWidget(this);
+    account->setAuthorizer(SocialIntegration::yotubeProtocol());
+    account->setProperty("styleHint", QStringLiteral("youtube"));
+    ui.sharingWidget->layout()->addWidget(account);
 }
 
 PreferencesDialog::~PreferencesDialog() = default;

@@ -66,6 +66,9 @@ std::string CustomizationManager::GetTrackerInitializerString() const {
 }
 std::string CustomizationManager::GetModuleName() const { return impl_->wrapped->GetModuleName(); }
 std::string CustomizationManager::GetUpdateCheckAddress() const { return impl_->wrapped->GetUpdateCheckAddress(); }
+std::string CustomizationManager::GetText(const std::string& key, const std::string& defaultValue) const {
+    return impl_->wrapped->GetText(key, defaultValue);
+}
 void CustomizationManager::SetCurrentLocale(const std::string& locale) { impl_->wrapped->SetCurrentLocale(locale); }
 
 }  // namespace Korvel::QA

@@ -34,6 +34,7 @@ public:
     std::string GetProductVersion() const override;
     std::string GetModuleName() const override;
     std::string GetUpdateCheckAddress() const override;
+    std::string GetText(const std::string& key, const std::string& defaultValue) const override;
     void SetCurrentLocale(const std::string& locale) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <appshell/Application.h>
 #include <appshell/CustomizationManager.h>
+#include <appshell/LinksManager.h>
 #include <appshell/SettingsManager.h>
 
 #include <QtCore/QDir>
@@ -28,6 +29,7 @@ SettingsSandbox::SettingsSandbox() {
     application.SetProductSettingsManager(std::make_shared<Korvel::App::SettingsManager>(productStoreFile()));
     application.SetCustomizationManager(
         std::make_shared<Korvel::App::CustomizationManager>(customizationFile(dir_)));
+    application.SetLinksManager(std::make_shared<Korvel::App::LinksManager>(customizationFile(dir_)));
     application.SetPathToResources(Korvel::ioPath(makeFolder(QStringLiteral("resources-root")).toStdString()));
 }
 
@@ -36,6 +38,7 @@ SettingsSandbox::~SettingsSandbox() {
     application.SetSettingsManager(nullptr);
     application.SetProductSettingsManager(nullptr);
     application.SetCustomizationManager(nullptr);
+    application.SetLinksManager(nullptr);
     application.SetPathToResources(Korvel::ioPath());
 }
 

@@ -72,6 +72,7 @@ const std::vector<std::pair<const char*, std::function<std::string(const Manager
     {"GetTrackerInitializerString", &Manager::GetTrackerInitializerString},
     {"GetModuleName", &Manager::GetModuleName},
     {"GetUpdateCheckAddress", &Manager::GetUpdateCheckAddress},
+    {"GetText", [](const Manager& manager) { return manager.GetText("ModuleName", "none"); }},
 };
 
 TEST_F(CustomizationManagerTest, TheTestFileChangesTheVersionAndNothingElse) {
