@@ -8,6 +8,9 @@
 
 #include <interface/Autotest/Messages.h>
 #include <interface/Autotest/View.h>
+#include <interface/Media/File.h>
+#include <interface/Media/View.h>
+#include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
@@ -19,9 +22,12 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 
+#include <algorithm>
+
 class MainWindow::Autotester::Impl
     : public Autotest::View,
       public Timeline::View,
+      public Media::View<Media::File>,
       public PubSub::Publisher<Autotest::ExitRequest>,
       public PubSub::Subscriber<Timeline::FileAddingNotification, Timeline::UserFileAnalyzedNotification> {
 public:
@@ -56,6 +62,7 @@ public:
     void openProject(const Autotest::Object* test) override {
         window_->openProject(test->inputProject ? QString(*test->inputProject) : QString());
         // The load may have settled before the window returned.
+        followOpeningFiles();
         if (!loadFailed_ && !isLoaded())
             wait(loadWait_, "the project to load");
     }
@@ -85,10 +92,19 @@ public:
     }
 
     void timelineChanged(const Timeline::Object* timeline, const Timeline::Object*) override {
-        if (timeline == timeline_ && loadWait_.isRunning() && isLoaded())
+        if (timeline != timeline_ || !loadWait_.isRunning())
+            return;
+        followOpeningFiles();
+        if (isLoaded())
             loadWait_.quit();
     }
     using Timeline::View::timelineChanged;
+
+    void fileChanged(const Media::File*) override {
+        if (loadWait_.isRunning() && isLoaded())
+            loadWait_.quit();
+    }
+    using Media::View<Media::File>::fileChanged;
 
     void notify(const Timeline::FileAddingNotification& notification) override {
         const Autotest::Object* running = test();
@@ -109,8 +125,25 @@ private:
         return test->saveCheckPath ? QString(*test->saveCheckPath) : QString();
     }
 
-    // The loaded timeline can be played and exported once it has its composition.
-    bool isLoaded() const { return timeline_ && timeline_->composition; }
+    // The loaded timeline can be played and exported once it has its
+    // composition and the media files of its clips have ended opening.
+    bool isLoaded() const {
+        return timeline_ && timeline_->composition &&
+               std::none_of(timeline_->clips.begin(), timeline_->clips.end(), [](const auto& entry) {
+                   return entry.first->file && entry.first->file->isOpening;
+               });
+    }
+
+    // Follows the clips' files that are still opening, to hear them end.
+    void followOpeningFiles() {
+        if (!timeline_)
+            return;
+        for (const auto& entry : timeline_->clips) {
+            const Media::File* file = entry.first->file;
+            if (file && file->isOpening && !fileIsObserved(file))
+                fileObserve(file);
+        }
+    }
 
     // Runs `loop` until it is ended or the limit has passed; the latter
     // fails the run.

@@ -14,8 +14,9 @@ class Object;
 // The main window's side of the scripted self-test: while a test
 // description is published it opens its project, adds its files to the
 // timeline and closes the window, each time waiting until the action has
-// taken effect. A project that fails to load, and a wait that runs past
-// its limit, end the run. GUI thread only.
+// taken effect (a project, until its clips' media files have opened). A
+// project that fails to load, and a wait that runs past its limit, end the
+// run. GUI thread only.
 class MainWindow::Autotester : public QObject {
     Q_OBJECT
 

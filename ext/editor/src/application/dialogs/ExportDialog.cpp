@@ -8,6 +8,7 @@
 #include <settings/Filesystem.h>
 #include <util/Dialog/Dialog.h>
 #include <util/Export/DestinationProvider.h>
+#include <util/Export/OutputFile.h>
 #include <util/Export/Preset.h>
 #include <util/Export/PresetProvider.h>
 #include <util/Export/Transcoder.h>
@@ -31,7 +32,6 @@
 #include <qtaids/FilenameValidator.h>
 #include <qtaids/WidgetStyle.h>
 
-#include <QtCore/QDir>
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -99,9 +99,8 @@ ExportDialog::Impl::Figures ExportDialog::Impl::figures(const Timeline::Object* 
 }
 
 QString ExportDialog::Impl::outputFile(const Export::Preset& preset) const {
-    return Filesystem::cleanPath(QStringLiteral("%1%2%3.%4")
-                                     .arg(destinations->path(), QString(QDir::separator()), form.titleLineEdit->text(),
-                                          QString::fromStdString(preset.extension)));
+    return Export::outputFilePath(destinations->path(), form.titleLineEdit->text(),
+                                  QString::fromStdString(preset.extension));
 }
 
 Export::Quality ExportDialog::Impl::checkedQuality() const {

@@ -84,18 +84,21 @@ protected:
 };
 
 TEST_F(SelfTestRun, AnExportTimeRunExportsTheProjectAndReportsSuccess) {
+    // Two clips of one file, a file without sound and one without pictures.
     const QString first = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/first.mp4"));
-    const QString second = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/second.mp4"));
+    const QString silent = copyFixture(folders, "regular.mkv", QStringLiteral("media/silent.mkv"));
+    const QString tone = copyFixture(folders, "tone.wav", QStringLiteral("media/tone.wav"));
     const QString project = folders.path(QStringLiteral("film.rmpj"));
-    ASSERT_TRUE(ProgramTests::writeProject(project, {ClipFile{first}, ClipFile{second}}));
+    ASSERT_TRUE(ProgramTests::writeProject(
+        project, {ClipFile{first}, ClipFile{silent}, ClipFile{first},
+                  ClipFile{tone, Timeline::Clip::Audio, TrackTypes::MainAudio}}));
     const QString target = folders.path(QStringLiteral("out/film.mp4"));
     QDir().mkpath(QFileInfo(target).path());
 
-    // The dialog adds the preset's extension.
-    const QString name = folders.path(QStringLiteral("out/film"));
-    ASSERT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", name,
+    ASSERT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
                    "--preset", "MP4 (H.264, AAC)", "--resolution", "320_240", "--frame-rate", "25_1", "--quality",
-                   "good", "--log-path", folders.path(QStringLiteral("report.txt")), "--log-clear"}),
+                   "good", "--log-path", folders.path(QStringLiteral("report.txt")), "--log-clear",
+                   "--log-file-info"}),
               0)
         << log.right(3000).toStdString();
     const QStringList streams = probe(target);

@@ -9,6 +9,7 @@
 #include <interface/Autotest/Details/ObjectViewBase.h>
 #include <interface/Autotest/Messages.h>
 #include <interface/Autotest/Object.h>
+#include <interface/Media/File.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
@@ -97,6 +98,11 @@ TEST_F(AutotesterTest, OpensTheProjectAddsTheFilesOnceAndClosesTheWindow) {
     engine.step(Autotest::ActionType::OpenProject);
     EXPECT_EQ(provider().projectPath(), path) << "the step returns once the project is open";
     EXPECT_EQ(files().size(), 2u);
+    for (const Media::File* file : files()) {
+        EXPECT_FALSE(file->isOpening) << "the step returns once the project's media have opened";
+        EXPECT_TRUE(file->isOpened);
+        EXPECT_NE(file->composition, nullptr);
+    }
 
     // Export steps are the export dialog's.
     engine.step(Autotest::ActionType::SetExportSettings);

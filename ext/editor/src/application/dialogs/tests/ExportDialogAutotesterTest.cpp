@@ -4,6 +4,8 @@
 // and leaves the dialog open; the project name stays the test's.
 #include "ExportDialogFixture.h"
 
+#include <logic/Autotest/ExportTimeLogger.h>
+
 #include <interface/Autotest/Details/ObjectViewBase.h>
 #include <interface/Autotest/Object.h>
 #include <interface/Timeline/Details/ObjectViewBase.h>
@@ -104,6 +106,31 @@ TEST_F(AutotesterTest, SetsTheExportUpAndExportsWithoutQuestions) {
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_GT(QFileInfo(target).size(), 1000) << "the earlier file was overwritten";
     EXPECT_EQ(ExportTests::decodeErrors(target.toStdString()), "");
+}
+
+TEST_F(AutotesterTest, AnExportRefusedBeforeItStartsReportsTheReason) {
+    const QString reportPath = output(QStringLiteral("report.txt"));
+    {
+        Autotest::ExportTimeLogger logger;
+        const Types::String path(reportPath);
+        logger.setOutput(&path, {});
+        // The project has no composition to export: the transcoder refuses
+        // the job.
+        timeline.composition = nullptr;
+        dialog();
+        engine.start();
+        engine.step(Autotest::ActionType::SetExportSettings);
+        answeringResults([&] { engine.step(Autotest::ActionType::StartExport); });
+        EXPECT_TRUE(results.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(output(QStringLiteral("out.mp4.mkv"))));
+    QFile report(reportPath);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(report.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Output file  :\t") + output(QStringLiteral("out.mp4.mkv")) + "\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Export Status      :\tFAIL (No composition provided)\n")))
+        << text.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <logic/Autotest/ExportTimeLogger.h>
 
 #include <interface/Composition/Object.h>
+#include <interface/Media/File.h>
 #include <interface/Timeline/Clip.h>
 
 #include <QtCore/QFile>
@@ -22,8 +23,7 @@ QString utf8(const std::string& text) { return QString::fromUtf8(text.c_str(), i
 
 ExportTimeLogger::ExportTimeLogger()
     : PubSub::Agent("Autotest::ExportTimeLogger"), testType_(QStringLiteral("Export time measure")) {
-    Message::View<State::ExportState<Timeline::Object>>::observeAll();
-    Message::View<Media::File>::observeAll();
+    observeAll();
     PubSub::Subscriber<State::SaveLoad<Timeline::Object>>::subscribeAll(Message::View<Timeline::Object>::typeName());
 }
 
@@ -69,20 +69,9 @@ void ExportTimeLogger::captureProject(const Timeline::Object* timeline) {
     sampleRate_ = audio.sampleRate;
 }
 
-const Media::File* ExportTimeLogger::openedFile(const Media::File* file) const {
-    if (!file || file->composition || !file->path)
-        return file;
-    // A loaded project's clips keep their archived files; the media
-    // controller opens files of the same path.
-    for (const auto& entry : Message::View<Media::File>::objects)
-        if (entry.first->composition && entry.first->path && *entry.first->path == *file->path)
-            return entry.first;
-    return file;
-}
-
 void ExportTimeLogger::collectFiles(const Timeline::Object* timeline) {
     for (const auto& entry : timeline->clips) {
-        const Media::File* file = openedFile(entry.first->file);
+        const Media::File* file = entry.first->file;
         if (!file || !file->path || !file->composition)
             continue;
         const Media::Video* video = file->composition->video;

@@ -2,8 +2,6 @@
 
 #include <logic/Autotest/ResultLogger.h>
 
-#include <interface/Media/File.h>
-#include <interface/Media/View.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/State/ExportStateView.h>
 #include <interface/State/Messages.h>
@@ -23,7 +21,6 @@ namespace Autotest {
 // path.
 class ExportTimeLogger : public ResultLogger,
                          public State::ExportStateView<Timeline::Object>,
-                         public Media::View<Media::File>,
                          public PubSub::Subscriber<State::SaveLoad<Timeline::Object>> {
 public:
     struct FileInfo {
@@ -52,9 +49,6 @@ public:
 private:
     void captureProject(const Timeline::Object* timeline);
     void collectFiles(const Timeline::Object* timeline);
-    // The opened media file of the clip's file: itself, or a followed file
-    // of its path that has a composition.
-    const Media::File* openedFile(const Media::File* file) const;
 
     QString testType_;
     QString inputProject_;

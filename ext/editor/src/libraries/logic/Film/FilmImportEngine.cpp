@@ -11,6 +11,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 using ClipView = Message::View<Timeline::Clip>;
@@ -20,6 +22,16 @@ using StripView = Message::View<FilmStrip::Object>;
 constexpr int STRIP_WIDTH = 192;
 constexpr int STRIP_HEIGHT = 108;
 constexpr int STRIP_STEPS = 10;
+
+// The start of the last frame of the file's first video track (ms), or a
+// time within that frame when the frame's length is not a whole number of
+// milliseconds: at the file's length itself no frame starts.
+long long lastFrameTime(const Media::File* file) {
+    const Media::Video& video = *file->videoTracks.front();
+    const long long frame =
+        video.frameRateN > 0 && video.frameRateD > 0 ? 1000LL * video.frameRateD / video.frameRateN : 0;
+    return std::max(0LL, file->length - std::max(frame, 1LL));
+}
 
 // The length of the whole file by its composition; the file's length without one.
 long long lengthOf(const Media::File* file) {
@@ -180,6 +192,7 @@ void FilmImport::Engine::requestAdditionalPreviews() {
         return;
     const long long step = file_->length / STRIP_STEPS;
     auto chain = StripView::change(strip_);
-    for (int k = 1; k <= STRIP_STEPS; ++k)
+    for (int k = 1; k < STRIP_STEPS; ++k)
         chain->frames.emplace(k * step, nullptr);
+    chain->frames.emplace(lastFrameTime(file_), nullptr);
 }

@@ -168,7 +168,11 @@ void TranscodingDialog::setAdditionalInfo(const QString& text) {
     fitSize();
 }
 
-void TranscodingDialog::onTranscoderInitFail() { impl_->succeeded = false; }
+void TranscodingDialog::onTranscoderInitFail() {
+    impl_->succeeded = false;
+    // The export ends before it started, for the reason the transcoder gave.
+    markFailed(impl_->errorText.toStdString());
+}
 
 void TranscodingDialog::setProgress(int percent, int remaining) {
     impl_->percent = std::clamp(percent, 0, 100);
@@ -185,7 +189,7 @@ void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) 
         setAdditionalInfo(QCoreApplication::translate("Export", "Intel hardware acceleration had to be disabled"));
         resetTranscoder();
         if (!impl_->transcoder->initialize(impl_->job, impl_->errorText)) {
-            impl_->succeeded = false;
+            onTranscoderInitFail();
             accept();
         }
         return;
@@ -197,12 +201,16 @@ void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) 
                    .arg(Customization::supportMailLink(), Customization::supportMail());
     impl_->errorText = text;
     impl_->succeeded = false;
-    if (impl_->state) {
-        auto chain = change(impl_->state);
-        chain->isFinished = true;
-        chain->isFailed = true;
-        chain->errorMessage = error.GetErrorDescription();
-    }
+    markFailed(error.GetErrorDescription());
+}
+
+void TranscodingDialog::markFailed(const std::string& message) {
+    if (!impl_->state)
+        return;
+    auto chain = change(impl_->state);
+    chain->isFinished = true;
+    chain->isFailed = true;
+    chain->errorMessage = message;
 }
 
 void TranscodingDialog::accept() {

@@ -10,6 +10,7 @@
 #include <QtWidgets/QDialog>
 
 #include <memory>
+#include <string>
 
 class QShowEvent;
 
@@ -31,6 +32,8 @@ public:
     void start(const Export::Transcoder::Data& job);
     // An extra line under the progress; hidden while empty.
     void setAdditionalInfo(const QString& text);
+    // The job was refused: not succeeded, and the export state ends as
+    // failed with the refusal's text.
     void onTranscoderInitFail();
 
     // After start: false once the job was refused or the export failed.
@@ -51,6 +54,8 @@ protected:
 private:
     void resetTranscoder();
     void fitSize();
+    // Ends the export state as failed with the message.
+    void markFailed(const std::string& message);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

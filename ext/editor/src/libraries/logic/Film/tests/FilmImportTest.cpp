@@ -12,6 +12,7 @@
 #include <interface/Media/View.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
+#include <interface/Types/Image.h>
 
 #include <EventLoop.h>
 #include <MediaFixtures.h>
@@ -20,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -133,12 +137,47 @@ TEST_F(FilmImportTest, VideosGetAStripOfElevenFramesAndPicturesOneWithAPreviewEa
         positions.push_back(frame.first);
     const long long step = clips[0]->file->length / 10;
     ASSERT_EQ(positions.size(), 11u);
-    for (int k = 0; k <= 10; ++k)
+    for (int k = 0; k < 10; ++k)
         EXPECT_EQ(positions[k], k * step);
+    EXPECT_EQ(positions[10], clips[0]->file->length - 40) << "the start of the last frame at 25 fps";
     EXPECT_EQ(pictureStrip->frames.size(), 1u) << "a picture gets no further frames";
     EXPECT_EQ(clips[1]->sourceDuration, 4000);
     EXPECT_TRUE(clips[1]->unlimitedDuration);
     EXPECT_EQ(import.timeline()->clips.at(clips[1]).timestamp, clips[0]->sourceDuration);
+}
+
+TEST_F(FilmImportTest, EveryFrameOfAStripComesBackUpToTheLastFrameOfTheFile) {
+    // The last frame, and only that one, has a colour of its own.
+    adder.video(colourCuts(2000, {1960}));
+    const FilmStrip::Object* strip = nullptr;
+    const auto filled = [&] {
+        const auto clips = track(import.timeline(), TrackTypes::MainVideo);
+        const auto found = clips.size() == 1 ? film->clip2strip.find(clips[0]) : film->clip2strip.end();
+        strip = found == film->clip2strip.end() ? nullptr : found->second;
+        return strip && strip->frames.size() == 11 &&
+               std::all_of(strip->frames.begin(), strip->frames.end(), [](const auto& f) { return f.second; });
+    };
+    const auto missing = [&] {
+        std::string times;
+        for (const auto& [time, image] : strip ? strip->frames : std::map<long long, const Types::Image*>())
+            if (!image)
+                times += std::to_string(time) + " ";
+        return times;
+    };
+    ASSERT_TRUE(pumpUntil(filled)) << "frames without a picture at " << missing();
+    const auto centre = [](const Types::Image* image) {
+        return image->pixelColor(image->width() / 2, image->height() / 2).rgb() & 0xffffff;
+    };
+    const auto near = [](unsigned colour, unsigned wanted) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((colour >> shift) & 0xff) - int((wanted >> shift) & 0xff)) > 24)
+                return false;
+        return true;
+    };
+    const Types::Image* first = strip->frames.begin()->second;
+    const auto [end, last] = *strip->frames.rbegin();
+    EXPECT_TRUE(near(centre(first), colourOf(0))) << std::hex << centre(first);
+    EXPECT_TRUE(near(centre(last), colourOf(1))) << "the frame at " << end << ": " << std::hex << centre(last);
 }
 
 TEST_F(FilmImportTest, AFileThatCannotBeUsedLeavesABrokenClip) {

@@ -125,7 +125,7 @@ TEST_F(TranscodingDialogTest, AdditionalInfoShowsOnlyWhenNotEmpty) {
     EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("additionalInfo"))->isVisible());
 }
 
-TEST_F(TranscodingDialogTest, ARefusedJobIsNeverShown) {
+TEST_F(TranscodingDialogTest, ARefusedJobIsNeverShownAndEndsTheStateWithItsReason) {
     Export::Transcoder::Data refused = job("refused.mp4");
     refused.presetProvider = nullptr;
     dialog.start(refused);
@@ -133,6 +133,10 @@ TEST_F(TranscodingDialogTest, ARefusedJobIsNeverShown) {
     EXPECT_EQ(dialog.errorText(), "No export preset provided");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(owner.state.isStarted);
+    EXPECT_TRUE(owner.state.isFinished);
+    EXPECT_TRUE(owner.state.isFailed);
+    EXPECT_FALSE(owner.state.isAborted);
+    EXPECT_EQ(owner.state.errorMessage, "No export preset provided");
 }
 
 TEST_F(TranscodingDialogTest, RunsTheExportAndMirrorsItIntoTheExportState) {
