@@ -7,6 +7,7 @@
 #include <engine/IStreamVideo.h>
 #include <engine/OpenSource.h>
 #include <engine/core/CoreManager.h>
+#include <engine/core/Property.h>
 #include <engine/frames/BgraConverter.h>
 
 #include <basekit/ioPath.h>
@@ -96,6 +97,8 @@ void BM_SeekToRandomFrame(benchmark::State& state, Clip clip, int keySeconds) {
     std::mt19937 random(7);
     std::uniform_int_distribution<long long> pick(0, frames - 1);
     double worst = 0;
+    const auto decoded = [&] { return stream->GetStatistic()["Frames"].GetInt64(); };
+    const long long decodedBefore = decoded();
     for (auto _ : state) {
         const long long frame = pick(random);
         // The middle of the frame's span.
@@ -118,6 +121,7 @@ void BM_SeekToRandomFrame(benchmark::State& state, Clip clip, int keySeconds) {
         }
     }
     state.counters["worst_ms"] = worst * 1000;
+    state.counters["decoded_per_seek"] = static_cast<double>(decoded() - decodedBefore) / state.iterations();
 }
 BENCHMARK_CAPTURE(BM_SeekToRandomFrame, h264_3840x2160_60_key4s,
                   Clip{"bench_4k60_key4s.mp4", "3840x2160", 60, 12, "libx264"}, 4)

@@ -23,7 +23,8 @@ public:
     // full-frame PF_ARGB32 frame with straight alpha, transparent where
     // nothing is drawn; null when there is nothing to draw. The crop is the
     // caller's, which the provider may read; the picture covers the whole
-    // frame.
+    // frame. A picture once handed out is never drawn on again: a new look
+    // comes in a new picture, and the same one again means the same pixels.
     virtual boost::intrusive_ptr<IDataVideo> GetPicture(long long time, const Conf::FrameInfo& info,
                                                         CropInfo& crop) = 0;
 

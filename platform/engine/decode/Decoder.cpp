@@ -244,6 +244,13 @@ bool Decoder::Seek(long long time) {
         pending_ = skipTo(time, decode());
         return true;
     }
+    if (canReadOnTo(time)) {
+        discardBefore_ = time;
+        Decoded next = pending_ ? std::move(pending_) : decode();
+        pending_ = skipTo(time, std::move(next));
+        discardBefore_ = INT64_MIN;
+        return true;
+    }
     pending_ = {};
     ahead_ = {};
     if (!codec_)
@@ -280,6 +287,16 @@ bool Decoder::Seek(long long time) {
         discardBefore_ = INT64_MIN;
         return sought;
     }
+}
+
+bool Decoder::canReadOnTo(long long time) {
+    if (!spansToNextFrame_ || !codec_ || time < Position())
+        return false;
+    AVStream* stream = container_->streams[stream_.index];
+    const int64_t target = av_rescale_q_rnd(time + stream_.origin, AV_TIME_BASE_Q, stream_.timeBase, AV_ROUND_DOWN);
+    const int key = av_index_search_timestamp(stream, target, AVSEEK_FLAG_BACKWARD);
+    const AVIndexEntry* entry = key >= 0 ? avformat_index_get_entry(stream, key) : nullptr;
+    return entry && av_rescale_q(entry->timestamp, stream_.timeBase, AV_TIME_BASE_Q) - stream_.origin <= Position();
 }
 
 Decoded Decoder::skipTo(long long time, Decoded decoded) {

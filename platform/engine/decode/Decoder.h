@@ -56,6 +56,10 @@ private:
     Decoded receive();
     // The decoder of the stream, new.
     CodecContextPtr openCodec() const;
+    // True for a video frame at `time` that lies ahead of the next frame
+    // with no key frame in the file's index between them: reading on costs
+    // less than seeking back to that key frame and gives the same pictures.
+    bool canReadOnTo(long long time);
     // The first of `decoded` and the frames after it whose span ends after
     // `time`; a block of audio from the sample whose span holds `time` on.
     Decoded skipTo(long long time, Decoded decoded);

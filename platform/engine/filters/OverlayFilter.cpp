@@ -21,6 +21,9 @@ boost::intrusive_ptr<Proc::IOverlayProvider> OverlayFilter::provider() const {
 }
 
 void OverlayFilter::resetProvider() {
+    lastPicture_.reset();
+    lastBgra_.reset();
+    lastSpans_.clear();
     if (const auto current = provider())
         current->Reset();
 }
@@ -35,6 +38,28 @@ void OverlayFilter::ReleaseInternalData() {
     resetProvider();
 }
 
+void OverlayFilter::draw(const boost::intrusive_ptr<Proc::IDataVideo>& picture, Proc::IDataVideo& frame) {
+    // Providers hand out a new picture for a new look, so the same one
+    // again has the same pixels.
+    const bool again = picture == lastPicture_;
+    if (!again) {
+        lastPicture_ = picture;
+        lastBgra_ = picture->GetPixelFormat() == PF_ARGB32 ? picture : ToBgra(picture, false, picturePool_, converter_);
+        lastSpans_.clear();
+    }
+    const Conf::FrameInfo pictureInfo = lastBgra_->GetFrameInfo();
+    const ConstBgraRows rows{lastBgra_->GetData(0), lastBgra_->GetStride(0), int(pictureInfo.width),
+                             int(pictureInfo.height)};
+    if (again && lastSpans_.empty())
+        lastSpans_ = DrawnSpans(rows);
+    const Conf::FrameInfo frameInfo = frame.GetFrameInfo();
+    const MutableBgraRows target{frame.GetData(0), frame.GetStride(0), int(frameInfo.width), int(frameInfo.height)};
+    if (lastSpans_.empty())
+        BlendOver(rows, target, 0, 0, 255);
+    else
+        BlendOver(rows, lastSpans_, target, 0, 0, 255);
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> OverlayFilter::Read() {
     if (IsTerminated())
         return nullptr;
@@ -43,16 +68,12 @@ boost::intrusive_ptr<Proc::IDataVideo> OverlayFilter::Read() {
     if (!frame || !current)
         return frame;
     Proc::CropInfo crop;
-    boost::intrusive_ptr<Proc::IDataVideo> picture = current->GetPicture(frame->GetTime(), frame->GetFrameInfo(), crop);
+    const boost::intrusive_ptr<Proc::IDataVideo> picture =
+        current->GetPicture(frame->GetTime(), frame->GetFrameInfo(), crop);
     if (!picture)
         return frame;
-    if (picture->GetPixelFormat() != PF_ARGB32)
-        picture = ToBgra(picture, false, picturePool_, converter_);
     frame = ToBgra(frame, true, framePool_, converter_);
-    const Conf::FrameInfo pictureInfo = picture->GetFrameInfo();
-    const Conf::FrameInfo frameInfo = frame->GetFrameInfo();
-    BlendOver({picture->GetData(0), picture->GetStride(0), int(pictureInfo.width), int(pictureInfo.height)},
-              {frame->GetData(0), frame->GetStride(0), int(frameInfo.width), int(frameInfo.height)}, 0, 0, 255);
+    draw(picture, *frame);
     return frame;
 }
 

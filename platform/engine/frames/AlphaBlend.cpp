@@ -125,9 +125,11 @@ KORVEL_TARGET_CLONES void blendRow(const std::uint8_t* source, std::uint8_t* tar
         blendRun(source + i * 4, target + i * 4, count - i, alpha);
 }
 
-}  // namespace
-
-void BlendOver(const ConstBgraRows& source, const MutableBgraRows& target, int x, int y, int alpha) {
+// Blends the columns [from, to) of each source row that `columns(row)`
+// gives, clipped to the target.
+template <typename Columns>
+void blendRows(const ConstBgraRows& source, const MutableBgraRows& target, int x, int y, int alpha,
+               const Columns& columns) {
     alpha = std::clamp(alpha, 0, 255);
     if (alpha == 0 || !source.data || !target.data)
         return;
@@ -137,12 +139,58 @@ void BlendOver(const ConstBgraRows& source, const MutableBgraRows& target, int x
     const long long bottom = std::min(static_cast<long long>(target.height), static_cast<long long>(y) + source.height);
     if (left >= right || top >= bottom)
         return;
-    const int count = static_cast<int>(right - left);
     for (long long row = top; row < bottom; ++row) {
-        const std::uint8_t* from = source.data + (row - y) * source.stride + (left - x) * 4;
-        std::uint8_t* to = target.data + row * target.stride + left * 4;
-        blendRow(from, to, count, static_cast<Pixel>(alpha));
+        const ColumnSpan span = columns(static_cast<int>(row - y));
+        const long long from = std::max(left - x, static_cast<long long>(span.first));
+        const long long to = std::min(right - x, static_cast<long long>(span.last));
+        if (from >= to)
+            continue;
+        blendRow(source.data + (row - y) * source.stride + from * 4, target.data + row * target.stride + (from + x) * 4,
+                 static_cast<int>(to - from), static_cast<Pixel>(alpha));
     }
+}
+
+// Whether any of `count` pixels from `bytes` has alpha.
+KORVEL_TARGET_CLONES bool drawn(const std::uint8_t* bytes, int count) {
+    std::uint8_t any = 0;
+    for (int i = 0; i < count; ++i)
+        any |= bytes[i * 4 + 3];
+    return any != 0;
+}
+
+ColumnSpan spanOf(const std::uint8_t* row, int width) {
+    int first = 0;
+    while (first < width && !drawn(row + first * 4, std::min(runLength, width - first)))
+        first += runLength;
+    if (first >= width)
+        return {};
+    int last = width;
+    for (int from = std::max(first, last - runLength); !drawn(row + from * 4, last - from);
+         from = std::max(first, last - runLength))
+        last = from;
+    while (row[first * 4 + 3] == 0)
+        ++first;
+    while (row[(last - 1) * 4 + 3] == 0)
+        --last;
+    return {first, last};
+}
+
+}  // namespace
+
+std::vector<ColumnSpan> DrawnSpans(const ConstBgraRows& picture) {
+    std::vector<ColumnSpan> spans(static_cast<std::size_t>(std::max(0, picture.height)));
+    for (int y = 0; y < picture.height; ++y)
+        spans[static_cast<std::size_t>(y)] = spanOf(picture.data + y * picture.stride, picture.width);
+    return spans;
+}
+
+void BlendOver(const ConstBgraRows& source, const MutableBgraRows& target, int x, int y, int alpha) {
+    blendRows(source, target, x, y, alpha, [&](int) { return ColumnSpan{0, source.width}; });
+}
+
+void BlendOver(const ConstBgraRows& source, const std::vector<ColumnSpan>& spans, const MutableBgraRows& target,
+               int x, int y, int alpha) {
+    blendRows(source, target, x, y, alpha, [&](int row) { return spans[static_cast<std::size_t>(row)]; });
 }
 
 }  // namespace Korvel::FF

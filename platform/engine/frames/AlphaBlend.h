@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace Korvel::FF {
 
@@ -29,5 +30,20 @@ using MutableBgraRows = BgraRows<std::uint8_t>;
 //   C = round((255·s·Cs + d·(255 − s)·Cd) / (255·s + d·(255 − s)))
 // exactly, for each colour C.
 void BlendOver(const ConstBgraRows& source, const MutableBgraRows& target, int x, int y, int alpha);
+
+// The columns [first, last) of a row from its first pixel with alpha to its
+// last; first == last for a clear row.
+struct ColumnSpan {
+    int first = 0;
+    int last = 0;
+};
+
+// The span of each row of `picture`.
+std::vector<ColumnSpan> DrawnSpans(const ConstBgraRows& picture);
+
+// BlendOver of a source whose DrawnSpans are `spans`: the same result,
+// reading nothing of the source's clear rows and row ends.
+void BlendOver(const ConstBgraRows& source, const std::vector<ColumnSpan>& spans, const MutableBgraRows& target,
+               int x, int y, int alpha);
 
 }  // namespace Korvel::FF

@@ -181,6 +181,36 @@ TEST(DecoderTest, SeekShowsThePicturesOfAStraightRead) {
     }
 }
 
+// A seek ahead with no key frame on the way reads on from where the stream
+// stands, so a step of one frame decodes one frame; seeks ahead, back, across
+// key frames and to the last frame all show a straight read's pictures.
+TEST(DecoderTest, SeekAheadReadsOnWithThePicturesOfAStraightRead) {
+    const auto straight = VideoDecoder("h264_aac.mp4");
+    std::vector<std::vector<EffectTest::Pixel>> pictures;
+    while (const auto frame = straight->Read())
+        pictures.push_back(EffectTest::PixelsOf(frame));
+    ASSERT_EQ(pictures.size(), 50u);
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    const auto decoded = [&] { return stream->GetStatistic()["Frames"].GetInt64(); };
+    const auto show = [&](int index) {
+        SCOPED_TRACE("frame " + std::to_string(index));
+        ASSERT_TRUE(EngineTest::SeekTo(*stream, index * 40000LL + 20000));
+        const auto frame = stream->Read();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetTime(), index * 40000LL);
+        EXPECT_TRUE(EffectTest::PixelsOf(frame) == pictures[index]);
+    };
+    // Key frames at 0, 12, 24, 36 and 48.
+    show(13);
+    for (int index = 14; index < 24; ++index) {
+        const long long before = decoded();
+        show(index);
+        EXPECT_EQ(decoded() - before, 1) << "frame " << index;
+    }
+    for (const int index : {30, 5, 7, 11, 12, 26, 35, 37, 47, 48, 49, 0, 49})
+        show(index);
+}
+
 TEST(DecoderTest, SeekOutsideTheStream) {
     const auto stream = VideoDecoder("h264_aac.mp4");
     stream->RequestSeek(2000000, nullptr);

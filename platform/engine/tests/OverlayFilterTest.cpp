@@ -8,10 +8,12 @@
 #include <engine/effects/SettingsFrameUploader.h>
 #include <engine/filters/StreamEmptyVideo.h>
 #include <engine/frames/DataVideoFF.h>
+#include <engine/frames/AlphaBlend.h>
 #include <engine/frames/DataVideoOGL.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -123,6 +125,79 @@ TEST(OverlayFilter, ResetsTheProviderOnSeekAndRelease) {
     EXPECT_EQ(provider->asked.back(), 120000);
     filter->ReleaseInternalData();
     EXPECT_EQ(provider->resets, 2);
+}
+
+// Hands out the pictures of a script, one a frame; the same picture object
+// again stands for a title that did not change.
+class ScriptedProvider final : public Korvel::Proc::IOverlayProvider {
+public:
+    std::vector<boost::intrusive_ptr<IDataVideo>> script;
+    std::size_t next = 0;
+
+    void Reset() override {}
+    Korvel::Core::Property GetStatistic() const override { return Korvel::Core::Property("GetStatistic"); }
+    boost::intrusive_ptr<IDataVideo> GetPicture(long long, const Korvel::Conf::FrameInfo&,
+                                                Korvel::Proc::CropInfo&) override {
+        return next < script.size() ? script[next++] : nullptr;
+    }
+};
+
+// A title on a clear picture of 40 by 24: a translucent band over the rows
+// [top, top + 6), drawn from column `left` on, with a clear gap.
+boost::intrusive_ptr<IDataVideo> title(int top, int left) {
+    auto picture = Korvel::Proc::DataVideoFF::Create(Korvel::PF_ARGB32, {40, 24, 1, 1});
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x) {
+            std::uint8_t* p = picture->GetData(0) + y * picture->GetStride(0) + x * 4;
+            const bool drawn = y >= top && y < top + 6 && x >= left && x != left + 3;
+            const std::uint8_t pixel[4] = {std::uint8_t(x * 6), std::uint8_t(y * 10), 200,
+                                           std::uint8_t(drawn ? 60 + x * 4 : 0)};
+            std::copy(pixel, pixel + 4, p);
+        }
+    return picture;
+}
+
+// Black with the picture blended over it in full, as the plain blend does.
+std::vector<std::uint8_t> overBlack(const IDataVideo& picture) {
+    std::vector<std::uint8_t> black(40 * 24 * 4, 0);
+    for (std::size_t i = 3; i < black.size(); i += 4)
+        black[i] = 255;
+    Korvel::FF::BlendOver({picture.GetData(0), picture.GetStride(0), 40, 24}, {black.data(), 40 * 4, 40, 24}, 0, 0,
+                          255);
+    return black;
+}
+
+std::vector<std::uint8_t> pixelsOf(const IDataVideo& frame) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < 24; ++y)
+        pixels.insert(pixels.end(), frame.GetData(0) + y * frame.GetStride(0),
+                      frame.GetData(0) + y * frame.GetStride(0) + 40 * 4);
+    return pixels;
+}
+
+// A title that comes again unchanged is drawn only where it is not clear; a
+// changed one (new text, style or step of its animation: a new picture of
+// the same size) shows in full, also where the one before was clear, and so
+// does the same title after a seek.
+TEST(OverlayFilter, RepeatedTitlesShowAsDrawnInFull) {
+    const auto still = title(2, 5);
+    const auto moved = title(15, 21);
+    const auto restyled = title(2, 0);
+    boost::intrusive_ptr<ScriptedProvider> provider(new ScriptedProvider);
+    provider->script = {still, still, still, moved, moved, still, restyled, restyled, restyled, still};
+    auto filter =
+        CoreManager::Instance().GetFilterFactory()->CreateOverlayFilter(
+            Korvel::Proc::StreamEmptyVideo::Create({40, 24, 1, 1}, {25, 1}, 400000), Korvel::Proc::ImplNames::DEFAULT);
+    filter->SetOverlayProvider(provider);
+    for (std::size_t i = 0; i < provider->script.size(); ++i) {
+        if (i == 8) {
+            filter->RequestSeek(0, nullptr);
+            filter->DoSeek();
+        }
+        const auto frame = filter->Read();
+        ASSERT_TRUE(frame) << "frame " << i;
+        EXPECT_TRUE(pixelsOf(*frame) == overBlack(*provider->script[i])) << "frame " << i;
+    }
 }
 
 TEST(OverlayFilter, KeepsUploadedFramesUploaded) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -213,6 +214,45 @@ TEST(AlphaBlend, EveryColourAndAlpha) {
                     const std::string difference = blendAndCompare(source, target, 0, 0, 255);
                     ASSERT_EQ(difference, "") << c.name << ": alpha " << a << " over " << colour << " at alpha " << d;
                 }
+}
+
+// Blending only the drawn spans of a picture with clear rows, clear row ends
+// and drawn pixels at run boundaries gives the whole picture's blend, placed
+// and clipped alike.
+TEST(AlphaBlend, DrawnSpansBlendAsTheWholePicture) {
+    std::mt19937 random(5);
+    Picture source(53, 9);
+    source.paint([&](int x, int y) {
+        const Bgra colour = randomPixel(random, 1, 255);
+        const Bgra clear{colour[0], colour[1], colour[2], 0};
+        switch (y) {
+        case 0: return clear;
+        case 1: return x == 0 ? colour : clear;
+        case 2: return x == 52 ? colour : clear;
+        case 3: return x >= 17 && x < 36 && x != 20 ? colour : clear;
+        case 4: return colour;
+        case 5: return x == 16 || x == 31 ? colour : clear;
+        default: return x % 7 < 3 ? clear : colour;
+        }
+    });
+    const std::vector<Korvel::FF::ColumnSpan> spans = Korvel::FF::DrawnSpans(source.rows());
+    ASSERT_EQ(spans.size(), 9u);
+    const std::pair<int, int> expectedSpans[] = {{0, 0}, {0, 1}, {52, 53}, {17, 36}, {0, 53}, {16, 32}, {3, 53}};
+    for (std::size_t row = 0; row < std::size(expectedSpans); ++row) {
+        EXPECT_EQ(spans[row].last - spans[row].first, expectedSpans[row].second - expectedSpans[row].first)
+            << "row " << row;
+        if (expectedSpans[row].second > expectedSpans[row].first)
+            EXPECT_EQ(std::pair(spans[row].first, spans[row].last), expectedSpans[row]) << "row " << row;
+    }
+    Picture target(40, 12);
+    target.paint([&](int, int) { return randomPixel(random, 0, 255); });
+    for (const auto& [x, y] : {std::pair{0, 0}, {5, 3}, {-7, -2}, {-20, 1}, {30, 10}, {-40, 0}, {0, 12}})
+        for (const int alpha : {255, 100}) {
+            Picture whole = target, spanned = target;
+            BlendOver(source.rows(), whole.mutableRows(), x, y, alpha);
+            BlendOver(source.rows(), spans, spanned.mutableRows(), x, y, alpha);
+            EXPECT_TRUE(spanned.bytes == whole.bytes) << "at " << x << "," << y << " alpha " << alpha;
+        }
 }
 
 TEST(AlphaBlend, UpsideDownRows) {
