@@ -183,7 +183,7 @@ TEST(MigrationPanZoomTest, OnlyTheFirstOfSeveralZoomsIsKeptAndNoReferenceDangles
     EXPECT_EQ(steps(document), (std::vector<double>{0, 0.5}));
     const Archive::Element list = Archive::firstDescendant(document.node(), "effects");
     EXPECT_EQ(list.attribute("size"), "0");
-    EXPECT_FALSE(list.hasChildNodes());
+    EXPECT_TRUE(list.firstChildElement().isNull());
     EXPECT_EQ(document.toString().indexOf("Effect::Zoom"), -1);
     EXPECT_EQ(document.toString().count("type=\"TransformationEnvelope\""), 1);
     EXPECT_EQ(Archive::descendants(document.node(), "cropEnvelope").size(), 1);

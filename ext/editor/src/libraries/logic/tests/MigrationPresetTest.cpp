@@ -2,6 +2,7 @@
 // by their pen; the SunLabel items exchanged; the aspect fields removed.
 #include "MigrationTestSupport.h"
 
+#include <logic/Project/Archive.h>
 #include <logic/Project/KeepAspectAdaptor.h>
 #include <logic/Project/PresetTypeAdaptor.h>
 #include <logic/Project/TitleAdaptorSunLabel.h>
