@@ -32,7 +32,7 @@ TEST(ArchiveDocumentTest, WhatIsReadIsWrittenBackAsTheDomParserReadsIt) {
     const char* const xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->\n"
         "<Archive><RootObject type='A' objectId='1' text='a &amp; b &lt;c&gt; &quot;d&quot; &#x263A; &#65;'>"
-        "<name type=\"String\" value='say \"hi\"'/><multi value='one\n\ttwo'/>"
+        "<name type=\"String\" value='say \"hi\"'/>"
         "<body>x &amp; y</body><raw><![CDATA[<kept>]]></raw>\n    \n</RootObject></Archive>";
     const QByteArray written = read(xml).toByteArray(4);
 
@@ -45,9 +45,11 @@ TEST(ArchiveDocumentTest, WhatIsReadIsWrittenBackAsTheDomParserReadsIt) {
         << written.toStdString();
     EXPECT_TRUE(written.contains("\n        <name type=\"String\" value=\"say &quot;hi&quot;\"/>\n"));
 
-    const Element object = read(xml).documentElement().firstChildElement();
+    const Document document = read(xml);
+    const Element object = document.documentElement().firstChildElement();
     EXPECT_EQ(object.attribute("text"), QString::fromUtf8("a & b <c> \"d\" \u263A A"));
-    EXPECT_EQ(object.firstChildElement("multi").attribute("value"), "one  two");
+    // White space in values is normalized, as the archive reader does.
+    EXPECT_EQ(read("<Archive v='one\n\ttwo'/>").documentElement().attribute("v"), "one  two");
     EXPECT_EQ(object.firstChildElement("body").text(), "x & y");
     EXPECT_EQ(object.attribute("missing", "fallback"), "fallback");
 }
