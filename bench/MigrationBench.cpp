@@ -3,19 +3,19 @@
 // cross-fade, a pan and zoom, a mask, a noise filter and a title preset,
 // and in version 0 besides every kind of object the oldest steps convert;
 // 50 MB at the largest size. Reports the archive's size, the throughput and
-// the peak heap against the archive's size; beside it the same bytes read
-// as the current version, which only checks, parses and writes back; and
+// the peak heap against the archive's size; beside it the same bytes only
+// checked, parsed and written back; and
 // the time of each step of version 0's chain.
 #include "HeapCounter.h"
 #include "OldProjects.h"
 
 #include <logic/Project/AbstractAdaptor.h>
 #include <logic/Project/AdaptOldVersions.h>
+#include <logic/Project/ArchiveDocument.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QByteArray>
-#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <chrono>
@@ -50,12 +50,23 @@ void BM_MigrateVersion15(benchmark::State& state) {
 }
 BENCHMARK(BM_MigrateVersion15)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// What every load pays without a step: the checks, the parse and the
-// write-back.
-void BM_RewriteCurrent(benchmark::State& state) {
-    migrate(state, 15, 23);
+// What every migrated load pays besides its steps: the checks, the parse
+// and the write-back.
+void BM_ParseAndWrite(benchmark::State& state) {
+    const QByteArray archive = OldProjects::archive(15, static_cast<int>(state.range(0)));
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapCounter::InUse();
+        HeapCounter::ResetPeak();
+        const QByteArray written = Archive::Document::parse(archive).toByteArray(4);
+        peak = std::max(peak, HeapCounter::Peak() - before);
+        benchmark::DoNotOptimize(written.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * archive.size());
+    if (HeapCounter::Counts())
+        state.counters["peak_heap_per_archive_byte"] = double(peak) / archive.size();
 }
-BENCHMARK(BM_RewriteCurrent)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParseAndWrite)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Every step of the chain.
 void BM_MigrateVersion0(benchmark::State& state) {
@@ -68,7 +79,7 @@ class TimedAdaptor : public Project::AbstractAdaptor {
 public:
     TimedAdaptor(std::unique_ptr<Project::AbstractAdaptor> inner, double& seconds)
         : inner_(std::move(inner)), seconds_(seconds) {}
-    void adapt(QDomDocument& document) override {
+    void adapt(Archive::Document& document) override {
         const auto start = std::chrono::steady_clock::now();
         inner_->adapt(document);
         seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -94,8 +105,7 @@ void BM_MigrateVersion0Steps(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        QDomDocument document;
-        document.setContent(archive);
+        Archive::Document document = Archive::Document::parse(archive);
         state.ResumeTiming();
         Project::runChain(chain, 0, document);
     }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "logic/Project/ArchiveDocument.h"
+
 #include <QtCore/QString>
-#include <QtXml/QDomElement>
 
 #include <vector>
-
-class QDomDocument;
 
 namespace Bundle {
 
 // The "RootObject" elements of the document's one "Archive" element whose
 // "type" is `type`, in document order; none when the document has no
 // "Archive" or more than one.
-std::vector<QDomElement> rootObjectsOf(const QDomDocument& document, const QString& type);
+std::vector<Archive::Element> rootObjectsOf(const Archive::Document& document, const QString& type);
 
 }  // namespace Bundle

@@ -5,14 +5,12 @@
 #include "logic/Bundle/FlatImpl/FlatReader.h"
 #include "logic/PersistentCollection/FileContentAdaptor.h"
 #include "logic/PersistentCollection/ImportPathAdaptor.h"
+#include "logic/Project/ArchiveDocument.h"
 #include "logic/Project/PresetTypeAdaptor.h"
 
+#include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/ISerializable.h>
 #include <interface/Serialize/XmlArchive.h>
-
-#include <QtXml/QDomDocument>
-
-#include <glog/logging.h>
 
 namespace Bundle {
 
@@ -50,13 +48,12 @@ DeserializeHolder::operator Serialize::IDeserializer&() {
 }
 
 void DeserializeHolder::adapt(const QString& downloadsFolder) {
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(impl_->manifest, false, &message, &line, &column)) {
-        LOG(ERROR) << "Can not parse document XML: " << message.toStdString();
-        LOG(ERROR) << "Error on line: " << line << ", column: " << column;
+    // What does not parse, a document type declaration included, is left
+    // for the reader to refuse.
+    Archive::Document document;
+    try {
+        document = Archive::Document::parse(impl_->manifest);
+    } catch (const Serialize::ArchiveError&) {
         return;
     }
     FileContentAdaptor(impl_->folder).adapt(document);

@@ -3,23 +3,22 @@
 #include "logic/Bundle/ContentName.h"
 #include "logic/Bundle/FlatImpl/FlatReader.h"
 #include "logic/PersistentCollection/ArchiveElements.h"
+#include "logic/Project/Archive.h"
 
 #include <QtCore/QByteArray>
-#include <QtXml/QDomDocument>
 
 namespace Bundle {
 
 FileContentAdaptor::FileContentAdaptor(const QString& folder) : folder_(folder) {}
 
-void FileContentAdaptor::adapt(QDomDocument& document) {
+void FileContentAdaptor::adapt(Archive::Document& document) {
     const FlatReader bundle(folder_);
-    for (QDomElement& root : rootObjectsOf(document, QStringLiteral("Overlay::Preset"))) {
-        const QDomElement items = root.elementsByTagName(QStringLiteral("items")).item(0).toElement();
+    for (Archive::Element& root : rootObjectsOf(document, QStringLiteral("Overlay::Preset"))) {
+        const Archive::Element items = Archive::firstDescendant(root, QStringLiteral("items"));
         if (items.isNull())
             continue;
-        const QDomNodeList entries = items.elementsByTagName(QStringLiteral("Item"));
-        for (int i = 0; i < entries.size(); ++i) {
-            QDomElement text = entries.item(i).toElement().elementsByTagName(QStringLiteral("text")).item(0).toElement();
+        for (const Archive::Element& entry : Archive::descendants(items, QStringLiteral("Item"))) {
+            Archive::Element text = Archive::firstDescendant(entry, QStringLiteral("text"));
             if (text.isNull() || text.attribute(QStringLiteral("type")) != QLatin1String("FileContent"))
                 continue;
             const QString name = text.attribute(QStringLiteral("value"));

@@ -15,7 +15,7 @@ namespace Bundle {
 class FileContentAdaptor : public Project::AbstractAdaptor {
 public:
     explicit FileContentAdaptor(const QString& folder);
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     const QString folder_;

@@ -1,16 +1,16 @@
 #include "logic/PersistentCollection/ImportPathAdaptor.h"
 
 #include "logic/PersistentCollection/ArchiveElements.h"
+#include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 namespace Bundle {
 
 ImportPathAdaptor::ImportPathAdaptor(const QString& folder) : folder_(folder) {}
 
-void ImportPathAdaptor::adapt(QDomDocument& document) {
-    for (QDomElement& root : rootObjectsOf(document, QStringLiteral("Import::Object"))) {
-        QDomElement location = root.elementsByTagName(QStringLiteral("location")).item(0).toElement();
+void ImportPathAdaptor::adapt(Archive::Document& document) {
+    for (Archive::Element& root : rootObjectsOf(document, QStringLiteral("Import::Object"))) {
+        Archive::Element location = Archive::firstDescendant(root, QStringLiteral("location"));
         if (location.isNull())
             continue;
         QString value = location.attribute(QStringLiteral("value"));

@@ -12,7 +12,7 @@ namespace Bundle {
 class ImportPathAdaptor : public Project::AbstractAdaptor {
 public:
     explicit ImportPathAdaptor(const QString& folder);
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     const QString folder_;

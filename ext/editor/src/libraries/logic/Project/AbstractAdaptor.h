@@ -1,6 +1,8 @@
 #pragma once
 
-class QDomDocument;
+namespace Archive {
+class Document;
+}
 
 namespace Project {
 
@@ -9,7 +11,7 @@ namespace Project {
 class AbstractAdaptor {
 public:
     virtual ~AbstractAdaptor() = default;
-    virtual void adapt(QDomDocument& document) = 0;
+    virtual void adapt(Archive::Document& document) = 0;
 };
 
 }  // namespace Project

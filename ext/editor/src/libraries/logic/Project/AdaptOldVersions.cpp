@@ -1,6 +1,7 @@
 #include "logic/Project/AdaptOldVersions.h"
 
 #include "logic/Project/AbstractAdaptor.h"
+#include "logic/Project/ArchiveDocument.h"
 #include "logic/Project/AudioEffectToFilterAdaptor.h"
 #include "logic/Project/ChromaKeyPiPAdaptor.h"
 #include "logic/Project/ClipPreviewAdaptor.h"
@@ -27,16 +28,12 @@
 
 #include <basekit/Exception.h>
 #include <interface/Serialize/ArchiveError.h>
-#include <interface/Serialize/ParserQDS.h>
-#include <interface/Serialize/XmlScanner.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <QtXml/QDomDocument>
 
-#include <glog/logging.h>
 
-#include <string_view>
+#include <string>
 
 namespace Project {
 
@@ -45,34 +42,6 @@ namespace {
 template <class Adaptor>
 MigrationStep step(const char* name, int lastVersion) {
     return {name, lastVersion, [] { return std::unique_ptr<AbstractAdaptor>(std::make_unique<Adaptor>()); }};
-}
-
-// Counts the "Archive" elements while the scanner checks the bytes.
-class ArchiveCounter : public Serialize::XmlScanner::Handler {
-public:
-    void startElement(std::string_view localName, std::uint32_t) override {
-        if (localName == "Archive")
-            ++count;
-    }
-    void endElement() override {}
-
-    int count = 0;
-};
-
-// Refuses what the archive reader would refuse before the DOM parser sees
-// it: bytes that are not well-formed and document type declarations.
-void check(const QByteArray& xml) {
-    ArchiveCounter counter;
-    try {
-        Serialize::XmlScanner::scan(std::string_view(xml.constData(), std::size_t(xml.size())),
-                                    Serialize::ParserQDS::kMaxAttributes, counter);
-    } catch (const Serialize::ArchiveError& error) {
-        LOG(ERROR) << "Can not parse document XML: " << error.what();
-        throw;
-    }
-    if (counter.count != 1)
-        throw Serialize::ArchiveError("The archive cannot be read: it has " + std::to_string(counter.count) +
-                                      " \"Archive\" elements instead of one");
 }
 
 }  // namespace
@@ -108,7 +77,7 @@ const std::vector<MigrationStep>& migrationChain() {
     return chain;
 }
 
-void runChain(const std::vector<MigrationStep>& chain, int version, QDomDocument& document) {
+void runChain(const std::vector<MigrationStep>& chain, int version, Archive::Document& document) {
     for (const MigrationStep& step : chain) {
         if (version > step.lastVersion)
             continue;
@@ -128,17 +97,11 @@ void adaptOldVersions(int version, QByteArray& xml) {
     // checks below refuse, and a DOM round trip would double the load.
     if (version == kCurrentVersion)
         return;
-    check(xml);
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(xml, false, &message, &line, &column)) {
-        LOG(ERROR) << "Can not parse document XML: " << message.toStdString();
-        LOG(ERROR) << "Error on line: " << line << ", column: " << column;
-        throw Serialize::ArchiveError(
-            Serialize::Located("The archive cannot be read: " + message.toStdString(), {line, column}));
-    }
+    Archive::Document document = Archive::Document::parse(xml);
+    const int archives = document.archives().size();
+    if (archives != 1)
+        throw Serialize::ArchiveError("The archive cannot be read: it has " + std::to_string(archives) +
+                                      " \"Archive\" elements instead of one");
     runChain(migrationChain(), version, document);
     xml = document.toByteArray(4);
 }

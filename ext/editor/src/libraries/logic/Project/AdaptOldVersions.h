@@ -5,7 +5,9 @@
 #include <vector>
 
 class QByteArray;
-class QDomDocument;
+namespace Archive {
+class Document;
+}
 
 namespace Project {
 
@@ -27,7 +29,7 @@ const std::vector<MigrationStep>& migrationChain();
 
 // Runs, in order, every step of `chain` that an archive of `version` needs,
 // each adaptor destroyed before the next is made.
-void runChain(const std::vector<MigrationStep>& chain, int version, QDomDocument& document);
+void runChain(const std::vector<MigrationStep>& chain, int version, Archive::Document& document);
 
 // Brings the archive `xml` of a project file of `version` to the current
 // version, before its objects are read, and writes it back with an indent

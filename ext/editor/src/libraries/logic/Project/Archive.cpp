@@ -4,7 +4,6 @@
 #include <interface/Types/Transform.h>
 
 #include <QtCore/QtEndian>
-#include <QtXml/QDomDocument>
 
 #include <glog/logging.h>
 
@@ -29,27 +28,25 @@ QString text(const Serialize::XMLHelper::NumberText& number) {
 // Visits the elements below `root` in document order, without recursion:
 // archives nest deeply. Stops when `visit` returns false.
 template <class Visit>
-void walk(const QDomNode& root, Visit&& visit) {
-    QDomNode node = root.firstChild();
-    while (!node.isNull() && node != root) {
-        if (node.isElement() && !visit(node.toElement()))
+void walk(const Element& root, Visit&& visit) {
+    Element element = root.firstChildElement();
+    while (!element.isNull()) {
+        if (!visit(element))
             return;
-        if (node.hasChildNodes()) {
-            node = node.firstChild();
-            continue;
+        Element next = element.firstChildElement();
+        while (next.isNull() && element != root) {
+            next = element.nextSiblingElement();
+            if (next.isNull())
+                element = element.parentNode();
         }
-        while (!node.isNull() && node != root && node.nextSibling().isNull())
-            node = node.parentNode();
-        if (node.isNull() || node == root)
-            break;
-        node = node.nextSibling();
+        element = next;
     }
 }
 
 }  // namespace
 
-QDomElement singleArchive(const QDomDocument& document) {
-    const QVector<QDomElement> found = descendants(document, QStringLiteral("Archive"));
+Element singleArchive(const Document& document) {
+    const QVector<Element> found = document.archives();
     if (found.size() != 1) {
         LOG(ERROR) << "<Archive> element not found";
         return {};
@@ -57,27 +54,27 @@ QDomElement singleArchive(const QDomDocument& document) {
     return found.front();
 }
 
-QVector<QDomElement> descendants(const QDomNode& root, const QString& name) {
-    QVector<QDomElement> found;
-    walk(root, [&](const QDomElement& element) {
-        if (element.tagName() == name)
+QVector<Element> descendants(const Element& root, const QString& name) {
+    QVector<Element> found;
+    walk(root, [&](const Element& element) {
+        if (element.hasTagName(name))
             found.push_back(element);
         return true;
     });
     return found;
 }
 
-QVector<QDomElement> children(const QDomNode& parent, const QString& name) {
-    QVector<QDomElement> found;
-    for (QDomElement child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
+QVector<Element> children(const Element& parent, const QString& name) {
+    QVector<Element> found;
+    for (Element child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
         found.push_back(child);
     return found;
 }
 
-QDomElement firstDescendant(const QDomNode& root, const QString& name) {
-    QDomElement found;
-    walk(root, [&](const QDomElement& element) {
-        if (element.tagName() != name)
+Element firstDescendant(const Element& root, const QString& name) {
+    Element found;
+    walk(root, [&](const Element& element) {
+        if (!element.hasTagName(name))
             return true;
         found = element;
         return false;
@@ -85,17 +82,8 @@ QDomElement firstDescendant(const QDomNode& root, const QString& name) {
     return found;
 }
 
-long long getMaxObjectId(const QDomNode& root) {
-    static const QString objectId = QStringLiteral("objectId");
-    long long highest = 1;
-    if (root.isElement() && root.toElement().hasAttribute(objectId))
-        highest = std::max(highest, extractValue(root.toElement().attribute(objectId), 0LL));
-    walk(root, [&](const QDomElement& element) {
-        if (element.hasAttribute(objectId))
-            highest = std::max(highest, extractValue(element.attribute(objectId), 0LL));
-        return true;
-    });
-    return highest;
+long long getMaxObjectId(const Document& document) {
+    return document.maxObjectId();
 }
 
 double extractValue(const QString& text, double fallback) {
@@ -118,46 +106,46 @@ QString serializeValue(double value) {
     return text(Serialize::XMLHelper::DoubleBinary(value));
 }
 
-long long childValue(const QDomElement& element, const QString& name) {
+long long childValue(const Element& element, const QString& name) {
     return extractValue(element.firstChildElement(name).attribute(kValue), 0LL);
 }
 
-double childDouble(const QDomElement& element, const QString& name) {
+double childDouble(const Element& element, const QString& name) {
     return extractValue(element.firstChildElement(name).attribute(QStringLiteral("binaryData")), 0.0);
 }
 
-QDomElement objectElement(QDomDocument& document, const QString& name, const QString& type, long long objectId) {
-    QDomElement element = document.createElement(name);
+Element objectElement(Document& document, const QString& name, const QString& type, long long objectId) {
+    Element element = document.createElement(name);
     element.setAttribute(kType, type);
     element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
     return element;
 }
 
-QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value) {
-    QDomElement element = document.createElement(name);
+Element valueElement(Document& document, const QString& name, const QString& type, const QString& value) {
+    Element element = document.createElement(name);
     element.setAttribute(kType, type);
     element.setAttribute(kValue, value);
     return element;
 }
 
-QDomElement stringElement(QDomDocument& document, const QString& name, const QString& value) {
-    QDomElement element = valueElement(document, name, QStringLiteral("StringPtr"), value);
+Element stringElement(Document& document, const QString& name, const QString& value) {
+    Element element = valueElement(document, name, QStringLiteral("StringPtr"), value);
     element.setAttribute(QStringLiteral("isNull"), QStringLiteral("0"));
     return element;
 }
 
-QDomElement doubleElement(QDomDocument& document, const QString& name, double value) {
-    QDomElement element = valueElement(document, name, QStringLiteral("double"),
+Element doubleElement(Document& document, const QString& name, double value) {
+    Element element = valueElement(document, name, QStringLiteral("double"),
                                        text(Serialize::XMLHelper::DoubleText(value)));
     element.setAttribute(QStringLiteral("binaryData"), serializeValue(value));
     return element;
 }
 
-void appendReference(QDomElement& array, QDomDocument& document, long long objectId) {
+void appendReference(Element& array, Document& document, long long objectId) {
     if (array.isNull())
         return;
     const int size = children(array, kItem).size() + 1;
-    QDomElement item = document.createElement(kItem);
+    Element item = document.createElement(kItem);
     item.setAttribute(kType, kItem);
     item.setAttribute(kIndex, QString::number(size));
     item.appendChild(valueElement(document, kData, QStringLiteral("ObjectRef"), QString::number(objectId)));
@@ -165,11 +153,11 @@ void appendReference(QDomElement& array, QDomDocument& document, long long objec
     array.setAttribute(kSize, QString::number(size));
 }
 
-QDomElement effectObject(QDomDocument& document, const QString& type, const QString& baseType, long long objectId,
+Element effectObject(Document& document, const QString& type, const QString& baseType, long long objectId,
                          int id, const QString& tag, int uniqueId) {
-    QDomElement object = objectElement(document, QStringLiteral("RootObject"), type, objectId);
-    QDomElement middle = objectElement(document, QStringLiteral("BaseOfObject"), baseType, objectId);
-    QDomElement base =
+    Element object = objectElement(document, QStringLiteral("RootObject"), type, objectId);
+    Element middle = objectElement(document, QStringLiteral("BaseOfObject"), baseType, objectId);
+    Element base =
         objectElement(document, QStringLiteral("BaseOfObject"), QStringLiteral("Effect::Object"), objectId);
     const QString string = QStringLiteral("String");
     const QString uint32 = QStringLiteral("uint32_t");
@@ -182,12 +170,12 @@ QDomElement effectObject(QDomDocument& document, const QString& type, const QStr
     return object;
 }
 
-bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove) {
+bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& shouldRemove) {
     const long long size = extractValue(array.attribute(kSize), 0LL);
-    QVector<QDomElement> removed;
+    QVector<Element> removed;
     long long index = 1;
-    for (QDomElement item : children(array, kItem)) {
-        QDomElement data = item.firstChildElement(kData);
+    for (Element item : children(array, kItem)) {
+        Element data = item.firstChildElement(kData);
         if (shouldRemove(data)) {
             removed.push_back(item);
             continue;
@@ -196,36 +184,36 @@ bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElemen
     }
     if (removed.isEmpty())
         return false;
-    for (QDomElement& item : removed)
+    for (Element& item : removed)
         array.removeChild(item);
     array.setAttribute(kSize, QString::number(size - removed.size()));
     return true;
 }
 
-bool removePredeclare(QDomElement& predeclarations, const std::set<long long>& objectIds) {
-    return removeItemsFromList(predeclarations, [&objectIds](QDomElement& data) {
+bool removePredeclare(Element& predeclarations, const std::set<long long>& objectIds) {
+    return removeItemsFromList(predeclarations, [&objectIds](Element& data) {
         return objectIds.count(childValue(data, QStringLiteral("oid"))) > 0;
     });
 }
 
-long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document, const QString& typeName,
+long long addPredeclaration(Element& predeclarations, Document& document, const QString& typeName,
                             long long parentId, long long& maxObjectId, const long long& objectId,
                             const QList<long long>& refs) {
     const long long declared = objectId > 0 ? objectId : ++maxObjectId;
     const long long size = extractValue(predeclarations.attribute(kSize), 0LL) + 1;
     predeclarations.setAttribute(kSize, QString::number(size));
 
-    QDomElement item = document.createElement(kItem);
+    Element item = document.createElement(kItem);
     item.setAttribute(kType, kItem);
     item.setAttribute(kIndex, QString::number(size));
-    QDomElement data = document.createElement(kData);
+    Element data = document.createElement(kData);
     data.setAttribute(kType, QStringLiteral("Predeclare"));
     data.setAttribute(QStringLiteral("objectId"), QString::number(++maxObjectId));
     const QString objectRef = QStringLiteral("ObjectRef");
     data.appendChild(valueElement(document, QStringLiteral("typeName"), QStringLiteral("String"), typeName));
     data.appendChild(valueElement(document, QStringLiteral("oid"), objectRef, QString::number(declared)));
     data.appendChild(valueElement(document, QStringLiteral("poid"), objectRef, QString::number(parentId)));
-    QDomElement refsElement = document.createElement(QStringLiteral("refs"));
+    Element refsElement = document.createElement(QStringLiteral("refs"));
     refsElement.setAttribute(kType, QStringLiteral("Array"));
     refsElement.setAttribute(kSize, QStringLiteral("0"));
     for (long long ref : refs)
@@ -237,9 +225,9 @@ long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document
 }
 
 template <>
-QDomElement value2element<Types::Transform>(QDomDocument& document, const Types::Transform& transform,
+Element value2element<Types::Transform>(Document& document, const Types::Transform& transform,
                                             long long objectId) {
-    QDomElement element =
+    Element element =
         objectElement(document, QStringLiteral("transform"), QStringLiteral("Types::Transform"), objectId);
     const std::pair<const char*, double> entries[] = {
         {"m11", transform.m11}, {"m12", transform.m12}, {"m13", transform.m13},

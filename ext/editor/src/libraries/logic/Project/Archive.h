@@ -1,15 +1,13 @@
 #pragma once
 
+#include "logic/Project/ArchiveDocument.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QVector>
-#include <QtXml/QDomElement>
 
 #include <functional>
 #include <set>
-
-class QDomDocument;
-class QDomNode;
 
 namespace Types {
 class Transform;
@@ -21,21 +19,21 @@ namespace Archive {
 
 // The document's single "Archive" element; a null element, with the error
 // logged, when there is none or more than one.
-QDomElement singleArchive(const QDomDocument& document);
+Element singleArchive(const Document& document);
 
 // The elements named `name` below `root` at any depth, in document order.
-QVector<QDomElement> descendants(const QDomNode& root, const QString& name);
+QVector<Element> descendants(const Element& root, const QString& name);
 
 // The direct children of `parent` named `name`, in document order.
-QVector<QDomElement> children(const QDomNode& parent, const QString& name);
+QVector<Element> children(const Element& parent, const QString& name);
 
 // The first element named `name` below `root` at any depth, in document
 // order; a null element when there is none.
-QDomElement firstDescendant(const QDomNode& root, const QString& name);
+Element firstDescendant(const Element& root, const QString& name);
 
-// The largest "objectId" of any element below `root` (objects, base parts,
-// inline objects, predeclaration records), at least 1.
-long long getMaxObjectId(const QDomNode& root);
+// The largest "objectId" of any element of the document (objects, base
+// parts, inline objects, predeclaration records), at least 1.
+long long getMaxObjectId(const Document& document);
 
 // The double of a "binaryData" text: 8 big-endian bytes in base64; with
 // fewer than 8 bytes `fallback`.
@@ -48,57 +46,57 @@ QString serializeValue(double value);
 
 // The "value" of the first child element `name` of `element` as a decimal
 // integer, 0 when either is missing or not a number.
-long long childValue(const QDomElement& element, const QString& name);
+long long childValue(const Element& element, const QString& name);
 // The double in the "binaryData" of the first child `name`, 0 when missing.
-double childDouble(const QDomElement& element, const QString& name);
+double childDouble(const Element& element, const QString& name);
 
 // An object's element `name` of "type" `type` and "objectId" `objectId`,
 // its fields still to come.
-QDomElement objectElement(QDomDocument& document, const QString& name, const QString& type, long long objectId);
+Element objectElement(Document& document, const QString& name, const QString& type, long long objectId);
 
 // A field element: "type" `type` and "value" `value`.
-QDomElement valueElement(QDomDocument& document, const QString& name, const QString& type, const QString& value);
+Element valueElement(Document& document, const QString& name, const QString& type, const QString& value);
 // A string field that is set: "type" "StringPtr", "isNull" "0" and
 // "value" `value`.
-QDomElement stringElement(QDomDocument& document, const QString& name, const QString& value);
+Element stringElement(Document& document, const QString& name, const QString& value);
 // A double field as the archive writer writes it: the readable "value" with
 // 6 significant digits and the exact "binaryData".
-QDomElement doubleElement(QDomDocument& document, const QString& name, double value);
+Element doubleElement(Document& document, const QString& name, double value);
 
 // Appends an "Item" that refers to `objectId` to the array `array` and
 // sets its "size" to the number of its items.
-void appendReference(QDomElement& array, QDomDocument& document, long long objectId);
+void appendReference(Element& array, Document& document, long long objectId);
 
 // The body of an effect as archives before version 23 write it: `type`
 // over the base part `baseType` over "Effect::Object", which numbers its
 // kind `id` and its group `uniqueId`, all three parts with `objectId`.
-QDomElement effectObject(QDomDocument& document, const QString& type, const QString& baseType, long long objectId,
+Element effectObject(Document& document, const QString& type, const QString& baseType, long long objectId,
                          int id, const QString& tag, int uniqueId);
 
 // Removes the "Item" children of `array` whose "Data" `shouldRemove`
 // accepts, numbers the others from 1 and lowers "size" by the count
 // removed. True when any was removed.
-bool removeItemsFromList(QDomElement& array, const std::function<bool(QDomElement&)>& shouldRemove);
+bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& shouldRemove);
 
 // Removes every predeclaration of the objects `objectIds`, in one pass.
 // True when any was removed.
-bool removePredeclare(QDomElement& predeclarations, const std::set<long long>& objectIds);
+bool removePredeclare(Element& predeclarations, const std::set<long long>& objectIds);
 
 // Appends a predeclaration of an object of `typeName` owned by `parentId`
 // (0: none) that refers to `refs`. The object takes `objectId` when it is
 // above 0, else the counter's next value; the record always takes the
 // counter's next value. Returns the object's id.
-long long addPredeclaration(QDomElement& predeclarations, QDomDocument& document, const QString& typeName,
+long long addPredeclaration(Element& predeclarations, Document& document, const QString& typeName,
                             long long parentId, long long& maxObjectId, const long long& objectId,
                             const QList<long long>& refs);
 
 // A new, unattached field element "transform" holding `value` with the id
 // `objectId`.
 template <class Value>
-QDomElement value2element(QDomDocument& document, const Value& value, long long objectId);
+Element value2element(Document& document, const Value& value, long long objectId);
 
 template <>
-QDomElement value2element<Types::Transform>(QDomDocument& document, const Types::Transform& transform,
+Element value2element<Types::Transform>(Document& document, const Types::Transform& transform,
                                             long long objectId);
 
 }  // namespace Archive

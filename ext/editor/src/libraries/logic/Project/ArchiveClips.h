@@ -1,12 +1,11 @@
 #pragma once
 
+#include "logic/Project/ArchiveDocument.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
-#include <QtXml/QDomElement>
 
 #include <functional>
-
-class QDomDocument;
 
 namespace Project {
 
@@ -15,18 +14,16 @@ namespace Project {
 // objects take theirs.
 struct ArchiveClips {
     // False, with the error logged, without a single "Archive" element.
-    // `visit` sees every object that is no clip and no "Predeclarator".
-    bool parse(QDomDocument& document,
-               const std::function<void(const QString& type, const QDomElement& object)>& visit = {});
+    bool parse(Archive::Document& document);
 
     // Appends the object that `make` builds for the next id to the archive,
     // declares it as a `typeName` of no owner, and returns its id.
-    long long addObject(QDomDocument& document, const QString& typeName,
-                        const std::function<QDomElement(long long id)>& make);
+    long long addObject(Archive::Document& document, const QString& typeName,
+                        const std::function<Archive::Element(long long id)>& make);
 
-    QVector<QDomElement> clips;
-    QDomElement predeclarations;
-    QDomElement archive;
+    QVector<Archive::Element> clips;
+    Archive::Element predeclarations;
+    Archive::Element archive;
     long long maxObjectId = 0;
 };
 

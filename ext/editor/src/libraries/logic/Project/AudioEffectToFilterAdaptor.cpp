@@ -2,38 +2,33 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 #include <utility>
 
 namespace Project {
 
 struct AudioEffectToFilterAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
-    QDomElement archive;
-    QVector<QDomElement> effects;
+    Archive::Element archive;
+    QVector<Archive::Element> effects;
 };
 
-bool AudioEffectToFilterAdaptor::Impl::parse(QDomDocument& document) {
+bool AudioEffectToFilterAdaptor::Impl::parse(Archive::Document& document) {
     archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Effect::AudioEqualizer") || type == QLatin1String("Effect::AudioNoiseReduction"))
-            effects.push_back(object);
-    }
+    effects = document.objects({"Effect::AudioEqualizer", "Effect::AudioNoiseReduction"});
     return !effects.isEmpty();
 }
 
-void AudioEffectToFilterAdaptor::Impl::adapt(QDomDocument& document) {
+void AudioEffectToFilterAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString type = QStringLiteral("type");
-    for (const QDomElement& effect : std::as_const(effects)) {
-        QDomElement base = effect.firstChildElement(QStringLiteral("BaseOfObject"));
+    for (const Archive::Element& effect : std::as_const(effects)) {
+        Archive::Element base = effect.firstChildElement(QStringLiteral("BaseOfObject"));
         if (base.hasAttribute(type))
             base.setAttribute(type, QStringLiteral("Effect::AudioFilter"));
     }
@@ -43,7 +38,7 @@ AudioEffectToFilterAdaptor::AudioEffectToFilterAdaptor() : impl_(std::make_uniqu
 
 AudioEffectToFilterAdaptor::~AudioEffectToFilterAdaptor() = default;
 
-void AudioEffectToFilterAdaptor::adapt(QDomDocument& document) {
+void AudioEffectToFilterAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

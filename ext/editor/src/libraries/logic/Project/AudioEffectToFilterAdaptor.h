@@ -13,7 +13,7 @@ class AudioEffectToFilterAdaptor : public AbstractAdaptor {
 public:
     AudioEffectToFilterAdaptor();
     ~AudioEffectToFilterAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

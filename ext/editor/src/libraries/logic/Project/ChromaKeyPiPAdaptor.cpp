@@ -3,41 +3,37 @@
 #include "logic/Project/Archive.h"
 #include "logic/Project/ArchiveClips.h"
 
-#include <QtXml/QDomDocument>
 
 #include <set>
 
 namespace Project {
 
 struct ChromaKeyPiPAdaptor::Impl : ArchiveClips {
-    void adapt(QDomDocument& document);
-    long long addEffectCutaway(QDomDocument& document);
+    void adapt(Archive::Document& document);
+    long long addEffectCutaway(Archive::Document& document);
 
-    QVector<QDomElement> chromaKeys;
+    QVector<Archive::Element> chromaKeys;
     std::set<long long> chromaKeyIds;
 };
 
-void ChromaKeyPiPAdaptor::Impl::adapt(QDomDocument& document) {
-    const auto collect = [this](const QString& type, const QDomElement& object) {
-        if (type != QLatin1String("Effect::ChromaKey"))
-            return;
-        chromaKeys.push_back(object);
-        chromaKeyIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
-    };
-    if (!parse(document, collect))
+void ChromaKeyPiPAdaptor::Impl::adapt(Archive::Document& document) {
+    if (!parse(document))
         return;
+    chromaKeys = document.objects({"Effect::ChromaKey"});
+    for (const Archive::Element& object : std::as_const(chromaKeys))
+        chromaKeyIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
     const QString base = QStringLiteral("BaseOfObject");
-    for (const QDomElement& chromaKey : std::as_const(chromaKeys)) {
-        QDomElement uniqueId = Archive::firstDescendant(
+    for (const Archive::Element& chromaKey : std::as_const(chromaKeys)) {
+        Archive::Element uniqueId = Archive::firstDescendant(
             Archive::firstDescendant(Archive::firstDescendant(chromaKey, base), base), QStringLiteral("uniqueId"));
         if (!uniqueId.isNull())
             uniqueId.setAttribute(QStringLiteral("value"), QStringLiteral("15"));
     }
-    for (const QDomElement& clip : std::as_const(clips)) {
-        QDomElement effects = Archive::firstDescendant(clip, QStringLiteral("effects"));
+    for (const Archive::Element& clip : std::as_const(clips)) {
+        Archive::Element effects = Archive::firstDescendant(clip, QStringLiteral("effects"));
         bool keyed = false;
-        for (const QDomElement& item : Archive::descendants(effects, QStringLiteral("Item"))) {
-            const QDomElement data = Archive::firstDescendant(item, QStringLiteral("Data"));
+        for (const Archive::Element& item : Archive::descendants(effects, QStringLiteral("Item"))) {
+            const Archive::Element data = Archive::firstDescendant(item, QStringLiteral("Data"));
             if (chromaKeyIds.count(Archive::extractValue(data.attribute(QStringLiteral("value")), 0LL))) {
                 keyed = true;
                 break;
@@ -48,7 +44,7 @@ void ChromaKeyPiPAdaptor::Impl::adapt(QDomDocument& document) {
     }
 }
 
-long long ChromaKeyPiPAdaptor::Impl::addEffectCutaway(QDomDocument& document) {
+long long ChromaKeyPiPAdaptor::Impl::addEffectCutaway(Archive::Document& document) {
     return addObject(document, QStringLiteral("Effect::Cutaway"), [&](long long id) {
         return Archive::effectObject(document, QStringLiteral("Effect::Cutaway"), QStringLiteral("Effect::VideoEffect"),
                                      id, 14, QStringLiteral("effet_cutaway"), 32769);
@@ -59,7 +55,7 @@ ChromaKeyPiPAdaptor::ChromaKeyPiPAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 ChromaKeyPiPAdaptor::~ChromaKeyPiPAdaptor() = default;
 
-void ChromaKeyPiPAdaptor::adapt(QDomDocument& document) {
+void ChromaKeyPiPAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

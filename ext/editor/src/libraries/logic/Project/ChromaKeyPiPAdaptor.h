@@ -12,7 +12,7 @@ class ChromaKeyPiPAdaptor : public AbstractAdaptor {
 public:
     ChromaKeyPiPAdaptor();
     ~ChromaKeyPiPAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -3,21 +3,20 @@
 #include "logic/Project/Archive.h"
 #include "logic/Project/ArchiveClips.h"
 
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
 struct ClipPreviewAdaptor::Impl : ArchiveClips {
-    void adapt(QDomDocument& document);
-    long long addStaticPreivew(QDomDocument& document, const QString& ref);
+    void adapt(Archive::Document& document);
+    long long addStaticPreivew(Archive::Document& document, const QString& ref);
 };
 
-void ClipPreviewAdaptor::Impl::adapt(QDomDocument& document) {
+void ClipPreviewAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString preview = QStringLiteral("preview");
-    for (QDomElement clip : std::as_const(clips)) {
-        const QDomElement old = Archive::firstDescendant(clip, preview);
+    for (Archive::Element clip : std::as_const(clips)) {
+        const Archive::Element old = Archive::firstDescendant(clip, preview);
         const QString ref = old.attribute(QStringLiteral("ref"));
         clip.removeChild(old);
         const long long id = ref == QLatin1String("empty") ? 0 : addStaticPreivew(document, ref);
@@ -25,16 +24,16 @@ void ClipPreviewAdaptor::Impl::adapt(QDomDocument& document) {
     }
 }
 
-long long ClipPreviewAdaptor::Impl::addStaticPreivew(QDomDocument& document, const QString& ref) {
+long long ClipPreviewAdaptor::Impl::addStaticPreivew(Archive::Document& document, const QString& ref) {
     return addObject(document, QStringLiteral("StaticPreview::ImageObject"), [&](long long id) {
-        QDomElement object = Archive::objectElement(document, QStringLiteral("RootObject"),
+        Archive::Element object = Archive::objectElement(document, QStringLiteral("RootObject"),
                                                     QStringLiteral("StaticPreview::ImageObject"), id);
-        QDomElement base = Archive::objectElement(document, QStringLiteral("BaseOfObject"),
+        Archive::Element base = Archive::objectElement(document, QStringLiteral("BaseOfObject"),
                                                   QStringLiteral("StaticPreview::Object"), id);
         base.appendChild(
             Archive::valueElement(document, QStringLiteral("type"), QStringLiteral("int32_t"), QStringLiteral("1")));
         object.appendChild(base);
-        QDomElement image = document.createElement(QStringLiteral("image"));
+        Archive::Element image = document.createElement(QStringLiteral("image"));
         image.setAttribute(QStringLiteral("type"), QStringLiteral("ImageRef"));
         image.setAttribute(QStringLiteral("ref"), ref);
         object.appendChild(image);
@@ -46,7 +45,7 @@ ClipPreviewAdaptor::ClipPreviewAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 ClipPreviewAdaptor::~ClipPreviewAdaptor() = default;
 
-void ClipPreviewAdaptor::adapt(QDomDocument& document) {
+void ClipPreviewAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -12,7 +12,7 @@ class ClipPreviewAdaptor : public AbstractAdaptor {
 public:
     ClipPreviewAdaptor();
     ~ClipPreviewAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

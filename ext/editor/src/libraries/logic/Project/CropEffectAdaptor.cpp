@@ -6,15 +6,14 @@
 #include <interface/Types/Transform.h>
 
 #include <QtGui/QTransform>
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
 struct CropEffectAdaptor::Impl : EffectTransformWriter {
-    Impl() : EffectTransformWriter(QStringLiteral("Effect::Crop")) {}
+    Impl() : EffectTransformWriter("Effect::Crop") {}
 
-    Types::Transform transform(QDomElement& effect, std::set<long long>& removed) override {
-        QDomElement rect = effect.firstChildElement(QStringLiteral("rect"));
+    Types::Transform transform(Archive::Element& effect, std::set<long long>& removed) override {
+        Archive::Element rect = effect.firstChildElement(QStringLiteral("rect"));
         const double top = Archive::childDouble(rect, QStringLiteral("top"));
         const double bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
         const double left = Archive::childDouble(rect, QStringLiteral("left"));
@@ -37,8 +36,8 @@ struct CropEffectAdaptor::Impl : EffectTransformWriter {
     }
 
     // The reference to the rectangle now names the transform.
-    void adaptPredeclaration(QDomElement& refs, long long transformId, QDomDocument& document) override {
-        QDomElement first = refs.firstChildElement(QStringLiteral("Item")).firstChildElement(QStringLiteral("Data"));
+    void adaptPredeclaration(Archive::Element& refs, long long transformId, Archive::Document& document) override {
+        Archive::Element first = refs.firstChildElement(QStringLiteral("Item")).firstChildElement(QStringLiteral("Data"));
         if (first.isNull())
             Archive::appendReference(refs, document, transformId);
         else
@@ -50,7 +49,7 @@ CropEffectAdaptor::CropEffectAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 CropEffectAdaptor::~CropEffectAdaptor() = default;
 
-void CropEffectAdaptor::adapt(QDomDocument& document) {
+void CropEffectAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

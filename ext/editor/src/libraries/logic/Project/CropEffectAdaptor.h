@@ -12,7 +12,7 @@ class CropEffectAdaptor : public AbstractAdaptor {
 public:
     CropEffectAdaptor();
     ~CropEffectAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -3,7 +3,6 @@
 #include "logic/Project/Archive.h"
 
 #include <QtCore/QHash>
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
@@ -27,38 +26,36 @@ QHash<QString, QString> namespaceTable() {
 }  // namespace
 
 struct EffectNamespaceAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
-    void rename(const QVector<QDomElement>& elements, const QString& attribute) const;
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
+    void rename(const QVector<Archive::Element>& elements, const QString& attribute) const;
 
     const QHash<QString, QString> table = namespaceTable();
-    QVector<QDomElement> types;
-    QVector<QDomElement> values;
+    QVector<Archive::Element> types;
+    QVector<Archive::Element> values;
 };
 
-bool EffectNamespaceAdaptor::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool EffectNamespaceAdaptor::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        types.push_back(object);
-        if (object.attribute(QStringLiteral("type")) == QLatin1String("Predeclarator"))
-            values += Archive::descendants(Archive::firstDescendant(object, QStringLiteral("predeclarations")),
-                                           QStringLiteral("typeName"));
-    }
+    types = document.objects();
+    for (const Archive::Element& object : document.objects({"Predeclarator"}))
+        values += Archive::descendants(Archive::firstDescendant(object, QStringLiteral("predeclarations")),
+                                       QStringLiteral("typeName"));
     types += Archive::descendants(archive, QStringLiteral("BaseOfObject"));
     return true;
 }
 
-void EffectNamespaceAdaptor::Impl::rename(const QVector<QDomElement>& elements, const QString& attribute) const {
-    for (QDomElement element : elements) {
+void EffectNamespaceAdaptor::Impl::rename(const QVector<Archive::Element>& elements, const QString& attribute) const {
+    for (Archive::Element element : elements) {
         const auto written = table.constFind(element.attribute(attribute));
         if (written != table.constEnd())
             element.setAttribute(attribute, *written);
     }
 }
 
-void EffectNamespaceAdaptor::Impl::adapt(QDomDocument& document) {
+void EffectNamespaceAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     rename(types, QStringLiteral("type"));
@@ -69,7 +66,7 @@ EffectNamespaceAdaptor::EffectNamespaceAdaptor() : impl_(std::make_unique<Impl>(
 
 EffectNamespaceAdaptor::~EffectNamespaceAdaptor() = default;
 
-void EffectNamespaceAdaptor::adapt(QDomDocument& document) {
+void EffectNamespaceAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

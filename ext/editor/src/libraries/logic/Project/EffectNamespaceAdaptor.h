@@ -12,7 +12,7 @@ class EffectNamespaceAdaptor : public AbstractAdaptor {
 public:
     EffectNamespaceAdaptor();
     ~EffectNamespaceAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

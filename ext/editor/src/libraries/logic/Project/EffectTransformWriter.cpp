@@ -4,30 +4,26 @@
 
 #include <interface/Types/Transform.h>
 
-#include <QtXml/QDomDocument>
 
 
 namespace Project {
 
-EffectTransformWriter::EffectTransformWriter(QString effectType) : effectType_(std::move(effectType)) {}
+EffectTransformWriter::EffectTransformWriter(std::string effectType) : effectType_(std::move(effectType)) {}
 
 EffectTransformWriter::~EffectTransformWriter() = default;
 
-bool EffectTransformWriter::parse(QDomDocument& document) {
+bool EffectTransformWriter::parse(Archive::Document& document) {
     archiveElement_ = Archive::singleArchive(document);
     if (archiveElement_.isNull())
         return false;
     std::set<long long> effectIds;
-    for (const QDomElement& object : Archive::descendants(archiveElement_, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Predeclarator")) {
-            predeclarationsElement_ = Archive::firstDescendant(object, QStringLiteral("predeclarations"));
-        } else if (type == effectType_) {
-            effectElements_.push_back(object);
-            effectIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
-        }
-    }
-    for (const QDomElement& item : Archive::descendants(predeclarationsElement_, QStringLiteral("Item"))) {
+    effectElements_ = document.objects({effectType_});
+    if (effectElements_.isEmpty())
+        return false;
+    for (const Archive::Element& object : std::as_const(effectElements_))
+        effectIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
+    predeclarationsElement_ = document.predeclarations();
+    for (const Archive::Element& item : Archive::children(predeclarationsElement_, QStringLiteral("Item"))) {
         const long long oid =
             Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"));
         if (effectIds.count(oid))
@@ -37,18 +33,18 @@ bool EffectTransformWriter::parse(QDomDocument& document) {
     return true;
 }
 
-void EffectTransformWriter::adapt(QDomDocument& document) {
+void EffectTransformWriter::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     std::set<long long> removed;
-    for (QDomElement effect : std::as_const(effectElements_)) {
+    for (Archive::Element effect : std::as_const(effectElements_)) {
         const long long effectId = Archive::extractValue(effect.attribute(QStringLiteral("objectId")), 0LL);
         const Types::Transform matrix = transform(effect, removed);
         const long long transformId = Archive::addPredeclaration(
             predeclarationsElement_, document, QStringLiteral("Types::Transform"), effectId, maxObjectId_, -1, {});
         const auto item = predeclarationItems_.find(effectId);
         if (item != predeclarationItems_.end()) {
-            QDomElement refs =
+            Archive::Element refs =
                 item->second.firstChildElement(QStringLiteral("Data")).firstChildElement(QStringLiteral("refs"));
             adaptPredeclaration(refs, transformId, document);
         }

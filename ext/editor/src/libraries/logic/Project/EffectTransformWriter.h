@@ -1,13 +1,13 @@
 #pragma once
 
+#include "logic/Project/ArchiveDocument.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
-#include <QtXml/QDomElement>
 
 #include <map>
 #include <set>
-
-class QDomDocument;
+#include <string>
 
 namespace Types {
 class Transform;
@@ -20,29 +20,29 @@ namespace Project {
 // which the effect's predeclaration refers to.
 class EffectTransformWriter {
 public:
-    explicit EffectTransformWriter(QString effectType);
+    explicit EffectTransformWriter(std::string effectType);
     virtual ~EffectTransformWriter();
 
     // The collecting pass; false, with the error logged, without a single
     // "Archive" element.
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
 protected:
     // The transform of `effect`, whose old fields it removes; the ids of
     // the objects among them go to `removed`, whose predeclarations go
     // once every effect is converted.
-    virtual Types::Transform transform(QDomElement& effect, std::set<long long>& removed) = 0;
+    virtual Types::Transform transform(Archive::Element& effect, std::set<long long>& removed) = 0;
     // Makes the references of an effect's predeclaration `refs` name its
     // new transform.
-    virtual void adaptPredeclaration(QDomElement& refs, long long transformId, QDomDocument& document) = 0;
+    virtual void adaptPredeclaration(Archive::Element& refs, long long transformId, Archive::Document& document) = 0;
 
 private:
-    QDomElement predeclarationsElement_;
-    const QString effectType_;
-    QVector<QDomElement> effectElements_;
-    std::map<long long, QDomElement> predeclarationItems_;
-    QDomElement archiveElement_;
+    Archive::Element predeclarationsElement_;
+    const std::string effectType_;
+    QVector<Archive::Element> effectElements_;
+    std::map<long long, Archive::Element> predeclarationItems_;
+    Archive::Element archiveElement_;
     long long maxObjectId_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include <interface/Effect/Id.h>
 #include <interface/Transition/Id.h>
 
-#include <QtXml/QDomDocument>
 
 #include <limits>
 #include <map>
@@ -17,7 +16,7 @@ using Table = std::map<int, const std::string*>;
 
 struct EffectTransitionIdToStringAdaptor::Impl {
     Impl();
-    void adapt(QDomDocument& document) const;
+    void adapt(Archive::Document& document) const;
 
     Table effects;
     Table transitions;
@@ -142,8 +141,8 @@ EffectTransitionIdToStringAdaptor::Impl::Impl() {
 namespace {
 
 // The field `name` of `base` as the table's text of its number.
-void convert(QDomElement& base, const QString& name, const Table& table) {
-    QDomElement field = base.firstChildElement(name);
+void convert(Archive::Element& base, const QString& name, const Table& table) {
+    Archive::Element field = base.firstChildElement(name);
     if (field.isNull())
         return;
     long long number = Archive::extractValue(field.attribute(QStringLiteral("value")), 0LL);
@@ -157,8 +156,8 @@ void convert(QDomElement& base, const QString& name, const Table& table) {
 
 }  // namespace
 
-void EffectTransitionIdToStringAdaptor::Impl::adapt(QDomDocument& document) const {
-    for (QDomElement base : Archive::descendants(document, QStringLiteral("BaseOfObject"))) {
+void EffectTransitionIdToStringAdaptor::Impl::adapt(Archive::Document& document) const {
+    for (Archive::Element base : Archive::descendants(document.node(), QStringLiteral("BaseOfObject"))) {
         const QString type = base.attribute(QStringLiteral("type"));
         if (type == QLatin1String("Effect::Object")) {
             convert(base, QStringLiteral("id"), effects);
@@ -173,7 +172,7 @@ EffectTransitionIdToStringAdaptor::EffectTransitionIdToStringAdaptor() : impl_(s
 
 EffectTransitionIdToStringAdaptor::~EffectTransitionIdToStringAdaptor() = default;
 
-void EffectTransitionIdToStringAdaptor::adapt(QDomDocument& document) {
+void EffectTransitionIdToStringAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

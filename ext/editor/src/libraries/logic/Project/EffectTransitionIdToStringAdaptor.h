@@ -13,7 +13,7 @@ class EffectTransitionIdToStringAdaptor : public AbstractAdaptor {
 public:
     EffectTransitionIdToStringAdaptor();
     ~EffectTransitionIdToStringAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

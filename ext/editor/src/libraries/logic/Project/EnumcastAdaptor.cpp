@@ -2,7 +2,6 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 #include <cmath>
 #include <map>
@@ -51,33 +50,33 @@ CastTable castTable() {
 }  // namespace
 
 struct EnumcastAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
     const CastTable table = castTable();
-    std::map<QString, QVector<QDomElement>> objects;
+    std::map<QString, QVector<Archive::Element>> objects;
 };
 
-bool EnumcastAdaptor::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool EnumcastAdaptor::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (table.count(type))
-            objects[type].push_back(object);
+    for (const auto& entry : table) {
+        const QVector<Archive::Element> found = document.objectsOfType(entry.first);
+        if (!found.isEmpty())
+            objects[entry.first] = found;
     }
     return true;
 }
 
-void EnumcastAdaptor::Impl::adapt(QDomDocument& document) {
+void EnumcastAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString binaryData = QStringLiteral("binaryData");
     for (const auto& [type, elements] : objects) {
-        for (const QDomElement& object : elements) {
+        for (const Archive::Element& object : elements) {
             for (const auto& [field, cast] : table.at(type)) {
-                QDomElement element = Archive::firstDescendant(object, field);
+                Archive::Element element = Archive::firstDescendant(object, field);
                 if (element.isNull())
                     continue;
                 if (cast.first == QLatin1String("double")) {
@@ -98,7 +97,7 @@ EnumcastAdaptor::EnumcastAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 EnumcastAdaptor::~EnumcastAdaptor() = default;
 
-void EnumcastAdaptor::adapt(QDomDocument& document) {
+void EnumcastAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

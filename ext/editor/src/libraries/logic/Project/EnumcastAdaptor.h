@@ -12,7 +12,7 @@ class EnumcastAdaptor : public AbstractAdaptor {
 public:
     EnumcastAdaptor();
     ~EnumcastAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

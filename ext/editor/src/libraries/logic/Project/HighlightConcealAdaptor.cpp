@@ -5,7 +5,6 @@
 #include <interface/Types/Transform.h>
 
 #include <QtGui/QTransform>
-#include <QtXml/QDomDocument>
 
 #include <map>
 #include <set>
@@ -43,40 +42,38 @@ struct HighlightConcealAdaptor::Impl {
         double left = 0, top = 0, right = 0, bottom = 0;
     };
 
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
-    static Desc parseEffect(const QDomElement& mask);
-    void transformEffect(long long id, QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
+    static Desc parseEffect(const Archive::Element& mask);
+    void transformEffect(long long id, Archive::Document& document);
 
-    std::map<long long, QDomElement> masks;
+    std::map<long long, Archive::Element> masks;
     std::map<long long, Desc> descs;
-    QDomElement predeclarations;
-    QDomElement archive;
+    Archive::Element predeclarations;
+    Archive::Element archive;
     long long maxObjectId = 0;
 };
 
-bool HighlightConcealAdaptor::Impl::parse(QDomDocument& document) {
+bool HighlightConcealAdaptor::Impl::parse(Archive::Document& document) {
     archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Predeclarator")) {
-            predeclarations = object.elementsByTagName(QStringLiteral("predeclarations")).item(0).toElement();
-        } else if (type == QLatin1String("Effect::Mask")) {
-            const long long id = Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL);
-            masks[id] = object;
-            descs[id] = parseEffect(object);
-        }
+    for (const Archive::Element& object : document.objects({"Effect::Mask"})) {
+        const long long id = Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL);
+        masks[id] = object;
+        descs[id] = parseEffect(object);
     }
+    if (masks.empty())
+        return false;
+    predeclarations = document.predeclarations();
     maxObjectId = Archive::getMaxObjectId(document);
     return true;
 }
 
-HighlightConcealAdaptor::Impl::Desc HighlightConcealAdaptor::Impl::parseEffect(const QDomElement& mask) {
+HighlightConcealAdaptor::Impl::Desc HighlightConcealAdaptor::Impl::parseEffect(const Archive::Element& mask) {
     const auto integer = [&](const char* name) { return int(Archive::childValue(mask, QString::fromLatin1(name))); };
     const auto number = [&](const char* name) { return Archive::childDouble(mask, QString::fromLatin1(name)); };
-    const QDomElement rect = mask.firstChildElement(QStringLiteral("rect"));
+    const Archive::Element rect = mask.firstChildElement(QStringLiteral("rect"));
     Desc desc;
     desc.method = integer("maskType");
     desc.shape = integer("frameType");
@@ -91,22 +88,22 @@ HighlightConcealAdaptor::Impl::Desc HighlightConcealAdaptor::Impl::parseEffect(c
     return desc;
 }
 
-void HighlightConcealAdaptor::Impl::transformEffect(long long id, QDomDocument& document) {
-    QDomElement mask = masks[id];
+void HighlightConcealAdaptor::Impl::transformEffect(long long id, Archive::Document& document) {
+    Archive::Element mask = masks[id];
     const Desc& desc = descs[id];
     const Kind& kind = desc.inverted != 0 ? kHighlight : kConceal;
     const QString objectId = QStringLiteral("objectId");
 
     const long long maskId = Archive::extractValue(mask.attribute(objectId), 0LL);
 
-    QDomElement base = mask.firstChildElement(QStringLiteral("BaseOfObject")).firstChildElement(QStringLiteral("BaseOfObject"));
+    Archive::Element base = mask.firstChildElement(QStringLiteral("BaseOfObject")).firstChildElement(QStringLiteral("BaseOfObject"));
     const QString number = QString::number(kind.id);
     base.firstChildElement(QStringLiteral("id")).setAttribute(QStringLiteral("value"), number);
     base.firstChildElement(QStringLiteral("uniqueId")).setAttribute(QStringLiteral("value"), number);
     base.firstChildElement(QStringLiteral("tag")).setAttribute(QStringLiteral("value"), QString::fromLatin1(kind.tag));
     mask.setAttribute(QStringLiteral("type"), QString::fromLatin1(kind.maskType));
     for (const char* name : {"rect", "maskType", "frameType", "borderType", "width", "invertType", "opacity", "presetId"}) {
-        const QDomElement old = mask.firstChildElement(QString::fromLatin1(name));
+        const Archive::Element old = mask.firstChildElement(QString::fromLatin1(name));
         if (!old.isNull())
             mask.removeChild(old);
     }
@@ -116,35 +113,35 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, QDomDocument& 
     maxObjectId += 2;
 
     const QString int32 = QStringLiteral("int32_t");
-    QDomElement opacity = Archive::doubleElement(document, QStringLiteral("opacity"), desc.opacity);
-    QDomElement smoothness =
+    Archive::Element opacity = Archive::doubleElement(document, QStringLiteral("opacity"), desc.opacity);
+    Archive::Element smoothness =
         Archive::doubleElement(document, QStringLiteral("smoothness"), desc.plainBorder == 0 ? desc.borderWidth : 0.0);
-    QDomElement method = Archive::valueElement(document, QStringLiteral("method"), int32, QString::number(desc.method));
-    QDomElement shape = Archive::valueElement(document, QStringLiteral("shape"), int32, QString::number(desc.shape));
-    QDomElement outline =
+    Archive::Element method = Archive::valueElement(document, QStringLiteral("method"), int32, QString::number(desc.method));
+    Archive::Element shape = Archive::valueElement(document, QStringLiteral("shape"), int32, QString::number(desc.shape));
+    Archive::Element outline =
         Archive::valueElement(document, QStringLiteral("outline"), QStringLiteral("bool"), QString::number(desc.plainBorder));
     const QTransform placement = QTransform::fromScale(desc.right - desc.left, desc.bottom - desc.top) *
                                  QTransform::fromTranslate((desc.left + desc.right) * 0.5 - 0.5,
                                                            (desc.top + desc.bottom) * 0.5 - 0.5);
-    QDomElement transform =
+    Archive::Element transform =
         Archive::value2element(document, Types::Transform::fromQTransform(placement), transformId);
 
-    QDomElement frames = document.createElement(QStringLiteral("frames"));
+    Archive::Element frames = document.createElement(QStringLiteral("frames"));
     frames.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
     frames.setAttribute(QStringLiteral("size"), QStringLiteral("1"));
-    QDomElement item = document.createElement(QStringLiteral("Item"));
+    Archive::Element item = document.createElement(QStringLiteral("Item"));
     item.setAttribute(QStringLiteral("type"), QStringLiteral("Item"));
     item.setAttribute(QStringLiteral("index"), QStringLiteral("1"));
-    QDomElement data = document.createElement(QStringLiteral("Data"));
+    Archive::Element data = document.createElement(QStringLiteral("Data"));
     data.setAttribute(QStringLiteral("type"), QString::fromLatin1(kind.frameType));
     data.setAttribute(objectId, QString::number(frameId));
     if (kind.highlight) {
-        for (QDomElement* field : {&opacity, &smoothness, &method})
+        for (Archive::Element* field : {&opacity, &smoothness, &method})
             mask.appendChild(*field);
-        for (QDomElement* field : {&shape, &transform, &outline})
+        for (Archive::Element* field : {&shape, &transform, &outline})
             data.appendChild(*field);
     } else {
-        for (QDomElement* field : {&method, &shape, &transform, &opacity, &smoothness, &outline})
+        for (Archive::Element* field : {&method, &shape, &transform, &opacity, &smoothness, &outline})
             data.appendChild(*field);
     }
     item.appendChild(data);
@@ -163,7 +160,7 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, QDomDocument& 
     archive.appendChild(mask);
 }
 
-void HighlightConcealAdaptor::Impl::adapt(QDomDocument& document) {
+void HighlightConcealAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     // The old masks and their rectangles lose their predeclarations in one
@@ -183,7 +180,7 @@ HighlightConcealAdaptor::HighlightConcealAdaptor() : impl_(std::make_unique<Impl
 
 HighlightConcealAdaptor::~HighlightConcealAdaptor() = default;
 
-void HighlightConcealAdaptor::adapt(QDomDocument& document) {
+void HighlightConcealAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

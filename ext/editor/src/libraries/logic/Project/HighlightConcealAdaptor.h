@@ -14,7 +14,7 @@ class HighlightConcealAdaptor : public AbstractAdaptor {
 public:
     HighlightConcealAdaptor();
     ~HighlightConcealAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

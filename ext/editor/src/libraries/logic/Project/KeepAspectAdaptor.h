@@ -9,7 +9,7 @@ namespace Project {
 // "keepAspect" of picture-in-picture and crop effects.
 class KeepAspectAdaptor : public AbstractAdaptor {
 public:
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 };
 
 }  // namespace Project

@@ -2,7 +2,6 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 #include <set>
 #include <utility>
@@ -11,14 +10,14 @@ namespace Project {
 
 namespace {
 
-long long idOf(const QDomElement& object) {
+long long idOf(const Archive::Element& object) {
     return Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL);
 }
 
 // A noise suppression effect with the defaults, as archives before version
 // 23 number its kind and group.
-QDomElement noiseSuppression(QDomDocument& document, long long id) {
-    QDomElement object =
+Archive::Element noiseSuppression(Archive::Document& document, long long id) {
+    Archive::Element object =
         Archive::effectObject(document, QStringLiteral("Effect::AudioNoiseSuppress"), QStringLiteral("Effect::AudioFilter"),
                               id, 57, QStringLiteral("effect_noisesuppress"), 32773);
     object.appendChild(
@@ -29,48 +28,45 @@ QDomElement noiseSuppression(QDomDocument& document, long long id) {
 }  // namespace
 
 struct NoiseRemovalAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
-    QDomElement archive;
-    QDomElement predeclarations;
-    QVector<QDomElement> noiseObjects;
-    QVector<QDomElement> entries;
+    Archive::Element archive;
+    Archive::Element predeclarations;
+    QVector<Archive::Element> noiseObjects;
+    QVector<Archive::Element> entries;
 };
 
-bool NoiseRemovalAdaptor::Impl::parse(QDomDocument& document) {
+bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
     archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
     std::set<long long> oldIds;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Effect::AudioNoiseReduction") || type == QLatin1String("Effect::AudioNoiseGate")) {
-            noiseObjects.push_back(object);
-            oldIds.insert(idOf(object));
-        } else if (type == QLatin1String("Predeclarator")) {
-            predeclarations = object.elementsByTagName(QStringLiteral("predeclarations")).item(0).toElement();
-        }
-    }
-    for (const QDomElement& item : Archive::children(predeclarations, QStringLiteral("Item"))) {
-        const QDomElement data = item.firstChildElement(QStringLiteral("Data"));
+    noiseObjects = document.objects({"Effect::AudioNoiseReduction", "Effect::AudioNoiseGate"});
+    if (noiseObjects.isEmpty())
+        return false;
+    for (const Archive::Element& object : std::as_const(noiseObjects))
+        oldIds.insert(idOf(object));
+    predeclarations = document.predeclarations();
+    for (const Archive::Element& item : Archive::children(predeclarations, QStringLiteral("Item"))) {
+        const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
         if (oldIds.count(Archive::childValue(data, QStringLiteral("oid"))))
             entries.push_back(data);
     }
     return !noiseObjects.isEmpty() && !entries.isEmpty();
 }
 
-void NoiseRemovalAdaptor::Impl::adapt(QDomDocument& document) {
+void NoiseRemovalAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     std::set<long long> converted;
-    for (QDomElement entry : std::as_const(entries)) {
+    for (Archive::Element entry : std::as_const(entries)) {
         entry.firstChildElement(QStringLiteral("typeName"))
             .setAttribute(QStringLiteral("value"), QStringLiteral("Effect::AudioNoiseSuppress"));
-        const QDomElement refs = entry.firstChildElement(QStringLiteral("refs"));
+        const Archive::Element refs = entry.firstChildElement(QStringLiteral("refs"));
         if (!refs.isNull())
             entry.removeChild(refs);
-        QDomElement empty = document.createElement(QStringLiteral("refs"));
+        Archive::Element empty = document.createElement(QStringLiteral("refs"));
         empty.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
         empty.setAttribute(QStringLiteral("size"), QStringLiteral("0"));
         entry.appendChild(empty);
@@ -78,19 +74,19 @@ void NoiseRemovalAdaptor::Impl::adapt(QDomDocument& document) {
     }
     // What the old effects owned goes with them: entries and objects.
     std::set<long long> owned;
-    Archive::removeItemsFromList(predeclarations, [&](QDomElement& data) {
+    Archive::removeItemsFromList(predeclarations, [&](Archive::Element& data) {
         if (!converted.count(Archive::childValue(data, QStringLiteral("poid"))))
             return false;
         owned.insert(Archive::childValue(data, QStringLiteral("oid")));
         return true;
     });
-    for (QDomElement object : Archive::children(archive, QStringLiteral("RootObject"))) {
+    for (Archive::Element object : Archive::children(archive, QStringLiteral("RootObject"))) {
         if (owned.count(idOf(object)))
             archive.removeChild(object);
     }
-    for (QDomElement object : std::as_const(noiseObjects)) {
+    for (Archive::Element object : std::as_const(noiseObjects)) {
         const long long id = idOf(object);
-        QDomNode parent = object.parentNode();
+        Archive::Element parent = object.parentNode();
         parent.removeChild(object);
         parent.appendChild(noiseSuppression(document, id));
     }
@@ -100,7 +96,7 @@ NoiseRemovalAdaptor::NoiseRemovalAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 NoiseRemovalAdaptor::~NoiseRemovalAdaptor() = default;
 
-void NoiseRemovalAdaptor::adapt(QDomDocument& document) {
+void NoiseRemovalAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -13,7 +13,7 @@ class NoiseRemovalAdaptor : public AbstractAdaptor {
 public:
     NoiseRemovalAdaptor();
     ~NoiseRemovalAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -5,7 +5,6 @@
 #include <interface/Types/Transform.h>
 
 #include <QtGui/QTransform>
-#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <map>
@@ -45,78 +44,73 @@ struct Timing {
     long long duration = 0;
 };
 
-long long idOf(const QDomElement& element) {
+long long idOf(const Archive::Element& element) {
     return Archive::extractValue(element.attribute(QStringLiteral("objectId")), 0LL);
 }
 
-long long valueOf(const QDomElement& element) {
+long long valueOf(const Archive::Element& element) {
     return Archive::extractValue(element.attribute(QStringLiteral("value")), 0LL);
 }
 
 }  // namespace
 
 struct PanZoomAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
-    void parseClipTimings(QDomElement& timeline);
-    void transformEffect(QDomElement& effect);
-    static Types::Transform rect2matrix(const QDomElement& rect);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
+    void parseClipTimings(Archive::Element& timeline);
+    void transformEffect(Archive::Element& effect);
+    static Types::Transform rect2matrix(const Archive::Element& rect);
     void rescaleEnvelope(long long clipId, long long effectId);
-    long long addEnvelope(QDomDocument& document, long long effectId);
-    QDomElement transformation(QDomDocument& document, long long id, long long matrixId, const Types::Transform& matrix,
+    long long addEnvelope(Archive::Document& document, long long effectId);
+    Archive::Element transformation(Archive::Document& document, long long id, long long matrixId, const Types::Transform& matrix,
                                int opacity, const QString& name);
 
-    QVector<QDomElement> clipElements;
-    QDomElement archiveElement;
-    QDomElement predeclarationsElement;
-    QVector<QDomElement> zoomElements;
-    QVector<QDomElement> panAndZoomElements;
+    QVector<Archive::Element> clipElements;
+    Archive::Element archiveElement;
+    Archive::Element predeclarationsElement;
+    QVector<Archive::Element> zoomElements;
+    QVector<Archive::Element> panAndZoomElements;
     std::set<long long> obsoleteObjectIds;
     long long maxObjectId = 0;
     std::map<long long, Envelope> envelopesByEffect;
     std::map<long long, Timing> timingsByClip;
 };
 
-bool PanZoomAdaptor::Impl::parse(QDomDocument& document) {
+bool PanZoomAdaptor::Impl::parse(Archive::Document& document) {
     archiveElement = Archive::singleArchive(document);
     if (archiveElement.isNull())
         return false;
-    for (QDomElement object : Archive::descendants(archiveElement, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Predeclarator"))
-            predeclarationsElement = object.elementsByTagName(QStringLiteral("predeclarations")).item(0).toElement();
-        else if (type == QLatin1String("Effect::Zoom"))
-            zoomElements.push_back(object);
-        else if (type == QLatin1String("Effect::PanAndZoom"))
-            panAndZoomElements.push_back(object);
-        else if (type == QLatin1String("Timeline::Clip"))
-            clipElements.push_back(object);
-        else if (type == QLatin1String("Timeline::Object"))
-            parseClipTimings(object);
-    }
-    for (const QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
-        for (const QDomElement& effect : *effects)
+    zoomElements = document.objects({"Effect::Zoom"});
+    panAndZoomElements = document.objects({"Effect::PanAndZoom"});
+    if (zoomElements.isEmpty() && panAndZoomElements.isEmpty())
+        return false;
+    predeclarationsElement = document.predeclarations();
+    clipElements = document.objects({"Timeline::Clip"});
+    for (Archive::Element timeline : document.objects({"Timeline::Object"}))
+        parseClipTimings(timeline);
+    for (const QVector<Archive::Element>* effects : {&zoomElements, &panAndZoomElements}) {
+        for (const Archive::Element& effect : *effects)
             obsoleteObjectIds.insert(idOf(effect));
     }
-    for (const QDomElement& item : Archive::children(predeclarationsElement, QStringLiteral("Item"))) {
-        const QDomElement data = item.firstChildElement(QStringLiteral("Data"));
+    for (const Archive::Element& item : Archive::children(predeclarationsElement, QStringLiteral("Item"))) {
+        const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
         if (!obsoleteObjectIds.count(Archive::childValue(data, QStringLiteral("oid"))))
             continue;
-        for (const QDomElement& ref : Archive::children(data.firstChildElement(QStringLiteral("refs")), QStringLiteral("Item")))
+        for (const Archive::Element& ref : Archive::children(data.firstChildElement(QStringLiteral("refs")), QStringLiteral("Item")))
             obsoleteObjectIds.insert(valueOf(ref.firstChildElement(QStringLiteral("Data"))));
     }
-    for (QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
-        for (QDomElement& effect : *effects)
+    for (QVector<Archive::Element>* effects : {&zoomElements, &panAndZoomElements}) {
+        for (Archive::Element& effect : *effects)
             transformEffect(effect);
     }
     maxObjectId = Archive::getMaxObjectId(document);
     return true;
 }
 
-void PanZoomAdaptor::Impl::parseClipTimings(QDomElement& timeline) {
-    const QDomElement clips = timeline.firstChildElement(QStringLiteral("clips"));
-    for (const QDomElement& item : Archive::descendants(clips, QStringLiteral("Item"))) {
-        const QDomElement value = item.firstChildElement(QStringLiteral("Value"));
+void PanZoomAdaptor::Impl::parseClipTimings(Archive::Element& timeline) {
+    const Archive::Element clips = timeline.firstChildElement(QStringLiteral("clips"));
+    for (const Archive::Element& item : Archive::descendants(clips, QStringLiteral("Item"))) {
+        const Archive::Element value = item.firstChildElement(QStringLiteral("Value"));
         Timing& timing = timingsByClip[valueOf(item.firstChildElement(QStringLiteral("Key")))];
         timing.sourceDuration = Archive::childValue(value, QStringLiteral("sourceDuration"));
         timing.sourcePosition = Archive::childValue(value, QStringLiteral("sourcePosition"));
@@ -124,7 +118,7 @@ void PanZoomAdaptor::Impl::parseClipTimings(QDomElement& timeline) {
     }
 }
 
-void PanZoomAdaptor::Impl::transformEffect(QDomElement& effect) {
+void PanZoomAdaptor::Impl::transformEffect(Archive::Element& effect) {
     Envelope envelope;
     const QTransform identity;
     const auto add = [&](double step, const Types::Transform& matrix) {
@@ -149,7 +143,7 @@ void PanZoomAdaptor::Impl::transformEffect(QDomElement& effect) {
     envelopesByEffect[idOf(effect)] = envelope;
 }
 
-Types::Transform PanZoomAdaptor::Impl::rect2matrix(const QDomElement& rect) {
+Types::Transform PanZoomAdaptor::Impl::rect2matrix(const Archive::Element& rect) {
     const double left = Archive::childDouble(rect, QStringLiteral("left"));
     const double right = Archive::childDouble(rect, QStringLiteral("right"));
     const double bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
@@ -181,12 +175,12 @@ void PanZoomAdaptor::Impl::rescaleEnvelope(long long clipId, long long effectId)
     envelopesByEffect[effectId] = rescaled;
 }
 
-QDomElement PanZoomAdaptor::Impl::transformation(QDomDocument& document, long long id, long long matrixId,
+Archive::Element PanZoomAdaptor::Impl::transformation(Archive::Document& document, long long id, long long matrixId,
                                                  const Types::Transform& matrix, int opacity, const QString& name) {
-    QDomElement element = document.createElement(name);
+    Archive::Element element = document.createElement(name);
     element.setAttribute(QStringLiteral("type"), QStringLiteral("Transformation::Object"));
     element.setAttribute(QStringLiteral("objectId"), QString::number(id));
-    QDomElement matrixElement = Archive::value2element(document, matrix, matrixId);
+    Archive::Element matrixElement = Archive::value2element(document, matrix, matrixId);
     matrixElement.setTagName(QStringLiteral("matrix"));
     element.appendChild(matrixElement);
     element.appendChild(
@@ -195,28 +189,28 @@ QDomElement PanZoomAdaptor::Impl::transformation(QDomDocument& document, long lo
     return element;
 }
 
-long long PanZoomAdaptor::Impl::addEnvelope(QDomDocument& document, long long effectId) {
+long long PanZoomAdaptor::Impl::addEnvelope(Archive::Document& document, long long effectId) {
     const Envelope envelope = envelopesByEffect[effectId];
     long long& c = maxObjectId;
     const long long e = ++c;
-    QDomElement object = document.createElement(QStringLiteral("RootObject"));
+    Archive::Element object = document.createElement(QStringLiteral("RootObject"));
     object.setAttribute(QStringLiteral("type"), QStringLiteral("TransformationEnvelope"));
     object.setAttribute(QStringLiteral("objectId"), QString::number(e));
-    QDomElement keyValues = document.createElement(QStringLiteral("keyValues"));
+    Archive::Element keyValues = document.createElement(QStringLiteral("keyValues"));
     keyValues.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
     keyValues.setAttribute(QStringLiteral("size"), QString::number(envelope.keys().size()));
 
     std::map<long long, std::pair<long long, long long>> nested;
     int index = 0;
     for (const KeyValue& key : envelope.keys()) {
-        QDomElement item = document.createElement(QStringLiteral("Item"));
+        Archive::Element item = document.createElement(QStringLiteral("Item"));
         item.setAttribute(QStringLiteral("type"), QStringLiteral("Item"));
         item.setAttribute(QStringLiteral("index"), QString::number(++index));
         const long long k = ++c;
         const long long t1 = ++c;
         const long long t2 = ++c;
         nested[k] = {t1, t2};
-        QDomElement data = document.createElement(QStringLiteral("Data"));
+        Archive::Element data = document.createElement(QStringLiteral("Data"));
         data.setAttribute(QStringLiteral("type"), QStringLiteral("AnimationTransformationKeyValue"));
         data.setAttribute(QStringLiteral("objectId"), QString::number(k));
         data.appendChild(Archive::doubleElement(document, QStringLiteral("step"), key.step));
@@ -227,10 +221,10 @@ long long PanZoomAdaptor::Impl::addEnvelope(QDomDocument& document, long long ef
     }
     const long long d1 = ++c;
     const long long d2 = ++c;
-    const QDomElement defaultValue =
+    const Archive::Element defaultValue =
         transformation(document, d1, d2, Types::Transform(), kFullOpacity, QStringLiteral("defaultValue"));
 
-    QDomElement& list = predeclarationsElement;
+    Archive::Element& list = predeclarationsElement;
     Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), e, c, d1, {d2});
     Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), d1, c, d2, {});
     object.appendChild(defaultValue);
@@ -249,20 +243,20 @@ long long PanZoomAdaptor::Impl::addEnvelope(QDomDocument& document, long long ef
     return e;
 }
 
-void PanZoomAdaptor::Impl::adapt(QDomDocument& document) {
+void PanZoomAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     Archive::removePredeclare(predeclarationsElement, obsoleteObjectIds);
-    for (QVector<QDomElement>* effects : {&zoomElements, &panAndZoomElements}) {
-        for (QDomElement& effect : *effects) {
+    for (QVector<Archive::Element>* effects : {&zoomElements, &panAndZoomElements}) {
+        for (Archive::Element& effect : *effects) {
             if (effect.parentNode() == archiveElement)
                 archiveElement.removeChild(effect);
         }
     }
-    for (QDomElement& clip : clipElements) {
-        QDomElement effects = clip.firstChildElement(QStringLiteral("effects"));
+    for (Archive::Element& clip : clipElements) {
+        Archive::Element effects = clip.firstChildElement(QStringLiteral("effects"));
         long long converted = 0;
-        for (const QDomElement& item : Archive::children(effects, QStringLiteral("Item"))) {
+        for (const Archive::Element& item : Archive::children(effects, QStringLiteral("Item"))) {
             const long long effect = valueOf(item.firstChildElement(QStringLiteral("Data")));
             if (envelopesByEffect.count(effect)) {
                 converted = effect;
@@ -273,7 +267,7 @@ void PanZoomAdaptor::Impl::adapt(QDomDocument& document) {
             continue;
         // The first zoom of the clip is converted; the references to any
         // other would point at removed objects.
-        Archive::removeItemsFromList(effects, [this](QDomElement& data) { return envelopesByEffect.count(valueOf(data)) > 0; });
+        Archive::removeItemsFromList(effects, [this](Archive::Element& data) { return envelopesByEffect.count(valueOf(data)) > 0; });
         rescaleEnvelope(idOf(clip), converted);
         const long long envelope = addEnvelope(document, converted);
         clip.appendChild(Archive::valueElement(document, QStringLiteral("cropEnvelope"), QStringLiteral("ObjectRef"),
@@ -285,7 +279,7 @@ PanZoomAdaptor::PanZoomAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 PanZoomAdaptor::~PanZoomAdaptor() = default;
 
-void PanZoomAdaptor::adapt(QDomDocument& document) {
+void PanZoomAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

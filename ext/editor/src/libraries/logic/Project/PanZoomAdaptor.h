@@ -13,7 +13,7 @@ class PanZoomAdaptor : public AbstractAdaptor {
 public:
     PanZoomAdaptor();
     ~PanZoomAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

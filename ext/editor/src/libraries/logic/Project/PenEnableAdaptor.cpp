@@ -2,25 +2,26 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
+#include <QtCore/QStringList>
+
 
 namespace Project {
 
 struct PenEnableAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
     // The fields that hold pens.
     const QStringList fields{QStringLiteral("outline")};
-    QVector<QDomElement> pens;
+    QVector<Archive::Element> pens;
 };
 
-bool PenEnableAdaptor::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool PenEnableAdaptor::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
     for (const QString& field : fields) {
-        for (const QDomElement& pen : Archive::descendants(archive, field)) {
+        for (const Archive::Element& pen : Archive::descendants(archive, field)) {
             if (pen.attribute(QStringLiteral("type")) == QLatin1String("Types::Pen") &&
                 Archive::firstDescendant(pen, QStringLiteral("enabled")).isNull())
                 pens.push_back(pen);
@@ -29,12 +30,12 @@ bool PenEnableAdaptor::Impl::parse(QDomDocument& document) {
     return !pens.isEmpty();
 }
 
-void PenEnableAdaptor::Impl::adapt(QDomDocument& document) {
+void PenEnableAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString value = QStringLiteral("value");
-    for (QDomElement pen : std::as_const(pens)) {
-        const QDomElement width = Archive::firstDescendant(pen, QStringLiteral("width"));
+    for (Archive::Element pen : std::as_const(pens)) {
+        const Archive::Element width = Archive::firstDescendant(pen, QStringLiteral("width"));
         const bool enabled = !width.isNull() && width.attribute(value, QStringLiteral("1")) != QLatin1String("0");
         pen.appendChild(Archive::valueElement(document, QStringLiteral("enabled"), QStringLiteral("bool"),
                                               enabled ? QStringLiteral("1") : QStringLiteral("0")));
@@ -45,7 +46,7 @@ PenEnableAdaptor::PenEnableAdaptor() : impl_(std::make_unique<Impl>()) {}
 
 PenEnableAdaptor::~PenEnableAdaptor() = default;
 
-void PenEnableAdaptor::adapt(QDomDocument& document) {
+void PenEnableAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

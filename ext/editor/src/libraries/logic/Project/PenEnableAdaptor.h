@@ -12,7 +12,7 @@ class PenEnableAdaptor : public AbstractAdaptor {
 public:
     PenEnableAdaptor();
     ~PenEnableAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -6,14 +6,13 @@
 #include <interface/Types/Transform.h>
 
 #include <QtGui/QTransform>
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
 struct PictureInPictureAdaptor::Impl : EffectTransformWriter {
-    Impl() : EffectTransformWriter(QStringLiteral("Effect::PictureInPicture")) {}
+    Impl() : EffectTransformWriter("Effect::PictureInPicture") {}
 
-    Types::Transform transform(QDomElement& effect, std::set<long long>&) override {
+    Types::Transform transform(Archive::Element& effect, std::set<long long>&) override {
         const double offsetX = Archive::childDouble(effect, QStringLiteral("offsetX"));
         const double offsetY = Archive::childDouble(effect, QStringLiteral("offsetY"));
         const double scaleX = Archive::childDouble(effect, QStringLiteral("scaleX"));
@@ -29,7 +28,7 @@ struct PictureInPictureAdaptor::Impl : EffectTransformWriter {
 
     // The old fields were values, so the transform joins what the effect
     // already refers to.
-    void adaptPredeclaration(QDomElement& refs, long long transformId, QDomDocument& document) override {
+    void adaptPredeclaration(Archive::Element& refs, long long transformId, Archive::Document& document) override {
         Archive::appendReference(refs, document, transformId);
     }
 };
@@ -38,7 +37,7 @@ PictureInPictureAdaptor::PictureInPictureAdaptor() : impl_(std::make_unique<Impl
 
 PictureInPictureAdaptor::~PictureInPictureAdaptor() = default;
 
-void PictureInPictureAdaptor::adapt(QDomDocument& document) {
+void PictureInPictureAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -12,7 +12,7 @@ class PictureInPictureAdaptor : public AbstractAdaptor {
 public:
     PictureInPictureAdaptor();
     ~PictureInPictureAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -26,7 +26,7 @@ PopArtPresetAdapter::PopArtPresetAdapter() : impl_(std::make_unique<Impl>()) {}
 
 PopArtPresetAdapter::~PopArtPresetAdapter() = default;
 
-void PopArtPresetAdapter::adapt(QDomDocument& document) {
+void PopArtPresetAdapter::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -12,7 +12,7 @@ class PopArtPresetAdapter : public AbstractAdaptor {
 public:
     PopArtPresetAdapter();
     ~PopArtPresetAdapter() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -47,7 +47,7 @@ PresetSettingsAdapter::PresetSettingsAdapter() : impl_(std::make_unique<Impl>())
 
 PresetSettingsAdapter::~PresetSettingsAdapter() = default;
 
-void PresetSettingsAdapter::adapt(QDomDocument& document) {
+void PresetSettingsAdapter::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -12,7 +12,7 @@ class PresetSettingsAdapter : public AbstractAdaptor {
 public:
     PresetSettingsAdapter();
     ~PresetSettingsAdapter() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

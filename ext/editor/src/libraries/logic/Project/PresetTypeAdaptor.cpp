@@ -5,21 +5,20 @@
 #include <scenevector/SvgItem.h>
 
 #include <QtGui/QColor>
-#include <QtXml/QDomDocument>
 
 namespace {
 
 // Moves the pen colour of the SVG item `data` into its SVG text.
-void colourSvg(QDomElement& data) {
+void colourSvg(Archive::Element& data) {
     const QString value = QStringLiteral("value");
-    QDomElement color = data.firstChildElement(QStringLiteral("outline")).firstChildElement(QStringLiteral("color"));
+    Archive::Element color = data.firstChildElement(QStringLiteral("outline")).firstChildElement(QStringLiteral("color"));
     bool ok = false;
     QRgb argb = color.attribute(value).toUInt(&ok);
     if (!ok)
         argb = 0;
     if (!color.isNull())
         color.setAttribute(value, QStringLiteral("0"));
-    QDomElement text = data.elementsByTagName(QStringLiteral("text")).item(0).toElement();
+    Archive::Element text = Archive::firstDescendant(data, QStringLiteral("text"));
     SvgItem item(text.attribute(value));
     item.setFillColor(QColor::fromRgba(argb));
     item.setOutlineColor(QColor::fromRgba(argb));
@@ -29,21 +28,18 @@ void colourSvg(QDomElement& data) {
 
 }  // namespace
 
-void PresetTypeAdaptor::adapt(QDomDocument& document) {
-    const QVector<QDomElement> archives = Archive::descendants(document, QStringLiteral("Archive"));
-    if (archives.size() != 1)
+void PresetTypeAdaptor::adapt(Archive::Document& document) {
+    if (document.archives().size() != 1)
         return;
     const QString type = QStringLiteral("type");
     const QString value = QStringLiteral("value");
     const QString int32 = QStringLiteral("int32_t");
-    for (QDomElement preset : Archive::descendants(archives.front(), QStringLiteral("RootObject"))) {
-        if (preset.attribute(type) != QLatin1String("Overlay::Preset"))
-            continue;
-        const QDomElement items = preset.elementsByTagName(QStringLiteral("items")).item(0).toElement();
+    for (Archive::Element preset : document.objects({"Overlay::Preset"})) {
+        const Archive::Element items = Archive::firstDescendant(preset, QStringLiteral("items"));
         int presetType = 1;
-        for (const QDomElement& item : Archive::descendants(items, QStringLiteral("Item"))) {
-            QDomElement data = item.firstChildElement(QStringLiteral("Data"));
-            QDomElement itemType = data.firstChildElement(type);
+        for (const Archive::Element& item : Archive::descendants(items, QStringLiteral("Item"))) {
+            Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
+            Archive::Element itemType = data.firstChildElement(type);
             const long long kind = Archive::extractValue(itemType.attribute(value), 0LL);
             int features = 0;
             if (kind == 3) {

@@ -8,5 +8,5 @@
 // SVG text, as fill and outline, and the pen's colour becomes 0.
 class PresetTypeAdaptor : public Project::AbstractAdaptor {
 public:
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 };

@@ -2,40 +2,35 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 #include <map>
 
 namespace Project {
 
 struct StabilizationAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
-    QVector<QDomElement> clips;
+    QVector<Archive::Element> clips;
     // Media files by the text of their object id.
-    std::map<QString, QDomElement> files;
+    std::map<QString, Archive::Element> files;
 };
 
-bool StabilizationAdaptor::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool StabilizationAdaptor::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Timeline::Clip"))
-            clips.push_back(object);
-        else if (type == QLatin1String("File"))
-            files[object.attribute(QStringLiteral("objectId"))] = object;
-    }
+    clips = document.objects({"Timeline::Clip"});
+    for (const Archive::Element& file : document.objects({"File"}))
+        files[file.attribute(QStringLiteral("objectId"))] = file;
     return true;
 }
 
-void StabilizationAdaptor::Impl::adapt(QDomDocument& document) {
+void StabilizationAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString value = QStringLiteral("value");
-    for (QDomElement clip : std::as_const(clips)) {
+    for (Archive::Element clip : std::as_const(clips)) {
         const QString fileId = Archive::firstDescendant(clip, QStringLiteral("file")).attribute(value);
         const auto file = files.find(fileId);
         if (file == files.end())
@@ -51,7 +46,7 @@ StabilizationAdaptor::StabilizationAdaptor() : impl_(std::make_unique<Impl>()) {
 
 StabilizationAdaptor::~StabilizationAdaptor() = default;
 
-void StabilizationAdaptor::adapt(QDomDocument& document) {
+void StabilizationAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -12,7 +12,7 @@ class StabilizationAdaptor : public AbstractAdaptor {
 public:
     StabilizationAdaptor();
     ~StabilizationAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

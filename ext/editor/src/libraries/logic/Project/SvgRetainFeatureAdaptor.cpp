@@ -2,38 +2,35 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
 struct SvgRetainFeatureAdaptor::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
-    QVector<QDomElement> items;
+    QVector<Archive::Element> items;
 };
 
-bool SvgRetainFeatureAdaptor::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool SvgRetainFeatureAdaptor::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        if (object.attribute(QStringLiteral("type")) != QLatin1String("Overlay::Preset"))
-            continue;
-        const QDomElement list = Archive::firstDescendant(object, QStringLiteral("items"));
-        for (QDomElement item = list.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
+    for (const Archive::Element& object : document.objects({"Overlay::Preset"})) {
+        const Archive::Element list = Archive::firstDescendant(object, QStringLiteral("items"));
+        for (Archive::Element item = list.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
             items.push_back(item);
     }
     return true;
 }
 
-void SvgRetainFeatureAdaptor::Impl::adapt(QDomDocument& document) {
+void SvgRetainFeatureAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString oldName = QStringLiteral("gradient_solid_white");
     const QString value = QStringLiteral("value");
-    for (const QDomElement& item : std::as_const(items)) {
-        QDomElement text = Archive::firstDescendant(item, QStringLiteral("text"));
+    for (const Archive::Element& item : std::as_const(items)) {
+        Archive::Element text = Archive::firstDescendant(item, QStringLiteral("text"));
         QString content = text.attribute(value);
         if (content.contains(oldName))
             text.setAttribute(value, content.replace(oldName, QStringLiteral("gradient_solid_white_retain")));
@@ -44,7 +41,7 @@ SvgRetainFeatureAdaptor::SvgRetainFeatureAdaptor() : impl_(std::make_unique<Impl
 
 SvgRetainFeatureAdaptor::~SvgRetainFeatureAdaptor() = default;
 
-void SvgRetainFeatureAdaptor::adapt(QDomDocument& document) {
+void SvgRetainFeatureAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

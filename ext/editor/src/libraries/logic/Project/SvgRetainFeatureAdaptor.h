@@ -12,7 +12,7 @@ class SvgRetainFeatureAdaptor : public AbstractAdaptor {
 public:
     SvgRetainFeatureAdaptor();
     ~SvgRetainFeatureAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -2,7 +2,6 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
@@ -14,24 +13,22 @@ TagFieldWriter::Field TagFieldWriter::field(const char* name, const char* type, 
         {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("value"), QString::fromLatin1(value)}}};
 }
 
-bool TagFieldWriter::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool TagFieldWriter::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    for (const QDomElement& object : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        const QString type = object.attribute(QStringLiteral("type"));
-        const auto tags = table_.find(type);
-        if (tags == table_.end())
-            continue;
-        const QDomElement base = Archive::firstDescendant(object, QStringLiteral("BaseOfObject"));
-        const QString tag = Archive::firstDescendant(base, QStringLiteral("tag")).attribute(QStringLiteral("value"));
-        if (tags->second.count(tag))
-            objects_[type][tag].push_back(object);
+    for (const auto& [type, tags] : table_) {
+        for (const Archive::Element& object : document.objectsOfType(type)) {
+            const Archive::Element base = Archive::firstDescendant(object, QStringLiteral("BaseOfObject"));
+            const QString tag = Archive::firstDescendant(base, QStringLiteral("tag")).attribute(QStringLiteral("value"));
+            if (tags.count(tag))
+                objects_[type][tag].push_back(object);
+        }
     }
     return true;
 }
 
-void TagFieldWriter::adapt(QDomDocument& document) {
+void TagFieldWriter::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString type = QStringLiteral("type");
@@ -39,15 +36,15 @@ void TagFieldWriter::adapt(QDomDocument& document) {
     for (const auto& [typeName, tags] : objects_) {
         for (const auto& [tag, objects] : tags) {
             const std::vector<Field>& fields = table_.at(typeName).at(tag);
-            for (QDomElement object : objects) {
+            for (Archive::Element object : objects) {
                 for (const Field& field : fields) {
-                    QDomElement element = document.createElement(field.name);
+                    Archive::Element element = document.createElement(field.name);
                     for (const auto& [name, text] : field.attributes)
                         element.setAttribute(name, text);
                     if (element.attribute(type) == QLatin1String("double"))
                         element.setAttribute(QStringLiteral("binaryData"),
                                              Archive::serializeValue(element.attribute(value).toDouble()));
-                    const QDomNode old = object.namedItem(field.name);
+                    const Archive::Element old = object.firstChildElement(field.name);
                     if (old.isNull())
                         object.appendChild(element);
                     else

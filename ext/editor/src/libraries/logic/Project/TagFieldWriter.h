@@ -1,14 +1,13 @@
 #pragma once
 
+#include "logic/Project/ArchiveDocument.h"
+
 #include <QtCore/QString>
 #include <QtCore/QVector>
-#include <QtXml/QDomElement>
 
 #include <map>
 #include <utility>
 #include <vector>
-
-class QDomDocument;
 
 namespace Project {
 
@@ -30,16 +29,16 @@ public:
 
     // The collecting pass; false, with the error logged, without a single
     // "Archive" element.
-    bool parse(QDomDocument& document);
+    bool parse(Archive::Document& document);
     // The collecting pass, then the writing of the fields.
-    void adapt(QDomDocument& document);
+    void adapt(Archive::Document& document);
 
     // An entry of "type" `type` and "value" `value`.
     static Field field(const char* name, const char* type, const char* value);
 
 private:
     const Table table_;
-    std::map<QString, std::map<QString, QVector<QDomElement>>> objects_;
+    std::map<QString, std::map<QString, QVector<Archive::Element>>> objects_;
 };
 
 }  // namespace Project

@@ -2,21 +2,18 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
-void TitleAdaptorSunLabel::adapt(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+void TitleAdaptorSunLabel::adapt(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return;
-    for (const QDomElement& preset : Archive::descendants(archive, QStringLiteral("RootObject"))) {
-        if (preset.attribute(QStringLiteral("type")) != QLatin1String("Overlay::Preset"))
-            continue;
-        const QDomElement tag = preset.elementsByTagName(QStringLiteral("tag")).item(0).toElement();
+    for (const Archive::Element& preset : document.objects({"Overlay::Preset"})) {
+        const Archive::Element tag = Archive::firstDescendant(preset, QStringLiteral("tag"));
         if (tag.attribute(QStringLiteral("value")) != QLatin1String("SunLabel"))
             continue;
-        QVector<QDomElement> items = Archive::descendants(preset, QStringLiteral("Item"));
+        QVector<Archive::Element> items = Archive::descendants(preset, QStringLiteral("Item"));
         // With a single item there is nothing to exchange: renumbering it
         // alone would leave its array without an item 1.
         if (items.size() < 2)

@@ -8,7 +8,7 @@ namespace Project {
 // two items in the other order: they exchange their indexes.
 class TitleAdaptorSunLabel : public AbstractAdaptor {
 public:
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 };
 
 }  // namespace Project

@@ -2,34 +2,33 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 #include <map>
 
 namespace Project {
 
 struct TrackValueAdapter::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
-    QVector<QDomElement> tracks;
+    QVector<Archive::Element> tracks;
     // Old track numbers and the track types that took their place.
     const std::map<long long, int> renumbering{{1, 16}, {2, 48}, {3, 64}, {4, 80}, {5, 96}};
 };
 
-bool TrackValueAdapter::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool TrackValueAdapter::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
     tracks = Archive::descendants(Archive::firstDescendant(archive, QStringLiteral("clips")), QStringLiteral("track"));
     return true;
 }
 
-void TrackValueAdapter::Impl::adapt(QDomDocument& document) {
+void TrackValueAdapter::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString value = QStringLiteral("value");
-    for (QDomElement track : std::as_const(tracks)) {
+    for (Archive::Element track : std::as_const(tracks)) {
         const auto renumbered = renumbering.find(Archive::extractValue(track.attribute(value), 0LL));
         if (renumbered != renumbering.end())
             track.setAttribute(value, QString::number(renumbered->second));
@@ -40,7 +39,7 @@ TrackValueAdapter::TrackValueAdapter() : impl_(std::make_unique<Impl>()) {}
 
 TrackValueAdapter::~TrackValueAdapter() = default;
 
-void TrackValueAdapter::adapt(QDomDocument& document) {
+void TrackValueAdapter::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -12,7 +12,7 @@ class TrackValueAdapter : public AbstractAdaptor {
 public:
     TrackValueAdapter();
     ~TrackValueAdapter() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

@@ -2,7 +2,6 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <map>
@@ -17,16 +16,16 @@ constexpr long long kMainVideoTrack = 16;
 constexpr long long kLinkedAudioTrack = 48;
 
 // The first element `name` below `element`, at any depth.
-QDomElement first(const QDomElement& element, const QString& name) {
-    return element.elementsByTagName(name).item(0).toElement();
+Archive::Element first(const Archive::Element& element, const QString& name) {
+    return Archive::firstDescendant(element, name);
 }
 
-long long read(const QDomElement& element, const QString& name) {
+long long read(const Archive::Element& element, const QString& name) {
     return Archive::extractValue(first(element, name).attribute(QStringLiteral("value")), 0LL);
 }
 
-void write(const QDomElement& element, const QString& name, long long value) {
-    QDomElement field = first(element, name);
+void write(const Archive::Element& element, const QString& name, long long value) {
+    Archive::Element field = first(element, name);
     if (!field.isNull())
         field.setAttribute(QStringLiteral("value"), QString::number(value));
 }
@@ -34,33 +33,33 @@ void write(const QDomElement& element, const QString& name, long long value) {
 }  // namespace
 
 struct TransitionsAdapter::Impl {
-    bool parse(QDomDocument& document);
-    void adapt(QDomDocument& document);
+    bool parse(Archive::Document& document);
+    void adapt(Archive::Document& document);
 
     std::vector<long long> mainClips;
-    std::map<long long, QDomElement> clips;
-    std::map<long long, QDomElement> links;
+    std::map<long long, Archive::Element> clips;
+    std::map<long long, Archive::Element> links;
     std::map<long long, std::set<long long>> linkedByMaster;
 };
 
-bool TransitionsAdapter::Impl::parse(QDomDocument& document) {
-    const QDomElement archive = Archive::singleArchive(document);
+bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
+    const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
     const QString key = QStringLiteral("Key");
     const QString value = QStringLiteral("Value");
-    const auto keyOf = [&](const QDomElement& item) {
+    const auto keyOf = [&](const Archive::Element& item) {
         return Archive::extractValue(first(item, key).attribute(QStringLiteral("value")), 0LL);
     };
-    for (const QDomElement& item : Archive::descendants(first(archive, QStringLiteral("links")), QStringLiteral("Item"))) {
+    for (const Archive::Element& item : Archive::descendants(first(archive, QStringLiteral("links")), QStringLiteral("Item"))) {
         const long long linked = keyOf(item);
-        const QDomElement link = first(item, value);
+        const Archive::Element link = first(item, value);
         linkedByMaster[read(link, QStringLiteral("master"))].insert(linked);
         links[linked] = link;
     }
-    for (const QDomElement& item : Archive::descendants(first(archive, QStringLiteral("clips")), QStringLiteral("Item"))) {
+    for (const Archive::Element& item : Archive::descendants(first(archive, QStringLiteral("clips")), QStringLiteral("Item"))) {
         const long long clip = keyOf(item);
-        const QDomElement timing = first(item, value);
+        const Archive::Element timing = first(item, value);
         clips[clip] = timing;
         if (read(timing, QStringLiteral("track")) == kMainVideoTrack)
             mainClips.push_back(clip);
@@ -71,10 +70,10 @@ bool TransitionsAdapter::Impl::parse(QDomDocument& document) {
     return true;
 }
 
-void TransitionsAdapter::Impl::adapt(QDomDocument& document) {
+void TransitionsAdapter::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
-    for (QDomElement base : Archive::descendants(document, QStringLiteral("BaseOfObject"))) {
+    for (Archive::Element base : Archive::descendants(document.node(), QStringLiteral("BaseOfObject"))) {
         if (base.attribute(QStringLiteral("type")) == QLatin1String("Transition::Object"))
             base.appendChild(Archive::valueElement(document, QStringLiteral("strategy"), QStringLiteral("int32_t"),
                                                    QStringLiteral("0")));
@@ -82,13 +81,13 @@ void TransitionsAdapter::Impl::adapt(QDomDocument& document) {
     const QString timestamp = QStringLiteral("timestamp");
     long long previous = 0;
     for (long long clip : mainClips) {
-        QDomElement timing = clips[clip];
+        Archive::Element timing = clips[clip];
         const long long transition = read(timing, QStringLiteral("transitionDuration"));
         const long long shift = previous / 2;
         write(timing, timestamp, read(timing, timestamp) + shift);
         write(timing, QStringLiteral("sourcePosition"), read(timing, QStringLiteral("sourcePosition")) + shift);
         write(timing, QStringLiteral("duration"), read(timing, QStringLiteral("duration")) - transition / 2 - shift);
-        QDomElement whole = first(timing, QStringLiteral("transitionDuration"));
+        Archive::Element whole = first(timing, QStringLiteral("transitionDuration"));
         if (!whole.isNull() && whole.parentNode() == timing)
             timing.replaceChild(Archive::valueElement(document, QStringLiteral("transitionHalf"),
                                                       QStringLiteral("int64_t"), QString::number(transition / 2)),
@@ -96,7 +95,7 @@ void TransitionsAdapter::Impl::adapt(QDomDocument& document) {
         const auto linked = linkedByMaster.find(clip);
         if (linked != linkedByMaster.end()) {
             for (long long other : linked->second) {
-                const QDomElement otherTiming = clips.count(other) ? clips[other] : QDomElement();
+                const Archive::Element otherTiming = clips.count(other) ? clips[other] : Archive::Element();
                 if (read(otherTiming, QStringLiteral("track")) == kLinkedAudioTrack)
                     continue;
                 write(otherTiming, timestamp, read(otherTiming, timestamp) - shift);
@@ -111,7 +110,7 @@ TransitionsAdapter::TransitionsAdapter() : impl_(std::make_unique<Impl>()) {}
 
 TransitionsAdapter::~TransitionsAdapter() = default;
 
-void TransitionsAdapter::adapt(QDomDocument& document) {
+void TransitionsAdapter::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

@@ -14,7 +14,7 @@ class TransitionsAdapter : public AbstractAdaptor {
 public:
     TransitionsAdapter();
     ~TransitionsAdapter() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

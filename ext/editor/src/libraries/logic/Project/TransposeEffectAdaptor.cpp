@@ -3,21 +3,20 @@
 #include "logic/Project/Archive.h"
 #include "logic/Project/ArchiveClips.h"
 
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
 struct TransposeEffectAdaptor::Impl : ArchiveClips {
-    void adapt(QDomDocument& document);
-    long long addEffectTranspose(QDomDocument& document, int angle);
+    void adapt(Archive::Document& document);
+    long long addEffectTranspose(Archive::Document& document, int angle);
 };
 
-void TransposeEffectAdaptor::Impl::adapt(QDomDocument& document) {
+void TransposeEffectAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString value = QStringLiteral("value");
-    for (QDomElement clip : std::as_const(clips)) {
-        const QDomElement angleElement = Archive::firstDescendant(clip, QStringLiteral("angle"));
+    for (Archive::Element clip : std::as_const(clips)) {
+        const Archive::Element angleElement = Archive::firstDescendant(clip, QStringLiteral("angle"));
         bool ok = false;
         int angle = angleElement.attribute(value).toInt(&ok, 10);
         if (!ok)
@@ -25,12 +24,12 @@ void TransposeEffectAdaptor::Impl::adapt(QDomDocument& document) {
         clip.removeChild(angleElement);
         if (angle % 360 == 0)
             continue;
-        const QDomElement type = Archive::firstDescendant(clip, QStringLiteral("type"));
+        const Archive::Element type = Archive::firstDescendant(clip, QStringLiteral("type"));
         if (Archive::extractValue(type.attribute(value), 0LL) != 1)
             continue;
         const long long effect = addEffectTranspose(document, angle);
         // A clip without an effect list gets one, so that the effect is used.
-        QDomElement effects = Archive::firstDescendant(clip, QStringLiteral("effects"));
+        Archive::Element effects = Archive::firstDescendant(clip, QStringLiteral("effects"));
         if (effects.isNull()) {
             effects = document.createElement(QStringLiteral("effects"));
             effects.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
@@ -40,9 +39,9 @@ void TransposeEffectAdaptor::Impl::adapt(QDomDocument& document) {
     }
 }
 
-long long TransposeEffectAdaptor::Impl::addEffectTranspose(QDomDocument& document, int angle) {
+long long TransposeEffectAdaptor::Impl::addEffectTranspose(Archive::Document& document, int angle) {
     return addObject(document, QStringLiteral("Effect::Transpose"), [&](long long id) {
-        QDomElement effect =
+        Archive::Element effect =
             Archive::effectObject(document, QStringLiteral("Effect::Transpose"), QStringLiteral("Effect::VideoEffect"),
                                   id, 35, QStringLiteral("effect_transpose"), 35);
         effect.appendChild(Archive::valueElement(document, QStringLiteral("angle"), QStringLiteral("int32_t"),
@@ -55,7 +54,7 @@ TransposeEffectAdaptor::TransposeEffectAdaptor() : impl_(std::make_unique<Impl>(
 
 TransposeEffectAdaptor::~TransposeEffectAdaptor() = default;
 
-void TransposeEffectAdaptor::adapt(QDomDocument& document) {
+void TransposeEffectAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

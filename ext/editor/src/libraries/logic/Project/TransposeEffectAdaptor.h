@@ -12,7 +12,7 @@ class TransposeEffectAdaptor : public AbstractAdaptor {
 public:
     TransposeEffectAdaptor();
     ~TransposeEffectAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

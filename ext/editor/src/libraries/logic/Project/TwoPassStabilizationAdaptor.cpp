@@ -6,22 +6,21 @@
 #include <interface/Stabilization/Object.h>
 #include <interface/Types/String.h>
 
-#include <QtXml/QDomDocument>
 
 namespace Project {
 
 struct TwoPassStabilizationAdaptor::Impl : ArchiveClips {
-    void adapt(QDomDocument& document);
-    long long addStabilizationObject(QDomDocument& document, const Stabilization::Object& stabilization);
+    void adapt(Archive::Document& document);
+    long long addStabilizationObject(Archive::Document& document, const Stabilization::Object& stabilization);
 };
 
-void TwoPassStabilizationAdaptor::Impl::adapt(QDomDocument& document) {
+void TwoPassStabilizationAdaptor::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     const QString value = QStringLiteral("value");
-    for (QDomElement clip : std::as_const(clips)) {
-        const QDomElement stabilized = Archive::firstDescendant(clip, QStringLiteral("pathStabilized"));
-        const QDomElement original = Archive::firstDescendant(clip, QStringLiteral("pathOriginal"));
+    for (Archive::Element clip : std::as_const(clips)) {
+        const Archive::Element stabilized = Archive::firstDescendant(clip, QStringLiteral("pathStabilized"));
+        const Archive::Element original = Archive::firstDescendant(clip, QStringLiteral("pathOriginal"));
         const QString duration = Archive::firstDescendant(clip, QStringLiteral("sourceDuration")).attribute(value);
         const Types::String stabilizedPath(stabilized.attribute(value));
         const Types::String originalPath(original.attribute(value));
@@ -39,10 +38,10 @@ void TwoPassStabilizationAdaptor::Impl::adapt(QDomDocument& document) {
     }
 }
 
-long long TwoPassStabilizationAdaptor::Impl::addStabilizationObject(QDomDocument& document,
+long long TwoPassStabilizationAdaptor::Impl::addStabilizationObject(Archive::Document& document,
                                                                     const Stabilization::Object& stabilization) {
     return addObject(document, QStringLiteral("Stabilization::Object"), [&](long long id) {
-        QDomElement object =
+        Archive::Element object =
             Archive::objectElement(document, QStringLiteral("RootObject"), QStringLiteral("Stabilization::Object"), id);
         const QString int32 = QStringLiteral("int32_t");
         const QString int64 = QStringLiteral("int64_t");
@@ -70,7 +69,7 @@ TwoPassStabilizationAdaptor::TwoPassStabilizationAdaptor() : impl_(std::make_uni
 
 TwoPassStabilizationAdaptor::~TwoPassStabilizationAdaptor() = default;
 
-void TwoPassStabilizationAdaptor::adapt(QDomDocument& document) {
+void TwoPassStabilizationAdaptor::adapt(Archive::Document& document) {
     impl_->adapt(document);
 }
 

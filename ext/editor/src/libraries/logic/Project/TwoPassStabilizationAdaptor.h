@@ -13,7 +13,7 @@ class TwoPassStabilizationAdaptor : public AbstractAdaptor {
 public:
     TwoPassStabilizationAdaptor();
     ~TwoPassStabilizationAdaptor() override;
-    void adapt(QDomDocument& document) override;
+    void adapt(Archive::Document& document) override;
 
 private:
     struct Impl;

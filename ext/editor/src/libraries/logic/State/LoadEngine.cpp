@@ -132,9 +132,12 @@ void LoadEngine::read() {
         state.isFailed = true;
         state.isObsolete = version == 1;
         impl_->failure = version == 0 ? QStringLiteral("The file %1 is not a project file").arg(impl_->path)
-                                      : QStringLiteral("The project file %1 has version %2, which can not be read")
+                                      : QStringLiteral("The project file %1 has version %2, which can not be read: "
+                                                       "this program reads versions %3 to %4")
                                             .arg(impl_->path)
-                                            .arg(version);
+                                            .arg(version)
+                                            .arg(GetSupportedMinVersion())
+                                            .arg(GetSupportedMaxVersion());
         return;
     }
     Serialize::ISerializable*& root = impl_->root;

@@ -58,14 +58,14 @@ TEST(MigrationArchiveTest, TheHighestIdIsFoundOnEveryKindOfElement) {
 }
 
 TEST(MigrationArchiveTest, RemovedItemsLeaveTheOthersNumberedFromOne) {
-    QDomDocument document = parse(QStringLiteral(
+    Archive::Document document = parse(QStringLiteral(
         "<list type='Array' size='3'>"
         "<Item type='Item' index='1'><Data value='10'/></Item>"
         "<Item type='Item' index='2'><Data value='20'/></Item>"
         "<Item type='Item' index='3'><Data value='30'/></Item></list>"));
-    QDomElement list = document.documentElement();
+    Archive::Element list = document.documentElement();
     const auto is = [](long long wanted) {
-        return [wanted](QDomElement& data) { return Archive::extractValue(data.attribute("value"), 0LL) == wanted; };
+        return [wanted](Archive::Element& data) { return Archive::extractValue(data.attribute("value"), 0LL) == wanted; };
     };
 
     EXPECT_TRUE(Archive::removeItemsFromList(list, is(20)));
@@ -89,8 +89,8 @@ const char* const kPredeclarator =
     "</predeclarations></RootObject></Archive>";
 
 TEST(MigrationArchiveTest, EveryPredeclarationOfAnObjectIsRemoved) {
-    QDomDocument document = parse(QString::fromLatin1(kPredeclarator));
-    QDomElement list = document.elementsByTagName("predeclarations").item(0).toElement();
+    Archive::Document document = parse(QString::fromLatin1(kPredeclarator));
+    Archive::Element list = Archive::firstDescendant(document.node(), "predeclarations");
     EXPECT_TRUE(Archive::removePredeclare(list, {10, 12}));
     EXPECT_EQ(list.attribute("size"), "1");
     EXPECT_EQ(list.firstChildElement().attribute("index"), "1");
@@ -99,8 +99,8 @@ TEST(MigrationArchiveTest, EveryPredeclarationOfAnObjectIsRemoved) {
 }
 
 TEST(MigrationArchiveTest, PredeclarationsTakeTheCountersNextIds) {
-    QDomDocument document = parse(QString::fromLatin1(kPredeclarator));
-    QDomElement list = document.elementsByTagName("predeclarations").item(0).toElement();
+    Archive::Document document = parse(QString::fromLatin1(kPredeclarator));
+    Archive::Element list = Archive::firstDescendant(document.node(), "predeclarations");
     long long counter = 57;
     EXPECT_EQ(Archive::addPredeclaration(list, document, "Effect::Crop", 5, counter, 0, {8, 9}), 58);
     EXPECT_EQ(counter, 59);
@@ -108,7 +108,7 @@ TEST(MigrationArchiveTest, PredeclarationsTakeTheCountersNextIds) {
     EXPECT_EQ(counter, 60);
     EXPECT_EQ(list.attribute("size"), "5");
 
-    const QDomElement added = list.lastChildElement().previousSiblingElement();
+    const Archive::Element added = list.lastChildElement().previousSiblingElement();
     EXPECT_EQ(tree(added), tree(parse(QStringLiteral(
         "<Item type='Item' index='4'><Data type='Predeclare' objectId='59'>"
         "<typeName type='String' value='Effect::Crop'/><oid type='ObjectRef' value='58'/>"
@@ -124,15 +124,15 @@ TEST(MigrationArchiveTest, PredeclarationsTakeTheCountersNextIds) {
 }
 
 TEST(MigrationArchiveTest, ATransformElementCarriesItsNineEntries) {
-    QDomDocument document;
+    Archive::Document document;
     Types::Transform transform = Types::Transform::fromQTransform(QTransform::fromScale(1.0 / 3.0, 2));
-    const QDomElement element = Archive::value2element(document, transform, 42);
+    const Archive::Element element = Archive::value2element(document, transform, 42);
     EXPECT_EQ(element.tagName(), "transform");
     EXPECT_EQ(element.attribute("type"), "Types::Transform");
     EXPECT_EQ(element.attribute("objectId"), "42");
     const char* names[] = {"m11", "m12", "m13", "m21", "m22", "m23", "m31", "m32", "m33"};
     const double values[] = {1.0 / 3.0, 0, 0, 0, 2, 0, 0, 0, 1};
-    QDomElement child = element.firstChildElement();
+    Archive::Element child = element.firstChildElement();
     for (int i = 0; i < 9; ++i, child = child.nextSiblingElement()) {
         EXPECT_EQ(child.tagName(), names[i]);
         EXPECT_EQ(child.attribute("type"), "double");

@@ -24,15 +24,15 @@ struct Inventory {
     std::map<long long, std::string> declared;
 };
 
-Inventory inventoryOf(const QDomDocument& document) {
+Inventory inventoryOf(const Archive::Document& document) {
     Inventory inventory;
     const QString objectId = QStringLiteral("objectId");
     const QString type = QStringLiteral("type");
-    const QDomElement archive = Archive::singleArchive(document);
-    QVector<QDomElement> pending{archive};
+    const Archive::Element archive = Archive::singleArchive(document);
+    QVector<Archive::Element> pending{archive};
     while (!pending.isEmpty()) {
-        const QDomElement element = pending.takeLast();
-        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        const Archive::Element element = pending.takeLast();
+        for (Archive::Element child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             pending.push_back(child);
         if (!element.hasAttribute(objectId) || element.tagName() == QLatin1String("BaseOfObject"))
             continue;
@@ -75,20 +75,20 @@ TEST(MigrationChainTest, StepsThatDependOnEachOtherRunInTheirOrder) {
             "<sourceDuration type='int64_t' value='900'/>"
             "<pathStabilized type='StringPtr' isNull='0' value='/s.mp4'/></RootObject>"
             "<RootObject type='File' objectId='6'><path type='StringPtr' isNull='0' value='/o.mp4'/></RootObject>");
-    QDomDocument document = MigrationTests::parse(xml);
+    Archive::Document document = MigrationTests::parse(xml);
     Project::runChain(Project::migrationChain(), 0, document);
-    const QDomElement archive = Archive::singleArchive(document);
-    const QDomElement fade = Archive::firstDescendant(archive, QStringLiteral("RootObject"))
+    const Archive::Element archive = Archive::singleArchive(document);
+    const Archive::Element fade = Archive::firstDescendant(archive, QStringLiteral("RootObject"))
                                  .nextSiblingElement(QStringLiteral("RootObject"));
     EXPECT_EQ(fade.attribute(QStringLiteral("type")), QStringLiteral("Transition::DirectCrossFade"));
-    const QDomElement smooth = fade.firstChildElement(QStringLiteral("smoothPart"));
+    const Archive::Element smooth = fade.firstChildElement(QStringLiteral("smoothPart"));
     EXPECT_EQ(smooth.attribute(QStringLiteral("type")), QStringLiteral("int32_t"));
     EXPECT_EQ(smooth.attribute(QStringLiteral("value")), QStringLiteral("4"));
     EXPECT_EQ(fade.firstChildElement(QStringLiteral("direction")).attribute(QStringLiteral("type")),
               QStringLiteral("int32_t"));
 
-    QDomElement stabilization;
-    for (const QDomElement& object : Archive::children(archive, QStringLiteral("RootObject")))
+    Archive::Element stabilization;
+    for (const Archive::Element& object : Archive::children(archive, QStringLiteral("RootObject")))
         if (object.attribute(QStringLiteral("type")) == QLatin1String("Stabilization::Object"))
             stabilization = object;
     ASSERT_FALSE(stabilization.isNull());

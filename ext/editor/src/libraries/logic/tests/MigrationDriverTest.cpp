@@ -31,7 +31,7 @@ public:
         inner_.reset();
         log_.push_back("-" + name_);
     }
-    void adapt(QDomDocument& document) override {
+    void adapt(Archive::Document& document) override {
         log_.push_back(name_);
         inner_->adapt(document);
     }
@@ -126,7 +126,7 @@ TEST(MigrationDriverTest, EachVersionRunsItsStepsInChainOrder) {
     };
     for (const Row& row : rows) {
         std::vector<std::string> log;
-        QDomDocument document = MigrationTests::parse(QStringLiteral("<Archive/>"));
+        Archive::Document document = MigrationTests::parse(QStringLiteral("<Archive/>"));
         Project::runChain(recorded(log), row.version, document);
         EXPECT_EQ(log, lifecycles(row.steps)) << "version " << row.version;
     }

@@ -123,7 +123,7 @@ TEST(MigrationMaskTest, AnInvertedMaskBecomesAHighlightAndAPlainOneAConceal) {
                  predeclare(31, "Types::Transform", 28, 27, refs({}), 6)) +
         concealAfter + highlightAfter + "</Archive>";
 
-    QDomDocument document = parse(before);
+    Archive::Document document = parse(before);
     Project::HighlightConcealAdaptor().adapt(document);
     EXPECT_EQ(tree(document), tree(parse(after)));
 }
@@ -131,7 +131,7 @@ TEST(MigrationMaskTest, AnInvertedMaskBecomesAHighlightAndAPlainOneAConceal) {
 TEST(MigrationMaskTest, ADocumentWithoutMasksStaysAsItWas) {
     const QString xml = QString::fromLatin1(kHead).arg(1).arg(predeclare(3, "Other", 2, 0, refs({}), 1)) +
                         "<RootObject type='Effect::Masks' objectId='4'/></Archive>";
-    QDomDocument document = parse(xml);
+    Archive::Document document = parse(xml);
     Project::HighlightConcealAdaptor().adapt(document);
     EXPECT_EQ(tree(document), tree(parse(xml)));
 }

@@ -198,13 +198,13 @@ QString rect(long long id, double left, double top, double right, double bottom)
 
 // The transform element as the adaptors write it.
 QString transform(long long id, double m11, double m22, double m31, double m32) {
-    QDomDocument document;
+    Archive::Document document;
     Types::Transform matrix;
     matrix.m11 = m11;
     matrix.m22 = m22;
     matrix.m31 = m31;
     matrix.m32 = m32;
-    document.appendChild(Archive::value2element(document, matrix, id));
+    document.node().appendChild(Archive::value2element(document, matrix, id));
     return document.toString(-1);
 }
 

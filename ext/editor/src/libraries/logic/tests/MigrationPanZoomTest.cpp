@@ -115,25 +115,24 @@ TEST(MigrationPanZoomTest, APanAndZoomBecomesAnEnvelopeOverTheClipsSourcePart) {
         "<RootObject type='Effect::Blur' objectId='60'/><RootObject type='Other' objectId='100'/>" + envelope +
         "</Archive>";
 
-    QDomDocument document = parse(before);
+    Archive::Document document = parse(before);
     Project::PanZoomAdaptor().adapt(document);
     EXPECT_EQ(tree(document), tree(parse(after)));
 }
 
 // The steps of the envelope that clip 50 points at.
-std::vector<double> steps(const QDomDocument& document) {
+std::vector<double> steps(const Archive::Document& document) {
     std::vector<double> found;
-    QDomElement clip = document.documentElement().firstChildElement("RootObject");
+    Archive::Element clip = document.documentElement().firstChildElement("RootObject");
     while (!clip.isNull() && clip.attribute("objectId") != "50")
         clip = clip.nextSiblingElement("RootObject");
     const QString envelope = clip.firstChildElement("cropEnvelope").attribute("value");
-    for (QDomElement object = document.documentElement().firstChildElement("RootObject"); !object.isNull();
+    for (Archive::Element object = document.documentElement().firstChildElement("RootObject"); !object.isNull();
          object = object.nextSiblingElement("RootObject")) {
         if (object.attribute("objectId") != envelope || envelope.isEmpty())
             continue;
-        const QDomNodeList list = object.elementsByTagName("step");
-        for (int i = 0; i < list.count(); ++i)
-            found.push_back(Archive::extractValue(list.item(i).toElement().attribute("binaryData"), -1.0));
+        for (const Archive::Element& step : Archive::descendants(object, "step"))
+            found.push_back(Archive::extractValue(step.attribute("binaryData"), -1.0));
     }
     return found;
 }
@@ -163,31 +162,31 @@ TEST(MigrationPanZoomTest, AZoomGoesInAndOutOverItsParts) {
     };
     // Clip 50 lasts its whole source: the steps stay.
     for (const Row& row : rows) {
-        QDomDocument document = parse(zoomed(timeline(50, 1000, 0, 1000), {70}, row.partIn, row.partOut));
+        Archive::Document document = parse(zoomed(timeline(50, 1000, 0, 1000), {70}, row.partIn, row.partOut));
         Project::PanZoomAdaptor().adapt(document);
         EXPECT_EQ(steps(document), row.steps) << row.partIn << " " << row.partOut;
-        EXPECT_EQ(document.elementsByTagName("cropEnvelope").count(), 1);
+        EXPECT_EQ(Archive::descendants(document.node(), "cropEnvelope").size(), 1);
     }
 }
 
 TEST(MigrationPanZoomTest, AClipWithoutASourceLengthKeepsItsStepsUnscaled) {
     for (const QString& timing : {timeline(50, 0, 100, 200), timeline(51, 1000, 100, 200), QString()}) {
-        QDomDocument document = parse(zoomed(timing, {70}, 0.25, 0.25));
+        Archive::Document document = parse(zoomed(timing, {70}, 0.25, 0.25));
         Project::PanZoomAdaptor().adapt(document);
         EXPECT_EQ(steps(document), (std::vector<double>{0, 0.25, 0.75, 1})) << timing.toStdString();
     }
 }
 
 TEST(MigrationPanZoomTest, OnlyTheFirstOfSeveralZoomsIsKeptAndNoReferenceDangles) {
-    QDomDocument document = parse(zoomed(timeline(50, 1000, 0, 1000), {70, 80}, 0.5, 0));
+    Archive::Document document = parse(zoomed(timeline(50, 1000, 0, 1000), {70, 80}, 0.5, 0));
     Project::PanZoomAdaptor().adapt(document);
     EXPECT_EQ(steps(document), (std::vector<double>{0, 0.5}));
-    const QDomElement list = document.elementsByTagName("effects").item(0).toElement();
+    const Archive::Element list = Archive::firstDescendant(document.node(), "effects");
     EXPECT_EQ(list.attribute("size"), "0");
-    EXPECT_FALSE(list.hasChildNodes());
+    EXPECT_TRUE(list.firstChildElement().isNull());
     EXPECT_EQ(document.toString().indexOf("Effect::Zoom"), -1);
     EXPECT_EQ(document.toString().count("type=\"TransformationEnvelope\""), 1);
-    EXPECT_EQ(document.elementsByTagName("cropEnvelope").count(), 1);
+    EXPECT_EQ(Archive::descendants(document.node(), "cropEnvelope").size(), 1);
 }
 
 TEST(MigrationPanZoomTest, ClipsWithoutZoomAreLeftAlone) {
@@ -195,7 +194,7 @@ TEST(MigrationPanZoomTest, ClipsWithoutZoomAreLeftAlone) {
                         entry(1, 3, "Timeline::Clip", 50, 0, {60}) + "</predeclarations></RootObject>" +
                         "<RootObject type='Timeline::Clip' objectId='50'>" + effects({60}) + "</RootObject>" +
                         "<RootObject type='Effect::Blur' objectId='60'/></Archive>";
-    QDomDocument document = parse(xml);
+    Archive::Document document = parse(xml);
     Project::PanZoomAdaptor().adapt(document);
     EXPECT_EQ(tree(document), tree(parse(xml)));
 }

@@ -2,6 +2,7 @@
 // by their pen; the SunLabel items exchanged; the aspect fields removed.
 #include "MigrationTestSupport.h"
 
+#include <logic/Project/Archive.h>
 #include <logic/Project/KeepAspectAdaptor.h>
 #include <logic/Project/PresetTypeAdaptor.h>
 #include <logic/Project/TitleAdaptorSunLabel.h>
@@ -57,7 +58,7 @@ std::pair<QColor, QColor> colours(const QString& svg) {
 }
 
 TEST(MigrationPresetTest, ShapeItemsBecomeSvgItemsAndMarkTheirPreset) {
-    QDomDocument document = parse(preset(item(1, 3, QString()) + item(2, 1, pen(0xff123456))));
+    Archive::Document document = parse(preset(item(1, 3, QString()) + item(2, 1, pen(0xff123456))));
     PresetTypeAdaptor().adapt(document);
     EXPECT_EQ(tree(document), tree(parse(preset(item(1, 2, features(1)) + item(2, 1, pen(0xff123456) + features(0)),
                                                 presetType(2)))));
@@ -65,9 +66,9 @@ TEST(MigrationPresetTest, ShapeItemsBecomeSvgItemsAndMarkTheirPreset) {
 
 TEST(MigrationPresetTest, AnSvgItemTakesItsPenColourIntoItsPicture) {
     const QString text = QStringLiteral("<text type='String' value='%1'/>").arg(kSquare.toHtmlEscaped());
-    QDomDocument document = parse(preset(item(1, 2, pen(0xffff0000) + text)));
+    Archive::Document document = parse(preset(item(1, 2, pen(0xffff0000) + text)));
     PresetTypeAdaptor().adapt(document);
-    const QDomElement data = document.elementsByTagName("Data").item(0).toElement();
+    const Archive::Element data = Archive::firstDescendant(document.node(), "Data");
     EXPECT_EQ(data.firstChildElement("outline").firstChildElement("color").attribute("value"), "0");
     EXPECT_EQ(data.lastChildElement().tagName(), "features");
     EXPECT_EQ(data.lastChildElement().attribute("value"), "0");
@@ -77,10 +78,10 @@ TEST(MigrationPresetTest, AnSvgItemTakesItsPenColourIntoItsPicture) {
     EXPECT_EQ(outline, QColor(Qt::red));
 
     // A pen colour of 0 is fully transparent.
-    QDomDocument clear = parse(preset(item(1, 2, pen(0) + text)));
+    Archive::Document clear = parse(preset(item(1, 2, pen(0) + text)));
     PresetTypeAdaptor().adapt(clear);
     const auto [clearInside, clearOutline] =
-        colours(clear.elementsByTagName("text").item(0).toElement().attribute("value"));
+        colours(Archive::firstDescendant(clear.node(), "text").attribute("value"));
     EXPECT_EQ(clearInside, QColor(Qt::white));
     EXPECT_EQ(clearOutline, QColor(Qt::white));
 }

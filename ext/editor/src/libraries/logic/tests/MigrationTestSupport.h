@@ -7,7 +7,7 @@
 
 #include <QtCore/QString>
 #include <QtGui/QImage>
-#include <QtXml/QDomDocument>
+#include <logic/Project/ArchiveDocument.h>
 
 #include <string>
 #include <vector>
@@ -15,12 +15,13 @@
 namespace MigrationTests {
 
 // The document of `xml`; fails the test when it does not parse.
-QDomDocument parse(const QString& xml);
+Archive::Document parse(const QString& xml);
 
 // An element, or a document's elements, with their attributes in name
 // order, one per line, indented by depth; white-space text is left out,
 // other text kept.
-std::string tree(const QDomNode& node);
+std::string tree(const Archive::Element& node);
+std::string tree(const Archive::Document& document);
 
 // One predeclaration entry of an archive's object table, its references
 // given as the "refs" element.
@@ -33,7 +34,7 @@ QImage renderedSvg(const QString& svg);
 // `before` run through a new Adaptor, as tree text.
 template <class Adaptor>
 std::string adapted(const QString& before) {
-    QDomDocument document = parse(before);
+    Archive::Document document = parse(before);
     Adaptor().adapt(document);
     return tree(document);
 }

@@ -275,6 +275,22 @@ TEST_F(PersistentItemTest, ARemoveForAnItemNoLoadListedDeletesNothing) {
     EXPECT_TRUE(QFileInfo(item("road/config.xml")).isFile());
 }
 
+TEST_F(PersistentItemTest, AnItemDeclaringADocumentTypeIsRefusedAndLeftAsItWas) {
+    for (int version : {1, 2}) {
+        const QString folder = item(QStringLiteral("typed%1").arg(version));
+        ASSERT_TRUE(titles.store(&title, folder.toStdString()));
+        editManifest(folder, "<Archive", "<!DOCTYPE Archive [<!ENTITY t \"expanded\">]><Archive");
+        editManifest(folder, "{my-title} about", "&t;");
+        const QString versions = QDir(folder).filePath(QStringLiteral("version.xml"));
+        QByteArray stated = readFile(versions);
+        ASSERT_TRUE(writeFile(versions, stated.replace("version=\"2\"", "version=\"" + QByteArray::number(version) + "\"")));
+        const QByteArray manifest = readFile(QDir(folder).filePath(QStringLiteral("config.xml")));
+
+        EXPECT_TRUE(loadTitles(folder).empty()) << version;
+        EXPECT_EQ(readFile(QDir(folder).filePath(QStringLiteral("config.xml"))), manifest);
+    }
+}
+
 TEST_F(PersistentItemTest, BrokenBundlesAreSkippedAndTheOthersLoad) {
     ASSERT_TRUE(titles.store(&title, item("good").toStdString()));
     ASSERT_TRUE(titles.store(&title, item("not-xml").toStdString()));

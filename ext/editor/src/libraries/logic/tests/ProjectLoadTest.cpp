@@ -322,9 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedRow{"ManifestOutsideTheBundle", 23, "../project.xml", true, false,
                                "holds no project description"},
                     RefusedRow{"NoDescription", 0, "", true, false, "is not a project file"},
-                    RefusedRow{"Obsolete", 1, "project.xml", true, true, "version 1"},
-                    RefusedRow{"Newer", 24, "project.xml", true, false, "version 24"},
-                    RefusedRow{"Older", -1, "project.xml", true, false, "version -1"},
+                    RefusedRow{"Obsolete", 1, "project.xml", true, true,
+                               "has version 1, which can not be read: this program reads versions 2 to 23"},
+                    RefusedRow{"Newer", 24, "project.xml", true, false, "version 24, which can not be read: this program reads versions 2 to 23"},
+                    RefusedRow{"Older", -1, "project.xml", true, false, "version -1, which can not be read: this program reads versions 2 to 23"},
                     RefusedRow{"NotATimeline", 23, "project.xml", true, false, "holds no timeline"}),
     [](const testing::TestParamInfo<RefusedRow>& info) { return std::string(info.param.name); });
 

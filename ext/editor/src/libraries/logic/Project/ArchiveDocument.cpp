@@ -1,0 +1,815 @@
+#include "logic/Project/ArchiveDocument.h"
+
+#include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/ParserQDS.h>
+#include <interface/Serialize/XmlScanner.h>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+
+namespace Archive {
+
+namespace {
+
+constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t kChunk = 64 * 1024;
+
+enum class Kind : std::uint8_t { Document, Element, Text, Raw };
+
+// A string in the source bytes or in the document's own store.
+struct Str {
+    const char* data = nullptr;
+    std::uint32_t size = 0;
+    std::string_view view() const { return {data, size}; }
+};
+
+struct Node {
+    Str name;  // the tag; the bytes as read for text and raw nodes
+    std::uint32_t parent = kNone;
+    std::uint32_t first = kNone;
+    std::uint32_t last = kNone;
+    std::uint32_t next = kNone;
+    std::uint32_t prev = kNone;
+    std::uint32_t attrBegin = 0;
+    std::uint32_t attrCount = 0;
+    std::uint64_t order = 0;  // rises in document order among siblings
+    Kind kind = Kind::Element;
+};
+
+struct Attr {
+    Str name;
+    Str value;  // references replaced
+};
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether the UTF-8 `utf8` spells `name`, without converting either when
+// `name` is ASCII.
+bool equals(std::string_view utf8, const QString& name) {
+    const QChar* chars = name.constData();
+    const int size = name.size();
+    if (std::size_t(size) == utf8.size()) {
+        for (int i = 0; i < size; ++i) {
+            const ushort c = chars[i].unicode();
+            if (c >= 0x80 || c != uchar(utf8[std::size_t(i)]))
+                return false;
+        }
+        return true;
+    }
+    if (std::none_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; }))
+        return false;
+    const QByteArray bytes = name.toUtf8();
+    return std::string_view(bytes.constData(), std::size_t(bytes.size())) == utf8;
+}
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+// The decimal integer in `text` as QString::toLongLong reads it.
+bool parseInteger(std::string_view text, long long& value) {
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return false;
+    unsigned long long magnitude = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        const unsigned digit = unsigned(c - '0');
+        if (magnitude > (std::numeric_limits<unsigned long long>::max() - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    const unsigned long long limit = std::numeric_limits<long long>::max();
+    if (magnitude > limit + (negative ? 1 : 0))
+        return false;
+    value = negative ? static_cast<long long>(0ULL - magnitude) : static_cast<long long>(magnitude);
+    return true;
+}
+
+void appendUtf8(std::string& out, unsigned code) {
+    if (code < 0x80) {
+        out += char(code);
+    } else if (code < 0x800) {
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += char(0xE0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    } else {
+        out += char(0xF0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3F));
+        out += char(0x80 | ((code >> 6) & 0x3F));
+        out += char(0x80 | (code & 0x3F));
+    }
+}
+
+// The text of well-formed XML `raw` with its references replaced and, in
+// an attribute value, its white space normalized.
+std::string decode(std::string_view raw, bool attribute) {
+    std::string out;
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\r') {
+            if (i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
+            out += attribute ? ' ' : '\n';
+        } else if (attribute && (c == '\n' || c == '\t')) {
+            out += ' ';
+        } else if (c != '&') {
+            out += c;
+        } else {
+            const std::size_t end = raw.find(';', i);
+            const std::string_view name = raw.substr(i + 1, end - i - 1);
+            i = end;
+            if (name == "lt")
+                out += '<';
+            else if (name == "gt")
+                out += '>';
+            else if (name == "amp")
+                out += '&';
+            else if (name == "apos")
+                out += '\'';
+            else if (name == "quot")
+                out += '"';
+            else if (name.size() > 1 && name[0] == '#')
+                appendUtf8(out, name[1] == 'x' ? unsigned(std::stoul(std::string(name.substr(2)), nullptr, 16))
+                                               : unsigned(std::stoul(std::string(name.substr(1)), nullptr, 10)));
+        }
+    }
+    return out;
+}
+
+bool needsDecoding(std::string_view raw) {
+    for (char c : raw) {
+        if (c == '&' || c == '\n' || c == '\r' || c == '\t')
+            return true;
+    }
+    return false;
+}
+
+void appendEscaped(QByteArray& out, std::string_view value) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char* replacement = nullptr;
+        switch (value[i]) {
+            case '&': replacement = "&amp;"; break;
+            case '<': replacement = "&lt;"; break;
+            case '>': replacement = "&gt;"; break;
+            case '"': replacement = "&quot;"; break;
+            case '\n': replacement = "&#xa;"; break;
+            case '\r': replacement = "&#xd;"; break;
+            case '\t': replacement = "&#x9;"; break;
+            default: continue;
+        }
+        out.append(value.data() + from, int(i - from));
+        out.append(replacement);
+        from = i + 1;
+    }
+    out.append(value.data() + from, int(value.size() - from));
+}
+
+const std::string_view kRootObject = "RootObject";
+const std::string_view kType = "type";
+const std::string_view kObjectId = "objectId";
+const std::string_view kArchive = "Archive";
+
+}  // namespace
+
+struct DocumentData {
+    QByteArray source;
+    std::vector<Node> nodes;
+    std::vector<Attr> attrs;
+    std::vector<std::unique_ptr<char[]>> chunks;
+    std::size_t chunkUsed = kChunk;
+    std::uint64_t order = 0;
+    // Root objects by the "type" they were given; entries whose type
+    // changed since are dropped when next asked for.
+    mutable std::map<std::string, std::vector<std::uint32_t>, std::less<>> byType;
+    mutable long long maxId = 1;
+    mutable bool maxStale = false;
+    mutable std::uint32_t predeclarations = kNone;
+    mutable std::vector<std::uint32_t> archives;
+    mutable bool archivesStale = true;
+
+    DocumentData() { nodes.push_back(Node{{}, kNone, kNone, kNone, kNone, kNone, 0, 0, 0, Kind::Document}); }
+
+    Str store(std::string_view text) {
+        if (text.empty())
+            return {};
+        if (text.size() > kChunk / 4) {
+            chunks.push_back(std::make_unique<char[]>(text.size()));
+            std::memcpy(chunks.back().get(), text.data(), text.size());
+            return {chunks.back().get(), std::uint32_t(text.size())};
+        }
+        if (chunkUsed + text.size() > kChunk) {
+            chunks.push_back(std::make_unique<char[]>(kChunk));
+            chunkUsed = 0;
+        }
+        char* at = chunks.back().get() + chunkUsed;
+        std::memcpy(at, text.data(), text.size());
+        chunkUsed += text.size();
+        return {at, std::uint32_t(text.size())};
+    }
+
+    Str store(const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        return store(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+
+    std::uint32_t newNode(Kind kind, Str name) {
+        if (name.view() == kArchive)
+            archivesStale = true;
+        Node node;
+        node.kind = kind;
+        node.name = name;
+        node.order = ++order;
+        node.attrBegin = std::uint32_t(attrs.size());
+        nodes.push_back(node);
+        return std::uint32_t(nodes.size() - 1);
+    }
+
+    const Attr* findAttr(std::uint32_t node, std::string_view name) const {
+        const Node& n = nodes[node];
+        for (std::uint32_t i = n.attrBegin; i < n.attrBegin + n.attrCount; ++i) {
+            if (attrs[i].name.view() == name)
+                return &attrs[i];
+        }
+        return nullptr;
+    }
+
+    Attr* findAttr(std::uint32_t node, const QString& name) {
+        Node& n = nodes[node];
+        for (std::uint32_t i = n.attrBegin; i < n.attrBegin + n.attrCount; ++i) {
+            if (equals(attrs[i].name.view(), name))
+                return &attrs[i];
+        }
+        return nullptr;
+    }
+
+    bool attached(std::uint32_t node) const {
+        while (node != 0 && node != kNone)
+            node = nodes[node].parent;
+        return node == 0;
+    }
+
+    bool isRootObject(std::uint32_t node) const {
+        return nodes[node].kind == Kind::Element && nodes[node].name.view() == kRootObject;
+    }
+
+    void noteType(std::uint32_t node) {
+        if (!isRootObject(node))
+            return;
+        if (const Attr* type = findAttr(node, kType)) {
+            const std::string_view value = type->value.view();
+            auto found = byType.find(value);
+            if (found == byType.end())
+                found = byType.emplace(std::string(value), std::vector<std::uint32_t>()).first;
+            found->second.push_back(node);
+        }
+    }
+
+    void noteId(std::string_view text) {
+        long long id = 0;
+        if (parseInteger(text, id))
+            maxId = std::max(maxId, id);
+    }
+
+    // Calls `visit` on `root` and every node below it, without recursion.
+    template <class Visit>
+    void walk(std::uint32_t root, Visit&& visit) const {
+        std::uint32_t node = root;
+        while (true) {
+            visit(node);
+            if (nodes[node].first != kNone) {
+                node = nodes[node].first;
+                continue;
+            }
+            while (node != root && nodes[node].next == kNone)
+                node = nodes[node].parent;
+            if (node == root)
+                return;
+            node = nodes[node].next;
+        }
+    }
+
+    void idsAdded(std::uint32_t root) {
+        walk(root, [this](std::uint32_t node) {
+            if (const Attr* id = findAttr(node, kObjectId))
+                noteId(id->value.view());
+        });
+    }
+
+    void idsRemoved(std::uint32_t root) {
+        if (maxStale)
+            return;
+        walk(root, [this](std::uint32_t node) {
+            long long id = 0;
+            const Attr* attr = findAttr(node, kObjectId);
+            if (attr && parseInteger(attr->value.view(), id) && id >= maxId)
+                maxStale = true;
+        });
+    }
+
+    void unlink(std::uint32_t node) {
+        Node& n = nodes[node];
+        if (n.parent == kNone)
+            return;
+        Node& parent = nodes[n.parent];
+        (n.prev == kNone ? parent.first : nodes[n.prev].next) = n.next;
+        (n.next == kNone ? parent.last : nodes[n.next].prev) = n.prev;
+        n.parent = n.prev = n.next = kNone;
+    }
+
+    void link(std::uint32_t parent, std::uint32_t node, std::uint32_t before) {
+        Node& n = nodes[node];
+        Node& p = nodes[parent];
+        n.parent = parent;
+        n.next = before;
+        n.prev = before == kNone ? p.last : nodes[before].prev;
+        (n.prev == kNone ? p.first : nodes[n.prev].next) = node;
+        (before == kNone ? p.last : nodes[before].prev) = node;
+    }
+
+    // Takes `node` from where it is, with the bookkeeping of the ids it
+    // takes out of the document or brings into it.
+    void move(std::uint32_t node, std::uint32_t parent, std::uint32_t before) {
+        const bool was = attached(node);
+        unlink(node);
+        link(parent, node, before);
+        const bool is = attached(node);
+        if (was && !is)
+            idsRemoved(node);
+        else if (!was && is)
+            idsAdded(node);
+    }
+
+    bool isAncestorOrSelf(std::uint32_t node, std::uint32_t of) const {
+        for (std::uint32_t at = of; at != kNone; at = nodes[at].parent) {
+            if (at == node)
+                return true;
+        }
+        return false;
+    }
+
+    std::uint32_t sibling(std::uint32_t node, bool forward, const QString& name) const {
+        while (node != kNone) {
+            const Node& n = nodes[node];
+            if (n.kind == Kind::Element && (name.isEmpty() || equals(n.name.view(), name)))
+                return node;
+            node = forward ? n.next : n.prev;
+        }
+        return kNone;
+    }
+
+    void parse();
+    void write(QByteArray& out, int indent) const;
+};
+
+void DocumentData::parse() {
+    const char* s = source.constData();
+    const std::size_t size = std::size_t(source.size());
+    // Every node starts with a "<" and every attribute has a "=": bounds
+    // that spare the tables their growth.
+    nodes.reserve(std::size_t(std::count(s, s + size, '<')) + 1);
+    attrs.reserve(std::size_t(std::count(s, s + size, '=')));
+    std::vector<std::uint32_t> open{0};
+    const auto endOf = [&](std::size_t from, const char* marker) {
+        const char* found = static_cast<const char*>(memmem(s + from, size - from, marker, std::strlen(marker)));
+        return found ? std::size_t(found - s) + std::strlen(marker) : size;
+    };
+    const auto add = [&](Kind kind, std::size_t from, std::size_t to) {
+        const std::uint32_t node = newNode(kind, {s + from, std::uint32_t(to - from)});
+        link(open.back(), node, kNone);
+        return node;
+    };
+    // A byte order mark is not written back.
+    std::size_t i = size >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    while (i < size) {
+        if (s[i] != '<') {
+            const char* found = static_cast<const char*>(std::memchr(s + i, '<', size - i));
+            const std::size_t end = found ? std::size_t(found - s) : size;
+            if (!std::all_of(s + i, s + end, isSpace))
+                add(Kind::Text, i, end);
+            i = end;
+            continue;
+        }
+        const char next = i + 1 < size ? s[i + 1] : '\0';
+        if (next == '/') {
+            i = std::size_t(static_cast<const char*>(std::memchr(s + i, '>', size - i)) - s) + 1;
+            open.pop_back();
+            continue;
+        }
+        if (next == '?' || next == '!') {
+            const char* marker = next == '?' ? "?>" : (std::strncmp(s + i, "<!--", 4) == 0 ? "-->" : "]]>");
+            const std::size_t end = endOf(i + 2, marker);
+            add(Kind::Raw, i, end);
+            i = end;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (!isSpace(s[j]) && s[j] != '>' && s[j] != '/')
+            ++j;
+        const std::uint32_t node = add(Kind::Element, i + 1, j);
+        Node& element = nodes[node];
+        while (true) {
+            while (isSpace(s[j]))
+                ++j;
+            if (s[j] == '/' || s[j] == '>')
+                break;
+            const std::size_t nameStart = j;
+            while (s[j] != '=' && !isSpace(s[j]))
+                ++j;
+            const Str name{s + nameStart, std::uint32_t(j - nameStart)};
+            while (s[j] != '\'' && s[j] != '"')
+                ++j;
+            const char quote = s[j++];
+            const std::size_t end = std::size_t(static_cast<const char*>(std::memchr(s + j, quote, size - j)) - s);
+            const std::string_view raw(s + j, end - j);
+            const Str value = needsDecoding(raw) ? store(decode(raw, true)) : Str{raw.data(), std::uint32_t(raw.size())};
+            attrs.push_back({name, value});
+            ++element.attrCount;
+            if (name.view() == kObjectId)
+                noteId(value.view());
+            j = end + 1;
+        }
+        noteType(node);
+        if (s[j] == '/') {
+            i = j + 2;
+        } else {
+            open.push_back(node);
+            i = j + 1;
+        }
+    }
+}
+
+void DocumentData::write(QByteArray& out, int indent) const {
+    std::uint32_t node = nodes[0].first;
+    int depth = 0;
+    // A negative indent writes everything on one line.
+    const char* const newline = indent < 0 ? "" : "\n";
+    const auto pad = [&] { out.append(std::max(0, depth * indent), ' '); };
+    const auto append = [&](Str text) { out.append(text.data, int(text.size)); };
+    while (node != kNone) {
+        const Node& n = nodes[node];
+        pad();
+        if (n.kind != Kind::Element) {
+            append(n.name);
+            out.append(newline);
+        } else {
+            out.append('<');
+            append(n.name);
+            for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a) {
+                out.append(' ');
+                append(attrs[a].name);
+                out.append("=\"", 2);
+                appendEscaped(out, attrs[a].value.view());
+                out.append('"');
+            }
+            const bool onlyText = n.first != kNone && n.first == n.last && nodes[n.first].kind == Kind::Text;
+            if (n.first == kNone) {
+                out.append("/>").append(newline);
+            } else if (onlyText) {
+                out.append('>');
+                append(nodes[n.first].name);
+                out.append("</", 2);
+                append(n.name);
+                out.append('>').append(newline);
+            } else {
+                out.append('>').append(newline);
+                node = n.first;
+                ++depth;
+                continue;
+            }
+        }
+        while (node != kNone && nodes[node].next == kNone) {
+            node = nodes[node].parent;
+            if (node == 0 || node == kNone)
+                return;
+            --depth;
+            pad();
+            out.append("</", 2);
+            append(nodes[node].name);
+            out.append('>').append(newline);
+        }
+        node = nodes[node].next;
+    }
+}
+
+// Element
+
+QString Element::tagName() const {
+    return toQString(name());
+}
+
+bool Element::hasTagName(const QString& name) const {
+    return data_ && data_->nodes[node_].kind == Kind::Element && equals(data_->nodes[node_].name.view(), name);
+}
+
+std::string_view Element::name() const {
+    return data_ && data_->nodes[node_].kind == Kind::Element ? data_->nodes[node_].name.view() : std::string_view();
+}
+
+void Element::setTagName(const QString& name) {
+    if (!data_ || data_->nodes[node_].kind != Kind::Element)
+        return;
+    data_->nodes[node_].name = data_->store(name);
+    if (equals(kArchive, name))
+        data_->archivesStale = true;
+    data_->noteType(node_);
+}
+
+QString Element::attribute(const QString& name, const QString& fallback) const {
+    if (!data_)
+        return fallback;
+    const Attr* attr = data_->findAttr(node_, name);
+    return attr ? toQString(attr->value.view()) : fallback;
+}
+
+bool Element::hasAttribute(const QString& name) const {
+    return data_ && data_->findAttr(node_, name);
+}
+
+void Element::setAttribute(const QString& name, const QString& value) {
+    if (!data_ || data_->nodes[node_].kind != Kind::Element)
+        return;
+    DocumentData& d = *data_;
+    const Str stored = d.store(value);
+    if (Attr* attr = d.findAttr(node_, name)) {
+        attr->value = stored;
+    } else {
+        Node& n = d.nodes[node_];
+        // The element's attributes stay together at the end of the table.
+        if (n.attrBegin + n.attrCount != d.attrs.size()) {
+            const std::uint32_t begin = std::uint32_t(d.attrs.size());
+            for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a) {
+                const Attr copy = d.attrs[a];
+                d.attrs.push_back(copy);
+            }
+            n.attrBegin = begin;
+        }
+        d.attrs.push_back({d.store(name), stored});
+        ++n.attrCount;
+    }
+    if (equals(kType, name))
+        d.noteType(node_);
+    else if (equals(kObjectId, name) && d.attached(node_))
+        d.noteId(stored.view());
+}
+
+void Element::removeAttribute(const QString& name) {
+    if (!data_)
+        return;
+    Attr* attr = data_->findAttr(node_, name);
+    if (!attr)
+        return;
+    Node& n = data_->nodes[node_];
+    Attr* end = data_->attrs.data() + n.attrBegin + n.attrCount;
+    std::copy(attr + 1, end, attr);
+    --n.attrCount;
+}
+
+std::vector<std::pair<QString, QString>> Element::attributes() const {
+    std::vector<std::pair<QString, QString>> found;
+    if (!data_)
+        return found;
+    const Node& n = data_->nodes[node_];
+    for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
+        found.emplace_back(toQString(data_->attrs[a].name.view()), toQString(data_->attrs[a].value.view()));
+    return found;
+}
+
+QString Element::text() const {
+    QString text;
+    if (!data_)
+        return text;
+    for (std::uint32_t child = data_->nodes[node_].first; child != kNone; child = data_->nodes[child].next) {
+        const Node& n = data_->nodes[child];
+        if (n.kind == Kind::Text)
+            text += toQString(decode(n.name.view(), false));
+    }
+    return text;
+}
+
+Element Element::firstChildElement(const QString& name) const {
+    if (!data_)
+        return {};
+    const std::uint32_t found = data_->sibling(data_->nodes[node_].first, true, name);
+    return found == kNone ? Element() : Element(data_, found);
+}
+
+Element Element::lastChildElement(const QString& name) const {
+    if (!data_)
+        return {};
+    const std::uint32_t found = data_->sibling(data_->nodes[node_].last, false, name);
+    return found == kNone ? Element() : Element(data_, found);
+}
+
+Element Element::nextSiblingElement(const QString& name) const {
+    if (!data_)
+        return {};
+    const std::uint32_t found = data_->sibling(data_->nodes[node_].next, true, name);
+    return found == kNone ? Element() : Element(data_, found);
+}
+
+Element Element::previousSiblingElement(const QString& name) const {
+    if (!data_)
+        return {};
+    const std::uint32_t found = data_->sibling(data_->nodes[node_].prev, false, name);
+    return found == kNone ? Element() : Element(data_, found);
+}
+
+Element Element::parentNode() const {
+    if (!data_ || data_->nodes[node_].parent == kNone)
+        return {};
+    return Element(data_, data_->nodes[node_].parent);
+}
+
+Element Element::appendChild(const Element& child) {
+    if (!data_ || child.data_ != data_ || data_->isAncestorOrSelf(child.node_, node_))
+        return {};
+    data_->move(child.node_, node_, kNone);
+    data_->nodes[child.node_].order = ++data_->order;
+    return child;
+}
+
+Element Element::removeChild(const Element& child) {
+    if (!data_ || child.data_ != data_ || data_->nodes[child.node_].parent != node_)
+        return {};
+    const bool was = data_->attached(node_);
+    data_->unlink(child.node_);
+    if (was)
+        data_->idsRemoved(child.node_);
+    return child;
+}
+
+Element Element::replaceChild(const Element& newChild, const Element& oldChild) {
+    if (!data_ || newChild.data_ != data_ || oldChild.data_ != data_ || newChild == oldChild ||
+        data_->nodes[oldChild.node_].parent != node_ || data_->isAncestorOrSelf(newChild.node_, node_))
+        return {};
+    data_->move(newChild.node_, node_, oldChild.node_);
+    data_->nodes[newChild.node_].order = data_->nodes[oldChild.node_].order;
+    removeChild(oldChild);
+    return oldChild;
+}
+
+// Document
+
+Document::Document() : data_(std::make_unique<DocumentData>()) {}
+
+Document::Document(Document&&) noexcept = default;
+
+Document& Document::operator=(Document&&) noexcept = default;
+
+Document::~Document() = default;
+
+Document Document::parse(const QByteArray& xml) {
+    try {
+        // Scans what the archive reader would refuse: bytes that are not
+        // well-formed and document type declarations.
+        struct Silent : Serialize::XmlScanner::Handler {
+            void startElement(std::string_view, std::uint32_t) override {}
+            void endElement() override {}
+        } handler;
+        Serialize::XmlScanner::scan(std::string_view(xml.constData(), std::size_t(xml.size())),
+                                    Serialize::ParserQDS::kMaxAttributes, handler);
+    } catch (const Serialize::ArchiveError& error) {
+        LOG(ERROR) << "Can not parse document XML: " << error.what();
+        throw;
+    }
+    Document document;
+    document.data_->source = xml;
+    document.data_->parse();
+    return document;
+}
+
+QByteArray Document::toByteArray(int indent) const {
+    QByteArray out;
+    out.reserve(data_->source.size() + data_->source.size() / 2 + 1024);
+    data_->write(out, indent);
+    return out;
+}
+
+QString Document::toString(int indent) const {
+    return QString::fromUtf8(toByteArray(indent));
+}
+
+Element Document::node() const {
+    return Element(data_.get(), 0);
+}
+
+Element Document::documentElement() const {
+    return node().firstChildElement();
+}
+
+Element Document::createElement(const QString& name) {
+    return Element(data_.get(), data_->newNode(Kind::Element, data_->store(name)));
+}
+
+QVector<Element> Document::objects(std::initializer_list<std::string_view> types) const {
+    DocumentData& d = *data_;
+    std::vector<std::uint32_t> found;
+    const auto collect = [&](const std::string& type, std::vector<std::uint32_t>& list) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](std::uint32_t node) {
+                                      const Attr* attr = d.isRootObject(node) ? d.findAttr(node, kType) : nullptr;
+                                      return !attr || attr->value.view() != type;
+                                  }),
+                   list.end());
+        for (std::uint32_t node : list) {
+            if (d.attached(node))
+                found.push_back(node);
+        }
+    };
+    if (types.size() == 0) {
+        for (auto& [type, list] : d.byType)
+            collect(type, list);
+    } else {
+        for (std::string_view type : types) {
+            const auto list = d.byType.find(type);
+            if (list != d.byType.end())
+                collect(list->first, list->second);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return d.nodes[a].order < d.nodes[b].order; });
+    QVector<Element> elements;
+    elements.reserve(int(found.size()));
+    for (std::uint32_t node : found)
+        elements.push_back(Element(data_.get(), node));
+    return elements;
+}
+
+QVector<Element> Document::objectsOfType(const QString& type) const {
+    const QByteArray bytes = type.toUtf8();
+    return objects({std::string_view(bytes.constData(), std::size_t(bytes.size()))});
+}
+
+QVector<Element> Document::archives() const {
+    DocumentData& d = *data_;
+    if (d.archivesStale) {
+        d.archives.clear();
+        d.walk(0, [&](std::uint32_t node) {
+            if (d.nodes[node].kind == Kind::Element && d.nodes[node].name.view() == kArchive)
+                d.archives.push_back(node);
+        });
+        d.archivesStale = false;
+    }
+    QVector<Element> found;
+    for (std::uint32_t node : d.archives) {
+        if (d.attached(node) && d.nodes[node].name.view() == kArchive)
+            found.push_back(Element(data_.get(), node));
+    }
+    return found;
+}
+
+Element Document::predeclarations() const {
+    DocumentData& d = *data_;
+    if (d.predeclarations != kNone && d.attached(d.predeclarations))
+        return Element(data_.get(), d.predeclarations);
+    d.predeclarations = kNone;
+    const QVector<Element> predeclarators = objects({"Predeclarator"});
+    if (predeclarators.isEmpty())
+        return {};
+    std::uint32_t found = kNone;
+    d.walk(predeclarators.back().node_, [&](std::uint32_t node) {
+        if (found == kNone && d.nodes[node].kind == Kind::Element && d.nodes[node].name.view() == "predeclarations")
+            found = node;
+    });
+    d.predeclarations = found;
+    return found == kNone ? Element() : Element(data_.get(), found);
+}
+
+long long Document::maxObjectId() const {
+    DocumentData& d = *data_;
+    if (d.maxStale) {
+        d.maxId = 1;
+        d.walk(0, [&](std::uint32_t node) {
+            if (const Attr* id = d.findAttr(node, kObjectId))
+                d.noteId(id->value.view());
+        });
+        d.maxStale = false;
+    }
+    return d.maxId;
+}
+
+}  // namespace Archive

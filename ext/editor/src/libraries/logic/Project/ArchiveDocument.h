@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Archive {
+
+class Document;
+struct DocumentData;
+
+// A handle on one node of a Document, used as QDomElement is: copies name
+// the same node, a null handle names none, and every call on a null handle
+// does nothing and gives a null or empty result. The handle of the
+// document itself (Document::node) takes children but has no name.
+class Element {
+public:
+    Element() = default;
+
+    bool isNull() const { return data_ == nullptr; }
+    bool operator==(const Element& other) const { return data_ == other.data_ && node_ == other.node_; }
+    bool operator!=(const Element& other) const { return !(*this == other); }
+
+    QString tagName() const;
+    void setTagName(const QString& name);
+    bool hasTagName(const QString& name) const;
+    // The name as the document holds it, in UTF-8.
+    std::string_view name() const;
+
+    QString attribute(const QString& name, const QString& fallback = QString()) const;
+    bool hasAttribute(const QString& name) const;
+    void setAttribute(const QString& name, const QString& value);
+    void removeAttribute(const QString& name);
+    // Every attribute, names and values, in the order the element holds them.
+    std::vector<std::pair<QString, QString>> attributes() const;
+    // The text of the element's text children, references replaced.
+    QString text() const;
+
+    // With an empty `name` any element.
+    Element firstChildElement(const QString& name = QString()) const;
+    Element lastChildElement(const QString& name = QString()) const;
+    Element nextSiblingElement(const QString& name = QString()) const;
+    Element previousSiblingElement(const QString& name = QString()) const;
+    Element parentNode() const;
+
+    // Appends `child`, taking it from where it was; gives it back.
+    Element appendChild(const Element& child);
+    // Detaches `child` when it is a child of this element; gives it back,
+    // or a null handle when it is not.
+    Element removeChild(const Element& child);
+    // Puts `newChild` in the place of the child `oldChild`.
+    Element replaceChild(const Element& newChild, const Element& oldChild);
+
+private:
+    friend class Document;
+    friend struct DocumentData;
+    Element(DocumentData* data, std::uint32_t node) : data_(data), node_(node) {}
+
+    DocumentData* data_ = nullptr;
+    std::uint32_t node_ = 0;
+};
+
+// An archive's XML as a tree of nodes in one arena, its names and values
+// viewing the bytes it was read from until they change. It keeps an index
+// of its objects by type, its predeclarations and its highest object id up
+// to date through every change made by its elements.
+class Document {
+public:
+    Document();
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+    ~Document();
+
+    // Checks `xml` as the archive reader does and reads it. Throws
+    // Serialize::ArchiveError, naming the place, for bytes that are not
+    // well-formed XML and for a document type declaration.
+    static Document parse(const QByteArray& xml);
+
+    // The document written in one pass, each element on a line of its own
+    // indented by `indent` spaces a level; whitespace-only text is left out.
+    QByteArray toByteArray(int indent = 4) const;
+    QString toString(int indent = 4) const;
+
+    // The document node and its first element.
+    Element node() const;
+    Element documentElement() const;
+
+    Element createElement(const QString& name);
+
+    // The "RootObject" elements in the document whose "type" is one of
+    // `types`, in document order; all of them for no types.
+    QVector<Element> objects(std::initializer_list<std::string_view> types = {}) const;
+    // The elements named "Archive", found once and kept.
+    QVector<Element> archives() const;
+    QVector<Element> objectsOfType(const QString& type) const;
+    // The "predeclarations" array of the first "Predeclarator" object; a
+    // null element when there is none.
+    Element predeclarations() const;
+    // The largest "objectId" of any element in the document, at least 1.
+    long long maxObjectId() const;
+
+private:
+    std::unique_ptr<DocumentData> data_;
+};
+
+}  // namespace Archive

@@ -1,0 +1,172 @@
+// The archive document: read from bytes and written back, edited through
+// its element handles, and its index of objects, predeclarations and
+// highest id kept up to date through the edits.
+#include <logic/Project/ArchiveDocument.h>
+
+#include <interface/Serialize/ArchiveError.h>
+
+#include <gtest/gtest.h>
+
+#include <QtXml/QDomDocument>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Archive::Document;
+using Archive::Element;
+
+Document read(const char* xml) {
+    return Document::parse(QByteArray(xml));
+}
+
+std::vector<std::string> idsOf(const QVector<Element>& objects) {
+    std::vector<std::string> ids;
+    for (const Element& object : objects)
+        ids.push_back(object.attribute("objectId").toStdString());
+    return ids;
+}
+
+TEST(ArchiveDocumentTest, WhatIsReadIsWrittenBackAsTheDomParserReadsIt) {
+    const char* const xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->\n"
+        "<Archive><RootObject type='A' objectId='1' text='a &amp; b &lt;c&gt; &quot;d&quot; &#x263A; &#65;'>"
+        "<name type=\"String\" value='say \"hi\"'/>"
+        "<body>x &amp; y</body><raw><![CDATA[<kept>]]></raw>\n    \n</RootObject></Archive>";
+    const QByteArray written = read(xml).toByteArray(4);
+
+    QDomDocument original;
+    QDomDocument back;
+    ASSERT_TRUE(original.setContent(QByteArray(xml)));
+    ASSERT_TRUE(back.setContent(written)) << written.toStdString();
+    EXPECT_EQ(back.toString(1).toStdString(), original.toString(1).toStdString());
+    EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->\n<Archive>\n"))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains("\n        <name type=\"String\" value=\"say &quot;hi&quot;\"/>\n"));
+
+    const Document document = read(xml);
+    const Element object = document.documentElement().firstChildElement();
+    EXPECT_EQ(object.attribute("text"), QString::fromUtf8("a & b <c> \"d\" \u263A A"));
+    // White space in values is normalized, as the archive reader does.
+    EXPECT_EQ(read("<Archive v='one\n\ttwo'/>").documentElement().attribute("v"), "one  two");
+    EXPECT_EQ(object.firstChildElement("body").text(), "x & y");
+    EXPECT_EQ(object.attribute("missing", "fallback"), "fallback");
+}
+
+TEST(ArchiveDocumentTest, WhatTheReaderRefusesIsRefused) {
+    for (const char* xml : {"<Archive><RootObject></Archive>", "", "<Archive a='1' a='2'/>",
+                            "<!DOCTYPE Archive [<!ENTITY a \"aaaa\">]><Archive v='&a;'/>"})
+        EXPECT_THROW(read(xml), Serialize::ArchiveError) << xml;
+}
+
+TEST(ArchiveDocumentTest, DeepNestingIsReadAndWrittenWithoutRecursion) {
+    constexpr int kDepth = 200000;
+    QByteArray xml;
+    for (int i = 0; i < kDepth; ++i)
+        xml += "<a>";
+    for (int i = 0; i < kDepth; ++i)
+        xml += "</a>";
+    const QByteArray written = Document::parse(xml).toByteArray(-1);
+    EXPECT_EQ(written.count("<a>"), kDepth - 1);
+    EXPECT_EQ(written.count("</a>"), kDepth - 1);
+    EXPECT_TRUE(written.contains("<a/>"));
+}
+
+TEST(ArchiveDocumentTest, ElementsAreEditedAsDomElementsAre) {
+    Document document = read("<Archive><RootObject type='A' objectId='2'><x/><y/><z/></RootObject></Archive>");
+    Element object = document.documentElement().firstChildElement();
+    Element x = object.firstChildElement("x");
+    Element y = object.firstChildElement("y");
+    Element z = object.firstChildElement("z");
+    object.removeChild(y);
+    EXPECT_EQ(x.nextSiblingElement(), z);
+    EXPECT_TRUE(y.parentNode().isNull());
+    EXPECT_TRUE(object.removeChild(y).isNull()) << "no longer a child";
+    object.replaceChild(y, z);
+    EXPECT_EQ(object.lastChildElement(), y);
+    object.appendChild(x);
+    EXPECT_EQ(object.firstChildElement(), y);
+    EXPECT_TRUE(x.appendChild(object).isNull()) << "an element never goes below itself";
+
+    x.setAttribute("value", "v1");
+    x.setAttribute("type", "t");
+    x.setAttribute("value", "v2");
+    y.setAttribute("first", "1");
+    x.setAttribute("more", "m");
+    x.removeAttribute("type");
+    x.setTagName("renamed");
+    EXPECT_EQ(x.attributes(), (std::vector<std::pair<QString, QString>>{{"value", "v2"}, {"more", "m"}}));
+    EXPECT_FALSE(x.hasAttribute("type"));
+
+    Element fresh = document.createElement("fresh");
+    fresh.setAttribute("v", "tab\tand \"quote\" & <less>");
+    object.appendChild(fresh);
+    EXPECT_EQ(document.toString(-1).toStdString(),
+              "<Archive><RootObject type=\"A\" objectId=\"2\"><y first=\"1\"/><renamed value=\"v2\" more=\"m\"/>"
+              "<fresh v=\"tab&#x9;and &quot;quote&quot; &amp; &lt;less&gt;\"/></RootObject></Archive>");
+
+    Element none;
+    none.setAttribute("a", "b");
+    EXPECT_TRUE(none.appendChild(fresh).isNull());
+    EXPECT_TRUE(none.firstChildElement().isNull());
+    EXPECT_EQ(none.attribute("a"), QString());
+}
+
+TEST(ArchiveDocumentTest, TheObjectIndexFollowsTypesMovesAndRemovals) {
+    Document document = read(
+        "<Archive><RootObject type='A' objectId='1'/><RootObject type='B' objectId='2'/>"
+        "<RootObject type='A' objectId='3'/><other type='A' objectId='4'/></Archive>");
+    Element archive = document.documentElement();
+    EXPECT_EQ(idsOf(document.objects({"A"})), (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(idsOf(document.objects()), (std::vector<std::string>{"1", "2", "3"}));
+
+    QVector<Element> a = document.objects({"A"});
+    a[0].setAttribute("type", "B");
+    archive.removeChild(a[1]);
+    Element added = document.createElement("RootObject");
+    added.setAttribute("type", "A");
+    added.setAttribute("objectId", "5");
+    EXPECT_TRUE(document.objects({"A"}).isEmpty()) << "not in the document yet";
+    archive.appendChild(added);
+    EXPECT_EQ(idsOf(document.objects({"A"})), (std::vector<std::string>{"5"}));
+    EXPECT_EQ(idsOf(document.objects({"B", "A"})), (std::vector<std::string>{"1", "2", "5"}));
+
+    // Moved to the end: after the others in document order.
+    Element first = document.objects({"B"}).front();
+    archive.removeChild(first);
+    archive.appendChild(first);
+    EXPECT_EQ(idsOf(document.objects()), (std::vector<std::string>{"2", "5", "1"}));
+}
+
+TEST(ArchiveDocumentTest, TheHighestIdFollowsWhatIsAddedAndRemoved) {
+    Document document = read(
+        "<Archive><RootObject type='Predeclarator' objectId='1'><predeclarations size='0'/></RootObject>"
+        "<RootObject type='A' objectId='40'><BaseOfObject objectId='40'/></RootObject>"
+        "<RootObject type='A' objectId='7'/></Archive>");
+    Element archive = document.documentElement();
+    EXPECT_EQ(document.maxObjectId(), 40);
+
+    Element detached = document.createElement("RootObject");
+    detached.setAttribute("objectId", "90");
+    EXPECT_EQ(document.maxObjectId(), 40) << "not in the document";
+    Element inner = document.createElement("inner");
+    inner.setAttribute("objectId", "95");
+    detached.appendChild(inner);
+    archive.appendChild(detached);
+    EXPECT_EQ(document.maxObjectId(), 95);
+
+    archive.removeChild(detached);
+    EXPECT_EQ(document.maxObjectId(), 40);
+    archive.removeChild(document.objects({"A"}).front());
+    EXPECT_EQ(document.maxObjectId(), 7);
+    document.objects({"A"}).front().setAttribute("objectId", "12");
+    EXPECT_EQ(document.maxObjectId(), 12);
+
+    EXPECT_EQ(document.predeclarations().attribute("size"), "0");
+    archive.removeChild(document.objects({"Predeclarator"}).front());
+    EXPECT_TRUE(document.predeclarations().isNull());
+    EXPECT_EQ(read("<Archive/>").maxObjectId(), 1);
+}
+
+}  // namespace
