@@ -258,7 +258,8 @@ void BM_CropDragApply(benchmark::State& state) {
         state.SetIterationTime(secondsSince(*apply));
     }
     state.counters["clips"] = static_cast<double>(scene.bench.timeline->clips.size());
-    state.counters["items_rebuilt"] = frame.isNull() || scene.frames().front() != frame.data();
+    const std::vector<FrameItem*> now = scene.frames();
+    state.counters["items_rebuilt"] = now.size() != 1 || now.front() != frame.data();
 }
 BENCHMARK(BM_CropDragApply)->Arg(1000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "PlayerSceneView.h"
 
 #include <stagetools/SceneHelper.h>
+#include <qtaids/ExclusiveClient.h>
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
