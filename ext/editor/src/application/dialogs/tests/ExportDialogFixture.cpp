@@ -52,6 +52,13 @@ ExportDialog& ExportDialogFixture::dialog() {
     return *dialog_;
 }
 
+bool ExportDialogFixture::onSharingPage(const QObject* widget) {
+    for (const QObject* parent = widget->parent(); parent; parent = parent->parent())
+        if (parent->inherits("SharingWidget"))
+            return true;
+    return false;
+}
+
 QString ExportDialogFixture::text(const char* label) {
     auto* widget = child<QLabel>(label);
     return widget ? widget->text() : QString();

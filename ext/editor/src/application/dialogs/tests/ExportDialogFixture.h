@@ -33,13 +33,18 @@ protected:
 
     // The dialog, made and shown on the first call, following the timeline.
     ExportDialog& dialog();
-    // The dialog's widget of that name; fails the test when there is none.
+    // The dialog's widget of that name, before a namesake on the sharing
+    // page; fails the test when there is none.
     template <class W>
     W* child(const char* name) {
-        auto* widget = dialog().findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        const QList<W*> widgets = dialog().findChildren<W*>(QString::fromLatin1(name));
+        EXPECT_FALSE(widgets.isEmpty()) << name;
+        for (W* widget : widgets)
+            if (!onSharingPage(widget))
+                return widget;
+        return widgets.value(0);
     }
+    static bool onSharingPage(const QObject* widget);
     QString text(const char* label);
 
     // Clicks the widget as a user does.
