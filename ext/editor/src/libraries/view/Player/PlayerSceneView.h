@@ -18,13 +18,12 @@ public:
 
     void setSceneHelper(SceneHelper* helper);
     SceneHelper* sceneHelper() const;
-    // Whether editors use the scene: it has items to edit, or a client
-    // holds it (a colour is picked from the picture).
-    bool isInUse() const;
+    // Whether the helper has items to edit.
+    bool hasItems() const;
 
 signals:
-    // The scene came into use or went out of it.
-    void inUseChanged(bool inUse);
+    // The helper got its first item or lost its last one.
+    void itemsChanged(bool hasItems);
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -32,8 +31,8 @@ protected:
 
 private:
     void fit();
-    void useUpdated();
+    void itemsUpdated();
 
     QPointer<SceneHelper> helper_;
-    bool wasInUse_ = false;
+    bool hadItems_ = false;
 };
