@@ -46,6 +46,15 @@ struct VideoCase {
     unsigned width, height;
 };
 
+// Every picture of the fixture's video, read straight through.
+std::vector<std::vector<EffectTest::Pixel>> straightPictures(const std::string& fixture) {
+    const auto straight = VideoDecoder(fixture);
+    std::vector<std::vector<EffectTest::Pixel>> pictures;
+    while (const auto frame = straight->Read())
+        pictures.push_back(EffectTest::PixelsOf(frame));
+    return pictures;
+}
+
 // Matroska keeps milliseconds.
 constexpr long long timePrecision = 1000;
 
@@ -165,10 +174,7 @@ TEST(DecoderTest, SeekGivesTheFrameWhoseSpanHoldsTheTarget) {
 // A seek decodes only the frames others refer to on its way to the target;
 // every frame it shows equals the same frame read straight through.
 TEST(DecoderTest, SeekShowsThePicturesOfAStraightRead) {
-    const auto straight = VideoDecoder("h264_aac.mp4");
-    std::vector<std::vector<EffectTest::Pixel>> pictures;
-    while (const auto frame = straight->Read())
-        pictures.push_back(EffectTest::PixelsOf(frame));
+    const auto pictures = straightPictures("h264_aac.mp4");
     ASSERT_EQ(pictures.size(), 50u);
     const auto stream = VideoDecoder("h264_aac.mp4");
     // Every frame, backwards so that each seek goes to a key frame again.
@@ -185,10 +191,7 @@ TEST(DecoderTest, SeekShowsThePicturesOfAStraightRead) {
 // stands, so a step of one frame decodes one frame; seeks ahead, back, across
 // key frames and to the last frame all show a straight read's pictures.
 TEST(DecoderTest, SeekAheadReadsOnWithThePicturesOfAStraightRead) {
-    const auto straight = VideoDecoder("h264_aac.mp4");
-    std::vector<std::vector<EffectTest::Pixel>> pictures;
-    while (const auto frame = straight->Read())
-        pictures.push_back(EffectTest::PixelsOf(frame));
+    const auto pictures = straightPictures("h264_aac.mp4");
     ASSERT_EQ(pictures.size(), 50u);
     const auto stream = VideoDecoder("h264_aac.mp4");
     const auto decoded = [&] { return stream->GetStatistic()["Frames"].GetInt64(); };
