@@ -10,12 +10,24 @@
 //   timeline controller and the reload it causes, to the event loop at
 //   rest. The counter `items_rebuilt` gives the frame items that the round
 //   trips replaced (none expected: the reload finds the applied mask).
+// The crop panel over the same timeline of 1,000 clips, with the program's
+// effects catalogue:
+// - one step of a crop frame drag, measured as the mask frame's step: the
+//   apply through the clip's change to the reload, `items_rebuilt` the
+//   crop items replaced (none expected);
+// - the player's picture following a step of the drag: from the run of the
+//   apply to the composed frame at the playhead showing the new crop, the
+//   composition's rebuild included. `gather_ms` gives the editing
+//   controller's wait before the apply, outside the measured time.
 // Run with QT_QPA_PLATFORM=offscreen.
 #include "TimelineBench.h"
+
+#include "ComposedFrames.h"
 
 #include "ToolTestBench.h"
 
 #include "view/SceneEditors/ConcealEditor.h"
+#include "view/SceneEditors/CropControlEditor.h"
 #include "view/Tools/SessionWriter.h"
 
 #include <EventLoop.h>
@@ -28,17 +40,22 @@
 #include <stagetools/Items/FrameItem.h>
 #include <stagetools/SceneHelper.h>
 
+#include <interface/Composition/Object.h>
 #include <interface/Editor/Object.h>
 #include <interface/Effect/Id.h>
 #include <interface/Effect/MaskConceal.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/ClipTiming.h>
+#include <interface/Timeline/Object.h>
+
+#include <engine/IStreamVideo.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QWidget>
@@ -46,6 +63,7 @@
 #include <boost/optional.hpp>
 
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,20 +117,23 @@ void addMixedClips(ToolTests::Bench& bench, long long count) {
     TestSupport::settle();
 }
 
-// The panel on the bench's video clip, which carries ten conceal frames.
-struct MaskScene {
-    explicit MaskScene(long long extraClips) {
-        bench.knowEffect(Effect::Id::MaskConceal);
+// A scene panel over the bench's timeline, the player's scene and the
+// toolset's session.
+template <class Panel>
+struct PanelScene {
+    explicit PanelScene(long long extraClips) {
         if (extraClips > 0)
             addMixedClips(bench, extraClips);
         helper.setStylingObject(&styling);
-        panel.setupModesUi(&modes);
+    }
+
+    // Gives the panel the scene and the timeline, then opens it on the
+    // bench's video clip.
+    void open() {
         panel.sceneEditor().setSceneHelper(&helper);
         panel.sceneEditor().setVideo(bench.timeline);
         SessionWriter("Toolset").commit(panel.editor(),
                                         [this](Editor::Object& session) { session.timeline = bench.timeline; });
-        const Effect::MaskConceal mask = tenFrames();
-        bench.changeClip(bench.video, [&](Timeline::Clip& clip) { clip.effects.push_back(new Effect::MaskConceal(mask)); });
         panel.activityAction()->setChecked(true);
         bench.select({bench.video});
         TestSupport::settle();
@@ -126,11 +147,49 @@ struct MaskScene {
         return found;
     }
 
+    // Runs the scheduled apply and what it causes; when it ran.
+    boost::optional<Clock::time_point> applied() {
+        DeferredRun apply;
+        TestSupport::pumpUntil([&] { return !bench.editors.isApplyScheduled(panel.editor()); });
+        TestSupport::settle();
+        return apply.at;
+    }
+
     ToolTests::Bench bench;
     EditorStylingObject styling;
     SceneHelper helper{new QGraphicsScene, nullptr};
-    QWidget modes;
-    ConcealEditor panel;
+    Panel panel;
+};
+
+// The conceal panel on the bench's video clip, which carries ten frames.
+struct MaskScene : PanelScene<ConcealEditor> {
+    explicit MaskScene(long long extraClips) : PanelScene(extraClips) {
+        bench.knowEffect(Effect::Id::MaskConceal);
+        // The player's edit area, which the panel fills with its mode buttons.
+        panel.setupModesUi(new QWidget(&panel));
+        const Effect::MaskConceal mask = tenFrames();
+        bench.changeClip(bench.video, [&](Timeline::Clip& clip) { clip.effects.push_back(new Effect::MaskConceal(mask)); });
+        open();
+    }
+};
+
+// The crop panel on the bench's video clip, its frame half the picture.
+struct CropScene : PanelScene<CropControlEditor> {
+    explicit CropScene(long long extraClips) : PanelScene(extraClips) {
+        bench.useProgramEffects();
+        open();
+        if (frames().size() == 1) {
+            frames().front()->setSize(frames().front()->contentRect().size() / 2);
+            applied();
+        }
+    }
+
+    // One step of a drag: the frame moves and its release reports it.
+    void step(long long round) {
+        FrameItem* frame = frames().front();
+        frame->moveBy(round % 2 ? -4 : 4, 0);
+        emit frame->itemMoved();
+    }
 };
 
 void BM_LoadTenFrameMask(benchmark::State& state) {
@@ -159,21 +218,18 @@ void BM_FrameDragApply(benchmark::State& state) {
         state.SkipWithError("the ten frames did not reach the scene");
         return;
     }
-    const Editor::Object* session = scene.panel.editor();
     long long round = 0;
     for (auto _ : state) {
         FrameItem* item = items[round % items.size()];
-        DeferredRun apply;
         // One step of a drag: the frame moves and its release reports it.
         item->moveBy(round % 2 ? -1 : 1, 0);
         emit item->itemMoved();
-        TestSupport::pumpUntil([&] { return !scene.bench.editors.isApplyScheduled(session); });
-        TestSupport::settle();
-        if (!apply.at) {
+        const auto apply = scene.applied();
+        if (!apply) {
             state.SkipWithError("no apply ran");
             return;
         }
-        state.SetIterationTime(secondsSince(*apply.at));
+        state.SetIterationTime(secondsSince(*apply));
         ++round;
     }
     int rebuilt = 0;
@@ -183,5 +239,73 @@ void BM_FrameDragApply(benchmark::State& state) {
     state.counters["items_rebuilt"] = rebuilt;
 }
 BENCHMARK(BM_FrameDragApply)->Arg(1000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CropDragApply(benchmark::State& state) {
+    CropScene scene(state.range(0));
+    if (scene.frames().size() != 1) {
+        state.SkipWithError("the crop frame did not reach the scene");
+        return;
+    }
+    const QPointer<FrameItem> frame = scene.frames().front();
+    long long round = 0;
+    for (auto _ : state) {
+        scene.step(round++);
+        const auto apply = scene.applied();
+        if (!apply) {
+            state.SkipWithError("no apply ran");
+            return;
+        }
+        state.SetIterationTime(secondsSince(*apply));
+    }
+    state.counters["clips"] = static_cast<double>(scene.bench.timeline->clips.size());
+    const std::vector<FrameItem*> now = scene.frames();
+    state.counters["items_rebuilt"] = now.size() != 1 || now.front() != frame.data();
+}
+BENCHMARK(BM_CropDragApply)->Arg(1000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CropDragPicture(benchmark::State& state) {
+    CropScene scene(state.range(0));
+    ProviderTests::Consumer<Media::Video, Korvel::Proc::IStreamVideo> player;
+    // Gives the output back for each rebuild, as the player does.
+    player.handshake = true;
+    if (scene.frames().size() != 1 ||
+        !CompositionTest::availableStream(player, scene.bench.timeline->composition->video)) {
+        state.SkipWithError("no crop frame or no player");
+        return;
+    }
+    SceneEditorTests::Frames frames;
+    // The playhead on the cropped clip.
+    const long long time = std::as_const(scene.bench.timeline->clips).at(scene.bench.video).timestamp + 500;
+    QImage shown;
+    TestSupport::pumpUntil([&] {
+        shown = frames.at(scene.bench.timeline, time);
+        return !shown.isNull();
+    });
+    double gathered = 0;
+    long long round = 0;
+    for (auto _ : state) {
+        const auto moved = Clock::now();
+        DeferredRun apply;
+        scene.step(round++);
+        QImage now;
+        const bool followed = TestSupport::pumpUntil([&] {
+            if (!apply.at || scene.bench.editors.isApplyScheduled(scene.panel.editor()))
+                return false;
+            now = frames.at(scene.bench.timeline, time);
+            return !now.isNull() && now != shown;
+        });
+        if (!followed) {
+            state.SkipWithError("the picture did not follow the crop");
+            return;
+        }
+        state.SetIterationTime(secondsSince(*apply.at));
+        gathered += std::chrono::duration<double, std::milli>(*apply.at - moved).count();
+        shown = now;
+        TestSupport::settle();
+    }
+    state.counters["clips"] = static_cast<double>(scene.bench.timeline->clips.size());
+    state.counters["gather_ms"] = round ? gathered / round : 0.0;
+}
+BENCHMARK(BM_CropDragPicture)->Arg(1000)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -210,6 +210,8 @@ Catalogue::Catalogue() : PubSub::Agent("Catalogue") {
 
 void Catalogue::notify(const Effect::Details::SettingsRequest& request) {
     frames.push_back(request.frameInfo);
+    if (!answers)
+        return;
     const Entry& entry = entries.at(request.object->id);
     PubSub::publish(Effect::Details::SettingsNotification(request.object, entry.settings(), entry.implementation));
 }

@@ -95,6 +95,8 @@ public:
     void notify(const Effect::Details::SortRequest& request) override;
 
     std::map<std::string, Entry> entries;
+    // Off, settings requests are left to the program's own catalogue.
+    bool answers = true;
     std::map<std::string, int> order;
     std::set<std::string> statics;
     std::set<std::string> pips;

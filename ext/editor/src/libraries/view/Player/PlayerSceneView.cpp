@@ -1,6 +1,7 @@
 #include "PlayerSceneView.h"
 
 #include <stagetools/SceneHelper.h>
+#include <qtaids/ExclusiveClient.h>
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsItem>
@@ -26,26 +27,27 @@ void PlayerSceneView::setSceneHelper(SceneHelper* helper) {
     helper_ = helper;
     setScene(helper ? helper->scene() : nullptr);
     if (helper) {
-        connect(helper, &SceneHelper::itemAdded, this, &PlayerSceneView::itemsUpdated);
-        connect(helper, &SceneHelper::itemRemoved, this, &PlayerSceneView::itemsUpdated);
-        connect(helper, &SceneHelper::sceneCleared, this, &PlayerSceneView::itemsUpdated);
+        connect(helper, &SceneHelper::itemAdded, this, &PlayerSceneView::useUpdated);
+        connect(helper, &SceneHelper::itemRemoved, this, &PlayerSceneView::useUpdated);
+        connect(helper, &SceneHelper::sceneCleared, this, &PlayerSceneView::useUpdated);
+        connect(helper, &ExclusiveService::holderChanged, this, &PlayerSceneView::useUpdated);
         connect(helper, &SceneHelper::sceneBackgroundChanged, this, &PlayerSceneView::fit);
         connect(helper, &SceneHelper::viewPaddingChanged, this, &PlayerSceneView::fit);
     }
     fit();
-    itemsUpdated();
+    useUpdated();
 }
 
 SceneHelper* PlayerSceneView::sceneHelper() const { return helper_; }
 
-bool PlayerSceneView::hasItems() const { return helper_ && helper_->hasItems(); }
+bool PlayerSceneView::isInUse() const { return helper_ && (helper_->hasItems() || helper_->holder()); }
 
-void PlayerSceneView::itemsUpdated() {
-    const bool now = hasItems();
-    if (now == hadItems_)
+void PlayerSceneView::useUpdated() {
+    const bool now = isInUse();
+    if (now == wasInUse_)
         return;
-    hadItems_ = now;
-    emit itemsChanged(now);
+    wasInUse_ = now;
+    emit inUseChanged(now);
 }
 
 void PlayerSceneView::fit() {

@@ -18,12 +18,13 @@ public:
 
     void setSceneHelper(SceneHelper* helper);
     SceneHelper* sceneHelper() const;
-    // Whether the helper has items to edit.
-    bool hasItems() const;
+    // Whether editors use the scene: it has items to edit, or a client
+    // holds it (a colour is picked from the picture).
+    bool isInUse() const;
 
 signals:
-    // The helper got its first item or lost its last one.
-    void itemsChanged(bool hasItems);
+    // The scene came into use or went out of it.
+    void inUseChanged(bool inUse);
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
@@ -31,8 +32,8 @@ protected:
 
 private:
     void fit();
-    void itemsUpdated();
+    void useUpdated();
 
     QPointer<SceneHelper> helper_;
-    bool hadItems_ = false;
+    bool wasInUse_ = false;
 };

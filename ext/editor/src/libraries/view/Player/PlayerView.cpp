@@ -76,7 +76,7 @@ PlayerView::Impl::Impl(PlayerView& view) : PubSub::Agent(AGENT), view(view) {
     scene = new PlayerSceneView(&view);
     scene->setObjectName(QStringLiteral("playerSceneView"));
     stack->addWidget(scene);
-    QObject::connect(scene, &PlayerSceneView::itemsChanged, &view, [this] { updateScene(); });
+    QObject::connect(scene, &PlayerSceneView::inUseChanged, &view, [this] { updateScene(); });
 
     output.paddingColor = qRgb(0, 0, 0);
     Device::View<Media::Video>::doAdd(&output, true);
@@ -110,7 +110,7 @@ void PlayerView::Impl::setFullScreen(bool on) {
 
 void PlayerView::Impl::updateScene() {
     const bool playing = playback && playbackIsObserved(playback) && playback->state == Playback::Object::Playing;
-    stack->setCurrentWidget(scene->hasItems() && !playing ? static_cast<QWidget*>(scene) : frame);
+    stack->setCurrentWidget(scene->isInUse() && !playing ? static_cast<QWidget*>(scene) : frame);
 }
 
 void PlayerView::Impl::changeRequested(VideoOutput* object, VideoOutput* wanted) {

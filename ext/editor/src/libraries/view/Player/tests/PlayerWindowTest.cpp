@@ -10,6 +10,7 @@
 #include <appshell/CustomizationManager.h>
 #include <handlers/DragAndDropHandler.h>
 #include <stagetools/SceneHelper.h>
+#include <qtaids/ExclusiveClient.h>
 
 #include <interface/Device/Messages.h>
 #include <interface/Device/Output.h>
@@ -143,6 +144,20 @@ TEST_F(PlayerWindowTest, TheEditingSceneCoversThePausedPicture) {
 
     helper.removeItem(&item);
     EXPECT_FALSE(scene->isVisible());
+
+    // A client holding the scene without items (a colour picked from the
+    // picture) shows it too.
+    {
+        ExclusiveClient picking(&helper);
+        picking.use();
+        EXPECT_TRUE(scene->isVisible()) << "the held scene covers the picture";
+        panel->start();
+        EXPECT_FALSE(scene->isVisible()) << "playing shows the picture";
+        panel->stop();
+        EXPECT_TRUE(scene->isVisible());
+        picking.finalize();
+        EXPECT_FALSE(scene->isVisible()) << "given back, the picture shows";
+    }
     QTest::mouseClick(button("nextFrameButton"), Qt::LeftButton);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return shown() > 0; }, std::chrono::seconds(20)))
         << "the picture is back and follows the player";

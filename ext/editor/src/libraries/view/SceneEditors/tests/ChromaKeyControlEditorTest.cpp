@@ -3,6 +3,7 @@
 // by itself, the applies the controls schedule, the one usage report when
 // the tool is switched off, and how other clients of the scene end picking
 // and the session.
+#include "ComposedFrames.h"
 #include "SceneEditorBench.h"
 
 #include "../ChromaKeyControlEditor.h"
@@ -16,13 +17,18 @@
 #include <qtwidgetry/WidgetColorPickerButton.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <mutex>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -248,6 +254,103 @@ TEST_F(ChromaKeyControlEditorTest, APickedColourIsTheColourOfTheScenePictureAndI
     ASSERT_TRUE(waitForApplies());
     ASSERT_EQ(keysOf(bench.video).size(), 1u);
     EXPECT_EQ(keysOf(bench.video).front()->color, expected.rgb());
+}
+
+// A test pattern of saturated reds to yellows on a blue backdrop: 320x240
+// lossless RGB at 25 fps, 2 s, the pattern the middle 160x120.
+std::string patternOnBackdrop() {
+    return Korvel::Test::MakeWithFfmpeg(
+        "chroma_pattern_on_blue.mkv",
+        {"-f", "lavfi", "-i", "color=c=0x2040E0:s=320x240:r=25:d=2,format=rgb24", "-f", "lavfi", "-i",
+         "color=c=red:s=160x120:r=25:d=2,format=rgb24,geq=r='255':g='128+127*sin(X/9)*sin(Y/7)':b='0'",
+         "-filter_complex", "[0][1]overlay=80:60:format=rgb,format=rgb24", "-c:v", "png"});
+}
+const QColor kBackdrop(0x20, 0x40, 0xE0);
+
+bool near(const QColor& a, const QColor& b, int tolerance) {
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The points of `image` whose whole neighbourhood of `margin` pixels
+// passes `test`: the inside of a region, away from its soft edges.
+std::vector<QPoint> inside(const QImage& image, int margin, const std::function<bool(const QColor&)>& test) {
+    std::vector<QPoint> found;
+    for (int y = margin; y < image.height() - margin; y += 2)
+        for (int x = margin; x < image.width() - margin; x += 2) {
+            bool all = true;
+            for (int dy = -margin; all && dy <= margin; dy += margin)
+                for (int dx = -margin; all && dx <= margin; dx += margin)
+                    all = test(image.pixelColor(x + dx, y + dy));
+            if (all)
+                found.emplace_back(x, y);
+        }
+    return found;
+}
+
+class ChromaFramesTest : public ChromaKeyControlEditorTest {
+public:
+    ChromaFramesTest() {
+        bench.useProgramEffects();
+        // Gives the output back for each rebuild, as the player does.
+        player.handshake = true;
+    }
+
+    Frames frames;
+};
+
+// The backdrop's colour picked from the player's scene keys the clip: its
+// backdrop turns transparent, so the main track shows there in the composed
+// frame, while the pattern stays.
+TEST_F(ChromaFramesTest, APickedBackdropShowsTheTrackBelowAndKeepsThePattern) {
+    bench.requester.edit(bench.timeline, [](Timeline::Object& timeline) {
+        timeline.width = 640;
+        timeline.height = 480;
+    });
+    startPlayer();
+    const long long time = 500;
+    const QImage below = frames.first(bench.timeline, time);
+    ASSERT_FALSE(below.isNull());
+
+    const Timeline::Clip* keyed = bench.dropFile(patternOnBackdrop(), 4, TrackTypes::OverlayVideo);
+    ASSERT_NE(keyed, nullptr);
+    const long long start = std::as_const(bench.timeline->clips).at(keyed).timestamp;
+    ASSERT_LE(start, time);
+    const QImage unkeyed =
+        frames.when(bench.timeline, time, [&](const QImage& image) { return psnr(image, below) < 30; });
+    ASSERT_LT(psnr(unkeyed, below), 30) << "the overlay covers part of the frame";
+    const std::vector<QPoint> backdrop = inside(unkeyed, 4, [](const QColor& c) { return near(c, kBackdrop, 8); });
+    const std::vector<QPoint> pattern =
+        inside(unkeyed, 4, [](const QColor& c) { return c.red() > 200 && c.blue() < 60; });
+    ASSERT_GT(backdrop.size(), 100u);
+    ASSERT_GT(pattern.size(), 100u);
+
+    // The user picks the backdrop beside the pattern on the player's scene.
+    panel.activityAction()->setChecked(true);
+    bench.select({keyed});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !helper.sceneBackground().isNull(); }, 5s));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return picker()->isPicking(); }, 5s));
+    TestSupport::settle();
+    const QRectF scene = helper.scene()->sceneRect();
+    const QPoint at = view.mapFromScene(scene.topLeft() + QPointF(scene.width() * 0.1, scene.height() * 0.1));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(near(picker()->color(), kBackdrop, 8)) << picker()->color().name().toStdString();
+    ASSERT_TRUE(waitForApplies());
+    ASSERT_EQ(keysOf(keyed).size(), 1u);
+
+    // The clip's own frame: the backdrop transparent, the pattern opaque.
+    const QImage own = frames.clipAt(keyed->previewRange, time - start, {Effect::Group::GroupPip});
+    ASSERT_FALSE(own.isNull());
+    const int w = own.width();
+    const int h = own.height();
+    for (const QPoint& corner : {QPoint(w / 10, h / 10), QPoint(w - w / 10, h / 10), QPoint(w / 10, h - h / 10)})
+        EXPECT_LE(own.pixelColor(corner).alpha(), 8) << corner.x() << "," << corner.y();
+    EXPECT_EQ(own.pixelColor(w / 2, h / 2).alpha(), 255) << "the pattern";
+
+    const QImage keyedFrame =
+        frames.when(bench.timeline, time, [&](const QImage& image) { return psnr(image, below, backdrop) >= 35; });
+    EXPECT_GE(psnr(keyedFrame, below, backdrop), 35.0) << "the track below shows in the keyed pixels";
+    EXPECT_GE(psnr(keyedFrame, unkeyed, pattern), 35.0) << "the pattern stays";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the player's scene: the default crop fitted to the project, the angle
 // controls, when a load rebuilds the scene, and the crop effect the clip
 // ends with.
+#include "ComposedFrames.h"
 #include "SceneEditorBench.h"
 
 #include "../CropControlEditor.h"
@@ -17,10 +18,10 @@
 #include <qtaids/ExclusiveClient.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
@@ -28,6 +29,8 @@
 #include <chrono>
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -310,21 +313,95 @@ TEST_F(CropControlEditorTest, ADragOfTheFrameIsOneCropOfTheClip) {
     frame->setSize(bounds.size() / 2);
     ASSERT_TRUE(waitForApplies());
     const QPointF placed = frame->scenePos();
-    const QPoint from = view.mapFromScene(frame->sceneBoundingRect().center());
-    QWidget* viewport = view.viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step) {
-        QMouseEvent move(QEvent::MouseMove, from + QPoint(10, 5) * step, viewport->mapToGlobal(from + QPoint(10, 5) * step),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 20));
+    drag(view.mapFromScene(frame->sceneBoundingRect().center()), QPoint(10, 5), 4);
     ASSERT_TRUE(waitForApplies());
     ASSERT_EQ(cropsOf(bench.video).size(), 1u);
     EXPECT_EQ(frameItem(), frame) << "the reload after the panel's own apply keeps the scene";
     const QTransform stored = cropsOf(bench.video).front()->transform.toQTransform();
     EXPECT_NE(frame->scenePos(), placed) << "the frame moved";
     EXPECT_GT(stored.dx() * stored.dx() + stored.dy() * stored.dy(), 1e-6) << "the crop moved: " << text(stored);
+}
+
+// A smooth picture, so that a crop a fraction of a pixel off still matches:
+// 320x240 lossless RGB at 25 fps, 2 s, every frame alike.
+std::string waves() {
+    return Korvel::Test::MakeWithFfmpeg(
+        "crop_waves.mkv",
+        {"-f", "lavfi", "-i",
+         "color=c=black:s=320x240:r=25:d=2,format=rgb24,"
+         "geq=r='128+100*sin(X/23)':g='128+100*cos(Y/19)':b='128+90*sin((X+2*Y)/41)'",
+         "-c:v", "png"});
+}
+
+// The first frame of `source` cropped to `crop` (source pixels) and scaled to
+// `size` by the ffmpeg command.
+QImage ffmpegCrop(const std::string& source, const QRect& crop, const QSize& size) {
+    std::ostringstream name;
+    name << "crop_waves_" << crop.x() << "_" << crop.y() << "_" << crop.width() << "_" << crop.height() << "_"
+         << size.width() << "x" << size.height() << ".png";
+    std::ostringstream filter;
+    filter << "crop=" << crop.width() << ":" << crop.height() << ":" << crop.x() << ":" << crop.y()
+           << ",scale=" << size.width() << ":" << size.height() << ":flags=bicubic";
+    return QImage(QString::fromStdString(
+        Korvel::Test::MakeWithFfmpeg(name.str(), {"-i", source, "-vf", filter.str(), "-frames:v", "1"})));
+}
+
+class CropFramesTest : public CropControlEditorTest {
+public:
+    CropFramesTest() {
+        bench.useProgramEffects();
+        // Gives the output back for each rebuild, as the player does.
+        player.handshake = true;
+    }
+};
+
+// The frame dragged over the picture is what the composed frame shows, as
+// ffmpeg crops and scales the same source.
+TEST_F(CropFramesTest, TheComposedFrameIsTheSourceCroppedToTheDraggedFrame) {
+    bench.requester.edit(bench.timeline, [](Timeline::Object& timeline) {
+        timeline.width = 640;
+        timeline.height = 480;
+    });
+    const std::string source = waves();
+    const Timeline::Clip* clip = bench.dropFile(source, 4, TrackTypes::MainVideo);
+    ASSERT_NE(clip, nullptr);
+    const long long time = std::as_const(bench.timeline->clips).at(clip).timestamp + 500;
+    startPlayer();
+    Frames frames;
+    const QImage whole = frames.first(bench.timeline, time);
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_GE(psnr(whole, ffmpegCrop(source, QRect(0, 0, 320, 240), whole.size())), 35.0)
+        << "the uncropped clip fills the frame";
+
+    showView();
+    panel.activityAction()->setChecked(true);
+    bench.select({clip});
+    FrameItem* frame = frameItem();
+    ASSERT_NE(frame, nullptr);
+    TestSupport::settle();
+    frame->setSize(frame->contentRect().size() / 2);
+    ASSERT_TRUE(waitForApplies());
+    drag(view.mapFromScene(frame->mapRectToScene(frame->contentRect()).center()), QPoint(9, 7), 4);
+    ASSERT_TRUE(waitForApplies());
+    ASSERT_EQ(cropsOf(clip).size(), 1u);
+
+    // The frame's place over the picture, in source pixels.
+    const QRectF picture = imageItem()->mapRectToScene(imageItem()->contentRect());
+    const QRectF framed = frame->mapRectToScene(frame->contentRect());
+    const double sx = 320 / picture.width();
+    const double sy = 240 / picture.height();
+    const QRect crop(qRound((framed.x() - picture.x()) * sx), qRound((framed.y() - picture.y()) * sy),
+                     qRound(framed.width() * sx), qRound(framed.height() * sy));
+    ASSERT_TRUE(QRect(0, 0, 320, 240).contains(crop)) << crop.x() << "," << crop.y();
+    ASSERT_GT(crop.x() + crop.y(), 0) << "the frame moved";
+    const QImage expected = ffmpegCrop(source, crop, whole.size());
+    ASSERT_FALSE(expected.isNull());
+    const QImage cropped =
+        frames.when(bench.timeline, time, [&](const QImage& image) { return psnr(image, expected) >= 35.0; });
+    EXPECT_GE(psnr(cropped, expected), 35.0)
+        << "against ffmpeg's crop " << crop.x() << "," << crop.y() << " " << crop.width() << "x" << crop.height()
+        << ": " << psnr(cropped, expected) << " dB";
+    EXPECT_LT(psnr(cropped, whole), psnr(cropped, expected) - 5) << "the crop changed the picture";
 }
 
 }  // namespace

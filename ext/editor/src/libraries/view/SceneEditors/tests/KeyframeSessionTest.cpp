@@ -14,10 +14,12 @@
 #include <qtaids/ExclusiveClient.h>
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QApplication>
+#include <QtCore/QSignalBlocker>
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -58,6 +60,15 @@ public:
     void choose(std::size_t index) {
         this->points.select(envelope(), index);
         TestSupport::settle();
+    }
+
+    // Opens the panel on the clip with the keys and edits one of them; the
+    // item that shows it.
+    QPointer<MovableItem> editKey(const std::vector<Key>& keys, std::size_t index) {
+        giveKeys(keys);
+        this->open();
+        choose(index);
+        return edited();
     }
 
     long long at(std::size_t index) const { return this->panel.step2position(envelope()->keyValues()[index].step); }
@@ -195,26 +206,14 @@ TYPED_TEST(KeyframeSessionTest, StartingPlaybackReplaysTheMoveIntoAChangedKey) {
 }
 
 TYPED_TEST(KeyframeSessionTest, AReloadThatEchoesTheOwnApplyKeepsTheScene) {
-    this->giveKeys({key(0.1), key(0.6)});
-    this->open();
-    this->choose(1);
-    QPointer<MovableItem> item = this->edited();
+    QPointer<MovableItem> item = this->editKey({key(0.1), key(0.6)}, 1);
     ASSERT_FALSE(item.isNull());
     EXPECT_TRUE(this->panel.hasSignificantChanges()) << "nothing applied yet";
 
     // The user drags the picture or frame.
     this->showView();
     TestSupport::settle();
-    QWidget* viewport = this->view.viewport();
-    const QPoint from = this->view.mapFromScene(item->sceneBoundingRect().center());
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint at = from + QPoint(6, 3) * step;
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + QPoint(24, 12));
+    this->drag(this->view.mapFromScene(item->sceneBoundingRect().center()), QPoint(6, 3), 4);
     ASSERT_TRUE(this->applyScheduled());
     ASSERT_TRUE(this->waitForApplies());
     ASSERT_TRUE(this->panel.editedKey());
@@ -242,6 +241,97 @@ TYPED_TEST(KeyframeSessionTest, AClearRequestForTheClipsEnvelopeRemovesIt) {
     EXPECT_NE(this->envelope(), nullptr) << "another envelope's points";
     this->points.clear(this->envelope());
     EXPECT_EQ(this->envelope(), nullptr);
+}
+
+TYPED_TEST(KeyframeSessionTest, OnlyAnotherSceneRectangleOrKeyPlacementRebuildsTheScene) {
+    QPointer<MovableItem> item = this->editKey({key(0.1), key(0.6)}, 1);
+    ASSERT_FALSE(item.isNull());
+    this->panel.apply();
+    TestSupport::settle();
+    ASSERT_EQ(this->edited(), item.data()) << "the echo of the own apply";
+    EXPECT_FALSE(this->panel.hasSignificantChanges());
+
+    // Another opacity of the key is not compared.
+    std::vector<Key> keys(this->envelope()->keyValues().begin(), this->envelope()->keyValues().end());
+    keys[1].value.opacity = 40;
+    this->giveKeys(keys);
+    TestSupport::settle();
+    EXPECT_EQ(this->edited(), item.data()) << "an opacity change keeps the items";
+    EXPECT_FALSE(this->panel.hasSignificantChanges());
+
+    struct Row {
+        const char* name;
+        QRectF rect;
+        bool significant;
+    };
+    const QRectF rect = this->helper.scene()->sceneRect();
+    const Row rows[] = {
+        {"moved right", rect.translated(1, 0), true},
+        {"moved down", rect.translated(0, 1), true},
+        {"wider", rect.adjusted(0, 0, 1, 0), true},
+        {"higher", rect.adjusted(0, 0, 0, 1), true},
+        {"within the tolerance", rect.adjusted(0, 0, rect.width() * 1e-14, 0), false},
+    };
+    for (const Row& row : rows) {
+        QSignalBlocker quiet(this->helper.scene());
+        this->helper.scene()->setSceneRect(row.rect);
+        EXPECT_EQ(this->panel.hasSignificantChanges(), row.significant) << row.name;
+        this->helper.scene()->setSceneRect(rect);
+    }
+}
+
+// Whatever leaves the edited key gives the scene and the padding back and
+// tells the timeline that no point is edited.
+TYPED_TEST(KeyframeSessionTest, LeavingTheKeyGivesTheSceneBackAndUnmarksThePoint) {
+    const double padding = 0.25;
+    this->helper.setViewPadding(padding);
+    struct Row {
+        const char* name;
+        std::function<void()> leave;
+    };
+    std::unique_ptr<ExclusiveClient> other;
+    const Row rows[] = {
+        {"the key removed", [&] { this->giveKeys({key(0.1)}); }},
+        {"the envelope removed", [&] { this->bench.changeClip(this->bench.video, [](Timeline::Clip& clip) {
+                                           TypeParam::set(clip, nullptr);
+                                       }); }},
+        {"the scene taken by another client",
+         [&] {
+             other = std::make_unique<ExclusiveClient>(&this->helper);
+             other->use();
+         }},
+        {"the tool switched off", [&] { this->panel.activityAction()->setChecked(false); }},
+    };
+    for (const Row& row : rows) {
+        other.reset();
+        this->panel.activityAction()->setChecked(false);
+        ASSERT_NE(this->editKey({key(0.1), key(0.6, QTransform::fromScale(2, 2))}, 1).data(), nullptr) << row.name;
+        ASSERT_DOUBLE_EQ(this->helper.viewPadding(), 0.1) << row.name;
+        this->points.heard.clear();
+        row.leave();
+        TestSupport::settle();
+        EXPECT_FALSE(this->panel.editedKey()) << row.name;
+        EXPECT_EQ(this->edited(), nullptr) << row.name;
+        EXPECT_DOUBLE_EQ(this->helper.viewPadding(), padding) << row.name;
+        EXPECT_FALSE(this->panel.sceneEditor().sceneClient()->isInUse()) << row.name;
+        ASSERT_FALSE(this->points.heard.empty()) << row.name;
+        EXPECT_EQ(this->points.heard.back(),
+                  std::make_pair(static_cast<const TransformationEnvelope*>(nullptr), std::size_t{0}))
+            << row.name;
+    }
+    other.reset();
+
+    // Without an edited key a reset tells nothing and an apply changes nothing.
+    this->panel.activityAction()->setChecked(false);
+    this->giveKeys({key(0.1), key(0.6)});
+    this->open();
+    const TransformationEnvelope* before = this->envelope();
+    this->points.heard.clear();
+    this->panel.reset();
+    this->panel.apply();
+    TestSupport::settle();
+    EXPECT_TRUE(this->points.heard.empty());
+    EXPECT_EQ(this->envelope(), before);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@
 #include <engine/IStreamVideo.h>
 
 #include <QtTest/QTest>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsScene>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,20 @@ public:
             return false;
         TestSupport::settle();
         return true;
+    }
+
+    // A drag with the mouse on the shown view: pressed at `from`, moved by
+    // `step` `steps` times, released there.
+    void drag(const QPoint& from, const QPoint& step, int steps) {
+        QWidget* viewport = view.viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = from + step * i;
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + step * steps);
     }
 
     void showView() {

@@ -1,5 +1,8 @@
 #include "ToolTestBench.h"
 
+#include <logic/Effect/SettingsFactory.h>
+
+#include <interface/Effect/Helper.h>
 #include <interface/Media/File.h>
 #include <interface/Selection/Set.h>
 #include <interface/Timeline/Messages.h>
@@ -11,6 +14,11 @@
 #include <gtest/gtest.h>
 
 namespace ToolTests {
+
+struct Bench::ProgramEffects {
+    Effect::SettingsFactory settings{QString(), QString()};
+    Effect::Helper lists;
+};
 
 Bench::Bench() {
     auto* made = new Timeline::Object;
@@ -41,13 +49,20 @@ Bench::~Bench() {
 }
 
 bool Bench::drop(const std::string& fixture, std::size_t clipsAfter, TrackTypes::TrackType track) {
-    paths_.emplace_back(QString::fromStdString(Korvel::Test::Fixture(fixture)));
+    return dropFile(Korvel::Test::Fixture(fixture), clipsAfter, track) != nullptr;
+}
+
+const Timeline::Clip* Bench::dropFile(const std::string& path, std::size_t clipsAfter, TrackTypes::TrackType track) {
+    std::set<const Timeline::Clip*> before;
+    for (const auto& entry : timeline->clips)
+        before.insert(entry.first);
+    paths_.emplace_back(QString::fromStdString(path));
     Timeline::FileAddRequest request(timeline);
     request.path = &paths_.back();
     request.position = -1;
     request.track = track;
     PubSub::publish(request);
-    return TestSupport::pumpUntil([&] {
+    const bool placed = TestSupport::pumpUntil([&] {
         if (timeline->clips.size() != clipsAfter || !timeline->composition)
             return false;
         for (const auto& entry : timeline->clips)
@@ -55,6 +70,12 @@ bool Bench::drop(const std::string& fixture, std::size_t clipsAfter, TrackTypes:
                 return false;
         return true;
     });
+    if (!placed)
+        return nullptr;
+    for (const auto& entry : timeline->clips)
+        if (!before.count(entry.first) && (track == TrackTypes::None || entry.second.track == track))
+            return entry.first;
+    return nullptr;
 }
 
 void Bench::select(const Clips& clips) { requester.select(timeline->selection, clips); }
@@ -75,6 +96,11 @@ void Bench::changeClip(const Timeline::Clip* clip, const std::function<void(Time
 
 void Bench::knowEffect(const std::string& id) {
     chain.catalogue.entries[id] = {[]() -> Korvel::Proc::Settings* { return nullptr; }, "DEFAULT"};
+}
+
+void Bench::useProgramEffects() {
+    chain.catalogue.answers = false;
+    programEffects_ = std::make_unique<ProgramEffects>();
 }
 
 }  // namespace ToolTests

@@ -19,6 +19,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -36,12 +37,20 @@ public:
     // Adds the fixture's clips to the timeline, on the tracks the owner
     // chooses or on `track`; true once they are placed and composed.
     bool drop(const std::string& fixture, std::size_t clipsAfter, TrackTypes::TrackType track = TrackTypes::None);
+    // The same for a file given by its path; the clip added, or null.
+    const Timeline::Clip* dropFile(const std::string& path, std::size_t clipsAfter,
+                                   TrackTypes::TrackType track = TrackTypes::None);
     // Pushes what was recorded as one undo step; the number of steps.
     int undoSteps();
     void undo();
     void changeClip(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit);
     // Lets the effects catalogue's stand-in answer for effects of the id.
     void knowEffect(const std::string& id);
+    // Puts the program's own effects catalogue (the engine settings of every
+    // effect kind, the split and order of effect lists and the default
+    // picture-in-picture of overlay clips) in place of the stand-in's
+    // answers, so the composed frames show the clips' effects.
+    void useProgramEffects();
 
     QTemporaryDir dir;
     CompositionTest::Chain chain{Composition::Controller::Providers::Own};
@@ -55,6 +64,8 @@ public:
     const Timeline::Clip* audio = nullptr;
 
 private:
+    struct ProgramEffects;
+
     struct States : State::View<Timeline::Object> {
         States() : PubSub::Agent("States") {}
         using Message::View<State::Object<Timeline::Object>>::doAdd;
@@ -62,6 +73,7 @@ private:
     };
 
     std::deque<Types::String> paths_;
+    std::unique_ptr<ProgramEffects> programEffects_;
     State::Object<Timeline::Object> state_;
     States states_;
 };
