@@ -22,6 +22,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/PaintKernels.cpp
   effects/PixelEffect.cpp
   effects/Reorient.cpp
+  effects/RowSlices.cpp
   effects/ResizeEffect.cpp
   effects/ResizeFilter.cpp
   effects/ResizeLayout.cpp
@@ -35,10 +36,10 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/VideoFrames.cpp
   effects/VolumeEnvelope.cpp
   effects/WarpKernels.cpp)
-# The row sums, sliding sums and per-row minima of these kernels are their inner loops; let the compiler
-# vectorise them.
+# The row sums, sliding sums and per-row minima of these kernels and the transform's taps are their inner
+# loops; let the compiler vectorise them.
 set_source_files_properties(effects/DetailKernels.cpp effects/EdgeKernels.cpp effects/MorphKernels.cpp effects/PaintKernels.cpp
-                            PROPERTIES COMPILE_OPTIONS -O3)
+                            effects/TransformEffect.cpp PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/AudioFilterEffectsTest.cpp

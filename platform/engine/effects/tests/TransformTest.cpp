@@ -3,12 +3,19 @@
 #include <engine/core/CoreManager.h>
 #include <engine/effects/IEffectFactory.h>
 #include <engine/effects/IEffectVideo.h>
+#include <engine/effects/MatrixInverse.h>
 #include <engine/effects/SettingsEffectTransform.h>
 #include <engine/effects/TimeToProgress.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -89,6 +96,119 @@ TEST(TransformTest, ThePicturePixelsLandWhereTheMatrixPutsThem) {
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 ASSERT_EQ(PixelAt(*frame, x, y), c.expected(x, y)) << "at " << x << "," << y;
+    }
+}
+
+// The plain per-pixel form of the effect: the output pixel (x, y) shows the
+// picture's point (x, y, 1) * inverse, four taps weighted by their share
+// and alpha, in doubles.
+Pixel plainAt(const IDataVideo& frame, const std::optional<Matrix3x3>& inverse, double opacity, int x, int y) {
+    const int width = static_cast<int>(frame.GetFrameInfo().width);
+    const int height = static_cast<int>(frame.GetFrameInfo().height);
+    if (!inverse)
+        return CLEAR;
+    const Matrix3x3& m = *inverse;
+    const double u = (x + 0.5) / width;
+    const double v = (y + 0.5) / height;
+    const double w = u * m.m13 + v * m.m23 + m.m33;
+    if (w <= 0)
+        return CLEAR;
+    const double sx = (u * m.m11 + v * m.m21 + m.m31) / w * width - 0.5;
+    const double sy = (u * m.m12 + v * m.m22 + m.m32) / w * height - 0.5;
+    if (!(sx > -1.0 && sx < width && sy > -1.0 && sy < height))
+        return CLEAR;
+    const int x0 = static_cast<int>(std::floor(sx));
+    const int y0 = static_cast<int>(std::floor(sy));
+    double sum[4] = {0, 0, 0, 0};
+    for (int tap = 0; tap < 4; ++tap) {
+        const int px = x0 + (tap & 1);
+        const int py = y0 + (tap >> 1);
+        const double weight = ((tap & 1) ? sx - x0 : 1 - (sx - x0)) * ((tap >> 1) ? sy - y0 : 1 - (sy - y0));
+        if (px < 0 || py < 0 || px >= width || py >= height)
+            continue;
+        const Pixel in = PixelAt(frame, px, py);
+        sum[0] += in.b * weight * in.a;
+        sum[1] += in.g * weight * in.a;
+        sum[2] += in.r * weight * in.a;
+        sum[3] += weight * in.a;
+    }
+    if (sum[3] <= 0)
+        return CLEAR;
+    auto channel = [](double value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); };
+    return {channel(sum[0] / sum[3]), channel(sum[1] / sum[3]), channel(sum[2] / sum[3]), channel(sum[3] * opacity)};
+}
+
+Matrix3x3 turned(double degrees, double scale, double dx, double dy) {
+    const double a = degrees * M_PI / 180;
+    Matrix3x3 m;
+    m.m11 = scale * std::cos(a);
+    m.m12 = scale * std::sin(a);
+    m.m21 = -scale * std::sin(a);
+    m.m22 = scale * std::cos(a);
+    m.m31 = dx;
+    m.m32 = dy;
+    return m;
+}
+
+// The effect's pixels against the plain form's on a `width` x `height`
+// picture, for each case.
+void expectPlainForm(int width, int height) {
+    auto paint = [height](int x, int y) {
+        const auto alpha = static_cast<std::uint8_t>(x < 3 ? 0 : y > height - 5 ? (40 + 5 * x) % 256 : 255);
+        return Pixel{static_cast<std::uint8_t>(7 * x), static_cast<std::uint8_t>(11 * y),
+                     static_cast<std::uint8_t>((x * y) % 256), alpha};
+    };
+    Matrix3x3 perspective = turned(10, 0.8, 0.1, 0.05);
+    perspective.m13 = 0.3;
+    perspective.m23 = -0.2;
+    const struct {
+        const char* name;
+        Matrix3x3 matrix;
+        double opacity;
+    } cases[] = {
+        {"moved by parts of a pixel", translated(0.013, -0.021), 1.0},
+        {"shrunk into a corner", [] {
+             Matrix3x3 m = scaled(0.37, 0.41);
+             m.m31 = 0.6;
+             m.m32 = 0.55;
+             return m;
+         }(), 1.0},
+        {"grown past the frame", scaled(1.7, 2.3), 0.6},
+        {"turned", turned(30, 0.9, 0.2, -0.1), 1.0},
+        {"turned upside down", turned(180, 1, 1, 1), 0.3},
+        {"in perspective", perspective, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boost::intrusive_ptr<IDataVideo> frame = MakeFrame(width, height, paint);
+        const boost::intrusive_ptr<IDataVideo> original = MakeFrame(width, height, paint);
+        transform(fixed(c.matrix, c.opacity))->Process(frame);
+        const std::optional<Matrix3x3> inverse = Korvel::FF::InverseOf(c.matrix);
+        int shown = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Pixel got = PixelAt(*frame, x, y);
+                const Pixel want = plainAt(*original, inverse, c.opacity, x, y);
+                shown += want.a > 0;
+                ASSERT_LE(std::abs(got.a - want.a), 1) << "at " << x << "," << y;
+                // Colours as they compose: a nearly transparent pixel's
+                // colour hardly shows.
+                for (const auto channel : {&Pixel::b, &Pixel::g, &Pixel::r})
+                    ASSERT_LE(std::abs(got.*channel * got.a - want.*channel * want.a), 2 * 255)
+                        << "at " << x << "," << y << ": " << got << " against " << want;
+            }
+        EXPECT_GT(shown, 20) << "the case shows part of the picture";
+    }
+}
+
+// Each output pixel is the plain form's within a level or two once
+// composed, on pictures of odd size with soft and hard alpha edges, for
+// moves by parts of a pixel, scales, turns and a perspective; the picture of
+// many rows is drawn in slices.
+TEST(TransformTest, PixelsAreThoseOfThePlainPerPixelForm) {
+    for (const auto& [width, height] : {std::pair{37, 23}, std::pair{301, 263}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        expectPlainForm(width, height);
     }
 }
 

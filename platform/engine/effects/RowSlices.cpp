@@ -1,0 +1,35 @@
+#include "engine/effects/RowSlices.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+namespace Korvel::FF {
+
+namespace {
+
+// Rows below which a slice is not worth a thread.
+constexpr int rowsPerSlice = 64;
+constexpr unsigned maxSlices = 8;
+
+}  // namespace
+
+void ForRowSlices(int rows, const std::function<void(int from, int to)>& work) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto worth = static_cast<unsigned>(std::max(1, rows / rowsPerSlice));
+    const int slices = static_cast<int>(std::min({cores, maxSlices, worth}));
+    if (slices <= 1) {
+        work(0, rows);
+        return;
+    }
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<std::size_t>(slices - 1));
+    const auto edge = [&](int slice) { return static_cast<int>(static_cast<long long>(rows) * slice / slices); };
+    for (int slice = 1; slice < slices; ++slice)
+        helpers.emplace_back(work, edge(slice), edge(slice + 1));
+    work(0, edge(1));
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+}  // namespace Korvel::FF
