@@ -1,6 +1,7 @@
 #include "engine/effects/RowSlices.h"
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -25,9 +26,16 @@ void ForRowSlices(int rows, const std::function<void(int from, int to)>& work) {
     std::vector<std::thread> helpers;
     helpers.reserve(static_cast<std::size_t>(slices - 1));
     const auto edge = [&](int slice) { return static_cast<int>(static_cast<long long>(rows) * slice / slices); };
-    for (int slice = 1; slice < slices; ++slice)
-        helpers.emplace_back(work, edge(slice), edge(slice + 1));
+    int started = 1;
+    try {
+        for (; started < slices; ++started)
+            helpers.emplace_back(work, edge(started), edge(started + 1));
+    } catch (const std::system_error&) {
+        // No thread to be had: the calling thread does the rest.
+    }
     work(0, edge(1));
+    if (started < slices)
+        work(edge(started), rows);
     for (std::thread& helper : helpers)
         helper.join();
 }
