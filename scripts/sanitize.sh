@@ -44,7 +44,17 @@ build_and_test() {
   if [ $# -gt 0 ]; then
     only=(-L "^($(IFS='|'; echo "$*"))\$")
   fi
-  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$' "${only[@]}"
+  if [ "$mode" != asan ]; then
+    nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$' "${only[@]}"
+    return
+  fi
+  # libvidstab's own leaks are suppressed by its name, which only a full
+  # unwind through FFmpeg's frames finds; that unwind is too slow for the
+  # rest (and hangs the OpenGL tests), so the stabilization tests run apart.
+  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error \
+    -E '_NOT_BUILT$|[Ss]tabiliz' "${only[@]}"
+  ASAN_OPTIONS="fast_unwind_on_malloc=0" nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" \
+    --no-tests=ignore -R '[Ss]tabiliz' -E '_NOT_BUILT$' "${only[@]}"
 }
 
 case "$mode" in
