@@ -48,13 +48,16 @@ build_and_test() {
     nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$' "${only[@]}"
     return
   fi
-  # libvidstab's own leaks are suppressed by its name, which only a full
-  # unwind through FFmpeg's frames finds; that unwind is too slow for the
-  # rest (and hangs the OpenGL tests), so the stabilization tests run apart.
+  # Some leaks are suppressed by a name that only a full unwind finds:
+  # libvidstab's, allocated through FFmpeg's allocator, and the buffers
+  # Qt's scene rendering leaves when a title item throws while painting.
+  # That unwind is too slow for the rest (and hangs the OpenGL tests), so
+  # those tests run apart.
+  local apart='[Ss]tabiliz|FailsToPaint'
   nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error \
-    -E '_NOT_BUILT$|[Ss]tabiliz' "${only[@]}"
+    -E "_NOT_BUILT\$|$apart" "${only[@]}"
   ASAN_OPTIONS="fast_unwind_on_malloc=0" nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" \
-    --no-tests=ignore -R '[Ss]tabiliz' -E '_NOT_BUILT$' "${only[@]}"
+    --no-tests=ignore -R "$apart" -E '_NOT_BUILT$' "${only[@]}"
 }
 
 case "$mode" in
