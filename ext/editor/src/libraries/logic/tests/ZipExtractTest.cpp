@@ -75,7 +75,7 @@ TEST_F(ZipExtractTest, AStoredEntryOfSeveralMegabytesComesOutWhole) {
     // Larger than one piece of the copy, and not a multiple of it.
     QByteArray data((5 << 19) + 7, Qt::Uninitialized);
     for (int i = 0; i < data.size(); ++i)
-        data[i] = char((i * 7919) >> 3);
+        data[i] = char((static_cast<unsigned>(i) * 7919u) >> 3);
     ASSERT_TRUE(writeFile(archive(), RawZip::build({file("small.txt", "s"), file("big.bin", data), file("end.txt", "e")})));
     QString error;
     EXPECT_EQ(Bundle::ExtractAll(archive(), target(), &error).size(), 3) << error.toStdString();
