@@ -6,6 +6,7 @@
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace Ruler {
@@ -43,12 +44,15 @@ void Controller::rulerChanged(const Ruler::Object* current, const Ruler::Object*
 }
 
 void Controller::timelineChanged(const Timeline::Object* current, const Timeline::Object* old) {
-    for (const auto& [clip, timing] : std::as_const(current->clips))
-        if (clip->rhythm && old->clips.count(clip) == 0)
-            addEngine(current, clip);
-    for (const auto& [clip, timing] : std::as_const(old->clips))
-        if (current->clips.count(clip) == 0)
-            engines.erase(clip);
+    using Clips = std::decay_t<decltype(current->clips)>;
+    Clips::forEachDifference(old->clips, current->clips,
+                             [&](const Timeline::Clip* clip, const Timeline::ClipTiming* before,
+                                 const Timeline::ClipTiming* after) {
+                                 if (!before && clip->rhythm)
+                                     addEngine(current, clip);
+                                 else if (!after)
+                                     engines.erase(clip);
+                             });
     updateScheduler.schedule();
 }
 

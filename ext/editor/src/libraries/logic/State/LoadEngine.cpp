@@ -13,6 +13,7 @@
 #include <interface/Serialize/GraphObjects.h>
 #include <interface/Serialize/ObjectStorage.h>
 #include <interface/Stabilization/Object.h>
+#include <interface/StaticPreview/Object.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Types/String.h>
@@ -76,6 +77,15 @@ struct LoadEngine::Impl {
             if (!kept.count(object))
                 cut.push_back(object);
         return cut;
+    }
+
+    // The preview each clip of the loaded timeline was read with.
+    std::map<const Timeline::Clip*, const StaticPreview::Object*> readPreviews() const {
+        std::map<const Timeline::Clip*, const StaticPreview::Object*> previews;
+        for (const auto& entry : loaded->clips)
+            if (entry.first && entry.first->preview)
+                previews.emplace(entry.first, entry.first->preview);
+        return previews;
     }
 
     // Every object read, each once.
@@ -199,9 +209,11 @@ LoadEngine::~LoadEngine() {
     const bool apply = !impl_->abandoned && impl_->loaded && state.isFinished && !state.isFailed && !state.isAborted;
     if (apply) {
         std::vector<Serialize::ISerializable*> cut;
+        std::map<const Timeline::Clip*, const StaticPreview::Object*> previews;
         try {
             replacePaths();
             cut = impl_->cutOff();
+            previews = impl_->readPreviews();
             Serialize::Cloner::passValues(impl_->loaded, std::move(impl_->storage));
             impl_->apply(impl_->target, impl_->path, impl_->loaded, state.isAdapted);
         } catch (const std::exception& error) {
@@ -211,6 +223,14 @@ LoadEngine::~LoadEngine() {
         // timeline; what it still holds is the engine's.
         impl_->objects = Serialize::ownObjectsOf(impl_->loaded);
         impl_->objects.insert(impl_->objects.end(), cut.begin(), cut.end());
+        // The target keeps copies of the previews of the clips it took: the
+        // ones read are the engine's.
+        std::unordered_set<Serialize::ISerializable*> listed(impl_->objects.begin(), impl_->objects.end());
+        for (const auto& [clip, preview] : previews) {
+            auto* read = const_cast<StaticPreview::Object*>(preview);
+            if (clip->preview != preview && listed.insert(read).second)
+                impl_->objects.push_back(read);
+        }
     } else {
         impl_->objects = impl_->readObjects();
     }

@@ -19,6 +19,7 @@
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/Composition/Object.h>
+#include <interface/Timeline/Object.h>
 #include <interface/Types/String.h>
 
 #include <QtCore/QCoreApplication>
@@ -213,6 +214,19 @@ StickyArea* TimelineScene::getTape(TrackTypes::TrackType track) {
     case TrackTypes::LinkedAudio: {
         auto* composite = new TapeItem<StickyCompositeArea>(this, Timeline::Clip::Audio, track, this);
         compositeTape = composite;
+        // A linked sound goes on its video clip alone.
+        composite->setSlotFinder([this](QGraphicsItem* item) -> StickyArea* {
+            const auto* audio = dynamic_cast<const ClipItem*>(item);
+            const Timeline::Clip* clip = audio ? audio->clip() : nullptr;
+            const Timeline::Object* timeline = clip ? clip->timeline : nullptr;
+            if (!timeline)
+                return nullptr;
+            const auto link = timeline->links.find(clip);
+            if (link == timeline->links.end())
+                return nullptr;
+            auto* video = dynamic_cast<VideoClipItem*>(clipItems.value(link->second.master));
+            return video && video->isAcceptable({item}) ? video->stickyArea() : nullptr;
+        });
         linksSynchronizer->setCompositeStickyArea(composite);
         tape = composite;
         break;
@@ -277,11 +291,7 @@ void TimelineScene::destroyTape(TrackTypes::TrackType track) {
 }
 
 QList<TimelineScene::ClipItem*> TimelineScene::selectedClips() const {
-    QList<ClipItem*> clips;
-    for (QGraphicsItem* item : selectedItems())
-        if (auto* clip = dynamic_cast<ClipItem*>(item))
-            clips << clip;
-    return clips;
+    return selectedClipItems.values();
 }
 
 bool TimelineScene::editInProgress() const {

@@ -400,6 +400,9 @@ private:
     bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;
     QMap<const Timeline::Clip*, ClipItem*> clipItems;
+    // The clip items selected, kept by the items themselves: the scene's own
+    // list walks every item once selected.
+    QSet<ClipItem*> selectedClipItems;
     ClipItem* edited = nullptr;
     bool followPlayhead = true;
     QGraphicsRectItem* headerBackdrop;

@@ -124,7 +124,8 @@ void TimelineScene::onSelectionChanged() {
 }
 
 void TimelineScene::updateEditedItem() {
-    const QList<ClipItem*> selected = selectedClips();
+    // More than two selected clips have no edited item.
+    const QList<ClipItem*> selected = selectedClipItems.size() <= 2 ? selectedClips() : QList<ClipItem*>();
     ClipItem* candidate = nullptr;
     ClipItem* partner = nullptr;
     if (selected.size() == 1) {

@@ -4,6 +4,10 @@
 
 StickyCompositeArea::StickyCompositeArea(QObject* parent) : StickyArea(parent) {}
 
+void StickyCompositeArea::setSlotFinder(SlotFinder finder) {
+    slotFinder = std::move(finder);
+}
+
 void StickyCompositeArea::addStickySlot(StickyArea* area, QGraphicsItem* root) {
     int const slot = slotAreas.isEmpty() ? 0 : slotAreas.lastKey() + 1;
     slotAreas.insert(slot, area);
@@ -54,6 +58,14 @@ bool StickyCompositeArea::contains(QGraphicsItem const* item) const {
 StickyArea::StickyPoint StickyCompositeArea::findStickyPoint(QPointF const& pos, QGraphicsItem* item) {
     StickyPoint result;
     result.area = this;
+    if (item && slotFinder) {
+        auto const only = areaSlots.constFind(slotFinder(item));
+        if (only != areaSlots.cend()) {
+            result.pos = only.key()->findStickyPoint(pos, item).pos;
+            result.index = only.value();
+            return result;
+        }
+    }
     bool found = false;
     qreal best = 0;
     for (auto it = slotAreas.cbegin(); it != slotAreas.cend(); ++it) {

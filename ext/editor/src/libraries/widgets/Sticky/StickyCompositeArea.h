@@ -4,12 +4,20 @@
 
 #include <QtCore/QMap>
 
+#include <functional>
+
 // An area made of other areas, its slots, each with the root item it belongs
 // to. A drop goes to the slot whose own snap point is nearest; the composite
 // keeps a flat list of what it placed so that it acts as one area.
 class StickyCompositeArea : public StickyArea {
 public:
     explicit StickyCompositeArea(QObject* parent);
+
+    // The one slot that takes an item, when the owner knows it; a slot it
+    // names must accept the item, and no other slot may. Items it names no
+    // slot for are offered to every slot.
+    using SlotFinder = std::function<StickyArea*(QGraphicsItem* item)>;
+    void setSlotFinder(SlotFinder finder);
 
     void addStickySlot(StickyArea* area, QGraphicsItem* root);
     void removeStickySlot(StickyArea* area);
@@ -39,6 +47,8 @@ protected:
     QMap<int, QGraphicsItem*> slotRoots;
 
 private:
+    SlotFinder slotFinder;
+
     // Slot number of the first slot holding the item, or -1.
     int slotOf(QGraphicsItem const* item) const;
 };

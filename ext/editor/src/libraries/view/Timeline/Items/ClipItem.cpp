@@ -21,7 +21,10 @@ TimelineScene::ClipItem::ClipItem(StickyLinksSynchronizer* synchronizer, const T
     setCursor(Qt::ArrowCursor);
 }
 
-TimelineScene::ClipItem::~ClipItem() = default;
+TimelineScene::ClipItem::~ClipItem() {
+    if (TimelineScene* owner = timelineScene())
+        owner->selectedClipItems.remove(this);
+}
 
 void TimelineScene::ClipItem::setTiming(const Timeline::ClipTiming& timing) {
     const Timeline::ClipTiming previous = stored;
@@ -205,6 +208,15 @@ bool TimelineScene::ClipItem::isMuted() const {
 }
 
 QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // Before the scene tells of the new selection: its followers ask for it.
+    const bool selected = change == ItemSelectedChange ? value.toBool() : isSelected();
+    if (change == ItemSceneChange || change == ItemSceneHasChanged || change == ItemSelectedChange)
+        if (TimelineScene* owner = timelineScene()) {
+            if (change != ItemSceneChange && selected)
+                owner->selectedClipItems.insert(this);
+            else
+                owner->selectedClipItems.remove(this);
+        }
     if (change == ItemScenePositionHasChanged && synchronizer_) {
         if (!applyingResize)
             synchronizer_->restoreSlaves(this, StickyLinksSynchronizer::PositionFunction());

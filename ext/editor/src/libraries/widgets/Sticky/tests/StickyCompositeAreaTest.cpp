@@ -59,6 +59,28 @@ TEST_F(Composite, RoutesToNearestSlotLowerSlotOnTies) {
     EXPECT_EQ(composite.itemAt(point(&composite, {40, 100}, 5)), nullptr);
 }
 
+// The slot a finder names takes the item wherever it is dropped; an item it
+// names no slot of the composite for goes to the nearest slot.
+TEST_F(Composite, AFinderSendsAnItemToTheSlotItNames) {
+    auto* named = s.box(0, 0, 10);
+    auto* stranger = s.box(0, 0, 10);
+    auto* unnamed = s.box(0, 0, 10);
+    slot1.setOrigin({0, 100});
+    composite.setSlotFinder([&](QGraphicsItem* item) -> StickyArea* {
+        if (item == named)
+            return &slot1;
+        return item == stranger ? &slot2 : nullptr;
+    });
+    StickyArea::StickyPoint const p = composite.findStickyPoint({40, 50}, named);
+    EXPECT_EQ(p.index, 1);
+    composite.insertItem(p, named, false);
+    EXPECT_TRUE(slot1.contains(named));
+    for (QGraphicsItem* item : {stranger, unnamed}) {
+        EXPECT_EQ(composite.findStickyPoint({40, 50}, item).index, 0);
+        EXPECT_EQ(composite.findStickyPoint({40, 95}, item).index, 1);
+    }
+}
+
 TEST_F(Composite, MoveChangesSlotAndUnknownSlotInsertsNothing) {
     auto* a = s.box(0, 0, 10);
     composite.insertItem(point(&composite, {40, 50}, 0), a, false);
