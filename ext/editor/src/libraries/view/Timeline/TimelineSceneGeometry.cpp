@@ -7,6 +7,7 @@
 #include "view/Timeline/ClipLinksSynchronizer.h"
 #include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/ClipItem.h"
+#include "view/Timeline/Items/LinkItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/TapeIndicator.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
@@ -59,8 +60,11 @@ void TimelineScene::centerOn(QGraphicsItem* item) {
 
 void TimelineScene::rescale() {
     rescaleGeometry();
-    for (ClipItem* item : clipItems)
+    for (ClipItem* item : clipItems) {
         item->updateContent();
+        if (auto* line = dynamic_cast<LinkItem*>(linksSynchronizer->slaveIndicator(item).data()))
+            line->fitToView();
+    }
 }
 
 void TimelineScene::rescaleGeometry() {

@@ -8,9 +8,20 @@
 
 #include <cmath>
 
+// Sized in scene units rather than ignoring the view's transformation: the
+// scene walks every untransformable item on each paint and lookup.
 TimelineScene::LinkItem::LinkItem(QGraphicsItem* linked) : QGraphicsObject(linked), linked(linked) {
-    setFlag(ItemIgnoresTransformations);
     setZValue(-5);
+    fitToView();
+}
+
+void TimelineScene::LinkItem::fitToView() {
+    const QTransform toItem = deviceTransform(viewportTransformOf(this)).inverted();
+    const QSizeF size = toItem.mapRect(QRectF(0, 0, 1, 1)).size();
+    if (size == pixel)
+        return;
+    prepareGeometryChange();
+    pixel = size;
 }
 
 void TimelineScene::LinkItem::updateLink(QGraphicsItem* master) {
@@ -28,13 +39,15 @@ void TimelineScene::LinkItem::updateLink(QGraphicsItem* master) {
     prepareGeometryChange();
     segment = line;
     setPos(parentItem() ? parentItem()->mapFromScene(line.p1()) : line.p1());
+    fitToView();
 }
 
 QRectF TimelineScene::LinkItem::boundingRect() const {
     const TimelineStyle* look = styleOf(this);
     const qreal horizontal = look ? look->paintedRectHorIndent() : 0;
     const qreal vertical = look ? look->paintedRectVertIndent() : 0;
-    return QRectF(horizontal + 1, -vertical, 2, segment.length() + 2 * vertical);
+    return QRectF((horizontal + 1) * pixel.width(), -vertical * pixel.height(), 2 * pixel.width(),
+                  segment.length() + 2 * vertical * pixel.height());
 }
 
 void TimelineScene::LinkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

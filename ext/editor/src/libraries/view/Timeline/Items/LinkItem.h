@@ -3,6 +3,7 @@
 #include "view/Timeline/TimelineScene.h"
 
 #include <QtCore/QLineF>
+#include <QtCore/QSizeF>
 #include <QtGui/QColor>
 #include <QtWidgets/QGraphicsObject>
 
@@ -16,6 +17,8 @@ public:
 
     // Runs the line between the facing edges of the linked item and the master.
     void updateLink(QGraphicsItem* master);
+    // Keeps the strip two device pixels wide at the view's zoom.
+    void fitToView();
     QGraphicsItem* linkedItem() const { return linked; }
     // In scene coordinates.
     const QLineF& line() const { return segment; }
@@ -26,5 +29,7 @@ public:
 private:
     QColor colour;
     QLineF segment;
+    // One device pixel in item units.
+    QSizeF pixel{1, 1};
     QGraphicsItem* linked;
 };

@@ -4,6 +4,7 @@
 // recording item.
 #include "TimelineViewFixture.h"
 
+#include "view/Timeline/ClipLinksSynchronizer.h"
 #include "view/Timeline/Format.h"
 #include "view/Timeline/Items/AdjustmentsIndicator.h"
 #include "view/Timeline/Items/AudioClipItem.h"
@@ -315,8 +316,27 @@ TEST_F(ItemGeometryTest, TheLinkLineJoinsTheFacingEdgesInsideThePaintedLeftEdge)
     ASSERT_LT(a.bottom(), b.top()) << "the title is above its video";
     EXPECT_EQ(line.scenePos(), QPointF(a.left(), a.bottom()));
     EXPECT_EQ(line.line(), QLineF(a.left(), a.bottom(), a.left(), b.top()));
-    EXPECT_EQ(line.boundingRect(), QRectF(view().paintedRectHorIndent() + 1, -view().paintedRectVertIndent(), 2,
-                                          b.top() - a.bottom() + 2 * view().paintedRectVertIndent()));
+    const QTransform toDevice = view().viewportTransform();
+    const QRectF strip = line.deviceTransform(toDevice).mapRect(line.boundingRect());
+    const QPointF origin = toDevice.map(QPointF(a.left(), a.bottom()));
+    const QRectF expected(origin.x() + view().paintedRectHorIndent() + 1, origin.y() - view().paintedRectVertIndent(),
+                          2, b.top() - a.bottom() + 2 * view().paintedRectVertIndent());
+    const auto near = [](const QRectF& r, const QRectF& e) {
+        return std::abs(r.left() - e.left()) < 1e-6 && std::abs(r.top() - e.top()) < 1e-6 &&
+               std::abs(r.width() - e.width()) < 1e-6 && std::abs(r.height() - e.height()) < 1e-6;
+    };
+    EXPECT_TRUE(near(strip, expected)) << strip.x() << " " << strip.width() << " " << expected.x();
+
+    // The scene's own line stays two device pixels wide at every zoom.
+    auto* own = dynamic_cast<TimelineScene::LinkItem*>(scene().links()->slaveIndicator(upper).data());
+    ASSERT_NE(own, nullptr);
+    for (const auto& zoom : zooms) {
+        widget.setScale(zoom.level);
+        const QRectF device = own->deviceTransform(view().viewportTransform()).mapRect(own->boundingRect());
+        EXPECT_NEAR(device.width(), 2, 1e-6) << zoom.level;
+        const qreal left = view().viewportTransform().map(own->scenePos()).x();
+        EXPECT_NEAR(device.left() - left, view().paintedRectHorIndent() + 1, 1e-6) << zoom.level;
+    }
 
     // From the other side, the line still runs from the upper edge down.
     TimelineScene::LinkItem back(lower);
