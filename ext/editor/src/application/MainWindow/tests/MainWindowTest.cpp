@@ -10,11 +10,14 @@
 #include <EventLoop.h>
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
+
+#include <algorithm>
 
 namespace MainWindowTests {
 namespace {
@@ -149,6 +152,12 @@ TEST_F(MainWindowTest, TheTimelinesFileInfoRequestOpensTheFileInfo) {
 }
 
 TEST_F(MainWindowTest, AfterClosingBeginsTheProviderCallsNothingOnTheWindow) {
+    // The window's own delayed updates, scheduled before, run first.
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        const auto timers = window->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        return std::none_of(timers.begin(), timers.end(),
+                            [](const QTimer* timer) { return timer->isActive() && timer->isSingleShot(); });
+    }));
     const QString before = window->windowTitle();
     provider().disableMainWindowUpdates();
     addClip(clip());

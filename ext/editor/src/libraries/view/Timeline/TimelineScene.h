@@ -336,9 +336,21 @@ private:
 
     // The scene rectangle and the static items, without repainting the items.
     void rescaleGeometry();
+    // Lays out again the pixel-sized parts of the clip items in view that
+    // were laid out at another scale, once per scale and view area; the
+    // others wait until they are seen or placed.
+    void layOutShownItems();
+    // Fits the item's link line to the scale its content was just laid out at.
+    void markLaidOut(ClipItem* item);
     void removeClipItem(const Timeline::Clip* clip);
-    ClipItem* addClipItem(const Timeline::Clip* clip, const Timeline::ClipTiming& timing);
-    void placeClipItem(ClipItem* item, const Timeline::ClipTiming& timing);
+    // An item for the clip, or the clip's item placed, at its timing in the
+    // timeline's state.
+    ClipItem* addClipItem(const Timeline::Clip* clip, const Timeline::Object& timeline);
+    void placeClipItem(ClipItem* item, const Timeline::Object& timeline);
+    // The transition half of the main-track clip right before the clip's
+    // main clip (itself, or the video of a linked sound), in start order,
+    // equal starts in address order; 0 for the other clips.
+    qint64 leftShiftOf(const Timeline::Clip* clip, const Timeline::Object& timeline) const;
     void loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip);
     void selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
     void scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
@@ -376,6 +388,10 @@ private:
     bool selectionSync = false;  // the scene changes its own selection
     TimelineGraphicsView* view;
     double scale = 1.0;
+    int scaleGeneration = 0;  // counts the rescales
+    // The scale and view area of the last look for items to lay out.
+    int shownGeneration = -1;
+    QRectF shownArea;
     int headerSpace = 0;
     int freeSpace = 500;
     MarkerItem* marker;
@@ -400,6 +416,8 @@ private:
     bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;
     QMap<const Timeline::Clip*, ClipItem*> clipItems;
+    // The followed timeline's main video clips by start.
+    std::set<std::pair<long long, const Timeline::Clip*>> mainStarts;
     // The clip items selected, kept by the items themselves: the scene's own
     // list walks every item once selected.
     QSet<ClipItem*> selectedClipItems;

@@ -1,7 +1,8 @@
 // Time to screen: the view scales x by 1 / (ms per pixel); the scene
 // rectangle follows the longest track and the zoom; the header strip, the
 // delimiter line, the playhead and the invitation picture stay in place
-// while the view scrolls.
+// while the view scrolls; the clip items' parts sized in pixels follow a
+// new zoom as they come into view.
 #include "view/Timeline/TimelineScene.h"
 
 #include "view/Timeline/ClipLinksSynchronizer.h"
@@ -59,12 +60,29 @@ void TimelineScene::centerOn(QGraphicsItem* item) {
 }
 
 void TimelineScene::rescale() {
+    ++scaleGeneration;
     rescaleGeometry();
-    for (ClipItem* item : clipItems) {
+}
+
+void TimelineScene::layOutShownItems() {
+    const QRectF area = viewportArea();
+    if (shownGeneration == scaleGeneration && shownArea == area)
+        return;
+    shownGeneration = scaleGeneration;
+    shownArea = area;
+    for (QGraphicsItem* shown : items(area)) {
+        auto* item = dynamic_cast<ClipItem*>(shown);
+        if (!item || !item->isVisible() || item->laidOutAt(scaleGeneration))
+            continue;
         item->updateContent();
-        if (auto* line = dynamic_cast<LinkItem*>(linksSynchronizer->slaveIndicator(item).data()))
-            line->fitToView();
+        markLaidOut(item);
     }
+}
+
+void TimelineScene::markLaidOut(ClipItem* item) {
+    if (auto* line = dynamic_cast<LinkItem*>(linksSynchronizer->slaveIndicator(item).data()))
+        line->fitToView();
+    item->setLaidOutAt(scaleGeneration);
 }
 
 void TimelineScene::rescaleGeometry() {
@@ -116,6 +134,7 @@ void TimelineScene::updateStaticContent() {
     delimiterLine->setLine(0, 0, 0, band.height());
     delimiterLine->setPen(QPen(view->vDelimiterLineColor()));
     updateInvitationItem();
+    layOutShownItems();
 }
 
 void TimelineScene::updateTrackHeadersVisibility() {

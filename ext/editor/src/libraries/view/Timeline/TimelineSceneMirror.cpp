@@ -48,6 +48,9 @@ struct TimelineScene::Mirror {
     std::vector<const Timeline::Clip*> moved;
     std::set<TrackTypes::TrackType> tracks;  // tracks whose tapes change
     std::set<const Timeline::Clip*> relinked;
+    // Starts that leave and enter the main video track.
+    std::vector<std::pair<long long, const Timeline::Clip*>> mainLeft;
+    std::vector<std::pair<long long, const Timeline::Clip*>> mainEntered;
     bool linksDropped = false;  // a clip that stays lost its link
 
     Mirror(const Timeline::Object& before, const Timeline::Object& after) {
@@ -58,6 +61,10 @@ struct TimelineScene::Mirror {
                     tracks.insert(old->track);
                 if (now)
                     tracks.insert(now->track);
+                if (old && old->track == TrackTypes::MainVideo)
+                    mainLeft.emplace_back(old->timestamp, clip);
+                if (now && now->track == TrackTypes::MainVideo)
+                    mainEntered.emplace_back(now->timestamp, clip);
                 if (!now)
                     removed.push_back(clip);
                 else if (!old)
@@ -102,6 +109,9 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
     }
 
     const Mirror mirror(*before, *after);
+    for (const auto& start : mirror.mainLeft)
+        mainStarts.erase(start);
+    mainStarts.insert(mirror.mainEntered.begin(), mirror.mainEntered.end());
     if (mirror.linksDropped)
         linksSynchronizer->resetLinks();
     for (TrackTypes::TrackType track : mirror.tracks)
@@ -112,11 +122,11 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
         removeClipItem(clip);
     std::vector<const Timeline::Clip*> added;
     for (const Timeline::Clip* clip : mirror.added)
-        if (addClipItem(clip, after->clips.at(clip)))
+        if (addClipItem(clip, *after))
             added.push_back(clip);
     for (const Timeline::Clip* clip : mirror.moved)
         if (ClipItem* item = clipItems.value(clip))
-            placeClipItem(item, after->clips.at(clip));
+            placeClipItem(item, *after);
 
     for (TrackTypes::TrackType track : mirror.tracks)
         if (StickyArea* tape = trackInfo(track).tape) {
@@ -185,7 +195,8 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
     QTimer::singleShot(0, deletion, SLOT(execute()));
 }
 
-TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
+TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, const Timeline::Object& timeline) {
+    const Timeline::ClipTiming& timing = timeline.clips.at(clip);
     if (clipItems.contains(clip))
         return nullptr;
     StickyArea* tape = getTape(timing.track);
@@ -214,7 +225,8 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     clipItems.insert(clip, item);
     stepper.addItem(item);
     item->setTiming(timing);
-    item->updateLeftShift();
+    markLaidOut(item);
+    item->setLeftShift(leftShiftOf(clip, timeline));
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
     point.level = timing.trackLevel;
     tape->insertItem(point, item, false);
@@ -223,11 +235,13 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     return item;
 }
 
-void TimelineScene::placeClipItem(ClipItem* item, const Timeline::ClipTiming& timing) {
+void TimelineScene::placeClipItem(ClipItem* item, const Timeline::Object& timeline) {
+    const Timeline::ClipTiming& timing = timeline.clips.at(item->clip());
     StickyArea* from = linksSynchronizer->findArea(item);
     StickyArea* tape = getTape(timing.track);
     item->setTiming(timing);
-    item->updateLeftShift();
+    markLaidOut(item);
+    item->setLeftShift(leftShiftOf(item->clip(), timeline));
     if (!tape)
         return;
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
@@ -241,6 +255,28 @@ void TimelineScene::placeClipItem(ClipItem* item, const Timeline::ClipTiming& ti
     }
 }
 
+qint64 TimelineScene::leftShiftOf(const Timeline::Clip* clip, const Timeline::Object& timeline) const {
+    const auto own = timeline.clips.find(clip);
+    if (own == timeline.clips.end())
+        return 0;
+    const Timeline::Clip* main = nullptr;
+    if (own->second.track == TrackTypes::LinkedAudio) {
+        const auto link = timeline.links.find(clip);
+        if (link == timeline.links.end())
+            return 0;
+        const auto master = timeline.clips.find(link->second.master);
+        if (master == timeline.clips.end() || master->second.track != TrackTypes::MainVideo)
+            return 0;
+        main = link->second.master;
+    } else if (own->second.track == TrackTypes::MainVideo) {
+        main = clip;
+    } else {
+        return 0;
+    }
+    const auto next = mainStarts.lower_bound({timeline.clips.at(main).timestamp, nullptr});
+    return next == mainStarts.begin() ? 0 : timeline.clips.at(std::prev(next)->second).transitionHalf;
+}
+
 void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip) {
     const auto link = timeline->links.find(clip);
     ClipItem* slave = clipItems.value(clip);
@@ -250,9 +286,15 @@ void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::C
     if (!master)
         return;
     const QPointF offset(static_cast<qreal>(link->second.offset), 0);
+    // The item is placed already: a held link to the same master only takes
+    // the new offset, keeping its line.
+    const auto held = linksSynchronizer->linkMap().constFind(slave);
+    if (held != linksSynchronizer->linkMap().cend() && held->master == master) {
+        linksSynchronizer->setLinkOffset(slave, offset);
+        return;
+    }
     // The synchronizer keeps the offset of a link it holds: a new offset
     // takes the old link away first, and the item's own slaves come back.
-    const auto held = linksSynchronizer->linkMap().constFind(slave);
     if (held != linksSynchronizer->linkMap().cend() && held->offset != offset) {
         QList<QPair<QGraphicsItem*, QPointF>> slaves;
         for (QGraphicsItem* own : linksSynchronizer->slaves(slave))

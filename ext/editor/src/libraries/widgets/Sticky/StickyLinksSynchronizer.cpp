@@ -150,6 +150,16 @@ void StickyLinksSynchronizer::addLink(QGraphicsItem* slave, QGraphicsItem* maste
     restoreSlaves(master, PositionFunction());
 }
 
+void StickyLinksSynchronizer::setLinkOffset(QGraphicsItem* slave, QPointF const& offset) {
+    auto found = links.find(slave);
+    if (found == links.end())
+        return;
+    found->offset = offset;
+    auto const indicator = indicators.constFind(slave);
+    if (indicator != indicators.cend() && *indicator)
+        updateLinkIndicator(indicator->data(), found->master, slave);
+}
+
 void StickyLinksSynchronizer::restoreSlaves(QGraphicsItem* master, PositionFunction const& position) {
     auto found = slavesOf.constFind(master);
     if (found == slavesOf.cend() || ignoredItems.contains(master))

@@ -42,6 +42,9 @@ public:
     StickyArea* findArea(QGraphicsItem const* item) const;
     void updateLayout(QGraphicsItem* item);
     void addLink(QGraphicsItem* slave, QGraphicsItem* master, QPointF const& offset);
+    // Gives a held link a new offset and fits its indicator, moving nothing:
+    // the caller has placed the slave. The slave's own slaves stay linked.
+    void setLinkOffset(QGraphicsItem* slave, QPointF const& offset);
     void restoreSlaves(QGraphicsItem* master, PositionFunction const& position);
     void ignoreRestore(QGraphicsItem* item);
     void storeLinks();

@@ -126,42 +126,6 @@ void TimelineScene::ClipItem::finishResize() {
     spacerBorder = NoBorder;
 }
 
-void TimelineScene::ClipItem::updateLeftShift() {
-    prepareGeometryChange();
-    leftShift_ = 0;
-    const Timeline::Object* timeline = clip_ ? clip_->timeline : nullptr;
-    if (!timeline)
-        return;
-    const auto own = timeline->clips.find(clip_);
-    if (own == timeline->clips.end())
-        return;
-    const Timeline::Clip* main = nullptr;
-    if (own->second.track == TrackTypes::LinkedAudio) {
-        const auto link = timeline->links.find(clip_);
-        if (link == timeline->links.end())
-            return;
-        const auto master = timeline->clips.find(link->second.master);
-        if (master == timeline->clips.end() || master->second.track != TrackTypes::MainVideo)
-            return;
-        main = link->second.master;
-    } else if (own->second.track == TrackTypes::MainVideo) {
-        main = clip_;
-    } else {
-        return;
-    }
-    // The main-track clip right before the main clip in start order (equal
-    // starts in address order), found without building the track's map.
-    const long long start = timeline->clips.at(main).timestamp;
-    const Timeline::ClipTiming* before = nullptr;
-    for (const auto& [clip, timing] : timeline->clips) {
-        if (timing.track == TrackTypes::MainVideo && timing.timestamp < start &&
-            (!before || timing.timestamp >= before->timestamp))
-            before = &timing;
-    }
-    if (before)
-        leftShift_ = before->transitionHalf;
-}
-
 void TimelineScene::ClipItem::setHighlight(int flags) {
     highlight_ = flags;
     update();

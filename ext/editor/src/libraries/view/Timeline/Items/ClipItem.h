@@ -53,7 +53,7 @@ public:
     // The transition half of the main-track clip before this item's main
     // clip: where stepping puts the playhead.
     qint64 leftShift() const { return leftShift_; }
-    void updateLeftShift();
+    void setLeftShift(qint64 shift) { leftShift_ = shift; }
 
     int highlight() const { return highlight_; }
     void setHighlight(int flags);
@@ -94,6 +94,10 @@ public:
     QPixmap rightResizeHandler() const;
     // Refreshes what the item shows of its clip: the tooltip here.
     virtual void updateContent();
+    // Whether the parts sized in pixels were laid out at the scene's scale
+    // of that generation.
+    bool laidOutAt(int generation) const { return scaleGeneration == generation; }
+    void setLaidOutAt(int generation) { scaleGeneration = generation; }
     int cropEnvelopeMargin() const;
     int moveEnvelopeMargin() const;
     QPixmap envelopeHandlePixmap() const;
@@ -170,4 +174,5 @@ private:
     const Envelope::Transformation* cropOverride = nullptr;
     const Envelope::Transformation* moveOverride = nullptr;
     bool envelopesVisible = true;
+    int scaleGeneration = -1;
 };

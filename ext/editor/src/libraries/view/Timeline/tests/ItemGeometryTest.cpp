@@ -327,11 +327,13 @@ TEST_F(ItemGeometryTest, TheLinkLineJoinsTheFacingEdgesInsideThePaintedLeftEdge)
     };
     EXPECT_TRUE(near(strip, expected)) << strip.x() << " " << strip.width() << " " << expected.x();
 
-    // The scene's own line stays two device pixels wide at every zoom.
+    // The scene's own line stays two device pixels wide at every zoom, once
+    // the user scrolls to it where the zoom left it out of view.
     auto* own = dynamic_cast<TimelineScene::LinkItem*>(scene().links()->slaveIndicator(upper).data());
     ASSERT_NE(own, nullptr);
     for (const auto& zoom : zooms) {
         widget.setScale(zoom.level);
+        view().centerOn(upper);
         const QRectF device = own->deviceTransform(view().viewportTransform()).mapRect(own->boundingRect());
         EXPECT_NEAR(device.width(), 2, 1e-6) << zoom.level;
         const qreal left = view().viewportTransform().map(own->scenePos()).x();

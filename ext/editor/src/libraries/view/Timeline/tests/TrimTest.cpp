@@ -60,6 +60,19 @@ TEST_F(TrimTest, TheModelLaidTheClipsOutAsMeant) {
     EXPECT_EQ(item(c)->leftShift(), 0);
 }
 
+TEST_F(TrimTest, TheShiftFollowsTheMainClipThatComesBeforeAfterAReorder) {
+    edit([&](Timeline::Object& w) {
+        w.clips.at(c).transitionHalf = 700;
+        w.clips.at(a).timestamp = 14000;
+    });
+    ASSERT_LT(timeline->clips.at(b).timestamp, timeline->clips.at(c).timestamp);
+    ASSERT_LT(timeline->clips.at(c).timestamp, timeline->clips.at(a).timestamp);
+    EXPECT_EQ(item(a)->leftShift(), 700);
+    EXPECT_EQ(item(b)->leftShift(), 0);
+    EXPECT_EQ(item(bAudio)->leftShift(), 0);
+    EXPECT_EQ(item(c)->leftShift(), 0);
+}
+
 TEST_F(TrimTest, EachEdgeStopsWhereItsClipsRulesSay) {
     const struct {
         const char* what;

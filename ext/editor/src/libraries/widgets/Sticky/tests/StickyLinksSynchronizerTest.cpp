@@ -108,6 +108,28 @@ TEST_F(Links, RelinkKeepsStoredOffsetAndReplacesIndicator) {
     EXPECT_EQ(s1->pos().x(), 110);
 }
 
+TEST_F(Links, ANewOffsetMovesNothingKeepsTheIndicatorAndHoldsForTheNextRestore) {
+    QGraphicsItem* s1 = slave(0);
+    QGraphicsItem* s2 = slave(0);
+    sync->addLink(s1, clipB, {10, 0});
+    sync->addLink(s2, s1, {0, 0});
+    const QSharedPointer<QGraphicsItem> indicator = sync->slaveIndicator(s1);
+    s1->setPos(140, 100);  // placed by the caller
+    sync->setLinkOffset(s1, {40, 0});
+    EXPECT_EQ(sync->linkMap().value(s1).offset, QPointF(40, 0));
+    EXPECT_EQ(sync->masterOf(s1), clipB);
+    EXPECT_EQ(s1->pos().x(), 140);
+    EXPECT_EQ(sync->slaveIndicator(s1), indicator);
+    EXPECT_TRUE(sync->slaves(s1).contains(s2));
+    sync->restoreSlaves(clipB, StickyLinksSynchronizer::PositionFunction());
+    EXPECT_EQ(s1->pos().x(), 140);
+
+    QGraphicsItem* loose = slave(60);
+    sync->setLinkOffset(loose, {5, 0});
+    EXPECT_FALSE(sync->linkMap().contains(loose));
+    EXPECT_EQ(loose->pos().x(), 60);
+}
+
 TEST_F(Links, BaseIndicatorIsAVerticalLineToTheMaster) {
     QGraphicsItem* s1 = slave(0);
     sync->addLink(s1, clipB, {0, 0});
