@@ -214,8 +214,7 @@ QTransform TimelineScene::ClipItem::viewportTransform() const {
 }
 
 QSizeF TimelineScene::ClipItem::itemSize(const QSizeF& device) const {
-    const QTransform toItem = deviceTransform(viewportTransform()).inverted();
-    return toItem.mapRect(QRectF(QPointF(0, 0), device)).size();
+    return itemSizeOf(this, device);
 }
 
 // The kind's look answers the style questions.

@@ -22,3 +22,8 @@ QTransform viewportTransformOf(const QGraphicsItem* item) {
     const TimelineScene* scene = timelineSceneOf(item);
     return scene ? scene->graphicsView()->viewportTransform() : QTransform();
 }
+
+QSizeF itemSizeOf(const QGraphicsItem* item, const QSizeF& device) {
+    const QTransform toItem = item->deviceTransform(viewportTransformOf(item)).inverted();
+    return toItem.mapRect(QRectF(QPointF(0, 0), device)).size();
+}

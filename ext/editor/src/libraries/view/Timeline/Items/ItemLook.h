@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QSizeF>
 #include <QtGui/QTransform>
 
 class QGraphicsItem;
@@ -10,3 +11,5 @@ class TimelineStyle;
 // null and the identity while the item is in no timeline scene.
 const TimelineStyle* styleOf(const QGraphicsItem* item);
 QTransform viewportTransformOf(const QGraphicsItem* item);
+// A size in device pixels, in the item's units at the view's zoom.
+QSizeF itemSizeOf(const QGraphicsItem* item, const QSizeF& device);

@@ -16,8 +16,7 @@ TimelineScene::LinkItem::LinkItem(QGraphicsItem* linked) : QGraphicsObject(linke
 }
 
 void TimelineScene::LinkItem::fitToView() {
-    const QTransform toItem = deviceTransform(viewportTransformOf(this)).inverted();
-    const QSizeF size = toItem.mapRect(QRectF(0, 0, 1, 1)).size();
+    const QSizeF size = itemSizeOf(this, QSizeF(1, 1));
     if (size == pixel)
         return;
     prepareGeometryChange();

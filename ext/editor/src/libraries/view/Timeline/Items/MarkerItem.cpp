@@ -24,8 +24,7 @@ void TimelineScene::MarkerItem::setHeight(double height) {
 }
 
 void TimelineScene::MarkerItem::fitToView() {
-    const QTransform toItem = deviceTransform(viewportTransformOf(this)).inverted();
-    const double width = toItem.mapRect(QRectF(0, 0, 1, 1)).width();
+    const double width = itemSizeOf(this, QSizeF(1, 1)).width();
     if (width == lineWidth)
         return;
     prepareGeometryChange();
