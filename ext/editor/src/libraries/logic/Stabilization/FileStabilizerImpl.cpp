@@ -158,6 +158,8 @@ void FileStabilizerImpl::execute(Task::Object::Reporter* reporter) {
         fail(std::current_exception(), "Stabilization failed: ");
     }
     cleanup();
+    // However short the last pass, where it got goes out before the end.
+    reportProgress();
     std::lock_guard<std::mutex> lock(mutex_);
     reporter_ = nullptr;
 }
