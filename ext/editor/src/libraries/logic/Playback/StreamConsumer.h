@@ -22,12 +22,12 @@ public:
 
     explicit StreamConsumer(Controller& controller)
         : PubSub::Agent(static_cast<const PubSub::Agent&>(controller)), controller(controller) {}
-    // Drops the requests still held without a message.
+    // Returns the requests still held: a provider that outlives this
+    // consumer must not keep them after their memory goes.
     ~StreamConsumer() override {
         engineOf.clear();
         for (auto& entry : requests)
-            if (this->streamIsObserved(&entry.second))
-                this->streamForget(&entry.second);
+            drop(entry.second);
     }
 
     void observe(Engine* engine, const M* media) {
@@ -44,10 +44,7 @@ public:
         const auto entry = requests.find(engine);
         if (entry == requests.end())
             return;
-        if (this->streamIsObserved(&entry->second))
-            this->doRemove(&entry->second);
-        if (this->streamIsObserved(&entry->second))
-            this->streamForget(&entry->second);
+        drop(entry->second);
         engineOf.erase(&entry->second);
         requests.erase(entry);
     }
@@ -114,6 +111,12 @@ protected:
     using Stream::View<M, I>::isAvailable;
 
 private:
+    void drop(Request& request) {
+        if (this->streamIsObserved(&request))
+            this->doRemove(&request);
+        if (this->streamIsObserved(&request))
+            this->streamForget(&request);
+    }
     Request* followed(Engine* engine) const {
         const auto entry = requests.find(engine);
         if (entry == requests.end() || !this->streamIsObserved(&entry->second))

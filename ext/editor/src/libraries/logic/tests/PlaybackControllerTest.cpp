@@ -281,6 +281,33 @@ TEST_F(PlaybackControllerTest, RemovingAPlayingPlaybackReleasesItsStreamsThenGoe
     EXPECT_EQ(controller.control(&playback), nullptr);
 }
 
+// The controller going before the providers returns its requests: they
+// live in the controller, so a provider must not keep them.
+TEST(PlaybackControllerTeardownTest, TheRequestsGoBackWithTheController) {
+    Connection::Synchronizer synchronizer;
+    Provider<Media::Video, IStreamVideo> videos{[] { return new NumberedFrames(std::vector<long long>(100, NumberedFrames::FRAME), {25, 1}); }};
+    Provider<Media::Audio, IStreamAudio> audios{[] { return new NumberedAudio(200); }};
+    Timeline timeline;
+    auto controller = std::make_unique<Playback::Controller>();
+    Widget widget;
+    Media::Video video;
+    Media::Audio audio;
+    Playback::Object playback;
+    playback.video = &video;
+    playback.audio = &audio;
+    playback.position = &timeline.marker;
+    widget.add(&playback);
+    ASSERT_EQ(videos.owned().size(), 1u);
+    ASSERT_EQ(audios.owned().size(), 1u);
+
+    controller.reset();
+    EXPECT_TRUE(videos.owned().empty());
+    EXPECT_TRUE(audios.owned().empty());
+    EXPECT_EQ(videos.removals, 1);
+    EXPECT_EQ(audios.removals, 1);
+    widget.remove(&playback);
+}
+
 // The controller going while its playback plays takes the player's control
 // with it at once, not on a later turn that may never come: no player thread
 // is left to reach a renderer that goes next.
