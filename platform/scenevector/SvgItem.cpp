@@ -1,11 +1,11 @@
 #include "SvgItem.h"
 
 #include "SvgAnimation.h"
+#include "SvgPaint.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
-#include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -23,53 +23,6 @@ struct SvgItem::Impl {
     explicit Impl(const QString& svgText) : text(svgText), animation(std::make_unique<SvgAnimation>(svgText)) {}
 };
 
-namespace {
-
-// The elements that draw: their fill and stroke paint them.
-bool isShape(const QString& tag) {
-    static const QStringList shapes = {QStringLiteral("path"),     QStringLiteral("rect"),     QStringLiteral("circle"),
-                                       QStringLiteral("ellipse"),  QStringLiteral("line"),     QStringLiteral("polyline"),
-                                       QStringLiteral("polygon"),  QStringLiteral("text"),     QStringLiteral("tspan"),
-                                       QStringLiteral("textPath")};
-    return shapes.contains(tag);
-}
-
-// Gives every shape of `svgText` the paint `property` ("fill" or "stroke")
-// in `color`, its alpha as the paint's opacity; a declaration of either in
-// a shape's style would win over the attributes and is dropped. Text that
-// is no XML comes back unchanged.
-QString repainted(const QString& svgText, const QString& property, const QColor& color) {
-    QDomDocument document;
-    if (!document.setContent(svgText, false))
-        return svgText;
-    const QString opacity = property + QStringLiteral("-opacity");
-    QVector<QDomElement> shapes;
-    QVector<QDomElement> open = {document.documentElement()};
-    while (!open.isEmpty()) {
-        const QDomElement element = open.takeLast();
-        if (isShape(element.tagName()))
-            shapes.push_back(element);
-        for (QDomElement child = element.lastChildElement(); !child.isNull(); child = child.previousSiblingElement())
-            open.push_back(child);
-    }
-    for (QDomElement& element : shapes) {
-        element.setAttribute(property, color.name(QColor::HexRgb));
-        element.setAttribute(opacity, QString::number(color.alphaF()));
-        if (!element.hasAttribute(QStringLiteral("style")))
-            continue;
-        QStringList kept;
-        for (const QString& declaration : element.attribute(QStringLiteral("style")).split(QLatin1Char(';'))) {
-            const QString name = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
-            if (!name.isEmpty() && name != property && name != opacity)
-                kept.append(declaration.trimmed());
-        }
-        element.setAttribute(QStringLiteral("style"), kept.join(QLatin1Char(';')));
-    }
-    return document.toString(-1);
-}
-
-}  // namespace
-
 SvgItem::SvgItem(const QString& svgText, QGraphicsItem* parent)
     : QGraphicsObject(parent), impl_(std::make_unique<Impl>(svgText)) {
     refresh();
@@ -81,11 +34,11 @@ SvgItem::~SvgItem() = default;
 QString SvgItem::toSvgText() const { return impl_->text; }
 
 void SvgItem::setFillColor(const QColor& color) {
-    setText(repainted(impl_->text, QStringLiteral("fill"), color));
+    setText(SvgPaint::painted(impl_->text, color, std::nullopt));
 }
 
 void SvgItem::setOutlineColor(const QColor& color) {
-    setText(repainted(impl_->text, QStringLiteral("stroke"), color));
+    setText(SvgPaint::painted(impl_->text, std::nullopt, color));
 }
 
 void SvgItem::setText(const QString& svgText) {

@@ -1,4 +1,5 @@
 #include <scenevector/SvgItem.h>
+#include <scenevector/SvgPaint.h>
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -119,6 +120,22 @@ TEST(SvgItem, FillAndOutlineTakeTheGivenColours) {
     SvgItem copy(item.toSvgText());
     EXPECT_EQ(colourAt(copy, 40, 25), QColor(255, 0, 0));
     EXPECT_TRUE(item.toSvgText().contains("opacity:1")) << item.toSvgText().toStdString();
+}
+
+// Both paints at once give what the item gives setting them one by one,
+// and the style keeps only its other declarations.
+TEST(SvgPaint, BothPaintsAtOnceAsOneByOne) {
+    SvgItem item(SvgPaint::painted(kOutlinedSquare, QColor(255, 0, 0), QColor(0, 0, 255, 128)));
+    SvgItem stepwise(kOutlinedSquare);
+    stepwise.setFillColor(QColor(255, 0, 0));
+    stepwise.setOutlineColor(QColor(0, 0, 255, 128));
+    for (const QPoint& at : {QPoint(40, 25), QPoint(20, 25), QPoint(5, 5)})
+        EXPECT_EQ(colourAt(item, at.x(), at.y()), colourAt(stepwise, at.x(), at.y())) << at.x() << "," << at.y();
+    EXPECT_EQ(colourAt(item, 40, 25), QColor(255, 0, 0));
+    const QString text = item.toSvgText();
+    EXPECT_FALSE(text.contains("fill:")) << text.toStdString();
+    EXPECT_TRUE(text.contains("opacity:1")) << text.toStdString();
+    EXPECT_EQ(SvgPaint::painted(kOutlinedSquare, std::nullopt, std::nullopt), kOutlinedSquare);
 }
 
 TEST(SvgItem, ATransparentColourHidesTheShape) {

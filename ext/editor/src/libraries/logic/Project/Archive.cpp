@@ -107,7 +107,7 @@ QString serializeValue(double value) {
 }
 
 long long childValue(const Element& element, const QString& name) {
-    return extractValue(element.firstChildElement(name).attribute(kValue), 0LL);
+    return element.firstChildElement(name).intAttribute(kValue);
 }
 
 double childDouble(const Element& element, const QString& name) {
@@ -171,7 +171,7 @@ Element effectObject(Document& document, const QString& type, const QString& bas
 }
 
 bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& shouldRemove) {
-    const long long size = extractValue(array.attribute(kSize), 0LL);
+    const long long size = array.intAttribute(kSize);
     QVector<Element> removed;
     long long index = 1;
     for (Element item : children(array, kItem)) {
@@ -200,7 +200,7 @@ long long addPredeclaration(Element& predeclarations, Document& document, const 
                             long long parentId, long long& maxObjectId, const long long& objectId,
                             const QList<long long>& refs) {
     const long long declared = objectId > 0 ? objectId : ++maxObjectId;
-    const long long size = extractValue(predeclarations.attribute(kSize), 0LL) + 1;
+    const long long size = predeclarations.intAttribute(kSize) + 1;
     predeclarations.setAttribute(kSize, QString::number(size));
 
     Element item = document.createElement(kItem);

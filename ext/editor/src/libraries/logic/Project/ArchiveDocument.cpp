@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace Archive {
@@ -55,6 +56,12 @@ bool isSpace(char c) {
 bool equals(std::string_view utf8, const QString& name) {
     const QChar* chars = name.constData();
     const int size = name.size();
+    // UTF-8 takes at least a byte a UTF-16 unit, and an ASCII first
+    // character is its own byte.
+    if (utf8.size() < std::size_t(size))
+        return false;
+    if (size > 0 && chars[0].unicode() < 0x80 && uchar(utf8[0]) != chars[0].unicode())
+        return false;
     if (std::size_t(size) == utf8.size()) {
         for (int i = 0; i < size; ++i) {
             const ushort c = chars[i].unicode();
@@ -165,26 +172,72 @@ bool needsDecoding(std::string_view raw) {
     return false;
 }
 
-void appendEscaped(QByteArray& out, std::string_view value) {
-    std::size_t from = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char* replacement = nullptr;
-        switch (value[i]) {
-            case '&': replacement = "&amp;"; break;
-            case '<': replacement = "&lt;"; break;
-            case '>': replacement = "&gt;"; break;
-            case '"': replacement = "&quot;"; break;
-            case '\n': replacement = "&#xa;"; break;
-            case '\r': replacement = "&#xd;"; break;
-            case '\t': replacement = "&#x9;"; break;
-            default: continue;
-        }
-        out.append(value.data() + from, int(i - from));
-        out.append(replacement);
-        from = i + 1;
+// The bytes written, in a buffer grown by halves.
+class Sink {
+public:
+    explicit Sink(std::size_t capacity) {
+        out_.resize(int(capacity));
+        at_ = out_.data();
+        end_ = at_ + capacity;
     }
-    out.append(value.data() + from, int(value.size() - from));
-}
+    void put(std::string_view text) {
+        if (text.size() > std::size_t(end_ - at_))
+            grow(text.size());
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void put(char c) {
+        if (at_ == end_)
+            grow(1);
+        *at_++ = c;
+    }
+    void fill(std::size_t count, char c) {
+        if (count > std::size_t(end_ - at_))
+            grow(count);
+        std::memset(at_, c, count);
+        at_ += count;
+    }
+    // Puts an attribute value with what it may not hold as references.
+    void putEscaped(std::string_view value) {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            std::string_view replacement;
+            switch (value[i]) {
+                case '&': replacement = "&amp;"; break;
+                case '<': replacement = "&lt;"; break;
+                case '>': replacement = "&gt;"; break;
+                case '"': replacement = "&quot;"; break;
+                case '\n': replacement = "&#xa;"; break;
+                case '\r': replacement = "&#xd;"; break;
+                case '\t': replacement = "&#x9;"; break;
+                default: continue;
+            }
+            put(value.substr(from, i - from));
+            put(replacement);
+            from = i + 1;
+        }
+        put(value.substr(from));
+    }
+    QByteArray take() {
+        out_.resize(int(at_ - out_.constData()));
+        return std::move(out_);
+    }
+
+private:
+    void grow(std::size_t more) {
+        const std::size_t used = std::size_t(at_ - out_.constData());
+        const std::size_t size = std::max(used + more, used + used / 2);
+        if (size > std::size_t(std::numeric_limits<int>::max()))
+            throw std::length_error("The written document does not fit in a byte array");
+        out_.resize(int(size));
+        at_ = out_.data() + used;
+        end_ = out_.data() + size;
+    }
+
+    QByteArray out_;
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+};
 
 const std::string_view kRootObject = "RootObject";
 const std::string_view kType = "type";
@@ -219,19 +272,35 @@ struct DocumentData {
             std::memcpy(chunks.back().get(), text.data(), text.size());
             return {chunks.back().get(), std::uint32_t(text.size())};
         }
-        if (chunkUsed + text.size() > kChunk) {
-            chunks.push_back(std::make_unique<char[]>(kChunk));
-            chunkUsed = 0;
-        }
-        char* at = chunks.back().get() + chunkUsed;
+        char* at = reserve(text.size());
         std::memcpy(at, text.data(), text.size());
-        chunkUsed += text.size();
         return {at, std::uint32_t(text.size())};
     }
 
     Str store(const QString& text) {
-        const QByteArray bytes = text.toUtf8();
-        return store(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        const QChar* chars = text.constData();
+        const std::size_t size = std::size_t(text.size());
+        if (size == 0 || size > kChunk / 4 ||
+            std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
+            const QByteArray bytes = text.toUtf8();
+            return store(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        }
+        // ASCII goes into the store as it is, without a conversion.
+        char* at = reserve(size);
+        for (std::size_t i = 0; i < size; ++i)
+            at[i] = char(chars[i].unicode());
+        return {at, std::uint32_t(size)};
+    }
+
+    // Room for `size` bytes, at most a quarter of a chunk, in the store.
+    char* reserve(std::size_t size) {
+        if (chunkUsed + size > kChunk) {
+            chunks.push_back(std::make_unique<char[]>(kChunk));
+            chunkUsed = 0;
+        }
+        char* at = chunks.back().get() + chunkUsed;
+        chunkUsed += size;
+        return at;
     }
 
     std::uint32_t newNode(Kind kind, Str name) {
@@ -380,16 +449,20 @@ struct DocumentData {
     }
 
     void parse();
-    void write(QByteArray& out, int indent) const;
+    void write(Sink& out, int indent) const;
 };
 
 void DocumentData::parse() {
     const char* s = source.constData();
     const std::size_t size = std::size_t(source.size());
     // Every node starts with a "<" and every attribute has a "=": bounds
-    // that spare the tables their growth.
-    nodes.reserve(std::size_t(std::count(s, s + size, '<')) + 1);
-    attrs.reserve(std::size_t(std::count(s, s + size, '=')));
+    // that spare the tables their growth while reading, with room for what
+    // a migration's steps add (a quarter more nodes, half more attributes),
+    // which would otherwise copy the whole table.
+    const std::size_t nodeBound = std::size_t(std::count(s, s + size, '<')) + 1;
+    const std::size_t attrBound = std::size_t(std::count(s, s + size, '='));
+    nodes.reserve(nodeBound + nodeBound / 4);
+    attrs.reserve(attrBound + attrBound / 2);
     std::vector<std::uint32_t> open{0};
     const auto endOf = [&](std::size_t from, const char* marker) {
         const char* found = static_cast<const char*>(memmem(s + from, size - from, marker, std::strlen(marker)));
@@ -460,40 +533,42 @@ void DocumentData::parse() {
     }
 }
 
-void DocumentData::write(QByteArray& out, int indent) const {
+void DocumentData::write(Sink& out, int indent) const {
     std::uint32_t node = nodes[0].first;
     int depth = 0;
     // A negative indent writes everything on one line.
-    const char* const newline = indent < 0 ? "" : "\n";
-    const auto pad = [&] { out.append(std::max(0, depth * indent), ' '); };
-    const auto append = [&](Str text) { out.append(text.data, int(text.size)); };
+    const std::string_view newline = indent < 0 ? "" : "\n";
+    const auto pad = [&] { out.fill(std::size_t(std::max(0, depth * indent)), ' '); };
     while (node != kNone) {
         const Node& n = nodes[node];
         pad();
         if (n.kind != Kind::Element) {
-            append(n.name);
-            out.append(newline);
+            out.put(n.name.view());
+            out.put(newline);
         } else {
-            out.append('<');
-            append(n.name);
+            out.put('<');
+            out.put(n.name.view());
             for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a) {
-                out.append(' ');
-                append(attrs[a].name);
-                out.append("=\"", 2);
-                appendEscaped(out, attrs[a].value.view());
-                out.append('"');
+                out.put(' ');
+                out.put(attrs[a].name.view());
+                out.put("=\"");
+                out.putEscaped(attrs[a].value.view());
+                out.put('"');
             }
             const bool onlyText = n.first != kNone && n.first == n.last && nodes[n.first].kind == Kind::Text;
             if (n.first == kNone) {
-                out.append("/>").append(newline);
+                out.put("/>");
+                out.put(newline);
             } else if (onlyText) {
-                out.append('>');
-                append(nodes[n.first].name);
-                out.append("</", 2);
-                append(n.name);
-                out.append('>').append(newline);
+                out.put('>');
+                out.put(nodes[n.first].name.view());
+                out.put("</");
+                out.put(n.name.view());
+                out.put('>');
+                out.put(newline);
             } else {
-                out.append('>').append(newline);
+                out.put('>');
+                out.put(newline);
                 node = n.first;
                 ++depth;
                 continue;
@@ -505,9 +580,10 @@ void DocumentData::write(QByteArray& out, int indent) const {
                 return;
             --depth;
             pad();
-            out.append("</", 2);
-            append(nodes[node].name);
-            out.append('>').append(newline);
+            out.put("</");
+            out.put(nodes[node].name.view());
+            out.put('>');
+            out.put(newline);
         }
         node = nodes[node].next;
     }
@@ -541,6 +617,12 @@ QString Element::attribute(const QString& name, const QString& fallback) const {
         return fallback;
     const Attr* attr = data_->findAttr(node_, name);
     return attr ? toQString(attr->value.view()) : fallback;
+}
+
+long long Element::intAttribute(const QString& name, long long fallback) const {
+    const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
+    long long value = 0;
+    return attr && parseInteger(attr->value.view(), value) ? value : fallback;
 }
 
 bool Element::hasAttribute(const QString& name) const {
@@ -701,10 +783,9 @@ Document Document::parse(const QByteArray& xml) {
 }
 
 QByteArray Document::toByteArray(int indent) const {
-    QByteArray out;
-    out.reserve(data_->source.size() + data_->source.size() / 2 + 1024);
+    Sink out(std::size_t(data_->source.size()) + std::size_t(data_->source.size()) / 2 + 1024);
     data_->write(out, indent);
-    return out;
+    return out.take();
 }
 
 QString Document::toString(int indent) const {

@@ -21,7 +21,7 @@ void ChromaKeyPiPAdaptor::Impl::adapt(Archive::Document& document) {
         return;
     chromaKeys = document.objects({"Effect::ChromaKey"});
     for (const Archive::Element& object : std::as_const(chromaKeys))
-        chromaKeyIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
+        chromaKeyIds.insert(object.intAttribute(QStringLiteral("objectId")));
     const QString base = QStringLiteral("BaseOfObject");
     for (const Archive::Element& chromaKey : std::as_const(chromaKeys)) {
         Archive::Element uniqueId = Archive::firstDescendant(
@@ -34,7 +34,7 @@ void ChromaKeyPiPAdaptor::Impl::adapt(Archive::Document& document) {
         bool keyed = false;
         for (const Archive::Element& item : Archive::descendants(effects, QStringLiteral("Item"))) {
             const Archive::Element data = Archive::firstDescendant(item, QStringLiteral("Data"));
-            if (chromaKeyIds.count(Archive::extractValue(data.attribute(QStringLiteral("value")), 0LL))) {
+            if (chromaKeyIds.count(data.intAttribute(QStringLiteral("value")))) {
                 keyed = true;
                 break;
             }

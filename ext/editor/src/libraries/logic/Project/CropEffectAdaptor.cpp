@@ -18,7 +18,7 @@ struct CropEffectAdaptor::Impl : EffectTransformWriter {
         const double bottom = Archive::childDouble(rect, QStringLiteral("bottom"));
         const double left = Archive::childDouble(rect, QStringLiteral("left"));
         const double right = Archive::childDouble(rect, QStringLiteral("right"));
-        const long long rectId = Archive::extractValue(rect.attribute(QStringLiteral("objectId")), 0LL);
+        const long long rectId = rect.intAttribute(QStringLiteral("objectId"));
         effect.removeChild(rect);
         removed.insert(rectId);
         const double w = right - left;

@@ -21,7 +21,7 @@ bool EffectTransformWriter::parse(Archive::Document& document) {
     if (effectElements_.isEmpty())
         return false;
     for (const Archive::Element& object : std::as_const(effectElements_))
-        effectIds.insert(Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL));
+        effectIds.insert(object.intAttribute(QStringLiteral("objectId")));
     predeclarationsElement_ = document.predeclarations();
     for (const Archive::Element& item : Archive::children(predeclarationsElement_, QStringLiteral("Item"))) {
         const long long oid =
@@ -38,7 +38,7 @@ void EffectTransformWriter::adapt(Archive::Document& document) {
         return;
     std::set<long long> removed;
     for (Archive::Element effect : std::as_const(effectElements_)) {
-        const long long effectId = Archive::extractValue(effect.attribute(QStringLiteral("objectId")), 0LL);
+        const long long effectId = effect.intAttribute(QStringLiteral("objectId"));
         const Types::Transform matrix = transform(effect, removed);
         const long long transformId = Archive::addPredeclaration(
             predeclarationsElement_, document, QStringLiteral("Types::Transform"), effectId, maxObjectId_, -1, {});

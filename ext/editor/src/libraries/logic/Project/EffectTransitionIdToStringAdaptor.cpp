@@ -145,7 +145,7 @@ void convert(Archive::Element& base, const QString& name, const Table& table) {
     Archive::Element field = base.firstChildElement(name);
     if (field.isNull())
         return;
-    long long number = Archive::extractValue(field.attribute(QStringLiteral("value")), 0LL);
+    long long number = field.intAttribute(QStringLiteral("value"));
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         number = 0;
     const auto found = table.find(int(number));

@@ -59,7 +59,7 @@ bool HighlightConcealAdaptor::Impl::parse(Archive::Document& document) {
     if (archive.isNull())
         return false;
     for (const Archive::Element& object : document.objects({"Effect::Mask"})) {
-        const long long id = Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL);
+        const long long id = object.intAttribute(QStringLiteral("objectId"));
         masks[id] = object;
         descs[id] = parseEffect(object);
     }
@@ -94,7 +94,7 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, Archive::Docum
     const Kind& kind = desc.inverted != 0 ? kHighlight : kConceal;
     const QString objectId = QStringLiteral("objectId");
 
-    const long long maskId = Archive::extractValue(mask.attribute(objectId), 0LL);
+    const long long maskId = mask.intAttribute(objectId);
 
     Archive::Element base = mask.firstChildElement(QStringLiteral("BaseOfObject")).firstChildElement(QStringLiteral("BaseOfObject"));
     const QString number = QString::number(kind.id);
@@ -168,8 +168,8 @@ void HighlightConcealAdaptor::Impl::adapt(Archive::Document& document) {
     std::set<long long> old;
     const QString objectId = QStringLiteral("objectId");
     for (const auto& [id, mask] : masks) {
-        old.insert(Archive::extractValue(mask.attribute(objectId), 0LL));
-        old.insert(Archive::extractValue(mask.firstChildElement(QStringLiteral("rect")).attribute(objectId), 0LL));
+        old.insert(mask.intAttribute(objectId));
+        old.insert(mask.firstChildElement(QStringLiteral("rect")).intAttribute(objectId));
     }
     Archive::removePredeclare(predeclarations, old);
     for (const auto& entry : masks)

@@ -11,7 +11,7 @@ namespace Project {
 namespace {
 
 long long idOf(const Archive::Element& object) {
-    return Archive::extractValue(object.attribute(QStringLiteral("objectId")), 0LL);
+    return object.intAttribute(QStringLiteral("objectId"));
 }
 
 // A noise suppression effect with the defaults, as archives before version

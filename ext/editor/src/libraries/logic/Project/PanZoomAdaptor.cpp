@@ -45,11 +45,11 @@ struct Timing {
 };
 
 long long idOf(const Archive::Element& element) {
-    return Archive::extractValue(element.attribute(QStringLiteral("objectId")), 0LL);
+    return element.intAttribute(QStringLiteral("objectId"));
 }
 
 long long valueOf(const Archive::Element& element) {
-    return Archive::extractValue(element.attribute(QStringLiteral("value")), 0LL);
+    return element.intAttribute(QStringLiteral("value"));
 }
 
 }  // namespace

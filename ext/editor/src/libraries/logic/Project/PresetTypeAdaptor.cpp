@@ -2,7 +2,7 @@
 
 #include "logic/Project/Archive.h"
 
-#include <scenevector/SvgItem.h>
+#include <scenevector/SvgPaint.h>
 
 #include <QtGui/QColor>
 
@@ -19,11 +19,9 @@ void colourSvg(Archive::Element& data) {
     if (!color.isNull())
         color.setAttribute(value, QStringLiteral("0"));
     Archive::Element text = Archive::firstDescendant(data, QStringLiteral("text"));
-    SvgItem item(text.attribute(value));
-    item.setFillColor(QColor::fromRgba(argb));
-    item.setOutlineColor(QColor::fromRgba(argb));
+    const QColor colour = QColor::fromRgba(argb);
     if (!text.isNull())
-        text.setAttribute(value, item.toSvgText());
+        text.setAttribute(value, SvgPaint::painted(text.attribute(value), colour, colour));
 }
 
 }  // namespace
@@ -40,7 +38,7 @@ void PresetTypeAdaptor::adapt(Archive::Document& document) {
         for (const Archive::Element& item : Archive::descendants(items, QStringLiteral("Item"))) {
             Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
             Archive::Element itemType = data.firstChildElement(type);
-            const long long kind = Archive::extractValue(itemType.attribute(value), 0LL);
+            const long long kind = itemType.intAttribute(value);
             int features = 0;
             if (kind == 3) {
                 itemType.setAttribute(value, QStringLiteral("2"));

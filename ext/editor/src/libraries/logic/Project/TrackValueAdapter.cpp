@@ -29,7 +29,7 @@ void TrackValueAdapter::Impl::adapt(Archive::Document& document) {
         return;
     const QString value = QStringLiteral("value");
     for (Archive::Element track : std::as_const(tracks)) {
-        const auto renumbered = renumbering.find(Archive::extractValue(track.attribute(value), 0LL));
+        const auto renumbered = renumbering.find(track.intAttribute(value));
         if (renumbered != renumbering.end())
             track.setAttribute(value, QString::number(renumbered->second));
     }

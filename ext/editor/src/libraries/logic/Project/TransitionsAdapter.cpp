@@ -2,10 +2,10 @@
 
 #include "logic/Project/Archive.h"
 
-
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Project {
@@ -21,7 +21,7 @@ Archive::Element first(const Archive::Element& element, const QString& name) {
 }
 
 long long read(const Archive::Element& element, const QString& name) {
-    return Archive::extractValue(first(element, name).attribute(QStringLiteral("value")), 0LL);
+    return first(element, name).intAttribute(QStringLiteral("value"));
 }
 
 void write(const Archive::Element& element, const QString& name, long long value) {
@@ -49,7 +49,7 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
     const QString key = QStringLiteral("Key");
     const QString value = QStringLiteral("Value");
     const auto keyOf = [&](const Archive::Element& item) {
-        return Archive::extractValue(first(item, key).attribute(QStringLiteral("value")), 0LL);
+        return first(item, key).intAttribute(QStringLiteral("value"));
     };
     for (const Archive::Element& item : Archive::descendants(first(archive, QStringLiteral("links")), QStringLiteral("Item"))) {
         const long long linked = keyOf(item);
@@ -57,16 +57,19 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
         linkedByMaster[read(link, QStringLiteral("master"))].insert(linked);
         links[linked] = link;
     }
+    // The main track's clips with their timestamps, read once for the sort.
+    std::vector<std::pair<long long, long long>> main;
     for (const Archive::Element& item : Archive::descendants(first(archive, QStringLiteral("clips")), QStringLiteral("Item"))) {
         const long long clip = keyOf(item);
         const Archive::Element timing = first(item, value);
         clips[clip] = timing;
         if (read(timing, QStringLiteral("track")) == kMainVideoTrack)
-            mainClips.push_back(clip);
+            main.emplace_back(read(timing, QStringLiteral("timestamp")), clip);
     }
-    std::stable_sort(mainClips.begin(), mainClips.end(), [this](long long a, long long b) {
-        return read(clips[a], QStringLiteral("timestamp")) < read(clips[b], QStringLiteral("timestamp"));
-    });
+    std::stable_sort(main.begin(), main.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [timestamp, clip] : main)
+        mainClips.push_back(clip);
     return true;
 }
 

@@ -25,7 +25,7 @@ void TransposeEffectAdaptor::Impl::adapt(Archive::Document& document) {
         if (angle % 360 == 0)
             continue;
         const Archive::Element type = Archive::firstDescendant(clip, QStringLiteral("type"));
-        if (Archive::extractValue(type.attribute(value), 0LL) != 1)
+        if (type.intAttribute(value) != 1)
             continue;
         const long long effect = addEffectTranspose(document, angle);
         // A clip without an effect list gets one, so that the effect is used.

@@ -36,6 +36,21 @@ TEST(MigrationArchiveTest, IntegersFallBackWhenTheTextIsNoNumber) {
         EXPECT_EQ(Archive::extractValue(QString::fromLatin1(text), 7LL), 7) << text;
 }
 
+// An attribute read as a number gives what its text gives, and a missing
+// one the fallback.
+TEST(MigrationArchiveTest, AnIntegerAttributeReadsAsItsText) {
+    Archive::Document document = Archive::Document::parse("<a/>");
+    Archive::Element element = document.documentElement();
+    for (const char* text : {"57", "-9223372036854775808", "9223372036854775807", " 12 ", "+3", "", "x", "1.5",
+                             "9223372036854775808", "0x10", "-", "1 2"}) {
+        element.setAttribute(QStringLiteral("v"), QString::fromLatin1(text));
+        EXPECT_EQ(element.intAttribute(QStringLiteral("v"), 7), Archive::extractValue(QString::fromLatin1(text), 7LL))
+            << "\"" << text << "\"";
+    }
+    EXPECT_EQ(element.intAttribute(QStringLiteral("w"), 7), 7);
+    EXPECT_EQ(Archive::Element().intAttribute(QStringLiteral("v"), 7), 7);
+}
+
 TEST(MigrationArchiveTest, TheHighestIdIsFoundOnEveryKindOfElement) {
     struct Row {
         const char* name;
