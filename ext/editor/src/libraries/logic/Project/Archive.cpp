@@ -180,7 +180,10 @@ bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& sh
             removed.push_back(item);
             continue;
         }
-        item.setAttribute(kIndex, QString::number(index++));
+        // Only an index that changes is written.
+        if (item.intAttribute(kIndex, -1) != index)
+            item.setAttribute(kIndex, QString::number(index));
+        ++index;
     }
     if (removed.isEmpty())
         return false;

@@ -51,29 +51,34 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Whether the UTF-8 `utf8` spells `name`, without converting either when
-// `name` is ASCII.
-bool equals(std::string_view utf8, const QString& name) {
-    const QChar* chars = name.constData();
-    const int size = name.size();
-    // UTF-8 takes at least a byte a UTF-16 unit, and an ASCII first
-    // character is its own byte.
-    if (utf8.size() < std::size_t(size))
-        return false;
-    if (size > 0 && chars[0].unicode() < 0x80 && uchar(utf8[0]) != chars[0].unicode())
-        return false;
-    if (std::size_t(size) == utf8.size()) {
-        for (int i = 0; i < size; ++i) {
-            const ushort c = chars[i].unicode();
-            if (c >= 0x80 || c != uchar(utf8[std::size_t(i)]))
-                return false;
-        }
-        return true;
-    }
-    if (std::none_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; }))
+// Whether the UTF-8 `utf8` spells `name`, where it is longer than `name`
+// in UTF-16 units: only a name with a character beyond ASCII can.
+__attribute__((noinline)) bool equalsLonger(std::string_view utf8, const QString& name) {
+    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
         return false;
     const QByteArray bytes = name.toUtf8();
     return std::string_view(bytes.constData(), std::size_t(bytes.size())) == utf8;
+}
+
+// Whether the UTF-8 `utf8` spells `name`, without converting either when
+// `name` is ASCII.
+inline bool equals(std::string_view utf8, const QString& name) {
+    const QChar* chars = name.constData();
+    const std::size_t size = std::size_t(name.size());
+    // UTF-8 takes at least a byte a UTF-16 unit, and an ASCII first
+    // character is its own byte.
+    if (utf8.size() < size)
+        return false;
+    if (size > 0 && chars[0].unicode() < 0x80 && uchar(utf8[0]) != chars[0].unicode())
+        return false;
+    if (size != utf8.size())
+        return equalsLonger(utf8, name);
+    for (std::size_t i = 0; i < size; ++i) {
+        // Beyond ASCII, equal sizes mean different texts.
+        if (chars[i].unicode() >= 0x80 || chars[i].unicode() != uchar(utf8[i]))
+            return false;
+    }
+    return true;
 }
 
 QString toQString(std::string_view text) {
@@ -162,6 +167,30 @@ std::string decode(std::string_view raw, bool attribute) {
         }
     }
     return out;
+}
+
+// How many bytes of `text` are `a` and how many `b`, eight at a time.
+std::pair<std::size_t, std::size_t> countBytes(std::string_view text, char a, char b) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t low = 0x7F7F7F7F7F7F7F7FULL;
+    // The high bit of each byte of `word` that is zero, exactly.
+    const auto zeros = [](std::uint64_t word) { return ~(((word & low) + low) | word | low); };
+    const std::uint64_t wordA = ones * std::uint8_t(a);
+    const std::uint64_t wordB = ones * std::uint8_t(b);
+    std::size_t countA = 0;
+    std::size_t countB = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        countA += std::size_t(__builtin_popcountll(zeros(word ^ wordA)));
+        countB += std::size_t(__builtin_popcountll(zeros(word ^ wordB)));
+    }
+    for (; i < text.size(); ++i) {
+        countA += text[i] == a;
+        countB += text[i] == b;
+    }
+    return {countA, countB};
 }
 
 bool needsDecoding(std::string_view raw) {
@@ -459,8 +488,9 @@ void DocumentData::parse() {
     // that spare the tables their growth while reading, with room for what
     // a migration's steps add (a quarter more nodes, half more attributes),
     // which would otherwise copy the whole table.
-    const std::size_t nodeBound = std::size_t(std::count(s, s + size, '<')) + 1;
-    const std::size_t attrBound = std::size_t(std::count(s, s + size, '='));
+    const auto [tags, equalSigns] = countBytes(std::string_view(s, size), '<', '=');
+    const std::size_t nodeBound = tags + 1;
+    const std::size_t attrBound = equalSigns;
     nodes.reserve(nodeBound + nodeBound / 4);
     attrs.reserve(attrBound + attrBound / 2);
     std::vector<std::uint32_t> open{0};

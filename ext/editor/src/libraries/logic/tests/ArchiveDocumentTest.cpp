@@ -113,6 +113,46 @@ TEST(ArchiveDocumentTest, ElementsAreEditedAsDomElementsAre) {
     EXPECT_EQ(none.attribute("a"), QString());
 }
 
+// Names are compared in UTF-8 against UTF-16: those beyond ASCII, of one
+// length in one and another in the other, match only themselves.
+TEST(ArchiveDocumentTest, NamesAndValuesBeyondAsciiAreFoundAndKept) {
+    Document document = Document::parse(QString::fromUtf8(
+        "<Archive><e\u00e9 \u00f1='1' n='2'/><\u4e2d/><x\U0001F600 a='3'/><ab/></Archive>").toUtf8());
+    const Element root = document.documentElement();
+    struct Row {
+        QString name;
+        const char* found;  // the tag found, or "" for none
+    };
+    const Row rows[] = {
+        {QString::fromUtf8("e\u00e9"), "e\u00e9"},
+        {QStringLiteral("ee"), ""},
+        {QString::fromUtf8("\u4e2d"), "\u4e2d"},
+        {QString::fromUtf8("\u4e2e"), ""},
+        {QString::fromUtf8("x\U0001F600"), "x\U0001F600"},
+        {QString::fromUtf8("x\U0001F601"), ""},
+        {QStringLiteral("ab"), "ab"},
+        {QStringLiteral("a"), ""},
+    };
+    for (const Row& row : rows) {
+        const Element found = root.firstChildElement(row.name);
+        EXPECT_EQ(found.tagName(), QString::fromUtf8(row.found)) << row.name.toStdString();
+    }
+    Element first = root.firstChildElement();
+    EXPECT_EQ(first.attribute(QString::fromUtf8("\u00f1")), QStringLiteral("1"));
+    EXPECT_EQ(first.attribute(QStringLiteral("n")), QStringLiteral("2"));
+    EXPECT_FALSE(first.hasAttribute(QString::fromUtf8("\u00f2")));
+
+    const QString value = QString::fromUtf8("\u00fc\u4e2d\U0001F600 & plain");
+    Element last = root.lastChildElement();
+    last.setAttribute(QString::fromUtf8("\u00e5"), value);
+    last.setAttribute(QStringLiteral("plain"), QStringLiteral("ascii"));
+    EXPECT_EQ(last.attribute(QString::fromUtf8("\u00e5")), value);
+    const Document again = Document::parse(document.toByteArray());
+    const Element reread = again.documentElement().lastChildElement();
+    EXPECT_EQ(reread.attribute(QString::fromUtf8("\u00e5")), value);
+    EXPECT_EQ(reread.attribute(QStringLiteral("plain")), QStringLiteral("ascii"));
+}
+
 TEST(ArchiveDocumentTest, TheObjectIndexFollowsTypesMovesAndRemovals) {
     Document document = read(
         "<Archive><RootObject type='A' objectId='1'/><RootObject type='B' objectId='2'/>"
