@@ -228,6 +228,13 @@ public:
     }
     // Puts an attribute value with what it may not hold as references.
     void putEscaped(std::string_view value) {
+        const auto plain = [](char c) {
+            return c != '&' && c != '<' && c != '>' && c != '"' && c != '\n' && c != '\r' && c != '\t';
+        };
+        if (std::all_of(value.begin(), value.end(), plain)) {
+            put(value);
+            return;
+        }
         std::size_t from = 0;
         for (std::size_t i = 0; i < value.size(); ++i) {
             std::string_view replacement;
