@@ -47,6 +47,28 @@ struct Attr {
     Str value;  // references replaced
 };
 
+// A table in blocks that never move: it grows without copying what it
+// holds, and a reference to an entry stays good while it grows.
+template <class T>
+class BlockTable {
+public:
+    std::uint32_t size() const { return size_; }
+    T& operator[](std::uint32_t i) { return blocks_[i >> kBits][i & kMask]; }
+    const T& operator[](std::uint32_t i) const { return blocks_[i >> kBits][i & kMask]; }
+    void push_back(const T& entry) {
+        if ((size_ & kMask) == 0)
+            blocks_.push_back(std::make_unique<T[]>(std::size_t(kMask) + 1));
+        (*this)[size_++] = entry;
+    }
+
+private:
+    static constexpr std::uint32_t kBits = 12;
+    static constexpr std::uint32_t kMask = (1u << kBits) - 1;
+
+    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::uint32_t size_ = 0;
+};
+
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -169,30 +191,6 @@ std::string decode(std::string_view raw, bool attribute) {
     return out;
 }
 
-// How many bytes of `text` are `a` and how many `b`, eight at a time.
-std::pair<std::size_t, std::size_t> countBytes(std::string_view text, char a, char b) {
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t low = 0x7F7F7F7F7F7F7F7FULL;
-    // The high bit of each byte of `word` that is zero, exactly.
-    const auto zeros = [](std::uint64_t word) { return ~(((word & low) + low) | word | low); };
-    const std::uint64_t wordA = ones * std::uint8_t(a);
-    const std::uint64_t wordB = ones * std::uint8_t(b);
-    std::size_t countA = 0;
-    std::size_t countB = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        countA += std::size_t(__builtin_popcountll(zeros(word ^ wordA)));
-        countB += std::size_t(__builtin_popcountll(zeros(word ^ wordB)));
-    }
-    for (; i < text.size(); ++i) {
-        countA += text[i] == a;
-        countB += text[i] == b;
-    }
-    return {countA, countB};
-}
-
 bool needsDecoding(std::string_view raw) {
     for (char c : raw) {
         if (c == '&' || c == '\n' || c == '\r' || c == '\t')
@@ -284,8 +282,8 @@ const std::string_view kArchive = "Archive";
 
 struct DocumentData {
     QByteArray source;
-    std::vector<Node> nodes;
-    std::vector<Attr> attrs;
+    BlockTable<Node> nodes;
+    BlockTable<Attr> attrs;
     std::vector<std::unique_ptr<char[]>> chunks;
     std::size_t chunkUsed = kChunk;
     std::uint64_t order = 0;
@@ -491,15 +489,6 @@ struct DocumentData {
 void DocumentData::parse() {
     const char* s = source.constData();
     const std::size_t size = std::size_t(source.size());
-    // Every node starts with a "<" and every attribute has a "=": bounds
-    // that spare the tables their growth while reading, with room for what
-    // a migration's steps add (a quarter more nodes, half more attributes),
-    // which would otherwise copy the whole table.
-    const auto [tags, equalSigns] = countBytes(std::string_view(s, size), '<', '=');
-    const std::size_t nodeBound = tags + 1;
-    const std::size_t attrBound = equalSigns;
-    nodes.reserve(nodeBound + nodeBound / 4);
-    attrs.reserve(attrBound + attrBound / 2);
     std::vector<std::uint32_t> open{0};
     const auto endOf = [&](std::size_t from, const char* marker) {
         const char* found = static_cast<const char*>(memmem(s + from, size - from, marker, std::strlen(marker)));
@@ -700,8 +689,12 @@ void Element::removeAttribute(const QString& name) {
     if (!attr)
         return;
     Node& n = data_->nodes[node_];
-    Attr* end = data_->attrs.data() + n.attrBegin + n.attrCount;
-    std::copy(attr + 1, end, attr);
+    const std::uint32_t end = n.attrBegin + n.attrCount;
+    std::uint32_t at = n.attrBegin;
+    while (&data_->attrs[at] != attr)
+        ++at;
+    for (; at + 1 < end; ++at)
+        data_->attrs[at] = data_->attrs[at + 1];
     --n.attrCount;
 }
 
