@@ -14,11 +14,11 @@ FileContentAdaptor::FileContentAdaptor(const QString& folder) : folder_(folder) 
 void FileContentAdaptor::adapt(Archive::Document& document) {
     const FlatReader bundle(folder_);
     for (Archive::Element& root : rootObjectsOf(document, QStringLiteral("Overlay::Preset"))) {
-        const Archive::Element items = Archive::firstDescendant(root, QStringLiteral("items"));
+        const Archive::Element items = root.firstDescendant(QStringLiteral("items"));
         if (items.isNull())
             continue;
-        for (const Archive::Element& entry : Archive::descendants(items, QStringLiteral("Item"))) {
-            Archive::Element text = Archive::firstDescendant(entry, QStringLiteral("text"));
+        for (const Archive::Element& entry : items.descendants(QStringLiteral("Item"))) {
+            Archive::Element text = entry.firstDescendant(QStringLiteral("text"));
             if (text.isNull() || text.attribute(QStringLiteral("type")) != QLatin1String("FileContent"))
                 continue;
             const QString name = text.attribute(QStringLiteral("value"));

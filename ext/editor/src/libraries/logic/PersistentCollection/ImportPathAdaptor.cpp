@@ -10,7 +10,7 @@ ImportPathAdaptor::ImportPathAdaptor(const QString& folder) : folder_(folder) {}
 
 void ImportPathAdaptor::adapt(Archive::Document& document) {
     for (Archive::Element& root : rootObjectsOf(document, QStringLiteral("Import::Object"))) {
-        Archive::Element location = Archive::firstDescendant(root, QStringLiteral("location"));
+        Archive::Element location = root.firstDescendant(QStringLiteral("location"));
         if (location.isNull())
             continue;
         QString value = location.attribute(QStringLiteral("value"));

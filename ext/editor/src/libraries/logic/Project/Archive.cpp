@@ -25,24 +25,6 @@ QString text(const Serialize::XMLHelper::NumberText& number) {
     return QString::fromLatin1(number.text, int(number.size));
 }
 
-// Visits the elements below `root` in document order, without recursion:
-// archives nest deeply. Stops when `visit` returns false.
-template <class Visit>
-void walk(const Element& root, Visit&& visit) {
-    Element element = root.firstChildElement();
-    while (!element.isNull()) {
-        if (!visit(element))
-            return;
-        Element next = element.firstChildElement();
-        while (next.isNull() && element != root) {
-            next = element.nextSiblingElement();
-            if (next.isNull())
-                element = element.parentNode();
-        }
-        element = next;
-    }
-}
-
 }  // namespace
 
 Element singleArchive(const Document& document) {
@@ -54,31 +36,10 @@ Element singleArchive(const Document& document) {
     return found.front();
 }
 
-QVector<Element> descendants(const Element& root, const QString& name) {
-    QVector<Element> found;
-    walk(root, [&](const Element& element) {
-        if (element.hasTagName(name))
-            found.push_back(element);
-        return true;
-    });
-    return found;
-}
-
 QVector<Element> children(const Element& parent, const QString& name) {
     QVector<Element> found;
     for (Element child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
         found.push_back(child);
-    return found;
-}
-
-Element firstDescendant(const Element& root, const QString& name) {
-    Element found;
-    walk(root, [&](const Element& element) {
-        if (!element.hasTagName(name))
-            return true;
-        found = element;
-        return false;
-    });
     return found;
 }
 

@@ -21,15 +21,8 @@ namespace Archive {
 // logged, when there is none or more than one.
 Element singleArchive(const Document& document);
 
-// The elements named `name` below `root` at any depth, in document order.
-QVector<Element> descendants(const Element& root, const QString& name);
-
 // The direct children of `parent` named `name`, in document order.
 QVector<Element> children(const Element& parent, const QString& name);
-
-// The first element named `name` below `root` at any depth, in document
-// order; a null element when there is none.
-Element firstDescendant(const Element& root, const QString& name);
 
 // The largest "objectId" of any element of the document (objects, base
 // parts, inline objects, predeclaration records), at least 1.

@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace Archive {
 
@@ -395,12 +396,18 @@ struct DocumentData {
             maxId = std::max(maxId, id);
     }
 
-    // Calls `visit` on `root` and every node below it, without recursion.
+    // Calls `visit` on `root` and every node below it, without recursion;
+    // a `visit` that gives a bool stops the walk by giving false.
     template <class Visit>
     void walk(std::uint32_t root, Visit&& visit) const {
         std::uint32_t node = root;
         while (true) {
-            visit(node);
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, std::uint32_t>, bool>) {
+                if (!visit(node))
+                    return;
+            } else {
+                visit(node);
+            }
             if (nodes[node].first != kNone) {
                 node = nodes[node].first;
                 continue;
@@ -696,6 +703,39 @@ void Element::removeAttribute(const QString& name) {
     for (; at + 1 < end; ++at)
         data_->attrs[at] = data_->attrs[at + 1];
     --n.attrCount;
+}
+
+QVector<Element> Element::descendants(const QString& name) const {
+    QVector<Element> found;
+    forDescendants(name, [&found](const Element& element) {
+        found.push_back(element);
+        return true;
+    });
+    return found;
+}
+
+Element Element::firstDescendant(const QString& name) const {
+    Element found;
+    forDescendants(name, [&found](const Element& element) {
+        found = element;
+        return false;
+    });
+    return found;
+}
+
+template <class Visit>
+void Element::forDescendants(const QString& name, Visit&& visit) const {
+    if (!data_)
+        return;
+    const QByteArray utf8 = name.toUtf8();
+    const std::string_view wanted(utf8.constData(), std::size_t(utf8.size()));
+    const DocumentData& d = *data_;
+    d.walk(node_, [&](std::uint32_t node) {
+        const Node& n = d.nodes[node];
+        if (node == node_ || n.kind != Kind::Element || n.name.view() != wanted)
+            return true;
+        return visit(Element(data_, node));
+    });
 }
 
 std::vector<std::pair<QString, QString>> Element::attributes() const {

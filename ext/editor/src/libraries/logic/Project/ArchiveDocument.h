@@ -52,6 +52,10 @@ public:
     Element nextSiblingElement(const QString& name = QString()) const;
     Element previousSiblingElement(const QString& name = QString()) const;
     Element parentNode() const;
+    // The elements named `name` below this one, at any depth, in document
+    // order; the first of them, or a null handle.
+    QVector<Element> descendants(const QString& name) const;
+    Element firstDescendant(const QString& name) const;
 
     // Appends `child`, taking it from where it was; gives it back.
     Element appendChild(const Element& child);
@@ -65,6 +69,11 @@ private:
     friend class Document;
     friend struct DocumentData;
     Element(DocumentData* data, std::uint32_t node) : data_(data), node_(node) {}
+
+    // Calls `visit` on the elements `name` below this one until it gives
+    // false.
+    template <class Visit>
+    void forDescendants(const QString& name, Visit&& visit) const;
 
     DocumentData* data_ = nullptr;
     std::uint32_t node_ = 0;

@@ -24,16 +24,15 @@ void ChromaKeyPiPAdaptor::Impl::adapt(Archive::Document& document) {
         chromaKeyIds.insert(object.intAttribute(QStringLiteral("objectId")));
     const QString base = QStringLiteral("BaseOfObject");
     for (const Archive::Element& chromaKey : std::as_const(chromaKeys)) {
-        Archive::Element uniqueId = Archive::firstDescendant(
-            Archive::firstDescendant(Archive::firstDescendant(chromaKey, base), base), QStringLiteral("uniqueId"));
+        Archive::Element uniqueId = chromaKey.firstDescendant(base).firstDescendant(base).firstDescendant(QStringLiteral("uniqueId"));
         if (!uniqueId.isNull())
             uniqueId.setAttribute(QStringLiteral("value"), QStringLiteral("15"));
     }
     for (const Archive::Element& clip : std::as_const(clips)) {
-        Archive::Element effects = Archive::firstDescendant(clip, QStringLiteral("effects"));
+        Archive::Element effects = clip.firstDescendant(QStringLiteral("effects"));
         bool keyed = false;
-        for (const Archive::Element& item : Archive::descendants(effects, QStringLiteral("Item"))) {
-            const Archive::Element data = Archive::firstDescendant(item, QStringLiteral("Data"));
+        for (const Archive::Element& item : effects.descendants(QStringLiteral("Item"))) {
+            const Archive::Element data = item.firstDescendant(QStringLiteral("Data"));
             if (chromaKeyIds.count(data.intAttribute(QStringLiteral("value")))) {
                 keyed = true;
                 break;

@@ -16,7 +16,7 @@ void ClipPreviewAdaptor::Impl::adapt(Archive::Document& document) {
         return;
     const QString preview = QStringLiteral("preview");
     for (Archive::Element clip : std::as_const(clips)) {
-        const Archive::Element old = Archive::firstDescendant(clip, preview);
+        const Archive::Element old = clip.firstDescendant(preview);
         const QString ref = old.attribute(QStringLiteral("ref"));
         clip.removeChild(old);
         const long long id = ref == QLatin1String("empty") ? 0 : addStaticPreivew(document, ref);

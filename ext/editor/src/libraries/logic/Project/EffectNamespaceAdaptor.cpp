@@ -41,9 +41,8 @@ bool EffectNamespaceAdaptor::Impl::parse(Archive::Document& document) {
         return false;
     types = document.objects();
     for (const Archive::Element& object : document.objects({"Predeclarator"}))
-        values += Archive::descendants(Archive::firstDescendant(object, QStringLiteral("predeclarations")),
-                                       QStringLiteral("typeName"));
-    types += Archive::descendants(archive, QStringLiteral("BaseOfObject"));
+        values += (object.firstDescendant(QStringLiteral("predeclarations"))).descendants(QStringLiteral("typeName"));
+    types += archive.descendants(QStringLiteral("BaseOfObject"));
     return true;
 }
 

@@ -157,7 +157,7 @@ void convert(Archive::Element& base, const QString& name, const Table& table) {
 }  // namespace
 
 void EffectTransitionIdToStringAdaptor::Impl::adapt(Archive::Document& document) const {
-    for (Archive::Element base : Archive::descendants(document.node(), QStringLiteral("BaseOfObject"))) {
+    for (Archive::Element base : document.node().descendants(QStringLiteral("BaseOfObject"))) {
         const QString type = base.attribute(QStringLiteral("type"));
         if (type == QLatin1String("Effect::Object")) {
             convert(base, QStringLiteral("id"), effects);

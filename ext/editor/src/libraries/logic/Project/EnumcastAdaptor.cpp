@@ -76,7 +76,7 @@ void EnumcastAdaptor::Impl::adapt(Archive::Document& document) {
     for (const auto& [type, elements] : objects) {
         for (const Archive::Element& object : elements) {
             for (const auto& [field, cast] : table.at(type)) {
-                Archive::Element element = Archive::firstDescendant(object, field);
+                Archive::Element element = object.firstDescendant(field);
                 if (element.isNull())
                     continue;
                 if (cast.first == QLatin1String("double")) {

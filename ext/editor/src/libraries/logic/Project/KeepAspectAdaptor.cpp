@@ -24,7 +24,7 @@ void KeepAspectAdaptor::adapt(Archive::Document& document) {
         const QString kind = object.attribute(type);
         if (kind == QLatin1String("TransformationEnvelope")) {
             QVector<Archive::Element> values = {object.firstChildElement(QStringLiteral("defaultValue"))};
-            for (const Archive::Element& value : Archive::descendants(object, QStringLiteral("value"))) {
+            for (const Archive::Element& value : object.descendants(QStringLiteral("value"))) {
                 if (value.attribute(type) == QLatin1String("Transformation::Object"))
                     values.push_back(value);
             }

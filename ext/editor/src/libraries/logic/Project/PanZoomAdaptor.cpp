@@ -109,7 +109,7 @@ bool PanZoomAdaptor::Impl::parse(Archive::Document& document) {
 
 void PanZoomAdaptor::Impl::parseClipTimings(Archive::Element& timeline) {
     const Archive::Element clips = timeline.firstChildElement(QStringLiteral("clips"));
-    for (const Archive::Element& item : Archive::descendants(clips, QStringLiteral("Item"))) {
+    for (const Archive::Element& item : clips.descendants(QStringLiteral("Item"))) {
         const Archive::Element value = item.firstChildElement(QStringLiteral("Value"));
         Timing& timing = timingsByClip[valueOf(item.firstChildElement(QStringLiteral("Key")))];
         timing.sourceDuration = Archive::childValue(value, QStringLiteral("sourceDuration"));

@@ -21,9 +21,9 @@ bool PenEnableAdaptor::Impl::parse(Archive::Document& document) {
     if (archive.isNull())
         return false;
     for (const QString& field : fields) {
-        for (const Archive::Element& pen : Archive::descendants(archive, field)) {
+        for (const Archive::Element& pen : archive.descendants(field)) {
             if (pen.attribute(QStringLiteral("type")) == QLatin1String("Types::Pen") &&
-                Archive::firstDescendant(pen, QStringLiteral("enabled")).isNull())
+                pen.firstDescendant(QStringLiteral("enabled")).isNull())
                 pens.push_back(pen);
         }
     }
@@ -35,7 +35,7 @@ void PenEnableAdaptor::Impl::adapt(Archive::Document& document) {
         return;
     const QString value = QStringLiteral("value");
     for (Archive::Element pen : std::as_const(pens)) {
-        const Archive::Element width = Archive::firstDescendant(pen, QStringLiteral("width"));
+        const Archive::Element width = pen.firstDescendant(QStringLiteral("width"));
         const bool enabled = !width.isNull() && width.attribute(value, QStringLiteral("1")) != QLatin1String("0");
         pen.appendChild(Archive::valueElement(document, QStringLiteral("enabled"), QStringLiteral("bool"),
                                               enabled ? QStringLiteral("1") : QStringLiteral("0")));

@@ -18,7 +18,7 @@ void colourSvg(Archive::Element& data) {
         argb = 0;
     if (!color.isNull())
         color.setAttribute(value, QStringLiteral("0"));
-    Archive::Element text = Archive::firstDescendant(data, QStringLiteral("text"));
+    Archive::Element text = data.firstDescendant(QStringLiteral("text"));
     const QColor colour = QColor::fromRgba(argb);
     if (!text.isNull())
         text.setAttribute(value, SvgPaint::painted(text.attribute(value), colour, colour));
@@ -33,9 +33,9 @@ void PresetTypeAdaptor::adapt(Archive::Document& document) {
     const QString value = QStringLiteral("value");
     const QString int32 = QStringLiteral("int32_t");
     for (Archive::Element preset : document.objects({"Overlay::Preset"})) {
-        const Archive::Element items = Archive::firstDescendant(preset, QStringLiteral("items"));
+        const Archive::Element items = preset.firstDescendant(QStringLiteral("items"));
         int presetType = 1;
-        for (const Archive::Element& item : Archive::descendants(items, QStringLiteral("Item"))) {
+        for (const Archive::Element& item : items.descendants(QStringLiteral("Item"))) {
             Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
             Archive::Element itemType = data.firstChildElement(type);
             const long long kind = itemType.intAttribute(value);

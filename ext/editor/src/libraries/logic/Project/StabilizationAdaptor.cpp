@@ -31,11 +31,11 @@ void StabilizationAdaptor::Impl::adapt(Archive::Document& document) {
         return;
     const QString value = QStringLiteral("value");
     for (Archive::Element clip : std::as_const(clips)) {
-        const QString fileId = Archive::firstDescendant(clip, QStringLiteral("file")).attribute(value);
+        const QString fileId = clip.firstDescendant(QStringLiteral("file")).attribute(value);
         const auto file = files.find(fileId);
         if (file == files.end())
             continue;
-        const QString path = Archive::firstDescendant(file->second, QStringLiteral("path")).attribute(value);
+        const QString path = (file->second).firstDescendant(QStringLiteral("path")).attribute(value);
         if (path.isEmpty())
             continue;
         clip.appendChild(Archive::stringElement(document, QStringLiteral("pathOriginal"), path));

@@ -17,7 +17,7 @@ bool SvgRetainFeatureAdaptor::Impl::parse(Archive::Document& document) {
     if (archive.isNull())
         return false;
     for (const Archive::Element& object : document.objects({"Overlay::Preset"})) {
-        const Archive::Element list = Archive::firstDescendant(object, QStringLiteral("items"));
+        const Archive::Element list = object.firstDescendant(QStringLiteral("items"));
         for (Archive::Element item = list.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
             items.push_back(item);
     }
@@ -30,7 +30,7 @@ void SvgRetainFeatureAdaptor::Impl::adapt(Archive::Document& document) {
     const QString oldName = QStringLiteral("gradient_solid_white");
     const QString value = QStringLiteral("value");
     for (const Archive::Element& item : std::as_const(items)) {
-        Archive::Element text = Archive::firstDescendant(item, QStringLiteral("text"));
+        Archive::Element text = item.firstDescendant(QStringLiteral("text"));
         QString content = text.attribute(value);
         if (content.contains(oldName))
             text.setAttribute(value, content.replace(oldName, QStringLiteral("gradient_solid_white_retain")));

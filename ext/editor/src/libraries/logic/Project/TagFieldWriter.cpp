@@ -19,8 +19,8 @@ bool TagFieldWriter::parse(Archive::Document& document) {
         return false;
     for (const auto& [type, tags] : table_) {
         for (const Archive::Element& object : document.objectsOfType(type)) {
-            const Archive::Element base = Archive::firstDescendant(object, QStringLiteral("BaseOfObject"));
-            const QString tag = Archive::firstDescendant(base, QStringLiteral("tag")).attribute(QStringLiteral("value"));
+            const Archive::Element base = object.firstDescendant(QStringLiteral("BaseOfObject"));
+            const QString tag = base.firstDescendant(QStringLiteral("tag")).attribute(QStringLiteral("value"));
             if (tags.count(tag))
                 objects_[type][tag].push_back(object);
         }

@@ -10,10 +10,10 @@ void TitleAdaptorSunLabel::adapt(Archive::Document& document) {
     if (archive.isNull())
         return;
     for (const Archive::Element& preset : document.objects({"Overlay::Preset"})) {
-        const Archive::Element tag = Archive::firstDescendant(preset, QStringLiteral("tag"));
+        const Archive::Element tag = preset.firstDescendant(QStringLiteral("tag"));
         if (tag.attribute(QStringLiteral("value")) != QLatin1String("SunLabel"))
             continue;
-        QVector<Archive::Element> items = Archive::descendants(preset, QStringLiteral("Item"));
+        QVector<Archive::Element> items = preset.descendants(QStringLiteral("Item"));
         // With a single item there is nothing to exchange: renumbering it
         // alone would leave its array without an item 1.
         if (items.size() < 2)

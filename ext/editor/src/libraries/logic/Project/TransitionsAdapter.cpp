@@ -17,7 +17,7 @@ constexpr long long kLinkedAudioTrack = 48;
 
 // The first element `name` below `element`, at any depth.
 Archive::Element first(const Archive::Element& element, const QString& name) {
-    return Archive::firstDescendant(element, name);
+    return element.firstDescendant(name);
 }
 
 long long read(const Archive::Element& element, const QString& name) {
@@ -51,7 +51,7 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
     const auto keyOf = [&](const Archive::Element& item) {
         return first(item, key).intAttribute(QStringLiteral("value"));
     };
-    for (const Archive::Element& item : Archive::descendants(first(archive, QStringLiteral("links")), QStringLiteral("Item"))) {
+    for (const Archive::Element& item : (first(archive, QStringLiteral("links"))).descendants(QStringLiteral("Item"))) {
         const long long linked = keyOf(item);
         const Archive::Element link = first(item, value);
         linkedByMaster[read(link, QStringLiteral("master"))].insert(linked);
@@ -59,7 +59,7 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
     }
     // The main track's clips with their timestamps, read once for the sort.
     std::vector<std::pair<long long, long long>> main;
-    for (const Archive::Element& item : Archive::descendants(first(archive, QStringLiteral("clips")), QStringLiteral("Item"))) {
+    for (const Archive::Element& item : (first(archive, QStringLiteral("clips"))).descendants(QStringLiteral("Item"))) {
         const long long clip = keyOf(item);
         const Archive::Element timing = first(item, value);
         clips[clip] = timing;
@@ -76,7 +76,7 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
 void TransitionsAdapter::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
-    for (Archive::Element base : Archive::descendants(document.node(), QStringLiteral("BaseOfObject"))) {
+    for (Archive::Element base : document.node().descendants(QStringLiteral("BaseOfObject"))) {
         if (base.attribute(QStringLiteral("type")) == QLatin1String("Transition::Object"))
             base.appendChild(Archive::valueElement(document, QStringLiteral("strategy"), QStringLiteral("int32_t"),
                                                    QStringLiteral("0")));

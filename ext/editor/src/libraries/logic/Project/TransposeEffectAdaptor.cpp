@@ -16,7 +16,7 @@ void TransposeEffectAdaptor::Impl::adapt(Archive::Document& document) {
         return;
     const QString value = QStringLiteral("value");
     for (Archive::Element clip : std::as_const(clips)) {
-        const Archive::Element angleElement = Archive::firstDescendant(clip, QStringLiteral("angle"));
+        const Archive::Element angleElement = clip.firstDescendant(QStringLiteral("angle"));
         bool ok = false;
         int angle = angleElement.attribute(value).toInt(&ok, 10);
         if (!ok)
@@ -24,12 +24,12 @@ void TransposeEffectAdaptor::Impl::adapt(Archive::Document& document) {
         clip.removeChild(angleElement);
         if (angle % 360 == 0)
             continue;
-        const Archive::Element type = Archive::firstDescendant(clip, QStringLiteral("type"));
+        const Archive::Element type = clip.firstDescendant(QStringLiteral("type"));
         if (type.intAttribute(value) != 1)
             continue;
         const long long effect = addEffectTranspose(document, angle);
         // A clip without an effect list gets one, so that the effect is used.
-        Archive::Element effects = Archive::firstDescendant(clip, QStringLiteral("effects"));
+        Archive::Element effects = clip.firstDescendant(QStringLiteral("effects"));
         if (effects.isNull()) {
             effects = document.createElement(QStringLiteral("effects"));
             effects.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));

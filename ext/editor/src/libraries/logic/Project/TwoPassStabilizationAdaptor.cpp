@@ -19,9 +19,9 @@ void TwoPassStabilizationAdaptor::Impl::adapt(Archive::Document& document) {
         return;
     const QString value = QStringLiteral("value");
     for (Archive::Element clip : std::as_const(clips)) {
-        const Archive::Element stabilized = Archive::firstDescendant(clip, QStringLiteral("pathStabilized"));
-        const Archive::Element original = Archive::firstDescendant(clip, QStringLiteral("pathOriginal"));
-        const QString duration = Archive::firstDescendant(clip, QStringLiteral("sourceDuration")).attribute(value);
+        const Archive::Element stabilized = clip.firstDescendant(QStringLiteral("pathStabilized"));
+        const Archive::Element original = clip.firstDescendant(QStringLiteral("pathOriginal"));
+        const QString duration = clip.firstDescendant(QStringLiteral("sourceDuration")).attribute(value);
         const Types::String stabilizedPath(stabilized.attribute(value));
         const Types::String originalPath(original.attribute(value));
         if (!stabilizedPath.isEmpty() && !originalPath.isEmpty() && !duration.isEmpty()) {

@@ -105,7 +105,7 @@ const char* const kPredeclarator =
 
 TEST(MigrationArchiveTest, EveryPredeclarationOfAnObjectIsRemoved) {
     Archive::Document document = parse(QString::fromLatin1(kPredeclarator));
-    Archive::Element list = Archive::firstDescendant(document.node(), "predeclarations");
+    Archive::Element list = document.node().firstDescendant("predeclarations");
     EXPECT_TRUE(Archive::removePredeclare(list, {10, 12}));
     EXPECT_EQ(list.attribute("size"), "1");
     EXPECT_EQ(list.firstChildElement().attribute("index"), "1");
@@ -115,7 +115,7 @@ TEST(MigrationArchiveTest, EveryPredeclarationOfAnObjectIsRemoved) {
 
 TEST(MigrationArchiveTest, PredeclarationsTakeTheCountersNextIds) {
     Archive::Document document = parse(QString::fromLatin1(kPredeclarator));
-    Archive::Element list = Archive::firstDescendant(document.node(), "predeclarations");
+    Archive::Element list = document.node().firstDescendant("predeclarations");
     long long counter = 57;
     EXPECT_EQ(Archive::addPredeclaration(list, document, "Effect::Crop", 5, counter, 0, {8, 9}), 58);
     EXPECT_EQ(counter, 59);

@@ -78,7 +78,7 @@ TEST(MigrationChainTest, StepsThatDependOnEachOtherRunInTheirOrder) {
     Archive::Document document = MigrationTests::parse(xml);
     Project::runChain(Project::migrationChain(), 0, document);
     const Archive::Element archive = Archive::singleArchive(document);
-    const Archive::Element fade = Archive::firstDescendant(archive, QStringLiteral("RootObject"))
+    const Archive::Element fade = archive.firstDescendant(QStringLiteral("RootObject"))
                                  .nextSiblingElement(QStringLiteral("RootObject"));
     EXPECT_EQ(fade.attribute(QStringLiteral("type")), QStringLiteral("Transition::DirectCrossFade"));
     const Archive::Element smooth = fade.firstChildElement(QStringLiteral("smoothPart"));

@@ -131,7 +131,7 @@ std::vector<double> steps(const Archive::Document& document) {
          object = object.nextSiblingElement("RootObject")) {
         if (object.attribute("objectId") != envelope || envelope.isEmpty())
             continue;
-        for (const Archive::Element& step : Archive::descendants(object, "step"))
+        for (const Archive::Element& step : object.descendants("step"))
             found.push_back(Archive::extractValue(step.attribute("binaryData"), -1.0));
     }
     return found;
@@ -165,7 +165,7 @@ TEST(MigrationPanZoomTest, AZoomGoesInAndOutOverItsParts) {
         Archive::Document document = parse(zoomed(timeline(50, 1000, 0, 1000), {70}, row.partIn, row.partOut));
         Project::PanZoomAdaptor().adapt(document);
         EXPECT_EQ(steps(document), row.steps) << row.partIn << " " << row.partOut;
-        EXPECT_EQ(Archive::descendants(document.node(), "cropEnvelope").size(), 1);
+        EXPECT_EQ(document.node().descendants("cropEnvelope").size(), 1);
     }
 }
 
@@ -181,12 +181,12 @@ TEST(MigrationPanZoomTest, OnlyTheFirstOfSeveralZoomsIsKeptAndNoReferenceDangles
     Archive::Document document = parse(zoomed(timeline(50, 1000, 0, 1000), {70, 80}, 0.5, 0));
     Project::PanZoomAdaptor().adapt(document);
     EXPECT_EQ(steps(document), (std::vector<double>{0, 0.5}));
-    const Archive::Element list = Archive::firstDescendant(document.node(), "effects");
+    const Archive::Element list = document.node().firstDescendant("effects");
     EXPECT_EQ(list.attribute("size"), "0");
     EXPECT_TRUE(list.firstChildElement().isNull());
     EXPECT_EQ(document.toString().indexOf("Effect::Zoom"), -1);
     EXPECT_EQ(document.toString().count("type=\"TransformationEnvelope\""), 1);
-    EXPECT_EQ(Archive::descendants(document.node(), "cropEnvelope").size(), 1);
+    EXPECT_EQ(document.node().descendants("cropEnvelope").size(), 1);
 }
 
 TEST(MigrationPanZoomTest, ClipsWithoutZoomAreLeftAlone) {

@@ -68,7 +68,7 @@ TEST(MigrationPresetTest, AnSvgItemTakesItsPenColourIntoItsPicture) {
     const QString text = QStringLiteral("<text type='String' value='%1'/>").arg(kSquare.toHtmlEscaped());
     Archive::Document document = parse(preset(item(1, 2, pen(0xffff0000) + text)));
     PresetTypeAdaptor().adapt(document);
-    const Archive::Element data = Archive::firstDescendant(document.node(), "Data");
+    const Archive::Element data = document.node().firstDescendant("Data");
     EXPECT_EQ(data.firstChildElement("outline").firstChildElement("color").attribute("value"), "0");
     EXPECT_EQ(data.lastChildElement().tagName(), "features");
     EXPECT_EQ(data.lastChildElement().attribute("value"), "0");
@@ -81,7 +81,7 @@ TEST(MigrationPresetTest, AnSvgItemTakesItsPenColourIntoItsPicture) {
     Archive::Document clear = parse(preset(item(1, 2, pen(0) + text)));
     PresetTypeAdaptor().adapt(clear);
     const auto [clearInside, clearOutline] =
-        colours(Archive::firstDescendant(clear.node(), "text").attribute("value"));
+        colours(clear.node().firstDescendant("text").attribute("value"));
     EXPECT_EQ(clearInside, QColor(Qt::white));
     EXPECT_EQ(clearOutline, QColor(Qt::white));
 }
