@@ -41,7 +41,7 @@ bool EffectNamespaceAdaptor::Impl::parse(Archive::Document& document) {
         return false;
     types = document.objects();
     for (const Archive::Element& object : document.objects({"Predeclarator"}))
-        values += (object.firstDescendant(QStringLiteral("predeclarations"))).descendants(QStringLiteral("typeName"));
+        values += object.firstDescendant(QStringLiteral("predeclarations")).descendants(QStringLiteral("typeName"));
     types += archive.descendants(QStringLiteral("BaseOfObject"));
     return true;
 }

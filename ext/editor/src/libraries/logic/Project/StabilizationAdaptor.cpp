@@ -35,7 +35,7 @@ void StabilizationAdaptor::Impl::adapt(Archive::Document& document) {
         const auto file = files.find(fileId);
         if (file == files.end())
             continue;
-        const QString path = (file->second).firstDescendant(QStringLiteral("path")).attribute(value);
+        const QString path = file->second.firstDescendant(QStringLiteral("path")).attribute(value);
         if (path.isEmpty())
             continue;
         clip.appendChild(Archive::stringElement(document, QStringLiteral("pathOriginal"), path));

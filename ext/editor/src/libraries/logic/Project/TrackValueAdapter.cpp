@@ -20,7 +20,7 @@ bool TrackValueAdapter::Impl::parse(Archive::Document& document) {
     const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    tracks = (archive.firstDescendant(QStringLiteral("clips"))).descendants(QStringLiteral("track"));
+    tracks = archive.firstDescendant(QStringLiteral("clips")).descendants(QStringLiteral("track"));
     return true;
 }
 

@@ -15,17 +15,12 @@ namespace {
 constexpr long long kMainVideoTrack = 16;
 constexpr long long kLinkedAudioTrack = 48;
 
-// The first element `name` below `element`, at any depth.
-Archive::Element first(const Archive::Element& element, const QString& name) {
-    return element.firstDescendant(name);
-}
-
 long long read(const Archive::Element& element, const QString& name) {
-    return first(element, name).intAttribute(QStringLiteral("value"));
+    return element.firstDescendant(name).intAttribute(QStringLiteral("value"));
 }
 
 void write(const Archive::Element& element, const QString& name, long long value) {
-    Archive::Element field = first(element, name);
+    Archive::Element field = element.firstDescendant(name);
     if (!field.isNull())
         field.setAttribute(QStringLiteral("value"), QString::number(value));
 }
@@ -49,19 +44,19 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
     const QString key = QStringLiteral("Key");
     const QString value = QStringLiteral("Value");
     const auto keyOf = [&](const Archive::Element& item) {
-        return first(item, key).intAttribute(QStringLiteral("value"));
+        return item.firstDescendant(key).intAttribute(QStringLiteral("value"));
     };
-    for (const Archive::Element& item : (first(archive, QStringLiteral("links"))).descendants(QStringLiteral("Item"))) {
+    for (const Archive::Element& item : archive.firstDescendant(QStringLiteral("links")).descendants(QStringLiteral("Item"))) {
         const long long linked = keyOf(item);
-        const Archive::Element link = first(item, value);
+        const Archive::Element link = item.firstDescendant(value);
         linkedByMaster[read(link, QStringLiteral("master"))].insert(linked);
         links[linked] = link;
     }
     // The main track's clips with their timestamps, read once for the sort.
     std::vector<std::pair<long long, long long>> main;
-    for (const Archive::Element& item : (first(archive, QStringLiteral("clips"))).descendants(QStringLiteral("Item"))) {
+    for (const Archive::Element& item : archive.firstDescendant(QStringLiteral("clips")).descendants(QStringLiteral("Item"))) {
         const long long clip = keyOf(item);
-        const Archive::Element timing = first(item, value);
+        const Archive::Element timing = item.firstDescendant(value);
         clips[clip] = timing;
         if (read(timing, QStringLiteral("track")) == kMainVideoTrack)
             main.emplace_back(read(timing, QStringLiteral("timestamp")), clip);
@@ -90,7 +85,7 @@ void TransitionsAdapter::Impl::adapt(Archive::Document& document) {
         write(timing, timestamp, read(timing, timestamp) + shift);
         write(timing, QStringLiteral("sourcePosition"), read(timing, QStringLiteral("sourcePosition")) + shift);
         write(timing, QStringLiteral("duration"), read(timing, QStringLiteral("duration")) - transition / 2 - shift);
-        Archive::Element whole = first(timing, QStringLiteral("transitionDuration"));
+        Archive::Element whole = timing.firstDescendant(QStringLiteral("transitionDuration"));
         if (!whole.isNull() && whole.parentNode() == timing)
             timing.replaceChild(Archive::valueElement(document, QStringLiteral("transitionHalf"),
                                                       QStringLiteral("int64_t"), QString::number(transition / 2)),
