@@ -94,8 +94,12 @@ TEST_F(PlaybackEndToEndTest, FullScreenWhilePlayingAndBack) {
     EXPECT_TRUE(container->window()->isFullScreen());
     const long long before = timeline.marker.position;
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline.marker.position >= before + 300; }));
+    const QPointer<QWidget> fullScreenWindow = container->window();
     player->fullScreen(false);
     EXPECT_EQ(container->parentWidget(), &player->frame);
+    // The full-screen window goes once the events under way have reached it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fullScreenWindow.isNull());
 }
 
 TEST_F(PlaybackEndToEndTest, RemovingAPlayingPlaybackReleasesStreamsAndWindow) {
