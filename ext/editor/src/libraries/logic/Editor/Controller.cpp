@@ -53,17 +53,23 @@ void Controller::scheduleApply(const Object* session) {
 
 Timeline::View* Controller::agent(const Object*) { return this; }
 
+bool Controller::isRunnable(const Object* session) const {
+    // A timeline removed since the call was scheduled is gone, and its clips
+    // with it.
+    return editorIsOwned(session) && isLive(session) && timelineIsObserved(session->timeline);
+}
+
 void Controller::scheduledLoad() {
     const std::set<const Object*> sessions = std::exchange(scheduledLoads, {});
     for (const Object* session : sessions)
-        if (editorIsOwned(session) && isLive(session))
+        if (isRunnable(session))
             locked(loadLocks, session, [session] { session->worker->onLoad(); });
 }
 
 void Controller::scheduledApply() {
     const std::set<const Object*> sessions = std::exchange(scheduledApplies, {});
     for (const Object* session : sessions)
-        if (editorIsOwned(session) && isLive(session))
+        if (isRunnable(session))
             locked(applyLocks, session, [session] { session->worker->onApply(); });
 }
 

@@ -36,6 +36,8 @@ public:
     void scheduleApply(const Object* session) override;
     Timeline::View* agent(const Object* session) override;
 
+    // Whether a scheduled call may still reach the session's worker.
+    bool isRunnable(const Object* session) const;
     // The scheduled calls: every session of the set, once.
     void scheduledLoad();
     void scheduledApply();

@@ -209,6 +209,9 @@ public:
         end_ = at_ + capacity;
     }
     void put(std::string_view text) {
+        // An empty text may have no bytes at all to copy from.
+        if (text.empty())
+            return;
         if (text.size() > std::size_t(end_ - at_))
             grow(text.size());
         std::memcpy(at_, text.data(), text.size());

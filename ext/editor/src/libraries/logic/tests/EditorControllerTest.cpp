@@ -199,6 +199,29 @@ TEST_F(EditorControllerTest, AModelChangeDropsTheApplyAndLoadsOnTheNextTurn) {
     }
 }
 
+// A load or apply scheduled before the timeline went never reaches the
+// worker: the timeline's clips went with it.
+TEST_F(EditorControllerTest, ACallScheduledBeforeTheTimelineWentDoesNotRun) {
+    for (const bool apply : {false, true}) {
+        Timeline::Object* other = new Timeline::Object;
+        const Clips placed = place(*other, {mainClip('X', 0, 4000)});
+        requester.add(other);
+        Worker worker;
+        useTimeline(worker, other);
+        requester.select(other->selection, {placed.at('X')});
+        ASSERT_EQ(worker.calls, Calls{"load"});
+        worker.calls.clear();
+        if (apply)
+            worker.scheduleApply();
+        else
+            requester.changeClip(placed.at('X'), [](Timeline::Clip& c) { c.volume = 30; });
+        ASSERT_TRUE(apply ? worker.applyScheduled() : worker.loadScheduled());
+        requester.remove(other);
+        spin(150);
+        EXPECT_TRUE(worker.calls.empty()) << (apply ? "apply" : "load");
+    }
+}
+
 TEST_F(EditorControllerTest, AnApplyReloadsTheOtherSessionsButNotItself) {
     Worker writer, other;
     useTimeline(other, timeline);

@@ -37,7 +37,8 @@ struct Wav {
                 if (at + 8 + static_cast<long long>(size) != bytes.size())
                     return;
                 samples.resize(size / 2);
-                std::memcpy(samples.data(), bytes.constData() + at + 8, size);
+                if (size > 0)
+                    std::memcpy(samples.data(), bytes.constData() + at + 8, size);
                 valid = channels > 0;
                 return;
             }
