@@ -35,6 +35,7 @@
 #include <interface/Statistics/AppliedNotifications.h>
 #include <interface/Statistics/Messages.h>
 #include <interface/Statistics/Object.h>
+#include <interface/Types/Image.h>
 #include <interface/Types/String.h>
 #include <util/KUndoStack.h>
 
