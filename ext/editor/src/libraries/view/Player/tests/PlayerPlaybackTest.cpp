@@ -229,6 +229,8 @@ TEST_F(PlayerPlaybackTest, TheBoundRangeHoldsThePlayheadInside) {
     bounds.set(&bounds.first, 500, 1000);
     TestSupport::settle();
     EXPECT_EQ(playhead(), 1000);
+    // The ranges go with this test, before the panel's playback does.
+    bounds.bound(panel->playback(), nullptr);
 }
 
 TEST_F(PlayerPlaybackTest, ARestartPlaysFromTheStart) {

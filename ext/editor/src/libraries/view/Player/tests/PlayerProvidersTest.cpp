@@ -150,9 +150,11 @@ TEST(PlayerProvidersTest, StartRequestsPlayTheProvidersComposition) {
     // Without a playback controller there is no playback to play: the
     // requests are harmless.
     PlayerControlPanel panel;
+    // The composition outlives its provider, whose going shows the panel
+    // the next provider's.
+    Composition::Object empty;
     CompositionProvider provider;
     CompositionProviderRegistrator(&provider, true);
-    Composition::Object empty;
     provider.setComposition(&empty);
     EXPECT_EQ(panel.composition(), &empty);
     EXPECT_EQ(panel.playback(), nullptr);
