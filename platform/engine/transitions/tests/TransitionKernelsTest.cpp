@@ -344,6 +344,22 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return info.param.name; });
 
+// A field whose samples along a row spread over many rows (a steep turn) is
+// drawn in strips of columns; a picture wider than a strip, its last strip
+// short, draws as the plain form.
+TEST(WarpKernel, SteepFieldsDrawInStripsAsThePlainForm) {
+    const WarpRenderer::Field steep = [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
+        const double dx = x - width / 2.0;
+        w = {0.3 * dx * p, 2.1 * dx * p, -0.2 * dx * (1 - p), -1.7 * dx * (1 - p), p};
+    };
+    WarpRenderer renderer(steep);
+    for (int seed : {0, 1}) {
+        const Image a = seed ? paintSmooth(601, 97, 0) : paint(601, 97, 0);
+        const Image b = seed ? paintSmooth(601, 97, 1) : paint(601, 97, 1);
+        EXPECT_LE(pixelsOffBy(render(renderer, a, b, 0.4), warpReference(steep, a, b, 0.4), 2), 601 * 97 / 100);
+    }
+}
+
 // ---- Twist ---------------------------------------------------------------------------
 
 // Each strip across the direction, at one of 1024 steps along it, turned
