@@ -23,6 +23,17 @@ if(KORVEL_SPLIT_DWARF AND NOT KORVEL_FUZZ)
   string(APPEND CMAKE_CXX_CREATE_SHARED_LIBRARY " && ${strip_indexes}")
 endif()
 
+# Line tables only: enough for file and line in stack traces at a third of
+# the size of full debug information. Test and benchmark programs carry none
+# (their stack traces name functions from the symbol table); the sanitizer
+# builds, and anyone about to step through a program, want
+# -DKORVEL_FULL_DEBUG_INFO=ON.
+option(KORVEL_FULL_DEBUG_INFO "Full debug information, in test programs as well" OFF)
+if(NOT KORVEL_FULL_DEBUG_INFO AND NOT KORVEL_FUZZ)
+  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  set(KORVEL_STRIP_TEST_DEBUG_INFO -Wl,--strip-debug)
+endif()
+
 if(KORVEL_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "KORVEL_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
