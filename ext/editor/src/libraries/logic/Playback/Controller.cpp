@@ -166,8 +166,18 @@ void Controller::rangeChanged(const Composition::Range* range) {
         updateBounding(playbacks.value(playback));
 }
 
+// A playback whose marker or bound range goes lets go of it while it is
+// still there: the playback would read it on its next move.
+void Controller::markerRemoved(const Composition::Marker* marker) {
+    const Playback::Object* playback = markerPlaybacks.take(marker);
+    if (playback && playbacks.contains(playback) && playback->position == marker)
+        Details::ObjectViewBase::change(playback)->position = nullptr;
+}
+
 void Controller::rangeRemoved(const Composition::Range* range) {
-    boundRanges.remove(range);
+    const Playback::Object* playback = boundRanges.take(range);
+    if (playback && playbacks.contains(playback) && playback->boundRange == range)
+        Details::ObjectViewBase::change(playback)->boundRange = nullptr;
 }
 
 void Controller::stateChanged(Engine* engine, bool playing) {

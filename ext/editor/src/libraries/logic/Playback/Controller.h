@@ -59,6 +59,8 @@ protected:
 
     void markerChanged(const Composition::Marker* marker) override;
     using Composition::MarkerView::markerChanged;
+    void markerRemoved(const Composition::Marker* marker) override;
+    using Composition::MarkerView::markerRemoved;
     void rangeChanged(const Composition::Range* range) override;
     using Composition::RangeView::rangeChanged;
     void rangeRemoved(const Composition::Range* range) override;

@@ -186,6 +186,47 @@ TEST_F(PlaybackControllerTest, BoundRangeShapesRequestsAndPositions) {
     widget.remove(&playback);
 }
 
+// A range or a marker that goes while a playback holds it (a preview's
+// bounds, a composition's playhead) is let go of while it is still there,
+// so that nothing reads it afterwards.
+TEST_F(PlaybackControllerTest, ABoundRangeThatGoesIsLetGoOf) {
+    auto bounds = std::make_unique<Timeline>();
+    bounds->setRange(10000, 20000);
+    Playback::Object playback = playbackOf(true, false);
+    playback.boundRange = &bounds->range;
+    timeline.moveMarker(12000);
+    widget.add(&playback);
+    ASSERT_EQ(videos.owned().size(), 1u);
+    ASSERT_EQ(videos.owned()[0]->from, 10000);
+
+    bounds.reset();
+    EXPECT_EQ(playback.boundRange, nullptr);
+    EXPECT_EQ(videos.owned()[0]->from, 0);
+    EXPECT_EQ(videos.owned()[0]->to, 0);
+    timeline.moveMarker(15000);
+    EXPECT_EQ(controller.control(&playback)->position(), 15000);
+    widget.remove(&playback);
+}
+
+TEST_F(PlaybackControllerTest, APlayheadThatGoesIsLetGoOf) {
+    auto other = std::make_unique<Timeline>();
+    other->moveMarker(3000);
+    Playback::Object playback = playbackOf(true, false);
+    playback.position = &other->marker;
+    widget.add(&playback);
+    Control* control = controller.control(&playback);
+    ASSERT_EQ(control->position(), 3000);
+
+    other.reset();
+    EXPECT_EQ(playback.position, nullptr);
+    // The player moving on has no playhead to move.
+    const long long before = control->position();
+    widget.frameSeek(&playback, 2);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return control->position() != before; }));
+    EXPECT_EQ(playback.position, nullptr);
+    widget.remove(&playback);
+}
+
 TEST_F(PlaybackControllerTest, StartingASecondPlaybackStopsTheFirst) {
     Playback::Object first = playbackOf(true, false);
     Playback::Object second = playbackOf(true, false);
