@@ -8,6 +8,9 @@ std::string Located(const std::string& text, const DocumentPosition& position) {
     return text + " (line " + std::to_string(position.line) + ", column " + std::to_string(position.column) + ")";
 }
 
+ArchiveError::ArchiveError(const std::string& text, const DocumentPosition& position)
+    : std::runtime_error(Located(text, position)), position_(position) {}
+
 void ThrowWrongClass(const DocumentPosition& position) {
     throw WrongClassError(
         Located("The archive is damaged: a reference names an object of another class", position));

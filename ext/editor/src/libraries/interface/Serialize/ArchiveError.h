@@ -6,10 +6,24 @@
 
 namespace Serialize {
 
+// A place in a document's text, counted from 1; 0 when not known.
+struct DocumentPosition {
+    long long line = 0;
+    long long column = 0;
+};
+
 // A document that cannot be read, or a value that the archive cannot hold.
 class ArchiveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // The text followed by the place where the document went wrong.
+    ArchiveError(const std::string& text, const DocumentPosition& position);
+
+    // Where the document went wrong; line 0 when not known.
+    const DocumentPosition& position() const { return position_; }
+
+private:
+    DocumentPosition position_;
 };
 
 // A reference to an object of another class than its member's: a
@@ -21,12 +35,6 @@ public:
 
 private:
     std::string text_;
-};
-
-// A place in a document's text, counted from 1; 0 when not known.
-struct DocumentPosition {
-    long long line = 0;
-    long long column = 0;
 };
 
 // The text followed by " (line L, column C)", or the text alone when the

@@ -77,8 +77,8 @@ private:
 
     [[noreturn]] void refuse(const char* at, const std::string& problem) const {
         const std::string_view document(begin_, std::size_t(end_ - begin_));
-        throw ArchiveError(Located("The archive cannot be read: " + problem,
-                                   XmlScanner::positionOf(document, std::size_t(at - begin_))));
+        throw ArchiveError("The archive cannot be read: " + problem,
+                           XmlScanner::positionOf(document, std::size_t(at - begin_)));
     }
 
     [[noreturn]] void malformed(const char* at, const std::string& problem) const {

@@ -34,7 +34,7 @@ void BeatDetectorImpl::setReporter(Task::Object::Reporter* reporter) {
 }
 
 void BeatDetectorImpl::fail(const std::exception& error) {
-    LOG(ERROR) << "Beat detection failed: " << boost::diagnostic_information(error);
+    LOG(ERROR) << "Beat detection failed" << boost::diagnostic_information(error);
     std::lock_guard<std::mutex> lock(mutex_);
     result_ = Failed;
     beats_.clear();

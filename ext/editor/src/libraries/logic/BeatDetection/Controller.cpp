@@ -187,6 +187,8 @@ void Controller::taskFinished(const Task::Object* task) {
     if (!active)
         return;  // cancelled: the client has heard the end already
     if (detector->result() == BeatDetector::Failed) {
+        // The same line as an empty result, which support scripts look for.
+        LOG(ERROR) << "Detected beat map is empty";
         publish(routing, nullptr, Progress::Failed, 1.0);
         return;
     }

@@ -167,7 +167,7 @@ void Controller::Engine::release() {
 long long Controller::Engine::elapsed() const { return clock ? clock->GetElapsed() / 1000 : 0; }
 
 void Controller::Engine::OnException(std::exception_ptr error) {
-    LOG(ERROR) << "Erorr in conversion while saving captured audio " << diagnostics(error);
+    LOG(ERROR) << "Erorr in conversion while saving captured audio" << diagnostics(error);
     std::lock_guard<std::mutex> lock(mutex);
     failure = error;
 }

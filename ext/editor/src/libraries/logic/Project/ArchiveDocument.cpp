@@ -847,6 +847,7 @@ Document Document::parse(const QByteArray& xml) {
                                     Serialize::ParserQDS::kMaxAttributes, handler);
     } catch (const Serialize::ArchiveError& error) {
         LOG(ERROR) << "Can not parse document XML: " << error.what();
+        LOG(ERROR) << "Error on line: " << error.position().line << ", column: " << error.position().column;
         throw;
     }
     Document document;

@@ -24,7 +24,7 @@ VideoAnalysisImpl::VideoAnalysisImpl(const Types::String& path)
 VideoAnalysisImpl::~VideoAnalysisImpl() = default;
 
 void VideoAnalysisImpl::fail(const std::exception& error) {
-    LOG(ERROR) << "Video analysis failed: " << boost::diagnostic_information(error);
+    LOG(ERROR) << "Video analysis failed" << boost::diagnostic_information(error);
     std::lock_guard<std::mutex> lock(mutex_);
     failed_ = true;
 }

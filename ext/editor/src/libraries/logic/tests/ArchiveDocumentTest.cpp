@@ -1,6 +1,8 @@
 // The archive document: read from bytes and written back, edited through
 // its element handles, and its index of objects, predeclarations and
 // highest id kept up to date through the edits.
+#include "../../media/tests/LogCapture.h"
+
 #include <logic/Project/ArchiveDocument.h>
 
 #include <interface/Serialize/ArchiveError.h>
@@ -58,6 +60,17 @@ TEST(ArchiveDocumentTest, WhatTheReaderRefusesIsRefused) {
     for (const char* xml : {"<Archive><RootObject></Archive>", "", "<Archive a='1' a='2'/>",
                             "<!DOCTYPE Archive [<!ENTITY a \"aaaa\">]><Archive v='&a;'/>"})
         EXPECT_THROW(read(xml), Serialize::ArchiveError) << xml;
+}
+
+// The refusal is logged in two lines: the reader's message, then where:
+// the end tag that closes what is not open, at the start of line 3.
+TEST(ArchiveDocumentTest, ARefusalIsLoggedWithItsLineAndColumn) {
+    LogCapture log(google::GLOG_ERROR);
+    EXPECT_THROW(read("<Archive>\n  <RootObject>\n</Archive>"), Serialize::ArchiveError);
+    const std::vector<std::string> messages = log.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].rfind("Can not parse document XML: The archive cannot be read: ", 0), 0u) << messages[0];
+    EXPECT_EQ(messages[1], "Error on line: 3, column: 1");
 }
 
 TEST(ArchiveDocumentTest, DeepNestingIsReadAndWrittenWithoutRecursion) {
