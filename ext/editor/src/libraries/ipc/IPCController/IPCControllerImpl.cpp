@@ -109,6 +109,9 @@ QString IPCController::Impl::GetOrCreateConnect(AppManager::AppID id, const QStr
             return {};
         }
         joinedDuringStart.remove(pid.GetText());
+        // A companion joins this side's server and gives up at once when it
+        // finds none: this side's own connection comes first.
+        context->WaitMember(ownConnectId, joinLimitMs);
         AppManager::RunProcess(id, candidate.second, arguments);
         const bool member = context->WaitMember(pid.GetText(), joinLimitMs);
         if (member || joinedDuringStart.remove(pid.GetText())) {
