@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -218,8 +219,9 @@ TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {
         const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
         if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
             _exit(4);
-        if (write(descriptor, packet.constData(), packet.size()) != packet.size())
-            _exit(5);
+        // A refusal may close the socket before the hand-over is written.
+        if (send(descriptor, packet.constData(), packet.size(), MSG_NOSIGNAL) != packet.size())
+            _exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
         char reply;
         const ssize_t count = read(descriptor, &reply, 1);
         _exit(count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1);

@@ -199,7 +199,7 @@ TEST_F(HostilePeerTest, APeerOfAnotherUserIsRefused) {
         if (descriptor < 0)
             _exit(4);
         // A bus that refuses at once may close before the introduction is written.
-        if (write(descriptor, introduction.constData(), introduction.size()) != introduction.size())
+        if (send(descriptor, introduction.constData(), introduction.size(), MSG_NOSIGNAL) != introduction.size())
             _exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
         char byte;
         const ssize_t count = read(descriptor, &byte, 1);
