@@ -37,10 +37,6 @@ private:
     std::string text_;
 };
 
-// The text followed by " (line L, column C)", or the text alone when the
-// position is not known.
-std::string Located(const std::string& text, const DocumentPosition& position);
-
 [[noreturn]] void ThrowWrongClass(const DocumentPosition& position);
 
 }  // namespace Serialize

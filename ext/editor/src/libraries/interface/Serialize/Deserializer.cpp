@@ -92,9 +92,9 @@ ISerializable* Deserializer::readReference() {
     if (!object)
         object = targets_.find(ref.id);
     if (!object && inDocument_) {
-        throw ArchiveError(Located("The archive is damaged: it refers to the object " +
-                                       std::to_string(ref.id.value()) + ", which it does not hold",
-                                   parser_.position()));
+        throw ArchiveError("The archive is damaged: it refers to the object " + std::to_string(ref.id.value()) +
+                               ", which it does not hold",
+                           parser_.position());
     }
     return const_cast<ISerializable*>(object);
 }
@@ -150,8 +150,7 @@ ISerializable* Deserializer::readDocument() {
         rootIsCreated = rootIsCreated || object.get() == root;
     if (!rootIsCreated) {
         current_ = Resolver();
-        throw ArchiveError(
-            Located("The archive is damaged: its root is not one of its top-level objects", parser_.position()));
+        throw ArchiveError("The archive is damaged: its root is not one of its top-level objects", parser_.position());
     }
 
     const std::unordered_set<ObjectId> reachable = reachableFrom(root);

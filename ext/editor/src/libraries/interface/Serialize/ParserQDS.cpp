@@ -27,7 +27,7 @@ constexpr std::uint32_t kScanLimit = 8;
 constexpr int kUtf8Mib = 106;
 
 [[noreturn]] void refuseEncoding(const QString& problem) {
-    throw ArchiveError(Located("The archive cannot be read: " + problem.toStdString(), {1, 1}));
+    throw ArchiveError("The archive cannot be read: " + problem.toStdString(), {1, 1});
 }
 
 // The encoding that the XML declaration names, if any.
@@ -141,8 +141,8 @@ std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLat
 }
 
 void ParserQDS::refuse(std::uint32_t element, const std::string& problem) const {
-    throw ArchiveError(Located("The archive is damaged: " + problem,
-                               XmlScanner::positionOf(document(), elements_[element].offset)));
+    throw ArchiveError("The archive is damaged: " + problem,
+                       XmlScanner::positionOf(document(), elements_[element].offset));
 }
 
 DocumentPosition ParserQDS::position() const {
