@@ -25,7 +25,12 @@ QVBoxLayout* layOutForm(QFrame* frame, const char* frameName, QWidget* view, con
 
 Widget::Widget(QWidget* parent) : QFrame(parent) {}
 
-Widget::~Widget() = default;
+Widget::~Widget() {
+    // The scene goes with the frame's children, after this part of the
+    // frame; its last selection change must not reach it.
+    if (scene_)
+        disconnect(scene_, nullptr, this, nullptr);
+}
 
 void Widget::attach(Scene* scene) {
     scene_ = scene;

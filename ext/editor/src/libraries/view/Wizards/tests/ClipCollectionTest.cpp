@@ -34,6 +34,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -330,6 +331,18 @@ TEST_F(ClipCollectionTest, AHoveredTileStepsThroughItsStripOnePerTick) {
     }
     EXPECT_TRUE(near(seen[0], Qt::red) && near(seen[1], Qt::green) && near(seen[2], Qt::blue) && near(seen[3], Qt::red))
         << "the last frame is followed by the first";
+}
+
+TEST_F(ClipCollectionTest, AClosingCollectionSendsNoSelectionChangeOfItsOwn) {
+    addClips(videos(2));
+    auto* closing = new FilmMaker::ClipCollectionWidget;
+    closing->setTimeline(import.timeline());
+    ASSERT_TRUE(pumpUntil([&] { return closing->scene()->tiles().size() == 2; }));
+    closing->selectAll();
+    ASSERT_TRUE(closing->hasSelection());
+    QSignalSpy changes(closing, &TileGrid::Widget::selectionChanged);
+    delete closing;
+    EXPECT_EQ(changes.count(), 0) << "the tiles went after the collection's own part";
 }
 
 TEST_F(ClipCollectionTest, WithoutATimelineEditsDoNothing) {
