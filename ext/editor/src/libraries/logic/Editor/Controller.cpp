@@ -5,6 +5,7 @@
 #include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
+#include <interface/Timeline/PreviewChange.h>
 
 #include <algorithm>
 #include <utility>
@@ -105,7 +106,13 @@ void Controller::timelineChanged(const Timeline::Object* timeline) {
     editorTrigger(timeline, ChangeReason::TimelineChanged);
 }
 
+void Controller::clipChanged(const Timeline::Clip* clip, const Timeline::Clip* old) {
+    previewOnly_ = Timeline::isPreviewChange(*old, *clip);
+}
+
 void Controller::clipChanged(const Timeline::Clip* clip) {
+    if (std::exchange(previewOnly_, false))
+        return;
     editorTrigger(timelineOf(clip), ChangeReason::ClipChanged);
 }
 

@@ -51,6 +51,10 @@ protected:
     // The followed timelines, their clips and selections.
     using Timeline::View::timelineChanged;
     void timelineChanged(const Timeline::Object* timeline) override;
+    using Timeline::View::clipChanged;
+    // Every addition, change and removal of a clip, except a change that
+    // only brings the clip a new preview: it is no edit of the clip.
+    void clipChanged(const Timeline::Clip* clip, const Timeline::Clip* old) override;
     void clipChanged(const Timeline::Clip* clip) override;
     void selectionChanged(const Selection::Set<Timeline::Clip>* selection) override;
 
@@ -67,6 +71,8 @@ private:
     static bool isLocked(const std::map<const Object*, bool>& locks, const Object* session);
 
     std::map<const Timeline::Object*, std::list<const Object*>> editorsOfTimeline;
+    // The clip change being reported only brings a new preview.
+    bool previewOnly_ = false;
     std::set<const Object*> scheduledLoads;
     std::set<const Object*> scheduledApplies;
     std::map<const Object*, bool> loadLocks;

@@ -82,6 +82,7 @@ Controller::ClipEngine::ClipEngine(Controller& controller, const Timeline::Objec
 Controller::ClipEngine::~ClipEngine() {
     if (!clip_)
         return;
+    removeSource(&range_);
     controller_.sources().cleanupSource(clip_);
     controller_.Message::View<Timeline::Clip>::doRemove(clip_);
     Serialize::Trash parts;
@@ -102,6 +103,7 @@ void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline
         fixHolders(const_cast<Stabilization::Object*>(clip_->stabilization));
     clip_->timeline = timeline_;
     clip_->previewRange = &range_;
+    addSource(&range_);
     if (!clip_->name) {
         name_ = defaultNameOf(*clip_);
         clip_->name = &name_;
@@ -164,6 +166,14 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
         controller_.invalidateComposition(timeline_);
     else if (transitionAdded && engine)
         engine->touch(current);
+}
+
+void Controller::ClipEngine::connectionAdded(const Composition::Range* range, const StaticPreview::Object* preview) {
+    if (range != &range_ || !clip_ || !preview)
+        return;
+    Timeline::Clip next(*clip_);
+    next.preview = preview;
+    changeRequested(clip_, &next);
 }
 
 void Controller::ClipEngine::fixHolders(Timeline::Clip* clip, Serialize::Trash& trash) {

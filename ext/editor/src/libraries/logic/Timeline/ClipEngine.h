@@ -3,8 +3,10 @@
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Composition/Range.h>
+#include <interface/Connection/View.h>
 #include <interface/Effect/EffectSorter.h>
 #include <interface/Timeline/Clip.h>
+#include <interface/StaticPreview/Object.h>
 #include <interface/Types/String.h>
 
 #include <deque>
@@ -12,9 +14,6 @@
 
 namespace Serialize {
 class Trash;
-}
-namespace StaticPreview {
-class Object;
 }
 namespace Stabilization {
 class Object;
@@ -28,12 +27,14 @@ namespace Timeline {
 // controller's clip view, which owns it in the model. The clip's name, the
 // paths of its stabilization and its preview point at the engine's own
 // copies, its preview range at the engine's range, which the source
-// provider links to the clip's source.
+// provider links to the clip's source and to which the preview made for
+// the clip is linked.
 //
 // The clip's effects stay fit for it: only effects of the clip's kind, one
 // per unique id (the last one), in the catalogue's order, so that every
 // reader of the list applies the same effects in the same order.
-class Controller::ClipEngine : private Effect::EffectSorter {
+class Controller::ClipEngine : private Connection::View<Composition::Range, StaticPreview::Object>,
+                               private Effect::EffectSorter {
 public:
     using Effects = std::deque<const Effect::Object*>;
 
@@ -55,6 +56,10 @@ public:
     // refreshes its source and rebuilds the composition; a change of its
     // enabled or broken state only rebuilds.
     void changeRequested(Timeline::Clip* current, Timeline::Clip* wanted);
+
+    // A preview made for the clip's range: the clip shows a copy of it
+    // (Changed goes out).
+    void connectionAdded(const Composition::Range* range, const StaticPreview::Object* preview) override;
 
     const Timeline::Clip* clip() const { return clip_; }
 

@@ -9,6 +9,7 @@
 #include <interface/Editor/Object.h>
 #include <interface/Editor/WorkerView.h>
 #include <interface/Selection/Set.h>
+#include <interface/StaticPreview/ImageObject.h>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,21 @@ TEST_F(EditorControllerTest, AModelChangeDropsTheApplyAndLoadsOnTheNextTurn) {
         EXPECT_EQ(worker.clips(), ClipSet{clip('A')}) << row.name;
         EXPECT_FALSE(worker.loadScheduled()) << row.name;
     }
+}
+
+// A new preview of a clip is no edit of it: the user's pending apply stays
+// and nothing reloads.
+TEST_F(EditorControllerTest, APreviewThatArrivesKeepsTheApplyAndLoadsNothing) {
+    Worker worker;
+    start(worker, {clip('A')});
+    worker.scheduleApply();
+    const StaticPreview::ImageObject made;
+    requester.changeClip(clip('A'), [&](Timeline::Clip& c) { c.preview = &made; });
+    ASSERT_NE(clip('A')->preview, nullptr);
+    EXPECT_TRUE(worker.applyScheduled());
+    EXPECT_FALSE(worker.loadScheduled());
+    spin(150);
+    EXPECT_EQ(worker.calls, Calls{"apply"});
 }
 
 // A load or apply scheduled before the timeline went never reaches the

@@ -1,12 +1,13 @@
 // What a clip's engine keeps of a clip: effects that fit the clip, one per
 // unique id, in the catalogue's order; a name; the overlay video track's
 // picture in picture; its own copies of the stabilization paths and of its
-// preview.
+// preview, also of one made for its range.
 #include "FileOwner.h"
 #include "TimelineTestSupport.h"
 
 #include <EventLoop.h>
 
+#include <logic/Composition/RangePreview.h>
 #include <logic/Connection/Synchronizer.h>
 
 #include <interface/Composition/Range.h>
@@ -346,6 +347,18 @@ TEST_F(ClipEngineTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
     given.clear();
     EXPECT_EQ(shownColour(clip), QColor(Qt::blue)) << "the copy outlives the preview it came from";
     EXPECT_EQ(journal.count("Changed<Clip>", clip), 1);
+
+    // Previews made for ranges, as the compositions announce them.
+    const auto madeFor = [](const Composition::Range* range, const StaticPreview::Object* made) {
+        const Composition::Details::PreviewAdder adder(range, made);
+    };
+    const Composition::Range elsewhere;
+    madeFor(&elsewhere, preview(Qt::green));
+    EXPECT_EQ(shownColour(clip), QColor(Qt::blue)) << "a preview of another range is not the clip's";
+    madeFor(clip->previewRange, preview(Qt::yellow));
+    given.clear();
+    EXPECT_EQ(shownColour(clip), QColor(Qt::yellow));
+    EXPECT_EQ(journal.count("Changed<Clip>", clip), 2);
     requester.remove(timeline);
 }
 

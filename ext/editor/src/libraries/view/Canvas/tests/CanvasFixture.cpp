@@ -8,6 +8,7 @@
 #include <interface/Overlay/Item.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/Timeline/Messages.h>
+#include <interface/Timeline/PreviewChange.h>
 
 #include <EventLoop.h>
 #include <MediaFixtures.h>
@@ -33,6 +34,8 @@ Log::Log() : PubSub::Agent("Log") { subscribeAll(typeid(Timeline::Clip).name());
 
 void Log::notify(const Message::Types::Changed<Timeline::Clip>& message) {
     const auto* clip = static_cast<const Timeline::Clip*>(message.object);
+    if (Timeline::isPreviewChange(*message.previous, *clip))
+        return;
     entries.push_back(clip->overlay ? "changed title" : "changed video");
 }
 

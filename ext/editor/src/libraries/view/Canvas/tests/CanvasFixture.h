@@ -56,7 +56,7 @@ struct States : State::View<Timeline::Object> {
 };
 
 // What happened, in order: the edit widget's signals and the changes of
-// clips ("changed <clip kind>").
+// clips ("changed <clip kind>"), a new preview being none.
 class Log : public PubSub::Subscriber<Message::Types::Changed<Timeline::Clip>> {
 public:
     Log();
