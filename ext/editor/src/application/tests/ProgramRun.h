@@ -48,6 +48,13 @@ public:
         environment.remove(QStringLiteral("KORVEL_OPENGL"));
         environment.insert(QStringLiteral("GLOG_logtostderr"), QStringLiteral("1"));
         environment.insert(QStringLiteral("GLOG_v"), QStringLiteral("1"));
+#ifdef KORVEL_KEEP_MODULES
+        // The sanitizer's own runtime need not come first: the preloaded
+        // library only replaces dlclose.
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVEL_KEEP_MODULES));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+#endif
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(folders.dir.path());
         process.start(QStringLiteral(KORVEL_REELMONT), arguments);
