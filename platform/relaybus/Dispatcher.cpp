@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -40,9 +43,11 @@ struct Dispatcher::Impl {
     // Enlisted endpoints, each with the serial of its enlisting.
     std::unordered_map<const SubscriberBase*, std::uint64_t> enlisted;
     std::uint64_t nextSerial = 1;
-    // Subscriptions by routing object and by routing type name.
+    // Subscriptions by routing object, and by routing type name and then
+    // by the name of a message type the endpoint handles: a message routed
+    // by its type visits only the endpoints that take it.
     std::unordered_map<const Object*, std::vector<SubscriberBase*>> byObject;
-    std::unordered_map<std::string, std::vector<SubscriberBase*>> byType;
+    std::unordered_map<std::string, std::map<std::string, std::vector<SubscriberBase*>, std::less<>>> byType;
     // One receiver buffer per nesting depth, reused so that a dispatch does
     // not allocate; a deque keeps outer buffers in place when it grows.
     std::deque<std::vector<Receiver>> buffers;
@@ -125,8 +130,9 @@ void Dispatcher::dispatch(const Details::Message& message) {
     };
 
     if (auto byType = d.byType.find(type); byType != d.byType.end())
-        for (SubscriberBase* endpoint : byType->second)
-            collect(endpoint);
+        if (auto taking = byType->second.find(std::string_view(messageType)); taking != byType->second.end())
+            for (SubscriberBase* endpoint : taking->second)
+                collect(endpoint);
     if (object) {
         if (auto byObject = d.byObject.find(object); byObject != d.byObject.end())
             for (SubscriberBase* endpoint : byObject->second)
@@ -155,15 +161,28 @@ void Dispatcher::unindexObject(SubscriberBase* endpoint, const Object* object) {
 }
 
 void Dispatcher::indexType(SubscriberBase* endpoint, const std::string& typeName) {
-    impl_->byType[typeName].push_back(endpoint);
+    for (const auto& handler : endpoint->handlers)
+        indexHandler(endpoint, typeName, handler.first);
+}
+
+void Dispatcher::indexHandler(SubscriberBase* endpoint, const std::string& typeName, const std::string& messageType) {
+    impl_->byType[typeName][messageType].push_back(endpoint);
 }
 
 void Dispatcher::unindexType(SubscriberBase* endpoint, const std::string& typeName) {
     auto it = impl_->byType.find(typeName);
     if (it == impl_->byType.end())
         return;
-    removeFrom(it->second, endpoint);
-    if (it->second.empty())
+    auto& byMessage = it->second;
+    for (const auto& handler : endpoint->handlers) {
+        auto taking = byMessage.find(handler.first);
+        if (taking == byMessage.end())
+            continue;
+        removeFrom(taking->second, endpoint);
+        if (taking->second.empty())
+            byMessage.erase(taking);
+    }
+    if (byMessage.empty())
         impl_->byType.erase(it);
 }
 

@@ -39,6 +39,8 @@ private:
     void unindexObject(Details::SubscriberBase* endpoint, const Object* object);
     void indexType(Details::SubscriberBase* endpoint, const std::string& typeName);
     void unindexType(Details::SubscriberBase* endpoint, const std::string& typeName);
+    // A handler added to an endpoint subscribed to `typeName`.
+    void indexHandler(Details::SubscriberBase* endpoint, const std::string& typeName, const std::string& messageType);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -13,8 +13,12 @@ SubscriberBase::~SubscriberBase() {
 }
 
 void SubscriberBase::registerMe(const std::string& typeName, const Handler& handler) {
-    if (!handlers.emplace(typeName, handler).second)
+    if (!handlers.emplace(typeName, handler).second) {
         LOG(WARNING) << "Endpoint '" << name() << "' already handles " << typeName;
+        return;
+    }
+    for (const std::string& type : types)
+        Dispatcher::instance()->indexHandler(this, type, typeName);
 }
 
 void SubscriberBase::subscribe(const PubSub::Object* object) {

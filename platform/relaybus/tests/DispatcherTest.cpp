@@ -152,6 +152,32 @@ TEST(DispatcherTest, TypeSubscriptionMatchesTheRoutingTypeName) {
     EXPECT_EQ(count, 0);
 }
 
+TEST(DispatcherTest, ATypeSubscriberTakesTheMessagesItHandlesWhicheverCameFirst) {
+    Thing a;
+    int pings = 0;
+    int pongs = 0;
+    Probe early("Early");
+    early.count(pings);
+    early.enlist();
+    early.subscribeAll(typeid(Thing).name());
+    // A handler registered after the subscription is served as well.
+    early.on<Pong>([&pongs](const Pong&) { ++pongs; });
+    Probe silent("Silent");
+    silent.enlist();
+    silent.subscribeAll(typeid(Thing).name());
+
+    send(Ping(&a));
+    send(Pong(nullptr));
+    EXPECT_EQ(pings, 1);
+    EXPECT_EQ(pongs, 1);
+
+    early.unsubscribeAll(typeid(Thing).name());
+    send(Ping(&a));
+    send(Pong(nullptr));
+    EXPECT_EQ(pings, 1);
+    EXPECT_EQ(pongs, 1);
+}
+
 TEST(DispatcherTest, EachReceiverGetsAMessageOnce) {
     Thing a;
     int count = 0;
