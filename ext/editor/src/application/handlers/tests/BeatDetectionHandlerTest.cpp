@@ -23,6 +23,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 
@@ -92,6 +93,30 @@ std::vector<QProgressDialog*> progressWindows() {
     return found;
 }
 
+// The progress windows that showed and the values they showed while up,
+// caught as they happen: a detection that outruns the event loop may open
+// its window and finish between two turns of a waiting loop.
+class ShownProgress : public QObject {
+public:
+    ShownProgress() { qApp->installEventFilter(this); }
+    ~ShownProgress() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* window = qobject_cast<QProgressDialog*>(object);
+        if (event->type() != QEvent::Show || !window)
+            return false;
+        ++opened;
+        for (QProgressBar* bar : window->findChildren<QProgressBar*>())
+            QObject::connect(bar, &QProgressBar::valueChanged, bar, [this, window](int value) {
+                // A window not yet given a value shows -1.
+                if (window->isVisible() && value >= 0 && (values.empty() || values.back() != value))
+                    values.push_back(value);
+            }, Qt::UniqueConnection);
+        return false;
+    }
+    int opened = 0;
+    std::vector<int> values;
+};
+
 // Runs the deletions that the handler defers until the windows are gone;
 // whether they went.
 bool windowsClose() {
@@ -114,24 +139,18 @@ protected:
 TEST_F(BeatDetectionHandlerTest, TheWindowOpensAtTheFirstProgressFollowsItAndClosesAtTheEnd) {
     const Media::Audio* audio = chain.audio(clickTrack(120));
     ASSERT_NE(audio, nullptr);
+    ShownProgress shown;
     tool.detect(audio);
     EXPECT_TRUE(progressWindows().empty()) << "a request alone opens no window";
-    std::vector<int> shown;
-    ASSERT_TRUE(TestSupport::pumpUntil([&] {
-        // A window not yet given a value shows -1.
-        for (QProgressDialog* window : progressWindows())
-            if (window->value() >= 0 && (shown.empty() || shown.back() != window->value()))
-                shown.push_back(window->value());
-        return tool.ended != Progress::NotStarted;
-    }));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return tool.ended != Progress::NotStarted; }));
     EXPECT_EQ(tool.ended, Progress::Finished);
     EXPECT_EQ(tool.beats, 240u) << "the tool hears the clicks found";
-    ASSERT_FALSE(shown.empty()) << "the window was up while the detection ran";
+    EXPECT_TRUE(windowsClose()) << "the finished state closes it";
+    EXPECT_EQ(shown.opened, 1) << "one window was up while the detection ran";
     EXPECT_FALSE(tool.percents.empty());
-    for (int value : shown)
+    for (int value : shown.values)
         EXPECT_NE(std::find(tool.percents.begin(), tool.percents.end(), value), tool.percents.end())
             << "the window shows the reported " << value;
-    EXPECT_TRUE(windowsClose()) << "the finished state closes it";
 }
 
 TEST_F(BeatDetectionHandlerTest, CancelSendsOneRequestAndTheCancelledStateClosesTheWindow) {
