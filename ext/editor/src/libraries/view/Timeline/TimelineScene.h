@@ -220,7 +220,11 @@ public:
     // following once the user scrolls it out of view.
     void scrollToMarker(bool force);
     bool followsPlayhead() const { return followPlayhead; }
+    // Lights the clips the playhead runs through: every clip, or only those
+    // lit so far and those whose items moved or were resized since.
     void updatePlaybackHighlight();
+    void updateMovedHighlight();
+    void lightClip(ClipItem* item, long long playhead);
     void updateEditedItem();
     // Selected clips stack above the others.
     void updateZOrder();
@@ -421,6 +425,11 @@ private:
     // The clip items selected, kept by the items themselves: the scene's own
     // list walks every item once selected.
     QSet<ClipItem*> selectedClipItems;
+    // The clips lit by the playhead, and those whose items moved or were
+    // resized since the highlight was last brought up to date; by clip, as
+    // an item may go in between.
+    QSet<const Timeline::Clip*> playbackLit;
+    QSet<const Timeline::Clip*> movedClips;
     ClipItem* edited = nullptr;
     bool followPlayhead = true;
     QGraphicsRectItem* headerBackdrop;

@@ -79,7 +79,7 @@ void TimelineScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
     QGraphicsScene::mouseMoveEvent(event);
     // After the move, so that a dragged clip is lit where it now lies.
     if (!selectedClips().isEmpty())
-        updatePlaybackHighlight();
+        updateMovedHighlight();
     if (event->buttons() != Qt::LeftButton)
         return;
     if (rubberBand->isVisible()) {

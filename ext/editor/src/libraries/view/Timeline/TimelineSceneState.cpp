@@ -206,15 +206,36 @@ void TimelineScene::scrollToMarker(bool force) {
 }
 
 void TimelineScene::updatePlaybackHighlight() {
+    movedClips.clear();
     const Composition::Marker* playhead = followedMarker();
     if (!playhead)
         return;
-    for (ClipItem* item : clipItems) {
-        const Timeline::ClipTiming timing = item->timing();
-        const bool inside =
-            timing.timestamp <= playhead->position && playhead->position <= timing.timestamp + timing.duration;
-        setHighlightBit(item, ClipItem::PlaybackHighlight, inside);
+    playbackLit.clear();
+    for (ClipItem* item : std::as_const(clipItems))
+        lightClip(item, playhead->position);
+}
+
+void TimelineScene::updateMovedHighlight() {
+    const Composition::Marker* playhead = followedMarker();
+    if (!playhead) {
+        movedClips.clear();
+        return;
     }
+    QSet<const Timeline::Clip*> candidates;
+    candidates.swap(movedClips);
+    candidates.unite(playbackLit);
+    for (const Timeline::Clip* clip : std::as_const(candidates))
+        if (ClipItem* item = clipItems.value(clip))
+            lightClip(item, playhead->position);
+}
+
+void TimelineScene::lightClip(ClipItem* item, long long playhead) {
+    const bool inside = item->covers(playhead);
+    setHighlightBit(item, ClipItem::PlaybackHighlight, inside);
+    if (inside)
+        playbackLit.insert(item->clip());
+    else
+        playbackLit.remove(item->clip());
 }
 
 void TimelineScene::markerAdded(const Composition::Marker* added) {

@@ -101,6 +101,10 @@ void StickyArea::setVerticalDirection(VerticalDirection direction) {
     updateLayout(nullptr);
 }
 
+bool StickyArea::contains(QGraphicsItem const* item) const {
+    return held_.contains(const_cast<QGraphicsItem*>(item));
+}
+
 void StickyArea::insertItem(StickyPoint const& point, QGraphicsItem* item, bool placeholder) {
     insertItemInternal(point, item);
     if (placeholder)

@@ -29,7 +29,8 @@ public:
     ~StickyArea() override;
 
     virtual bool isAcceptable(QList<QGraphicsItem*> const& items) const;
-    virtual bool contains(QGraphicsItem const* item) const = 0;
+    // Whether the area holds the item: by default one it has noted.
+    virtual bool contains(QGraphicsItem const* item) const;
     virtual QList<QGraphicsItem*>::iterator begin() = 0;
     virtual QList<QGraphicsItem*>::iterator end() = 0;
     virtual QList<QGraphicsItem*>::const_iterator begin() const = 0;
@@ -81,6 +82,11 @@ protected:
     virtual void removeItemInternal(QGraphicsItem* item) = 0;
     virtual void updateLayoutInner(QGraphicsItem* item) = 0;
 
+    // An area notes the items it takes and lets go of, so that `contains`
+    // need not search its list.
+    void noteHeld(QGraphicsItem* item) { held_.insert(item); }
+    void noteReleased(QGraphicsItem* item) { held_.remove(item); }
+
     // Position of each item of a group moved by the anchor's displacement, snapped.
     void placeGroup(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& items, bool insert);
 
@@ -88,6 +94,7 @@ private:
     QPointF origin_;
     VerticalDirection verticalDirection_ = Downwards;
     QSet<QGraphicsItem*> placeholders_;
+    QSet<QGraphicsItem*> held_;
     bool layoutLocked_ = false;
     bool heightTracking_ = false;
     qreal lastHeight_ = 0;

@@ -51,10 +51,6 @@ bool StickyCompositeArea::isAcceptable(QList<QGraphicsItem*> const& list) const 
     return false;
 }
 
-bool StickyCompositeArea::contains(QGraphicsItem const* item) const {
-    return items.contains(const_cast<QGraphicsItem*>(item));
-}
-
 StickyArea::StickyPoint StickyCompositeArea::findStickyPoint(QPointF const& pos, QGraphicsItem* item) {
     StickyPoint result;
     result.area = this;
@@ -105,6 +101,7 @@ void StickyCompositeArea::insertItemInternal(StickyPoint const& point, QGraphics
         return;
     area->insertItem(area->findStickyPoint(point.pos, item), item, false);
     items.insert(std::min(point.index, static_cast<int>(items.size())), item);
+    noteHeld(item);
 }
 
 void StickyCompositeArea::moveItemInternal(StickyPoint const& point, QGraphicsItem* item) {
@@ -114,6 +111,7 @@ void StickyCompositeArea::moveItemInternal(StickyPoint const& point, QGraphicsIt
 
 void StickyCompositeArea::removeItemInternal(QGraphicsItem* item) {
     items.removeAll(item);
+    noteReleased(item);
     int const slot = slotOf(item);
     if (slot >= 0)
         slotAreas.value(slot)->removeItem(item);

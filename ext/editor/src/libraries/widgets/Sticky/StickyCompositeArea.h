@@ -25,7 +25,6 @@ public:
     StickyArea* itemSlot(QGraphicsItem* item) const;
 
     bool isAcceptable(QList<QGraphicsItem*> const& items) const override;
-    bool contains(QGraphicsItem const* item) const override;
     QList<QGraphicsItem*>::iterator begin() override { return items.begin(); }
     QList<QGraphicsItem*>::iterator end() override { return items.end(); }
     QList<QGraphicsItem*>::const_iterator begin() const override { return items.cbegin(); }

@@ -6,10 +6,6 @@
 
 StickyFreeLine::StickyFreeLine(QObject* parent) : StickyArea(parent) {}
 
-bool StickyFreeLine::contains(QGraphicsItem const* item) const {
-    return items.contains(const_cast<QGraphicsItem*>(item));
-}
-
 StickyArea::StickyPoint StickyFreeLine::findStickyPoint(QPointF const& pos, QGraphicsItem*) {
     StickyPoint point;
     point.area = this;
@@ -44,6 +40,7 @@ void StickyFreeLine::sortItems() {
 
 void StickyFreeLine::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
     items.insert(std::clamp(point.index, 0, static_cast<int>(items.size())), item);
+    noteHeld(item);
     item->setPos(point.pos);
     sortItems();
 }
@@ -55,6 +52,7 @@ void StickyFreeLine::moveItemInternal(StickyPoint const& point, QGraphicsItem* i
 
 void StickyFreeLine::removeItemInternal(QGraphicsItem* item) {
     items.removeAll(item);
+    noteReleased(item);
 }
 
 qreal StickyFreeLine::lineY(QGraphicsItem*) const {

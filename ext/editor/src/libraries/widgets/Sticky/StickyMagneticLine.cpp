@@ -13,10 +13,6 @@ QPointF groupCornerPosition(QPointF const& pos, QGraphicsItem* anchor, QList<QGr
 
 StickyMagneticLine::StickyMagneticLine(QObject* parent) : StickyArea(parent) {}
 
-bool StickyMagneticLine::contains(QGraphicsItem const* item) const {
-    return items.contains(const_cast<QGraphicsItem*>(item));
-}
-
 StickyArea::StickyPoint StickyMagneticLine::findStickyPoint(QPointF const& pos, QGraphicsItem*) {
     StickyPoint point;
     point.area = this;
@@ -111,6 +107,7 @@ void StickyMagneticLine::insertItemInternal(StickyPoint const& point, QGraphicsI
         items.append(item);
     else
         items.insert(point.index, item);
+    noteHeld(item);
 }
 
 void StickyMagneticLine::moveItemInternal(StickyPoint const& point, QGraphicsItem* item) {
@@ -122,6 +119,7 @@ void StickyMagneticLine::moveItemInternal(StickyPoint const& point, QGraphicsIte
 
 void StickyMagneticLine::removeItemInternal(QGraphicsItem* item) {
     items.removeAll(item);
+    noteReleased(item);
 }
 
 void StickyMagneticLine::updateLayoutInner(QGraphicsItem*) {

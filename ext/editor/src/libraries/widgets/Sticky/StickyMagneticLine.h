@@ -8,7 +8,6 @@ class StickyMagneticLine : public StickyArea {
 public:
     explicit StickyMagneticLine(QObject* parent);
 
-    bool contains(QGraphicsItem const* item) const override;
     QList<QGraphicsItem*>::iterator begin() override { return items.begin(); }
     QList<QGraphicsItem*>::iterator end() override { return items.end(); }
     QList<QGraphicsItem*>::const_iterator begin() const override { return items.cbegin(); }

@@ -13,6 +13,8 @@
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 TimelineScene::ClipItem::ClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip)
     : synchronizer_(synchronizer), clip_(clip) {
@@ -32,15 +34,30 @@ void TimelineScene::ClipItem::setTiming(const Timeline::ClipTiming& timing) {
     prepareGeometryChange();
     setX(static_cast<qreal>(timing.timestamp));
     rectangle = QRectF(0, rectangle.y(), static_cast<qreal>(timing.duration), height());
+    if (TimelineScene* owner = timelineScene())
+        owner->movedClips.insert(clip_);
     onTimingChanged(previous, stored);
     updateContent();
 }
 
+namespace {
+
+// The start and duration an item shows, in whole milliseconds.
+std::pair<long long, long long> shownSpan(const QGraphicsItem& item) {
+    return {static_cast<long long>(item.scenePos().x()), static_cast<long long>(item.boundingRect().width())};
+}
+
+}  // namespace
+
 Timeline::ClipTiming TimelineScene::ClipItem::timing() const {
     Timeline::ClipTiming shown = stored;
-    shown.timestamp = static_cast<long long>(scenePos().x());
-    shown.duration = static_cast<long long>(boundingRect().width());
+    std::tie(shown.timestamp, shown.duration) = shownSpan(*this);
     return shown;
+}
+
+bool TimelineScene::ClipItem::covers(long long time) const {
+    const auto [start, duration] = shownSpan(*this);
+    return start <= time && time <= start + duration;
 }
 
 TimelineScene::ClipItem::ResizeContext TimelineScene::ClipItem::currentContext() const {
@@ -181,6 +198,9 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
             else
                 owner->selectedClipItems.remove(this);
         }
+    if (change == ItemScenePositionHasChanged)
+        if (TimelineScene* owner = timelineScene())
+            owner->movedClips.insert(clip_);
     if (change == ItemScenePositionHasChanged && synchronizer_) {
         if (!applyingResize)
             synchronizer_->restoreSlaves(this, StickyLinksSynchronizer::PositionFunction());

@@ -41,6 +41,8 @@ public:
     void setTiming(const Timeline::ClipTiming& timing);
     // The stored timing with the start and duration that the item shows.
     Timeline::ClipTiming timing() const;
+    // Whether the span the item shows holds `time`, both ends included.
+    bool covers(long long time) const;
 
     // Trims: the state now, the state with `border` dragged to `time`
     // (nothing changes), showing a state (linked audio trims alike), the
