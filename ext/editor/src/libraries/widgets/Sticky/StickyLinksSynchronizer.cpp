@@ -146,7 +146,7 @@ void StickyLinksSynchronizer::addLink(QGraphicsItem* slave, QGraphicsItem* maste
         links.insert(slave, LinkDescription{master, offset});
     }
     slavesOf[master].insert(slave);
-    indicators.insert(slave, holdIndicator(createLinkIndicator(master, slave)));
+    showIndicator(slave, master);
     restoreSlaves(master, PositionFunction());
 }
 
@@ -266,10 +266,16 @@ void StickyLinksSynchronizer::updateIndicator(QGraphicsItem* item) {
             indicators.remove(subject);
             continue;
         }
-        auto found = indicators.find(subject);
-        if (found != indicators.end() && *found)
-            updateLinkIndicator(found->data(), better.master, subject);
-        else
-            indicators.insert(subject, holdIndicator(createLinkIndicator(better.master, subject)));
+        showIndicator(subject, better.master);
     }
+}
+
+void StickyLinksSynchronizer::showIndicator(QGraphicsItem* slave, QGraphicsItem* master) {
+    // Fitted again rather than made anew: an item's deletion costs its scene
+    // a walk over every item's filters.
+    auto found = indicators.find(slave);
+    if (found != indicators.end() && *found)
+        updateLinkIndicator(found->data(), master, slave);
+    else
+        indicators.insert(slave, holdIndicator(createLinkIndicator(master, slave)));
 }

@@ -76,4 +76,6 @@ protected:
 
 private:
     void unlink(QGraphicsItem* slave);
+    // Points the slave's indicator at the master, made if it has none.
+    void showIndicator(QGraphicsItem* slave, QGraphicsItem* master);
 };

@@ -97,15 +97,19 @@ TEST_F(Links, SnapsByTheSlavesBoundingRectangle) {
     EXPECT_EQ(s1->pos().x(), 135);
 }
 
-TEST_F(Links, RelinkKeepsStoredOffsetAndReplacesIndicator) {
+TEST_F(Links, RelinkKeepsStoredOffsetAndPointsTheIndicatorAtTheNewMaster) {
     QGraphicsItem* s1 = slave(0);
     sync->addLink(s1, clipA, {10, 0});
     QSharedPointer<QGraphicsItem> first = sync->slaveIndicator(s1);
     sync->addLink(s1, clipB, {70, 0});
     EXPECT_EQ(sync->linkMap().value(s1).offset, QPointF(10, 0));
     EXPECT_FALSE(sync->slaves(clipA).contains(s1));
-    EXPECT_NE(sync->slaveIndicator(s1), first);
     EXPECT_EQ(s1->pos().x(), 110);
+    ASSERT_EQ(sync->slaveIndicator(s1), first) << "one indicator per slave, fitted again";
+    auto* line = dynamic_cast<QGraphicsLineItem*>(first.data());
+    ASSERT_NE(line, nullptr);
+    // Fitted where the slave stood when linked, before it was put back.
+    EXPECT_EQ(line->line(), QLineF(10, s1->scenePos().y(), 10, clipB->scenePos().y()));
 }
 
 TEST_F(Links, ANewOffsetMovesNothingKeepsTheIndicatorAndHoldsForTheNextRestore) {
