@@ -42,9 +42,11 @@ void TimelineScene::ClipItem::setTiming(const Timeline::ClipTiming& timing) {
 
 namespace {
 
-// The start and duration an item shows, in whole milliseconds.
+// The start and duration an item shows, in whole milliseconds. A clip item
+// stands in the scene itself, where its position is its scene position.
 std::pair<long long, long long> shownSpan(const QGraphicsItem& item) {
-    return {static_cast<long long>(item.scenePos().x()), static_cast<long long>(item.boundingRect().width())};
+    const qreal x = item.parentItem() ? item.scenePos().x() : item.pos().x();
+    return {static_cast<long long>(x), static_cast<long long>(item.boundingRect().width())};
 }
 
 }  // namespace
