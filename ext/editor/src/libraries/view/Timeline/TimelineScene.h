@@ -212,6 +212,9 @@ public:
     QRectF visibleClipsArea() const;
     QRectF visibleArea(const QGraphicsItem* item) const;
     QRectF clipsArea() const;
+    // The area the view scrolls over: the headers' strip, the tracks and the
+    // free space after the clips.
+    QRectF contentRect() const;
 
     // Moves the playhead as the user does; without a change, shows it.
     void markerUserChange(qint64 ms);
@@ -340,6 +343,10 @@ private:
 
     // The scene rectangle and the static items, without repainting the items.
     void rescaleGeometry();
+    // Gives the view the area it scrolls over. The scene's own rectangle,
+    // which bounds its item index, only grows, by half again on each side:
+    // a new one has the index rebuilt, and each zoom moves the headers' edge.
+    void setContentRect(const QRectF& rect);
     // Lays out again the pixel-sized parts of the clip items in view that
     // were laid out at another scale, once per scale and view area; the
     // others wait until they are seen or placed.

@@ -70,7 +70,8 @@ void TimelineScene::layOutShownItems() {
         return;
     shownGeneration = scaleGeneration;
     shownArea = area;
-    for (QGraphicsItem* shown : items(area)) {
+    // In no order: the scene's sorting by stacking costs more than the rest.
+    for (QGraphicsItem* shown : items(area, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1))) {
         auto* item = dynamic_cast<ClipItem*>(shown);
         if (!item || !item->isVisible() || item->laidOutAt(scaleGeneration))
             continue;
@@ -96,13 +97,13 @@ void TimelineScene::rescaleGeometry() {
     const int free = qRound(inverse.map(QPointF(freeSpace, 0)).x());
     const qint64 widest = duration();
 
-    const QRectF current = sceneRect();
+    const QRectF current = contentRect();
     QRectF wanted = current;
     wanted.setX(-left);
     const qreal width = static_cast<qreal>(left + free + widest);
     wanted.setWidth(!editInProgress() || width > current.width() ? width : current.width());
     if (!fuzzyEqual(wanted, current))
-        setSceneRect(wanted);
+        setContentRect(wanted);
     updateStaticContent();
 }
 
@@ -114,14 +115,14 @@ void TimelineScene::updateStaticContent() {
     for (const TrackEngine& engine : trackEngines)
         if (engine.header->isVisible())
             content |= engine.header->sceneBoundingRect();
-    QRectF rect = sceneRect();
+    QRectF rect = contentRect();
     if (!editInProgress() || content.height() > rect.height()) {
         rect.setY(content.y());
         rect.setHeight(content.height());
-        setSceneRect(rect);
+        setContentRect(rect);
     }
 
-    QRectF band = viewportArea() | sceneRect();
+    QRectF band = viewportArea() | contentRect();
     band = QRectF(band.x(), band.y() - 3 * band.height(), band.width(), 7 * band.height());
     marker->setY(band.top());
     marker->setHeight(band.height() - 5);
@@ -184,7 +185,7 @@ void TimelineScene::updateInvitationItem() {
 
 void TimelineScene::alignTracks() {
     const qreal left = viewportArea().x();
-    const qreal fullWidth = (viewportArea() | sceneRect()).width();
+    const qreal fullWidth = (viewportArea() | contentRect()).width();
     const auto place = [&](TrackTypes::TrackType track, qreal& y, bool upwards) {
         const auto found = trackEngines.constFind(track);
         if (found == trackEngines.cend())
@@ -237,8 +238,20 @@ QRectF TimelineScene::visibleArea(const QGraphicsItem* item) const {
     return item->mapFromScene(visibleClipsArea()).boundingRect() & item->boundingRect();
 }
 
+QRectF TimelineScene::contentRect() const {
+    return view->sceneRect();
+}
+
+void TimelineScene::setContentRect(const QRectF& rect) {
+    view->setSceneRect(rect);
+    if (sceneRect().contains(rect))
+        return;
+    const QRectF needed = rect | sceneRect();
+    setSceneRect(needed.adjusted(-needed.width() / 2, -needed.height() / 2, needed.width() / 2, needed.height() / 2));
+}
+
 QRectF TimelineScene::clipsArea() const {
-    QRectF area = sceneRect();
+    QRectF area = contentRect();
     area.setLeft(std::max<qreal>(area.left(), 0));
     return area;
 }

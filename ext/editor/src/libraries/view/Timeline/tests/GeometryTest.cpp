@@ -33,7 +33,7 @@ TEST_F(GeometryTest, TheSceneRectangleFollowsTheLengthAndTheZoom) {
                 newClip(w, TrackTypes::MainVideo, 0, row.length);
         });
         widget.setScale(row.level);
-        const QRectF rect = scene().sceneRect();
+        const QRectF rect = scene().contentRect();
         EXPECT_DOUBLE_EQ(rect.x(), -left * row.msPerPixel) << row.length << " " << row.level;
         EXPECT_DOUBLE_EQ(rect.width(), left * row.msPerPixel + 500 * row.msPerPixel + row.length)
             << row.length << " " << row.level;
@@ -49,14 +49,14 @@ TEST_F(GeometryTest, DuringAnEditTheSceneNeverNarrows) {
         newClip(w, TrackTypes::MainVideo, 3000, 3000);
     });
     widget.setScale(22);
-    const qreal width = scene().sceneRect().width();
+    const qreal width = scene().contentRect().width();
     startDrag(first, QPoint(200, 0));
     ASSERT_TRUE(scene().editInProgress());
     scene().setFreeSpace(0);
-    EXPECT_EQ(scene().sceneRect().width(), width);
+    EXPECT_EQ(scene().contentRect().width(), width);
     scene().moveController()->abortDrag();
     scene().rescale();
-    EXPECT_EQ(scene().sceneRect().width(), width - 500 * 10);
+    EXPECT_EQ(scene().contentRect().width(), width - 500 * 10);
 }
 
 TEST_F(GeometryTest, ZoomingKeepsThePlayheadCentredAndTheVerticalScroll) {
