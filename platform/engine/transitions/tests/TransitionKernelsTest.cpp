@@ -12,6 +12,7 @@
 #include <engine/transitions/SettingsTransitionBlur.h>
 #include <engine/transitions/SettingsTransitionCube.h>
 #include <engine/transitions/TransitionRenderer.h>
+#include <engine/transitions/ThresholdRenderer.h>
 #include <engine/transitions/TransitionRenderers.h>
 #include <engine/transitions/TwistRenderer.h>
 #include <engine/transitions/WarpRenderer.h>
@@ -265,6 +266,51 @@ TEST_P(BlurKernel, DrawsThePlainBlurCrossfadeWithinRounding) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BlurKernel,
                          ::testing::Values(BlurCase{"OddSizes", 37, 23}, BlurCase{"FourTimesAWholeWidth", 44, 27},
                                            BlurCase{"SmallerThanABlock", 3, 2}),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- Thresholds -------------------------------------------------------------------
+
+// Each pixel mixed from A to B as the progress passes its threshold, over
+// the soft span, in double.
+Image thresholdReference(const std::vector<float>& map, double softness, const Image& a, const Image& b,
+                         double progress) {
+    const double top = 65535;
+    const double soft = std::round(softness * (top + 1));
+    const double level = std::round(progress * (top + 1 + 2 * soft));
+    return fromDoubles(a.width, a.height, [&](int x, int y, int c) {
+        const double d = level - std::round(map[static_cast<std::size_t>(y) * a.width + x] * top);
+        const double weight = soft > 0 ? std::clamp(d / soft, 0.0, 1.0) : (d > 0 ? 1 : 0);
+        return a.at(x, y, c) + (b.at(x, y, c) - a.at(x, y, c)) * weight;
+    });
+}
+
+struct ThresholdCase {
+    std::string name;
+    double softness;
+};
+
+class ThresholdKernel : public ::testing::TestWithParam<ThresholdCase> {};
+
+// Tolerance: a level, from the weight's steps of 1/256; the last pixels of
+// a row, past the last whole four, too.
+TEST_P(ThresholdKernel, MixesEachPixelAsThePlainFormWithinALevel) {
+    const ThresholdCase& c = GetParam();
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    std::vector<float> map(static_cast<std::size_t>(a.width) * a.height);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<float>(Pixels::Hash(static_cast<std::uint32_t>(i)));
+    Korvel::FF::ThresholdRenderer renderer([&](std::vector<float>& thresholds, int, int) { thresholds = map; },
+                                           c.softness);
+    for (double progress : {0.0, 0.2, 0.5, 0.77, 1.0})
+        EXPECT_EQ(pixelsOffBy(render(renderer, a, b, progress), thresholdReference(map, c.softness, a, b, progress), 1),
+                  0)
+            << c.name << " at " << progress;
+}
+
+INSTANTIATE_TEST_SUITE_P(Softness, ThresholdKernel,
+                         ::testing::Values(ThresholdCase{"Hard", 0}, ThresholdCase{"Narrow", 0.02},
+                                           ThresholdCase{"Wide", 0.37}, ThresholdCase{"Whole", 1}),
                          [](const auto& info) { return info.param.name; });
 
 // ---- Warps --------------------------------------------------------------------------
