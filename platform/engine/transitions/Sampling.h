@@ -88,6 +88,11 @@ KORVEL_SAMPLE_INLINE __m128i Pack(__m128i first, __m128i second, __m128i third, 
     return _mm_packus_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, fourth));
 }
 
+// Whether Row, RowOfBoth and Points use AVX2: where the processor has it,
+// unless turned off (for comparing the two forms).
+bool UsesAvx2();
+void AllowAvx2(bool allowed);
+
 // Samples of one picture at points in 16.16 fixed point. A point past the
 // picture takes the colour of the nearest edge.
 class Sampler {
@@ -181,11 +186,22 @@ public:
     // and stride.
     void RowOfBoth(const Sampler& other, int x, int y, int dx, int dy, int count, std::uint32_t* mine,
                    std::uint32_t* others) const;
+    // `count` samples at the points (xs[k], ys[k]), 16.16, as pixels at
+    // `into`; xs, ys and `into` have room for `count` rounded up to a
+    // multiple of four.
+    void Points(const int* xs, const int* ys, int count, std::uint32_t* into) const;
 
     int LastX() const { return lastX_; }
     int LastY() const { return lastY_; }
 
 private:
+    // Row, RowOfBoth and Points eight samples at a time, where the
+    // processor has AVX2 and the pictures suit Four's fast form.
+    __attribute__((target("avx2"))) void rowOfBothAvx2(const Sampler* other, int x, int y, int dx, int dy, int count,
+                                                       std::uint32_t* mine, std::uint32_t* others) const;
+    __attribute__((target("avx2"))) void pointsAvx2(const int* xs, const int* ys, int count,
+                                                    std::uint32_t* into) const;
+
     __attribute__((noinline)) __m128i fourOneByOne(__m128i x, __m128i y) const {
         alignas(16) std::int32_t xs[4];
         alignas(16) std::int32_t ys[4];

@@ -817,6 +817,76 @@ TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
     EXPECT_EQ(render(none, a, a, 0.5).bytes, rings.bytes);
 }
 
+// Rows of samples, from (x, y) in steps of (dx, dy), 16.16: inside, past
+// every edge, backwards, steep, and of counts that end in a part of eight.
+struct SampleRun {
+    std::string name;
+    int x;
+    int y;
+    int dx;
+    int dy;
+    int count;
+};
+
+class SampledRows : public ::testing::TestWithParam<SampleRun> {};
+
+// Each sample of a row, of one picture or of two at once, and of the
+// same points given one by one, is the single sample at its point, with
+// AVX2 (where there is) and without.
+TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
+    const SampleRun& r = GetParam();
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    const Image other = paint(41, 29, 2);
+    const Pixels::Sampler fromA(a.picture());
+    const Pixels::Sampler fromB(b.picture());
+    const Pixels::Sampler fromOther(other.picture());
+    const int room = (r.count + 3) / 4 * 4;
+    std::vector<int> xs(room);
+    std::vector<int> ys(room);
+    for (int k = 0; k < room; ++k) {
+        xs[k] = r.x + k * r.dx;
+        ys[k] = r.y + k * r.dy;
+    }
+    for (bool avx2 : {false, true}) {
+        Pixels::AllowAvx2(avx2);
+        if (avx2 && !Pixels::UsesAvx2())
+            continue;
+        std::vector<std::uint32_t> row(room);
+        std::vector<std::uint32_t> both(room);
+        std::vector<std::uint32_t> bothB(room);
+        std::vector<std::uint32_t> mixed(room);
+        std::vector<std::uint32_t> mixedOther(room);
+        std::vector<std::uint32_t> points(room);
+        fromA.Row(r.x, r.y, r.dx, r.dy, r.count, row.data());
+        fromA.RowOfBoth(fromB, r.x, r.y, r.dx, r.dy, r.count, both.data(), bothB.data());
+        fromA.RowOfBoth(fromOther, r.x, r.y, r.dx, r.dy, r.count, mixed.data(), mixedOther.data());
+        fromA.Points(xs.data(), ys.data(), r.count, points.data());
+        for (int k = 0; k < r.count; ++k) {
+            const std::uint32_t expected = fromA.Pixel(xs[k], ys[k]);
+            const std::string where = r.name + (avx2 ? " with" : " without") + " AVX2, sample " + std::to_string(k);
+            EXPECT_EQ(row[k], expected) << where;
+            EXPECT_EQ(both[k], expected) << where;
+            EXPECT_EQ(mixed[k], expected) << where;
+            EXPECT_EQ(points[k], expected) << where;
+            EXPECT_EQ(bothB[k], fromB.Pixel(xs[k], ys[k])) << where;
+            EXPECT_EQ(mixedOther[k], fromOther.Pixel(xs[k], ys[k])) << where;
+        }
+    }
+    Pixels::AllowAvx2(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SampledRows,
+    ::testing::Values(SampleRun{"Inside", 3 * 65536 + 1234, 5 * 65536 + 40000, 54321, 3210, 41},
+                      SampleRun{"PastEveryEdge", -9 * 65536, -4 * 65536 + 777, 4 * 65536 + 999, 65536 + 4321, 23},
+                      SampleRun{"Backwards", 52 * 65536 - 5, 36 * 65536 - 77, -65536 - 3333, -45678, 35},
+                      SampleRun{"Steep", 20 * 65536 + 100, 1000, 2345, 65536 + 33333, 22},
+                      SampleRun{"OnThePixels", 0, 0, 65536, 65536, 30},
+                      SampleRun{"One", 10 * 65536 + 32768, 7 * 65536 + 16384, 0, 0, 1},
+                      SampleRun{"SixOfEight", 65536 / 3, 65536 / 7, 65536 * 5 / 3, 65536 / 5, 14}),
+    [](const auto& info) { return info.param.name; });
+
 // A sample a little right of and between dark pixels, with one bright pixel
 // at the lower right, stays dark: at these places the lower right weight was
 // -1 once, which turned the sample full bright. One by one and four at once.
