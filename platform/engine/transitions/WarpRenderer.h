@@ -2,10 +2,15 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace Korvel::FF {
+
+namespace Pixels {
+class Sampler;
+}
 
 // The transitions that bend both pictures smoothly while they blend: a
 // field gives, for a point of the canvas, where A and B are sampled
@@ -32,9 +37,22 @@ public:
     void Render(const TransitionPictures& pictures, double progress) override;
 
 private:
+    // Draws the cells [first, end) of the canvas row y from the field
+    // interpolated down to the row in `row_`.
+    void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,
+                   const Pixels::Sampler& samplerB, int y, int first, int end);
+
     Field field_;
     std::vector<Warp> grid_;
     std::vector<Warp> row_;
+    // Per pixel of the cells being drawn: the points of A and B (16.16)
+    // and the weight of B; and the samples of one picture.
+    std::vector<int> ax_;
+    std::vector<int> ay_;
+    std::vector<int> bx_;
+    std::vector<int> by_;
+    std::vector<int> weights_;
+    std::vector<std::uint32_t> samples_;
 };
 
 }  // namespace Korvel::FF

@@ -830,9 +830,10 @@ struct SampleRun {
 
 class SampledRows : public ::testing::TestWithParam<SampleRun> {};
 
-// Each sample of a row, of one picture or of two at once, and of the
-// same points given one by one, is the single sample at its point, with
-// AVX2 (where there is) and without.
+// Each sample of a row, and of the same points given one by one, is the
+// single sample at its point; mixed with another picture's samples, at the
+// same points or others, the single samples mixed; with AVX2 (where there
+// is) and without.
 TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
     const SampleRun& r = GetParam();
     const Image a = paint(53, 37, 0);
@@ -841,36 +842,52 @@ TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
     const Pixels::Sampler fromA(a.picture());
     const Pixels::Sampler fromB(b.picture());
     const Pixels::Sampler fromOther(other.picture());
-    const int room = (r.count + 3) / 4 * 4;
+    const int room = (r.count + 7) / 8 * 8;
     std::vector<int> xs(room);
     std::vector<int> ys(room);
+    // Other points: the same row backwards, a little off.
+    std::vector<int> otherXs(room);
+    std::vector<int> otherYs(room);
+    std::vector<int> weights(room);
     for (int k = 0; k < room; ++k) {
         xs[k] = r.x + k * r.dx;
         ys[k] = r.y + k * r.dy;
+        otherXs[k] = r.x + (r.count - 1 - k) * r.dx + 12345;
+        otherYs[k] = r.y + (r.count - 1 - k) * r.dy - 23456;
+        weights[k] = k % 3 == 0 ? 256 * (k % 2) : (k * 37) % 257;
     }
     for (bool avx2 : {false, true}) {
         Pixels::AllowAvx2(avx2);
         if (avx2 && !Pixels::UsesAvx2())
             continue;
         std::vector<std::uint32_t> row(room);
-        std::vector<std::uint32_t> both(room);
-        std::vector<std::uint32_t> bothB(room);
-        std::vector<std::uint32_t> mixed(room);
-        std::vector<std::uint32_t> mixedOther(room);
         std::vector<std::uint32_t> points(room);
+        std::vector<std::uint32_t> together(r.count);
+        std::vector<std::uint32_t> apart(r.count);
+        std::vector<std::uint32_t> sized(r.count);
         fromA.Row(r.x, r.y, r.dx, r.dy, r.count, row.data());
-        fromA.RowOfBoth(fromB, r.x, r.y, r.dx, r.dy, r.count, both.data(), bothB.data());
-        fromA.RowOfBoth(fromOther, r.x, r.y, r.dx, r.dy, r.count, mixed.data(), mixedOther.data());
         fromA.Points(xs.data(), ys.data(), r.count, points.data());
+        auto bytes = [](std::vector<std::uint32_t>& pixels) { return reinterpret_cast<std::uint8_t*>(pixels.data()); };
+        fromA.MixedPoints(fromB, xs.data(), ys.data(), xs.data(), ys.data(), weights.data(), r.count, bytes(together));
+        fromA.MixedPoints(fromB, xs.data(), ys.data(), otherXs.data(), otherYs.data(), weights.data(), r.count,
+                          bytes(apart));
+        fromA.MixedPoints(fromOther, xs.data(), ys.data(), xs.data(), ys.data(), weights.data(), r.count,
+                          bytes(sized));
+        auto mixed = [&](const Pixels::Sampler& second, int k, int x, int y) {
+            const std::uint32_t mine = fromA.Pixel(xs[k], ys[k]);
+            const std::uint32_t theirs = second.Pixel(x, y);
+            std::uint32_t result;
+            Pixels::Mix(reinterpret_cast<std::uint8_t*>(&result), reinterpret_cast<const std::uint8_t*>(&mine),
+                        reinterpret_cast<const std::uint8_t*>(&theirs), weights[k]);
+            return result;
+        };
         for (int k = 0; k < r.count; ++k) {
-            const std::uint32_t expected = fromA.Pixel(xs[k], ys[k]);
             const std::string where = r.name + (avx2 ? " with" : " without") + " AVX2, sample " + std::to_string(k);
-            EXPECT_EQ(row[k], expected) << where;
-            EXPECT_EQ(both[k], expected) << where;
-            EXPECT_EQ(mixed[k], expected) << where;
-            EXPECT_EQ(points[k], expected) << where;
-            EXPECT_EQ(bothB[k], fromB.Pixel(xs[k], ys[k])) << where;
-            EXPECT_EQ(mixedOther[k], fromOther.Pixel(xs[k], ys[k])) << where;
+            EXPECT_EQ(row[k], fromA.Pixel(xs[k], ys[k])) << where;
+            EXPECT_EQ(points[k], fromA.Pixel(xs[k], ys[k])) << where;
+            EXPECT_EQ(together[k], mixed(fromB, k, xs[k], ys[k])) << where;
+            EXPECT_EQ(apart[k], mixed(fromB, k, otherXs[k], otherYs[k])) << where;
+            EXPECT_EQ(sized[k], mixed(fromOther, k, xs[k], ys[k])) << where;
         }
     }
     Pixels::AllowAvx2(true);
