@@ -163,16 +163,20 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         // A row's samples come from as many rows of the pictures as the
-        // lines' extents differ, where no prefetcher follows: the lines
-        // of a few rows below are fetched ahead, once a cache line.
+        // lines' extents differ, where no prefetcher follows: both rows
+        // of the samples of a few rows below are fetched ahead, once every
+        // four columns: a shrunk line's columns read cache lines apart.
         const int later = std::min(across - 1, y + kAhead);
-        for (int x0 = 0; x0 < count; x0 += 16) {
+        for (int x0 = 0; x0 < count; x0 += 4) {
             const Prepared& p = prepared_[x0];
             const long long k = (p.first + later * p.stepFixed + 0x8000) >> 16;
             if (p.sampler && k >= 0 && k < across) {
                 const Picture& picture = p.sampler == &samplerA ? pictures.a : pictures.b;
-                _mm_prefetch(reinterpret_cast<const char*>(picture.At(static_cast<int>(p.u >> 16), static_cast<int>(k))),
-                             _MM_HINT_T0);
+                const auto* line =
+                    reinterpret_cast<const char*>(picture.At(static_cast<int>(p.u >> 16), static_cast<int>(k)));
+                _mm_prefetch(line, _MM_HINT_T0);
+                if (k + 1 < across)
+                    _mm_prefetch(line + picture.stride, _MM_HINT_T0);
             }
         }
         for (const Run& run : runs) {
