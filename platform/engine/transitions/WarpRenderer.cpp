@@ -2,6 +2,7 @@
 
 #include "engine/transitions/Pictures.h"
 #include "engine/transitions/PixelMath.h"
+#include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
 #include <emmintrin.h>
@@ -95,6 +96,12 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
         // Weights 0 to 256: the sums held where >> 16 gives that.
         fillSteps(&weights_[at], wb + 0x8000, dwb, cellCount, 0, (257LL << 16) - 1, 16);
         together = together && ax == bx && ay == by && dax == dbx && day == dby;
+        // A cell whose points are its own pixels' centres, of both
+        // pictures, needs no sampling.
+        const long long centre = static_cast<long long>(x0) << 16;
+        const long long row = static_cast<long long>(y) << 16;
+        still_[i - first] = ax == centre && bx == centre && ay == row && by == row && dax == 65536 &&
+                            dbx == 65536 && day == 0 && dby == 0;
         const bool needA = weights_[at] < 256 || weights_[at + n] < 256;
         const bool needB = weights_[at] > 0 || weights_[at + n] > 0;
         onlyA = onlyA && !needB;
@@ -124,8 +131,22 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
         std::memcpy(out, samples_.data(), static_cast<std::size_t>(count) * 4);
         return;
     }
-    samplerA.MixedPoints(samplerB, ax_.data(), ay_.data(), together ? ax_.data() : bx_.data(),
-                         together ? ay_.data() : by_.data(), weights_.data(), count, out);
+    // Runs of cells that stay, mixed from the pictures' own pixels, and of
+    // cells that move, sampled.
+    for (int i = first; i < end;) {
+        const bool still = still_[i - first];
+        int next = i + 1;
+        while (next < end && still_[next - first] == still)
+            ++next;
+        const int at = (i - first) * kCell;
+        const int n = std::min(width, next * kCell) - i * kCell;
+        if (still)
+            Pixels::MixPixels(out + at * 4, pictures.a.At(i * kCell, y), pictures.b.At(i * kCell, y), &weights_[at], n);
+        else
+            samplerA.MixedPoints(samplerB, &ax_[at], &ay_[at], together ? &ax_[at] : &bx_[at],
+                                 together ? &ay_[at] : &by_[at], &weights_[at], n, out + at * 4);
+        i = next;
+    }
 }
 
 WarpRenderer::WarpRenderer(Field field) : field_(std::move(field)) {}
@@ -144,6 +165,7 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
     for (std::vector<int>* list : {&ax_, &ay_, &bx_, &by_, &weights_})
         list->resize(static_cast<std::size_t>(width) + 8);
     samples_.resize(static_cast<std::size_t>(width) + 8);
+    still_.resize(static_cast<std::size_t>(columns));
     const Pixels::Sampler samplerA(pictures.a);
     const Pixels::Sampler samplerB(pictures.b);
     // How many source rows the samples of one grid row spread over, at most.

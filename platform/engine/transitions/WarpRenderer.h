@@ -53,6 +53,7 @@ private:
     std::vector<int> by_;
     std::vector<int> weights_;
     std::vector<std::uint32_t> samples_;
+    std::vector<unsigned char> still_;  // per cell: its points are its pixels
 };
 
 }  // namespace Korvel::FF
