@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace Korvel::FF {
 
@@ -17,6 +18,37 @@ constexpr double kPi = 3.14159265358979323846;
 // The curl's radius and the shadow's width, in lengths of the diagonal.
 constexpr double kCurl = 0.05;
 constexpr double kShadow = 0.04;
+
+// asin(x) for x in [0, 1] within 2e-8 radians (Abramowitz and Stegun
+// 4.4.46): inline, for use per pixel.
+inline double asinOfFraction(double x) {
+    const double poly =
+        ((((((-0.0012624911 * x + 0.0066700901) * x - 0.0170881256) * x + 0.0308918810) * x - 0.0501743046) * x +
+          0.0889789874) *
+             x -
+         0.2145988016) *
+            x +
+        1.5707963050;
+    return kPi / 2 - std::sqrt(1 - x) * poly;
+}
+
+// exp(-t) for t >= 0 within 1e-5: a table in steps of 1/256 up to 16,
+// linear in between; 0 beyond.
+inline double expOfMinus(double t) {
+    constexpr int kSteps = 256;
+    constexpr int kCount = 16 * kSteps;
+    static const std::vector<double> table = [] {
+        std::vector<double> values(kCount + 1);
+        for (int i = 0; i <= kCount; ++i)
+            values[i] = std::exp(-static_cast<double>(i) / kSteps);
+        return values;
+    }();
+    const double at = t * kSteps;
+    if (at >= kCount)
+        return 0;
+    const int i = static_cast<int>(at);
+    return table[i] + (table[i + 1] - table[i]) * (at - i);
+}
 
 }  // namespace
 
@@ -74,35 +106,73 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
                 const int light = Pixels::Weight(0.9 + 0.1 * std::min(1.0, back / shadowWidth));
                 colour = Pixels::MixLanes(colour, Pixels::ShadeLanes(backAt(fx, fy), light), cover);
             }
-        } else if (s >= contact - radius - 0.5) {
-            // The cylinder over B in its shadow: its top shows the back of
-            // the page, lit from above, its inside the front where the page
-            // is too short to reach over the top.
-            colour = shadowed(x, y, s);
-            const double onCylinder = std::max(s, contact - radius);
-            const double rise = std::min(1.0, (contact - onCylinder) / radius);
-            const double low = std::asin(rise);
-            // cos(low), and minus cos(high), with high = pi - low.
-            const double cosLow = std::sqrt(1 - rise * rise);
-            const int edge = Pixels::Weight(s - (contact - radius) + 0.5);
-            const int inner = pageAt(x, y, contact - radius * low - s, fx, fy);
-            if (inner > 0)
-                colour = Pixels::MixLanes(colour,
-                                          Pixels::ShadeLanes(samplerA.Lanes(fx, fy), Pixels::Weight(0.4 + 0.3 * cosLow)),
-                                          (inner * edge + 128) >> 8);
-            const double high = kPi - low;
-            const int outer = pageAt(x, y, contact - radius * high - s, fx, fy);
-            if (outer > 0) {
-                // Dark where the page turns edge-on, with a soft highlight.
-                const double off = (high - 0.75 * kPi) / 0.2;
-                const double highlight = std::exp(-off * off);
-                const int light = Pixels::Weight(0.5 + 0.4 * cosLow + 0.1 * highlight);
-                colour = Pixels::MixLanes(colour, Pixels::ShadeLanes(backAt(fx, fy), light), (outer * edge + 128) >> 8);
-            }
         } else {
             colour = shadowed(x, y, s);
         }
         Pixels::Put(pictures.out.At(x, y), colour);
+    };
+    // The pixels [begin, end) of row y on the cylinder over B in its
+    // shadow: its top shows the back of the page, lit from above, its
+    // inside the front where the page is too short to reach over the top.
+    // Their places on the page first, then the samples of those, then the
+    // layers mixed four pixels at a time.
+    auto curl = [&](int begin, int end, int y, double s0) {
+        const int n = end - begin;
+        const int room = (n + 7) / 8 * 8;
+        // The lists padded with zeros to a whole eight.
+        for (std::vector<int>* list : {&shades_, &innerX_, &innerY_, &innerWeights_, &innerLights_, &outerX_, &outerY_,
+                                       &outerWeights_, &outerLights_}) {
+            if (list->size() < static_cast<std::size_t>(room))
+                list->resize(static_cast<std::size_t>(room));
+            std::fill(list->begin() + n, list->begin() + room, 0);
+        }
+        for (int k = 0; k < n; ++k) {
+            const int x = begin + k;
+            const double s = s0 + x * nx;
+            shades_[k] = shadeOf(s);
+            const double onCylinder = std::max(s, contact - radius);
+            const double rise = std::min(1.0, (contact - onCylinder) / radius);
+            const double low = asinOfFraction(rise);
+            // cos(low), and minus cos(high), with high = pi - low.
+            const double cosLow = std::sqrt(1 - rise * rise);
+            const int edge = Pixels::Weight(s - (contact - radius) + 0.5);
+            innerWeights_[k] = (pageAt(x, y, contact - radius * low - s, innerX_[k], innerY_[k]) * edge + 128) >> 8;
+            innerLights_[k] = Pixels::Weight(0.4 + 0.3 * cosLow);
+            const double high = kPi - low;
+            outerWeights_[k] = (pageAt(x, y, contact - radius * high - s, outerX_[k], outerY_[k]) * edge + 128) >> 8;
+            // Dark where the page turns edge-on, with a soft highlight.
+            const double off = (high - 0.75 * kPi) / 0.2;
+            outerLights_[k] = Pixels::Weight(0.5 + 0.4 * cosLow + 0.1 * expOfMinus(off * off));
+        }
+        if (inner_.size() < static_cast<std::size_t>(room)) {
+            inner_.resize(static_cast<std::size_t>(room));
+            outer_.resize(static_cast<std::size_t>(room));
+        }
+        samplerA.Points(innerX_.data(), innerY_.data(), n, inner_.data());
+        if (mirroredBack_)
+            samplerA.Points(outerX_.data(), outerY_.data(), n, outer_.data());
+        else
+            std::fill(outer_.begin(), outer_.begin() + room, static_cast<std::uint32_t>(Pixels::Narrow(paper)));
+        std::uint8_t* out = pictures.out.At(begin, y);
+        const std::uint8_t* under = pictures.b.At(begin, y);
+        for (int k = 0; k < n; k += 4) {
+            const int count = std::min(4, n - k);
+            alignas(16) std::uint8_t four[16];
+            std::memcpy(four, under + k * 4, static_cast<std::size_t>(count) * 4);
+            __m128i colour = Pixels::Sse::Shade4(_mm_load_si128(reinterpret_cast<const __m128i*>(four)), &shades_[k]);
+            auto layer = [&](const std::vector<std::uint32_t>& samples, const int* lights, const int* weights) {
+                __m128i low;
+                __m128i high;
+                Pixels::Sse::Weights4(weights, low, high);
+                const __m128i shaded = Pixels::Sse::Shade4(
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(&samples[static_cast<std::size_t>(k)])), lights);
+                colour = Pixels::Sse::Mix4(colour, shaded, low, high);
+            };
+            layer(inner_, &innerLights_[k], &innerWeights_[k]);
+            layer(outer_, &outerLights_[k], &outerWeights_[k]);
+            _mm_store_si128(reinterpret_cast<__m128i*>(four), colour);
+            std::memcpy(out + k * 4, four, static_cast<std::size_t>(count) * 4);
+        }
     };
     std::uint8_t* outRow = nullptr;
     int rowY = 0;
@@ -180,6 +250,14 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
                 std::uint8_t* four = pictures.out.At(x, y);
                 Pixels::Sse::Store(four, Pixels::Sse::Shade4(Pixels::Sse::Load(pictures.b.At(x, y)), shades));
                 x += 3;
+                continue;
+            }
+            if (s >= contact - radius - 0.5 && s < contact) {
+                int end = x + 1;
+                while (end < last && s0 + end * nx >= contact - radius - 0.5 && s0 + end * nx < contact)
+                    ++end;
+                curl(x, end, y, s0);
+                x = end - 1;
                 continue;
             }
             if (s < lowest)
