@@ -19,19 +19,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kCurl = 0.05;
 constexpr double kShadow = 0.04;
 
-// asin(x) for x in [0, 1] within 2e-8 radians (Abramowitz and Stegun
-// 4.4.46): inline, for use per pixel.
-inline double asinOfFraction(double x) {
-    const double poly =
-        ((((((-0.0012624911 * x + 0.0066700901) * x - 0.0170881256) * x + 0.0308918810) * x - 0.0501743046) * x +
-          0.0889789874) *
-             x -
-         0.2145988016) *
-            x +
-        1.5707963050;
-    return kPi / 2 - std::sqrt(1 - x) * poly;
-}
-
 // exp(-t) for t >= 0 within 1e-5: a table in steps of 1/256 up to 16,
 // linear in between; 0 beyond.
 inline double expOfMinus(double t) {
@@ -119,31 +106,83 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
     auto curl = [&](int begin, int end, int y, double s0) {
         const int n = end - begin;
         const int room = (n + 7) / 8 * 8;
-        // The lists padded with zeros to a whole eight.
         for (std::vector<int>* list : {&shades_, &innerX_, &innerY_, &innerWeights_, &innerLights_, &outerX_, &outerY_,
-                                       &outerWeights_, &outerLights_}) {
+                                       &outerWeights_, &outerLights_})
             if (list->size() < static_cast<std::size_t>(room))
                 list->resize(static_cast<std::size_t>(room));
-            std::fill(list->begin() + n, list->begin() + room, 0);
-        }
-        for (int k = 0; k < n; ++k) {
-            const int x = begin + k;
-            const double s = s0 + x * nx;
-            shades_[k] = shadeOf(s);
-            const double onCylinder = std::max(s, contact - radius);
-            const double rise = std::min(1.0, (contact - onCylinder) / radius);
-            const double low = asinOfFraction(rise);
-            // cos(low), and minus cos(high), with high = pi - low.
-            const double cosLow = std::sqrt(1 - rise * rise);
-            const int edge = Pixels::Weight(s - (contact - radius) + 0.5);
-            innerWeights_[k] = (pageAt(x, y, contact - radius * low - s, innerX_[k], innerY_[k]) * edge + 128) >> 8;
-            innerLights_[k] = Pixels::Weight(0.4 + 0.3 * cosLow);
-            const double high = kPi - low;
-            outerWeights_[k] = (pageAt(x, y, contact - radius * high - s, outerX_[k], outerY_[k]) * edge + 128) >> 8;
+        // Two pixels at a time, in double.
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d one = _mm_set1_pd(1);
+        const __m128d half = _mm_set1_pd(0.5);
+        const __m128d contacts = _mm_set1_pd(contact);
+        const __m128d radii = _mm_set1_pd(radius);
+        const __m128d start = _mm_set1_pd(contact - radius);
+        const __m128d nxs = _mm_set1_pd(nx);
+        const __m128d nys = _mm_set1_pd(ny);
+        const __m128d ys = _mm_set1_pd(y);
+        const __m128d right = _mm_set1_pd(width - 0.5);
+        const __m128d bottom = _mm_set1_pd(height - 0.5);
+        const __m128d lastX = _mm_set1_pd(width - 1.0);
+        const __m128d lastY = _mm_set1_pd(height - 1.0);
+        const __m128d fixedOne = _mm_set1_pd(65536);
+        // A fraction 0 to 1 as a weight 0 to 256, in the low two lanes.
+        auto weight = [&](__m128d v) {
+            return _mm_cvtpd_epi32(_mm_mul_pd(_mm_min_pd(_mm_max_pd(v, zero), one), _mm_set1_pd(256)));
+        };
+        auto store = [](std::vector<int>& list, int k, __m128i two) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&list[static_cast<std::size_t>(k)]), two);
+        };
+        // The page's point `shift` along the diagonal from the pixels at
+        // xs: its place, and its weight over what lies below.
+        auto page = [&](__m128d xs, __m128d shift, __m128i edge, std::vector<int>& placesX, std::vector<int>& placesY,
+                        std::vector<int>& weights, int k) {
+            const __m128d qx = _mm_add_pd(xs, _mm_mul_pd(shift, nxs));
+            const __m128d qy = _mm_add_pd(ys, _mm_mul_pd(shift, nys));
+            const __m128d inside = _mm_min_pd(_mm_min_pd(_mm_add_pd(qx, half), _mm_sub_pd(right, qx)),
+                                              _mm_min_pd(_mm_add_pd(qy, half), _mm_sub_pd(bottom, qy)));
+            store(placesX, k, _mm_cvtpd_epi32(_mm_mul_pd(_mm_min_pd(_mm_max_pd(qx, zero), lastX), fixedOne)));
+            store(placesY, k, _mm_cvtpd_epi32(_mm_mul_pd(_mm_min_pd(_mm_max_pd(qy, zero), lastY), fixedOne)));
+            const __m128i product = _mm_madd_epi16(weight(_mm_add_pd(inside, half)), edge);
+            store(weights, k, _mm_srai_epi32(_mm_add_epi32(product, _mm_set1_epi32(128)), 8));
+        };
+        for (int k = 0; k < n; k += 2) {
+            const __m128d xs = _mm_set_pd(begin + k + 1, begin + k);
+            const __m128d s = _mm_add_pd(_mm_set1_pd(s0), _mm_mul_pd(xs, nxs));
+            store(shades_, k,
+                  weight(_mm_add_pd(_mm_set1_pd(0.55),
+                                    _mm_mul_pd(_mm_set1_pd(0.45),
+                                               _mm_min_pd(_mm_max_pd(_mm_div_pd(_mm_sub_pd(start, s),
+                                                                                _mm_set1_pd(shadowWidth)),
+                                                                     zero),
+                                                          one)))));
+            const __m128d rise = _mm_min_pd(one, _mm_div_pd(_mm_sub_pd(contacts, _mm_max_pd(s, start)), radii));
+            // asin(rise) within 2e-8 radians (Abramowitz and Stegun 4.4.46),
+            // and cos of it.
+            __m128d poly = _mm_set1_pd(-0.0012624911);
+            for (double c : {0.0066700901, -0.0170881256, 0.0308918810, -0.0501743046, 0.0889789874, -0.2145988016,
+                             1.5707963050})
+                poly = _mm_add_pd(_mm_mul_pd(poly, rise), _mm_set1_pd(c));
+            const __m128d low = _mm_sub_pd(_mm_set1_pd(kPi / 2), _mm_mul_pd(_mm_sqrt_pd(_mm_sub_pd(one, rise)), poly));
+            const __m128d cosLow = _mm_sqrt_pd(_mm_sub_pd(one, _mm_mul_pd(rise, rise)));
+            const __m128i edge = weight(_mm_add_pd(_mm_sub_pd(s, start), half));
+            const __m128d high = _mm_sub_pd(_mm_set1_pd(kPi), low);
+            page(xs, _mm_sub_pd(_mm_sub_pd(contacts, _mm_mul_pd(radii, low)), s), edge, innerX_, innerY_, innerWeights_, k);
+            page(xs, _mm_sub_pd(_mm_sub_pd(contacts, _mm_mul_pd(radii, high)), s), edge, outerX_, outerY_, outerWeights_,
+                 k);
+            store(innerLights_, k, weight(_mm_add_pd(_mm_set1_pd(0.4), _mm_mul_pd(_mm_set1_pd(0.3), cosLow))));
             // Dark where the page turns edge-on, with a soft highlight.
-            const double off = (high - 0.75 * kPi) / 0.2;
-            outerLights_[k] = Pixels::Weight(0.5 + 0.4 * cosLow + 0.1 * expOfMinus(off * off));
+            const __m128d off = _mm_div_pd(_mm_sub_pd(high, _mm_set1_pd(0.75 * kPi)), _mm_set1_pd(0.2));
+            alignas(16) double offs[2];
+            _mm_store_pd(offs, _mm_mul_pd(off, off));
+            const __m128d highlight = _mm_set_pd(expOfMinus(offs[1]), expOfMinus(offs[0]));
+            store(outerLights_, k,
+                  weight(_mm_add_pd(_mm_add_pd(_mm_set1_pd(0.5), _mm_mul_pd(_mm_set1_pd(0.4), cosLow)),
+                                    _mm_mul_pd(_mm_set1_pd(0.1), highlight))));
         }
+        // The lists padded with zeros to a whole eight.
+        for (std::vector<int>* list : {&shades_, &innerX_, &innerY_, &innerWeights_, &innerLights_, &outerX_, &outerY_,
+                                       &outerWeights_, &outerLights_})
+            std::fill(list->begin() + n, list->begin() + room, 0);
         if (inner_.size() < static_cast<std::size_t>(room)) {
             inner_.resize(static_cast<std::size_t>(room));
             outer_.resize(static_cast<std::size_t>(room));
