@@ -58,7 +58,7 @@ inline void fillSteps(int* into, long long start, long long step, int count, lon
 }  // namespace
 
 void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,
-                             const Pixels::Sampler& samplerB, int y, int first, int end) {
+                             const Pixels::Sampler& samplerB, int y, int first, int end, bool single) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
     const long long lastX = samplerA.LastX();
@@ -87,25 +87,14 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
         const long long dby = (fixed(y + right.by) - by) / kCell;
         const long long dwb = (fixed(right.weight * 256) - wb) / kCell;
         const int cellCount = std::min(width, x0 + kCell) - x0;
-        const long long n = cellCount - 1;
         const long long lowest = -65536;
         fillSteps(&ax_[at], ax, dax, cellCount, lowest, lastX + 65536, 0);
         fillSteps(&ay_[at], ay, day, cellCount, lowest, lastY + 65536, 0);
-        fillSteps(&bx_[at], bx, dbx, cellCount, lowest, lastX + 65536, 0);
-        fillSteps(&by_[at], by, dby, cellCount, lowest, lastY + 65536, 0);
-        // Weights 0 to 256: the sums held where >> 16 gives that.
-        fillSteps(&weights_[at], wb + 0x8000, dwb, cellCount, 0, (257LL << 16) - 1, 16);
-        together = together && ax == bx && ay == by && dax == dbx && day == dby;
-        // A cell whose points are its own pixels' centres, of both
-        // pictures, needs no sampling.
+        // A cell whose points are its own pixels' centres (of both
+        // pictures where both are sampled) needs no sampling.
         const long long centre = static_cast<long long>(x0) << 16;
         const long long row = static_cast<long long>(y) << 16;
-        still_[i - first] = ax == centre && bx == centre && ay == row && by == row && dax == 65536 &&
-                            dbx == 65536 && day == 0 && dby == 0;
-        const bool needA = weights_[at] < 256 || weights_[at + n] < 256;
-        const bool needB = weights_[at] > 0 || weights_[at + n] > 0;
-        onlyA = onlyA && !needB;
-        onlyB = onlyB && !needA;
+        still_[i - first] = ax == centre && ay == row && dax == 65536 && day == 0;
         // The samples of the rows a few below lie close below these:
         // their cache lines are fetched ahead, as no prefetcher follows
         // reads spread over many rows.
@@ -114,6 +103,23 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
             const int row = std::min(height - 1, static_cast<int>(std::clamp(sy, 0LL, lastY) >> 16) + kAhead);
             _mm_prefetch(reinterpret_cast<const char*>(picture.At(column, row)), _MM_HINT_T0);
         };
+        const long long n = cellCount - 1;
+        if (single) {
+            // Only A is sampled.
+            ahead(pictures.a, ax, ay);
+            ahead(pictures.a, ax + dax * n, ay + day * n);
+            continue;
+        }
+        fillSteps(&bx_[at], bx, dbx, cellCount, lowest, lastX + 65536, 0);
+        fillSteps(&by_[at], by, dby, cellCount, lowest, lastY + 65536, 0);
+        // Weights 0 to 256: the sums held where >> 16 gives that.
+        fillSteps(&weights_[at], wb + 0x8000, dwb, cellCount, 0, (257LL << 16) - 1, 16);
+        together = together && ax == bx && ay == by && dax == dbx && day == dby;
+        still_[i - first] = still_[i - first] && bx == centre && by == row && dbx == 65536 && dby == 0;
+        const bool needA = weights_[at] < 256 || weights_[at + n] < 256;
+        const bool needB = weights_[at] > 0 || weights_[at + n] > 0;
+        onlyA = onlyA && !needB;
+        onlyB = onlyB && !needA;
         if (needA) {
             ahead(pictures.a, ax, ay);
             ahead(pictures.a, ax + dax * n, ay + day * n);
@@ -125,14 +131,14 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
     }
     std::uint8_t* out = pictures.out.At(start, y);
     // A span all of one picture reads only that one.
-    if (onlyA || onlyB) {
+    if (!single && (onlyA || onlyB)) {
         (onlyA ? samplerA : samplerB).Points(onlyA ? ax_.data() : bx_.data(), onlyA ? ay_.data() : by_.data(), count,
                                             samples_.data());
         std::memcpy(out, samples_.data(), static_cast<std::size_t>(count) * 4);
         return;
     }
-    // Runs of cells that stay, mixed from the pictures' own pixels, and of
-    // cells that move, sampled.
+    // Runs of cells that stay, copied or mixed from the pictures' own
+    // pixels, and of cells that move, sampled.
     for (int i = first; i < end;) {
         const bool still = still_[i - first];
         int next = i + 1;
@@ -140,7 +146,12 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
             ++next;
         const int at = (i - first) * kCell;
         const int n = std::min(width, next * kCell) - i * kCell;
-        if (still)
+        if (single && still)
+            std::memcpy(out + at * 4, pictures.a.At(i * kCell, y), static_cast<std::size_t>(n) * 4);
+        else if (single) {
+            samplerA.Points(&ax_[at], &ay_[at], n, samples_.data());
+            std::memcpy(out + at * 4, samples_.data(), static_cast<std::size_t>(n) * 4);
+        } else if (still)
             Pixels::MixPixels(out + at * 4, pictures.a.At(i * kCell, y), pictures.b.At(i * kCell, y), &weights_[at], n);
         else
             samplerA.MixedPoints(samplerB, &ax_[at], &ay_[at], together ? &ax_[at] : &bx_[at],
@@ -166,8 +177,28 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         list->resize(static_cast<std::size_t>(width) + 8);
     samples_.resize(static_cast<std::size_t>(width) + 8);
     still_.resize(static_cast<std::size_t>(columns));
-    const Pixels::Sampler samplerA(pictures.a);
-    const Pixels::Sampler samplerB(pictures.b);
+    // Where both pictures are sampled at the same points and mixed with one
+    // weight everywhere, they are mixed first, row by row just before the
+    // rows are read, and the mix is sampled once: the same up to a level's
+    // rounding, at half the sampling.
+    const int weight = static_cast<int>(
+        std::clamp<long long>((Pixels::Round(grid_[0].weight * 256 * 65536) + 0x8000) >> 16, 0, 256));
+    const bool premix = weight > 0 && weight < 256 && std::all_of(grid_.begin(), grid_.end(), [&](const Warp& w) {
+                            return w.ax == w.bx && w.ay == w.by && w.weight == grid_[0].weight;
+                        });
+    TransitionPictures drawn = pictures;
+    if (premix) {
+        mixed_.resize(static_cast<std::size_t>(width) * height * 4);
+        drawn.a = drawn.b = Picture{mixed_.data(), static_cast<std::ptrdiff_t>(width) * 4, width, height};
+    }
+    int mixedRows = 0;
+    auto mixUpTo = [&](int rowsNeeded) {
+        for (; mixedRows < std::min(height, rowsNeeded); ++mixedRows)
+            Pixels::MixRow(&mixed_[static_cast<std::size_t>(mixedRows) * width * 4], pictures.a.Row(mixedRows),
+                           pictures.b.Row(mixedRows), weight, width);
+    };
+    const Pixels::Sampler samplerA(drawn.a);
+    const Pixels::Sampler samplerB(drawn.b);
     // How many source rows the samples of one grid row spread over, at most.
     double spread = 0;
     for (int j = 0; j < rows; ++j) {
@@ -179,15 +210,26 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         spread = std::max({spread, highA->ay - lowA->ay, highB->by - lowB->by});
     }
     const int stripCells = spread > kStripSpread ? kStripCells : columns;
+    if (premix && stripCells < columns)
+        mixUpTo(height);
+    // Per grid row, how far below its rows its samples reach, at most.
+    std::vector<double>& reach = reach_;
+    reach.resize(rows);
+    for (int j = 0; j < rows; ++j) {
+        const auto first = grid_.begin() + static_cast<std::ptrdiff_t>(j) * columns;
+        reach[j] = std::max_element(first, first + columns, [](const Warp& l, const Warp& r) { return l.ay < r.ay; })->ay;
+    }
     for (int stripStart = 0; stripStart < columns - 1; stripStart += stripCells) {
         const int stripEnd = std::min(columns - 1, stripStart + stripCells);
         for (int y = 0; y < height; ++y) {
             const int j = y / kCell;
+            if (premix)
+                mixUpTo(y + static_cast<int>(std::ceil(std::max(reach[j], reach[j + 1]))) + 2);
             const double fy = static_cast<double>(y - j * kCell) / kCell;
             for (int i = stripStart; i <= stripEnd; ++i)
                 lerpInto(row_[i], grid_[static_cast<std::size_t>(j) * columns + i],
                          grid_[static_cast<std::size_t>(j + 1) * columns + i], fy);
-            drawCells(pictures, samplerA, samplerB, y, stripStart, stripEnd);
+            drawCells(drawn, samplerA, samplerB, y, stripStart, stripEnd, premix);
         }
     }
 }

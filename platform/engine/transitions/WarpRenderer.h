@@ -38,9 +38,9 @@ public:
 
 private:
     // Draws the cells [first, end) of the canvas row y from the field
-    // interpolated down to the row in `row_`.
+    // interpolated down to the row in `row_`; `single`: from A alone.
     void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,
-                   const Pixels::Sampler& samplerB, int y, int first, int end);
+                   const Pixels::Sampler& samplerB, int y, int first, int end, bool single);
 
     Field field_;
     std::vector<Warp> grid_;
@@ -54,6 +54,8 @@ private:
     std::vector<int> weights_;
     std::vector<std::uint32_t> samples_;
     std::vector<unsigned char> still_;  // per cell: its points are its pixels
+    std::vector<std::uint8_t> mixed_;    // A and B mixed, where sampled as one
+    std::vector<double> reach_;          // per grid row: its samples' reach below
 };
 
 }  // namespace Korvel::FF

@@ -381,6 +381,18 @@ INSTANTIATE_TEST_SUITE_P(
                      const double ry = dx * std::sin(turn) + dy * std::cos(turn) - dy;
                      w = {rx, ry, -rx, -ry, std::clamp(p + (x - width / 2.0) / width, 0.0, 1.0)};
                  }},
+        // Both pictures at the same points with one weight, as a ripple:
+        // mixed first and sampled once.
+        WarpCase{"SameForBoth",
+                 [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
+                     const double dx = x - width / 3.0;
+                     const double dy = y - height / 2.0;
+                     const double r = std::hypot(dx, dy);
+                     const double wave = 6.3 * std::sin(3.14159 * p) * std::sin(r / 3.1);
+                     const double ux = r > 0 ? dx / r : 0;
+                     const double uy = r > 0 ? dy / r : 0;
+                     w = {ux * wave, uy * wave - 2.7 * p, ux * wave, uy * wave - 2.7 * p, 0.3 + 0.4 * p};
+                 }},
         // A zoom about the middle: inside the picture for A, past it for B.
         WarpCase{"Zoom",
                  [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
