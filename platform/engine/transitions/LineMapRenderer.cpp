@@ -104,7 +104,7 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
             Pixels::Shade(out + k * 4, from + k * 4, shades[k]);
     };
     if (!columns) {
-        // A row is one line: the part wholly inside it is one run.
+        // A row is one line: the pixels wholly inside it are one run.
         shades_.assign(static_cast<std::size_t>(across) + 4, 256);
         for (int y = 0; y < height; ++y) {
             std::uint8_t* out = pictures.out.Row(y);

@@ -23,7 +23,7 @@ public:
 private:
     int corner_;
     bool mirroredBack_;
-    // Per pixel of a row's part on the cylinder: B's shade, and of the
+    // Per pixel of a row's stretch on the cylinder: B's shade, and of the
     // page's inside and top, the points (16.16), their weights over what
     // lies below, their lights and their samples.
     std::vector<int> shades_;

@@ -39,8 +39,8 @@ void lerpInto(WarpRenderer::Warp& out, const WarpRenderer::Warp& from, const War
 inline void fillSteps(int* into, long long start, long long step, int count, long long low, long long high, int shift) {
     const long long end = start + step * (count - 1);
     if (std::min(start, end) >= low && std::max(start, end) <= high) {
-        // All within: in 32 bits, four at a time (into has room for a part
-        // of four past `count`).
+        // All within: in 32 bits, four at a time (into has room for up to
+        // three more past `count`).
         const auto by = static_cast<unsigned>(step);
         __m128i sums = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(start)),
                                      _mm_set_epi32(static_cast<int>(3 * by), static_cast<int>(2 * by),
@@ -172,7 +172,7 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         for (int i = 0; i < columns; ++i)
             field_(i * kCell, j * kCell, width, height, progress, grid_[static_cast<std::size_t>(j) * columns + i]);
     row_.resize(columns);
-    // Room for a row and a part of eight past it.
+    // Room for a row and up to seven more.
     for (std::vector<int>* list : {&ax_, &ay_, &bx_, &by_, &weights_})
         list->resize(static_cast<std::size_t>(width) + 8);
     samples_.resize(static_cast<std::size_t>(width) + 8);

@@ -830,7 +830,7 @@ TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
 }
 
 // Rows of samples, from (x, y) in steps of (dx, dy), 16.16: inside, past
-// every edge, backwards, steep, and of counts that end in a part of eight.
+// every edge, backwards, steep, and of counts that are no whole eights.
 struct SampleRun {
     std::string name;
     int x;
