@@ -209,9 +209,8 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             std::minmax_element(first, first + columns, [](const Warp& l, const Warp& r) { return l.by < r.by; });
         spread = std::max({spread, highA->ay - lowA->ay, highB->by - lowB->by});
     }
-    const int stripCells = spread > kStripSpread ? kStripCells : columns;
-    if (premix && stripCells < columns)
-        mixUpTo(height);
+    // (A mix is read row by row, however far its samples spread.)
+    const int stripCells = spread > kStripSpread && !premix ? kStripCells : columns;
     // Per grid row, how far below its rows its samples reach, at most.
     std::vector<double>& reach = reach_;
     reach.resize(rows);
