@@ -279,7 +279,7 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
         std::memcpy(pictures.out.At(last, y), rightPart.At(last, y), static_cast<std::size_t>(width - last) * 4);
         for (int x = first; x < last; ++x) {
             const double s = s0 + x * nx;
-            if (x + 4 <= last && (wholeFlap(x, s, 16) || wholeFlap(x, s, 4)))
+            if (x + 4 <= last && (wholeFlap(x, s, 64) || wholeFlap(x, s, 16) || wholeFlap(x, s, 4)))
                 continue;
             if (x + 4 <= last && std::max(s, s + 3 * nx) < contact - radius - 0.5) {
                 // Four pixels of B in the shadow.

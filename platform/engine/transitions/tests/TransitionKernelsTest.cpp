@@ -763,6 +763,20 @@ TEST(PageTurnKernel, DrawsThePlainCurlFromEveryCorner) {
         }
 }
 
+// Rows wide enough that the flap's runs of mirrored A are sampled many
+// pixels at a time.
+TEST(PageTurnKernel, DrawsLongRunsOfTheFlapAsThePlainForm) {
+    const Image a = paint(181, 47, 0);
+    const Image b = paint(181, 47, 1);
+    for (int corner = 0; corner < 4; ++corner)
+        for (double progress : {0.35, 0.6}) {
+            Korvel::FF::PageTurnRenderer renderer(corner, true);
+            EXPECT_LE(pixelsOffBy(render(renderer, a, b, progress), pageTurnReference(corner, true, a, b, progress), 3),
+                      181 * 47 / 100)
+                << "corner " << corner << " at " << progress;
+        }
+}
+
 // ---- Radial blur -------------------------------------------------------------------------
 
 // A renderer that draws one fixed picture.
