@@ -16,7 +16,9 @@ class Sampler;
 // field gives, for a point of the canvas, where A and B are sampled
 // (offsets in pixels) and how much of B shows. The field is evaluated on a
 // grid of 16-pixel cells and interpolated in between; samples are
-// bilinear, the edge pixels repeated past the picture.
+// bilinear, the edge pixels repeated past the picture. Where both pictures
+// are sampled at the same points with one weight, their mix is sampled
+// instead, which differs by about a level of rounding.
 class WarpRenderer final : public TransitionRenderer {
 public:
     struct Warp {
