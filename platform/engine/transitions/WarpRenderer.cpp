@@ -68,24 +68,29 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
     bool together = true;
     bool onlyA = true;
     bool onlyB = true;
+    // The sample points and the weight at the cells' corners, in 16.16
+    // fixed point; along a cell they move in equal steps.
+    for (int i = first; i <= end; ++i) {
+        auto fixed = [](double v) { return Pixels::Round(v * 65536); };
+        const Warp& w = row_[i];
+        corners_[i] = {fixed(i * kCell + w.ax), fixed(y + w.ay), fixed(i * kCell + w.bx), fixed(y + w.by),
+                       fixed(w.weight * 256)};
+    }
     for (int i = first; i < end; ++i) {
-        const Warp& left = row_[i];
-        const Warp& right = row_[i + 1];
+        const Corner& left = corners_[i];
+        const Corner& right = corners_[i + 1];
         const int x0 = i * kCell;
         const int at = x0 - start;
-        // Along a cell the sample points and the weight move in equal
-        // steps, in 16.16 fixed point.
-        auto fixed = [](double v) { return Pixels::Round(v * 65536); };
-        const long long ax = fixed(x0 + left.ax);
-        const long long ay = fixed(y + left.ay);
-        const long long bx = fixed(x0 + left.bx);
-        const long long by = fixed(y + left.by);
-        const long long wb = fixed(left.weight * 256);
-        const long long dax = (fixed(x0 + kCell + right.ax) - ax) / kCell;
-        const long long day = (fixed(y + right.ay) - ay) / kCell;
-        const long long dbx = (fixed(x0 + kCell + right.bx) - bx) / kCell;
-        const long long dby = (fixed(y + right.by) - by) / kCell;
-        const long long dwb = (fixed(right.weight * 256) - wb) / kCell;
+        const long long ax = left.ax;
+        const long long ay = left.ay;
+        const long long bx = left.bx;
+        const long long by = left.by;
+        const long long wb = left.weight;
+        const long long dax = (right.ax - ax) / kCell;
+        const long long day = (right.ay - ay) / kCell;
+        const long long dbx = (right.bx - bx) / kCell;
+        const long long dby = (right.by - by) / kCell;
+        const long long dwb = (right.weight - wb) / kCell;
         const int cellCount = std::min(width, x0 + kCell) - x0;
         const long long lowest = -65536;
         fillSteps(&ax_[at], ax, dax, cellCount, lowest, lastX + 65536, 0);
@@ -177,6 +182,7 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         list->resize(static_cast<std::size_t>(width) + 8);
     samples_.resize(static_cast<std::size_t>(width) + 8);
     still_.resize(static_cast<std::size_t>(columns));
+    corners_.resize(static_cast<std::size_t>(columns));
     // Where both pictures are sampled at the same points and mixed with one
     // weight everywhere, they are mixed first, row by row just before the
     // rows are read, and the mix is sampled once: the same up to a level's

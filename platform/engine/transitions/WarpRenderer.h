@@ -55,6 +55,16 @@ private:
     std::vector<int> by_;
     std::vector<int> weights_;
     std::vector<std::uint32_t> samples_;
+    // Per cell corner of the row being drawn: the points and the weight,
+    // 16.16.
+    struct Corner {
+        long long ax;
+        long long ay;
+        long long bx;
+        long long by;
+        long long weight;
+    };
+    std::vector<Corner> corners_;
     std::vector<unsigned char> still_;  // per cell: its points are its pixels
     std::vector<std::uint8_t> mixed_;    // A and B mixed, where sampled as one
     std::vector<double> reach_;          // per grid row: its samples' reach below
