@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace Korvel::FF {
@@ -61,20 +62,44 @@ void ThresholdRenderer::Render(const TransitionPictures& pictures, double progre
         const std::uint8_t* a = pictures.a.Row(y);
         const std::uint8_t* b = pictures.b.Row(y);
         std::uint8_t* out = pictures.out.Row(y);
-        int x = 0;
-        for (; x + 4 <= width; x += 4) {
+        // The weights of the four pixels from x on.
+        auto weightsAt = [&](int x) {
             __m128i d = _mm_sub_epi32(levels, _mm_unpacklo_epi16(
                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + x)), zero));
             d = lesser(_mm_and_si128(d, _mm_cmpgt_epi32(d, zero)), reaches);
             // (d * scale) >> 16 in the even lanes, then the odd ones.
             const __m128i even = _mm_srli_epi64(_mm_mul_epu32(d, scales), 16);
             const __m128i odd = _mm_slli_epi64(_mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(d, 32), scales), 16), 32);
+            return lesser(_mm_or_si128(even, odd), full);
+        };
+        auto mixFour = [&](int x, __m128i weights) {
             __m128i low;
             __m128i high;
-            Pixels::Sse::Spread4(lesser(_mm_or_si128(even, odd), full), low, high);
+            Pixels::Sse::Spread4(weights, low, high);
             Pixels::Sse::Store(out + x * 4,
                                Pixels::Sse::Mix4(Pixels::Sse::Load(a + x * 4), Pixels::Sse::Load(b + x * 4), low, high));
+        };
+        int x = 0;
+        // Sixteen pixels all of A or all of B read only that picture (a
+        // span that random thresholds seldom give, so that the test stays
+        // predictable).
+        for (; x + 16 <= width; x += 16) {
+            const __m128i weights[4] = {weightsAt(x), weightsAt(x + 4), weightsAt(x + 8), weightsAt(x + 12)};
+            const __m128i any = _mm_or_si128(_mm_or_si128(weights[0], weights[1]), _mm_or_si128(weights[2], weights[3]));
+            const __m128i every = _mm_and_si128(_mm_and_si128(weights[0], weights[1]), _mm_and_si128(weights[2], weights[3]));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) == 0xFFFF) {
+                std::memcpy(out + x * 4, a + x * 4, 64);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(every, full)) == 0xFFFF) {
+                std::memcpy(out + x * 4, b + x * 4, 64);
+                continue;
+            }
+            for (int g = 0; g < 4; ++g)
+                mixFour(x + 4 * g, weights[g]);
         }
+        for (; x + 4 <= width; x += 4)
+            mixFour(x, weightsAt(x));
         for (; x < width; ++x) {
             const long long d = std::clamp<long long>(level - t[x], 0, reach);
             Pixels::Mix(out + x * 4, a + x * 4, b + x * 4, static_cast<int>(std::min<long long>((d * scale) >> 16, 256)));
