@@ -40,6 +40,7 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
     // (inside * scaleFixed) >> 24 reaches half a pixel, 128. As far
     // outside, it is not covered at all.
     const long long margin = scaleFixed > 0 ? ((1LL << 31) + scaleFixed - 1) / scaleFixed : 0;
+    samples_.resize(static_cast<std::size_t>(width) + 4);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         const std::uint8_t* under = back.Row(y);
@@ -83,48 +84,76 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         std::memcpy(out, under, static_cast<std::size_t>(first) * 4);
         std::memcpy(out + static_cast<std::ptrdiff_t>(last) * 4, under + static_cast<std::ptrdiff_t>(last) * 4,
                     static_cast<std::size_t>(width - last) * 4);
-        out += static_cast<std::ptrdiff_t>(first) * 4;
-        under += static_cast<std::ptrdiff_t>(first) * 4;
-        u += first * du;
-        v += first * dv;
-        for (int x = first; x < last; ++x, out += 4, under += 4, u += du, v += dv) {
-            // Four pixels wholly inside the front picture at once (inside
-            // both ends of a straight run is inside all of it).
-            const long long u3 = u + 3 * du;
-            const long long v3 = v + 3 * dv;
-            if (x + 4 <= last && scaleFixed > 0 && std::min({u, u3, v, v3}) + 0x8000 >= margin &&
-                std::max(u, u3) <= edgeX - margin && std::max(v, v3) <= edgeY - margin && std::abs(du) < (1 << 24) &&
-                std::abs(dv) < (1 << 24)) {
-                const auto u32 = static_cast<int>(u);
-                const auto v32 = static_cast<int>(v);
-                const auto du32 = static_cast<int>(du);
-                const auto dv32 = static_cast<int>(dv);
-                const __m128i over = sampler.Four(_mm_set_epi32(u32 + 3 * du32, u32 + 2 * du32, u32 + du32, u32),
-                                                  _mm_set_epi32(v32 + 3 * dv32, v32 + 2 * dv32, v32 + dv32, v32));
-                const __m128i weight = _mm_set1_epi16(static_cast<short>(opacity));
-                Pixels::Sse::Store(out, opacity == 256 ? over
-                                                       : Pixels::Sse::Mix4(Pixels::Sse::Load(under), over, weight, weight));
-                x += 3;
-                out += 12;
-                under += 12;
-                u += 3 * du;
-                v += 3 * dv;
-                continue;
+        // The pixels [inFirst, inLast) lie wholly inside the front picture:
+        // sampled as one run. Inside both ends of a straight run is inside
+        // all of it.
+        auto inside = [&](int x) {
+            const long long ux = u + x * du;
+            const long long vx = v + x * dv;
+            return std::min(ux, vx) + 0x8000 >= margin && ux <= edgeX - margin && vx <= edgeY - margin;
+        };
+        int inFirst = last;
+        int inLast = last;
+        if (scaleFixed > 0 && std::abs(du) < (1 << 24) && std::abs(dv) < (1 << 24)) {
+            double from = first;
+            double to = last;
+            auto within = [&](long long start, long long step, long long low, long long high) {
+                if (step == 0) {
+                    if (start < low || start > high)
+                        to = -1;
+                    return;
+                }
+                double a = static_cast<double>(low - start) / static_cast<double>(step);
+                double b = static_cast<double>(high - start) / static_cast<double>(step);
+                if (a > b)
+                    std::swap(a, b);
+                from = std::max(from, a);
+                to = std::min(to, b);
+            };
+            within(u, du, margin - 0x8000, edgeX - margin);
+            within(v, dv, margin - 0x8000, edgeY - margin);
+            // A pixel less on either side for the rounding of the doubles.
+            if (to >= from) {
+                inFirst = static_cast<int>(std::clamp(std::ceil(from) + 1, double(first), double(last)));
+                inLast = static_cast<int>(std::clamp(std::floor(to), double(inFirst), double(last)));
             }
-            const long long inside = std::min({u + 0x8000, edgeX - u, v + 0x8000, edgeY - v});
-            const int cover = static_cast<int>(std::clamp<long long>(((inside * scaleFixed) >> 24) + 128, 0, 256));
+            if (inLast > inFirst && (!inside(inFirst) || !inside(inLast - 1)))
+                inFirst = inLast = last;
+        }
+        auto edgePixel = [&](int x) {
+            const long long ux = u + x * du;
+            const long long vx = v + x * dv;
+            std::uint8_t* at = out + static_cast<std::ptrdiff_t>(x) * 4;
+            const std::uint8_t* below = under + static_cast<std::ptrdiff_t>(x) * 4;
+            const long long in = std::min({ux + 0x8000, edgeX - ux, vx + 0x8000, edgeY - vx});
+            const int cover = static_cast<int>(std::clamp<long long>(((in * scaleFixed) >> 24) + 128, 0, 256));
             const int weight = (opacity * cover + 128) >> 8;
             if (weight == 0) {
-                Pixels::Copy(out, under);
-                continue;
+                Pixels::Copy(at, below);
+                return;
             }
-            const std::uint32_t over =
-                sampler.Pixel(static_cast<int>(std::clamp(u, 0LL, edgeX)), static_cast<int>(std::clamp(v, 0LL, edgeY)));
+            const std::uint32_t over = sampler.Pixel(static_cast<int>(std::clamp(ux, 0LL, edgeX)),
+                                                     static_cast<int>(std::clamp(vx, 0LL, edgeY)));
             if (weight == 256)
-                std::memcpy(out, &over, 4);
+                std::memcpy(at, &over, 4);
             else
-                Pixels::Mix(out, under, reinterpret_cast<const std::uint8_t*>(&over), weight);
+                Pixels::Mix(at, below, reinterpret_cast<const std::uint8_t*>(&over), weight);
+        };
+        for (int x = first; x < inFirst; ++x)
+            edgePixel(x);
+        if (inLast > inFirst) {
+            const int count = inLast - inFirst;
+            sampler.Row(static_cast<int>(u + inFirst * du), static_cast<int>(v + inFirst * dv), static_cast<int>(du),
+                        static_cast<int>(dv), count, samples_.data());
+            std::uint8_t* at = out + static_cast<std::ptrdiff_t>(inFirst) * 4;
+            const auto* run = reinterpret_cast<const std::uint8_t*>(samples_.data());
+            if (opacity == 256)
+                std::memcpy(at, run, static_cast<std::size_t>(count) * 4);
+            else
+                Pixels::MixRow(at, under + static_cast<std::ptrdiff_t>(inFirst) * 4, run, opacity, count);
         }
+        for (int x = inLast; x < last; ++x)
+            edgePixel(x);
     }
 }
 

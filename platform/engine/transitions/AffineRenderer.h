@@ -2,7 +2,9 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Korvel::FF {
 
@@ -28,6 +30,7 @@ public:
 
 private:
     Place place_;
+    std::vector<std::uint32_t> samples_;  // a row's run of samples
 };
 
 }  // namespace Korvel::FF

@@ -20,6 +20,7 @@ void BlocksRenderer::Render(const TransitionPictures& pictures, double progress)
     for (int y = 0; y < height; ++y)
         std::memcpy(pictures.out.Row(y), pictures.b.Row(y), static_cast<std::size_t>(width) * 4);
     const Pixels::Sampler sampler(pictures.a);
+    samples_.resize(static_cast<std::size_t>(width) + 4);
     const int columns = std::min(columns_, width);
     const int rows = std::clamp(static_cast<int>(std::lround(static_cast<double>(columns) * height / width)), 1, height);
     for (int row = 0; row < rows; ++row) {
@@ -55,28 +56,42 @@ void BlocksRenderer::Render(const TransitionPictures& pictures, double progress)
                 if (insideY * scale <= -0.5)
                     continue;
                 const int fixedY = static_cast<int>(Pixels::Round(std::clamp(v, double(top), bottom - 1.0) * 65536));
-                std::uint8_t* out = pictures.out.At(x0, y);
-                for (int x = x0; x < x1; ++x, out += 4) {
-                    const double u = sourceX + (x - cx) / scale;
-                    const double u3 = u + 3 / scale;
-                    if (x + 4 <= x1 && insideY * scale >= 0.5 && u >= left - 0.5 + 0.5 / scale && u3 <= right - 0.5 - 0.5 / scale) {
-                        // Four pixels wholly inside the piece at once.
-                        const auto first = static_cast<int>(Pixels::Round(u * 65536));
-                        const auto step = static_cast<int>(Pixels::Round(65536 / scale));
-                        Pixels::Sse::Store(out, sampler.Four(_mm_set_epi32(first + 3 * step, first + 2 * step, first + step, first),
-                                                             _mm_set1_epi32(fixedY)));
-                        x += 3;
-                        out += 12;
-                        continue;
-                    }
-                    const double inside = std::min({u - (left - 0.5), right - 0.5 - u, insideY});
+                std::uint8_t* row = pictures.out.Row(y);
+                auto u = [&](int x) { return sourceX + (x - cx) / scale; };
+                auto edgePixel = [&](int x) {
+                    const double inside = std::min({u(x) - (left - 0.5), right - 0.5 - u(x), insideY});
                     const int cover = Pixels::Weight(inside * scale + 0.5);
                     if (cover == 0)
-                        continue;
+                        return;
                     const __m128i piece = sampler.Lanes(
-                        static_cast<int>(Pixels::Round(std::clamp(u, double(left), right - 1.0) * 65536)), fixedY);
+                        static_cast<int>(Pixels::Round(std::clamp(u(x), double(left), right - 1.0) * 65536)), fixedY);
+                    std::uint8_t* out = row + x * 4;
                     Pixels::Put(out, cover == 256 ? piece : Pixels::MixLanes(Pixels::Widen(out), piece, cover));
+                };
+                // The pixels [inFirst, inLast) lie wholly inside the piece:
+                // sampled as one run.
+                int inFirst = x1;
+                int inLast = x1;
+                if (insideY * scale >= 0.5) {
+                    const double low = left - 0.5 + 0.5 / scale;
+                    const double high = right - 0.5 - 0.5 / scale;
+                    inFirst = static_cast<int>(std::clamp(std::ceil(cx + (low - sourceX) * scale), double(x0), double(x1)));
+                    inLast = static_cast<int>(std::clamp(std::floor(cx + (high - sourceX) * scale) + 1, double(inFirst), double(x1)));
+                    // The doubles' rounding at either end.
+                    while (inFirst < inLast && u(inFirst) < low)
+                        ++inFirst;
+                    while (inLast > inFirst && u(inLast - 1) > high)
+                        --inLast;
                 }
+                for (int x = x0; x < inFirst; ++x)
+                    edgePixel(x);
+                if (inLast > inFirst) {
+                    sampler.Row(static_cast<int>(Pixels::Round(u(inFirst) * 65536)), fixedY,
+                                static_cast<int>(Pixels::Round(65536 / scale)), 0, inLast - inFirst, samples_.data());
+                    std::memcpy(row + inFirst * 4, samples_.data(), static_cast<std::size_t>(inLast - inFirst) * 4);
+                }
+                for (int x = inLast; x < x1; ++x)
+                    edgePixel(x);
             }
         }
     }

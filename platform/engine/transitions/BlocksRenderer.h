@@ -2,6 +2,7 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
 private:
     int columns_;
     Plan plan_;
+    std::vector<std::uint32_t> samples_;  // a row's run of samples
 };
 
 }  // namespace Korvel::FF

@@ -18,7 +18,20 @@ namespace {
 
 constexpr int kAhead = 6;
 
+long long floorDivision(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 }  // namespace
+
+std::pair<int, int> LineMapRenderer::whole(const Prepared& p, int count, long long end) {
+    // first + i * step within [margin - half a pixel, end - margin].
+    const long long low = p.margin - 0x8000 - p.first;
+    const long long high = end - p.margin - p.first;
+    if (p.stepFixed <= 0)
+        return low <= 0 && high >= 0 ? std::pair<int, int>(0, count) : std::pair<int, int>(0, 0);
+    const long long from = std::max(0LL, -floorDivision(-low, p.stepFixed));
+    const long long to = std::min<long long>(count, floorDivision(high, p.stepFixed) + 1);
+    return {static_cast<int>(std::min<long long>(from, count)), static_cast<int>(std::max(from, to))};
+}
 
 LineMapRenderer::LineMapRenderer(Axis axis, bool mirrored, Map map)
     : axis_(axis), mirrored_(mirrored), map_(std::move(map)) {}
@@ -75,80 +88,119 @@ void LineMapRenderer::Render(const TransitionPictures& pictures, double progress
             lanes = Pixels::MixLanes(black, lanes, cover);
         Pixels::Put(out, lanes);
     };
-    // Four pixels at once where they all lie wholly inside lines of one
-    // picture: their samples side by side, then their shades; or where
-    // all are black.
-    auto drawFour = [&](std::uint8_t* out, const Prepared* const* lines, const long long* k) {
-        const Pixels::Sampler* sampler = lines[0]->sampler;
-        bool blank = true;
-        bool whole = true;
-        for (int i = 0; i < 4; ++i) {
-            const long long inside = std::min(k[i] + 0x8000, end - k[i]);
-            blank = blank && (!lines[i]->sampler || inside <= -lines[i]->margin);
-            whole = whole && lines[i]->sampler && lines[i]->sampler == sampler && inside >= lines[i]->margin;
-        }
-        if (blank) {
-            for (int i = 0; i < 4; ++i)
-                Pixels::Black(out + 4 * i);
-            return true;
-        }
-        if (!whole)
-            return false;
-        const __m128i us = _mm_set_epi32(static_cast<int>(lines[3]->u), static_cast<int>(lines[2]->u),
-                                         static_cast<int>(lines[1]->u), static_cast<int>(lines[0]->u));
-        const __m128i ks = _mm_set_epi32(static_cast<int>(k[3]), static_cast<int>(k[2]), static_cast<int>(k[1]),
-                                         static_cast<int>(k[0]));
-        const __m128i four = columns ? sampler->Four(us, ks) : sampler->Four(ks, us);
-        const int shades[4] = {lines[0]->shade, lines[1]->shade, lines[2]->shade, lines[3]->shade};
-        const bool plain = shades[0] == 256 && shades[1] == 256 && shades[2] == 256 && shades[3] == 256;
-        Pixels::Sse::Store(out, plain ? four : Pixels::Sse::Shade4(four, shades));
-        return true;
+    const int height = pictures.out.height;
+    const int width = pictures.out.width;
+    samples_.resize(static_cast<std::size_t>(std::max(count, across)) + 4);
+    // The samples of a run of pixels wholly inside lines of one picture,
+    // shaded, as the pixels at `out`.
+    auto put = [&](std::uint8_t* out, const int* shades, bool plain, int n) {
+        const auto* from = reinterpret_cast<const std::uint8_t*>(samples_.data());
+        if (plain)
+            return static_cast<void>(std::memcpy(out, from, static_cast<std::size_t>(n) * 4));
+        int k = 0;
+        for (; k + 4 <= n; k += 4)
+            Pixels::Sse::Store(out + k * 4, Pixels::Sse::Shade4(Pixels::Sse::Load(from + k * 4), shades + k));
+        for (; k < n; ++k)
+            Pixels::Shade(out + k * 4, from + k * 4, shades[k]);
     };
-    for (int y = 0; y < pictures.out.height; ++y) {
-        std::uint8_t* out = pictures.out.Row(y);
-        if (columns) {
-            // A row's samples come from as many rows of the pictures as the
-            // lines' extents differ, where no prefetcher follows: the lines
-            // of a few rows below are fetched ahead, once a cache line.
-            const int later = std::min(across - 1, y + kAhead);
-            for (int x0 = 0; x0 < count; x0 += 16) {
-                const Prepared& p = prepared_[x0];
-                const long long k = (p.first + later * p.stepFixed + 0x8000) >> 16;
-                if (p.sampler && k >= 0 && k < across) {
-                    const Picture& picture = p.sampler == &samplerA ? pictures.a : pictures.b;
-                    _mm_prefetch(reinterpret_cast<const char*>(
-                                     picture.At(static_cast<int>(p.u >> 16), static_cast<int>(k))),
-                                 _MM_HINT_T0);
-                }
-                const int x1 = std::min(count, x0 + 16);
-                int x = x0;
-                for (; x + 4 <= x1; x += 4, out += 16) {
-                    const Prepared* lines[4] = {&prepared_[x], &prepared_[x + 1], &prepared_[x + 2], &prepared_[x + 3]};
-                    long long k[4];
-                    for (int i = 0; i < 4; ++i)
-                        k[i] = lines[i]->first + y * lines[i]->stepFixed;
-                    if (!drawFour(out, lines, k))
-                        for (int i = 0; i < 4; ++i)
-                            draw(out + 4 * i, prepared_[x + i], y);
-                }
-                for (; x < x1; ++x, out += 4)
-                    draw(out, prepared_[x], y);
-            }
-        } else {
+    if (!columns) {
+        // A row is one line: the pixels wholly inside it are one run.
+        shades_.assign(static_cast<std::size_t>(across) + 4, 256);
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* out = pictures.out.Row(y);
             const Prepared& p = prepared_[y];
-            const Prepared* lines[4] = {&p, &p, &p, &p};
-            int x = 0;
-            for (; x + 4 <= across; x += 4, out += 16) {
-                long long k[4];
-                for (int i = 0; i < 4; ++i)
-                    k[i] = p.first + (x + i) * p.stepFixed;
-                if (!drawFour(out, lines, k))
-                    for (int i = 0; i < 4; ++i)
-                        draw(out + 4 * i, p, x + i);
+            const auto [from, to] = p.sampler ? whole(p, across, end) : std::pair<int, int>(0, 0);
+            if (to > from) {
+                p.sampler->Row(static_cast<int>(p.first + from * p.stepFixed), static_cast<int>(p.u),
+                               static_cast<int>(p.stepFixed), 0, to - from, samples_.data());
+                if (p.shade != 256)
+                    std::fill(shades_.begin(), shades_.end(), p.shade);
+                put(out + from * 4, shades_.data(), p.shade == 256, to - from);
             }
-            for (; x < across; ++x, out += 4)
-                draw(out, p, x);
+            for (int x = 0; x < across; ++x)
+                if (x < from || x >= to)
+                    draw(out + x * 4, p, x);
         }
+        return;
+    }
+    // Per column: its source line, its point along it for the row (16.16,
+    // modulo 2^32, exact where it lies inside the picture) and the step of
+    // that per row, its shade, and the rows where it is wholly inside.
+    xs_.resize(static_cast<std::size_t>(width) + 8);
+    ys_.resize(static_cast<std::size_t>(width) + 8);
+    steps_.resize(static_cast<std::size_t>(width) + 8);
+    shades_.resize(static_cast<std::size_t>(width) + 8);
+    wholeFrom_.resize(static_cast<std::size_t>(width) + 4);
+    wholeTo_.resize(static_cast<std::size_t>(width) + 4);
+    for (int x = 0; x < width; ++x) {
+        const Prepared& p = prepared_[x];
+        xs_[x] = static_cast<int>(p.u);
+        ys_[x] = static_cast<int>(static_cast<std::uint32_t>(p.first));
+        steps_[x] = static_cast<int>(static_cast<std::uint32_t>(p.stepFixed));
+        shades_[x] = p.shade;
+        const auto [from, to] = p.sampler ? whole(p, height, end) : std::pair<int, int>(0, 0);
+        wholeFrom_[x] = from;
+        wholeTo_[x] = to;
+    }
+    // Runs of columns of one picture, and whether any is shaded.
+    struct Run {
+        int first;
+        int end;
+        const Pixels::Sampler* sampler;
+        bool plain;
+    };
+    std::vector<Run> runs;
+    for (int x = 0; x < width;) {
+        const Pixels::Sampler* sampler = prepared_[x].sampler;
+        int next = x;
+        bool plain = true;
+        for (; next < width && prepared_[next].sampler == sampler; ++next)
+            plain = plain && shades_[next] == 256;
+        if (sampler)
+            runs.push_back({x, next, sampler, plain});
+        x = next;
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* out = pictures.out.Row(y);
+        // A row's samples come from as many rows of the pictures as the
+        // lines' extents differ, where no prefetcher follows: both rows
+        // of the samples of a few rows below are fetched ahead, once every
+        // four columns: a shrunk line's columns read cache lines apart.
+        const int later = std::min(across - 1, y + kAhead);
+        for (int x0 = 0; x0 < count; x0 += 4) {
+            const Prepared& p = prepared_[x0];
+            const long long k = (p.first + later * p.stepFixed + 0x8000) >> 16;
+            if (p.sampler && k >= 0 && k < across) {
+                const Picture& picture = p.sampler == &samplerA ? pictures.a : pictures.b;
+                const auto* line =
+                    reinterpret_cast<const char*>(picture.At(static_cast<int>(p.u >> 16), static_cast<int>(k)));
+                _mm_prefetch(line, _MM_HINT_T0);
+                if (k + 1 < across)
+                    _mm_prefetch(line + picture.stride, _MM_HINT_T0);
+            }
+        }
+        for (const Run& run : runs) {
+            const int n = run.end - run.first;
+            run.sampler->Points(&xs_[run.first], &ys_[run.first], n, samples_.data());
+            put(out + run.first * 4, &shades_[run.first], run.plain, n);
+        }
+        // The pixels not wholly inside their lines, four columns at a time.
+        const __m128i row = _mm_set1_epi32(y);
+        for (int x = 0; x < width; x += 4) {
+            const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&wholeFrom_[x]));
+            const __m128i to = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&wholeTo_[x]));
+            const int inside = _mm_movemask_ps(_mm_castsi128_ps(
+                _mm_andnot_si128(_mm_cmpgt_epi32(from, row), _mm_cmpgt_epi32(to, row))));
+            if (inside == 15)
+                continue;
+            for (int i = 0; i < 4 && x + i < width; ++i)
+                if (!(inside & (1 << i)))
+                    draw(out + (x + i) * 4, prepared_[x + i], y);
+        }
+        for (int x = 0; x < width; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&ys_[x]),
+                             _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&ys_[x])),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(&steps_[x]))));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Korvel::FF {
@@ -53,11 +55,25 @@ private:
         int shade = 256;
     };
 
+    // The pixels [first, second) of a line of `count` that lie wholly
+    // inside it; `end` is where its last pixel ends, 16.16.
+    static std::pair<int, int> whole(const Prepared& p, int count, long long end);
+
     Axis axis_;
     bool mirrored_;
     Map map_;
     std::vector<Line> lines_;
     std::vector<Prepared> prepared_;
+    // Per column, or per pixel of a row: the source points, their steps per
+    // row, the shades, the rows [wholeFrom_, wholeTo_) wholly inside, and
+    // the samples.
+    std::vector<int> xs_;
+    std::vector<int> ys_;
+    std::vector<int> steps_;
+    std::vector<int> shades_;
+    std::vector<int> wholeFrom_;
+    std::vector<int> wholeTo_;
+    std::vector<std::uint32_t> samples_;
 };
 
 }  // namespace Korvel::FF

@@ -2,6 +2,9 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace Korvel::FF {
 
 // A turns over like a page from one corner: it curls round a cylinder that
@@ -20,6 +23,20 @@ public:
 private:
     int corner_;
     bool mirroredBack_;
+    // Per pixel of a row's stretch on the cylinder: B's shade, and of the
+    // page's inside and top, the points (16.16), their weights over what
+    // lies below, their lights and their samples.
+    std::vector<int> shades_;
+    std::vector<int> innerX_;
+    std::vector<int> innerY_;
+    std::vector<int> innerWeights_;
+    std::vector<int> innerLights_;
+    std::vector<int> outerX_;
+    std::vector<int> outerY_;
+    std::vector<int> outerWeights_;
+    std::vector<int> outerLights_;
+    std::vector<std::uint32_t> inner_;
+    std::vector<std::uint32_t> outer_;
 };
 
 }  // namespace Korvel::FF

@@ -32,13 +32,18 @@ inline __m128i Mix4(__m128i a, __m128i b, __m128i low, __m128i high) {
     return _mm_packus_epi16(first, second);
 }
 
-// The weights of four pixels, w[0] to w[3], in the 16-bit lanes of `low`
-// (the first two pixels) and `high` (the last two), as Mix4 takes them.
+// The weights of four pixels, in the 32-bit lanes of `w` (0 to 256), in
+// the 16-bit lanes of `low` (the first two pixels) and `high` (the last
+// two), as Mix4 takes them.
+inline void Spread4(__m128i w, __m128i& low, __m128i& high) {
+    const __m128i pairs = _mm_shufflelo_epi16(_mm_shufflehi_epi16(w, 0xA0), 0xA0);
+    low = _mm_unpacklo_epi32(pairs, pairs);
+    high = _mm_unpackhi_epi32(pairs, pairs);
+}
+
+// The weights of four pixels, w[0] to w[3], as Spread4 gives them.
 inline void Weights4(const int* w, __m128i& low, __m128i& high) {
-    low = _mm_set_epi16(short(w[1]), short(w[1]), short(w[1]), short(w[1]), short(w[0]), short(w[0]), short(w[0]),
-                        short(w[0]));
-    high = _mm_set_epi16(short(w[3]), short(w[3]), short(w[3]), short(w[3]), short(w[2]), short(w[2]), short(w[2]),
-                         short(w[2]));
+    Spread4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w)), low, high);
 }
 
 // Four pixels' colours times their shades / 256, alpha kept.

@@ -35,6 +35,7 @@ void RadialBlurRenderer::smear(const Canvas& from, const Canvas& to, double leng
     // four pixels a group.
     const int groups = (from.width + 3) / 4;
     sums_.resize(static_cast<std::size_t>(groups) * 16);
+    tap_.resize(static_cast<std::size_t>(groups) * 4);
     auto sumAt = [this](int group, int half) {
         return reinterpret_cast<__m128i*>(&sums_[static_cast<std::size_t>(group) * 16 + half * 8]);
     };
@@ -48,11 +49,9 @@ void RadialBlurRenderer::smear(const Canvas& from, const Canvas& to, double leng
             const auto sy = static_cast<int>(Pixels::Round((cy + (y - cy) * scale) * 65536));
             const auto sx = static_cast<int>(Pixels::Round((cx - cx * scale) * 65536));
             const auto step = static_cast<int>(Pixels::Round(scale * 65536));
-            __m128i xs = _mm_set_epi32(sx + 3 * step, sx + 2 * step, sx + step, sx);
-            const __m128i ys = _mm_set1_epi32(sy);
-            const __m128i stride = _mm_set1_epi32(4 * step);
-            for (int g = 0; g < groups; ++g, xs = _mm_add_epi32(xs, stride)) {
-                const __m128i four = sampler.Four(xs, ys);
+            sampler.Row(sx, sy, step, 0, from.width, tap_.data());
+            for (int g = 0; g < groups; ++g) {
+                const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tap_[static_cast<std::size_t>(g) * 4]));
                 _mm_storeu_si128(sumAt(g, 0), _mm_add_epi16(_mm_loadu_si128(sumAt(g, 0)), _mm_unpacklo_epi8(four, zero)));
                 _mm_storeu_si128(sumAt(g, 1), _mm_add_epi16(_mm_loadu_si128(sumAt(g, 1)), _mm_unpackhi_epi8(four, zero)));
             }

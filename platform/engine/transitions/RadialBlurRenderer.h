@@ -33,6 +33,7 @@ private:
     SmallPicture small_;
     std::vector<std::uint8_t> scratch_;
     std::vector<std::int16_t> sums_;  // the channel sums of a row
+    std::vector<std::uint32_t> tap_;  // a row's samples of one tap
     std::vector<int> weights_;
 };
 

@@ -1,28 +1,71 @@
 #include "engine/transitions/Sampling.h"
 
+#include "engine/transitions/PixelRows.h"
+
+#include <atomic>
+#include <cstring>
+
 namespace Korvel::FF::Pixels {
 
-void Sampler::Row(int x, int y, int dx, int dy, int count, std::uint32_t* into) const {
-    RowOfBoth(*this, x, y, dx, dy, count, into, nullptr);
+namespace {
+
+std::atomic<bool> avx2Allowed{true};
+
+__m128i loadFour(const int* values) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values)); }
+
+}  // namespace
+
+bool UsesAvx2() {
+    static const bool present = __builtin_cpu_supports("avx2");
+    return present && avx2Allowed.load(std::memory_order_relaxed);
 }
 
-void Sampler::RowOfBoth(const Sampler& other, int x, int y, int dx, int dy, int count, std::uint32_t* mine,
-                        std::uint32_t* others) const {
+void AllowAvx2(bool allowed) { avx2Allowed.store(allowed, std::memory_order_relaxed); }
+
+void Sampler::Row(int x, int y, int dx, int dy, int count, std::uint32_t* into) const {
+    if (UsesAvx2() && fast_)
+        return rowAvx2(x, y, dx, dy, count, into);
     __m128i xs = _mm_set_epi32(x + 3 * dx, x + 2 * dx, x + dx, x);
     __m128i ys = _mm_set_epi32(y + 3 * dy, y + 2 * dy, y + dy, y);
     const __m128i stepX = _mm_set1_epi32(4 * dx);
     const __m128i stepY = _mm_set1_epi32(4 * dy);
-    for (int k = 0; k < count; k += 4, xs = _mm_add_epi32(xs, stepX), ys = _mm_add_epi32(ys, stepY)) {
-        if (!others) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(mine + k), Four(xs, ys));
-            continue;
+    for (int k = 0; k < count; k += 4, xs = _mm_add_epi32(xs, stepX), ys = _mm_add_epi32(ys, stepY))
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + k), Four(xs, ys));
+}
+
+void Sampler::MixedPoints(const Sampler& other, const int* ax, const int* ay, const int* bx, const int* by,
+                          const int* weights, int count, std::uint8_t* out) const {
+    if (UsesAvx2() && fast_ && other.fast_)
+        return mixedPointsAvx2(other, ax, ay, bx, by, weights, count, out);
+    const bool together = ax == bx && ay == by;
+    for (int k = 0; k < count; k += 4) {
+        __m128i fromMine;
+        __m128i fromOther;
+        if (together)
+            FourOfBoth(other, loadFour(ax + k), loadFour(ay + k), fromMine, fromOther);
+        else {
+            fromMine = Four(loadFour(ax + k), loadFour(ay + k));
+            fromOther = other.Four(loadFour(bx + k), loadFour(by + k));
         }
-        __m128i fourMine;
-        __m128i fourOthers;
-        FourOfBoth(other, xs, ys, fourMine, fourOthers);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(mine + k), fourMine);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(others + k), fourOthers);
+        __m128i low;
+        __m128i high;
+        Sse::Weights4(weights + k, low, high);
+        const __m128i mixed = Sse::Mix4(fromMine, fromOther, low, high);
+        if (k + 4 <= count)
+            Sse::Store(out + k * 4, mixed);
+        else {
+            alignas(16) std::uint8_t last[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(last), mixed);
+            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
+        }
     }
+}
+
+void Sampler::Points(const int* xs, const int* ys, int count, std::uint32_t* into) const {
+    if (UsesAvx2() && fast_)
+        return pointsAvx2(xs, ys, count, into);
+    for (int k = 0; k < count; k += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into + k), Four(loadFour(xs + k), loadFour(ys + k)));
 }
 
 }  // namespace Korvel::FF::Pixels

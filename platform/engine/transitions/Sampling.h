@@ -88,6 +88,11 @@ KORVEL_SAMPLE_INLINE __m128i Pack(__m128i first, __m128i second, __m128i third, 
     return _mm_packus_epi16(_mm_packs_epi32(first, second), _mm_packs_epi32(third, fourth));
 }
 
+// Whether Row, MixedPoints and Points use AVX2: where the processor has it,
+// unless turned off (for comparing the two forms).
+bool UsesAvx2();
+void AllowAvx2(bool allowed);
+
 // Samples of one picture at points in 16.16 fixed point. A point past the
 // picture takes the colour of the nearest edge.
 class Sampler {
@@ -177,15 +182,31 @@ public:
     // 16.16 and fitting 32 bits, as pixels at `into`, which has room for
     // `count` rounded up to a multiple of four.
     void Row(int x, int y, int dx, int dy, int count, std::uint32_t* into) const;
-    // The same samples of this picture and of `other`, of the same size
-    // and stride.
-    void RowOfBoth(const Sampler& other, int x, int y, int dx, int dy, int count, std::uint32_t* mine,
-                   std::uint32_t* others) const;
+    // `count` samples of this picture at the points (ax[k], ay[k]) mixed
+    // with those of `other` (of the same size) at (bx[k], by[k]), with
+    // weights[k] (0 to 256) of the other's, as pixels at `out`. The lists
+    // have room for `count` rounded up to a multiple of eight; where ax is
+    // bx and ay is by, the samples' places and weights are worked out once.
+    void MixedPoints(const Sampler& other, const int* ax, const int* ay, const int* bx, const int* by,
+                     const int* weights, int count, std::uint8_t* out) const;
+    // `count` samples at the points (xs[k], ys[k]), 16.16, as pixels at
+    // `into`; xs, ys and `into` have room for `count` rounded up to a
+    // multiple of four.
+    void Points(const int* xs, const int* ys, int count, std::uint32_t* into) const;
 
     int LastX() const { return lastX_; }
     int LastY() const { return lastY_; }
 
 private:
+    // Row, MixedPoints and Points eight samples at a time, where the
+    // processor has AVX2 and the pictures suit Four's fast form.
+    __attribute__((target("avx2"))) void rowAvx2(int x, int y, int dx, int dy, int count, std::uint32_t* into) const;
+    __attribute__((target("avx2"))) void mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay,
+                                                         const int* bx, const int* by, const int* weights, int count,
+                                                         std::uint8_t* out) const;
+    __attribute__((target("avx2"))) void pointsAvx2(const int* xs, const int* ys, int count,
+                                                    std::uint32_t* into) const;
+
     __attribute__((noinline)) __m128i fourOneByOne(__m128i x, __m128i y) const {
         alignas(16) std::int32_t xs[4];
         alignas(16) std::int32_t ys[4];

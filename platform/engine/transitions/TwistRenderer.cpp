@@ -21,6 +21,11 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSpread = 0.6;
 // Rows ahead that samples are fetched for, once every four pixels.
 constexpr int kAhead = 4;
+// What a group of four pixels of a row is: drawn one by one, or wholly
+// inside A or B, to be sampled with its run.
+constexpr unsigned char kDrawn = 0;
+constexpr unsigned char kFromA = 1;
+constexpr unsigned char kFromB = 2;
 
 }  // namespace
 
@@ -83,6 +88,11 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const __m128 rightEdge = _mm_set1_ps(width - 0.5f);
     const __m128 bottomEdge = _mm_set1_ps(height - 0.5f);
     const __m128 fixedOne = _mm_set1_ps(65536);
+    xs_.resize(static_cast<std::size_t>(width) + 8);
+    ys_.resize(static_cast<std::size_t>(width) + 8);
+    shades_.resize(static_cast<std::size_t>(width) + 8);
+    samples_.resize(static_cast<std::size_t>(width) + 8);
+    groups_.resize(static_cast<std::size_t>(width) / 4 + 1);
     const int aheadSteps = static_cast<int>(kAhead * stepPerY);
     const float aheadAcross = static_cast<float>(kAhead * py);
     for (int y = 0; y < height; ++y) {
@@ -91,6 +101,7 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
         const double rowAcross = y * py - middle;
         for (int x = 0; x < width; ++x, out += 4) {
             if (x % 4 == 0 && x + 4 <= width) {
+                groups_[x / 4] = kDrawn;
                 // Four pixels at once, in float: their steps, their shifts
                 // and their points of the picture side by side.
                 const __m128 xs = _mm_add_ps(_mm_set1_ps(static_cast<float>(x)), lane);
@@ -135,11 +146,11 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
                 if (_mm_movemask_ps(_mm_and_ps(_mm_cmpge_ps(narrowed, half),
                                                _mm_cmpge_ps(inside, half))) == 15 &&
                     fromB_[stepOf[1]] == first && fromB_[stepOf[2]] == first && fromB_[stepOf[3]] == first) {
-                    const Pixels::Sampler& from = first ? samplerB : samplerA;
-                    const __m128i four = from.Four(_mm_cvtps_epi32(_mm_mul_ps(sx, fixedOne)),
-                                                   _mm_cvtps_epi32(_mm_mul_ps(sy, fixedOne)));
-                    const int shades[4] = {shade_[stepOf[0]], shade_[stepOf[1]], shade_[stepOf[2]], shade_[stepOf[3]]};
-                    Pixels::Sse::Store(out, Pixels::Sse::Shade4(four, shades));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(&xs_[x]), _mm_cvtps_epi32(_mm_mul_ps(sx, fixedOne)));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(&ys_[x]), _mm_cvtps_epi32(_mm_mul_ps(sy, fixedOne)));
+                    for (int i = 0; i < 4; ++i)
+                        shades_[x + i] = shade_[stepOf[i]];
+                    groups_[x / 4] = first ? kFromB : kFromA;
                     x += 3;
                     out += 12;
                     continue;
@@ -168,6 +179,24 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
             if (cover != 256)
                 lanes = Pixels::MixLanes(black, lanes, cover);
             Pixels::Put(out, lanes);
+        }
+        // The groups of four wholly inside one picture, sampled run by run
+        // and shaded.
+        std::uint8_t* row = pictures.out.Row(y);
+        for (int g = 0; g < width / 4;) {
+            const unsigned char source = groups_[g];
+            int end = g + 1;
+            while (end < width / 4 && groups_[end] == source)
+                ++end;
+            if (source != kDrawn) {
+                const int n = (end - g) * 4;
+                (source == kFromB ? samplerB : samplerA).Points(&xs_[g * 4], &ys_[g * 4], n, samples_.data());
+                const auto* from = reinterpret_cast<const std::uint8_t*>(samples_.data());
+                for (int k = 0; k < n; k += 4)
+                    Pixels::Sse::Store(row + (g * 4 + k) * 4,
+                                       Pixels::Sse::Shade4(Pixels::Sse::Load(from + k * 4), &shades_[g * 4 + k]));
+            }
+            g = end;
         }
     }
 }

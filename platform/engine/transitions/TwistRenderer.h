@@ -2,6 +2,7 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace Korvel::FF {
@@ -27,6 +28,14 @@ private:
     // The same in float, for four pixels at a time.
     std::vector<float> narrowingF_;
     std::vector<float> inverseF_;
+    // Per pixel of a row: its point of the picture (16.16) and shade where
+    // its group of four lies wholly inside one picture, and what each group
+    // is; the samples of a run of groups.
+    std::vector<int> xs_;
+    std::vector<int> ys_;
+    std::vector<int> shades_;
+    std::vector<unsigned char> groups_;
+    std::vector<std::uint32_t> samples_;
 };
 
 }  // namespace Korvel::FF

@@ -5,7 +5,7 @@
 #include "engine/transitions/PixelRows.h"
 #include "engine/transitions/Sampling.h"
 
-#include <xmmintrin.h>
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -33,33 +33,73 @@ void lerpInto(WarpRenderer::Warp& out, const WarpRenderer::Warp& from, const War
     out.weight = from.weight + (to.weight - from.weight) * t;
 }
 
-// Draws the cells [first, end) of the canvas row y, with the field
-// interpolated down to the row in `row`.
-void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA, const Pixels::Sampler& samplerB,
-               const std::vector<WarpRenderer::Warp>& row, int y, int first, int end) {
-    using Warp = WarpRenderer::Warp;
+// (start + k * step) >> shift for k < count into `into`, the sums held
+// within [low, high], both of which fit 32 bits, and differ by less than
+// 2^31.
+inline void fillSteps(int* into, long long start, long long step, int count, long long low, long long high, int shift) {
+    const long long end = start + step * (count - 1);
+    if (std::min(start, end) >= low && std::max(start, end) <= high) {
+        // All within: in 32 bits, four at a time (into has room for up to
+        // three more past `count`).
+        const auto by = static_cast<unsigned>(step);
+        __m128i sums = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(start)),
+                                     _mm_set_epi32(static_cast<int>(3 * by), static_cast<int>(2 * by),
+                                                   static_cast<int>(by), 0));
+        const __m128i four = _mm_set1_epi32(static_cast<int>(4 * by));
+        const __m128i shifts = _mm_cvtsi32_si128(shift);
+        for (int k = 0; k < count; k += 4, sums = _mm_add_epi32(sums, four))
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into + k), _mm_sra_epi32(sums, shifts));
+        return;
+    }
+    for (int k = 0; k < count; ++k)
+        into[k] = static_cast<int>(std::clamp(start + step * k, low, high) >> shift);
+}
+
+}  // namespace
+
+void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,
+                             const Pixels::Sampler& samplerB, int y, int first, int end, bool single) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
     const long long lastX = samplerA.LastX();
     const long long lastY = samplerA.LastY();
-    std::uint8_t* out = pictures.out.At(first * kCell, y);
-    for (int i = first, x0 = first * kCell; i < end; x0 += kCell, ++i) {
-        const Warp& left = row[i];
-        const Warp& right = row[i + 1];
-        // Along a cell the sample points and the weight move in equal
-        // steps, in 16.16 fixed point.
+    const int start = first * kCell;
+    const int count = std::min(width, end * kCell) - start;
+    bool together = true;
+    bool onlyA = true;
+    bool onlyB = true;
+    // The sample points and the weight at the cells' corners, in 16.16
+    // fixed point; along a cell they move in equal steps.
+    for (int i = first; i <= end; ++i) {
         auto fixed = [](double v) { return Pixels::Round(v * 65536); };
-        long long ax = fixed(x0 + left.ax);
-        long long ay = fixed(y + left.ay);
-        long long bx = fixed(x0 + left.bx);
-        long long by = fixed(y + left.by);
-        long long wb = fixed(left.weight * 256);
-        const long long dax = (fixed(x0 + kCell + right.ax) - ax) / kCell;
-        const long long day = (fixed(y + right.ay) - ay) / kCell;
-        const long long dbx = (fixed(x0 + kCell + right.bx) - bx) / kCell;
-        const long long dby = (fixed(y + right.by) - by) / kCell;
-        const long long dwb = (fixed(right.weight * 256) - wb) / kCell;
-        const int count = std::min(width, x0 + kCell) - x0;
+        const Warp& w = row_[i];
+        corners_[i] = {fixed(i * kCell + w.ax), fixed(y + w.ay), fixed(i * kCell + w.bx), fixed(y + w.by),
+                       fixed(w.weight * 256)};
+    }
+    for (int i = first; i < end; ++i) {
+        const Corner& left = corners_[i];
+        const Corner& right = corners_[i + 1];
+        const int x0 = i * kCell;
+        const int at = x0 - start;
+        const long long ax = left.ax;
+        const long long ay = left.ay;
+        const long long bx = left.bx;
+        const long long by = left.by;
+        const long long wb = left.weight;
+        const long long dax = (right.ax - ax) / kCell;
+        const long long day = (right.ay - ay) / kCell;
+        const long long dbx = (right.bx - bx) / kCell;
+        const long long dby = (right.by - by) / kCell;
+        const long long dwb = (right.weight - wb) / kCell;
+        const int cellCount = std::min(width, x0 + kCell) - x0;
+        const long long lowest = -65536;
+        fillSteps(&ax_[at], ax, dax, cellCount, lowest, lastX + 65536, 0);
+        fillSteps(&ay_[at], ay, day, cellCount, lowest, lastY + 65536, 0);
+        // A cell whose points are its own pixels' centres (of both
+        // pictures where both are sampled) needs no sampling.
+        const long long centre = static_cast<long long>(x0) << 16;
+        const long long row = static_cast<long long>(y) << 16;
+        still_[i - first] = ax == centre && ay == row && dax == 65536 && day == 0;
         // The samples of the rows a few below lie close below these:
         // their cache lines are fetched ahead, as no prefetcher follows
         // reads spread over many rows.
@@ -68,12 +108,23 @@ void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& sample
             const int row = std::min(height - 1, static_cast<int>(std::clamp(sy, 0LL, lastY) >> 16) + kAhead);
             _mm_prefetch(reinterpret_cast<const char*>(picture.At(column, row)), _MM_HINT_T0);
         };
-        const long long n = count - 1;
-        const int firstWeight = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
-        const int lastWeight = static_cast<int>(std::clamp<long long>((wb + dwb * n + 0x8000) >> 16, 0, 256));
-        // A cell all of one picture reads only that one.
-        const bool needA = firstWeight < 256 || lastWeight < 256;
-        const bool needB = firstWeight > 0 || lastWeight > 0;
+        const long long n = cellCount - 1;
+        if (single) {
+            // Only A is sampled.
+            ahead(pictures.a, ax, ay);
+            ahead(pictures.a, ax + dax * n, ay + day * n);
+            continue;
+        }
+        fillSteps(&bx_[at], bx, dbx, cellCount, lowest, lastX + 65536, 0);
+        fillSteps(&by_[at], by, dby, cellCount, lowest, lastY + 65536, 0);
+        // Weights 0 to 256: the sums held where >> 16 gives that.
+        fillSteps(&weights_[at], wb + 0x8000, dwb, cellCount, 0, (257LL << 16) - 1, 16);
+        together = together && ax == bx && ay == by && dax == dbx && day == dby;
+        still_[i - first] = still_[i - first] && bx == centre && by == row && dbx == 65536 && dby == 0;
+        const bool needA = weights_[at] < 256 || weights_[at + n] < 256;
+        const bool needB = weights_[at] > 0 || weights_[at + n] > 0;
+        onlyA = onlyA && !needB;
+        onlyB = onlyB && !needA;
         if (needA) {
             ahead(pictures.a, ax, ay);
             ahead(pictures.a, ax + dax * n, ay + day * n);
@@ -82,53 +133,37 @@ void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& sample
             ahead(pictures.b, bx, by);
             ahead(pictures.b, bx + dbx * n, by + dby * n);
         }
-        // The cell's samples are read first, four at a time, then mixed.
-        std::uint32_t fromA[kCell];
-        std::uint32_t fromB[kCell];
-        const long long limit = 1LL << 30;
-        auto fits = [&](long long v, long long dv) {
-            return std::abs(v) < limit && std::abs(v + dv * n) < limit && std::abs(dv) < limit / 64;
-        };
-        auto gather = [&](const Pixels::Sampler& sampler, long long sx, long long sy, long long dx, long long dy,
-                          std::uint32_t* into) {
-            if (fits(sx, dx) && fits(sy, dy)) {
-                sampler.Row(static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(dx), static_cast<int>(dy),
-                            count, into);
-                return;
-            }
-            for (int k = 0; k < count; ++k, sx += dx, sy += dy)
-                into[k] = sampler.Pixel(static_cast<int>(std::clamp(sx, 0LL, lastX)),
-                                        static_cast<int>(std::clamp(sy, 0LL, lastY)));
-        };
-        const auto* a = reinterpret_cast<const std::uint8_t*>(fromA);
-        const auto* b = reinterpret_cast<const std::uint8_t*>(fromB);
-        if (needA && needB && ax == bx && ay == by && dax == dbx && day == dby && fits(ax, dax) && fits(ay, day)) {
-            // Both pictures at the same points.
-            samplerA.RowOfBoth(samplerB, static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(dax),
-                               static_cast<int>(day), count, fromA, fromB);
-        } else {
-            if (needA)
-                gather(samplerA, ax, ay, dax, day, fromA);
-            if (needB)
-                gather(samplerB, bx, by, dbx, dby, fromB);
-        }
-        if (!needB)
-            std::memcpy(out, a, static_cast<std::size_t>(count) * 4);
-        else if (!needA)
-            std::memcpy(out, b, static_cast<std::size_t>(count) * 4);
-        else if (dwb == 0)
-            Pixels::MixRow(out, a, b, firstWeight, count);
-        else {
-            int weights[kCell];
-            for (int k = 0; k < count; ++k, wb += dwb)
-                weights[k] = static_cast<int>(std::clamp<long long>((wb + 0x8000) >> 16, 0, 256));
-            Pixels::MixPixels(out, a, b, weights, count);
-        }
-        out += count * 4;
+    }
+    std::uint8_t* out = pictures.out.At(start, y);
+    // A span all of one picture reads only that one.
+    if (!single && (onlyA || onlyB)) {
+        (onlyA ? samplerA : samplerB).Points(onlyA ? ax_.data() : bx_.data(), onlyA ? ay_.data() : by_.data(), count,
+                                            samples_.data());
+        std::memcpy(out, samples_.data(), static_cast<std::size_t>(count) * 4);
+        return;
+    }
+    // Runs of cells that stay, copied or mixed from the pictures' own
+    // pixels, and of cells that move, sampled.
+    for (int i = first; i < end;) {
+        const bool still = still_[i - first];
+        int next = i + 1;
+        while (next < end && still_[next - first] == still)
+            ++next;
+        const int at = (i - first) * kCell;
+        const int n = std::min(width, next * kCell) - i * kCell;
+        if (single && still)
+            std::memcpy(out + at * 4, pictures.a.At(i * kCell, y), static_cast<std::size_t>(n) * 4);
+        else if (single) {
+            samplerA.Points(&ax_[at], &ay_[at], n, samples_.data());
+            std::memcpy(out + at * 4, samples_.data(), static_cast<std::size_t>(n) * 4);
+        } else if (still)
+            Pixels::MixPixels(out + at * 4, pictures.a.At(i * kCell, y), pictures.b.At(i * kCell, y), &weights_[at], n);
+        else
+            samplerA.MixedPoints(samplerB, &ax_[at], &ay_[at], together ? &ax_[at] : &bx_[at],
+                                 together ? &ay_[at] : &by_[at], &weights_[at], n, out + at * 4);
+        i = next;
     }
 }
-
-}  // namespace
 
 WarpRenderer::WarpRenderer(Field field) : field_(std::move(field)) {}
 
@@ -142,8 +177,34 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
         for (int i = 0; i < columns; ++i)
             field_(i * kCell, j * kCell, width, height, progress, grid_[static_cast<std::size_t>(j) * columns + i]);
     row_.resize(columns);
-    const Pixels::Sampler samplerA(pictures.a);
-    const Pixels::Sampler samplerB(pictures.b);
+    // Room for a row and up to seven more.
+    for (std::vector<int>* list : {&ax_, &ay_, &bx_, &by_, &weights_})
+        list->resize(static_cast<std::size_t>(width) + 8);
+    samples_.resize(static_cast<std::size_t>(width) + 8);
+    still_.resize(static_cast<std::size_t>(columns));
+    corners_.resize(static_cast<std::size_t>(columns));
+    // Where both pictures are sampled at the same points and mixed with one
+    // weight everywhere, they are mixed first, row by row just before the
+    // rows are read, and the mix is sampled once: the same up to a level's
+    // rounding, at half the sampling.
+    const int weight = static_cast<int>(
+        std::clamp<long long>((Pixels::Round(grid_[0].weight * 256 * 65536) + 0x8000) >> 16, 0, 256));
+    const bool premix = weight > 0 && weight < 256 && std::all_of(grid_.begin(), grid_.end(), [&](const Warp& w) {
+                            return w.ax == w.bx && w.ay == w.by && w.weight == grid_[0].weight;
+                        });
+    TransitionPictures drawn = pictures;
+    if (premix) {
+        mixed_.resize(static_cast<std::size_t>(width) * height * 4);
+        drawn.a = drawn.b = Picture{mixed_.data(), static_cast<std::ptrdiff_t>(width) * 4, width, height};
+    }
+    int mixedRows = 0;
+    auto mixUpTo = [&](int rowsNeeded) {
+        for (; mixedRows < std::min(height, rowsNeeded); ++mixedRows)
+            Pixels::MixRow(&mixed_[static_cast<std::size_t>(mixedRows) * width * 4], pictures.a.Row(mixedRows),
+                           pictures.b.Row(mixedRows), weight, width);
+    };
+    const Pixels::Sampler samplerA(drawn.a);
+    const Pixels::Sampler samplerB(drawn.b);
     // How many source rows the samples of one grid row spread over, at most.
     double spread = 0;
     for (int j = 0; j < rows; ++j) {
@@ -154,16 +215,26 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
             std::minmax_element(first, first + columns, [](const Warp& l, const Warp& r) { return l.by < r.by; });
         spread = std::max({spread, highA->ay - lowA->ay, highB->by - lowB->by});
     }
-    const int stripCells = spread > kStripSpread ? kStripCells : columns;
+    // (A mix is read row by row, however far its samples spread.)
+    const int stripCells = spread > kStripSpread && !premix ? kStripCells : columns;
+    // Per grid row, how far below its rows its samples reach, at most.
+    std::vector<double>& reach = reach_;
+    reach.resize(rows);
+    for (int j = 0; j < rows; ++j) {
+        const auto first = grid_.begin() + static_cast<std::ptrdiff_t>(j) * columns;
+        reach[j] = std::max_element(first, first + columns, [](const Warp& l, const Warp& r) { return l.ay < r.ay; })->ay;
+    }
     for (int stripStart = 0; stripStart < columns - 1; stripStart += stripCells) {
         const int stripEnd = std::min(columns - 1, stripStart + stripCells);
         for (int y = 0; y < height; ++y) {
             const int j = y / kCell;
+            if (premix)
+                mixUpTo(y + static_cast<int>(std::ceil(std::max(reach[j], reach[j + 1]))) + 2);
             const double fy = static_cast<double>(y - j * kCell) / kCell;
             for (int i = stripStart; i <= stripEnd; ++i)
                 lerpInto(row_[i], grid_[static_cast<std::size_t>(j) * columns + i],
                          grid_[static_cast<std::size_t>(j + 1) * columns + i], fy);
-            drawCells(pictures, samplerA, samplerB, row_, y, stripStart, stripEnd);
+            drawCells(drawn, samplerA, samplerB, y, stripStart, stripEnd, premix);
         }
     }
 }

@@ -2,16 +2,23 @@
 
 #include <engine/transitions/TransitionRenderer.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace Korvel::FF {
 
+namespace Pixels {
+class Sampler;
+}
+
 // The transitions that bend both pictures smoothly while they blend: a
 // field gives, for a point of the canvas, where A and B are sampled
 // (offsets in pixels) and how much of B shows. The field is evaluated on a
 // grid of 16-pixel cells and interpolated in between; samples are
-// bilinear, the edge pixels repeated past the picture.
+// bilinear, the edge pixels repeated past the picture. Where both pictures
+// are sampled at the same points with one weight, their mix is sampled
+// instead, which differs by about a level of rounding.
 class WarpRenderer final : public TransitionRenderer {
 public:
     struct Warp {
@@ -32,9 +39,35 @@ public:
     void Render(const TransitionPictures& pictures, double progress) override;
 
 private:
+    // Draws the cells [first, end) of the canvas row y from the field
+    // interpolated down to the row in `row_`; `single`: from A alone.
+    void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,
+                   const Pixels::Sampler& samplerB, int y, int first, int end, bool single);
+
     Field field_;
     std::vector<Warp> grid_;
     std::vector<Warp> row_;
+    // Per pixel of the cells being drawn: the points of A and B (16.16)
+    // and the weight of B; and the samples of one picture.
+    std::vector<int> ax_;
+    std::vector<int> ay_;
+    std::vector<int> bx_;
+    std::vector<int> by_;
+    std::vector<int> weights_;
+    std::vector<std::uint32_t> samples_;
+    // Per cell corner of the row being drawn: the points and the weight,
+    // 16.16.
+    struct Corner {
+        long long ax;
+        long long ay;
+        long long bx;
+        long long by;
+        long long weight;
+    };
+    std::vector<Corner> corners_;
+    std::vector<unsigned char> still_;  // per cell: its points are its pixels
+    std::vector<std::uint8_t> mixed_;    // A and B mixed, where sampled as one
+    std::vector<double> reach_;          // per grid row: its samples' reach below
 };
 
 }  // namespace Korvel::FF

@@ -9,6 +9,7 @@ list(APPEND ENGINE_TRANSITION_SOURCES
   transitions/PageTurnRenderer.cpp
   transitions/RadialBlurRenderer.cpp
   transitions/Sampling.cpp
+  transitions/SamplingAvx2.cpp
   transitions/ShiftRenderer.cpp
   transitions/SmallPicture.cpp
   transitions/ThresholdRenderer.cpp
@@ -21,7 +22,7 @@ list(APPEND ENGINE_TRANSITION_SOURCES
 set_source_files_properties(
   transitions/AffineRenderer.cpp transitions/BlocksRenderer.cpp transitions/BlurRenderer.cpp
   transitions/LineMapRenderer.cpp transitions/MosaicRenderer.cpp transitions/PageTurnRenderer.cpp
-  transitions/RadialBlurRenderer.cpp transitions/Sampling.cpp transitions/ShiftRenderer.cpp transitions/SmallPicture.cpp transitions/ThresholdRenderer.cpp transitions/TintRenderer.cpp
+  transitions/RadialBlurRenderer.cpp transitions/Sampling.cpp transitions/SamplingAvx2.cpp transitions/ShiftRenderer.cpp transitions/SmallPicture.cpp transitions/ThresholdRenderer.cpp transitions/TintRenderer.cpp
   transitions/TwistRenderer.cpp transitions/WarpRenderer.cpp
   PROPERTIES COMPILE_OPTIONS -O3)
 

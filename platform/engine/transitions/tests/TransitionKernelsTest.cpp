@@ -12,6 +12,7 @@
 #include <engine/transitions/SettingsTransitionBlur.h>
 #include <engine/transitions/SettingsTransitionCube.h>
 #include <engine/transitions/TransitionRenderer.h>
+#include <engine/transitions/ThresholdRenderer.h>
 #include <engine/transitions/TransitionRenderers.h>
 #include <engine/transitions/TwistRenderer.h>
 #include <engine/transitions/WarpRenderer.h>
@@ -267,6 +268,51 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BlurKernel,
                                            BlurCase{"SmallerThanABlock", 3, 2}),
                          [](const auto& info) { return info.param.name; });
 
+// ---- Thresholds -------------------------------------------------------------------
+
+// Each pixel mixed from A to B as the progress passes its threshold, over
+// the soft span, in double.
+Image thresholdReference(const std::vector<float>& map, double softness, const Image& a, const Image& b,
+                         double progress) {
+    const double top = 65535;
+    const double soft = std::round(softness * (top + 1));
+    const double level = std::round(progress * (top + 1 + 2 * soft));
+    return fromDoubles(a.width, a.height, [&](int x, int y, int c) {
+        const double d = level - std::round(map[static_cast<std::size_t>(y) * a.width + x] * top);
+        const double weight = soft > 0 ? std::clamp(d / soft, 0.0, 1.0) : (d > 0 ? 1 : 0);
+        return a.at(x, y, c) + (b.at(x, y, c) - a.at(x, y, c)) * weight;
+    });
+}
+
+struct ThresholdCase {
+    std::string name;
+    double softness;
+};
+
+class ThresholdKernel : public ::testing::TestWithParam<ThresholdCase> {};
+
+// Tolerance: a level, from the weight's steps of 1/256; the last pixels of
+// a row, past the last whole four, too.
+TEST_P(ThresholdKernel, MixesEachPixelAsThePlainFormWithinALevel) {
+    const ThresholdCase& c = GetParam();
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    std::vector<float> map(static_cast<std::size_t>(a.width) * a.height);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<float>(Pixels::Hash(static_cast<std::uint32_t>(i)));
+    Korvel::FF::ThresholdRenderer renderer([&](std::vector<float>& thresholds, int, int) { thresholds = map; },
+                                           c.softness);
+    for (double progress : {0.0, 0.2, 0.5, 0.77, 1.0})
+        EXPECT_EQ(pixelsOffBy(render(renderer, a, b, progress), thresholdReference(map, c.softness, a, b, progress), 1),
+                  0)
+            << c.name << " at " << progress;
+}
+
+INSTANTIATE_TEST_SUITE_P(Softness, ThresholdKernel,
+                         ::testing::Values(ThresholdCase{"Hard", 0}, ThresholdCase{"Narrow", 0.02},
+                                           ThresholdCase{"Wide", 0.37}, ThresholdCase{"Whole", 1}),
+                         [](const auto& info) { return info.param.name; });
+
 // ---- Warps --------------------------------------------------------------------------
 
 // The field on the corners of 16-pixel cells, interpolated in between in
@@ -334,6 +380,18 @@ INSTANTIATE_TEST_SUITE_P(
                      const double rx = dx * std::cos(turn) - dy * std::sin(turn) - dx;
                      const double ry = dx * std::sin(turn) + dy * std::cos(turn) - dy;
                      w = {rx, ry, -rx, -ry, std::clamp(p + (x - width / 2.0) / width, 0.0, 1.0)};
+                 }},
+        // Both pictures at the same points with one weight, as a ripple:
+        // mixed first and sampled once.
+        WarpCase{"SameForBoth",
+                 [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
+                     const double dx = x - width / 3.0;
+                     const double dy = y - height / 2.0;
+                     const double r = std::hypot(dx, dy);
+                     const double wave = 6.3 * std::sin(3.14159 * p) * std::sin(r / 3.1);
+                     const double ux = r > 0 ? dx / r : 0;
+                     const double uy = r > 0 ? dy / r : 0;
+                     w = {ux * wave, uy * wave - 2.7 * p, ux * wave, uy * wave - 2.7 * p, 0.3 + 0.4 * p};
                  }},
         // A zoom about the middle: inside the picture for A, past it for B.
         WarpCase{"Zoom",
@@ -705,6 +763,20 @@ TEST(PageTurnKernel, DrawsThePlainCurlFromEveryCorner) {
         }
 }
 
+// Rows wide enough that the flap's runs of mirrored A are sampled many
+// pixels at a time.
+TEST(PageTurnKernel, DrawsLongRunsOfTheFlapAsThePlainForm) {
+    const Image a = paint(181, 47, 0);
+    const Image b = paint(181, 47, 1);
+    for (int corner = 0; corner < 4; ++corner)
+        for (double progress : {0.35, 0.6}) {
+            Korvel::FF::PageTurnRenderer renderer(corner, true);
+            EXPECT_LE(pixelsOffBy(render(renderer, a, b, progress), pageTurnReference(corner, true, a, b, progress), 3),
+                      181 * 47 / 100)
+                << "corner " << corner << " at " << progress;
+        }
+}
+
 // ---- Radial blur -------------------------------------------------------------------------
 
 // A renderer that draws one fixed picture.
@@ -770,6 +842,93 @@ TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
     Korvel::FF::RadialBlurRenderer none(std::make_unique<Still>(rings), [](double) { return 0.0; });
     EXPECT_EQ(render(none, a, a, 0.5).bytes, rings.bytes);
 }
+
+// Rows of samples, from (x, y) in steps of (dx, dy), 16.16: inside, past
+// every edge, backwards, steep, and of counts that are no whole eights.
+struct SampleRun {
+    std::string name;
+    int x;
+    int y;
+    int dx;
+    int dy;
+    int count;
+};
+
+class SampledRows : public ::testing::TestWithParam<SampleRun> {};
+
+// Each sample of a row, and of the same points given one by one, is the
+// single sample at its point; mixed with another picture's samples, at the
+// same points or others, the single samples mixed; with AVX2 (where there
+// is) and without.
+TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
+    const SampleRun& r = GetParam();
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    const Image other = paint(41, 29, 2);
+    const Pixels::Sampler fromA(a.picture());
+    const Pixels::Sampler fromB(b.picture());
+    const Pixels::Sampler fromOther(other.picture());
+    const int room = (r.count + 7) / 8 * 8;
+    std::vector<int> xs(room);
+    std::vector<int> ys(room);
+    // Other points: the same row backwards, a little off.
+    std::vector<int> otherXs(room);
+    std::vector<int> otherYs(room);
+    std::vector<int> weights(room);
+    for (int k = 0; k < room; ++k) {
+        xs[k] = r.x + k * r.dx;
+        ys[k] = r.y + k * r.dy;
+        otherXs[k] = r.x + (r.count - 1 - k) * r.dx + 12345;
+        otherYs[k] = r.y + (r.count - 1 - k) * r.dy - 23456;
+        weights[k] = k % 3 == 0 ? 256 * (k % 2) : (k * 37) % 257;
+    }
+    for (bool avx2 : {false, true}) {
+        Pixels::AllowAvx2(avx2);
+        if (avx2 && !Pixels::UsesAvx2())
+            continue;
+        std::vector<std::uint32_t> row(room);
+        std::vector<std::uint32_t> points(room);
+        std::vector<std::uint32_t> together(r.count);
+        std::vector<std::uint32_t> apart(r.count);
+        std::vector<std::uint32_t> sized(r.count);
+        fromA.Row(r.x, r.y, r.dx, r.dy, r.count, row.data());
+        fromA.Points(xs.data(), ys.data(), r.count, points.data());
+        auto bytes = [](std::vector<std::uint32_t>& pixels) { return reinterpret_cast<std::uint8_t*>(pixels.data()); };
+        fromA.MixedPoints(fromB, xs.data(), ys.data(), xs.data(), ys.data(), weights.data(), r.count, bytes(together));
+        fromA.MixedPoints(fromB, xs.data(), ys.data(), otherXs.data(), otherYs.data(), weights.data(), r.count,
+                          bytes(apart));
+        fromA.MixedPoints(fromOther, xs.data(), ys.data(), xs.data(), ys.data(), weights.data(), r.count,
+                          bytes(sized));
+        auto mixed = [&](const Pixels::Sampler& second, int k, int x, int y) {
+            const std::uint32_t mine = fromA.Pixel(xs[k], ys[k]);
+            const std::uint32_t theirs = second.Pixel(x, y);
+            std::uint32_t result;
+            Pixels::Mix(reinterpret_cast<std::uint8_t*>(&result), reinterpret_cast<const std::uint8_t*>(&mine),
+                        reinterpret_cast<const std::uint8_t*>(&theirs), weights[k]);
+            return result;
+        };
+        for (int k = 0; k < r.count; ++k) {
+            const std::string where = r.name + (avx2 ? " with" : " without") + " AVX2, sample " + std::to_string(k);
+            EXPECT_EQ(row[k], fromA.Pixel(xs[k], ys[k])) << where;
+            EXPECT_EQ(points[k], fromA.Pixel(xs[k], ys[k])) << where;
+            EXPECT_EQ(together[k], mixed(fromB, k, xs[k], ys[k])) << where;
+            EXPECT_EQ(apart[k], mixed(fromB, k, otherXs[k], otherYs[k])) << where;
+            EXPECT_EQ(sized[k], mixed(fromOther, k, xs[k], ys[k])) << where;
+        }
+    }
+    Pixels::AllowAvx2(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SampledRows,
+    ::testing::Values(SampleRun{"Inside", 3 * 65536 + 1234, 5 * 65536 + 40000, 54321, 3210, 41},
+                      SampleRun{"PastEveryEdge", -9 * 65536, -4 * 65536 + 777, 4 * 65536 + 999, 65536 + 4321, 23},
+                      SampleRun{"Backwards", 52 * 65536 - 5, 36 * 65536 - 77, -65536 - 3333, -45678, 35},
+                      SampleRun{"Steep", 20 * 65536 + 100, 1000, 2345, 65536 + 33333, 22},
+                      SampleRun{"OnThePixels", 0, 0, 65536, 65536, 30},
+                      SampleRun{"One", 10 * 65536 + 32768, 7 * 65536 + 16384, 0, 0, 1},
+                      SampleRun{"SixOfEight", 65536 / 3, 65536 / 7, 65536 * 5 / 3, 65536 / 5, 14}),
+    [](const auto& info) { return info.param.name; });
 
 // A sample a little right of and between dark pixels, with one bright pixel
 // at the lower right, stays dark: at these places the lower right weight was

@@ -6,6 +6,7 @@
 #include <engine/core/CoreManager.h>
 #include <engine/effects/IEffectFactory.h>
 #include <engine/transitions/Pictures.h>
+#include <engine/transitions/Sampling.h>
 #include <engine/transitions/TransitionRenderer.h>
 #include <engine/transitions/TransitionRenderers.h>
 #include <engine/transitions/SettingsTransitionBarnDoor.h>
@@ -231,6 +232,21 @@ TEST(TransitionKinds, ParametersChangeTheOutput) {
 TEST(TransitionKinds, SameSettingsDrawTheSame) {
     for (const Kind& k : kinds())
         EXPECT_EQ(render(*k.settings, 0.45).bytes, render(*k.settings->Clone(), 0.45).bytes) << k.name;
+}
+
+// Where the processor has AVX2, every kind draws the same pixels with it as
+// without it.
+TEST(TransitionKinds, DrawTheSameWithAndWithoutAvx2) {
+    if (!Korvel::FF::Pixels::UsesAvx2())
+        GTEST_SKIP() << "no AVX2";
+    for (const Kind& k : kinds())
+        for (double progress : {0.3, 0.55}) {
+            const Image withAvx2 = render(*k.settings, progress);
+            Korvel::FF::Pixels::AllowAvx2(false);
+            const Image withoutAvx2 = render(*k.settings, progress);
+            Korvel::FF::Pixels::AllowAvx2(true);
+            EXPECT_EQ(withAvx2.bytes, withoutAvx2.bytes) << k.name << " at " << progress;
+        }
 }
 
 // ---- Through the effect factory --------------------------------------------
