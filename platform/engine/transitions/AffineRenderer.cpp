@@ -12,6 +12,28 @@
 
 namespace Korvel::FF {
 
+namespace {
+
+// Narrows the steps [from, to] of a row to those where start + x * step lies
+// between low and high, the ends counted in when `withEnds`; a row that
+// never gets there is left empty (to below from).
+void narrowRun(double& from, double& to, long long start, long long step, long long low, long long high,
+               bool withEnds) {
+    if (step == 0) {
+        if (withEnds ? (start < low || start > high) : (start <= low || start >= high))
+            to = -1;
+        return;
+    }
+    double a = static_cast<double>(low - start) / static_cast<double>(step);
+    double b = static_cast<double>(high - start) / static_cast<double>(step);
+    if (a > b)
+        std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+}
+
+}  // namespace
+
 AffineRenderer::AffineRenderer(Place place) : place_(std::move(place)) {}
 
 void AffineRenderer::Render(const TransitionPictures& pictures, double progress) {
@@ -62,21 +84,8 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         if (scaleFixed > 0) {
             double from = 0;
             double to = width;
-            auto within = [&](long long start, long long step, long long low, long long high) {
-                if (step == 0) {
-                    if (start <= low || start >= high)
-                        to = -1;
-                    return;
-                }
-                double a = static_cast<double>(low - start) / static_cast<double>(step);
-                double b = static_cast<double>(high - start) / static_cast<double>(step);
-                if (a > b)
-                    std::swap(a, b);
-                from = std::max(from, a);
-                to = std::min(to, b);
-            };
-            within(u, du, -margin - 0x8000, edgeX + margin);
-            within(v, dv, -margin - 0x8000, edgeY + margin);
+            narrowRun(from, to, u, du, -margin - 0x8000, edgeX + margin, false);
+            narrowRun(from, to, v, dv, -margin - 0x8000, edgeY + margin, false);
             // A pixel more on either side for the rounding of the doubles.
             first = to < from ? width : static_cast<int>(std::clamp(std::floor(from) - 1, 0.0, double(width)));
             last = to < from ? width : static_cast<int>(std::clamp(std::ceil(to) + 2, double(first), double(width)));
@@ -97,21 +106,8 @@ void AffineRenderer::Render(const TransitionPictures& pictures, double progress)
         if (scaleFixed > 0 && std::abs(du) < (1 << 24) && std::abs(dv) < (1 << 24)) {
             double from = first;
             double to = last;
-            auto within = [&](long long start, long long step, long long low, long long high) {
-                if (step == 0) {
-                    if (start < low || start > high)
-                        to = -1;
-                    return;
-                }
-                double a = static_cast<double>(low - start) / static_cast<double>(step);
-                double b = static_cast<double>(high - start) / static_cast<double>(step);
-                if (a > b)
-                    std::swap(a, b);
-                from = std::max(from, a);
-                to = std::min(to, b);
-            };
-            within(u, du, margin - 0x8000, edgeX - margin);
-            within(v, dv, margin - 0x8000, edgeY - margin);
+            narrowRun(from, to, u, du, margin - 0x8000, edgeX - margin, true);
+            narrowRun(from, to, v, dv, margin - 0x8000, edgeY - margin, true);
             // A pixel less on either side for the rounding of the doubles.
             if (to >= from) {
                 inFirst = static_cast<int>(std::clamp(std::ceil(from) + 1, double(first), double(last)));
