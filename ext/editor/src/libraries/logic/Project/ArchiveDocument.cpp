@@ -1,5 +1,8 @@
 #include "logic/Project/ArchiveDocument.h"
 
+#include "logic/Project/Arena.h"
+#include "logic/Project/HugePages.h"
+
 #include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/ParserQDS.h>
 #include <interface/Serialize/XmlScanner.h>
@@ -10,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -19,7 +23,6 @@ namespace Archive {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-constexpr std::size_t kChunk = 64 * 1024;
 
 enum class Kind : std::uint8_t { Document, Element, Text, Raw };
 
@@ -48,25 +51,31 @@ struct Attr {
     Str value;  // references replaced
 };
 
-// A table in blocks that never move: it grows without copying what it
-// holds, and a reference to an entry stays good while it grows.
+// A table in blocks of the document's arena, which never move: it grows
+// without copying what it holds, and a reference to an entry stays good
+// while it grows.
 template <class T>
 class BlockTable {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
+    explicit BlockTable(Arena& arena) : arena_(arena) {}
     std::uint32_t size() const { return size_; }
     T& operator[](std::uint32_t i) { return blocks_[i >> kBits][i & kMask]; }
     const T& operator[](std::uint32_t i) const { return blocks_[i >> kBits][i & kMask]; }
     void push_back(const T& entry) {
         if ((size_ & kMask) == 0)
-            blocks_.push_back(std::make_unique<T[]>(std::size_t(kMask) + 1));
-        (*this)[size_++] = entry;
+            blocks_.push_back(static_cast<T*>(arena_.allocate(sizeof(T) * (kMask + 1), alignof(T))));
+        new (&(*this)[size_]) T(entry);
+        ++size_;
     }
 
 private:
     static constexpr std::uint32_t kBits = 12;
     static constexpr std::uint32_t kMask = (1u << kBits) - 1;
 
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    Arena& arena_;
+    std::vector<T*> blocks_;
     std::uint32_t size_ = 0;
 };
 
@@ -200,13 +209,15 @@ bool needsDecoding(std::string_view raw) {
     return false;
 }
 
-// The bytes written, in a buffer grown by halves.
+// The bytes written, in a buffer grown by halves and held in huge pages
+// where it is large.
 class Sink {
 public:
     explicit Sink(std::size_t capacity) {
-        out_.resize(int(capacity));
+        out_.resize(int(std::min(capacity, std::size_t(std::numeric_limits<int>::max()))));
         at_ = out_.data();
-        end_ = at_ + capacity;
+        end_ = at_ + out_.size();
+        adviseHugePages(at_, std::size_t(out_.size()));
     }
     void put(std::string_view text) {
         // An empty text may have no bytes at all to copy from.
@@ -258,6 +269,7 @@ public:
     }
     QByteArray take() {
         out_.resize(int(at_ - out_.constData()));
+        out_.squeeze();
         return std::move(out_);
     }
 
@@ -270,6 +282,7 @@ private:
         out_.resize(int(size));
         at_ = out_.data() + used;
         end_ = out_.data() + size;
+        adviseHugePages(out_.data(), size);
     }
 
     QByteArray out_;
@@ -286,10 +299,11 @@ const std::string_view kArchive = "Archive";
 
 struct DocumentData {
     QByteArray source;
-    BlockTable<Node> nodes;
-    BlockTable<Attr> attrs;
-    std::vector<std::unique_ptr<char[]>> chunks;
-    std::size_t chunkUsed = kChunk;
+    Arena arena;
+    BlockTable<Node> nodes{arena};
+    BlockTable<Attr> attrs{arena};
+    // The bytes of the texts stored since the parse.
+    std::size_t stored = 0;
     std::uint64_t order = 0;
     // Root objects by the "type" they were given; entries whose type
     // changed since are dropped when next asked for.
@@ -305,11 +319,6 @@ struct DocumentData {
     Str store(std::string_view text) {
         if (text.empty())
             return {};
-        if (text.size() > kChunk / 4) {
-            chunks.push_back(std::make_unique<char[]>(text.size()));
-            std::memcpy(chunks.back().get(), text.data(), text.size());
-            return {chunks.back().get(), std::uint32_t(text.size())};
-        }
         char* at = reserve(text.size());
         std::memcpy(at, text.data(), text.size());
         return {at, std::uint32_t(text.size())};
@@ -318,8 +327,7 @@ struct DocumentData {
     Str store(const QString& text) {
         const QChar* chars = text.constData();
         const std::size_t size = std::size_t(text.size());
-        if (size == 0 || size > kChunk / 4 ||
-            std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
+        if (size == 0 || std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
             const QByteArray bytes = text.toUtf8();
             return store(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         }
@@ -330,15 +338,10 @@ struct DocumentData {
         return {at, std::uint32_t(size)};
     }
 
-    // Room for `size` bytes, at most a quarter of a chunk, in the store.
+    // Room for `size` bytes of text in the arena.
     char* reserve(std::size_t size) {
-        if (chunkUsed + size > kChunk) {
-            chunks.push_back(std::make_unique<char[]>(kChunk));
-            chunkUsed = 0;
-        }
-        char* at = chunks.back().get() + chunkUsed;
-        chunkUsed += size;
-        return at;
+        stored += size;
+        return static_cast<char*>(arena.allocate(size, 1));
     }
 
     std::uint32_t newNode(Kind kind, Str name) {
@@ -857,8 +860,10 @@ Document Document::parse(const QByteArray& xml) {
 }
 
 QByteArray Document::toByteArray(int indent) const {
-    Sink out(std::size_t(data_->source.size()) + std::size_t(data_->source.size()) / 2 + 1024);
-    data_->write(out, indent);
+    const DocumentData& d = *data_;
+    const std::size_t texts = std::size_t(d.source.size()) + d.stored;
+    Sink out(texts + texts / 2 + 1024);
+    d.write(out, indent);
     return out.take();
 }
 

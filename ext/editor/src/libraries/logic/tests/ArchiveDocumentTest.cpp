@@ -86,6 +86,36 @@ TEST(ArchiveDocumentTest, DeepNestingIsReadAndWrittenWithoutRecursion) {
     EXPECT_TRUE(written.contains("<a/>"));
 }
 
+// What the edits store goes into memory taken as the document grows: a
+// value larger than the room left, many small ones, and a nesting whose
+// indentation outgrows the room first set aside for the written bytes.
+TEST(ArchiveDocumentTest, WhatIsAddedStaysWhereItIsAsTheDocumentGrows) {
+    Document document = read("<Archive/>");
+    Element parent = document.documentElement();
+    const auto valueOf = [](int i) { return i == 300 ? QString(300000, QLatin1Char('x')) : QString::number(i * 7); };
+    QVector<Element> added;
+    for (int i = 0; i < 600; ++i) {
+        Element child = document.createElement(QStringLiteral("n%1").arg(i));
+        child.setAttribute("v", valueOf(i));
+        parent.appendChild(child);
+        added.push_back(child);
+        parent = child;
+    }
+    for (int i = 0; i < added.size(); ++i) {
+        ASSERT_EQ(added[i].tagName(), QStringLiteral("n%1").arg(i));
+        ASSERT_EQ(added[i].attribute("v"), valueOf(i));
+    }
+    const QByteArray written = document.toByteArray(4);
+    QDomDocument back;
+    ASSERT_TRUE(back.setContent(written));
+    QDomElement element = back.documentElement().firstChildElement();
+    for (int i = 0; i < added.size(); ++i, element = element.firstChildElement()) {
+        ASSERT_EQ(element.tagName(), added[i].tagName());
+        ASSERT_EQ(element.attribute("v"), added[i].attribute("v"));
+    }
+    EXPECT_TRUE(written.contains("\n" + QByteArray(4 * 600, ' ') + "<n599 v=\"4193\"/>\n"));
+}
+
 TEST(ArchiveDocumentTest, ElementsAreEditedAsDomElementsAre) {
     Document document = read("<Archive><RootObject type='A' objectId='2'><x/><y/><z/></RootObject></Archive>");
     Element object = document.documentElement().firstChildElement();
