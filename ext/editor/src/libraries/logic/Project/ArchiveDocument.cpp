@@ -26,8 +26,9 @@ constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
 enum class Kind : std::uint8_t { Document, Element, Text, Raw };
 
-// A string in the source bytes or in the document's own store.
-struct Str {
+// A string in the source bytes or in the document's own store, packed in
+// 12 bytes: the tables are the most of the memory a migration touches.
+struct __attribute__((packed, aligned(4))) Str {
     const char* data = nullptr;
     std::uint32_t size = 0;
     std::string_view view() const { return {data, size}; }
@@ -42,7 +43,7 @@ struct Node {
     std::uint32_t prev = kNone;
     std::uint32_t attrBegin = 0;
     std::uint32_t attrCount = 0;
-    std::uint64_t order = 0;  // rises in document order among siblings
+    std::uint32_t order = 0;  // rises in document order among siblings
     Kind kind = Kind::Element;
 };
 
@@ -50,6 +51,8 @@ struct Attr {
     Str name;
     Str value;  // references replaced
 };
+
+static_assert(sizeof(Node) == 48 && sizeof(Attr) == 24);
 
 // A table in blocks of the document's arena, which never move: it grows
 // without copying what it holds, and a reference to an entry stays good
@@ -304,7 +307,7 @@ struct DocumentData {
     BlockTable<Attr> attrs{arena};
     // The bytes of the texts stored since the parse.
     std::size_t stored = 0;
-    std::uint64_t order = 0;
+    std::uint32_t order = 0;
     // Root objects by the "type" they were given; entries whose type
     // changed since are dropped when next asked for.
     mutable std::map<std::string, std::vector<std::uint32_t>, std::less<>> byType;
