@@ -661,6 +661,11 @@ QString Element::attribute(const QString& name, const QString& fallback) const {
     return attr ? toQString(attr->value.view()) : fallback;
 }
 
+std::string_view Element::attributeUtf8(const QString& name) const {
+    const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
+    return attr ? attr->value.view() : std::string_view();
+}
+
 long long Element::intAttribute(const QString& name, long long fallback) const {
     const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
     long long value = 0;

@@ -35,6 +35,9 @@ public:
     std::string_view name() const;
 
     QString attribute(const QString& name, const QString& fallback = QString()) const;
+    // The attribute as the document holds it, in UTF-8, references
+    // replaced; empty when there is none.
+    std::string_view attributeUtf8(const QString& name) const;
     // The attribute as a decimal 64-bit integer, read as QString::toLongLong
     // reads it; `fallback` when there is none or it is no such number.
     long long intAttribute(const QString& name, long long fallback = 0) const;

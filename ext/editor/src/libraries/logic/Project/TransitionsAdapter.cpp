@@ -72,7 +72,7 @@ void TransitionsAdapter::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     for (Archive::Element base : document.node().descendants(QStringLiteral("BaseOfObject"))) {
-        if (base.attribute(QStringLiteral("type")) == QLatin1String("Transition::Object"))
+        if (base.attributeUtf8(QStringLiteral("type")) == "Transition::Object")
             base.appendChild(Archive::valueElement(document, QStringLiteral("strategy"), QStringLiteral("int32_t"),
                                                    QStringLiteral("0")));
     }
