@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 namespace Archive {
 
@@ -305,8 +306,9 @@ struct DocumentData {
     Arena arena;
     BlockTable<Node> nodes{arena};
     BlockTable<Attr> attrs{arena};
-    // The bytes of the texts stored since the parse.
+    // The bytes of the texts given since the parse.
     std::size_t stored = 0;
+    std::unordered_map<const QChar*, Str> literals;
     std::uint32_t order = 0;
     // Root objects by the "type" they were given; entries whose type
     // changed since are dropped when next asked for.
@@ -327,7 +329,22 @@ struct DocumentData {
         return {at, std::uint32_t(text.size())};
     }
 
+    // A literal's text is stored once: its data neither changes nor goes,
+    // and literals are most of what the steps write.
     Str store(const QString& text) {
+        if (!const_cast<QString&>(text).data_ptr()->ref.isStatic())
+            return storeCopy(text);
+        const auto found = literals.find(text.constData());
+        if (found != literals.end()) {
+            stored += found->second.size;
+            return found->second;
+        }
+        const Str stored = storeCopy(text);
+        literals.emplace(text.constData(), stored);
+        return stored;
+    }
+
+    Str storeCopy(const QString& text) {
         const QChar* chars = text.constData();
         const std::size_t size = std::size_t(text.size());
         if (size == 0 || std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {

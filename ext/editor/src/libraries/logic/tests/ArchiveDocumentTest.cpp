@@ -116,6 +116,24 @@ TEST(ArchiveDocumentTest, WhatIsAddedStaysWhereItIsAsTheDocumentGrows) {
     EXPECT_TRUE(written.contains("\n" + QByteArray(4 * 600, ' ') + "<n599 v=\"4193\"/>\n"));
 }
 
+// A literal's text is stored once for every element given it; what is
+// given after it, literal or made, is each element's own.
+TEST(ArchiveDocumentTest, ALiteralGivenToManyElementsIsWrittenForEach) {
+    Document document = read("<Archive/>");
+    Element archive = document.documentElement();
+    for (int i = 0; i < 3; ++i) {
+        Element item = document.createElement(QStringLiteral("Itém"));
+        item.setAttribute(QStringLiteral("type"), QStringLiteral("Ä"));
+        if (i == 1)
+            item.setAttribute(QStringLiteral("type"), QString::number(i));
+        else if (i == 2)
+            item.setAttribute(QStringLiteral("type"), QStringLiteral("B"));
+        archive.appendChild(item);
+    }
+    EXPECT_EQ(document.toString(-1),
+              QStringLiteral("<Archive><Itém type=\"Ä\"/><Itém type=\"1\"/><Itém type=\"B\"/></Archive>"));
+}
+
 TEST(ArchiveDocumentTest, ElementsAreEditedAsDomElementsAre) {
     Document document = read("<Archive><RootObject type='A' objectId='2'><x/><y/><z/></RootObject></Archive>");
     Element object = document.documentElement().firstChildElement();
