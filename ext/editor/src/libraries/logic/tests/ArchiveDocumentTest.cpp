@@ -117,13 +117,15 @@ TEST(ArchiveDocumentTest, WhatIsAddedStaysWhereItIsAsTheDocumentGrows) {
 }
 
 // A literal's text is stored once for every element given it; what is
-// given after it, literal or made, is each element's own.
+// given after it, literal or made, is each element's own, and so are texts
+// made one after another, which may take the same place in memory.
 TEST(ArchiveDocumentTest, ALiteralGivenToManyElementsIsWrittenForEach) {
     Document document = read("<Archive/>");
     Element archive = document.documentElement();
     for (int i = 0; i < 3; ++i) {
         Element item = document.createElement(QStringLiteral("Itém"));
         item.setAttribute(QStringLiteral("type"), QStringLiteral("Ä"));
+        item.setAttribute(QStringLiteral("n"), QString::number(i * 11));
         if (i == 1)
             item.setAttribute(QStringLiteral("type"), QString::number(i));
         else if (i == 2)
@@ -131,7 +133,8 @@ TEST(ArchiveDocumentTest, ALiteralGivenToManyElementsIsWrittenForEach) {
         archive.appendChild(item);
     }
     EXPECT_EQ(document.toString(-1),
-              QStringLiteral("<Archive><Itém type=\"Ä\"/><Itém type=\"1\"/><Itém type=\"B\"/></Archive>"));
+              QStringLiteral("<Archive><Itém type=\"Ä\" n=\"0\"/><Itém type=\"1\" n=\"11\"/>"
+                             "<Itém type=\"B\" n=\"22\"/></Archive>"));
 }
 
 TEST(ArchiveDocumentTest, ElementsAreEditedAsDomElementsAre) {
