@@ -295,11 +295,14 @@ private:
 };
 
 const std::string_view kRootObject = "RootObject";
+const std::string_view kBaseOfObject = "BaseOfObject";
 const std::string_view kType = "type";
 const std::string_view kObjectId = "objectId";
 const std::string_view kArchive = "Archive";
 
 }  // namespace
+
+using TypeIndex = std::map<std::string, std::vector<std::uint32_t>, std::less<>>;
 
 struct DocumentData {
     QByteArray source;
@@ -310,9 +313,11 @@ struct DocumentData {
     std::size_t stored = 0;
     std::unordered_map<const QChar*, Str> literals;
     std::uint32_t order = 0;
-    // Root objects by the "type" they were given; entries whose type
-    // changed since are dropped when next asked for.
-    mutable std::map<std::string, std::vector<std::uint32_t>, std::less<>> byType;
+    // Root objects, and the base parts of objects, by the "type" they were
+    // given; entries whose type or name changed since are dropped when next
+    // asked for.
+    mutable TypeIndex byType;
+    mutable TypeIndex basesByType;
     mutable long long maxId = 1;
     mutable bool maxStale = false;
     mutable std::uint32_t predeclarations = kNone;
@@ -400,21 +405,26 @@ struct DocumentData {
         return node == 0;
     }
 
-    bool isRootObject(std::uint32_t node) const {
-        return nodes[node].kind == Kind::Element && nodes[node].name.view() == kRootObject;
+    bool isNamed(std::uint32_t node, std::string_view name) const {
+        return nodes[node].kind == Kind::Element && nodes[node].name.view() == name;
     }
 
     void noteType(std::uint32_t node) {
-        if (!isRootObject(node))
+        TypeIndex* index = isNamed(node, kRootObject) ? &byType : isNamed(node, kBaseOfObject) ? &basesByType : nullptr;
+        const Attr* type = index ? findAttr(node, kType) : nullptr;
+        if (!type)
             return;
-        if (const Attr* type = findAttr(node, kType)) {
-            const std::string_view value = type->value.view();
-            auto found = byType.find(value);
-            if (found == byType.end())
-                found = byType.emplace(std::string(value), std::vector<std::uint32_t>()).first;
-            found->second.push_back(node);
-        }
+        const std::string_view value = type->value.view();
+        auto found = index->find(value);
+        if (found == index->end())
+            found = index->emplace(std::string(value), std::vector<std::uint32_t>()).first;
+        found->second.push_back(node);
     }
+
+    // The attached elements `name` that `index` holds under one of `types`,
+    // or under any for none, by their order.
+    std::vector<std::uint32_t> typed(TypeIndex& index, std::string_view name,
+                                     std::initializer_list<std::string_view> types) const;
 
     void noteId(std::string_view text) {
         long long id = 0;
@@ -908,40 +918,52 @@ Element Document::createElement(const QString& name) {
     return Element(data_.get(), data_->newNode(Kind::Element, data_->store(name)));
 }
 
-QVector<Element> Document::objects(std::initializer_list<std::string_view> types) const {
-    DocumentData& d = *data_;
+std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,
+                                                std::initializer_list<std::string_view> types) const {
     std::vector<std::uint32_t> found;
     const auto collect = [&](const std::string& type, std::vector<std::uint32_t>& list) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](std::uint32_t node) {
-                                      const Attr* attr = d.isRootObject(node) ? d.findAttr(node, kType) : nullptr;
+                                      const Attr* attr = isNamed(node, name) ? findAttr(node, kType) : nullptr;
                                       return !attr || attr->value.view() != type;
                                   }),
                    list.end());
         for (std::uint32_t node : list) {
-            if (d.attached(node))
+            if (attached(node))
                 found.push_back(node);
         }
     };
     if (types.size() == 0) {
-        for (auto& [type, list] : d.byType)
+        for (auto& [type, list] : index)
             collect(type, list);
     } else {
         for (std::string_view type : types) {
-            const auto list = d.byType.find(type);
-            if (list != d.byType.end())
+            const auto list = index.find(type);
+            if (list != index.end())
                 collect(list->first, list->second);
         }
     }
     std::sort(found.begin(), found.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return d.nodes[a].order < d.nodes[b].order; });
+              [&](std::uint32_t a, std::uint32_t b) { return nodes[a].order < nodes[b].order; });
+    return found;
+}
+
+QVector<Element> Document::elements(const std::vector<std::uint32_t>& nodes) const {
     QVector<Element> elements;
-    elements.reserve(int(found.size()));
-    for (std::uint32_t node : found)
+    elements.reserve(int(nodes.size()));
+    for (std::uint32_t node : nodes)
         elements.push_back(Element(data_.get(), node));
     return elements;
+}
+
+QVector<Element> Document::objects(std::initializer_list<std::string_view> types) const {
+    return elements(data_->typed(data_->byType, kRootObject, types));
+}
+
+QVector<Element> Document::baseParts(std::initializer_list<std::string_view> types) const {
+    return elements(data_->typed(data_->basesByType, kBaseOfObject, types));
 }
 
 QVector<Element> Document::objectsOfType(const QString& type) const {

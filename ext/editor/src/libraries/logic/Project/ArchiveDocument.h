@@ -84,8 +84,8 @@ private:
 
 // An archive's XML as a tree of nodes in one arena, its names and values
 // viewing the bytes it was read from until they change. It keeps an index
-// of its objects by type, its predeclarations and its highest object id up
-// to date through every change made by its elements.
+// of its objects and their base parts by type, its predeclarations and its
+// highest object id up to date through every change made by its elements.
 class Document {
 public:
     Document();
@@ -112,6 +112,10 @@ public:
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.
     QVector<Element> objects(std::initializer_list<std::string_view> types = {}) const;
+    // The "BaseOfObject" elements in the document whose "type" is one of
+    // `types`, all of them for no types, each once, in an order of the
+    // document's own.
+    QVector<Element> baseParts(std::initializer_list<std::string_view> types = {}) const;
     // The elements named "Archive", found once and kept.
     QVector<Element> archives() const;
     QVector<Element> objectsOfType(const QString& type) const;
@@ -122,6 +126,8 @@ public:
     long long maxObjectId() const;
 
 private:
+    QVector<Element> elements(const std::vector<std::uint32_t>& nodes) const;
+
     std::unique_ptr<DocumentData> data_;
 };
 

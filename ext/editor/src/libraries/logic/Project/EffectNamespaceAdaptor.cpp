@@ -46,7 +46,7 @@ bool EffectNamespaceAdaptor::Impl::parse(Archive::Document& document) {
     types = document.objects();
     for (const Archive::Element& object : document.objects({"Predeclarator"}))
         values += object.firstDescendant(QStringLiteral("predeclarations")).descendants(QStringLiteral("typeName"));
-    types += archive.descendants(QStringLiteral("BaseOfObject"));
+    types += document.baseParts();
     return true;
 }
 

@@ -158,7 +158,7 @@ void convert(Archive::Element& base, const QString& name, const Table& table) {
 }  // namespace
 
 void EffectTransitionIdToStringAdaptor::Impl::adapt(Archive::Document& document) const {
-    for (Archive::Element base : document.node().descendants(QStringLiteral("BaseOfObject"))) {
+    for (Archive::Element base : document.baseParts({"Effect::Object", "Transition::Object"})) {
         const std::string_view type = base.attributeUtf8(QStringLiteral("type"));
         if (type == "Effect::Object") {
             convert(base, QStringLiteral("id"), effects);

@@ -11,6 +11,7 @@
 
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,44 @@ TEST(ArchiveDocumentTest, TheObjectIndexFollowsTypesMovesAndRemovals) {
     archive.removeChild(first);
     archive.appendChild(first);
     EXPECT_EQ(idsOf(document.objects()), (std::vector<std::string>{"2", "5", "1"}));
+}
+
+// The base parts are found through the index at any depth, as a later step
+// finds what an earlier one added, retyped, renamed or removed.
+TEST(ArchiveDocumentTest, TheBasePartIndexFollowsWhatTheStepsChange) {
+    Document document = read(
+        "<Archive><RootObject type='T' objectId='1'><BaseOfObject type='X' objectId='1'>"
+        "<BaseOfObject type='Y' objectId='1'/></BaseOfObject></RootObject>"
+        "<RootObject type='T' objectId='2'><BaseOfObject type='Y' objectId='2'/></RootObject>"
+        "<RootObject type='T' objectId='3'><BaseOfObject type='X' objectId='3'/></RootObject>"
+        "<RootObject type='Y' objectId='4'/><other type='Y' objectId='5'/></Archive>");
+    const auto sortedIds = [](const QVector<Element>& parts) {
+        std::vector<std::string> ids = idsOf(parts);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(sortedIds(document.baseParts({"Y"})), (Ids{"1", "2"}));
+    EXPECT_EQ(sortedIds(document.baseParts()), (Ids{"1", "1", "2", "3"}));
+
+    QVector<Element> objects = document.objects({"T"});
+    Element added = document.createElement("BaseOfObject");
+    added.setAttribute("type", "Y");
+    added.setAttribute("objectId", "6");
+    Element holder = document.createElement("BaseOfObject");
+    holder.setAttribute("type", "Z");
+    holder.setAttribute("objectId", "6");
+    holder.appendChild(added);
+    EXPECT_EQ(sortedIds(document.baseParts({"Y"})), (Ids{"1", "2"})) << "not in the document yet";
+    objects[2].appendChild(holder);
+    objects[1].firstChildElement().setAttribute("type", "Z");
+    objects[0].removeChild(objects[0].firstChildElement());
+    Element renamed = objects[2].firstChildElement();
+    renamed.setTagName("Renamed");
+    EXPECT_EQ(sortedIds(document.baseParts({"Y"})), (Ids{"6"}));
+    EXPECT_EQ(sortedIds(document.baseParts({"Z", "X"})), (Ids{"2", "6"}));
+    renamed.setTagName("BaseOfObject");
+    EXPECT_EQ(sortedIds(document.baseParts({"X"})), (Ids{"3"}));
 }
 
 TEST(ArchiveDocumentTest, TheHighestIdFollowsWhatIsAddedAndRemoved) {
