@@ -424,7 +424,7 @@ struct DocumentData {
     // The attached elements `name` that `index` holds under one of `types`,
     // or under any for none, by their order.
     std::vector<std::uint32_t> typed(TypeIndex& index, std::string_view name,
-                                     std::initializer_list<std::string_view> types) const;
+                                     const std::vector<std::string_view>& types) const;
 
     void noteId(std::string_view text) {
         long long id = 0;
@@ -919,7 +919,7 @@ Element Document::createElement(const QString& name) {
 }
 
 std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,
-                                                std::initializer_list<std::string_view> types) const {
+                                                const std::vector<std::string_view>& types) const {
     std::vector<std::uint32_t> found;
     const auto collect = [&](const std::string& type, std::vector<std::uint32_t>& list) {
         std::sort(list.begin(), list.end());
@@ -958,11 +958,11 @@ QVector<Element> Document::elements(const std::vector<std::uint32_t>& nodes) con
     return elements;
 }
 
-QVector<Element> Document::objects(std::initializer_list<std::string_view> types) const {
+QVector<Element> Document::objects(const std::vector<std::string_view>& types) const {
     return elements(data_->typed(data_->byType, kRootObject, types));
 }
 
-QVector<Element> Document::baseParts(std::initializer_list<std::string_view> types) const {
+QVector<Element> Document::baseParts(const std::vector<std::string_view>& types) const {
     return elements(data_->typed(data_->basesByType, kBaseOfObject, types));
 }
 

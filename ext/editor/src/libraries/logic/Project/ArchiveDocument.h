@@ -5,7 +5,6 @@
 #include <QtCore/QVector>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -111,11 +110,11 @@ public:
 
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.
-    QVector<Element> objects(std::initializer_list<std::string_view> types = {}) const;
+    QVector<Element> objects(const std::vector<std::string_view>& types = {}) const;
     // The "BaseOfObject" elements in the document whose "type" is one of
     // `types`, all of them for no types, each once, in an order of the
     // document's own.
-    QVector<Element> baseParts(std::initializer_list<std::string_view> types = {}) const;
+    QVector<Element> baseParts(const std::vector<std::string_view>& types = {}) const;
     // The elements named "Archive", found once and kept.
     QVector<Element> archives() const;
     QVector<Element> objectsOfType(const QString& type) const;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Project {
 
@@ -43,10 +44,14 @@ bool EffectNamespaceAdaptor::Impl::parse(Archive::Document& document) {
     const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    types = document.objects();
+    // Only what bears a stored name needs renaming: the index finds it.
+    std::vector<std::string_view> stored;
+    for (const auto& entry : table)
+        stored.push_back(entry.first);
+    types = document.objects(stored);
     for (const Archive::Element& object : document.objects({"Predeclarator"}))
         values += object.firstDescendant(QStringLiteral("predeclarations")).descendants(QStringLiteral("typeName"));
-    types += document.baseParts();
+    types += document.baseParts(stored);
     return true;
 }
 
