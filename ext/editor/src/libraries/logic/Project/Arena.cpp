@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::size_t kLargestSlab = 16 * kHugePage;
 
+std::uintptr_t alignUp(const char* at, std::size_t alignment) {
+    return (reinterpret_cast<std::uintptr_t>(at) + alignment - 1) & ~std::uintptr_t(alignment - 1);
+}
+
 }  // namespace
 
 Arena::~Arena() {
@@ -21,10 +25,10 @@ Arena::~Arena() {
 }
 
 void* Arena::allocate(std::size_t size, std::size_t alignment) {
-    std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(at_) + alignment - 1) & ~std::uintptr_t(alignment - 1);
+    std::uintptr_t at = alignUp(at_, alignment);
     if (!at_ || at + size > reinterpret_cast<std::uintptr_t>(end_)) {
         addSlab(size + alignment);
-        at = (reinterpret_cast<std::uintptr_t>(at_) + alignment - 1) & ~std::uintptr_t(alignment - 1);
+        at = alignUp(at_, alignment);
     }
     at_ = reinterpret_cast<char*>(at + size);
     return reinterpret_cast<void*>(at);
