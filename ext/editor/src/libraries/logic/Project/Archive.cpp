@@ -38,8 +38,7 @@ Element singleArchive(const Document& document) {
 
 QVector<Element> children(const Element& parent, const QString& name) {
     QVector<Element> found;
-    for (Element child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
-        found.push_back(child);
+    forChildren(parent, name, [&found](const Element& child) { found.push_back(child); });
     return found;
 }
 
@@ -105,7 +104,8 @@ Element doubleElement(Document& document, const QString& name, double value) {
 void appendReference(Element& array, Document& document, long long objectId) {
     if (array.isNull())
         return;
-    const int size = children(array, kItem).size() + 1;
+    int size = 1;
+    forChildren(array, kItem, [&size](const Element&) { ++size; });
     Element item = document.createElement(kItem);
     item.setAttribute(kType, kItem);
     item.setAttribute(kIndex, QString::number(size));
@@ -135,17 +135,17 @@ bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& sh
     const long long size = array.intAttribute(kSize);
     QVector<Element> removed;
     long long index = 1;
-    for (Element item : children(array, kItem)) {
+    forChildren(array, kItem, [&](Element item) {
         Element data = item.firstChildElement(kData);
         if (shouldRemove(data)) {
             removed.push_back(item);
-            continue;
+            return;
         }
         // Only an index that changes is written.
         if (item.intAttribute(kIndex, -1) != index)
             item.setAttribute(kIndex, QString::number(index));
         ++index;
-    }
+    });
     if (removed.isEmpty())
         return false;
     for (Element& item : removed)

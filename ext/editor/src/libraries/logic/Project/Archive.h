@@ -24,6 +24,14 @@ Element singleArchive(const Document& document);
 // The direct children of `parent` named `name`, in document order.
 QVector<Element> children(const Element& parent, const QString& name);
 
+// Calls `visit` on each direct child of `parent` named `name`, in document
+// order, without collecting them first.
+template <class Visit>
+void forChildren(const Element& parent, const QString& name, Visit&& visit) {
+    for (Element child = parent.firstChildElement(name); !child.isNull(); child = child.nextSiblingElement(name))
+        visit(child);
+}
+
 // The largest "objectId" of any element of the document (objects, base
 // parts, inline objects, predeclaration records), at least 1.
 long long getMaxObjectId(const Document& document);

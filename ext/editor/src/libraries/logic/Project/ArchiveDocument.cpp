@@ -1,5 +1,8 @@
 #include "logic/Project/ArchiveDocument.h"
 
+#include "logic/Project/Arena.h"
+#include "logic/Project/HugePages.h"
+
 #include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/ParserQDS.h>
 #include <interface/Serialize/XmlScanner.h>
@@ -10,21 +13,23 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 namespace Archive {
 
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-constexpr std::size_t kChunk = 64 * 1024;
 
 enum class Kind : std::uint8_t { Document, Element, Text, Raw };
 
-// A string in the source bytes or in the document's own store.
-struct Str {
+// A string in the source bytes or in the document's own store, packed in
+// 12 bytes: the tables are the most of the memory a migration touches.
+struct __attribute__((packed, aligned(4))) Str {
     const char* data = nullptr;
     std::uint32_t size = 0;
     std::string_view view() const { return {data, size}; }
@@ -39,7 +44,7 @@ struct Node {
     std::uint32_t prev = kNone;
     std::uint32_t attrBegin = 0;
     std::uint32_t attrCount = 0;
-    std::uint64_t order = 0;  // rises in document order among siblings
+    std::uint32_t order = 0;  // rises in document order among siblings
     Kind kind = Kind::Element;
 };
 
@@ -48,25 +53,33 @@ struct Attr {
     Str value;  // references replaced
 };
 
-// A table in blocks that never move: it grows without copying what it
-// holds, and a reference to an entry stays good while it grows.
+static_assert(sizeof(Node) == 48 && sizeof(Attr) == 24);
+
+// A table in blocks of the document's arena, which never move: it grows
+// without copying what it holds, and a reference to an entry stays good
+// while it grows.
 template <class T>
 class BlockTable {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
+    explicit BlockTable(Arena& arena) : arena_(arena) {}
     std::uint32_t size() const { return size_; }
     T& operator[](std::uint32_t i) { return blocks_[i >> kBits][i & kMask]; }
     const T& operator[](std::uint32_t i) const { return blocks_[i >> kBits][i & kMask]; }
     void push_back(const T& entry) {
         if ((size_ & kMask) == 0)
-            blocks_.push_back(std::make_unique<T[]>(std::size_t(kMask) + 1));
-        (*this)[size_++] = entry;
+            blocks_.push_back(static_cast<T*>(arena_.allocate(sizeof(T) * (kMask + 1), alignof(T))));
+        new (&(*this)[size_]) T(entry);
+        ++size_;
     }
 
 private:
     static constexpr std::uint32_t kBits = 12;
     static constexpr std::uint32_t kMask = (1u << kBits) - 1;
 
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    Arena& arena_;
+    std::vector<T*> blocks_;
     std::uint32_t size_ = 0;
 };
 
@@ -200,13 +213,15 @@ bool needsDecoding(std::string_view raw) {
     return false;
 }
 
-// The bytes written, in a buffer grown by halves.
+// The bytes written, in a buffer grown by halves and held in huge pages
+// where it is large.
 class Sink {
 public:
     explicit Sink(std::size_t capacity) {
-        out_.resize(int(capacity));
+        out_.resize(int(std::min(capacity, std::size_t(std::numeric_limits<int>::max()))));
         at_ = out_.data();
-        end_ = at_ + capacity;
+        end_ = at_ + out_.size();
+        adviseHugePages(at_, std::size_t(out_.size()));
     }
     void put(std::string_view text) {
         // An empty text may have no bytes at all to copy from.
@@ -258,6 +273,7 @@ public:
     }
     QByteArray take() {
         out_.resize(int(at_ - out_.constData()));
+        out_.squeeze();
         return std::move(out_);
     }
 
@@ -270,6 +286,7 @@ private:
         out_.resize(int(size));
         at_ = out_.data() + used;
         end_ = out_.data() + size;
+        adviseHugePages(out_.data(), size);
     }
 
     QByteArray out_;
@@ -278,22 +295,29 @@ private:
 };
 
 const std::string_view kRootObject = "RootObject";
+const std::string_view kBaseOfObject = "BaseOfObject";
 const std::string_view kType = "type";
 const std::string_view kObjectId = "objectId";
 const std::string_view kArchive = "Archive";
 
 }  // namespace
 
+using TypeIndex = std::map<std::string, std::vector<std::uint32_t>, std::less<>>;
+
 struct DocumentData {
     QByteArray source;
-    BlockTable<Node> nodes;
-    BlockTable<Attr> attrs;
-    std::vector<std::unique_ptr<char[]>> chunks;
-    std::size_t chunkUsed = kChunk;
-    std::uint64_t order = 0;
-    // Root objects by the "type" they were given; entries whose type
-    // changed since are dropped when next asked for.
-    mutable std::map<std::string, std::vector<std::uint32_t>, std::less<>> byType;
+    Arena arena;
+    BlockTable<Node> nodes{arena};
+    BlockTable<Attr> attrs{arena};
+    // The bytes of the texts given since the parse.
+    std::size_t stored = 0;
+    std::unordered_map<const QChar*, Str> literals;
+    std::uint32_t order = 0;
+    // Root objects, and the base parts of objects, by the "type" they were
+    // given; entries whose type or name changed since are dropped when next
+    // asked for.
+    mutable TypeIndex byType;
+    mutable TypeIndex basesByType;
     mutable long long maxId = 1;
     mutable bool maxStale = false;
     mutable std::uint32_t predeclarations = kNone;
@@ -305,21 +329,30 @@ struct DocumentData {
     Str store(std::string_view text) {
         if (text.empty())
             return {};
-        if (text.size() > kChunk / 4) {
-            chunks.push_back(std::make_unique<char[]>(text.size()));
-            std::memcpy(chunks.back().get(), text.data(), text.size());
-            return {chunks.back().get(), std::uint32_t(text.size())};
-        }
         char* at = reserve(text.size());
         std::memcpy(at, text.data(), text.size());
         return {at, std::uint32_t(text.size())};
     }
 
+    // A literal's text is stored once: its data neither changes nor goes,
+    // and literals are most of what the steps write.
     Str store(const QString& text) {
+        if (!const_cast<QString&>(text).data_ptr()->ref.isStatic())
+            return storeCopy(text);
+        const auto found = literals.find(text.constData());
+        if (found != literals.end()) {
+            stored += found->second.size;
+            return found->second;
+        }
+        const Str stored = storeCopy(text);
+        literals.emplace(text.constData(), stored);
+        return stored;
+    }
+
+    Str storeCopy(const QString& text) {
         const QChar* chars = text.constData();
         const std::size_t size = std::size_t(text.size());
-        if (size == 0 || size > kChunk / 4 ||
-            std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
+        if (size == 0 || std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
             const QByteArray bytes = text.toUtf8();
             return store(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         }
@@ -330,15 +363,10 @@ struct DocumentData {
         return {at, std::uint32_t(size)};
     }
 
-    // Room for `size` bytes, at most a quarter of a chunk, in the store.
+    // Room for `size` bytes of text in the arena.
     char* reserve(std::size_t size) {
-        if (chunkUsed + size > kChunk) {
-            chunks.push_back(std::make_unique<char[]>(kChunk));
-            chunkUsed = 0;
-        }
-        char* at = chunks.back().get() + chunkUsed;
-        chunkUsed += size;
-        return at;
+        stored += size;
+        return static_cast<char*>(arena.allocate(size, 1));
     }
 
     std::uint32_t newNode(Kind kind, Str name) {
@@ -377,21 +405,26 @@ struct DocumentData {
         return node == 0;
     }
 
-    bool isRootObject(std::uint32_t node) const {
-        return nodes[node].kind == Kind::Element && nodes[node].name.view() == kRootObject;
+    bool isNamed(std::uint32_t node, std::string_view name) const {
+        return nodes[node].kind == Kind::Element && nodes[node].name.view() == name;
     }
 
     void noteType(std::uint32_t node) {
-        if (!isRootObject(node))
+        TypeIndex* index = isNamed(node, kRootObject) ? &byType : isNamed(node, kBaseOfObject) ? &basesByType : nullptr;
+        const Attr* type = index ? findAttr(node, kType) : nullptr;
+        if (!type)
             return;
-        if (const Attr* type = findAttr(node, kType)) {
-            const std::string_view value = type->value.view();
-            auto found = byType.find(value);
-            if (found == byType.end())
-                found = byType.emplace(std::string(value), std::vector<std::uint32_t>()).first;
-            found->second.push_back(node);
-        }
+        const std::string_view value = type->value.view();
+        auto found = index->find(value);
+        if (found == index->end())
+            found = index->emplace(std::string(value), std::vector<std::uint32_t>()).first;
+        found->second.push_back(node);
     }
+
+    // The attached elements `name` that `index` holds under one of `types`,
+    // or under any for none, by their order.
+    std::vector<std::uint32_t> typed(TypeIndex& index, std::string_view name,
+                                     const std::vector<std::string_view>& types) const;
 
     void noteId(std::string_view text) {
         long long id = 0;
@@ -655,6 +688,11 @@ QString Element::attribute(const QString& name, const QString& fallback) const {
     return attr ? toQString(attr->value.view()) : fallback;
 }
 
+std::string_view Element::attributeUtf8(const QString& name) const {
+    const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
+    return attr ? attr->value.view() : std::string_view();
+}
+
 long long Element::intAttribute(const QString& name, long long fallback) const {
     const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
     long long value = 0;
@@ -857,8 +895,10 @@ Document Document::parse(const QByteArray& xml) {
 }
 
 QByteArray Document::toByteArray(int indent) const {
-    Sink out(std::size_t(data_->source.size()) + std::size_t(data_->source.size()) / 2 + 1024);
-    data_->write(out, indent);
+    const DocumentData& d = *data_;
+    const std::size_t texts = std::size_t(d.source.size()) + d.stored;
+    Sink out(texts + texts / 2 + 1024);
+    d.write(out, indent);
     return out.take();
 }
 
@@ -878,40 +918,52 @@ Element Document::createElement(const QString& name) {
     return Element(data_.get(), data_->newNode(Kind::Element, data_->store(name)));
 }
 
-QVector<Element> Document::objects(std::initializer_list<std::string_view> types) const {
-    DocumentData& d = *data_;
+std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,
+                                                const std::vector<std::string_view>& types) const {
     std::vector<std::uint32_t> found;
     const auto collect = [&](const std::string& type, std::vector<std::uint32_t>& list) {
         std::sort(list.begin(), list.end());
         list.erase(std::unique(list.begin(), list.end()), list.end());
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](std::uint32_t node) {
-                                      const Attr* attr = d.isRootObject(node) ? d.findAttr(node, kType) : nullptr;
+                                      const Attr* attr = isNamed(node, name) ? findAttr(node, kType) : nullptr;
                                       return !attr || attr->value.view() != type;
                                   }),
                    list.end());
         for (std::uint32_t node : list) {
-            if (d.attached(node))
+            if (attached(node))
                 found.push_back(node);
         }
     };
     if (types.size() == 0) {
-        for (auto& [type, list] : d.byType)
+        for (auto& [type, list] : index)
             collect(type, list);
     } else {
         for (std::string_view type : types) {
-            const auto list = d.byType.find(type);
-            if (list != d.byType.end())
+            const auto list = index.find(type);
+            if (list != index.end())
                 collect(list->first, list->second);
         }
     }
     std::sort(found.begin(), found.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return d.nodes[a].order < d.nodes[b].order; });
+              [&](std::uint32_t a, std::uint32_t b) { return nodes[a].order < nodes[b].order; });
+    return found;
+}
+
+QVector<Element> Document::elements(const std::vector<std::uint32_t>& nodes) const {
     QVector<Element> elements;
-    elements.reserve(int(found.size()));
-    for (std::uint32_t node : found)
+    elements.reserve(int(nodes.size()));
+    for (std::uint32_t node : nodes)
         elements.push_back(Element(data_.get(), node));
     return elements;
+}
+
+QVector<Element> Document::objects(const std::vector<std::string_view>& types) const {
+    return elements(data_->typed(data_->byType, kRootObject, types));
+}
+
+QVector<Element> Document::baseParts(const std::vector<std::string_view>& types) const {
+    return elements(data_->typed(data_->basesByType, kBaseOfObject, types));
 }
 
 QVector<Element> Document::objectsOfType(const QString& type) const {

@@ -5,7 +5,6 @@
 #include <QtCore/QVector>
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -35,6 +34,9 @@ public:
     std::string_view name() const;
 
     QString attribute(const QString& name, const QString& fallback = QString()) const;
+    // The attribute as the document holds it, in UTF-8, references
+    // replaced; empty when there is none.
+    std::string_view attributeUtf8(const QString& name) const;
     // The attribute as a decimal 64-bit integer, read as QString::toLongLong
     // reads it; `fallback` when there is none or it is no such number.
     long long intAttribute(const QString& name, long long fallback = 0) const;
@@ -81,8 +83,8 @@ private:
 
 // An archive's XML as a tree of nodes in one arena, its names and values
 // viewing the bytes it was read from until they change. It keeps an index
-// of its objects by type, its predeclarations and its highest object id up
-// to date through every change made by its elements.
+// of its objects and their base parts by type, its predeclarations and its
+// highest object id up to date through every change made by its elements.
 class Document {
 public:
     Document();
@@ -108,7 +110,11 @@ public:
 
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.
-    QVector<Element> objects(std::initializer_list<std::string_view> types = {}) const;
+    QVector<Element> objects(const std::vector<std::string_view>& types = {}) const;
+    // The "BaseOfObject" elements in the document whose "type" is one of
+    // `types`, all of them for no types, each once, in an order of the
+    // document's own.
+    QVector<Element> baseParts(const std::vector<std::string_view>& types = {}) const;
     // The elements named "Archive", found once and kept.
     QVector<Element> archives() const;
     QVector<Element> objectsOfType(const QString& type) const;
@@ -119,6 +125,8 @@ public:
     long long maxObjectId() const;
 
 private:
+    QVector<Element> elements(const std::vector<std::uint32_t>& nodes) const;
+
     std::unique_ptr<DocumentData> data_;
 };
 

@@ -2,16 +2,21 @@
 
 #include "logic/Project/Archive.h"
 
-#include <QtCore/QHash>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Project {
 
 namespace {
 
-// Stored names and the names written.
-QHash<QString, QString> namespaceTable() {
-    QHash<QString, QString> table{{QStringLiteral("VideoEffect"), QStringLiteral("Effect::VideoEffect")},
-                                  {QStringLiteral("AutoEnhance"), QStringLiteral("Effect::AutoEnhance")}};
+// Stored names, in UTF-8 as the document holds them, and the names written.
+using Table = std::map<std::string, QString, std::less<>>;
+
+Table namespaceTable() {
+    Table table{{"VideoEffect", QStringLiteral("Effect::VideoEffect")},
+                {"AutoEnhance", QStringLiteral("Effect::AutoEnhance")}};
     for (const char* transition :
          {"FadeInFadeOut", "Crossfade",       "KenBurns",     "Blur",     "OrigamiPleats", "OrigamiValley",
           "OrigamiFlips",  "Smear",           "BarnDoor",     "Circle",   "SlidingDoor",   "Slide",
@@ -19,7 +24,7 @@ QHash<QString, QString> namespaceTable() {
           "Zoom",          "Scale",           "Blinds",       "Push",     "Lens",          "Spiral",
           "Disintegrate",  "Shatter",         "RippleSmooth", "Pinwheel", "Roll",          "Twist",
           "Waterbrush",    "Pageturn"})
-        table.insert(QString::fromLatin1(transition), QStringLiteral("Transition::") + QString::fromLatin1(transition));
+        table.emplace(transition, QStringLiteral("Transition::") + QString::fromLatin1(transition));
     return table;
 }
 
@@ -30,7 +35,7 @@ struct EffectNamespaceAdaptor::Impl {
     void adapt(Archive::Document& document);
     void rename(const QVector<Archive::Element>& elements, const QString& attribute) const;
 
-    const QHash<QString, QString> table = namespaceTable();
+    const Table table = namespaceTable();
     QVector<Archive::Element> types;
     QVector<Archive::Element> values;
 };
@@ -39,18 +44,22 @@ bool EffectNamespaceAdaptor::Impl::parse(Archive::Document& document) {
     const Archive::Element archive = Archive::singleArchive(document);
     if (archive.isNull())
         return false;
-    types = document.objects();
+    // Only what bears a stored name needs renaming: the index finds it.
+    std::vector<std::string_view> stored;
+    for (const auto& entry : table)
+        stored.push_back(entry.first);
+    types = document.objects(stored);
     for (const Archive::Element& object : document.objects({"Predeclarator"}))
         values += object.firstDescendant(QStringLiteral("predeclarations")).descendants(QStringLiteral("typeName"));
-    types += archive.descendants(QStringLiteral("BaseOfObject"));
+    types += document.baseParts(stored);
     return true;
 }
 
 void EffectNamespaceAdaptor::Impl::rename(const QVector<Archive::Element>& elements, const QString& attribute) const {
     for (Archive::Element element : elements) {
-        const auto written = table.constFind(element.attribute(attribute));
-        if (written != table.constEnd())
-            element.setAttribute(attribute, *written);
+        const auto written = table.find(element.attributeUtf8(attribute));
+        if (written != table.end())
+            element.setAttribute(attribute, written->second);
     }
 }
 

@@ -23,12 +23,12 @@ bool EffectTransformWriter::parse(Archive::Document& document) {
     for (const Archive::Element& object : std::as_const(effectElements_))
         effectIds.insert(object.intAttribute(QStringLiteral("objectId")));
     predeclarationsElement_ = document.predeclarations();
-    for (const Archive::Element& item : Archive::children(predeclarationsElement_, QStringLiteral("Item"))) {
+    Archive::forChildren(predeclarationsElement_, QStringLiteral("Item"), [&](const Archive::Element& item) {
         const long long oid =
             Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"));
         if (effectIds.count(oid))
             predeclarationItems_[oid] = item;
-    }
+    });
     maxObjectId_ = Archive::getMaxObjectId(document);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace Project {
 
@@ -157,12 +158,12 @@ void convert(Archive::Element& base, const QString& name, const Table& table) {
 }  // namespace
 
 void EffectTransitionIdToStringAdaptor::Impl::adapt(Archive::Document& document) const {
-    for (Archive::Element base : document.node().descendants(QStringLiteral("BaseOfObject"))) {
-        const QString type = base.attribute(QStringLiteral("type"));
-        if (type == QLatin1String("Effect::Object")) {
+    for (Archive::Element base : document.baseParts({"Effect::Object", "Transition::Object"})) {
+        const std::string_view type = base.attributeUtf8(QStringLiteral("type"));
+        if (type == "Effect::Object") {
             convert(base, QStringLiteral("id"), effects);
             convert(base, QStringLiteral("uniqueId"), effects);
-        } else if (type == QLatin1String("Transition::Object")) {
+        } else if (type == "Transition::Object") {
             convert(base, QStringLiteral("id"), transitions);
         }
     }

@@ -48,11 +48,11 @@ bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
     for (const Archive::Element& object : std::as_const(noiseObjects))
         oldIds.insert(idOf(object));
     predeclarations = document.predeclarations();
-    for (const Archive::Element& item : Archive::children(predeclarations, QStringLiteral("Item"))) {
+    Archive::forChildren(predeclarations, QStringLiteral("Item"), [&](const Archive::Element& item) {
         const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
         if (oldIds.count(Archive::childValue(data, QStringLiteral("oid"))))
             entries.push_back(data);
-    }
+    });
     return !noiseObjects.isEmpty() && !entries.isEmpty();
 }
 

@@ -92,13 +92,13 @@ bool PanZoomAdaptor::Impl::parse(Archive::Document& document) {
         for (const Archive::Element& effect : *effects)
             obsoleteObjectIds.insert(idOf(effect));
     }
-    for (const Archive::Element& item : Archive::children(predeclarationsElement, QStringLiteral("Item"))) {
+    Archive::forChildren(predeclarationsElement, QStringLiteral("Item"), [this](const Archive::Element& item) {
         const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
         if (!obsoleteObjectIds.count(Archive::childValue(data, QStringLiteral("oid"))))
-            continue;
+            return;
         for (const Archive::Element& ref : Archive::children(data.firstChildElement(QStringLiteral("refs")), QStringLiteral("Item")))
             obsoleteObjectIds.insert(valueOf(ref.firstChildElement(QStringLiteral("Data"))));
-    }
+    });
     for (QVector<Archive::Element>* effects : {&zoomElements, &panAndZoomElements}) {
         for (Archive::Element& effect : *effects)
             transformEffect(effect);

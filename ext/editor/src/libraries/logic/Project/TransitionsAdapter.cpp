@@ -71,11 +71,9 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
 void TransitionsAdapter::Impl::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
-    for (Archive::Element base : document.node().descendants(QStringLiteral("BaseOfObject"))) {
-        if (base.attribute(QStringLiteral("type")) == QLatin1String("Transition::Object"))
-            base.appendChild(Archive::valueElement(document, QStringLiteral("strategy"), QStringLiteral("int32_t"),
-                                                   QStringLiteral("0")));
-    }
+    for (Archive::Element base : document.baseParts({"Transition::Object"}))
+        base.appendChild(Archive::valueElement(document, QStringLiteral("strategy"), QStringLiteral("int32_t"),
+                                               QStringLiteral("0")));
     const QString timestamp = QStringLiteral("timestamp");
     long long previous = 0;
     for (long long clip : mainClips) {

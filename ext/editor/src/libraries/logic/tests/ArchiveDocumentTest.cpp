@@ -11,6 +11,7 @@
 
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,57 @@ TEST(ArchiveDocumentTest, DeepNestingIsReadAndWrittenWithoutRecursion) {
     EXPECT_EQ(written.count("<a>"), kDepth - 1);
     EXPECT_EQ(written.count("</a>"), kDepth - 1);
     EXPECT_TRUE(written.contains("<a/>"));
+}
+
+// What the edits store goes into memory taken as the document grows: a
+// value larger than the room left, many small ones, and a nesting whose
+// indentation outgrows the room first set aside for the written bytes.
+TEST(ArchiveDocumentTest, WhatIsAddedStaysWhereItIsAsTheDocumentGrows) {
+    Document document = read("<Archive/>");
+    Element parent = document.documentElement();
+    const auto valueOf = [](int i) { return i == 300 ? QString(300000, QLatin1Char('x')) : QString::number(i * 7); };
+    QVector<Element> added;
+    for (int i = 0; i < 600; ++i) {
+        Element child = document.createElement(QStringLiteral("n%1").arg(i));
+        child.setAttribute("v", valueOf(i));
+        parent.appendChild(child);
+        added.push_back(child);
+        parent = child;
+    }
+    for (int i = 0; i < added.size(); ++i) {
+        ASSERT_EQ(added[i].tagName(), QStringLiteral("n%1").arg(i));
+        ASSERT_EQ(added[i].attribute("v"), valueOf(i));
+    }
+    const QByteArray written = document.toByteArray(4);
+    QDomDocument back;
+    ASSERT_TRUE(back.setContent(written));
+    QDomElement element = back.documentElement().firstChildElement();
+    for (int i = 0; i < added.size(); ++i, element = element.firstChildElement()) {
+        ASSERT_EQ(element.tagName(), added[i].tagName());
+        ASSERT_EQ(element.attribute("v"), added[i].attribute("v"));
+    }
+    EXPECT_TRUE(written.contains("\n" + QByteArray(4 * 600, ' ') + "<n599 v=\"4193\"/>\n"));
+}
+
+// A literal's text is stored once for every element given it; what is
+// given after it, literal or made, is each element's own, and so are texts
+// made one after another, which may take the same place in memory.
+TEST(ArchiveDocumentTest, ALiteralGivenToManyElementsIsWrittenForEach) {
+    Document document = read("<Archive/>");
+    Element archive = document.documentElement();
+    for (int i = 0; i < 3; ++i) {
+        Element item = document.createElement(QStringLiteral("Itém"));
+        item.setAttribute(QStringLiteral("type"), QStringLiteral("Ä"));
+        item.setAttribute(QStringLiteral("n"), QString::number(i * 11));
+        if (i == 1)
+            item.setAttribute(QStringLiteral("type"), QString::number(i));
+        else if (i == 2)
+            item.setAttribute(QStringLiteral("type"), QStringLiteral("B"));
+        archive.appendChild(item);
+    }
+    EXPECT_EQ(document.toString(-1),
+              QStringLiteral("<Archive><Itém type=\"Ä\" n=\"0\"/><Itém type=\"1\" n=\"11\"/>"
+                             "<Itém type=\"B\" n=\"22\"/></Archive>"));
 }
 
 TEST(ArchiveDocumentTest, ElementsAreEditedAsDomElementsAre) {
@@ -190,6 +242,44 @@ TEST(ArchiveDocumentTest, TheObjectIndexFollowsTypesMovesAndRemovals) {
     archive.removeChild(first);
     archive.appendChild(first);
     EXPECT_EQ(idsOf(document.objects()), (std::vector<std::string>{"2", "5", "1"}));
+}
+
+// The base parts are found through the index at any depth, as a later step
+// finds what an earlier one added, retyped, renamed or removed.
+TEST(ArchiveDocumentTest, TheBasePartIndexFollowsWhatTheStepsChange) {
+    Document document = read(
+        "<Archive><RootObject type='T' objectId='1'><BaseOfObject type='X' objectId='1'>"
+        "<BaseOfObject type='Y' objectId='1'/></BaseOfObject></RootObject>"
+        "<RootObject type='T' objectId='2'><BaseOfObject type='Y' objectId='2'/></RootObject>"
+        "<RootObject type='T' objectId='3'><BaseOfObject type='X' objectId='3'/></RootObject>"
+        "<RootObject type='Y' objectId='4'/><other type='Y' objectId='5'/></Archive>");
+    const auto sortedIds = [](const QVector<Element>& parts) {
+        std::vector<std::string> ids = idsOf(parts);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(sortedIds(document.baseParts({"Y"})), (Ids{"1", "2"}));
+    EXPECT_EQ(sortedIds(document.baseParts()), (Ids{"1", "1", "2", "3"}));
+
+    QVector<Element> objects = document.objects({"T"});
+    Element added = document.createElement("BaseOfObject");
+    added.setAttribute("type", "Y");
+    added.setAttribute("objectId", "6");
+    Element holder = document.createElement("BaseOfObject");
+    holder.setAttribute("type", "Z");
+    holder.setAttribute("objectId", "6");
+    holder.appendChild(added);
+    EXPECT_EQ(sortedIds(document.baseParts({"Y"})), (Ids{"1", "2"})) << "not in the document yet";
+    objects[2].appendChild(holder);
+    objects[1].firstChildElement().setAttribute("type", "Z");
+    objects[0].removeChild(objects[0].firstChildElement());
+    Element renamed = objects[2].firstChildElement();
+    renamed.setTagName("Renamed");
+    EXPECT_EQ(sortedIds(document.baseParts({"Y"})), (Ids{"6"}));
+    EXPECT_EQ(sortedIds(document.baseParts({"Z", "X"})), (Ids{"2", "6"}));
+    renamed.setTagName("BaseOfObject");
+    EXPECT_EQ(sortedIds(document.baseParts({"X"})), (Ids{"3"}));
 }
 
 TEST(ArchiveDocumentTest, TheHighestIdFollowsWhatIsAddedAndRemoved) {
