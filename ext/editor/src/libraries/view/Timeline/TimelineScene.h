@@ -354,6 +354,10 @@ private:
     // Fits the item's link line to the scale its content was just laid out at.
     void markLaidOut(ClipItem* item);
     void removeClipItem(const Timeline::Clip* clip);
+    // Deepens the scene's item index as clips come, by one level for each
+    // doubling: the index's own choice stays at the depth it took first,
+    // for the few items of a new scene.
+    void fitIndexDepth();
     // An item for the clip, or the clip's item placed, at its timing in the
     // timeline's state.
     ClipItem* addClipItem(const Timeline::Clip* clip, const Timeline::Object& timeline);

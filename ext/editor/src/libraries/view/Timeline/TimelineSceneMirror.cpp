@@ -124,6 +124,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
     for (const Timeline::Clip* clip : mirror.added)
         if (addClipItem(clip, *after))
             added.push_back(clip);
+    fitIndexDepth();
     for (const Timeline::Clip* clip : mirror.moved)
         if (ClipItem* item = clipItems.value(clip))
             placeClipItem(item, *after);
@@ -275,6 +276,14 @@ qint64 TimelineScene::leftShiftOf(const Timeline::Clip* clip, const Timeline::Ob
     }
     const auto next = mainStarts.lower_bound({timeline.clips.at(main).timestamp, nullptr});
     return next == mainStarts.begin() ? 0 : timeline.clips.at(std::prev(next)->second).transitionHalf;
+}
+
+void TimelineScene::fitIndexDepth() {
+    int depth = 5;
+    while (depth < 20 && (1 << depth) < clipItems.size())
+        ++depth;
+    if (depth != bspTreeDepth())
+        setBspTreeDepth(depth);
 }
 
 void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip) {
