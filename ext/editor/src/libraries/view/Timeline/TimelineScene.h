@@ -354,7 +354,7 @@ private:
     // Fits the item's link line to the scale its content was just laid out at.
     void markLaidOut(ClipItem* item);
     void removeClipItem(const Timeline::Clip* clip);
-    // Deepens the scene's item index as clips come, by one level for each
+    // Deepens the scene's item index as clips come, one level for each
     // doubling: the index's own choice stays at the depth it took first,
     // for the few items of a new scene.
     void fitIndexDepth();

@@ -282,7 +282,9 @@ void TimelineScene::fitIndexDepth() {
     int depth = 5;
     while (depth < 20 && (1 << depth) < clipItems.size())
         ++depth;
-    if (depth != bspTreeDepth())
+    // Never shallower: a timeline that hovers about a power of two would
+    // have its index rebuilt on every edit.
+    if (depth > bspTreeDepth())
         setBspTreeDepth(depth);
 }
 
