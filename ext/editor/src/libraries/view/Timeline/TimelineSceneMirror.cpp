@@ -231,7 +231,7 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
     point.level = timing.trackLevel;
     tape->insertItem(point, item, false);
-    moveController_->connectItem(item);
+    moveController_->connectItem(item, true);
     linksSynchronizer->connectItem(item);
     return item;
 }

@@ -39,12 +39,19 @@ void StickyMoveController::disconnectStickyArea(StickyArea* area) {
     disconnect(area, &QObject::destroyed, this, nullptr);
 }
 
-void StickyMoveController::connectItem(QGraphicsItem* item) {
-    item->installSceneEventFilter(this);
+void StickyMoveController::connectItem(QGraphicsItem* item, bool forwardsEvents) {
+    if (forwardsEvents)
+        forwardingItems.insert(item);
+    else
+        item->installSceneEventFilter(this);
+}
+
+bool StickyMoveController::forwardedSceneEvent(QGraphicsItem* item, QEvent* event) {
+    return forwardingItems.contains(item) && sceneEventFilter(item, event);
 }
 
 void StickyMoveController::disconnectItem(QGraphicsItem* item) {
-    if (item->scene() && item->scene() == scene())
+    if (!forwardingItems.remove(item) && item->scene() && item->scene() == scene())
         item->removeSceneEventFilter(this);
     forgetItem(item);
 }

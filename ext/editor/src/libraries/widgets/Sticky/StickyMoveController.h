@@ -25,7 +25,12 @@ public:
 
     void connectStickyArea(StickyArea* area);
     void disconnectStickyArea(StickyArea* area);
-    void connectItem(QGraphicsItem* item);
+    // Watches the item's mouse events through a scene event filter, or, for
+    // an item that hands its scene events to `forwardedSceneEvent` itself,
+    // without one: a scene walks all its filters on every removal of an item.
+    void connectItem(QGraphicsItem* item, bool forwardsEvents = false);
+    // What a filter would answer for an event that a forwarding item got.
+    bool forwardedSceneEvent(QGraphicsItem* item, QEvent* event);
     // Stops watching the item and forgets it in a running drag; a drag whose
     // dragged item goes ends at once, as an abort.
     void disconnectItem(QGraphicsItem* item);
@@ -86,4 +91,5 @@ private:
 
     bool orphaned = false;
     QPointF followShift;
+    QSet<QGraphicsItem*> forwardingItems;
 };

@@ -5,6 +5,7 @@
 
 #include <util/ScopedFlagInvert.h>
 #include <widgets/Sticky/StickyLinksSynchronizer.h>
+#include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/Timeline/Object.h>
 #include <interface/Types/String.h>
@@ -209,6 +210,13 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
         synchronizer_->updateIndicator(this);
     }
     return QGraphicsItem::itemChange(change, value);
+}
+
+bool TimelineScene::ClipItem::sceneEvent(QEvent* event) {
+    if (TimelineScene* owner = timelineScene())
+        if (owner->moveController()->forwardedSceneEvent(this, event))
+            return true;
+    return QGraphicsItem::sceneEvent(event);
 }
 
 void TimelineScene::ClipItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {

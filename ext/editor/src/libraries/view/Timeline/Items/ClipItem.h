@@ -138,6 +138,8 @@ protected:
     virtual QString shownText() const;
 
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Mouse events go to the scene's move controller first, as to a filter.
+    bool sceneEvent(QEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 

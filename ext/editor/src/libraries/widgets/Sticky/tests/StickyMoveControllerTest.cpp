@@ -82,6 +82,47 @@ TEST_F(MoveController, MovesWithinTheDragDistanceAreSwallowed) {
     release({154, 12});
 }
 
+// An item that hands its scene events to the controller itself.
+class ForwardingBox : public QGraphicsRectItem {
+public:
+    ForwardingBox(StickyMoveController* controller) : QGraphicsRectItem(0, 0, 100, 20), controller_(controller) {
+        setFlags(ItemIsMovable | ItemIsSelectable);
+        setPen(Qt::NoPen);
+    }
+    bool sceneEvent(QEvent* event) override {
+        return controller_->forwardedSceneEvent(this, event) || QGraphicsRectItem::sceneEvent(event);
+    }
+
+private:
+    StickyMoveController* controller_;
+};
+
+TEST_F(MoveController, AnItemThatForwardsItsEventsDragsWithoutAFilterUntilDisconnected) {
+    auto* box = new ForwardingBox(controller);
+    s.scene.addItem(box);
+    lower.insertItem(point(&lower, {}), box, false);
+    controller->connectItem(box, true);
+    lower.updateLayout(nullptr);
+    const QPointF at = box->sceneBoundingRect().center();
+    press(at);
+    move(at + QPointF(3, 0));
+    EXPECT_EQ(box->scenePos(), QPointF(0, 200)) << "a move within the drag distance is swallowed";
+    move(at + QPointF(40, 0));
+    EXPECT_TRUE(controller->dragInProgress());
+    release(at + QPointF(40, 0));
+    EXPECT_FALSE(controller->dragInProgress());
+    EXPECT_TRUE(lower.contains(box));
+
+    controller->disconnectItem(box);
+    const QPointF from = box->sceneBoundingRect().center();
+    const QPointF placed = box->scenePos();
+    press(from);
+    move(from + QPointF(3, 0));
+    EXPECT_FALSE(controller->dragInProgress());
+    EXPECT_EQ(box->scenePos(), placed + QPointF(3, 0)) << "unwatched, the scene moves it at once";
+    release(from + QPointF(3, 0));
+}
+
 TEST_F(MoveController, RightButtonAndBusyItemsDoNotDrag) {
     items[1]->setData(1, true);
     press({150, 10});
