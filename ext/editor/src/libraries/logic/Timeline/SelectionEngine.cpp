@@ -3,25 +3,34 @@
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace Timeline {
 
 namespace {
 
-// The first clip on the linked audio track whose link names `clip`.
-const Timeline::Clip* linkedAudioOf(const Timeline::Clip* clip) {
-    const Timeline::Object* timeline = clip->timeline;
-    if (!timeline)
-        return nullptr;
-    for (const auto& [slave, link] : timeline->links) {
-        if (link.master != clip)
-            continue;
-        const auto timing = timeline->clips.find(slave);
-        if (timing != timeline->clips.end() && timing->second.track == TrackTypes::LinkedAudio)
-            return slave;
-    }
-    return nullptr;
+// For each clip of `clips`, the first clip on the linked audio track whose
+// link names it.
+std::vector<const Timeline::Clip*> linkedAudioOf(const std::set<const Timeline::Clip*>& clips) {
+    std::map<const Timeline::Object*, std::map<const Timeline::Clip*, const Timeline::Clip*>> found;
+    for (const Timeline::Clip* clip : clips)
+        if (clip->timeline)
+            found[clip->timeline][clip] = nullptr;
+    std::vector<const Timeline::Clip*> audio;
+    for (auto& [timeline, masters] : found)
+        for (const auto& [slave, link] : timeline->links) {
+            const auto master = masters.find(link.master);
+            if (master == masters.end() || master->second)
+                continue;
+            const auto timing = timeline->clips.find(slave);
+            if (timing != timeline->clips.end() && timing->second.track == TrackTypes::LinkedAudio) {
+                master->second = slave;
+                audio.push_back(slave);
+            }
+        }
+    return audio;
 }
 
 }  // namespace
@@ -49,9 +58,18 @@ void Controller::SelectionEngine::verify(const Timeline::Object* current, Timeli
     if (!set || !selectionIsOwned(set))
         return;
     std::vector<const Timeline::Clip*> gone;
-    for (const Timeline::Clip* clip : set->items)
-        if (!wanted->clips.count(clip))
-            gone.push_back(clip);
+    decltype(current->clips)::forEachDifference(
+        current->clips, wanted->clips, [&](const Timeline::Clip* clip, const ClipTiming*, const ClipTiming* after) {
+            if (!after && set->items.count(clip))
+                gone.push_back(clip);
+        });
+    const auto outside = outside_.find(set);
+    if (outside != outside_.end()) {
+        for (const Timeline::Clip* clip : outside->second)
+            if (!wanted->clips.count(clip) && set->items.count(clip))
+                gone.push_back(clip);
+        outside_.erase(outside);
+    }
     if (gone.empty())
         return;
     auto chain = change(set);
@@ -74,16 +92,22 @@ void Controller::SelectionEngine::destroySelection(const Timeline::Object* timel
         return;
     Selection::Set<Timeline::Clip>* set = found->second;
     sets_.erase(found);
+    outside_.erase(set);
     doRemove(set);
     delete set;
 }
 
 void Controller::SelectionEngine::changeRequested(Selection::Set<Timeline::Clip>* current,
                                                   Selection::Set<Timeline::Clip>* wanted) {
-    const std::set<const Timeline::Clip*> chosen = wanted->items;
-    for (const Timeline::Clip* clip : chosen)
-        if (const Timeline::Clip* audio = linkedAudioOf(clip))
-            wanted->items.insert(audio);
+    for (const Timeline::Clip* audio : linkedAudioOf(wanted->items))
+        wanted->items.insert(audio);
+    for (const auto& [timeline, set] : sets_) {
+        if (set != current)
+            continue;
+        for (const Timeline::Clip* clip : wanted->items)
+            if (!current->items.count(clip) && !timeline->clips.count(clip))
+                outside_[set].insert(clip);
+    }
     Selection::View<Timeline::Clip>::changeRequested(current, wanted);
 }
 

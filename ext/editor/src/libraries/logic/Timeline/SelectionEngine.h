@@ -5,6 +5,7 @@
 #include <interface/Selection/View.h>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace Timeline {
@@ -33,6 +34,10 @@ protected:
 
 private:
     std::map<const Timeline::Object*, Selection::Set<Timeline::Clip>*> sets_;
+    // Per set, the clips selected since the last verification while their
+    // timeline did not hold them; the others can only leave with a change
+    // of the timeline, which shows them without a search of the selection.
+    std::map<const Selection::Set<Timeline::Clip>*, std::set<const Timeline::Clip*>> outside_;
 };
 
 }  // namespace Timeline

@@ -403,6 +403,26 @@ TEST_F(TimelineControllerTest, TheSelectionLosesClipsThatLeaveInTheSameChange) {
     EXPECT_EQ(journal.count("Changed<Timeline>"), 1);
 }
 
+TEST_F(TimelineControllerTest, AClipSelectedOutsideTheTimelineStaysOnlyIfTheNextChangeAddsIt) {
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000), mainClip('B', 1000, 1000)});
+    auto stranger = std::make_unique<Timeline::Clip>();
+    auto* later = new Timeline::Clip;
+    later->type = Timeline::Clip::Video;
+    later->unlimitedDuration = true;
+    requester.select(timeline->selection, {clip('A'), stranger.get(), later});
+
+    requester.edit(timeline, [&](Timeline::Object& w) {
+        Timeline::ClipTiming& timing = w.clips[later];
+        timing.track = TrackTypes::MainVideo;
+        timing.timestamp = 2000;
+        timing.duration = 1000;
+    });
+    EXPECT_EQ(timeline->selection->items, (std::set<const Timeline::Clip*>{clip('A'), later}));
+
+    requester.edit(timeline, [&](Timeline::Object& w) { w.clips.erase(later); });
+    EXPECT_EQ(timeline->selection->items, std::set<const Timeline::Clip*>{clip('A')});
+}
+
 TEST_F(TimelineControllerTest, SelectingAVideoSelectsItsLinkedAudio) {
     const Timeline::Object* timeline =
         add({mainClip('A', 0, 1000), linkedAudio('a', 'A', 0, 1000), mainClip('B', 1000, 1000),
