@@ -66,8 +66,8 @@ QString headerToolTip(TrackTypes::TrackType track) {
 }  // namespace
 
 TimelineScene::TimelineScene(TimelineGraphicsView* view)
-    : QGraphicsScene(view),
-      PubSub::Agent("TimelineScene"),
+    : PubSub::Agent("TimelineScene"),
+      QGraphicsScene(view),
       view(view),
       marker(new MarkerItem),
       moveController_(new ClipMoveController(this, this)),
