@@ -366,6 +366,7 @@ private:
     // main clip (itself, or the video of a linked sound), in start order,
     // equal starts in address order; 0 for the other clips.
     qint64 leftShiftOf(const Timeline::Clip* clip, const Timeline::Object& timeline) const;
+    void loadLinks(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips);
     void loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip);
     void selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
     void scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);

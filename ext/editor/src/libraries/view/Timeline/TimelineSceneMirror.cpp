@@ -135,15 +135,16 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
             tape->storeKeyState();
         }
 
+    std::vector<const Timeline::Clip*> linked;
     if (mirror.linksDropped) {
         for (const auto& entry : after->links)
-            loadLink(after, entry.first);
+            linked.push_back(entry.first);
     } else {
-        std::set<const Timeline::Clip*> linked = mirror.relinked;
-        linked.insert(added.begin(), added.end());
-        for (const Timeline::Clip* clip : linked)
-            loadLink(after, clip);
+        std::set<const Timeline::Clip*> touched = mirror.relinked;
+        touched.insert(added.begin(), added.end());
+        linked.assign(touched.begin(), touched.end());
     }
+    loadLinks(after, linked);
 
     Timeline::View::timelineChanged(timeline, before, after);
     followComposition(after);
@@ -286,6 +287,24 @@ void TimelineScene::fitIndexDepth() {
     // have its index rebuilt on every edit.
     if (depth > bspTreeDepth())
         setBspTreeDepth(depth);
+}
+
+void TimelineScene::loadLinks(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips) {
+    // Each link lays out its slaves' tapes: for many, the tapes are laid out
+    // once after all of them.
+    std::vector<StickyArea*> held;
+    if (clips.size() > 1)
+        for (const TrackEngine& engine : trackEngines)
+            if (engine.tape && !engine.tape->isLayoutLocked()) {
+                engine.tape->setLayoutLocked(true);
+                held.push_back(engine.tape);
+            }
+    for (const Timeline::Clip* clip : clips)
+        loadLink(timeline, clip);
+    for (StickyArea* tape : held) {
+        tape->setLayoutLocked(false);
+        tape->updateLayout(nullptr);
+    }
 }
 
 void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip) {
