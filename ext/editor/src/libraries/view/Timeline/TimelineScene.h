@@ -223,8 +223,9 @@ public:
     // following once the user scrolls it out of view.
     void scrollToMarker(bool force);
     bool followsPlayhead() const { return followPlayhead; }
-    // Lights the clips the playhead runs through: every clip, or only those
-    // lit so far and those whose items moved or were resized since.
+    // Lights the clips the playhead runs through: the shown clips at the
+    // playhead, or only those lit so far and those whose items moved or were
+    // resized since. A clip item lights itself when it is shown.
     void updatePlaybackHighlight();
     void updateMovedHighlight();
     void lightClip(ClipItem* item, long long playhead);

@@ -210,9 +210,20 @@ void TimelineScene::updatePlaybackHighlight() {
     const Composition::Marker* playhead = followedMarker();
     if (!playhead)
         return;
-    playbackLit.clear();
-    for (ClipItem* item : std::as_const(clipItems))
-        lightClip(item, playhead->position);
+    // Those lit so far, and the shown ones that the scene's index finds at
+    // the playhead: the others stay dark.
+    const long long t = playhead->position;
+    QSet<const Timeline::Clip*> candidates;
+    candidates.swap(playbackLit);
+    const QRectF scene = sceneRect();
+    const QRectF column(static_cast<qreal>(t) - 1, scene.top(), 3, scene.height());
+    for (QGraphicsItem* item : items(column, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1)))
+        if (!item->parentItem())
+            if (auto* clipItem = dynamic_cast<ClipItem*>(item))
+                candidates.insert(clipItem->clip());
+    for (const Timeline::Clip* clip : std::as_const(candidates))
+        if (ClipItem* item = clipItems.value(clip))
+            lightClip(item, t);
 }
 
 void TimelineScene::updateMovedHighlight() {

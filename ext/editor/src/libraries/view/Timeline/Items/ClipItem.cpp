@@ -7,6 +7,7 @@
 #include <widgets/Sticky/StickyLinksSynchronizer.h>
 #include <widgets/Sticky/StickyMoveController.h>
 
+#include <interface/Composition/Marker.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Types/String.h>
 
@@ -204,6 +205,11 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
     if (change == ItemScenePositionHasChanged)
         if (TimelineScene* owner = timelineScene())
             owner->movedClips.insert(clip_);
+    // The playhead's lighting looks only at shown items.
+    if (change == ItemVisibleHasChanged && value.toBool())
+        if (TimelineScene* owner = timelineScene())
+            if (const Composition::Marker* playhead = owner->followedMarker())
+                owner->lightClip(this, playhead->position);
     if (change == ItemScenePositionHasChanged && synchronizer_) {
         if (!applyingResize)
             synchronizer_->restoreSlaves(this, StickyLinksSynchronizer::PositionFunction());
