@@ -26,10 +26,11 @@ void StickyCompositeArea::removeStickySlot(StickyArea* area) {
 }
 
 int StickyCompositeArea::slotOf(QGraphicsItem const* item) const {
-    for (auto it = slotAreas.cbegin(); it != slotAreas.cend(); ++it)
-        if (it.value()->contains(item))
-            return it.key();
-    return -1;
+    auto const area = itemAreas.constFind(item);
+    if (area == itemAreas.cend())
+        return -1;
+    auto const slot = areaSlots.constFind(area.value());
+    return slot != areaSlots.cend() && area.value()->contains(item) ? slot.value() : -1;
 }
 
 QGraphicsItem* StickyCompositeArea::rootOf(QGraphicsItem* item) {
@@ -100,6 +101,7 @@ void StickyCompositeArea::insertItemInternal(StickyPoint const& point, QGraphics
     if (!area)
         return;
     area->insertItem(area->findStickyPoint(point.pos, item), item, false);
+    itemAreas.insert(item, area);
     items.insert(std::min(point.index, static_cast<int>(items.size())), item);
     noteHeld(item);
 }
@@ -113,6 +115,7 @@ void StickyCompositeArea::removeItemInternal(QGraphicsItem* item) {
     items.removeAll(item);
     noteReleased(item);
     int const slot = slotOf(item);
+    itemAreas.remove(item);
     if (slot >= 0)
         slotAreas.value(slot)->removeItem(item);
 }

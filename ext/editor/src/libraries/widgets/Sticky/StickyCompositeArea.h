@@ -2,6 +2,7 @@
 
 #include "widgets/Sticky/StickyArea.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 
 #include <functional>
@@ -47,7 +48,10 @@ protected:
 
 private:
     SlotFinder slotFinder;
+    // The slot area each item was placed in, whether or not it is a slot
+    // still.
+    QHash<QGraphicsItem const*, StickyArea*> itemAreas;
 
-    // Slot number of the first slot holding the item, or -1.
+    // Slot number of the slot holding the item that the composite placed, or -1.
     int slotOf(QGraphicsItem const* item) const;
 };

@@ -113,6 +113,22 @@ TEST_F(Composite, SlotNumbersGrowWhileTheLastSlotStays) {
     EXPECT_TRUE(extra.contains(a));
 }
 
+TEST_F(Composite, AnItemBelongsToItsSlotOnlyWhileItsAreaIsASlotThatHoldsIt) {
+    auto* a = s.box(0, 0, 10);
+    composite.insertItem(point(&composite, {40, 50}, 1), a, false);
+    ASSERT_EQ(composite.itemSlot(a), &slot1);
+    composite.removeStickySlot(&slot1);
+    EXPECT_EQ(composite.itemSlot(a), nullptr);
+    EXPECT_EQ(composite.rootOf(a), nullptr);
+    composite.addStickySlot(&slot1, root0);
+    EXPECT_EQ(composite.itemSlot(a), &slot1) << "the area is a slot again";
+    EXPECT_EQ(composite.rootOf(a), root0) << "with its new root";
+    slot1.removeItem(a);
+    EXPECT_EQ(composite.itemSlot(a), nullptr) << "taken out of the area behind the composite's back";
+    composite.removeItem(a);
+    EXPECT_FALSE(composite.contains(a));
+}
+
 TEST_F(Composite, LayoutRelaysOutSlotsOnlyWhenItHoldsItems) {
     auto* own = s.box(0, 0, 10);
     slot0.insertItem(point(&slot0, {20, 0}), own, false);
