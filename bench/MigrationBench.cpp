@@ -48,7 +48,7 @@ void migrate(benchmark::State& state, int shapes, int version) {
 void BM_MigrateVersion15(benchmark::State& state) {
     migrate(state, 15, 15);
 }
-BENCHMARK(BM_MigrateVersion15)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MigrateVersion15)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // What every migrated load pays besides its steps: the checks, the parse
 // and the write-back.
@@ -66,13 +66,13 @@ void BM_ParseAndWrite(benchmark::State& state) {
     if (HeapCounter::Counts())
         state.counters["peak_heap_per_archive_byte"] = double(peak) / archive.size();
 }
-BENCHMARK(BM_ParseAndWrite)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParseAndWrite)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // Every step of the chain.
 void BM_MigrateVersion0(benchmark::State& state) {
     migrate(state, 0, 0);
 }
-BENCHMARK(BM_MigrateVersion0)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MigrateVersion0)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // Runs a step's adaptor and adds the time it takes to its step's total.
 class TimedAdaptor : public Project::AbstractAdaptor {
@@ -113,6 +113,6 @@ void BM_MigrateVersion0Steps(benchmark::State& state) {
         state.counters[chain[i].name] = seconds[i] * 1000 / double(state.iterations());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * archive.size());
 }
-BENCHMARK(BM_MigrateVersion0Steps)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MigrateVersion0Steps)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
