@@ -154,6 +154,7 @@ const TimelineStyle* TimelineScene::style() const {
 }
 
 void TimelineScene::setTimeline(const Timeline::Object* timeline) {
+    mainTrackEnd_ = -1;
     if (const Timeline::Object* followed = this->timeline())
         timelineForget(followed);
     if (timeline)

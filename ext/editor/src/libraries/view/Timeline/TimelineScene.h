@@ -435,6 +435,9 @@ private:
     QMap<const Timeline::Clip*, ClipItem*> clipItems;
     // The followed timeline's main video clips by start.
     std::set<std::pair<long long, const Timeline::Clip*>> mainStarts;
+    // The end of the followed timeline's main track, once asked for since its
+    // last change; -1 before.
+    mutable qint64 mainTrackEnd_ = -1;
     // The clip items selected, kept by the items themselves: the scene's own
     // list walks every item once selected.
     QSet<ClipItem*> selectedClipItems;

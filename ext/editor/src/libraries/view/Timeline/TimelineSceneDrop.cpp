@@ -225,8 +225,12 @@ void TimelineScene::updatePlaceholderLine(QMap<TrackTypes::TrackType, Placeholde
                           : static_cast<qint64>(findNearestAnchor(target, static_cast<long long>(pointer.x())));
     // Nothing lands beyond the end of the main track but background music.
     const Timeline::Object* followed = timeline();
-    if (target != TrackTypes::MainAudio && followed)
-        position = std::min<qint64>(position, followed->trackDuration(followed->trackTiming(TrackTypes::MainVideo)));
+    if (target != TrackTypes::MainAudio && followed) {
+        // Asked on every move of a drag, while the timeline stays as it is.
+        if (mainTrackEnd_ < 0)
+            mainTrackEnd_ = followed->trackDuration(followed->trackTiming(TrackTypes::MainVideo));
+        position = std::min<qint64>(position, mainTrackEnd_);
+    }
 
     placeholderLine->setPen(QPen(QBrush(view->placeholderLineColor()), view->placeholderLineWidth(), Qt::SolidLine,
                                  Qt::SquareCap, Qt::BevelJoin));

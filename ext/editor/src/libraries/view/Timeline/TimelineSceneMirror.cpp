@@ -108,6 +108,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
         resizer->abortResize();
     }
 
+    mainTrackEnd_ = -1;
     const Mirror mirror(*before, *after);
     for (const auto& start : mirror.mainLeft)
         mainStarts.erase(start);

@@ -326,6 +326,17 @@ TEST_F(DropTest, EveryPayloadKindLandsWhereItsRulesSay) {
     }
 }
 
+TEST_F(DropTest, TheMainTracksEndThatHoldsADropFollowsTheTimeline) {
+    for (const long long end : {8000LL, 11000LL}) {
+        SCOPED_TRACE(end);
+        Recorder heard(timeline);
+        EXPECT_TRUE(dropAt(*files({"late.mp4"}), QPointF(20000, rowOf(TrackTypes::OverlayVideo))));
+        ASSERT_EQ(heard.files.size(), 1u);
+        EXPECT_EQ(heard.files[0].position, end);
+        edit([&](Timeline::Object& w) { newClip(w, TrackTypes::MainVideo, 8000, 3000); });
+    }
+}
+
 TEST_F(DropTest, AnEffectGoesOnTheClipOfItsKindUnderThePointer) {
     const Effect::Object& video = stockEffect(true);
     const Effect::Object& audio = stockEffect(false);
