@@ -207,6 +207,8 @@ public:
     // Stacks the visible tracks: titles and overlay above the zero line,
     // the main video and the audio tracks below it.
     void alignTracks();
+    // The widest tape's width; kept between edits until a clip item moves,
+    // is resized or leaves its tape.
     qint64 duration() const;
     QRectF viewportArea() const;
     QRectF visibleClipsArea() const;
@@ -446,6 +448,10 @@ private:
     // an item may go in between.
     QSet<const Timeline::Clip*> playbackLit;
     QSet<const Timeline::Clip*> movedClips;
+    // Counts the moves, resizes and removals of clip items.
+    quint64 clipGeometryChanges = 0;
+    mutable quint64 durationAt = 0;
+    mutable qint64 knownDuration = -1;
     ClipItem* edited = nullptr;
     bool followPlayhead = true;
     QGraphicsRectItem* headerBackdrop;

@@ -44,6 +44,7 @@ void TimelineScene::captureStarted() {
     StickyArea::StickyPoint point = tape->findStickyPoint(capture->scenePos(), capture);
     point.level = 0;
     tape->insertItem(point, capture, false);
+    ++clipGeometryChanges;
 
     updateStaticContent();
     scrollToMarker(true);
@@ -70,6 +71,7 @@ void TimelineScene::captureStopped() {
         const Timeline::ClipTiming timing = capture->timing();
         if (StickyArea* tape = trackInfo(timing.track).tape) {
             tape->removeItem(capture);
+            ++clipGeometryChanges;
             tape->updateLayout(nullptr);
         }
         removeItem(capture);

@@ -218,9 +218,18 @@ void TimelineScene::alignTracks() {
 }
 
 qint64 TimelineScene::duration() const {
+    // An edit puts placeholders in the tapes, and moves items that it has
+    // taken out of them.
+    const bool steady = !editInProgress();
+    if (steady && knownDuration >= 0 && durationAt == clipGeometryChanges)
+        return knownDuration;
     qreal widest = 0;
     for (const TrackEngine& engine : trackEngines)
         widest = std::max(widest, engine.tape->width());
+    if (steady) {
+        knownDuration = static_cast<qint64>(widest);
+        durationAt = clipGeometryChanges;
+    }
     return static_cast<qint64>(widest);
 }
 

@@ -172,6 +172,7 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
     linksSynchronizer->disconnectItem(item);
     if (StickyArea* area = linksSynchronizer->findArea(item))
         area->removeItem(item);
+    ++clipGeometryChanges;
     clipItems.remove(clip);
     if (item == edited)
         edited = nullptr;
@@ -233,6 +234,7 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
     point.level = timing.trackLevel;
     tape->insertItem(point, item, false);
+    ++clipGeometryChanges;
     moveController_->connectItem(item, true);
     linksSynchronizer->connectItem(item);
     return item;
@@ -255,6 +257,7 @@ void TimelineScene::placeClipItem(ClipItem* item, const Timeline::Object& timeli
         if (from)
             from->removeItem(item);
         tape->insertItem(point, item, false);
+        ++clipGeometryChanges;
     }
 }
 
