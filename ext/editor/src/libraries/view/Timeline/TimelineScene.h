@@ -450,6 +450,10 @@ private:
     QSet<const Timeline::Clip*> movedClips;
     // Counts the moves, resizes and removals of clip items.
     quint64 clipGeometryChanges = 0;
+    void noteClipItemMoved(const Timeline::Clip* clip) {
+        movedClips.insert(clip);
+        ++clipGeometryChanges;
+    }
     mutable quint64 durationAt = 0;
     mutable qint64 knownDuration = -1;
     ClipItem* edited = nullptr;

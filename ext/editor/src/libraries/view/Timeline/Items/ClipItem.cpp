@@ -36,10 +36,8 @@ void TimelineScene::ClipItem::setTiming(const Timeline::ClipTiming& timing) {
     prepareGeometryChange();
     setX(static_cast<qreal>(timing.timestamp));
     rectangle = QRectF(0, rectangle.y(), static_cast<qreal>(timing.duration), height());
-    if (TimelineScene* owner = timelineScene()) {
-        owner->movedClips.insert(clip_);
-        ++owner->clipGeometryChanges;
-    }
+    if (TimelineScene* owner = timelineScene())
+        owner->noteClipItemMoved(clip_);
     onTimingChanged(previous, stored);
     updateContent();
 }
@@ -205,10 +203,8 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
                 owner->selectedClipItems.remove(this);
         }
     if (change == ItemScenePositionHasChanged)
-        if (TimelineScene* owner = timelineScene()) {
-            owner->movedClips.insert(clip_);
-            ++owner->clipGeometryChanges;
-        }
+        if (TimelineScene* owner = timelineScene())
+            owner->noteClipItemMoved(clip_);
     // The playhead's lighting looks only at shown items.
     if (change == ItemVisibleHasChanged && value.toBool())
         if (TimelineScene* owner = timelineScene())
