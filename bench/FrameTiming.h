@@ -67,6 +67,12 @@ public:
     }
     void PrepareForRender(unsigned int width, unsigned int height) override { window_.PrepareForRender(width, height); }
 
+    // The start of the frame that reached it last, µs; LLONG_MIN before any.
+    long long lastFrameTime() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return shown_.empty() ? LLONG_MIN : shown_.back().time;
+    }
+
     Figures figures() const {
         std::lock_guard<std::mutex> lock(mutex_);
         Figures result;

@@ -3,8 +3,8 @@
 // (the device controller's OpenGL window and SDL audio output, the
 // playback controller), on two cores. Reports the frames dropped and how
 // late frames came against the sound (see FrameTiming.h), and how long a
-// frame step while paused takes to reach the window. Run under xvfb-run
-// with SDL_AUDIODRIVER=dummy.
+// frame step while paused takes until the window has drawn its frame. Run
+// under xvfb-run with SDL_AUDIODRIVER=dummy.
 #include "AudioTap.h"
 #include "PlaybackReport.h"
 
@@ -185,18 +185,28 @@ void BM_FrameStepWhilePaused1080p30(benchmark::State& state) {
             return;
         }
         stage.panel->stepForward();
-        int draws = 0;
-        QObject::connect(stage.window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { ++draws; });
-        TestSupport::waitUntil([&] { return draws > 0; }, std::chrono::seconds(10));
+        // A step is shown once a draw ends that began after a later frame
+        // than the one drawn before reached the window; frames shown again
+        // on the way (the halt seeks to the frame shown first) do not count.
+        const boost::intrusive_ptr<Bench::FrameTiming> timing(new Bench::FrameTiming(*stage.window, FPS, {}));
+        TimingLink link(stage.view->videoDevice(), stage.window, timing.get());
+        long long drawing = LLONG_MIN;
+        long long drawn = LLONG_MIN;
+        QObject::connect(stage.window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawBegin,
+                         [&] { drawing = timing->lastFrameTime(); });
+        QObject::connect(stage.window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { drawn = drawing; });
+        stage.panel->nextFrame();
+        TestSupport::waitUntil([&] { return drawn != LLONG_MIN; }, std::chrono::seconds(10));
+        TestSupport::settle();
         QElapsedTimer clock;
         double total = 0;
         double longest = 0;
         int slow = 0;
         for (int step = 0; step < STEPS; ++step) {
-            const int before = draws;
+            const long long before = drawn;
             clock.start();
             stage.panel->nextFrame();
-            if (!TestSupport::waitUntil([&] { return draws > before; }, std::chrono::seconds(10))) {
+            if (!TestSupport::waitUntil([&] { return drawn > before; }, std::chrono::seconds(10))) {
                 state.SkipWithError("a step showed no frame");
                 return;
             }

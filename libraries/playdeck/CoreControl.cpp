@@ -39,6 +39,18 @@ unsigned int readAheadSize(const boost::intrusive_ptr<Proc::IStreamVideo>& video
     return area == 0 ? 0 : static_cast<unsigned int>(READ_AHEAD_PIXELS / area + 0.5);
 }
 
+// Holds back the core's frames for as long as it lives.
+class HeldFrames {
+public:
+    explicit HeldFrames(CoreFacade& facade) : facade_(facade) { facade_.holdFrames(true); }
+    ~HeldFrames() { facade_.holdFrames(false); }
+    HeldFrames(const HeldFrames&) = delete;
+    HeldFrames& operator=(const HeldFrames&) = delete;
+
+private:
+    CoreFacade& facade_;
+};
+
 }  // namespace
 
 struct CoreControl::Impl {
@@ -172,6 +184,9 @@ void CoreControl::haltPlayback(const Control::UpdateRequest& request) {
     const bool heldStreams = d->HoldsStreams();
     d->playing = false;
     d->core->StopSync();
+    // A window draws one frame at a time: each frame shown on the way to
+    // the one the halt ends on would only hold that one back.
+    const HeldFrames held(*d->facade);
     if (heldStreams) {
         if (request.pos || request.frame)
             d->SeekStep(request);
@@ -188,6 +203,7 @@ void CoreControl::haltPlayback(const Control::UpdateRequest& request) {
     d->core->StopSync();
     const boost::intrusive_ptr<Proc::IDataVideo> image = d->core->GetCurrentImage();
     d->core->SetStreamsSync(nullptr, nullptr);
+    d->facade->holdFrames(false);
     d->core->SetImageSync(image);
 }
 

@@ -37,7 +37,7 @@ void CoreFacade::failed(const char* call, const std::exception& e) {
 
 void CoreFacade::DisplayImage(boost::intrusive_ptr<Proc::IDataVideo> frame) {
     const std::lock_guard<std::mutex> locker(lock_);
-    if (!video_)
+    if (!video_ || framesHeld_)
         return;
     try {
         video_->DisplayImage(std::move(frame));

@@ -30,6 +30,9 @@ public:
 
     // Stops the audio renderer plugged in so far, then plugs both in.
     void setRenderers(IVideoRenderer* video, IAudioRenderer* audio);
+    // While held, the core's frames are not handed on: a halt shows only
+    // the frame it ends on, not each one it passes on its way there.
+    void holdFrames(bool held) { framesHeld_ = held; }
     // The last position (µs) and status the core reported.
     long long position() const { return position_; }
     IPlayerControl::Statuses status() const { return status_; }
@@ -67,6 +70,7 @@ private:
     IVideoRenderer* video_ = nullptr;
     IAudioRenderer* audio_ = nullptr;
     std::atomic<bool> failureReported_{false};
+    std::atomic<bool> framesHeld_{false};
 };
 
 }  // namespace Korvel::Player

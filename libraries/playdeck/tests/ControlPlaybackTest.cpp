@@ -263,4 +263,29 @@ TEST_F(ControlPlaybackTest, ReplacedAudioPlaysOnFromThePosition) {
     EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
 }
 
+// Frame steps while paused: each reaches the window as its one new frame,
+// not after the frame it started from shown again on the way; steps back
+// and forth show the neighbouring counters.
+TEST_F(ControlPlaybackTest, FrameStepsWhilePausedShowOnlyTheFrameTheyEndOn) {
+    call([&] { control.seekTo(1000); });
+    ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded && counting->last() == 30; }));
+    int shown = 30;
+    for (const int step : {1, 1, 1, -1, 1, -1, -1}) {
+        SCOPED_TRACE("step " + std::to_string(step) + " from " + std::to_string(shown));
+        const qint64 from = counting->now();
+        const Korvel::avTime position = control.position();
+        call([&] {
+            control.frameSeek(step);
+            control.pause();
+        });
+        // The position is reported once the step's job is done.
+        ASSERT_TRUE(waitFor([&] { return control.position() != position; }));
+        shown += step;
+        EXPECT_EQ(control.position(), shown * 1000 / 30);
+        const std::vector<Drawn> drawn = drawnSince(from);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn.front().counter, shown);
+    }
+}
+
 }  // namespace

@@ -22,6 +22,18 @@ namespace {
 // A frame without a time of its own follows the one before it.
 constexpr long long noTime = INT64_MIN;
 
+// Video frames kept after they were handed out: enough for a player that
+// reads two frames past the one it shows and then seeks back to it.
+constexpr std::size_t kRecentFrames = 3;
+
+// Another reference to a decoded frame's pictures.
+Decoded copyOf(const Decoded& decoded) {
+    FramePtr frame(av_frame_clone(decoded.frame.get()));
+    if (!frame)
+        ThrowError(AVERROR(ENOMEM), "Can not allocate a frame");
+    return {std::move(frame), decoded.time, decoded.duration};
+}
+
 // The software decoders of the stream's codec that the decoder policy
 // allows, FFmpeg's preferred one first.
 std::vector<const AVCodec*> decodersOf(const CodedStream& stream) {
@@ -230,9 +242,29 @@ void Decoder::sendPacket() {
 }
 
 Decoded Decoder::Next() {
-    if (pending_)
-        return std::move(pending_);
-    return decode();
+    if (replayFrom_ < recent_.size())
+        return copyOf(recent_[replayFrom_++]);
+    Decoded next = pending_ ? std::move(pending_) : decode();
+    remember(next);
+    return next;
+}
+
+void Decoder::remember(const Decoded& decoded) {
+    if (!spansToNextFrame_ || !decoded)
+        return;
+    recent_.push_back(copyOf(decoded));
+    if (recent_.size() > kRecentFrames)
+        recent_.pop_front();
+    replayFrom_ = recent_.size();
+}
+
+bool Decoder::replayTo(long long time) {
+    for (std::size_t k = 0; k < recent_.size(); ++k)
+        if (recent_[k].time <= time && time < recent_[k].time + recent_[k].duration) {
+            replayFrom_ = k;
+            return true;
+        }
+    return false;
 }
 
 bool Decoder::Seek(long long time) {
@@ -244,13 +276,24 @@ bool Decoder::Seek(long long time) {
         pending_ = skipTo(time, decode());
         return true;
     }
+    if (replayTo(time))
+        return true;
+    replayFrom_ = recent_.size();
     if (canReadOnTo(time)) {
         discardBefore_ = time;
         Decoded next = pending_ ? std::move(pending_) : decode();
+        const bool atEnd = !next;
+        const long long first = next.time;
         pending_ = skipTo(time, std::move(next));
         discardBefore_ = INT64_MIN;
+        // Frames skipped: the kept ones no longer lead up to the next.
+        if (!atEnd && (!pending_ || pending_.time != first))
+            recent_.clear();
+        replayFrom_ = recent_.size();
         return true;
     }
+    recent_.clear();
+    replayFrom_ = 0;
     pending_ = {};
     ahead_ = {};
     if (!codec_)
@@ -333,6 +376,8 @@ void Decoder::trimTo(long long time, Decoded& decoded) const {
 }
 
 long long Decoder::Position() const {
+    if (replayFrom_ < recent_.size())
+        return recent_[replayFrom_].time;
     if (pending_)
         return pending_.time;
     return next_;
@@ -341,6 +386,8 @@ long long Decoder::Position() const {
 void Decoder::Release() {
     pending_ = {};
     ahead_ = {};
+    recent_.clear();
+    replayFrom_ = 0;
     packet_.reset();
     codec_.reset();
     container_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include <engine/ff/FFPtr.h>
 #include <engine/source/CodedStream.h>
@@ -21,7 +22,9 @@ struct Decoded {
 // Damaged packets are skipped; a read error of the file ends the stream.
 // A video frame's span reaches to the next frame's start, so the decoder
 // reads one frame ahead; the last frame's span reaches to the stream's end.
-// Used by one thread at a time.
+// The last few video frames handed out are kept: a seek back to one of them
+// (a paused player stepping on from the frame it shows) hands them out
+// again instead of decoding from a key frame. Used by one thread at a time.
 class Decoder {
 public:
     // Throws ProcException (TE_CODEC_NOT_SUPPORTED) when FFmpeg has no
@@ -65,6 +68,11 @@ private:
     Decoded skipTo(long long time, Decoded decoded);
     // Drops the samples of an audio block before the one holding `time`.
     void trimTo(long long time, Decoded& decoded) const;
+    // Makes the kept frame whose span holds `time` the next one; false
+    // when none does.
+    bool replayTo(long long time);
+    // Keeps a reference to a video frame handed out.
+    void remember(const Decoded& decoded);
     long long frameDuration(const AVFrame& frame) const;
 
     const CodedStream stream_;
@@ -75,6 +83,11 @@ private:
     Decoded pending_;
     // The frame after the one handed out last, which ends that one's span.
     Decoded ahead_;
+    // The video frames handed out last, in order and with none between
+    // them; those from `replayFrom_` on are handed out again first, then
+    // `pending_` and the decoder's.
+    std::deque<Decoded> recent_;
+    std::size_t replayFrom_ = 0;
     const bool spansToNextFrame_;
     // Microseconds that decoding starts before a seek target.
     const long long leadIn_;

@@ -214,6 +214,50 @@ TEST(DecoderTest, SeekAheadReadsOnWithThePicturesOfAStraightRead) {
         show(index);
 }
 
+// A paused player steps on by seeking back to the frame it shows after
+// reading past it: the frames handed out last are handed out again, with
+// no decoding, and the frames after them follow as in a straight read.
+// Once frames were skipped, the kept ones no longer lead up to the next.
+TEST(DecoderTest, ASeekBackToAFrameJustHandedOutHandsItOutAgain) {
+    const auto pictures = straightPictures("h264_aac.mp4");
+    ASSERT_EQ(pictures.size(), 50u);
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    const auto decoded = [&] { return stream->GetStatistic()["Frames"].GetInt64(); };
+    const auto readFrom = [&](int index, int count) {
+        for (int k = index; k < index + count; ++k) {
+            SCOPED_TRACE("frame " + std::to_string(k));
+            const auto frame = stream->Read();
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->GetTime(), k * 40000LL);
+            EXPECT_TRUE(EffectTest::PixelsOf(frame) == pictures[k]);
+        }
+    };
+    const auto seekAndRead = [&](int index, int count) {
+        ASSERT_TRUE(EngineTest::SeekTo(*stream, index * 40000LL + 20000));
+        EXPECT_EQ(stream->GetPosition(), index * 40000LL);
+        readFrom(index, count);
+    };
+    // Key frames at 0, 12, 24, 36 and 48.
+    seekAndRead(13, 3);
+    long long before = decoded();
+    seekAndRead(13, 3);
+    EXPECT_EQ(decoded(), before) << "frames 13 to 15 decoded again";
+    seekAndRead(15, 1);
+    seekAndRead(14, 4);
+    EXPECT_EQ(decoded() - before, 2) << "frames 16 and 17 decoded once each";
+    // Frames 18 and 19 are skipped: 17 is not handed out again.
+    seekAndRead(20, 1);
+    seekAndRead(17, 4);
+    // Past the stream's end and back to its last frames.
+    seekAndRead(47, 3);
+    ASSERT_TRUE(EngineTest::SeekTo(*stream, 2000000));
+    EXPECT_FALSE(stream->Read());
+    before = decoded();
+    seekAndRead(48, 2);
+    EXPECT_EQ(decoded(), before);
+    EXPECT_FALSE(stream->Read());
+}
+
 TEST(DecoderTest, SeekOutsideTheStream) {
     const auto stream = VideoDecoder("h264_aac.mp4");
     stream->RequestSeek(2000000, nullptr);
