@@ -73,32 +73,43 @@ void RadialBlurRenderer::smear(const Canvas& from, const Canvas& to, double leng
 }
 
 void RadialBlurRenderer::Render(const TransitionPictures& pictures, double progress) {
-    sharp_->Render(pictures, progress);
     const int width = pictures.out.width;
     const int height = pictures.out.height;
     const double streak = std::clamp(streak_(progress), 0.0, 1.0);
     const double cx = (width - 1) / 2.0;
     const double cy = (height - 1) / 2.0;
     // Nothing to do where even the corners' streaks are short.
-    if (streak * std::hypot(cx, cy) <= kSharp)
+    if (streak * std::hypot(cx, cy) <= kSharp) {
+        sharp_->Render(pictures, progress);
         return;
-    const Picture drawn{pictures.out.data, pictures.out.stride, width, height};
-    small_.Shrink(drawn, drawn, 0);
-    scratch_.resize(static_cast<std::size_t>(small_.Width()) * small_.Height() * 4);
+    }
+    small_.Shrink(pictures.a, pictures.a, 0);
+    smallB_.Shrink(pictures.b, pictures.b, 0);
     const Canvas small = small_.AsCanvas();
+    drawn_.resize(static_cast<std::size_t>(small.width) * small.height * 4);
+    scratch_.resize(drawn_.size());
+    const Canvas drawn{drawn_.data(), small.stride, small.width, small.height};
     const Canvas scratch{scratch_.data(), small.stride, small.width, small.height};
+    sharp_->Render({Picture{small.data, small.stride, small.width, small.height},
+                    Picture{smallB_.Data(), small.stride, small.width, small.height}, drawn},
+                   progress);
     // Eight samples over an eighth of the streak, then eight over all of
     // it, come close to a smooth streak of sixty-four.
-    smear(small, scratch, streak / kTaps);
+    smear(drawn, scratch, streak / kTaps);
     smear(scratch, small, streak);
     // The blurred picture's share grows with the square of the streak,
-    // from kSharp pixels to kBlurred.
+    // from kSharp pixels to kBlurred; beyond kBlurred / streak from the
+    // middle it is all blur, so the sharp picture is drawn only in the rows
+    // that reach nearer.
     const double low = kSharp * kSharp;
     const double span = kBlurred * kBlurred - low;
     const double squared = streak * streak;
-    weights_.resize(static_cast<std::size_t>(width));
-    // Beyond kBlurred / streak from the middle the row is all blur.
     const double outer = kBlurred / streak;
+    const int sharpFrom = std::clamp(static_cast<int>(std::floor(cy - outer)), 0, height);
+    const int sharpEnd = std::clamp(static_cast<int>(std::ceil(cy + outer)) + 1, sharpFrom, height);
+    if (sharpFrom < sharpEnd)
+        sharp_->RenderRows(pictures, progress, sharpFrom, sharpEnd);
+    weights_.resize(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         const double dy = y - cy;
         std::uint8_t* row = pictures.out.Row(y);
@@ -107,7 +118,7 @@ void RadialBlurRenderer::Render(const TransitionPictures& pictures, double progr
         // The pixels [first, last) are a mix; those before and after, blur.
         int first = width;
         int last = width;
-        if (reach > 0) {
+        if (reach > 0 && y >= sharpFrom && y < sharpEnd) {
             const double half = std::sqrt(reach);
             first = std::clamp(static_cast<int>(std::floor(cx - half)), 0, width);
             last = std::clamp(static_cast<int>(std::ceil(cx + half)) + 1, first, width);

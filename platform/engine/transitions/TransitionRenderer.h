@@ -12,6 +12,13 @@ public:
     virtual ~TransitionRenderer() = default;
     // Fills the whole canvas for `progress` in [0, 1].
     virtual void Render(const TransitionPictures& pictures, double progress) = 0;
+    // Fills at least the canvas rows [first, end) as Render does; the others
+    // may be left as they were. By default the whole canvas.
+    virtual void RenderRows(const TransitionPictures& pictures, double progress, int first, int end) {
+        (void)first;
+        (void)end;
+        Render(pictures, progress);
+    }
 };
 
 }  // namespace Korvel::FF

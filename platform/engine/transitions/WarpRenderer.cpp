@@ -168,8 +168,14 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
 WarpRenderer::WarpRenderer(Field field) : field_(std::move(field)) {}
 
 void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
+    RenderRows(pictures, progress, 0, pictures.out.height);
+}
+
+void WarpRenderer::RenderRows(const TransitionPictures& pictures, double progress, int first, int end) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
+    first = std::clamp(first, 0, height);
+    end = std::clamp(end, first, height);
     const int columns = (width - 1) / kCell + 2;
     const int rows = (height - 1) / kCell + 2;
     grid_.resize(static_cast<std::size_t>(columns) * rows);
@@ -226,7 +232,7 @@ void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
     }
     for (int stripStart = 0; stripStart < columns - 1; stripStart += stripCells) {
         const int stripEnd = std::min(columns - 1, stripStart + stripCells);
-        for (int y = 0; y < height; ++y) {
+        for (int y = first; y < end; ++y) {
             const int j = y / kCell;
             if (premix)
                 mixUpTo(y + static_cast<int>(std::ceil(std::max(reach[j], reach[j + 1]))) + 2);

@@ -37,6 +37,7 @@ public:
     explicit WarpRenderer(Field field);
 
     void Render(const TransitionPictures& pictures, double progress) override;
+    void RenderRows(const TransitionPictures& pictures, double progress, int first, int end) override;
 
 private:
     // Draws the cells [first, end) of the canvas row y from the field

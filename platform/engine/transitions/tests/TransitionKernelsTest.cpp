@@ -418,6 +418,40 @@ TEST(WarpKernel, SteepFieldsDrawInStripsAsThePlainForm) {
     }
 }
 
+// Rows drawn alone are those of the whole canvas drawn, byte for byte; the
+// rows outside are left as they were. Bands at either edge, in the middle,
+// empty, past the canvas and the whole.
+TEST(WarpKernel, RowsDrawnAloneAreThoseOfTheWholeCanvas) {
+    const WarpRenderer::Field swirl = [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
+        const double dx = x - width / 2.0;
+        const double dy = y - height / 2.0;
+        const double turn = std::sin(3.14159 * p) * 0.8 * std::exp(-std::hypot(dx, dy) / 20);
+        w = {dx * std::cos(turn) - dy * std::sin(turn) - dx, dx * std::sin(turn) + dy * std::cos(turn) - dy, 0.5 * dx,
+             -0.5 * dy, std::clamp(p + (x - width / 2.0) / width, 0.0, 1.0)};
+    };
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    WarpRenderer renderer(swirl);
+    const Image whole = render(renderer, a, b, 0.4);
+    const std::pair<int, int> bands[] = {{0, 1}, {0, 16}, {7, 23}, {30, 37}, {36, 40}, {12, 12}, {-5, 3}, {0, 37}};
+    for (const auto& [first, end] : bands) {
+        SCOPED_TRACE("rows " + std::to_string(first) + " to " + std::to_string(end));
+        Image out(a.width, a.height);
+        std::fill(out.bytes.begin(), out.bytes.end(), std::uint8_t{0x5A});
+        renderer.RenderRows(TransitionPictures{a.picture(), b.picture(), out.canvas()}, 0.4, first, end);
+        for (int y = 0; y < a.height; ++y) {
+            const auto row = out.bytes.begin() + static_cast<std::ptrdiff_t>(y) * a.width * 4;
+            if (y >= first && y < end)
+                EXPECT_TRUE(std::equal(row, row + a.width * 4,
+                                       whole.bytes.begin() + static_cast<std::ptrdiff_t>(y) * a.width * 4))
+                    << "row " << y;
+            else
+                EXPECT_TRUE(std::all_of(row, row + a.width * 4, [](std::uint8_t v) { return v == 0x5A; }))
+                    << "row " << y;
+        }
+    }
+}
+
 // ---- Twist ---------------------------------------------------------------------------
 
 // Each strip across the direction, at one of 1024 steps along it, turned
@@ -779,18 +813,13 @@ TEST(PageTurnKernel, DrawsLongRunsOfTheFlapAsThePlainForm) {
 
 // ---- Radial blur -------------------------------------------------------------------------
 
-// A renderer that draws one fixed picture.
+// A renderer that draws picture A as it is, at any size.
 class Still final : public Korvel::FF::TransitionRenderer {
 public:
-    explicit Still(const Image& image) : image_(image) {}
     void Render(const TransitionPictures& pictures, double) override {
-        for (int y = 0; y < image_.height; ++y)
-            std::copy_n(&image_.bytes[static_cast<std::size_t>(y) * image_.width * 4], image_.width * 4,
-                        pictures.out.Row(y));
+        for (int y = 0; y < pictures.out.height; ++y)
+            std::copy_n(pictures.a.Row(y), pictures.out.width * 4, pictures.out.Row(y));
     }
-
-private:
-    const Image& image_;
 };
 
 // Mean distance of the channels from those of `other`, over the pixels
@@ -824,10 +853,9 @@ TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
     };
     const Image spokes = pattern([&](double, double angle) { return std::sin(6 * angle); });
     const Image rings = pattern([&](double r, double) { return std::sin(2 * pi * r / 9); });
-    const Image a(width, height);
     for (const Image* picture : {&spokes, &rings}) {
-        Korvel::FF::RadialBlurRenderer renderer(std::make_unique<Still>(*picture), [](double p) { return 0.3 * p; });
-        const Image out = render(renderer, a, a, 1);
+        Korvel::FF::RadialBlurRenderer renderer(std::make_unique<Still>(), [](double p) { return 0.3 * p; });
+        const Image out = render(renderer, *picture, *picture, 1);
         // The middle, where the streaks are shorter than a pixel, is as drawn.
         for (int y = static_cast<int>(cy) - 1; y <= static_cast<int>(cy) + 1; ++y)
             for (int x = static_cast<int>(cx) - 1; x <= static_cast<int>(cx) + 1; ++x)
@@ -839,8 +867,38 @@ TEST(RadialBlurKernel, SmearsAlongTheLinesThroughTheMiddleOnly) {
             EXPECT_GT(meanChange(out, *picture, 30), 50) << "rings";
     }
     // No streak, no blur.
-    Korvel::FF::RadialBlurRenderer none(std::make_unique<Still>(rings), [](double) { return 0.0; });
-    EXPECT_EQ(render(none, a, a, 0.5).bytes, rings.bytes);
+    Korvel::FF::RadialBlurRenderer none(std::make_unique<Still>(), [](double) { return 0.0; });
+    EXPECT_EQ(render(none, rings, rings, 0.5).bytes, rings.bytes);
+}
+
+// The blur is drawn from the transition drawn small between the pictures
+// shrunk, where it was once drawn from the sharp transition shrunk: for a
+// zoom, as the cross zoom's, the two differ by under two levels on average.
+// They differ most where the picture drawn smaller repeats its edge past
+// the frame: shrunk, that edge is the mean of four columns (of three, with
+// the last column left out, at this odd width).
+TEST(RadialBlurKernel, TheTransitionDrawnSmallBlursAsTheSharpOneShrunk) {
+    const WarpRenderer::Field zoom = [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
+        const double dx = x - (width - 1) / 2.0;
+        const double dy = y - (height - 1) / 2.0;
+        const double scaleA = 1 + 1.5 * p * p;
+        const double scaleB = 1 / (1 + (1 - p));
+        w = {dx / scaleA - dx, dy / scaleA - dy, dx / scaleB - dx, dy / scaleB - dy, std::clamp(2 * p - 0.5, 0.0, 1.0)};
+    };
+    const auto streak = [](double p) { return 0.25 * std::sin(3.14159265358979323846 * p); };
+    const Image a = paintSmooth(161, 97, 0);
+    const Image b = paintSmooth(161, 97, 1);
+    for (double progress : {0.05, 0.3, 0.5, 0.8}) {
+        SCOPED_TRACE("at " + std::to_string(progress));
+        Korvel::FF::RadialBlurRenderer blurred(std::make_unique<WarpRenderer>(zoom), streak);
+        WarpRenderer sharp(zoom);
+        const Image drawn = render(sharp, a, b, progress);
+        Korvel::FF::RadialBlurRenderer ofTheSharp(std::make_unique<Still>(), streak);
+        const Image out = render(blurred, a, b, progress);
+        const Image expected = render(ofTheSharp, drawn, drawn, progress);
+        EXPECT_LT(meanChange(out, expected, 0), 2.0);
+        EXPECT_EQ(pixelsOffBy(out, expected, 32), 0);
+    }
 }
 
 // Rows of samples, from (x, y) in steps of (dx, dy), 16.16: inside, past
