@@ -96,6 +96,8 @@ const std::vector<std::pair<std::string, std::function<std::unique_ptr<Settings>
         kind<SettingsTransitionOrigamiValley>("OrigamiValley"),
         kind<SettingsTransitionOrigamiFlips>("OrigamiFlips"),
         kind<SettingsTransitionSmear>("Smear"),
+        kind<SettingsTransitionSmear>("SmearRight", [](auto& s) { s.SetDirection(3); }),
+        kind<SettingsTransitionSmear>("SmearRightDown", [](auto& s) { s.SetDirection(6); }),
         kind<SettingsTransitionBarnDoor>("BarnDoor"),
         kind<SettingsTransitionCircle>("Circle"),
         kind<SettingsTransitionSlidingDoor>("SlidingDoor"),

@@ -68,4 +68,27 @@ void Sampler::Points(const int* xs, const int* ys, int count, std::uint32_t* int
         _mm_storeu_si128(reinterpret_cast<__m128i*>(into + k), Four(loadFour(xs + k), loadFour(ys + k)));
 }
 
+void Sampler::MixedColumns(const Sampler& other, int x, int y, const int* ays, const int* bys, const int* weights,
+                           int count, std::uint8_t* out) const {
+    if (UsesAvx2() && fast_ && other.fast_)
+        return mixedColumnsAvx2(other, x, y, ays, bys, weights, count, out);
+    __m128i xs = _mm_set_epi32((x + 3) * 65536, (x + 2) * 65536, (x + 1) * 65536, x * 65536);
+    const __m128i rows = _mm_set1_epi32(y);
+    for (int k = 0; k < count; k += 4, xs = _mm_add_epi32(xs, _mm_set1_epi32(4 * 65536))) {
+        const __m128i fromMine = Four(xs, _mm_add_epi32(rows, loadFour(ays + k)));
+        const __m128i fromOther = other.Four(xs, _mm_add_epi32(rows, loadFour(bys + k)));
+        __m128i low;
+        __m128i high;
+        Sse::Weights4(weights + k, low, high);
+        const __m128i mixed = Sse::Mix4(fromMine, fromOther, low, high);
+        if (k + 4 <= count)
+            Sse::Store(out + k * 4, mixed);
+        else {
+            alignas(16) std::uint8_t last[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(last), mixed);
+            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
+        }
+    }
+}
+
 }  // namespace Korvel::FF::Pixels

@@ -193,19 +193,30 @@ public:
     // `into`; xs, ys and `into` have room for `count` rounded up to a
     // multiple of four.
     void Points(const int* xs, const int* ys, int count, std::uint32_t* into) const;
+    // `count` samples of this picture in the columns x, x + 1, ... at the
+    // rows y + ays[k] mixed with those of `other` (of the same size) in the
+    // same columns at the rows y + bys[k], with weights[k] (0 to 256) of
+    // the other's, as pixels at `out`; rows 16.16, the sums fitting 32
+    // bits. The lists have room for `count` rounded up to a multiple of
+    // eight.
+    void MixedColumns(const Sampler& other, int x, int y, const int* ays, const int* bys, const int* weights, int count,
+                      std::uint8_t* out) const;
 
     int LastX() const { return lastX_; }
     int LastY() const { return lastY_; }
 
 private:
-    // Row, MixedPoints and Points eight samples at a time, where the
-    // processor has AVX2 and the pictures suit Four's fast form.
+    // Row, MixedPoints, Points and MixedColumns eight samples at a time,
+    // where the processor has AVX2 and the pictures suit Four's fast form.
     __attribute__((target("avx2"))) void rowAvx2(int x, int y, int dx, int dy, int count, std::uint32_t* into) const;
     __attribute__((target("avx2"))) void mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay,
                                                          const int* bx, const int* by, const int* weights, int count,
                                                          std::uint8_t* out) const;
     __attribute__((target("avx2"))) void pointsAvx2(const int* xs, const int* ys, int count,
                                                     std::uint32_t* into) const;
+    __attribute__((target("avx2"))) void mixedColumnsAvx2(const Sampler& other, int x, int y, const int* ays,
+                                                          const int* bys, const int* weights, int count,
+                                                          std::uint8_t* out) const;
 
     __attribute__((noinline)) __m128i fourOneByOne(__m128i x, __m128i y) const {
         alignas(16) std::int32_t xs[4];

@@ -118,6 +118,54 @@ KORVEL_AVX2 void next(__m256i& v, int by) { v = _mm256_add_epi32(v, _mm256_set1_
 
 KORVEL_AVX2 __m256i load(const int* values) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values)); }
 
+// Eight 32-bit weights (0 to 256) spread over their pixels' channels as
+// the samples lie in `first` (0, 1 | 4, 5) and `second` (2, 3 | 6, 7).
+KORVEL_AVX2 void spread(__m256i w, __m256i& first, __m256i& second) {
+    const __m256i pairs = _mm256_shufflelo_epi16(_mm256_shufflehi_epi16(w, 0xA0), 0xA0);
+    first = _mm256_unpacklo_epi32(pairs, pairs);
+    second = _mm256_unpackhi_epi32(pairs, pairs);
+}
+
+// How many rows below a column's samples MixedColumns fetches ahead.
+constexpr int kColumnsAhead = 4;
+
+// The pixels at p + o[0], ... p + o[7].
+KORVEL_AVX2 __m256i eightPixels(const std::uint8_t* p, const std::int32_t* o) {
+    std::int32_t v[8];
+    for (int i = 0; i < 8; ++i)
+        std::memcpy(&v[i], p + o[i], 4);
+    return _mm256_setr_epi32(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+// Eight samples in the columns whose byte offsets are `columns`, at the
+// rows `y` (16.16): the two rows' pixels weighted by where the point lies
+// between them, as Four weights them where it lies on a column. Channels
+// in 16-bit lanes, as blendEight gives them.
+KORVEL_AVX2 void columnEight(const std::uint8_t* base, std::ptrdiff_t down, const Limits& at, __m256i columns,
+                             __m256i y, __m256i& first, __m256i& second) {
+    const __m256i zero = _mm256_setzero_si256();
+    y = _mm256_min_epi32(_mm256_max_epi32(y, zero), at.lastY);
+    const __m256i row = _mm256_min_epi32(_mm256_srai_epi32(y, 16), at.pairY);
+    const __m256i fy = _mm256_srai_epi32(
+        _mm256_add_epi32(_mm256_sub_epi32(y, _mm256_slli_epi32(row, 16)), _mm256_set1_epi32(128)), 8);
+    const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(row, at.strides), columns);
+    // Loaded one by one: a gather waits on its slowest line, and the
+    // columns' rows lie far apart.
+    alignas(32) std::int32_t o[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o), offsets);
+    const __m256i upper = eightPixels(base, o);
+    const __m256i lower = eightPixels(base + down, o);
+    // Each column reads rows of its own, which no prefetcher follows: the
+    // lines the rows a few below read are fetched ahead.
+    for (int i = 0; i < 8; ++i)
+        _mm_prefetch(reinterpret_cast<const char*>(base + kColumnsAhead * down + o[i]), _MM_HINT_T0);
+    __m256i firstWeight;
+    __m256i secondWeight;
+    spread(fy, firstWeight, secondWeight);
+    first = mix(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), firstWeight);
+    second = mix(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), secondWeight);
+}
+
 KORVEL_AVX2 void store(std::uint32_t* into, __m256i eight) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), eight);
 }
@@ -162,11 +210,11 @@ void Sampler::mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay
         if (!together)
             locateEight(otherAt, load(bx + k), load(by + k), otherOffsets, left, right);
         blendEight(other.base_, other.down_, together ? offsets : otherOffsets, left, right, firstB, secondB);
-        // The weights spread as the samples lie: 0, 1 | 4, 5 and 2, 3 | 6, 7.
-        const __m256i w = load(weights + k);
-        const __m256i spread = _mm256_shufflelo_epi16(_mm256_shufflehi_epi16(w, 0xA0), 0xA0);
-        const __m256i mixed = _mm256_packus_epi16(mix(firstA, firstB, _mm256_unpacklo_epi32(spread, spread)),
-                                                  mix(secondA, secondB, _mm256_unpackhi_epi32(spread, spread)));
+        __m256i firstWeight;
+        __m256i secondWeight;
+        spread(load(weights + k), firstWeight, secondWeight);
+        const __m256i mixed =
+            _mm256_packus_epi16(mix(firstA, firstB, firstWeight), mix(secondA, secondB, secondWeight));
         if (k + 8 <= count)
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), mixed);
         else {
@@ -192,6 +240,38 @@ void Sampler::pointsAvx2(const int* xs, const int* ys, int count, std::uint32_t*
         _mm_storeu_si128(reinterpret_cast<__m128i*>(into + k),
                          Four(_mm_loadu_si128(reinterpret_cast<const __m128i*>(xs + k)),
                               _mm_loadu_si128(reinterpret_cast<const __m128i*>(ys + k))));
+}
+
+void Sampler::mixedColumnsAvx2(const Sampler& other, int x, int y, const int* ays, const int* bys,
+                               const int* weights, int count, std::uint8_t* out) const {
+    const Limits mineAt = limits(lastX_, lastY_, pairX_, pairY_, stride_);
+    const Limits otherAt = limits(other.lastX_, other.lastY_, other.pairX_, other.pairY_, other.stride_);
+    // Columns past the picture (the lanes after `count`) read its edge.
+    const __m256i lastColumn = _mm256_set1_epi32((lastX_ >> 16) * 4);
+    __m256i columns = _mm256_slli_epi32(lanes(x, 1), 2);
+    const __m256i rows = _mm256_set1_epi32(y);
+    for (int k = 0; k < count; k += 8, columns = _mm256_add_epi32(columns, _mm256_set1_epi32(32))) {
+        const __m256i within = _mm256_min_epi32(_mm256_max_epi32(columns, _mm256_setzero_si256()), lastColumn);
+        __m256i firstA;
+        __m256i secondA;
+        __m256i firstB;
+        __m256i secondB;
+        columnEight(base_, down_, mineAt, within, _mm256_add_epi32(rows, load(ays + k)), firstA, secondA);
+        columnEight(other.base_, other.down_, otherAt, within, _mm256_add_epi32(rows, load(bys + k)), firstB,
+                    secondB);
+        __m256i firstWeight;
+        __m256i secondWeight;
+        spread(load(weights + k), firstWeight, secondWeight);
+        const __m256i mixed =
+            _mm256_packus_epi16(mix(firstA, firstB, firstWeight), mix(secondA, secondB, secondWeight));
+        if (k + 8 <= count)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), mixed);
+        else {
+            alignas(32) std::uint8_t last[32];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(last), mixed);
+            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
+        }
+    }
 }
 
 }  // namespace Korvel::FF::Pixels

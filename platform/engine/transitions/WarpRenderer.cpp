@@ -165,6 +165,32 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
     }
 }
 
+void WarpRenderer::drawColumns(const TransitionPictures& pictures, int first, int end) {
+    const int width = pictures.out.width;
+    const Pixels::Sampler samplerA(pictures.a);
+    const Pixels::Sampler samplerB(pictures.b);
+    // Rows further than the picture past it read as its edge: held there,
+    // every sum fits 32 bits.
+    const long long reach = samplerA.LastY() + 65536LL;
+    for (std::vector<int>* list : {&columnA_, &columnB_, &columnWeights_})
+        list->resize(static_cast<std::size_t>(width) + 8);
+    // As drawCells steps along a row of cells, from the first grid row.
+    for (int i = 0; i * kCell < width; ++i) {
+        auto fixed = [](double v) { return Pixels::Round(v * 65536); };
+        const Warp& left = grid_[i];
+        const Warp& right = grid_[i + 1];
+        const int at = i * kCell;
+        const int count = std::min(width, at + kCell) - at;
+        fillSteps(&columnA_[at], fixed(left.ay), (fixed(right.ay) - fixed(left.ay)) / kCell, count, -reach, reach, 0);
+        fillSteps(&columnB_[at], fixed(left.by), (fixed(right.by) - fixed(left.by)) / kCell, count, -reach, reach, 0);
+        fillSteps(&columnWeights_[at], fixed(left.weight * 256) + 0x8000,
+                  (fixed(right.weight * 256) - fixed(left.weight * 256)) / kCell, count, 0, (257LL << 16) - 1, 16);
+    }
+    for (int y = first; y < end; ++y)
+        samplerA.MixedColumns(samplerB, 0, y * 65536, columnA_.data(), columnB_.data(), columnWeights_.data(), width,
+                              pictures.out.Row(y));
+}
+
 WarpRenderer::WarpRenderer(Field field) : field_(std::move(field)) {}
 
 void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
@@ -182,6 +208,12 @@ void WarpRenderer::RenderRows(const TransitionPictures& pictures, double progres
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i)
             field_(i * kCell, j * kCell, width, height, progress, grid_[static_cast<std::size_t>(j) * columns + i]);
+    const bool ofColumns = std::all_of(grid_.begin(), grid_.end(), [&](const Warp& w) {
+        const Warp& top = grid_[static_cast<std::size_t>(&w - grid_.data()) % columns];
+        return w.ax == 0 && w.bx == 0 && w.ay == top.ay && w.by == top.by && w.weight == top.weight;
+    });
+    if (ofColumns)
+        return drawColumns(pictures, first, end);
     row_.resize(columns);
     // Room for a row and up to seven more.
     for (std::vector<int>* list : {&ax_, &ay_, &bx_, &by_, &weights_})

@@ -18,7 +18,9 @@ class Sampler;
 // grid of 16-pixel cells and interpolated in between; samples are
 // bilinear, the edge pixels repeated past the picture. Where both pictures
 // are sampled at the same points with one weight, their mix is sampled
-// instead, which differs by about a level of rounding.
+// instead, which differs by about a level of rounding. A field that moves
+// the pictures only up and down, alike in every row, is drawn with each
+// column's rows and weights worked out once.
 class WarpRenderer final : public TransitionRenderer {
 public:
     struct Warp {
@@ -45,6 +47,11 @@ private:
     void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,
                    const Pixels::Sampler& samplerB, int y, int first, int end, bool single);
 
+    // Draws the rows [first, end) of a field that moves both pictures only
+    // up and down, the same in every row: each column then samples its
+    // rows at the same distance all the way down.
+    void drawColumns(const TransitionPictures& pictures, int first, int end);
+
     Field field_;
     std::vector<Warp> grid_;
     std::vector<Warp> row_;
@@ -69,6 +76,11 @@ private:
     std::vector<unsigned char> still_;  // per cell: its points are its pixels
     std::vector<std::uint8_t> mixed_;    // A and B mixed, where sampled as one
     std::vector<double> reach_;          // per grid row: its samples' reach below
+    // Per column of a field of columns: the rows of A and B (16.16, from
+    // the canvas row) and the weight of B.
+    std::vector<int> columnA_;
+    std::vector<int> columnB_;
+    std::vector<int> columnWeights_;
 };
 
 }  // namespace Korvel::FF

@@ -393,6 +393,13 @@ INSTANTIATE_TEST_SUITE_P(
                      const double uy = r > 0 ? dy / r : 0;
                      w = {ux * wave, uy * wave - 2.7 * p, ux * wave, uy * wave - 2.7 * p, 0.3 + 0.4 * p};
                  }},
+        // Up and down only, alike in every row, neighbouring columns many
+        // rows apart, partly past the edges: drawn column by column.
+        WarpCase{"Columns",
+                 [](double x, double, int, int height, double p, WarpRenderer::Warp& w) {
+                     const double length = 0.37 * height * (static_cast<int>(std::floor(x / 24)) % 4) + 2.3;
+                     w = {0, -length * p, 0, length * (1 - p), std::clamp(p + x / 400, 0.0, 1.0)};
+                 }},
         // A zoom about the middle: inside the picture for A, past it for B.
         WarpCase{"Zoom",
                  [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
@@ -916,8 +923,9 @@ class SampledRows : public ::testing::TestWithParam<SampleRun> {};
 
 // Each sample of a row, and of the same points given one by one, is the
 // single sample at its point; mixed with another picture's samples, at the
-// same points or others, the single samples mixed; with AVX2 (where there
-// is) and without.
+// same points or others, the single samples mixed; samples down columns
+// side by side (the run's rows from its first column on) likewise; with
+// AVX2 (where there is) and without.
 TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
     const SampleRun& r = GetParam();
     const Image a = paint(53, 37, 0);
@@ -933,13 +941,19 @@ TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
     std::vector<int> otherXs(room);
     std::vector<int> otherYs(room);
     std::vector<int> weights(room);
+    // Rows of the columns, from the run's first row.
+    std::vector<int> ays(room);
+    std::vector<int> bys(room);
     for (int k = 0; k < room; ++k) {
         xs[k] = r.x + k * r.dx;
         ys[k] = r.y + k * r.dy;
         otherXs[k] = r.x + (r.count - 1 - k) * r.dx + 12345;
         otherYs[k] = r.y + (r.count - 1 - k) * r.dy - 23456;
         weights[k] = k % 3 == 0 ? 256 * (k % 2) : (k * 37) % 257;
+        ays[k] = ys[k] - r.y;
+        bys[k] = otherYs[k] - r.y;
     }
+    const int column = std::max(0, r.x >> 16);
     for (bool avx2 : {false, true}) {
         Pixels::AllowAvx2(avx2);
         if (avx2 && !Pixels::UsesAvx2())
@@ -949,6 +963,7 @@ TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
         std::vector<std::uint32_t> together(r.count);
         std::vector<std::uint32_t> apart(r.count);
         std::vector<std::uint32_t> sized(r.count);
+        std::vector<std::uint32_t> columns(r.count);
         fromA.Row(r.x, r.y, r.dx, r.dy, r.count, row.data());
         fromA.Points(xs.data(), ys.data(), r.count, points.data());
         auto bytes = [](std::vector<std::uint32_t>& pixels) { return reinterpret_cast<std::uint8_t*>(pixels.data()); };
@@ -957,13 +972,17 @@ TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
                           bytes(apart));
         fromA.MixedPoints(fromOther, xs.data(), ys.data(), xs.data(), ys.data(), weights.data(), r.count,
                           bytes(sized));
-        auto mixed = [&](const Pixels::Sampler& second, int k, int x, int y) {
-            const std::uint32_t mine = fromA.Pixel(xs[k], ys[k]);
+        fromA.MixedColumns(fromB, column, r.y, ays.data(), bys.data(), weights.data(), r.count, bytes(columns));
+        auto mixedFrom = [&](int ax, int ay, const Pixels::Sampler& second, int k, int x, int y) {
+            const std::uint32_t mine = fromA.Pixel(ax, ay);
             const std::uint32_t theirs = second.Pixel(x, y);
             std::uint32_t result;
             Pixels::Mix(reinterpret_cast<std::uint8_t*>(&result), reinterpret_cast<const std::uint8_t*>(&mine),
                         reinterpret_cast<const std::uint8_t*>(&theirs), weights[k]);
             return result;
+        };
+        auto mixed = [&](const Pixels::Sampler& second, int k, int x, int y) {
+            return mixedFrom(xs[k], ys[k], second, k, x, y);
         };
         for (int k = 0; k < r.count; ++k) {
             const std::string where = r.name + (avx2 ? " with" : " without") + " AVX2, sample " + std::to_string(k);
@@ -972,6 +991,8 @@ TEST_P(SampledRows, AreTheSingleSamplesWithAndWithoutAvx2) {
             EXPECT_EQ(together[k], mixed(fromB, k, xs[k], ys[k])) << where;
             EXPECT_EQ(apart[k], mixed(fromB, k, otherXs[k], otherYs[k])) << where;
             EXPECT_EQ(sized[k], mixed(fromOther, k, xs[k], ys[k])) << where;
+            const int x = (column + k) * 65536;
+            EXPECT_EQ(columns[k], mixedFrom(x, ys[k], fromB, k, x, otherYs[k])) << where;
         }
     }
     Pixels::AllowAvx2(true);

@@ -162,6 +162,8 @@ std::vector<Kind> kinds() {
     k.push_back(kind<SettingsTransitionOrigamiValley>("origami valley"));
     k.push_back(kind<SettingsTransitionOrigamiFlips>("origami flips", {}, [](auto& s) { s.SetNum(5); }));
     k.push_back(kind<SettingsTransitionSmear>("smear", {}, [](auto& s) { s.SetDirection(3); }));
+    k.push_back(kind<SettingsTransitionSmear>(
+        "smear up and down", [](auto& s) { s.SetDirection(5); }, [](auto& s) { s.SetDirection(0); }));
     k.push_back(kind<SettingsTransitionBarnDoor>("barn door", {}, [](auto& s) { s.direction = 3; }));
     k.push_back(kind<SettingsTransitionCircle>("circle", {}, [](auto& s) { s.direction = 1; }));
     k.push_back(kind<SettingsTransitionSlidingDoor>("sliding door", {}, [](auto& s) { s.direction = 1; }));
