@@ -191,6 +191,62 @@ void WarpRenderer::drawColumns(const TransitionPictures& pictures, int first, in
                               pictures.out.Row(y));
 }
 
+void WarpRenderer::drawRows(const TransitionPictures& pictures, int first, int end) {
+    const int width = pictures.out.width;
+    const int columns = (width - 1) / kCell + 2;
+    const Pixels::Sampler samplerA(pictures.a);
+    const Pixels::Sampler samplerB(pictures.b);
+    movedA_.resize(static_cast<std::size_t>(width) * 4);
+    movedB_.resize(static_cast<std::size_t>(width) * 4);
+    for (int y = first; y < end; ++y) {
+        // The row's place between the grid rows, as drawCells has it.
+        const int j = y / kCell;
+        Warp w;
+        lerpInto(w, grid_[static_cast<std::size_t>(j) * columns], grid_[static_cast<std::size_t>(j + 1) * columns],
+                 static_cast<double>(y - j * kCell) / kCell);
+        const long long ax = Pixels::Round(w.ax * 65536);
+        const long long bx = Pixels::Round(w.bx * 65536);
+        const int weight = static_cast<int>(
+            std::clamp<long long>((Pixels::Round(w.weight * 256 * 65536) + 0x8000) >> 16, 0, 256));
+        std::uint8_t* out = pictures.out.Row(y);
+        // Where both samples lie between two pixels of their row, each row
+        // is its pixels mixed with their right neighbours' by one weight.
+        const long long moveA = ax >> 16;
+        const long long moveB = bx >> 16;
+        const long long low = std::max(-moveA, -moveB);
+        const long long high = std::min(width - 1 - moveA, width - 1 - moveB);
+        int from = static_cast<int>(std::clamp(low, 0LL, static_cast<long long>(width)));
+        int to = static_cast<int>(std::clamp(high, 0LL, static_cast<long long>(width)));
+        if (from >= to)
+            from = to = width;
+        else {
+            const int count = to - from;
+            Pixels::MixRow(movedA_.data(), pictures.a.At(from + static_cast<int>(moveA), y),
+                           pictures.a.At(from + static_cast<int>(moveA) + 1, y),
+                           static_cast<int>(((ax & 0xFFFF) + 128) >> 8), count);
+            Pixels::MixRow(movedB_.data(), pictures.b.At(from + static_cast<int>(moveB), y),
+                           pictures.b.At(from + static_cast<int>(moveB) + 1, y),
+                           static_cast<int>(((bx & 0xFFFF) + 128) >> 8), count);
+            Pixels::MixRow(out + from * 4, movedA_.data(), movedB_.data(), weight, count);
+        }
+        // Near the edges, sample by sample.
+        auto sampled = [&](int x) {
+            const long long at = static_cast<long long>(x) << 16;
+            auto point = [&](long long move, const Pixels::Sampler& sampler) {
+                return static_cast<int>(std::clamp(at + move, -65536LL, sampler.LastX() + 65536LL));
+            };
+            const std::uint32_t a = samplerA.Pixel(point(ax, samplerA), y << 16);
+            const std::uint32_t b = samplerB.Pixel(point(bx, samplerB), y << 16);
+            Pixels::Mix(out + x * 4, reinterpret_cast<const std::uint8_t*>(&a),
+                        reinterpret_cast<const std::uint8_t*>(&b), weight);
+        };
+        for (int x = 0; x < from; ++x)
+            sampled(x);
+        for (int x = to; x < width; ++x)
+            sampled(x);
+    }
+}
+
 WarpRenderer::WarpRenderer(Field field) : field_(std::move(field)) {}
 
 void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
@@ -214,6 +270,12 @@ void WarpRenderer::RenderRows(const TransitionPictures& pictures, double progres
     });
     if (ofColumns)
         return drawColumns(pictures, first, end);
+    const bool ofRows = std::all_of(grid_.begin(), grid_.end(), [&](const Warp& w) {
+        const Warp& start = grid_[static_cast<std::size_t>(&w - grid_.data()) / columns * columns];
+        return w.ay == 0 && w.by == 0 && w.ax == start.ax && w.bx == start.bx && w.weight == start.weight;
+    });
+    if (ofRows)
+        return drawRows(pictures, first, end);
     row_.resize(columns);
     // Room for a row and up to seven more.
     for (std::vector<int>* list : {&ax_, &ay_, &bx_, &by_, &weights_})

@@ -20,7 +20,8 @@ class Sampler;
 // are sampled at the same points with one weight, their mix is sampled
 // instead, which differs by about a level of rounding. A field that moves
 // the pictures only up and down, alike in every row, is drawn with each
-// column's rows and weights worked out once.
+// column's rows and weights worked out once; one that moves them only
+// sideways, alike all along each row, as rows moved whole.
 class WarpRenderer final : public TransitionRenderer {
 public:
     struct Warp {
@@ -51,6 +52,10 @@ private:
     // up and down, the same in every row: each column then samples its
     // rows at the same distance all the way down.
     void drawColumns(const TransitionPictures& pictures, int first, int end);
+    // Draws the rows [first, end) of a field that moves both pictures only
+    // sideways, the same all along each row: each row is then its picture
+    // row moved by a part of a pixel.
+    void drawRows(const TransitionPictures& pictures, int first, int end);
 
     Field field_;
     std::vector<Warp> grid_;
@@ -81,6 +86,9 @@ private:
     std::vector<int> columnA_;
     std::vector<int> columnB_;
     std::vector<int> columnWeights_;
+    // A row of A and one of B, moved, for a field of rows.
+    std::vector<std::uint8_t> movedA_;
+    std::vector<std::uint8_t> movedB_;
 };
 
 }  // namespace Korvel::FF

@@ -400,6 +400,13 @@ INSTANTIATE_TEST_SUITE_P(
                      const double length = 0.37 * height * (static_cast<int>(std::floor(x / 24)) % 4) + 2.3;
                      w = {0, -length * p, 0, length * (1 - p), std::clamp(p + x / 400, 0.0, 1.0)};
                  }},
+        // Sideways only, alike all along each row, changing row by row,
+        // partly past the edges: drawn as rows moved whole.
+        WarpCase{"Rows",
+                 [](double, double y, int width, int, double p, WarpRenderer::Warp& w) {
+                     const double length = 0.41 * width * (static_cast<int>(std::floor(y / 12)) % 3) + 1.7;
+                     w = {length * p, 0, -0.6 * length * (1 - p), 0, std::clamp(p + y / 300, 0.0, 1.0)};
+                 }},
         // A zoom about the middle: inside the picture for A, past it for B.
         WarpCase{"Zoom",
                  [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
