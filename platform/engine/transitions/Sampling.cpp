@@ -13,6 +13,22 @@ std::atomic<bool> avx2Allowed{true};
 
 __m128i loadFour(const int* values) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(values)); }
 
+// Four samples of this picture and of the other mixed with the weights of
+// the other's, as pixels at `out`, of which the first `count` are kept.
+void putMixed(std::uint8_t* out, int count, __m128i mine, __m128i others, const int* weights) {
+    __m128i low;
+    __m128i high;
+    Sse::Weights4(weights, low, high);
+    const __m128i mixed = Sse::Mix4(mine, others, low, high);
+    if (count >= 4) {
+        Sse::Store(out, mixed);
+        return;
+    }
+    alignas(16) std::uint8_t last[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), mixed);
+    std::memcpy(out, last, static_cast<std::size_t>(count) * 4);
+}
+
 }  // namespace
 
 bool UsesAvx2() {
@@ -47,17 +63,7 @@ void Sampler::MixedPoints(const Sampler& other, const int* ax, const int* ay, co
             fromMine = Four(loadFour(ax + k), loadFour(ay + k));
             fromOther = other.Four(loadFour(bx + k), loadFour(by + k));
         }
-        __m128i low;
-        __m128i high;
-        Sse::Weights4(weights + k, low, high);
-        const __m128i mixed = Sse::Mix4(fromMine, fromOther, low, high);
-        if (k + 4 <= count)
-            Sse::Store(out + k * 4, mixed);
-        else {
-            alignas(16) std::uint8_t last[16];
-            _mm_store_si128(reinterpret_cast<__m128i*>(last), mixed);
-            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
-        }
+        putMixed(out + k * 4, count - k, fromMine, fromOther, weights + k);
     }
 }
 
@@ -77,17 +83,7 @@ void Sampler::MixedColumns(const Sampler& other, int x, int y, const int* ays, c
     for (int k = 0; k < count; k += 4, xs = _mm_add_epi32(xs, _mm_set1_epi32(4 * 65536))) {
         const __m128i fromMine = Four(xs, _mm_add_epi32(rows, loadFour(ays + k)));
         const __m128i fromOther = other.Four(xs, _mm_add_epi32(rows, loadFour(bys + k)));
-        __m128i low;
-        __m128i high;
-        Sse::Weights4(weights + k, low, high);
-        const __m128i mixed = Sse::Mix4(fromMine, fromOther, low, high);
-        if (k + 4 <= count)
-            Sse::Store(out + k * 4, mixed);
-        else {
-            alignas(16) std::uint8_t last[16];
-            _mm_store_si128(reinterpret_cast<__m128i*>(last), mixed);
-            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
-        }
+        putMixed(out + k * 4, count - k, fromMine, fromOther, weights + k);
     }
 }
 

@@ -166,6 +166,24 @@ KORVEL_AVX2 void columnEight(const std::uint8_t* base, std::ptrdiff_t down, cons
     second = mix(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), secondWeight);
 }
 
+// Eight samples of this picture and of the other (as blendEight gives
+// them) mixed with the weights of the other's, as pixels at `out`, of which
+// the first `count` are kept.
+KORVEL_AVX2 void putMixed(std::uint8_t* out, int count, __m256i firstA, __m256i secondA, __m256i firstB,
+                          __m256i secondB, const int* weights) {
+    __m256i firstWeight;
+    __m256i secondWeight;
+    spread(load(weights), firstWeight, secondWeight);
+    const __m256i mixed = _mm256_packus_epi16(mix(firstA, firstB, firstWeight), mix(secondA, secondB, secondWeight));
+    if (count >= 8) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), mixed);
+        return;
+    }
+    alignas(32) std::uint8_t last[32];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(last), mixed);
+    std::memcpy(out, last, static_cast<std::size_t>(count) * 4);
+}
+
 KORVEL_AVX2 void store(std::uint32_t* into, __m256i eight) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), eight);
 }
@@ -210,18 +228,7 @@ void Sampler::mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay
         if (!together)
             locateEight(otherAt, load(bx + k), load(by + k), otherOffsets, left, right);
         blendEight(other.base_, other.down_, together ? offsets : otherOffsets, left, right, firstB, secondB);
-        __m256i firstWeight;
-        __m256i secondWeight;
-        spread(load(weights + k), firstWeight, secondWeight);
-        const __m256i mixed =
-            _mm256_packus_epi16(mix(firstA, firstB, firstWeight), mix(secondA, secondB, secondWeight));
-        if (k + 8 <= count)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), mixed);
-        else {
-            alignas(32) std::uint8_t last[32];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(last), mixed);
-            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
-        }
+        putMixed(out + k * 4, count - k, firstA, secondA, firstB, secondB, weights + k);
     }
 }
 
@@ -259,18 +266,7 @@ void Sampler::mixedColumnsAvx2(const Sampler& other, int x, int y, const int* ay
         columnEight(base_, down_, mineAt, within, _mm256_add_epi32(rows, load(ays + k)), firstA, secondA);
         columnEight(other.base_, other.down_, otherAt, within, _mm256_add_epi32(rows, load(bys + k)), firstB,
                     secondB);
-        __m256i firstWeight;
-        __m256i secondWeight;
-        spread(load(weights + k), firstWeight, secondWeight);
-        const __m256i mixed =
-            _mm256_packus_epi16(mix(firstA, firstB, firstWeight), mix(secondA, secondB, secondWeight));
-        if (k + 8 <= count)
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4), mixed);
-        else {
-            alignas(32) std::uint8_t last[32];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(last), mixed);
-            std::memcpy(out + k * 4, last, static_cast<std::size_t>(count - k) * 4);
-        }
+        putMixed(out + k * 4, count - k, firstA, secondA, firstB, secondB, weights + k);
     }
 }
 
