@@ -172,6 +172,9 @@ void OglManager::Shutdown() {
     }
     d->context.reset();
     d->offscreen.reset();
+    // A context gone on its own thread leaves its share group to be deleted
+    // on this one, whose event loop may no longer run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace Korvel::Ogl
