@@ -8,6 +8,7 @@
 // the wall clock (see FrameTiming.h).
 #include "FrameTiming.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
@@ -39,12 +40,20 @@ inline bool reportPlayback(benchmark::State& state, const FrameTiming::Figures& 
     return true;
 }
 
-inline int runOnTwoCores(int argc, char** argv) {
+// Pins every thread of the process, and those it starts later, to the
+// first `count` cores.
+inline void pinToCores(int count) {
     cpu_set_t cores;
     CPU_ZERO(&cores);
-    CPU_SET(0, &cores);
-    CPU_SET(1, &cores);
-    sched_setaffinity(0, sizeof(cores), &cores);
+    for (int core = 0; core < count; ++core)
+        CPU_SET(core, &cores);
+    const QDir threads(QStringLiteral("/proc/self/task"));
+    for (const QString& thread : threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        sched_setaffinity(thread.toInt(), sizeof(cores), &cores);
+}
+
+inline int runOnTwoCores(int argc, char** argv) {
+    pinToCores(2);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,9 +1,11 @@
-// Real-time playback through a timeline: two 10-second 1080p30 H.264 clips,
-// 5 s of each, joined by a 2-second crossfade, played through the
-// timeline's composition by the playback controller into an OpenGL window
-// and the device controller's SDL audio output, on two cores. Reports the
-// frames dropped and how late frames came against the sound and against the
-// composition's own timing (see FrameTiming.h). Run under xvfb-run with SDL_AUDIODRIVER=dummy.
+// Real-time playback through a timeline: two 10-second H.264 clips, 5 s of
+// each, joined by a 2-second crossfade, played through the timeline's
+// composition by the playback controller into an OpenGL window and the
+// device controller's SDL audio output. At 1080p30 on two cores; at 4K30
+// under a title, on four. Reports the frames dropped, how late frames came
+// against the sound and against the composition's own timing (see
+// FrameTiming.h), and the process's peak resident memory. Run under
+// xvfb-run with SDL_AUDIODRIVER=dummy.
 #include "AudioTap.h"
 #include "PlaybackReport.h"
 
@@ -18,6 +20,8 @@
 #include <interface/Device/Output.h>
 #include <interface/Device/OutputViewBase.h>
 #include <interface/Media/View.h>
+#include <interface/Overlay/Item.h>
+#include <interface/Overlay/Preset.h>
 #include <interface/Playback/View.h>
 #include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Object.h>
@@ -32,6 +36,8 @@
 #include <EventLoop.h>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <deque>
 #include <functional>
@@ -55,11 +61,11 @@ public:
         auto chain = timelineChange(timeline);
         edit(*chain);
     }
-    void format(const Media::Video* video) {
+    void format(const Media::Video* video, int width, int height) {
         Media::View<Media::Video>::observe(video);
         auto chain = Media::View<Media::Video>::change(video);
-        chain->width = 1920;
-        chain->height = 1080;
+        chain->width = width;
+        chain->height = height;
         chain->frameRateN = FPS;
         chain->frameRateD = 1;
     }
@@ -108,8 +114,35 @@ public:
     bool stopped = false;
 };
 
-void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
-    const std::string clip = Korvel::Test::CounterClip(1920, 1080, FPS, 10);
+struct Setup {
+    int width;
+    int height;
+    int cores;
+    // A title over the whole timeline.
+    bool title;
+};
+
+// Two lines of text over the picture.
+Overlay::Preset* titlePreset() {
+    auto* preset = new Overlay::Preset;
+    preset->type = 1;
+    preset->scriptId = "Empty";
+    Overlay::Item text;
+    text.type = Overlay::Item::Text;
+    text.text = "<p style=\"font-size:72px\">Playback at full size</p>";
+    text.transform.m31 = 200;
+    text.transform.m32 = 150;
+    preset->items.push_back(text);
+    text.text = "<p style=\"font-size:48px\">under a title</p>";
+    text.transform.m31 = 600;
+    text.transform.m32 = 500;
+    preset->items.push_back(text);
+    return preset;
+}
+
+void BM_PlayCrossfadedTimeline(benchmark::State& state, Setup setup) {
+    Bench::pinToCores(setup.cores);
+    const std::string clip = Korvel::Test::CounterClip(setup.width, setup.height, FPS, 10);
     for (auto _ : state) {
         CompositionTest::Chain chain{Composition::Controller::Providers::Own};
         Timeline::Controller timelines;
@@ -147,11 +180,28 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
         crossfade.transition = new Transition::Object(Transition::Id::Crossfade);
         crossfade.halfDuration = HALF_MS;
         PubSub::publish(crossfade);
+        if (setup.title) {
+            Timeline::OverlayAddRequest title(timeline);
+            title.preset = titlePreset();
+            title.position = 0;
+            title.track = TrackTypes::Titles;
+            PubSub::publish(title);
+            if (!TestSupport::pumpUntil([&] { return timeline->clips.size() == 5; })) {
+                state.SkipWithError("the title did not reach the timeline");
+                return;
+            }
+            // The title lasts as long as the clips.
+            const Timeline::Clip* added = nullptr;
+            for (const auto& entry : timeline->clips)
+                if (entry.first->overlay)
+                    added = entry.first;
+            editor.edit(timeline, [&](Timeline::Object& w) { w.clips.at(added).duration = 2 * CLIP_MS - 2 * HALF_MS; });
+        }
         if (!TestSupport::pumpUntil([&] { return timeline->composition != nullptr; })) {
             state.SkipWithError("the timeline got no composition");
             return;
         }
-        editor.format(timeline->composition->video);
+        editor.format(timeline->composition->video, setup.width, setup.height);
         const long long length = timeline->composition->range->to;
 
         Korvel::Player::VideoPlaybackOpenglWindow window;
@@ -172,8 +222,18 @@ void BM_PlayCrossfadedTimeline1080p30(benchmark::State& state) {
 
         Bench::reportPlayback(state, timing->figures(), static_cast<double>(length * FPS / 1000), draws);
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_resident_mb"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
-BENCHMARK(BM_PlayCrossfadedTimeline1080p30)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_PlayCrossfadedTimeline, 1080p30, Setup{1920, 1080, 2, false})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(BM_PlayCrossfadedTimeline, 4k30_titled, Setup{3840, 2160, 4, true})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
