@@ -50,9 +50,9 @@ void Sampler::Row(int x, int y, int dx, int dy, int count, std::uint32_t* into) 
 }
 
 void Sampler::MixedPoints(const Sampler& other, const int* ax, const int* ay, const int* bx, const int* by,
-                          const int* weights, int count, std::uint8_t* out) const {
+                          const int* weights, int count, std::uint8_t* out, bool scattered) const {
     if (UsesAvx2() && fast_ && other.fast_)
-        return mixedPointsAvx2(other, ax, ay, bx, by, weights, count, out);
+        return mixedPointsAvx2(other, ax, ay, bx, by, weights, count, out, scattered);
     const bool together = ax == bx && ay == by;
     for (int k = 0; k < count; k += 4) {
         __m128i fromMine;
@@ -67,9 +67,9 @@ void Sampler::MixedPoints(const Sampler& other, const int* ax, const int* ay, co
     }
 }
 
-void Sampler::Points(const int* xs, const int* ys, int count, std::uint32_t* into) const {
+void Sampler::Points(const int* xs, const int* ys, int count, std::uint32_t* into, bool scattered) const {
     if (UsesAvx2() && fast_)
-        return pointsAvx2(xs, ys, count, into);
+        return pointsAvx2(xs, ys, count, into, scattered);
     for (int k = 0; k < count; k += 4)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(into + k), Four(loadFour(xs + k), loadFour(ys + k)));
 }

@@ -187,12 +187,15 @@ public:
     // weights[k] (0 to 256) of the other's, as pixels at `out`. The lists
     // have room for `count` rounded up to a multiple of eight; where ax is
     // bx and ay is by, the samples' places and weights are worked out once.
+    // `scattered`: the points' rows jump about along the lists, so that no
+    // prefetcher follows them down; the lines a few rows below each point
+    // are then fetched ahead.
     void MixedPoints(const Sampler& other, const int* ax, const int* ay, const int* bx, const int* by,
-                     const int* weights, int count, std::uint8_t* out) const;
+                     const int* weights, int count, std::uint8_t* out, bool scattered = false) const;
     // `count` samples at the points (xs[k], ys[k]), 16.16, as pixels at
     // `into`; xs, ys and `into` have room for `count` rounded up to a
-    // multiple of four.
-    void Points(const int* xs, const int* ys, int count, std::uint32_t* into) const;
+    // multiple of four. `scattered` as for MixedPoints.
+    void Points(const int* xs, const int* ys, int count, std::uint32_t* into, bool scattered = false) const;
     // `count` samples of this picture in the columns x, x + 1, ... at the
     // rows y + ays[k] mixed with those of `other` (of the same size) in the
     // same columns at the rows y + bys[k], with weights[k] (0 to 256) of
@@ -211,9 +214,9 @@ private:
     __attribute__((target("avx2"))) void rowAvx2(int x, int y, int dx, int dy, int count, std::uint32_t* into) const;
     __attribute__((target("avx2"))) void mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay,
                                                          const int* bx, const int* by, const int* weights, int count,
-                                                         std::uint8_t* out) const;
-    __attribute__((target("avx2"))) void pointsAvx2(const int* xs, const int* ys, int count,
-                                                    std::uint32_t* into) const;
+                                                         std::uint8_t* out, bool scattered) const;
+    __attribute__((target("avx2"))) void pointsAvx2(const int* xs, const int* ys, int count, std::uint32_t* into,
+                                                    bool scattered) const;
     __attribute__((target("avx2"))) void mixedColumnsAvx2(const Sampler& other, int x, int y, const int* ays,
                                                           const int* bys, const int* weights, int count,
                                                           std::uint8_t* out) const;

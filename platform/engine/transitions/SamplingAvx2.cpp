@@ -126,8 +126,15 @@ KORVEL_AVX2 void spread(__m256i w, __m256i& first, __m256i& second) {
     second = _mm256_unpackhi_epi32(pairs, pairs);
 }
 
-// How many rows below a column's samples MixedColumns fetches ahead.
-constexpr int kColumnsAhead = 4;
+// How many rows below the samples of a column, or of scattered points,
+// are fetched ahead.
+constexpr int kRowsAhead = 4;
+
+// The lines kRowsAhead rows below the pixels at p + o[0], ... p + o[7].
+KORVEL_AVX2 void fetchAhead(const std::uint8_t* p, std::ptrdiff_t down, const std::int32_t* o) {
+    for (int i = 0; i < 8; ++i)
+        _mm_prefetch(reinterpret_cast<const char*>(p + kRowsAhead * down + o[i]), _MM_HINT_T0);
+}
 
 // The pixels at p + o[0], ... p + o[7].
 KORVEL_AVX2 __m256i eightPixels(const std::uint8_t* p, const std::int32_t* o) {
@@ -157,8 +164,7 @@ KORVEL_AVX2 void columnEight(const std::uint8_t* base, std::ptrdiff_t down, cons
     const __m256i lower = eightPixels(base + down, o);
     // Each column reads rows of its own, which no prefetcher follows: the
     // lines the rows a few below read are fetched ahead.
-    for (int i = 0; i < 8; ++i)
-        _mm_prefetch(reinterpret_cast<const char*>(base + kColumnsAhead * down + o[i]), _MM_HINT_T0);
+    fetchAhead(base, down, o);
     __m256i firstWeight;
     __m256i secondWeight;
     spread(fy, firstWeight, secondWeight);
@@ -209,7 +215,7 @@ void Sampler::rowAvx2(int x, int y, int dx, int dy, int count, std::uint32_t* in
 }
 
 void Sampler::mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay, const int* bx, const int* by,
-                              const int* weights, int count, std::uint8_t* out) const {
+                              const int* weights, int count, std::uint8_t* out, bool scattered) const {
     const Limits mineAt = limits(lastX_, lastY_, pairX_, pairY_, stride_);
     const Limits otherAt = limits(other.lastX_, other.lastY_, other.pairX_, other.pairY_, other.stride_);
     const bool together = ax == bx && ay == by && other.stride_ == stride_ && other.lastX_ == lastX_ &&
@@ -220,6 +226,8 @@ void Sampler::mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay
         __m256i left;
         __m256i right;
         locateEight(mineAt, load(ax + k), load(ay + k), offsets, left, right);
+        if (scattered)
+            fetchAhead(base_, down_, offsets);
         __m256i firstA;
         __m256i secondA;
         __m256i firstB;
@@ -227,12 +235,14 @@ void Sampler::mixedPointsAvx2(const Sampler& other, const int* ax, const int* ay
         blendEight(base_, down_, offsets, left, right, firstA, secondA);
         if (!together)
             locateEight(otherAt, load(bx + k), load(by + k), otherOffsets, left, right);
+        if (scattered)
+            fetchAhead(other.base_, other.down_, together ? offsets : otherOffsets);
         blendEight(other.base_, other.down_, together ? offsets : otherOffsets, left, right, firstB, secondB);
         putMixed(out + k * 4, count - k, firstA, secondA, firstB, secondB, weights + k);
     }
 }
 
-void Sampler::pointsAvx2(const int* xs, const int* ys, int count, std::uint32_t* into) const {
+void Sampler::pointsAvx2(const int* xs, const int* ys, int count, std::uint32_t* into, bool scattered) const {
     const Limits at = limits(lastX_, lastY_, pairX_, pairY_, stride_);
     const int rounded = (count + 3) & ~3;
     alignas(32) std::int32_t offsets[8];
@@ -241,6 +251,8 @@ void Sampler::pointsAvx2(const int* xs, const int* ys, int count, std::uint32_t*
         __m256i left;
         __m256i right;
         locateEight(at, load(xs + k), load(ys + k), offsets, left, right);
+        if (scattered)
+            fetchAhead(base_, down_, offsets);
         store(into + k, blendEight(base_, down_, offsets, left, right));
     }
     if (k < rounded)

@@ -24,6 +24,9 @@ constexpr int kAhead = 6;
 // kStripCells cells, each from top to bottom.
 constexpr int kStripCells = 16;
 constexpr double kStripSpread = 512;
+// Where the rows sampled along a row of the canvas move by more than this
+// (16.16) from one cell corner to the next, its points count as scattered.
+constexpr long long kScatteredRows = 4LL << 16;
 
 void lerpInto(WarpRenderer::Warp& out, const WarpRenderer::Warp& from, const WarpRenderer::Warp& to, double t) {
     out.ax = from.ax + (to.ax - from.ax) * t;
@@ -76,6 +79,10 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
         corners_[i] = {fixed(i * kCell + w.ax), fixed(y + w.ay), fixed(i * kCell + w.bx), fixed(y + w.by),
                        fixed(w.weight * 256)};
     }
+    bool scattered = false;
+    for (int i = first; i < end; ++i)
+        scattered = scattered || std::abs(corners_[i + 1].ay - corners_[i].ay) > kScatteredRows ||
+                    std::abs(corners_[i + 1].by - corners_[i].by) > kScatteredRows;
     for (int i = first; i < end; ++i) {
         const Corner& left = corners_[i];
         const Corner& right = corners_[i + 1];
@@ -135,11 +142,18 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
         }
     }
     std::uint8_t* out = pictures.out.At(start, y);
+    // Samples go straight to the canvas where their count fills whole
+    // fours, as Points writes them.
+    auto sample = [&](const Pixels::Sampler& sampler, const int* xs, const int* ys, int n, std::uint8_t* into) {
+        if (n % 4 == 0)
+            return sampler.Points(xs, ys, n, reinterpret_cast<std::uint32_t*>(into), scattered);
+        sampler.Points(xs, ys, n, samples_.data(), scattered);
+        std::memcpy(into, samples_.data(), static_cast<std::size_t>(n) * 4);
+    };
     // A span all of one picture reads only that one.
     if (!single && (onlyA || onlyB)) {
-        (onlyA ? samplerA : samplerB).Points(onlyA ? ax_.data() : bx_.data(), onlyA ? ay_.data() : by_.data(), count,
-                                            samples_.data());
-        std::memcpy(out, samples_.data(), static_cast<std::size_t>(count) * 4);
+        sample(onlyA ? samplerA : samplerB, onlyA ? ax_.data() : bx_.data(), onlyA ? ay_.data() : by_.data(), count,
+               out);
         return;
     }
     // Runs of cells that stay, copied or mixed from the pictures' own
@@ -153,14 +167,13 @@ void WarpRenderer::drawCells(const TransitionPictures& pictures, const Pixels::S
         const int n = std::min(width, next * kCell) - i * kCell;
         if (single && still)
             std::memcpy(out + at * 4, pictures.a.At(i * kCell, y), static_cast<std::size_t>(n) * 4);
-        else if (single) {
-            samplerA.Points(&ax_[at], &ay_[at], n, samples_.data());
-            std::memcpy(out + at * 4, samples_.data(), static_cast<std::size_t>(n) * 4);
-        } else if (still)
+        else if (single)
+            sample(samplerA, &ax_[at], &ay_[at], n, out + at * 4);
+        else if (still)
             Pixels::MixPixels(out + at * 4, pictures.a.At(i * kCell, y), pictures.b.At(i * kCell, y), &weights_[at], n);
         else
             samplerA.MixedPoints(samplerB, &ax_[at], &ay_[at], together ? &ax_[at] : &bx_[at],
-                                 together ? &ay_[at] : &by_[at], &weights_[at], n, out + at * 4);
+                                 together ? &ay_[at] : &by_[at], &weights_[at], n, out + at * 4, scattered);
         i = next;
     }
 }
