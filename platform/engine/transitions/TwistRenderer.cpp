@@ -19,8 +19,6 @@ constexpr int kSteps = 1024;
 constexpr double kPi = 3.14159265358979323846;
 // How much of the progress separates the first strip from the last.
 constexpr double kSpread = 0.6;
-// Rows ahead that samples are fetched for, once every four pixels.
-constexpr int kAhead = 4;
 // What a group of four pixels of a row is: drawn one by one, or wholly
 // inside A or B, to be sampled with its run.
 constexpr unsigned char kDrawn = 0;
@@ -80,8 +78,6 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     const __m128 stepsX = _mm_set1_ps(static_cast<float>(stepPerX));
     const __m128 pxs = _mm_set1_ps(static_cast<float>(px));
     const __m128 pys = _mm_set1_ps(static_cast<float>(py));
-    const float pxf = static_cast<float>(px);
-    const float pyf = static_cast<float>(py);
     const __m128 one = _mm_set1_ps(1);
     const __m128 lastStep = _mm_set1_ps(kSteps);
     const __m128 half = _mm_set1_ps(0.5f);
@@ -93,8 +89,6 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
     shades_.resize(static_cast<std::size_t>(width) + 8);
     samples_.resize(static_cast<std::size_t>(width) + 8);
     groups_.resize(static_cast<std::size_t>(width) / 4 + 1);
-    const int aheadSteps = static_cast<int>(kAhead * stepPerY);
-    const float aheadAcross = static_cast<float>(kAhead * py);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* out = pictures.out.Row(y);
         const double rowSteps = firstStep + y * stepPerY;
@@ -120,19 +114,6 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
                 const __m128 inside = _mm_min_ps(_mm_min_ps(_mm_add_ps(sx, half), _mm_sub_ps(rightEdge, sx)),
                                                  _mm_min_ps(_mm_add_ps(sy, half), _mm_sub_ps(bottomEdge, sy)));
                 const int first = fromB_[stepOf[0]];
-                // A strip's sample a few rows below is fetched ahead: a row's
-                // samples lie on a slanted line through many rows, where no
-                // prefetcher follows.
-                {
-                    const int later = std::clamp(stepOf[0] + aheadSteps, 0, kSteps);
-                    const float shiftLater = (_mm_cvtss_f32(acrossFour) + aheadAcross) * (inverseF_[later] - 1);
-                    const int lx = static_cast<int>(x + shiftLater * pxf);
-                    const int ly = static_cast<int>(y + kAhead + shiftLater * pyf);
-                    if (static_cast<unsigned>(lx) < static_cast<unsigned>(width) &&
-                        static_cast<unsigned>(ly) < static_cast<unsigned>(height))
-                        _mm_prefetch(reinterpret_cast<const char*>((fromB_[later] ? pictures.b : pictures.a).At(lx, ly)),
-                                     _MM_HINT_T0);
-                }
                 const __m128 narrowed = _mm_mul_ps(inside, narrowing);
                 if (_mm_movemask_ps(_mm_cmple_ps(narrowed, _mm_set1_ps(-0.5f))) == 15) {
                     // All four past the strip's end.
@@ -190,7 +171,9 @@ void TwistRenderer::Render(const TransitionPictures& pictures, double progress) 
                 ++end;
             if (source != kDrawn) {
                 const int n = (end - g) * 4;
-                (source == kFromB ? samplerB : samplerA).Points(&xs_[g * 4], &ys_[g * 4], n, samples_.data());
+                // A row's samples lie on a slanted line through many rows, where no
+                // prefetcher follows.
+                (source == kFromB ? samplerB : samplerA).Points(&xs_[g * 4], &ys_[g * 4], n, samples_.data(), true);
                 const auto* from = reinterpret_cast<const std::uint8_t*>(samples_.data());
                 for (int k = 0; k < n; k += 4)
                     Pixels::Sse::Store(row + (g * 4 + k) * 4,
