@@ -187,9 +187,10 @@ void PageTurnRenderer::Render(const TransitionPictures& pictures, double progres
             inner_.resize(static_cast<std::size_t>(room));
             outer_.resize(static_cast<std::size_t>(room));
         }
-        samplerA.Points(innerX_.data(), innerY_.data(), n, inner_.data());
+        // The page's points lie on a slanted line through many rows.
+        samplerA.Points(innerX_.data(), innerY_.data(), n, inner_.data(), true);
         if (mirroredBack_)
-            samplerA.Points(outerX_.data(), outerY_.data(), n, outer_.data());
+            samplerA.Points(outerX_.data(), outerY_.data(), n, outer_.data(), true);
         else
             std::fill(outer_.begin(), outer_.begin() + room, static_cast<std::uint32_t>(Pixels::Narrow(paper)));
         std::uint8_t* out = pictures.out.At(begin, y);
