@@ -10,6 +10,7 @@
 #include "PlaybackReport.h"
 
 #include "CompositionChainSupport.h"
+#include "TitlePresetSupport.h"
 
 #include <logic/Device/Controller.h>
 #include <logic/Playback/Controller.h>
@@ -20,8 +21,6 @@
 #include <interface/Device/Output.h>
 #include <interface/Device/OutputViewBase.h>
 #include <interface/Media/View.h>
-#include <interface/Overlay/Item.h>
-#include <interface/Overlay/Preset.h>
 #include <interface/Playback/View.h>
 #include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Object.h>
@@ -122,24 +121,6 @@ struct Setup {
     bool title;
 };
 
-// Two lines of text over the picture.
-Overlay::Preset* titlePreset() {
-    auto* preset = new Overlay::Preset;
-    preset->type = 1;
-    preset->scriptId = "Empty";
-    Overlay::Item text;
-    text.type = Overlay::Item::Text;
-    text.text = "<p style=\"font-size:72px\">Playback at full size</p>";
-    text.transform.m31 = 200;
-    text.transform.m32 = 150;
-    preset->items.push_back(text);
-    text.text = "<p style=\"font-size:48px\">under a title</p>";
-    text.transform.m31 = 600;
-    text.transform.m32 = 500;
-    preset->items.push_back(text);
-    return preset;
-}
-
 void BM_PlayCrossfadedTimeline(benchmark::State& state, Setup setup) {
     Bench::pinToCores(setup.cores);
     const std::string clip = Korvel::Test::CounterClip(setup.width, setup.height, FPS, 10);
@@ -182,7 +163,8 @@ void BM_PlayCrossfadedTimeline(benchmark::State& state, Setup setup) {
         PubSub::publish(crossfade);
         if (setup.title) {
             Timeline::OverlayAddRequest title(timeline);
-            title.preset = titlePreset();
+            title.preset = TitleTest::textTitlePreset({{"<p style=\"font-size:72px\">Playback at full size</p>", 200, 150},
+                                                       {"<p style=\"font-size:48px\">under a title</p>", 600, 500}});
             title.position = 0;
             title.track = TrackTypes::Titles;
             PubSub::publish(title);

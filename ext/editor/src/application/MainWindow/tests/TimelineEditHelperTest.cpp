@@ -3,6 +3,7 @@
 // player's editor; an edit on the player's canvas is one undo step per
 // segment; a timeline gesture rests editing until it ends.
 #include "MainWindowFixture.h"
+#include "TitlePresetSupport.h"
 
 #include <util/KUndoStack.h>
 #include <view/Canvas/CanvasEditor.h>
@@ -15,8 +16,6 @@
 #include <view/Timeline/TimelineWidget.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
-#include <interface/Overlay/Item.h>
-#include <interface/Overlay/Preset.h>
 #include <interface/Playback/Object.h>
 #include <interface/PubSub/Publisher.h>
 #include <interface/Timeline/Clip.h>
@@ -42,15 +41,8 @@ class TitleMaker : public Timeline::View, public PubSub::Publisher<Timeline::Ove
 public:
     TitleMaker() : PubSub::Agent("TitleMaker") {}
     void addTitle(const Timeline::Object* timeline, long long position) {
-        auto* preset = new Overlay::Preset;
-        preset->type = 1;
-        preset->scriptId = "Empty";
-        Overlay::Item text;
-        text.type = Overlay::Item::Text;
-        text.text = "<p>Title</p>";
-        preset->items.push_back(text);
         Timeline::OverlayAddRequest request(timeline);
-        request.preset = preset;
+        request.preset = TitleTest::textTitlePreset({{"<p>Title</p>"}});
         request.position = position;
         request.track = TrackTypes::Titles;
         PubSub::publish(request);

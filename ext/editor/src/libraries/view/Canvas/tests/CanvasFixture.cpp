@@ -1,12 +1,11 @@
 #include "CanvasFixture.h"
+#include "TitlePresetSupport.h"
 
 #include <view/Player/PlayerSceneView.h>
 
 #include <interface/Effect/Cutaway.h>
 #include <interface/Effect/Id.h>
 #include <interface/Effect/PictureInPicture.h>
-#include <interface/Overlay/Item.h>
-#include <interface/Overlay/Preset.h>
 #include <interface/Timeline/Messages.h>
 #include <interface/Timeline/PreviewChange.h>
 
@@ -49,25 +48,6 @@ const Timeline::Clip* onTrack(const Timeline::Object* timeline, TrackTypes::Trac
     return nullptr;
 }
 
-Overlay::Preset* titlePreset() {
-    auto* preset = new Overlay::Preset;
-    preset->type = 1;
-    preset->scriptId = "Empty";
-    Overlay::Item text;
-    text.type = Overlay::Item::Text;
-    text.text = "<p style=\"font-size:72px\">Moving title</p>";
-    // Placed at (200, 150) of the 1280 by 720 reference frame.
-    text.transform.m31 = 200;
-    text.transform.m32 = 150;
-    preset->items.push_back(text);
-    // A second line lower right, at (700, 450).
-    text.text = "<p style=\"font-size:72px\">Second line</p>";
-    text.transform.m31 = 700;
-    text.transform.m32 = 450;
-    preset->items.push_back(text);
-    return preset;
-}
-
 }  // namespace
 
 void CanvasFixture::SetUp() {
@@ -95,7 +75,9 @@ void CanvasFixture::SetUp() {
     ASSERT_TRUE(TestSupport::pumpUntil(
         [&] { return onTrack(timeline, TrackTypes::OverlayVideo, Timeline::Clip::Video) != nullptr; }));
     Timeline::OverlayAddRequest title(timeline);
-    title.preset = titlePreset();
+    // Two lines, at (200, 150) and (700, 450) of the 1280 by 720 reference frame.
+    title.preset = TitleTest::textTitlePreset({{"<p style=\"font-size:72px\">Moving title</p>", 200, 150},
+                                               {"<p style=\"font-size:72px\">Second line</p>", 700, 450}});
     title.position = 0;
     title.track = TrackTypes::Titles;
     PubSub::publish(title);
