@@ -162,12 +162,10 @@ void BM_PlayCrossfadedTimeline(benchmark::State& state, Setup setup) {
         crossfade.halfDuration = HALF_MS;
         PubSub::publish(crossfade);
         if (setup.title) {
-            Timeline::OverlayAddRequest title(timeline);
-            title.preset = TitleTest::textTitlePreset({{"<p style=\"font-size:72px\">Playback at full size</p>", 200, 150},
-                                                       {"<p style=\"font-size:48px\">under a title</p>", 600, 500}});
-            title.position = 0;
-            title.track = TrackTypes::Titles;
-            PubSub::publish(title);
+            TitleTest::requestTextTitle(timeline,
+                                        {{"<p style=\"font-size:72px\">Playback at full size</p>", 200, 150},
+                                         {"<p style=\"font-size:48px\">under a title</p>", 600, 500}},
+                                        0);
             if (!TestSupport::pumpUntil([&] { return timeline->clips.size() == 5; })) {
                 state.SkipWithError("the title did not reach the timeline");
                 return;

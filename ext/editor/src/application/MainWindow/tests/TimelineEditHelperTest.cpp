@@ -41,11 +41,7 @@ class TitleMaker : public Timeline::View, public PubSub::Publisher<Timeline::Ove
 public:
     TitleMaker() : PubSub::Agent("TitleMaker") {}
     void addTitle(const Timeline::Object* timeline, long long position) {
-        Timeline::OverlayAddRequest request(timeline);
-        request.preset = TitleTest::textTitlePreset({{"<p>Title</p>"}});
-        request.position = position;
-        request.track = TrackTypes::Titles;
-        PubSub::publish(request);
+        TitleTest::requestTextTitle(timeline, {{"<p>Title</p>"}}, position);
     }
     void setVolume(const Timeline::Clip* clip, int volume) {
         clipObserve(clip);

@@ -1,10 +1,13 @@
 #pragma once
 
 // Title presets for tests and benchmarks: lines of rich text placed in the
-// 1280 by 720 reference frame, without a script.
+// 1280 by 720 reference frame, without a script, and the request that puts
+// one on a timeline's titles track.
 
 #include <interface/Overlay/Item.h>
 #include <interface/Overlay/Preset.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Timeline/Messages.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +34,16 @@ inline Overlay::Preset* textTitlePreset(const std::vector<TextLine>& lines) {
         preset->items.push_back(text);
     }
     return preset;
+}
+
+// Asks for a title clip of the lines at `position` (ms) of the timeline.
+inline void requestTextTitle(const Timeline::Object* timeline, const std::vector<TextLine>& lines,
+                             long long position) {
+    Timeline::OverlayAddRequest request(timeline);
+    request.preset = textTitlePreset(lines);
+    request.position = position;
+    request.track = TrackTypes::Titles;
+    PubSub::publish(request);
 }
 
 }  // namespace TitleTest

@@ -74,13 +74,11 @@ void CanvasFixture::SetUp() {
     PubSub::publish(overlay);
     ASSERT_TRUE(TestSupport::pumpUntil(
         [&] { return onTrack(timeline, TrackTypes::OverlayVideo, Timeline::Clip::Video) != nullptr; }));
-    Timeline::OverlayAddRequest title(timeline);
     // Two lines, at (200, 150) and (700, 450) of the 1280 by 720 reference frame.
-    title.preset = TitleTest::textTitlePreset({{"<p style=\"font-size:72px\">Moving title</p>", 200, 150},
-                                               {"<p style=\"font-size:72px\">Second line</p>", 700, 450}});
-    title.position = 0;
-    title.track = TrackTypes::Titles;
-    PubSub::publish(title);
+    TitleTest::requestTextTitle(timeline,
+                                {{"<p style=\"font-size:72px\">Moving title</p>", 200, 150},
+                                 {"<p style=\"font-size:72px\">Second line</p>", 700, 450}},
+                                0);
     mainClip = onTrack(timeline, TrackTypes::MainVideo, Timeline::Clip::Video);
     pipClip = onTrack(timeline, TrackTypes::OverlayVideo, Timeline::Clip::Video);
     titleClip = onTrack(timeline, TrackTypes::Titles, Timeline::Clip::Overlay);
