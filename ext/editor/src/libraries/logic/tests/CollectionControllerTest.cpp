@@ -180,9 +180,10 @@ TEST(CollectionController, RegistersTheRealTransitionsAndDropsThemWithTheirConta
 }
 
 TEST(CollectionController, ReportsEachKindOfRegistrationAsItsChange) {
+    // Outlives the scene, whose container's items note their deaths in it.
+    Deaths deaths;
     EditorCollection::Controller<Import::Object> controller;
     Scene<Import::Object> scene(EditorCollection::CollectionID::IMPORTS);
-    Deaths deaths;
     auto* item = new TrackedItem(&deaths, "a");
     using Request = std::function<void()>;
     struct Case {
@@ -234,9 +235,9 @@ TEST(CollectionController, IgnoresARegistrationForAnUnknownCollection) {
 }
 
 TEST(CollectionController, DeletesWhatAChangeTakesOutAfterTheViewsHeardOfIt) {
+    Deaths deaths;
     EditorCollection::Controller<Import::Object> controller;
     Scene<Import::Object> scene(EditorCollection::CollectionID::IMPORTS);
-    Deaths deaths;
     const std::string id = EditorCollection::CollectionID::IMPORTS;
     auto* gone = new TrackedItem(&deaths, "gone");
     auto* kept = new TrackedItem(&deaths, "kept");
