@@ -110,7 +110,7 @@ function(korvel_add_test name)
     set(main GTest::gtest_main)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
-  target_link_options(${name} PRIVATE ${KORVEL_STRIP_TEST_DEBUG_INFO})
+  target_link_options(${name} PRIVATE ${KORVEL_TEST_LINK_OPTIONS})
   korvel_target_pch(${name} "${ARG_QT}" GTEST)
   if(ARG_XVFB AND KORVEL_XVFB_RUN)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
