@@ -50,7 +50,7 @@ public:
         long long x = point.x() < 0 ? 0 : static_cast<long long>(point.x());
         if (scene && !isMainTrack()) {
             const StickyArea* main = scene->trackInfo(TrackTypes::MainVideo).tape;
-            const long long limit = static_cast<long long>(main ? main->width() : 0) - Timeline::Clip::MIN_DURATION;
+            const long long limit = static_cast<long long>(main ? scene->tapeWidth(main) : 0) - Timeline::Clip::MIN_DURATION;
             x = std::max(std::min(x, limit), 0LL);
         }
         return Area::findStickyPoint(QPointF(static_cast<qreal>(x), point.y()), item);

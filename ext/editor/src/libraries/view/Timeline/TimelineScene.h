@@ -9,6 +9,7 @@
 
 #include "view/Timeline/StepMaker.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QMargins>
 #include <QtCore/QPointF>
@@ -207,9 +208,11 @@ public:
     // Stacks the visible tracks: titles and overlay above the zero line,
     // the main video and the audio tracks below it.
     void alignTracks();
-    // The widest tape's width; kept between edits until a clip item moves,
-    // is resized or leaves its tape.
+    // The widest tape's width.
     qint64 duration() const;
+    // A tape's width; between edits each tape's is kept until one of its
+    // items moves, is resized, comes or goes.
+    qreal tapeWidth(const StickyArea* tape) const;
     QRectF viewportArea() const;
     QRectF visibleClipsArea() const;
     QRectF visibleArea(const QGraphicsItem* item) const;
@@ -448,14 +451,9 @@ private:
     // an item may go in between.
     QSet<const Timeline::Clip*> playbackLit;
     QSet<const Timeline::Clip*> movedClips;
-    // Counts the moves, resizes and removals of clip items.
-    quint64 clipGeometryChanges = 0;
-    void noteClipItemMoved(const Timeline::Clip* clip) {
-        movedClips.insert(clip);
-        ++clipGeometryChanges;
-    }
-    mutable quint64 durationAt = 0;
-    mutable qint64 knownDuration = -1;
+    void noteClipItemMoved(ClipItem* item);
+    // Each tape's width with the count of the tape's changes it was taken at.
+    mutable QHash<const StickyArea*, std::pair<quint64, qreal>> knownWidths;
     ClipItem* edited = nullptr;
     bool followPlayhead = true;
     QGraphicsRectItem* headerBackdrop;

@@ -44,7 +44,6 @@ void TimelineScene::captureStarted() {
     StickyArea::StickyPoint point = tape->findStickyPoint(capture->scenePos(), capture);
     point.level = 0;
     tape->insertItem(point, capture, false);
-    ++clipGeometryChanges;
 
     updateStaticContent();
     scrollToMarker(true);
@@ -71,7 +70,6 @@ void TimelineScene::captureStopped() {
         const Timeline::ClipTiming timing = capture->timing();
         if (StickyArea* tape = trackInfo(timing.track).tape) {
             tape->removeItem(capture);
-            ++clipGeometryChanges;
             tape->updateLayout(nullptr);
         }
         removeItem(capture);

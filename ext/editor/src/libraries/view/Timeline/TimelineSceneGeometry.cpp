@@ -218,19 +218,28 @@ void TimelineScene::alignTracks() {
 }
 
 qint64 TimelineScene::duration() const {
-    // An edit puts placeholders in the tapes, and moves items that it has
-    // taken out of them.
-    const bool steady = !editInProgress();
-    if (steady && knownDuration >= 0 && durationAt == clipGeometryChanges)
-        return knownDuration;
     qreal widest = 0;
     for (const TrackEngine& engine : trackEngines)
-        widest = std::max(widest, engine.tape->width());
-    if (steady) {
-        knownDuration = static_cast<qint64>(widest);
-        durationAt = clipGeometryChanges;
-    }
+        widest = std::max(widest, tapeWidth(engine.tape));
     return static_cast<qint64>(widest);
+}
+
+qreal TimelineScene::tapeWidth(const StickyArea* tape) const {
+    // An edit moves items that it has taken out of the tapes.
+    if (editInProgress())
+        return tape->width();
+    const auto known = knownWidths.constFind(tape);
+    if (known != knownWidths.cend() && known->first == tape->changes())
+        return known->second;
+    const qreal width = tape->width();
+    knownWidths.insert(tape, {tape->changes(), width});
+    return width;
+}
+
+void TimelineScene::noteClipItemMoved(ClipItem* item) {
+    movedClips.insert(item->clip());
+    if (const StickyArea* tape = linksSynchronizer->findArea(item))
+        knownWidths.remove(tape);
 }
 
 QRectF TimelineScene::viewportArea() const {

@@ -172,7 +172,6 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
     linksSynchronizer->disconnectItem(item);
     if (StickyArea* area = linksSynchronizer->findArea(item))
         area->removeItem(item);
-    ++clipGeometryChanges;
     clipItems.remove(clip);
     if (item == edited)
         edited = nullptr;
@@ -234,7 +233,6 @@ TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, 
     StickyArea::StickyPoint point = tape->findStickyPoint(item->scenePos(), item);
     point.level = timing.trackLevel;
     tape->insertItem(point, item, false);
-    ++clipGeometryChanges;
     moveController_->connectItem(item, true);
     linksSynchronizer->connectItem(item);
     return item;
@@ -257,7 +255,6 @@ void TimelineScene::placeClipItem(ClipItem* item, const Timeline::Object& timeli
         if (from)
             from->removeItem(item);
         tape->insertItem(point, item, false);
-        ++clipGeometryChanges;
     }
 }
 

@@ -28,6 +28,7 @@ StickyArea::StickyPoint StickyArea::findStickyPoint(QPointF const& pos, QGraphic
 
 void StickyArea::placeGroup(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& items,
                             bool insert) {
+    ++changes_;
     QPointF const d = point.pos - item->scenePos();
     for (QGraphicsItem* i : items) {
         StickyPoint const own = findStickyPoint(i->scenePos() + d, i);
@@ -106,21 +107,25 @@ bool StickyArea::contains(QGraphicsItem const* item) const {
 }
 
 void StickyArea::insertItem(StickyPoint const& point, QGraphicsItem* item, bool placeholder) {
+    ++changes_;
     insertItemInternal(point, item);
     if (placeholder)
         placeholders_.insert(item);
 }
 
 void StickyArea::moveItem(StickyPoint const& point, QGraphicsItem* item) {
+    ++changes_;
     moveItemInternal(point, item);
 }
 
 void StickyArea::removeItem(QGraphicsItem* item) {
+    ++changes_;
     removeItemInternal(item);
     placeholders_.remove(item);
 }
 
 void StickyArea::clear() {
+    ++changes_;
     std::set<QGraphicsItem*> const held(begin(), end());
     for (QGraphicsItem* item : held) {
         removeItemInternal(item);

@@ -65,6 +65,9 @@ public:
 
     bool isPlaceholder(QGraphicsItem const* item) const;
     int count() const;
+    // Counts the items put in, moved within and taken out of the area; a
+    // caller that keeps what it computed from them compares it.
+    quint64 changes() const { return changes_; }
 
     // While locked, updateLayout does nothing; the move controller locks the
     // areas whose items it positions by hand.
@@ -95,6 +98,7 @@ private:
     VerticalDirection verticalDirection_ = Downwards;
     QSet<QGraphicsItem*> placeholders_;
     QSet<QGraphicsItem*> held_;
+    quint64 changes_ = 0;
     bool layoutLocked_ = false;
     bool heightTracking_ = false;
     qreal lastHeight_ = 0;

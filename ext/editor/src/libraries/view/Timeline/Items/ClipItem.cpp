@@ -37,7 +37,7 @@ void TimelineScene::ClipItem::setTiming(const Timeline::ClipTiming& timing) {
     setX(static_cast<qreal>(timing.timestamp));
     rectangle = QRectF(0, rectangle.y(), static_cast<qreal>(timing.duration), height());
     if (TimelineScene* owner = timelineScene())
-        owner->noteClipItemMoved(clip_);
+        owner->noteClipItemMoved(this);
     onTimingChanged(previous, stored);
     updateContent();
 }
@@ -204,7 +204,7 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
         }
     if (change == ItemScenePositionHasChanged)
         if (TimelineScene* owner = timelineScene())
-            owner->noteClipItemMoved(clip_);
+            owner->noteClipItemMoved(this);
     // The playhead's lighting looks only at shown items.
     if (change == ItemVisibleHasChanged && value.toBool())
         if (TimelineScene* owner = timelineScene())

@@ -41,6 +41,38 @@ TEST_F(GeometryTest, TheSceneRectangleFollowsTheLengthAndTheZoom) {
     }
 }
 
+// Each track's reach is kept apart: a change on one track leaves the others'
+// as they were, and the length is the furthest of them after every change.
+TEST_F(GeometryTest, TheLengthIsTheFurthestReachOfAnyTrackAfterEachChange) {
+    follow();
+    const Timeline::Clip* main = nullptr;
+    const Timeline::Clip* music = nullptr;
+    const Timeline::Clip* title = nullptr;
+    edit([&](Timeline::Object& w) {
+        main = newClip(w, TrackTypes::MainVideo, 0, 10000);
+        music = newClip(w, TrackTypes::MainAudio, 2000, 12000);
+        title = newClip(w, TrackTypes::Titles, 1000, 2000);
+    });
+    EXPECT_EQ(scene().duration(), 14000);
+    const struct {
+        const char* change;
+        std::function<void(Timeline::Object&)> edit;
+        long long length;
+    } rows[] = {
+        {"music shortened", [&](Timeline::Object& w) { w.clips.at(music).duration = 6000; }, 10000},
+        {"title moved", [&](Timeline::Object& w) { w.clips.at(title).timestamp = 5000; }, 10000},
+        {"main lengthened", [&](Timeline::Object& w) { w.clips.at(main).duration = 16000; }, 16000},
+        {"music moved on", [&](Timeline::Object& w) { w.clips.at(music).timestamp = 15000; }, 21000},
+        {"main shortened", [&](Timeline::Object& w) { w.clips.at(main).duration = 12000; }, 21000},
+        {"music removed", [&](Timeline::Object& w) { w.clips.erase(music); }, 12000},
+        {"main clip added", [&](Timeline::Object& w) { newClip(w, TrackTypes::MainVideo, 12000, 3000); }, 15000},
+    };
+    for (const auto& row : rows) {
+        edit(row.edit);
+        EXPECT_EQ(scene().duration(), row.length) << row.change;
+    }
+}
+
 TEST_F(GeometryTest, DuringAnEditTheSceneNeverNarrows) {
     follow();
     const Timeline::Clip* first = nullptr;
