@@ -26,8 +26,8 @@ endif()
 # Line tables only: enough for file and line in stack traces at a third of
 # the size of full debug information. Test and benchmark programs carry none
 # (their stack traces name functions from the symbol table) unless
-# -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF, as the sanitizer builds set for file and
-# line in their reports; anyone about to step through a program wants
+# -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF, as the sanitizer builds set (with split
+# DWARF off) for file and line in their reports; anyone about to step through a program wants
 # -DKORVEL_FULL_DEBUG_INFO=ON.
 option(KORVEL_FULL_DEBUG_INFO "Full debug information, in test programs as well" OFF)
 option(KORVEL_STRIP_TEST_DEBUG_INFO "Test and benchmark programs without debug information" ON)

@@ -31,7 +31,7 @@ build_and_test() {
   local build=$1 flags=$2
   shift 2
   bash scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF \
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF -DKORVEL_SPLIT_DWARF=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
   local targets=()
   for target in "$@"; do
