@@ -1,9 +1,11 @@
 #include "logic/Timeline/Cloner.h"
 
 #include <interface/Serialize/Cloner.h>
+#include <interface/StaticPreview/Object.h>
 #include <interface/Timeline/Object.h>
 
 #include <memory>
+#include <set>
 
 namespace Timeline {
 
@@ -29,10 +31,18 @@ void Cloner::cloneFrom(const Timeline::Object* source) {
     if (!timelineIsObserved(target_))
         return;
     // Deleting the copy frees only its containers: its clips and their
-    // parts pass to the target's owner with the change.
+    // parts pass to the target's owner with the change. The owner shows
+    // previews of its own making, so the copy's previews go with the copy.
     const std::unique_ptr<Timeline::Object> copy(Serialize::Cloner().clone(source));
-    if (copy)
-        replaceBy(*copy);
+    if (!copy)
+        return;
+    std::set<const StaticPreview::Object*> previews;
+    for (const auto& entry : copy->clips)
+        if (entry.first->preview)
+            previews.insert(entry.first->preview);
+    replaceBy(*copy);
+    for (const StaticPreview::Object* preview : previews)
+        delete preview;
 }
 
 void Cloner::takeFrom(Timeline::Object* source) {

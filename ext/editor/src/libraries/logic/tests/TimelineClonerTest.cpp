@@ -4,7 +4,9 @@
 
 #include <interface/Effect/Object.h>
 #include <interface/Overlay/Preset.h>
+#include <interface/StaticPreview/ImageObject.h>
 #include <interface/Transition/Object.h>
+#include <interface/Types/Image.h>
 #include <interface/Types/String.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,10 @@ protected:
         auto* withParts = const_cast<Timeline::Clip*>(sourceClips.at('A'));
         withParts->transition = new Transition::Object;
         withParts->effects = {new Effect::Object("Sepia", "sepia-1"), new Effect::Object("Blur", "blur-1")};
+        QImage picture(64, 36, QImage::Format_RGB32);
+        picture.fill(QColor(30, 120, 200));
+        thumbnail.image = new Types::Image(picture);
+        const_cast<Timeline::Clip*>(sourceClips.at('B'))->preview = &thumbnail;
         auto* title = const_cast<Timeline::Clip*>(sourceClips.at('T'));
         auto* preset = new Overlay::Preset;
         preset->type = 1;
@@ -64,6 +70,7 @@ protected:
         return nullptr;
     }
 
+    StaticPreview::ImageObject thumbnail;
     Journal journal;
     Timeline::Controller controller;
     Requester requester;
@@ -121,6 +128,19 @@ TEST_F(TimelineClonerTest, TheTargetBecomesAnEqualCopyInOneChange) {
     EXPECT_EQ(target->sampleRate, 48000);
     EXPECT_EQ(target->hiddenTracks, source->hiddenTracks);
     EXPECT_EQ(target->mutedTracks, source->mutedTracks);
+}
+
+// The target's owner shows a preview of its own; the copy's previews go
+// with the copy (a leak under the address sanitizer otherwise).
+TEST_F(TimelineClonerTest, TheTargetShowsTheSourcesPreviewsInItsOwnCopies) {
+    Timeline::Cloner(target).cloneFrom(source);
+    Timeline::Cloner(target).cloneFrom(source);
+
+    const auto* shown = dynamic_cast<const StaticPreview::ImageObject*>(copyOf('B')->preview);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, sourceClips.at('B')->preview);
+    EXPECT_EQ(*shown, *dynamic_cast<const StaticPreview::ImageObject*>(sourceClips.at('B')->preview));
+    EXPECT_EQ(copyOf('A')->preview, nullptr);
 }
 
 TEST_F(TimelineClonerTest, TheCopyOutlivesItsSourceUnchanged) {
