@@ -286,6 +286,8 @@ void TimelineScene::destroyTape(TrackTypes::TrackType track) {
     if (track == TrackTypes::LinkedAudio)
         compositeTape = nullptr;
     moveController_->disconnectStickyArea(engine.tape);
+    // A later tape may come at the same address.
+    knownWidths.remove(engine.tape);
     delete engine.header;
     delete engine.tape;
     delete engine.indicator;
