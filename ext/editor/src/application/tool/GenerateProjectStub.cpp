@@ -2,6 +2,7 @@
 
 #include "tool/FakeStream.h"
 
+#include <basekit/ScopedFunctionCall.h>
 #include <basekit/ioPath.h>
 #include <engine/Color.h>
 #include <engine/DataOutputFF.h>
@@ -16,6 +17,7 @@
 #include <interface/Media/File.h>
 #include <interface/Media/FileTrackAudio.h>
 #include <interface/Media/FileTrackVideo.h>
+#include <interface/Serialize/GraphObjects.h>
 #include <interface/Serialize/ObjectStorage.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
@@ -217,6 +219,13 @@ bool GenerateProjectStub(const QStringList& arguments) {
         State::DeserializeHolder holder(projectPath, storage);
         static_cast<Serialize::IDeserializer&>(holder) & root;
     }
+    // Listed before any clip is pointed at another file, so that every object
+    // read goes with the run.
+    const std::vector<Serialize::ISerializable*> read = Serialize::ownObjectsOf(root);
+    const Core::ScopedFunctionCall readObjects({}, [&read] {
+        for (Serialize::ISerializable* object : read)
+            delete object;
+    });
     auto* timeline = dynamic_cast<Timeline::Object*>(root);
     if (!timeline)
         throw std::bad_cast();

@@ -95,6 +95,7 @@ void MainWindowFixture::SetUp() {
     states = std::make_unique<State::Controller>(false, QStringLiteral("rmpj"), autosaveFolder);
     rulers = std::make_unique<Ruler::Controller>();
     timelines = std::make_unique<Timeline::Controller>();
+    slideshows = std::make_unique<Slideshow::Controller>();
     editors = std::make_unique<Editor::Controller>();
     makeWindow();
 }
@@ -103,6 +104,7 @@ void MainWindowFixture::TearDown() {
     if (window)
         dropWindow();
     editors.reset();
+    slideshows.reset();
     timelines.reset();
     rulers.reset();
     states.reset();

@@ -1,9 +1,9 @@
 #pragma once
 
 // The main window over the program's own controllers (media, composition,
-// devices, playback, project state, rulers, timelines), with settings and
-// the project folder in a sandbox and media generated with ffmpeg. The
-// player's OpenGL window needs a display: run under xvfb-run.
+// devices, playback, project state, rulers, timelines, slideshows), with
+// settings and the project folder in a sandbox and media generated with
+// ffmpeg. The player's OpenGL window needs a display: run under xvfb-run.
 
 #include "CompositionChainSupport.h"
 #include "ModalAnswer.h"
@@ -16,6 +16,7 @@
 #include <logic/Editor/Controller.h>
 #include <logic/Playback/Controller.h>
 #include <logic/Ruler/Controller.h>
+#include <logic/Slideshow/Controller.h>
 #include <logic/State/Controller.h>
 #include <logic/Timeline/Controller.h>
 
@@ -120,6 +121,7 @@ protected:
     std::unique_ptr<State::Controller> states;
     std::unique_ptr<Ruler::Controller> rulers;
     std::unique_ptr<Timeline::Controller> timelines;
+    std::unique_ptr<Slideshow::Controller> slideshows;
     std::unique_ptr<Editor::Controller> editors;
     std::unique_ptr<MainWindow> window;
     Shown fileDialog;
