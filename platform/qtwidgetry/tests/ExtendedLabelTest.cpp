@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <EventLoop.h>
+
 #include <QtTest/QTest>
 
 namespace {
@@ -16,13 +18,14 @@ TEST(ExtendedLabel, ShortensItsTextToItsWidthAndRestoresItWhenWider) {
     EXPECT_EQ(label.text(), text);
 
     label.resize(label.fontMetrics().horizontalAdvance(text) / 2, 20);
-    QTRY_VERIFY(label.text() != text);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return label.text() != text; }));
     EXPECT_TRUE(label.text().endsWith(QChar(0x2026)));
     EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width());
     EXPECT_EQ(label.OriginalText(), text);
 
     label.resize(400, 20);
-    QTRY_COMPARE(label.text(), text);
+    TestSupport::pumpUntil([&] { return label.text() == text; });
+    ASSERT_EQ(label.text(), text);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
 #include <interface/Timeline/Object.h>
+#include <view/Collection/CollectionItemBase.h>
+#include <view/Collection/CollectionSceneBase.h>
+#include <view/Collection/CollectionWidget.h>
 #include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
@@ -128,6 +131,16 @@ void MainWindowFixture::dropWindow() {
 }
 
 const Timeline::Object* MainWindowFixture::timeline() const { return provider().timeline(); }
+
+QList<EditorCollection::CollectionItemBase*> MainWindowFixture::placedItems(const CollectionWidget* collection,
+                                                                           int count) {
+    QList<EditorCollection::CollectionItemBase*> items;
+    const bool placed = TestSupport::pumpUntil([&] {
+        items = collection->scene()->currentItems();
+        return items.size() >= count && items.last()->pos() != QPointF(0, 0);
+    });
+    return placed ? items : QList<EditorCollection::CollectionItemBase*>();
+}
 
 QString MainWindowFixture::clip(int seconds) {
     return QString::fromStdString(Korvel::Test::CounterClip(320, 180, 30, seconds));

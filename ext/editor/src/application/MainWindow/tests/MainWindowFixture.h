@@ -32,7 +32,12 @@
 #include <memory>
 #include <vector>
 
+class CollectionWidget;
 class QStackedWidget;
+
+namespace EditorCollection {
+class CollectionItemBase;
+}
 
 namespace Timeline {
 class Clip;
@@ -104,6 +109,12 @@ protected:
     // A bundle of `clips` generated clips saved at `path`; the window is
     // left with a new project.
     void writeProject(const QString& path, int clips);
+
+    // The items the collection shows once its grid has placed them (the
+    // last one away from the origin where new items sit), at least `count`
+    // of them; empty when that does not come about.
+    static QList<EditorCollection::CollectionItemBase*> placedItems(const CollectionWidget* collection,
+                                                                    int count = 1);
 
     // A path in the sandbox's project folder.
     QString projectFile(const QString& name) const;

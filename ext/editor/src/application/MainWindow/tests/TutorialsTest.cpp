@@ -79,9 +79,7 @@ TEST_F(TutorialsTest, TheCollectionPagePointsAtTheFirstItemTheViewShowsWhereverI
     workspace->gotoTransitionsPage();
     auto* collection = workspace->findChild<CollectionWidget*>(QStringLiteral("transitionCollection"));
     ASSERT_NE(collection, nullptr);
-    QTRY_VERIFY(collection->scene()->currentItems().size() > 2);
-    const QList<EditorCollection::CollectionItemBase*> items = collection->scene()->currentItems();
-    QTRY_VERIFY(items.last()->pos() != QPointF(0, 0));
+    ASSERT_FALSE(placedItems(collection, 3).isEmpty());
 
     AppEvents::publish(AppEvents::TransitionsPageOpened);
     auto* page = window->findChild<TutorialTransitionsPage*>();
@@ -103,6 +101,7 @@ TEST_F(TutorialsTest, TheCollectionPagePointsAtTheFirstItemTheViewShowsWhereverI
         const QRect after = page->rectByID(QStringLiteral("collectionFirstItem"));
         EXPECT_EQ(after, expected());
         EXPECT_LT(after.top(), before.top()) << "follows the scroll";
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("dropArrow"))->pos(), after.bottomRight());
     }
     page->close();
     dropWindow();

@@ -106,9 +106,8 @@ TEST_F(WorkspaceTest, TheCollectionPagesShowTheCatalogueRegisteredAfterTheWindow
     auto* collection = workspace()->findChild<CollectionWidget*>(QStringLiteral("transitionCollection"));
     ASSERT_NE(collection, nullptr);
     EXPECT_TRUE(collection->collectionView()->isVisible());
-    QTRY_VERIFY(!collection->scene()->currentItems().isEmpty());
-    const QList<EditorCollection::CollectionItemBase*> items = collection->scene()->currentItems();
-    QTRY_VERIFY(items.last()->pos() != QPointF(0, 0));
+    const QList<EditorCollection::CollectionItemBase*> items = placedItems(collection);
+    ASSERT_FALSE(items.isEmpty());
     EXPECT_FALSE(items.first()->preview().isNull());
     dropWindow();
 }
@@ -218,9 +217,9 @@ TEST_F(WorkspacePreviewTest, AClickedTransitionPlaysOnThePlayer) {
     Transition::Registrator().registerTransitions();
     workspace()->gotoTransitionsPage();
     auto* collection = workspace()->findChild<CollectionWidget*>(QStringLiteral("transitionCollection"));
-    QTRY_VERIFY(collection->scene()->currentItems().size() > 3);
-    EditorCollection::CollectionItemBase* chosen = collection->scene()->currentItems().at(3);
-    QTRY_VERIFY(chosen->pos() != QPointF(0, 0));
+    const QList<EditorCollection::CollectionItemBase*> items = placedItems(collection, 4);
+    ASSERT_FALSE(items.isEmpty());
+    EditorCollection::CollectionItemBase* chosen = items.at(3);
 
     QGraphicsView* view = collection->collectionView();
     view->ensureVisible(chosen, 0, 0);

@@ -7,6 +7,7 @@
 
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -31,6 +32,15 @@ TutorialCollectionPage::TutorialCollectionPage(QWidget* parent, const char* butt
             const QPoint topLeft = view->viewport()->mapTo(parentWidget(), inView);
             return QRect(topLeft, item->previewSize());
         });
+        // The callout stays at the item when the view scrolls or its grid
+        // is laid out again.
+        const auto follow = [this] {
+            adjustPositions();
+            update();
+        };
+        connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+        connect(scene, &QGraphicsScene::sceneRectChanged, this, follow);
     }
     TutorialCollectionPage::retranslate();
 }

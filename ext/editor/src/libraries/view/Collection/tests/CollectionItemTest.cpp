@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <EventLoop.h>
+
 #include <QtGui/QFontMetrics>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -57,14 +59,14 @@ TEST(CollectionItem, ButtonsShowOnHoverAndAMarkedFavouriteStays) {
     EXPECT_EQ(favorite->favoriteButton()->mode(), QIcon::Selected);
 
     QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(plain));
-    QTRY_VERIFY(plain->removeButton()->isVisible());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return plain->removeButton()->isVisible(); }));
     EXPECT_TRUE(plain->favoriteButton()->isVisible());
     // The grab shows the hover picture of neither button yet (the mouse is
     // on the item), the normal one of each.
     EXPECT_EQ(pixelAt(bench, plain->removeButton(), {8, 8}), QColor(Qt::darkBlue));
 
     QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(locked));
-    QTRY_VERIFY(!plain->removeButton()->isVisible());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !plain->removeButton()->isVisible(); }));
     EXPECT_FALSE(locked->favoriteButton()->isVisible());
     EXPECT_FALSE(locked->removeButton()->isVisible());
 }
@@ -75,7 +77,7 @@ TEST(CollectionItem, ARemovalCountsOnlyWhenReleasedOverTheButton) {
     bench.settle();
     QSignalSpy removal(item, &CollectionItemBase::removeRequested);
     QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(item));
-    QTRY_VERIFY(item->removeButton()->isVisible());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return item->removeButton()->isVisible(); }));
     const QPoint button = bench.viewportPoint(item->removeButton());
 
     // Pressed, then released away from the button: aborted.
@@ -88,7 +90,7 @@ TEST(CollectionItem, ARemovalCountsOnlyWhenReleasedOverTheButton) {
     EXPECT_EQ(removal.count(), 0);
 
     QTest::mouseMove(bench.view->viewport(), button);
-    QTRY_VERIFY(item->removeButton()->isVisible());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return item->removeButton()->isVisible(); }));
     QTest::mouseClick(bench.view->viewport(), Qt::LeftButton, {}, button);
     EXPECT_EQ(removal.count(), 1);
 }
@@ -115,7 +117,8 @@ TEST(CollectionItem, ReservesItsTextLinesAndDrawsAnOutlineWithoutPreview) {
     EXPECT_EQ(item->boundingRect(), QRectF(0, 0, 80, 60 + 4 + 2 * line));
     bench.scene->clearSelection();
     QTest::mouseMove(bench.view->viewport(), QPoint(390, 290));
-    QTRY_COMPARE(pixelAt(bench, pictured, {40, 30}), QColor(Qt::darkGreen));
+    TestSupport::pumpUntil([&] { return pixelAt(bench, pictured, {40, 30}) == QColor(Qt::darkGreen); });
+    ASSERT_EQ(pixelAt(bench, pictured, {40, 30}), QColor(Qt::darkGreen));
     EXPECT_NE(pixelAt(bench, item, {40, 30}), pixelAt(bench, item, {0, 30})) << "an outline, no fill";
 }
 

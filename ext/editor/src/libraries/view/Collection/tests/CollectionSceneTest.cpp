@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <EventLoop.h>
+
 #include <algorithm>
 
 #include <QtTest/QSignalSpy>
@@ -109,7 +111,7 @@ TEST(CollectionScene, FavouritesReachTheSettingsAtEveryChangeAndComeBack) {
 
     // A click on the favourite button of the hovered item.
     QTest::mouseMove(bench.view->viewport(), bench.viewportPoint(glow));
-    QTRY_VERIFY(glow->favoriteButton()->isVisible());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return glow->favoriteButton()->isVisible(); }));
     QSignalSpy toggled(glow, &CollectionItemBase::favoriteToggled);
     QTest::mouseClick(bench.view->viewport(), Qt::LeftButton, {}, bench.viewportPoint(glow->favoriteButton()));
     EXPECT_EQ(toggled.count(), 1);

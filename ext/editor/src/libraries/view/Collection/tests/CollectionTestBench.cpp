@@ -8,6 +8,8 @@
 
 #include <QtTest/QTest>
 
+#include <EventLoop.h>
+
 TestScene::TestScene(CollectionView* view, const QString& name)
     : EditorCollection::CollectionSceneBase(view, name, view, nullptr) {}
 
@@ -89,7 +91,7 @@ void CollectionTestBench::settle() {
                 return false;
         return true;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(placed(), 5000);
+    EXPECT_TRUE(TestSupport::pumpUntil(placed));
 }
 
 std::vector<std::string> CollectionTestBench::visibleTags() const {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <EventLoop.h>
+
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtTest/QTest>
@@ -61,7 +63,7 @@ protected:
                     return false;
             return true;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(placed(), 5000);
+        EXPECT_TRUE(TestSupport::pumpUntil(placed));
     }
 
     std::set<std::string> shownTags() const {
@@ -134,7 +136,7 @@ TEST_F(CollectionWidgetTest, TheFavoritesRowShowsOnlyFavouritesWithItsDescriptio
     EditorCollection::CollectionItemBase* item = scene()->currentItems().at(1);
     const QPoint centre = widget.collectionView()->mapFromScene(item->sceneBoundingRect().center());
     QTest::mouseMove(widget.collectionView()->viewport(), centre);
-    QTRY_VERIFY(item->favoriteButton()->isVisible());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return item->favoriteButton()->isVisible(); }));
     const QPoint button = widget.collectionView()->mapFromScene(item->favoriteButton()->sceneBoundingRect().center());
     QTest::mouseMove(widget.collectionView()->viewport(), button);
     QTest::mouseClick(widget.collectionView()->viewport(), Qt::LeftButton, {}, button);
@@ -204,12 +206,14 @@ TEST_F(CollectionWidgetTest, CollapsingTheFiltersNarrowsTheBoxToNothing) {
     widget.setFiltersBlockWidth(120);
     EXPECT_EQ(box->maximumWidth(), 120);
     QTest::mouseClick(widget.findChild<QToolButton*>("switchFilters"), Qt::LeftButton);
-    QTRY_COMPARE(box->maximumWidth(), 0);
+    TestSupport::pumpUntil([&] { return box->maximumWidth() == 0; });
+    ASSERT_EQ(box->maximumWidth(), 0);
     EXPECT_EQ(widget.findChild<QToolButton*>("switchFilters")->property("styleHint").toString(), "show");
     widget.setFiltersBlockWidth(100);
     EXPECT_EQ(box->maximumWidth(), 0);
     QTest::mouseClick(widget.findChild<QToolButton*>("switchFilters"), Qt::LeftButton);
-    QTRY_COMPARE(box->maximumWidth(), 100);
+    TestSupport::pumpUntil([&] { return box->maximumWidth() == 100; });
+    ASSERT_EQ(box->maximumWidth(), 100);
 }
 
 // The switch button and its frame are hovered together: the mouse over the

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <EventLoop.h>
+
 #include <QtTest/QTest>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QStackedWidget>
@@ -95,7 +97,7 @@ TEST_F(WorkspaceCollectionsTest, EveryCollectionPageShowsItsRegisteredItems) {
         ASSERT_NE(widget->scene(), nullptr) << page.name;
         EXPECT_EQ(widget->scene()->parent(), widget->collectionView()) << page.name;
         EXPECT_EQ(widget->collectionView()->property("tutorialID").toString(), page.tutorialId);
-        QTRY_VERIFY2(!widget->scene()->currentItems().isEmpty(), page.name);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return !widget->scene()->currentItems().isEmpty(); })) << page.name;
         EXPECT_FALSE(widget->selectedCategory().empty()) << page.name;
     }
     EXPECT_EQ(collection("tileCollection")->scene()->currentItems().first()->tag(), "Plain title");
