@@ -11,13 +11,16 @@
 #
 # With targets, only those are built, and only the tests of the test programs
 # among them, or those fuzz targets, are run. Any report fails the run. JOBS (4 by default) sets the
-# parallel jobs of the build and of CTest.
+# parallel jobs of the build and of CTest; a test running longer than
+# TEST_TIMEOUT seconds (1200 by default) fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-}
 shift || true
 jobs=${JOBS:-4}
+# Seconds a test may take under a sanitizer before it counts as hung.
+timeout=${TEST_TIMEOUT:-1200}
 
 # The build runs instrumented tools of its own (the outro picture, the
 # transition previews), so the options hold while building as well.
@@ -45,19 +48,22 @@ build_and_test() {
     only=(-L "^($(IFS='|'; echo "$*"))\$")
   fi
   if [ "$mode" != asan ]; then
-    nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error -E '_NOT_BUILT$' "${only[@]}"
+    nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error --timeout "$timeout" \
+      -E '_NOT_BUILT$' "${only[@]}"
     return
   fi
   # Some leaks are suppressed by a name that only a full unwind finds:
   # libvidstab's, allocated through FFmpeg's allocator, and the buffers
   # Qt's scene rendering leaves when a title item throws while painting.
-  # That unwind is too slow for the rest (and hangs the OpenGL tests), so
-  # those tests run apart.
+  # That unwind is too slow for the rest, so those tests run apart. Their
+  # OpenGL tests draw with softpipe: llvmpipe registers the frames of the
+  # code it compiles, and a full unwind then deadlocks in the unwinder
+  # when looking them up allocates.
   local apart='[Ss]tabiliz|FailsToPaint'
-  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error \
+  nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error --timeout "$timeout" \
     -E "_NOT_BUILT\$|$apart" "${only[@]}"
-  ASAN_OPTIONS="fast_unwind_on_malloc=0" nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" \
-    --no-tests=ignore -R "$apart" -E '_NOT_BUILT$' "${only[@]}"
+  ASAN_OPTIONS="fast_unwind_on_malloc=0" GALLIUM_DRIVER=softpipe nice ctest --test-dir "$build" --output-on-failure \
+    --parallel "$jobs" --no-tests=ignore --timeout "$timeout" -R "$apart" -E '_NOT_BUILT$' "${only[@]}"
 }
 
 case "$mode" in
