@@ -6,6 +6,7 @@
 #include <engine/ChannelLayout.h>
 #include <engine/SampleFormats.h>
 #include <interface/Media/File.h>
+#include <interface/Serialize/GraphObjects.h>
 #include <interface/Serialize/ObjectStorage.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Types/String.h>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -144,6 +146,8 @@ TEST_F(StubRun, EveryMediaFileGetsAStubOfItsShapeAndTheCopyUsesThem) {
         State::DeserializeHolder holder(QDir(out()).filePath(QStringLiteral("out.rmpj")), storage);
         static_cast<Serialize::IDeserializer&>(holder) & root;
     }
+    const std::unique_ptr<Serialize::ISerializable, void (*)(Serialize::ISerializable*)> read(root,
+                                                                                           &Serialize::deleteGraph);
     const auto* timeline = dynamic_cast<const Timeline::Object*>(root);
     ASSERT_NE(timeline, nullptr);
     std::multiset<QString> used;

@@ -35,8 +35,15 @@ StreamProvider<T, I, E>::StreamProvider(Controller& controller)
 template <class T, class I, class E>
 StreamProvider<T, I, E>::~StreamProvider() {
     controller.unregisterProvider(*this);
-    for (E* engine : engines)
+    for (E* engine : engines) {
+        // The clip streams go back to their owner, also those kept for a
+        // stream still in use.
+        for (auto& keyed : engine->slaves) {
+            returnStream(keyed.second.stream);
+            delete keyed.second.stream;
+        }
         delete engine;
+    }
 }
 
 template <class T, class I, class E>

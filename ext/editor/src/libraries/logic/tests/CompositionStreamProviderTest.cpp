@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -66,7 +67,9 @@ protected:
     Composition::Object composition;
     Composition::Object second;
     Composition::Controller controller{Composition::Controller::Providers::None};
-    TestProvider<Media::Video, IStreamVideo> video{controller};
+    std::unique_ptr<TestProvider<Media::Video, IStreamVideo>> videoProvider =
+        std::make_unique<TestProvider<Media::Video, IStreamVideo>>(controller);
+    TestProvider<Media::Video, IStreamVideo>& video = *videoProvider;
     TestProvider<Media::Audio, IStreamAudio> audio{controller};
     SlaveOwner<Media::Video, IStreamVideo> slaves;
     SourceLinker<Media::Video> linker;
@@ -542,6 +545,20 @@ TEST_F(CompositionStreamProviderTest, RemovingAProvidedOutputDetachesAHeldStream
     consumer.remove(held);
     EXPECT_EQ(video.engine(held), nullptr);
     EXPECT_EQ(slaves.removed.size(), slavesBefore + 2) << "the held stream's slave goes with it";
+}
+
+TEST_F(CompositionStreamProviderTest, AProviderDestroyedWhileItsStreamIsInUseReturnsTheClipStreams) {
+    const Range* first = clipRange(0, 2000);
+    const Range* second = clipRange(2000, 4000);
+    place(&composition, {first, second}, 4000);
+    const VideoObject* stream = availableStream();
+    consumer.use(stream, true);
+    ASSERT_EQ(slaves.held().size(), 2u);
+
+    videoProvider.reset();
+
+    EXPECT_TRUE(slaves.held().empty()) << "each clip stream went back to its owner";
+    EXPECT_EQ(slaves.removed.size(), 2u);
 }
 
 TEST_F(CompositionStreamProviderTest, PreviewsAreGeneratedOnePerPassForSlavesThatHaveOne) {
