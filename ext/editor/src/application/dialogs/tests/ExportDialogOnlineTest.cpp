@@ -38,6 +38,8 @@ struct Report {
 class ExportDialogOnlineTest : public ExportDialogFixture {
 protected:
     ExportDialogOnlineTest() {
+        // A protocol that an earlier test made keeps that test's addresses.
+        delete SocialIntegration::yotubeProtocol();
         const auto endpoints = service.endpoints();
         const std::pair<const char*, QString> keys[] = {
             {"YoutubeClientId", service.authInfo().clientId},
