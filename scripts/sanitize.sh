@@ -26,7 +26,9 @@ timeout=${TEST_TIMEOUT:-1200}
 # transition previews), so the options hold while building as well.
 export LSAN_OPTIONS="suppressions=$root/testsupport/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="suppressions=$root/testsupport/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0"
+# A longer history keeps the earlier side of a race, which the suppressions
+# may name.
+export TSAN_OPTIONS="suppressions=$root/testsupport/tsan.supp:ignore_noninstrumented_modules=1:halt_on_error=0:history_size=7"
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
 
