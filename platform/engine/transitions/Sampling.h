@@ -204,6 +204,14 @@ public:
     // eight.
     void MixedColumns(const Sampler& other, int x, int y, const int* ays, const int* bys, const int* weights, int count,
                       std::uint8_t* out) const;
+    // `count` samples of this picture at the points ((x + k) << 16) + ax,
+    // (y << 16) + ay mixed with those of `other` at ((x + k) << 16) + bx,
+    // (y << 16) + by, with one weight (0 to 256) of the other's, as pixels at
+    // `out`: each picture's row moved whole, the same pixels as MixedPoints
+    // at those points. Where a sample's four pixels lie inside its picture,
+    // its weights are the same all along and its pixels are read in order.
+    void MixedShifted(const Sampler& other, int x, int y, int ax, int ay, int bx, int by, int weight, int count,
+                      std::uint8_t* out) const;
 
     int LastX() const { return lastX_; }
     int LastY() const { return lastY_; }
@@ -220,6 +228,38 @@ private:
     __attribute__((target("avx2"))) void mixedColumnsAvx2(const Sampler& other, int x, int y, const int* ays,
                                                           const int* bys, const int* weights, int count,
                                                           std::uint8_t* out) const;
+
+    // The samples of a run moved whole, from one on: read in order from
+    // `first`, the address of that sample's upper left pixel, with the four
+    // pixels' weights (upper left, upper right, lower left, lower right);
+    // or, without `first`, all `pixel`, past a side of the picture.
+    struct Run {
+        const std::uint8_t* first;
+        std::ptrdiff_t down;
+        int weights[4];
+        std::uint32_t pixel;
+    };
+    // Where the samples of a run lie: those before `from` past the left
+    // side, those from `to` on past the right one, and those in between
+    // read in order; `ok`: the picture has a pair of columns to read.
+    struct Shifted {
+        Run inside;
+        std::uint32_t before;
+        std::uint32_t after;
+        int from;
+        int to;
+        bool ok;
+        // The run from sample k on, which lies on one side of `from` and
+        // of `to`.
+        Run at(int k) const;
+    };
+    Shifted shifted(int x, int y, int ox, int oy, int count) const;
+    // `count` (a multiple of four) samples of the runs a and b mixed with
+    // the weight of b's; the AVX2 form eight at a time, `count` a multiple
+    // of eight.
+    static void mixedRuns(const Run& a, const Run& b, int weight, int count, std::uint8_t* out);
+    __attribute__((target("avx2"))) static void mixedRunsAvx2(const Run& a, const Run& b, int weight, int count,
+                                                              std::uint8_t* out);
 
     __attribute__((noinline)) __m128i fourOneByOne(__m128i x, __m128i y) const {
         alignas(16) std::int32_t xs[4];

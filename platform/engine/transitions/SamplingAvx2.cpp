@@ -190,6 +190,30 @@ KORVEL_AVX2 void putMixed(std::uint8_t* out, int count, __m256i firstA, __m256i 
     std::memcpy(out, last, static_cast<std::size_t>(count) * 4);
 }
 
+// Eight samples of a run whose four pixels lie at p and on (`down` bytes
+// to the next row), with the same weights (upper left, upper right, lower
+// left, lower right), or, without p, all `pixel`: their channels in 16-bit
+// lanes, pixels 0, 1 | 4, 5 in `low`, 2, 3 | 6, 7 in `high`. The weighted
+// sums stay below 65536.
+KORVEL_AVX2 void eightOfRun(const std::uint8_t* p, std::ptrdiff_t down, const int* weights, std::uint32_t pixel,
+                            __m256i& low, __m256i& high) {
+    const __m256i zero = _mm256_setzero_si256();
+    if (!p) {
+        low = high = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(pixel)), zero);
+        return;
+    }
+    const std::uint8_t* at[4] = {p, p + 4, p + down, p + down + 4};
+    low = high = _mm256_set1_epi16(128);
+    for (int i = 0; i < 4; ++i) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at[i]));
+        const __m256i w = _mm256_set1_epi16(static_cast<short>(weights[i]));
+        low = _mm256_add_epi16(low, _mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), w));
+        high = _mm256_add_epi16(high, _mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), w));
+    }
+    low = _mm256_srli_epi16(low, 8);
+    high = _mm256_srli_epi16(high, 8);
+}
+
 KORVEL_AVX2 void store(std::uint32_t* into, __m256i eight) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(into), eight);
 }
@@ -279,6 +303,20 @@ void Sampler::mixedColumnsAvx2(const Sampler& other, int x, int y, const int* ay
         columnEight(other.base_, other.down_, otherAt, within, _mm256_add_epi32(rows, load(bys + k)), firstB,
                     secondB);
         putMixed(out + k * 4, count - k, firstA, secondA, firstB, secondB, weights + k);
+    }
+}
+
+void Sampler::mixedRunsAvx2(const Run& a, const Run& b, int weight, int count, std::uint8_t* out) {
+    const __m256i ofB = _mm256_set1_epi16(static_cast<short>(weight));
+    for (int k = 0; k < count; k += 8) {
+        __m256i lowA;
+        __m256i highA;
+        __m256i lowB;
+        __m256i highB;
+        eightOfRun(a.first ? a.first + k * 4 : nullptr, a.down, a.weights, a.pixel, lowA, highA);
+        eightOfRun(b.first ? b.first + k * 4 : nullptr, b.down, b.weights, b.pixel, lowB, highB);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k * 4),
+                            _mm256_packus_epi16(mix(lowA, lowB, ofB), mix(highA, highB, ofB)));
     }
 }
 

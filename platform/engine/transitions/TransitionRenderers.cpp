@@ -10,6 +10,7 @@
 #include "engine/transitions/PixelMath.h"
 #include "engine/transitions/RadialBlurRenderer.h"
 #include "engine/transitions/ShiftRenderer.h"
+#include "engine/transitions/SmearRenderer.h"
 #include "engine/transitions/ThresholdRenderer.h"
 #include "engine/transitions/TintRenderer.h"
 #include "engine/transitions/TwistRenderer.h"
@@ -410,20 +411,11 @@ Renderer zoom(const Proc::SettingsTransitionZoom& s) {
 }
 
 Renderer smear(const Proc::SettingsTransitionSmear& s) {
-    static const double directions[8][2] = {{0, 1}, {-1, 0}, {-1, 1}, {1, 0}, {-1, -1}, {0, -1}, {1, 1}, {1, -1}};
-    const double vx = directions[std::clamp(s.direction, 0, 7)][0];
-    const double vy = directions[std::clamp(s.direction, 0, 7)][1];
-    return std::make_unique<WarpRenderer>([=](double x, double y, int, int height, double p, Warp& w) {
-        // Streaks across the direction, each pulled its own length.
-        const double across = x * -vy + y * vx;
-        const double streak = 0.5 + 0.5 * Hash(static_cast<std::uint32_t>(std::floor(across / 24) + 100000));
-        const double length = streak * 0.3 * height;
-        const double t = SmoothStep(p);
-        w.ax = -vx * length * t;
-        w.ay = -vy * length * t;
-        w.bx = vx * length * (1 - t);
-        w.by = vy * length * (1 - t);
-        w.weight = t;
+    static const int directions[8][2] = {{0, 1}, {-1, 0}, {-1, 1}, {1, 0}, {-1, -1}, {0, -1}, {1, 1}, {1, -1}};
+    const int* direction = directions[std::clamp(s.direction, 0, 7)];
+    // Each streak pulled its own length, from 0.15 to 0.3 of the height.
+    return std::make_unique<SmearRenderer>(direction[0], direction[1], [](int n, int height) {
+        return (0.5 + 0.5 * Hash(static_cast<std::uint32_t>(n + 100000))) * 0.3 * height;
     });
 }
 

@@ -12,6 +12,7 @@ list(APPEND ENGINE_TRANSITION_SOURCES
   transitions/SamplingAvx2.cpp
   transitions/ShiftRenderer.cpp
   transitions/SmallPicture.cpp
+  transitions/SmearRenderer.cpp
   transitions/ThresholdRenderer.cpp
   transitions/TintRenderer.cpp
   transitions/TransitionRenderers.cpp
@@ -22,7 +23,7 @@ list(APPEND ENGINE_TRANSITION_SOURCES
 set_source_files_properties(
   transitions/AffineRenderer.cpp transitions/BlocksRenderer.cpp transitions/BlurRenderer.cpp
   transitions/LineMapRenderer.cpp transitions/MosaicRenderer.cpp transitions/PageTurnRenderer.cpp
-  transitions/RadialBlurRenderer.cpp transitions/Sampling.cpp transitions/SamplingAvx2.cpp transitions/ShiftRenderer.cpp transitions/SmallPicture.cpp transitions/ThresholdRenderer.cpp transitions/TintRenderer.cpp
+  transitions/RadialBlurRenderer.cpp transitions/Sampling.cpp transitions/SamplingAvx2.cpp transitions/ShiftRenderer.cpp transitions/SmallPicture.cpp transitions/SmearRenderer.cpp transitions/ThresholdRenderer.cpp transitions/TintRenderer.cpp
   transitions/TwistRenderer.cpp transitions/WarpRenderer.cpp
   PROPERTIES COMPILE_OPTIONS -O3)
 

@@ -9,6 +9,7 @@
 #include <engine/transitions/PixelMath.h>
 #include <engine/transitions/RadialBlurRenderer.h>
 #include <engine/transitions/Sampling.h>
+#include <engine/transitions/SmearRenderer.h>
 #include <engine/transitions/SettingsTransitionBlur.h>
 #include <engine/transitions/SettingsTransitionCube.h>
 #include <engine/transitions/TransitionRenderer.h>
@@ -435,17 +436,7 @@ TEST(WarpKernel, SteepFieldsDrawInStripsAsThePlainForm) {
 // Rows drawn alone are those of the whole canvas drawn, byte for byte; the
 // rows outside are left as they were. Bands at either edge, in the middle,
 // empty, past the canvas and the whole.
-TEST(WarpKernel, RowsDrawnAloneAreThoseOfTheWholeCanvas) {
-    const WarpRenderer::Field swirl = [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
-        const double dx = x - width / 2.0;
-        const double dy = y - height / 2.0;
-        const double turn = std::sin(3.14159 * p) * 0.8 * std::exp(-std::hypot(dx, dy) / 20);
-        w = {dx * std::cos(turn) - dy * std::sin(turn) - dx, dx * std::sin(turn) + dy * std::cos(turn) - dy, 0.5 * dx,
-             -0.5 * dy, std::clamp(p + (x - width / 2.0) / width, 0.0, 1.0)};
-    };
-    const Image a = paint(53, 37, 0);
-    const Image b = paint(53, 37, 1);
-    WarpRenderer renderer(swirl);
+void expectRowsDrawnAloneAsTheWhole(Korvel::FF::TransitionRenderer& renderer, const Image& a, const Image& b) {
     const Image whole = render(renderer, a, b, 0.4);
     const std::pair<int, int> bands[] = {{0, 1}, {0, 16}, {7, 23}, {30, 37}, {36, 40}, {12, 12}, {-5, 3}, {0, 37}};
     for (const auto& [first, end] : bands) {
@@ -463,6 +454,94 @@ TEST(WarpKernel, RowsDrawnAloneAreThoseOfTheWholeCanvas) {
                 EXPECT_TRUE(std::all_of(row, row + a.width * 4, [](std::uint8_t v) { return v == 0x5A; }))
                     << "row " << y;
         }
+    }
+}
+
+TEST(WarpKernel, RowsDrawnAloneAreThoseOfTheWholeCanvas) {
+    const WarpRenderer::Field swirl = [](double x, double y, int width, int height, double p, WarpRenderer::Warp& w) {
+        const double dx = x - width / 2.0;
+        const double dy = y - height / 2.0;
+        const double turn = std::sin(3.14159 * p) * 0.8 * std::exp(-std::hypot(dx, dy) / 20);
+        w = {dx * std::cos(turn) - dy * std::sin(turn) - dx, dx * std::sin(turn) + dy * std::cos(turn) - dy, 0.5 * dx,
+             -0.5 * dy, std::clamp(p + (x - width / 2.0) / width, 0.0, 1.0)};
+    };
+    WarpRenderer renderer(swirl);
+    expectRowsDrawnAloneAsTheWhole(renderer, paint(53, 37, 0), paint(53, 37, 1));
+}
+
+// ---- Smear ---------------------------------------------------------------------------
+
+using Korvel::FF::SmearRenderer;
+
+// Streaks of lengths from 2.3 to 41.9 pixels, in an order of no pattern,
+// so that many samples lie past the pictures of the tests.
+double streakLength(int n, int) { return 2.3 + 9.9 * ((n * 7 + 100) % 5); }
+
+// Each pixel's streak by the place across, in double; the pictures sampled
+// along the direction by its length, bilinear, the edges repeated.
+Image smearReference(int dx, int dy, const Image& a, const Image& b, double progress) {
+    const double eased = Pixels::SmoothStep(progress);
+    const double weight = Pixels::Weight(eased) / 256.0;
+    return fromDoubles(a.width, a.height, [&](int x, int y, int c) {
+        const double across = -dy * x + dx * y;
+        const double length =
+            streakLength(static_cast<int>(std::floor(across / SmearRenderer::kStreak)), a.height);
+        return bilinear(a, x - dx * length * eased, y - dy * length * eased, c) * (1 - weight) +
+               bilinear(b, x + dx * length * (1 - eased), y + dy * length * (1 - eased), c) * weight;
+    });
+}
+
+class SmearKernel : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// Tolerance: two levels, from the steps of 1/256 of a pixel of the samples
+// and of the weight; one pixel of a hundred may be further off, where a
+// point lies within rounding of a pixel's edge. With AVX2 (where there is)
+// and without, the same pixels.
+TEST_P(SmearKernel, DrawsThePlainStreaksInEveryDirection) {
+    const auto [dx, dy] = GetParam();
+    SmearRenderer renderer(dx, dy, streakLength);
+    for (double progress : {0.0, 0.3, 0.7, 1.0})
+        expectLikeThePlainForm([&](const Image& a, const Image& b) { return render(renderer, a, b, progress); },
+                               [&](const Image& a, const Image& b) { return smearReference(dx, dy, a, b, progress); },
+                               2, 53 * 37 / 100,
+                               "direction " + std::to_string(dx) + ", " + std::to_string(dy) + " at " +
+                                   std::to_string(progress));
+    // Wide enough for runs of many eight samples.
+    const Image a = paint(203, 41, 0);
+    const Image b = paint(203, 41, 1);
+    const Image out = render(renderer, a, b, 0.45);
+    EXPECT_LE(pixelsOffBy(out, smearReference(dx, dy, a, b, 0.45), 2), 203 * 41 / 100);
+    if (Pixels::UsesAvx2()) {
+        Pixels::AllowAvx2(false);
+        const Image plain = render(renderer, a, b, 0.45);
+        Pixels::AllowAvx2(true);
+        EXPECT_EQ(plain.bytes, out.bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SmearKernel,
+                         ::testing::Values(std::pair{0, 1}, std::pair{-1, 0}, std::pair{-1, 1}, std::pair{1, 0},
+                                           std::pair{-1, -1}, std::pair{0, -1}, std::pair{1, 1}, std::pair{1, -1}),
+                         [](const auto& info) {
+                             auto name = [](int v) { return v < 0 ? std::string("Back") : std::to_string(v); };
+                             return "X" + name(info.param.first) + "Y" + name(info.param.second);
+                         });
+
+TEST(SmearKernel, RowsDrawnAloneAreThoseOfTheWholeCanvas) {
+    SmearRenderer renderer(1, 1, streakLength);
+    expectRowsDrawnAloneAsTheWhole(renderer, paint(53, 37, 0), paint(53, 37, 1));
+}
+
+// Pictures one pixel wide or high, and a single pixel, draw as the plain
+// form: no pair of pixels to read in order.
+TEST(SmearKernel, DrawsPicturesOnePixelWideOrHigh) {
+    const std::pair<int, int> sizes[] = {{1, 9}, {9, 1}, {1, 1}, {2, 2}};
+    for (const auto& [width, height] : sizes) {
+        const Image a = paint(width, height, 0);
+        const Image b = paint(width, height, 1);
+        SmearRenderer renderer(1, 1, streakLength);
+        EXPECT_EQ(pixelsOffBy(render(renderer, a, b, 0.6), smearReference(1, 1, a, b, 0.6), 2), 0)
+            << width << " x " << height;
     }
 }
 
@@ -1014,6 +1093,77 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleRun{"OnThePixels", 0, 0, 65536, 65536, 30},
                       SampleRun{"One", 10 * 65536 + 32768, 7 * 65536 + 16384, 0, 0, 1},
                       SampleRun{"SixOfEight", 65536 / 3, 65536 / 7, 65536 * 5 / 3, 65536 / 5, 14}),
+    [](const auto& info) { return info.param.name; });
+
+struct ShiftedRun {
+    std::string name;
+    int x;
+    int y;
+    int ax;
+    int ay;
+    int bx;
+    int by;
+    int weight;
+    int count;
+};
+
+class ShiftedRows : public ::testing::TestWithParam<ShiftedRun> {};
+
+// Each sample of a row moved whole, mixed with the other picture's, is the
+// single samples at its points mixed; with a picture of the same size and
+// with a smaller one; with AVX2 (where there is) and without.
+TEST_P(ShiftedRows, AreTheSingleSamplesMixed) {
+    const ShiftedRun& r = GetParam();
+    const Image a = paint(53, 37, 0);
+    const Image b = paint(53, 37, 1);
+    const Image smaller = paint(41, 29, 2);
+    const Pixels::Sampler fromA(a.picture());
+    for (const Image* other : {&b, &smaller}) {
+        const Pixels::Sampler fromB(other->picture());
+        for (bool avx2 : {false, true}) {
+            Pixels::AllowAvx2(avx2);
+            if (avx2 && !Pixels::UsesAvx2())
+                continue;
+            std::vector<std::uint32_t> out(static_cast<std::size_t>(r.count));
+            fromA.MixedShifted(fromB, r.x, r.y, r.ax, r.ay, r.bx, r.by, r.weight, r.count,
+                               reinterpret_cast<std::uint8_t*>(out.data()));
+            for (int k = 0; k < r.count; ++k) {
+                const int at = (r.x + k) * 65536;
+                const std::uint32_t mine = fromA.Pixel(at + r.ax, r.y * 65536 + r.ay);
+                const std::uint32_t theirs = fromB.Pixel(at + r.bx, r.y * 65536 + r.by);
+                std::uint32_t expected;
+                Pixels::Mix(reinterpret_cast<std::uint8_t*>(&expected), reinterpret_cast<const std::uint8_t*>(&mine),
+                            reinterpret_cast<const std::uint8_t*>(&theirs), r.weight);
+                EXPECT_EQ(out[k], expected) << r.name << (avx2 ? " with" : " without") << " AVX2, "
+                                            << other->width << " wide, sample " << k;
+            }
+        }
+    }
+    Pixels::AllowAvx2(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ShiftedRows,
+    ::testing::Values(
+        ShiftedRun{"Inside", 3, 5, 1234, 2 * 65536 + 40000, -65536 - 5000, 4 * 65536 + 7, 100, 31},
+        // From past the left edge to past the right one, each picture its own
+        // way.
+        ShiftedRun{"PastBothEnds", 0, 9, -7 * 65536 - 300, 700, 9 * 65536 + 65000, -3 * 65536, 77, 53},
+        ShiftedRun{"BackwardsFromTheRight", 20, 30, -20 * 65536 + 17, -30 * 65536 + 65535, 32 * 65536, 6 * 65536 + 9,
+                   200, 33},
+        // Rows above, on the last one and below the pictures: read one by
+        // one.
+        ShiftedRun{"RowAbove", 2, 0, 4 * 65536, -100, 65536, -65536, 128, 40},
+        ShiftedRun{"OnTheLastRow", 1, 35, 2 * 65536 + 300, 65536, 3 * 65536, 65536 + 65535, 60, 40},
+        ShiftedRun{"RowBelow", 1, 36, 0, 65536, 0, 90000, 190, 40},
+        // On the pixels themselves, with each picture alone.
+        ShiftedRun{"OnThePixelsAllA", 4, 4, 0, 0, 65536, 65536, 0, 45},
+        ShiftedRun{"OnThePixelsAllB", 4, 4, 65536, -65536, 0, 0, 256, 45},
+        // Fractions that round to a whole pixel.
+        ShiftedRun{"FractionsRoundedUp", 0, 3, 2 * 65536 + 65500, 65450, -5 * 65536 + 65535, 65408, 99, 48},
+        ShiftedRun{"Short", 10, 10, 32768, 16384, -32768, -16384, 128, 3},
+        ShiftedRun{"EightAndFour", 7, 11, 5000, 6000, 7000, 8000, 31, 12},
+        ShiftedRun{"None", 7, 11, 5000, 6000, 7000, 8000, 31, 0}),
     [](const auto& info) { return info.param.name; });
 
 // A sample a little right of and between dark pixels, with one bright pixel
