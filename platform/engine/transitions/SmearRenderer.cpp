@@ -20,17 +20,9 @@ int floorDivided(int a, int b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 SmearRenderer::SmearRenderer(int dx, int dy, Length length)
     : dx_(std::clamp(dx, -1, 1)), dy_(std::clamp(dy, -1, 1)), length_(std::move(length)) {}
 
-void SmearRenderer::Render(const TransitionPictures& pictures, double progress) {
-    RenderRows(pictures, progress, 0, pictures.out.height);
-}
-
-void SmearRenderer::RenderRows(const TransitionPictures& pictures, double progress, int first, int end) {
+void SmearRenderer::DrawRows(const TransitionPictures& pictures, double progress, int first, int end) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
-    first = std::clamp(first, 0, height);
-    end = std::clamp(end, first, height);
-    if (width <= 0 || first == end)
-        return;
     const double eased = Pixels::SmoothStep(progress);
     const int weight = Pixels::Weight(eased);
     // The streaks the canvas crosses.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <engine/transitions/TransitionRenderer.h>
+#include <engine/transitions/RowRenderer.h>
 
 #include <functional>
 #include <vector>
@@ -15,7 +15,7 @@ namespace Korvel::FF {
 // B its length times the rest of it ahead. Samples are bilinear, the edge
 // pixels repeated past the picture; within a streak a row moves whole, so
 // it is read in order.
-class SmearRenderer final : public TransitionRenderer {
+class SmearRenderer final : public RowRenderer {
 public:
     static constexpr int kStreak = 24;
 
@@ -25,10 +25,9 @@ public:
     // (dx, dy): the direction, each -1, 0 or 1, not both 0.
     SmearRenderer(int dx, int dy, Length length);
 
-    void Render(const TransitionPictures& pictures, double progress) override;
-    void RenderRows(const TransitionPictures& pictures, double progress, int first, int end) override;
-
 private:
+    void DrawRows(const TransitionPictures& pictures, double progress, int first, int end) override;
+
     // Where a streak samples A and B, relative to the pixel, 16.16.
     struct Offsets {
         int ax;

@@ -262,15 +262,9 @@ void WarpRenderer::drawRows(const TransitionPictures& pictures, int first, int e
 
 WarpRenderer::WarpRenderer(Field field) : field_(std::move(field)) {}
 
-void WarpRenderer::Render(const TransitionPictures& pictures, double progress) {
-    RenderRows(pictures, progress, 0, pictures.out.height);
-}
-
-void WarpRenderer::RenderRows(const TransitionPictures& pictures, double progress, int first, int end) {
+void WarpRenderer::DrawRows(const TransitionPictures& pictures, double progress, int first, int end) {
     const int width = pictures.out.width;
     const int height = pictures.out.height;
-    first = std::clamp(first, 0, height);
-    end = std::clamp(end, first, height);
     const int columns = (width - 1) / kCell + 2;
     const int rows = (height - 1) / kCell + 2;
     grid_.resize(static_cast<std::size_t>(columns) * rows);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <engine/transitions/TransitionRenderer.h>
+#include <engine/transitions/RowRenderer.h>
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@ class Sampler;
 // the pictures only up and down, alike in every row, is drawn with each
 // column's rows and weights worked out once; one that moves them only
 // sideways, alike all along each row, as rows moved whole.
-class WarpRenderer final : public TransitionRenderer {
+class WarpRenderer final : public RowRenderer {
 public:
     struct Warp {
         double ax = 0;
@@ -39,10 +39,9 @@ public:
 
     explicit WarpRenderer(Field field);
 
-    void Render(const TransitionPictures& pictures, double progress) override;
-    void RenderRows(const TransitionPictures& pictures, double progress, int first, int end) override;
-
 private:
+    void DrawRows(const TransitionPictures& pictures, double progress, int first, int end) override;
+
     // Draws the cells [first, end) of the canvas row y from the field
     // interpolated down to the row in `row_`; `single`: from A alone.
     void drawCells(const TransitionPictures& pictures, const Pixels::Sampler& samplerA,

@@ -8,6 +8,7 @@ list(APPEND ENGINE_TRANSITION_SOURCES
   transitions/MosaicRenderer.cpp
   transitions/PageTurnRenderer.cpp
   transitions/RadialBlurRenderer.cpp
+  transitions/RowRenderer.cpp
   transitions/Sampling.cpp
   transitions/SamplingAvx2.cpp
   transitions/ShiftRenderer.cpp
