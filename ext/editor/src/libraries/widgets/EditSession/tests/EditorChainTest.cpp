@@ -15,10 +15,12 @@
 #include <interface/Types/Image.h>
 #include <qtaids/ExclusiveClient.h>
 
+#include <EventLoop.h>
+
 #include <boost/function.hpp>
 #include <gtest/gtest.h>
 
-#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
@@ -30,12 +32,15 @@
 
 namespace {
 
-// Runs the event loop long enough for a 1 ms deferred call to fire.
+// Runs the event loop until the editors' 1 ms deferred calls, and those
+// they defer in turn, a few deep, have fired: each round waits for a timer
+// due later than them, however busy the machine.
 void settle() {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30)
-        QTest::qWait(5);
+    for (int round = 0; round < 3; ++round) {
+        bool passed = false;
+        QTimer::singleShot(5, [&passed] { passed = true; });
+        ASSERT_TRUE(TestSupport::waitUntil([&passed] { return passed; }, std::chrono::seconds(60)));
+    }
 }
 
 std::unique_ptr<Types::Image> picture(int width, int height, QColor color) {
