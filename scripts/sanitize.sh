@@ -10,8 +10,10 @@
 #                                         default) from its seeds (build-fuzz)
 #
 # With targets, only those are built, and only the tests of the test programs
-# among them, or those fuzz targets, are run. Any report fails the run. JOBS (4 by default) sets the
-# parallel jobs of the build and of CTest; a test running longer than
+# among them, or those fuzz targets, are run. Without, every test program is
+# built and run, BATCH (8 by default) at a time, each batch's programs
+# deleted after its run. Any report fails the run. JOBS (4 by default) sets
+# the parallel jobs of the build and of CTest; a test running longer than
 # TEST_TIMEOUT seconds (1200 by default) fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,23 +34,19 @@ export TSAN_OPTIONS="suppressions=$root/testsupport/tsan.supp:ignore_noninstrume
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
 
-build_and_test() {
-  local build=$1 flags=$2
-  shift 2
-  bash scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF -DKORVEL_SPLIT_DWARF=OFF \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+# Builds the given targets in the build folder and runs the tests of the
+# test programs among them.
+build_and_test_targets() {
+  local build=$1
+  shift
   local targets=()
   for target in "$@"; do
     targets+=(--target "$target")
   done
-  nice cmake --build "$build" --parallel "$jobs" "${targets[@]}"
-  # Test programs left unbuilt show as <program>_NOT_BUILT; each program's
-  # tests carry its name as their label.
-  local only=()
-  if [ $# -gt 0 ]; then
-    only=(-L "^($(IFS='|'; echo "$*"))\$")
-  fi
+  nice cmake --build "$build" --parallel "$jobs" "${targets[@]}" || return 1
+  # Each program's tests carry its name as their label; programs left
+  # unbuilt show as <program>_NOT_BUILT.
+  local only=(-L "^($(IFS='|'; echo "$*"))\$")
   if [ "$mode" != asan ]; then
     nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error --timeout "$timeout" \
       -E '_NOT_BUILT$' "${only[@]}"
@@ -61,11 +59,46 @@ build_and_test() {
   # OpenGL tests draw with softpipe: llvmpipe registers the frames of the
   # code it compiles, and a full unwind then deadlocks in the unwinder
   # when looking them up allocates.
-  local apart='[Ss]tabiliz|FailsToPaint'
+  local apart='[Ss]tabiliz|FailsToPaint' status=0
   nice ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --no-tests=error --timeout "$timeout" \
-    -E "_NOT_BUILT\$|$apart" "${only[@]}"
+    -E "_NOT_BUILT\$|$apart" "${only[@]}" || status=1
   ASAN_OPTIONS="fast_unwind_on_malloc=0" GALLIUM_DRIVER=softpipe nice ctest --test-dir "$build" --output-on-failure \
-    --parallel "$jobs" --no-tests=ignore --timeout "$timeout" -R "$apart" -E '_NOT_BUILT$' "${only[@]}"
+    --parallel "$jobs" --no-tests=ignore --timeout "$timeout" -R "$apart" -E '_NOT_BUILT$' "${only[@]}" || status=1
+  return $status
+}
+
+build_and_test() {
+  local build=$1 flags=$2
+  shift 2
+  bash scripts/install-deps.sh
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF -DKORVEL_SPLIT_DWARF=OFF \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
+  if [ $# -gt 0 ]; then
+    build_and_test_targets "$build" "$@"
+    return
+  fi
+  # Every test program, instrumented, takes more disk than a machine may
+  # have (about 70 GB under ASan): they are built, run and deleted BATCH at
+  # a time. A batch that fails does not stop the others.
+  local programs=()
+  mapfile -t programs < <(grep -oE '^build [^ :]*_tests: CXX_EXECUTABLE_LINKER' "$build/build.ninja" | cut -d' ' -f2 |
+    tr -d ':')
+  local size=${BATCH:-8} failed=()
+  for ((i = 0; i < ${#programs[@]}; i += size)); do
+    local batch=("${programs[@]:i:size}") names=()
+    for program in "${batch[@]}"; do
+      names+=("$(basename "$program")")
+    done
+    echo "== ${names[*]}"
+    build_and_test_targets "$build" "${names[@]}" || failed+=("${names[@]}")
+    for program in "${batch[@]}"; do
+      rm -f "$build/$program"
+    done
+  done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed in the batches of: ${failed[*]}" >&2
+    return 1
+  fi
 }
 
 case "$mode" in
