@@ -238,8 +238,8 @@ qreal TimelineScene::tapeWidth(const StickyArea* tape) const {
 
 void TimelineScene::noteClipItemMoved(ClipItem* item) {
     movedClips.insert(item->clip());
-    if (const StickyArea* tape = linksSynchronizer->findArea(item))
-        knownWidths.remove(tape);
+    if (StickyArea* tape = linksSynchronizer->findArea(item))
+        tape->noteItemChanged(item);
 }
 
 QRectF TimelineScene::viewportArea() const {

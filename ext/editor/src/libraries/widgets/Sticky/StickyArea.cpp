@@ -77,6 +77,10 @@ void StickyArea::storeKeyState() {}
 
 void StickyArea::resetKeyState() {}
 
+void StickyArea::noteItemChanged(QGraphicsItem*) {
+    ++changes_;
+}
+
 void StickyArea::setOrigin(QPointF const& origin) {
     if (nearlyEqual(origin_.x(), origin.x()) && nearlyEqual(origin_.y(), origin.y()))
         return;

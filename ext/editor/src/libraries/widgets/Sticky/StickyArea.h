@@ -50,6 +50,10 @@ public:
     virtual bool isMovingHolded(QRectF const& rect) const;
     virtual void storeKeyState();
     virtual void resetKeyState();
+    // An owner that moves or resizes an item the area holds tells it, so
+    // that what the area keeps of its items' places and widths is made
+    // again; the next layout places the item.
+    virtual void noteItemChanged(QGraphicsItem* item);
 
     void setOrigin(QPointF const& origin);
     QPointF origin() const { return origin_; }
@@ -65,8 +69,8 @@ public:
 
     bool isPlaceholder(QGraphicsItem const* item) const;
     int count() const;
-    // Counts the items put in, moved within and taken out of the area; a
-    // caller that keeps what it computed from them compares it.
+    // Counts the items put in, moved within, changed and taken out of the
+    // area; a caller that keeps what it computed from them compares it.
     quint64 changes() const { return changes_; }
 
     // While locked, updateLayout does nothing; the move controller locks the

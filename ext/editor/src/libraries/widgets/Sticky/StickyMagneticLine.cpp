@@ -13,30 +13,60 @@ QPointF groupCornerPosition(QPointF const& pos, QGraphicsItem* anchor, QList<QGr
 
 StickyMagneticLine::StickyMagneticLine(QObject* parent) : StickyArea(parent) {}
 
-StickyArea::StickyPoint StickyMagneticLine::findStickyPoint(QPointF const& pos, QGraphicsItem*) {
-    StickyPoint point;
-    point.area = this;
-    point.pos = origin();
-    point.index = 0;
-    if (items.isEmpty())
-        return point;
-
-    // The candidates (the origin, then the running ends) only grow: the
-    // walk stops at the first one beyond the point.
+StickyMagneticLine::Edges const& StickyMagneticLine::edges() const {
+    if (edges_.made && edges_.changes == changes() && edges_.left == origin().x())
+        return edges_;
+    edges_.made = true;
+    edges_.changes = changes();
+    edges_.left = origin().x();
+    edges_.starts.clear();
+    edges_.snaps.assign(1, origin().x());
+    edges_.reach.assign(1, origin().x());
+    qreal x = origin().x();
     qreal edge = origin().x();
-    int index = 0;
     for (QGraphicsItem* i : items) {
+        edges_.starts.push_back(x);
+        qreal const duration = itemDuration(i);
+        x += duration;
+        // Placeholders and items that add no length give no edge.
         if (isPlaceholder(i))
             continue;
-        qreal const next = edge + itemDuration(i);
+        qreal const next = edge + duration;
         if (next == edge)
             continue;
-        if (next > pos.x())
-            break;
         edge = next;
-        ++index;
+        edges_.snaps.push_back(edge);
+        edges_.reach.push_back(std::max(edges_.reach.back(), edge));
     }
-    point.pos = QPointF(edge, origin().y());
+    edges_.starts.push_back(x);
+    return edges_;
+}
+
+int StickyMagneticLine::shiftStarts(int first, int last) {
+    std::vector<qreal>& starts = edges_.starts;
+    int const count = static_cast<int>(items.size());
+    int i = first;
+    qreal x = starts[i];
+    // Past the moved items, the sum of the same durations in another order
+    // may round apart: the places go on until one is as it was.
+    for (; i < count; ++i) {
+        x += itemDuration(items.at(i));
+        if (i + 1 >= last && starts[i + 1] == x)
+            break;
+        starts[i + 1] = x;
+    }
+    edges_.changes = changes();
+    return std::min(i + 1, count);
+}
+
+StickyArea::StickyPoint StickyMagneticLine::findStickyPoint(QPointF const& pos, QGraphicsItem*) {
+    // The edge before the first running end beyond the point.
+    Edges const& e = edges();
+    auto const beyond = std::upper_bound(e.reach.begin() + 1, e.reach.end(), pos.x());
+    int const index = static_cast<int>(beyond - e.reach.begin()) - 1;
+    StickyPoint point;
+    point.area = this;
+    point.pos = QPointF(e.snaps[index], origin().y());
     point.index = index;
     return point;
 }
@@ -90,12 +120,28 @@ void StickyMagneticLine::alignItems(QGraphicsItem* item, QList<QGraphicsItem*>& 
 }
 
 qreal StickyMagneticLine::width() const {
-    if (items.isEmpty())
-        return 0;
-    qreal w = origin().x();
-    for (QGraphicsItem* i : items)
-        w += itemDuration(i);
-    return w;
+    return items.isEmpty() ? 0 : edges().starts.back();
+}
+
+qreal StickyMagneticLine::itemsLength() const {
+    return edges().starts.back() - origin().x();
+}
+
+void StickyMagneticLine::noteItemChanged(QGraphicsItem* item) {
+    StickyArea::noteItemChanged(item);
+    int const index = items.indexOf(item);
+    if (index >= 0)
+        markMoved(index);
+}
+
+void StickyMagneticLine::markMoved(int first, int last) {
+    if (movedFirst >= movedLast) {
+        movedFirst = first;
+        movedLast = last;
+        return;
+    }
+    movedFirst = std::min(movedFirst, first);
+    movedLast = std::max(movedLast, last);
 }
 
 qreal StickyMagneticLine::itemDuration(QGraphicsItem* item) const {
@@ -103,10 +149,13 @@ qreal StickyMagneticLine::itemDuration(QGraphicsItem* item) const {
 }
 
 void StickyMagneticLine::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
-    if (point.index < 0 || point.index >= items.size())
+    if (point.index < 0 || point.index >= items.size()) {
+        markMoved(static_cast<int>(items.size()));
         items.append(item);
-    else
+    } else {
+        markMoved(point.index);
         items.insert(point.index, item);
+    }
     noteHeld(item);
 }
 
@@ -114,18 +163,35 @@ void StickyMagneticLine::moveItemInternal(StickyPoint const& point, QGraphicsIte
     int const from = items.indexOf(item);
     if (from < 0)
         return;
-    items.move(from, std::clamp(point.index, 0, static_cast<int>(items.size()) - 1));
+    int const to = std::clamp(point.index, 0, static_cast<int>(items.size()) - 1);
+    // A placeholder leaves the snap edges as they were, and the places of
+    // the items between its two places only, when they were known before
+    // this change.
+    bool const known = edges_.made && edges_.left == origin().x() &&
+                       (edges_.changes == changes() || edges_.changes + 1 == changes());
+    items.move(from, to);
+    int const first = std::min(from, to);
+    int last = std::max(from, to) + 1;
+    if (known && isPlaceholder(item))
+        last = shiftStarts(first, last);
+    // One moved to its own place is laid out again.
+    markMoved(first, last);
 }
 
 void StickyMagneticLine::removeItemInternal(QGraphicsItem* item) {
-    items.removeAll(item);
+    int const index = items.indexOf(item);
+    if (index >= 0) {
+        markMoved(index);
+        items.removeAt(index);
+    }
     noteReleased(item);
 }
 
 void StickyMagneticLine::updateLayoutInner(QGraphicsItem*) {
-    qreal x = origin().x();
-    for (QGraphicsItem* i : items) {
-        i->setPos(QPointF(x, origin().y()));
-        x += itemDuration(i);
-    }
+    // Only the items from the first one moved since the last layout.
+    Edges const& e = edges();
+    int const last = std::min(movedLast, static_cast<int>(items.size()));
+    for (int i = movedFirst; i < last; ++i)
+        items.at(i)->setPos(QPointF(e.starts[i], origin().y()));
+    movedFirst = movedLast = 0;
 }

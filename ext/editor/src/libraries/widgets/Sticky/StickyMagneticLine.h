@@ -2,8 +2,13 @@
 
 #include "widgets/Sticky/StickyArea.h"
 
+#include <limits>
+#include <vector>
+
 // A line whose items are packed end to end from the origin in list order,
 // each taking its duration; drops snap to the boundary at or left of the pointer.
+// The line keeps the edges its items' durations give: an owner that changes
+// a held item's duration, or moves it, notes it (noteItemChanged).
 class StickyMagneticLine : public StickyArea {
 public:
     explicit StickyMagneticLine(QObject* parent);
@@ -19,6 +24,9 @@ public:
     void insertItems(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& group) override;
     void alignItems(QGraphicsItem* item, QList<QGraphicsItem*>& group) const override;
     qreal width() const override;
+    void noteItemChanged(QGraphicsItem* item) override;
+    // The sum of the items' durations.
+    qreal itemsLength() const;
 
     // The length an item takes on the line: its bounding width.
     virtual qreal itemDuration(QGraphicsItem* item) const;
@@ -30,6 +38,28 @@ protected:
     void updateLayoutInner(QGraphicsItem* item) override;
 
     QList<QGraphicsItem*> items;
+
+private:
+    // What the items' durations give, as of a count of changes and an origin.
+    struct Edges {
+        bool made = false;
+        quint64 changes = 0;
+        qreal left = 0;
+        std::vector<qreal> starts;  // each item's place, then the end of the last
+        std::vector<qreal> snaps;   // the origin, then the running ends of the items a drop snaps to
+        std::vector<qreal> reach;   // the furthest of the snaps up to each
+    };
+    Edges const& edges() const;
+    // After a placeholder moved between `first` and before `last`, places the
+    // items from `first` on again as far as they changed; the index after the
+    // last changed.
+    int shiftStarts(int first, int last);
+    // The items from `first` up to before `last` may be out of place.
+    void markMoved(int first, int last = std::numeric_limits<int>::max());
+
+    mutable Edges edges_;
+    int movedFirst = 0;
+    int movedLast = 0;
 };
 
 // The point at which the group's top-left corner would be if `anchor` were at

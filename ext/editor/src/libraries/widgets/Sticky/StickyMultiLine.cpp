@@ -1,6 +1,8 @@
 #include "widgets/Sticky/StickyMultiLine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 using Leveler = MultiLineLeveler<QGraphicsItem*>;
@@ -47,28 +49,46 @@ StickyArea::StickyPoint StickyMultiLine::findStickyPoint(QPointF const& pos, QGr
     StickyPoint point = StickyFreeLine::findStickyPoint(pos, item);
     if (itemLevels.isEmpty())
         return point;
-    int best = itemLevels.first();
-    int top = best;
+    point.level = nearestLevel(pos.y());
+    point.pos.setY(levelY(point.level));
+    return point;
+}
+
+int StickyMultiLine::nearestLevel(qreal y) const {
+    std::map<int, int> const& levels = itemLevels.occupied();
+    if (levels.empty())
+        return 0;
+    int best = levels.begin()->first;
     auto consider = [&](int candidate) {
-        if (std::abs(pos.y() - levelY(best)) > std::abs(pos.y() - levelY(candidate)))
+        qreal const now = std::abs(y - levelY(best));
+        qreal const there = std::abs(y - levelY(candidate));
+        if (there < now || (there == now && candidate < best))
             best = candidate;
     };
-    for (int candidate : itemLevels) {
-        consider(candidate);
-        top = std::max(top, candidate);
+    // The distance grows both ways from the level at y: the nearest occupied
+    // level is next to where y falls among them.
+    if (qreal const step = levelHeight(); step != 0) {
+        qreal const sign = verticalDirection() == Downwards ? 1 : -1;
+        qreal const at = std::clamp((y - origin().y()) * sign / step, -1e9, 1e9);
+        auto it = levels.lower_bound(static_cast<int>(std::floor(at)));
+        if (it != levels.begin())
+            consider(std::prev(it)->first);
+        if (it != levels.end()) {
+            consider(it->first);
+            if (std::next(it) != levels.end())
+                consider(std::next(it)->first);
+        }
     }
-    consider(top + 1);
-    point.level = best;
-    point.pos.setY(levelY(best));
-    return point;
+    consider(levels.rbegin()->first + 1);
+    return best;
 }
 
 StickyArea::StickyPoint StickyMultiLine::itemPoint(QGraphicsItem* item) {
     StickyPoint point = StickyFreeLine::itemPoint(item);
-    auto found = itemLevels.find(item);
-    if (found == itemLevels.end())
-        found = itemLevels.insert(item, 0);
-    point.level = found.value();
+    std::optional<int> const found = itemLevels.find(item);
+    if (!found)
+        setLevel(item, 0);
+    point.level = found.value_or(0);
     return point;
 }
 
@@ -121,18 +141,36 @@ void StickyMultiLine::alignItems(QGraphicsItem* item, QList<QGraphicsItem*>& gro
 }
 
 void StickyMultiLine::storeKeyState() {
-    keyLevels = itemLevels;
+    keyStored = true;
+    keyChanges.clear();
     placedItems.clear();
 }
 
 void StickyMultiLine::resetKeyState() {
-    keyLevels.clear();
+    keyStored = false;
+    keyChanges.clear();
     placedItems.clear();
+}
+
+void StickyMultiLine::noteKeyLevel(QGraphicsItem* item) {
+    if (keyStored && !keyChanges.contains(item))
+        keyChanges.insert(item, itemLevels.find(item));
+}
+
+void StickyMultiLine::setLevel(QGraphicsItem* item, int level) {
+    if (itemLevels.find(item) == level)
+        return;
+    noteKeyLevel(item);
+    itemLevels.set(item, level);
+}
+
+std::optional<int> StickyMultiLine::keyLevel(QGraphicsItem* item) const {
+    return keyChanges.value(item, std::nullopt);
 }
 
 void StickyMultiLine::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
     StickyFreeLine::insertItemInternal(point, item);
-    itemLevels.insert(item, point.level);
+    setLevel(item, point.level);
     lastPlacedItem = item;
     placedItems.insert(item);
     updateLevelCache();
@@ -140,7 +178,7 @@ void StickyMultiLine::insertItemInternal(StickyPoint const& point, QGraphicsItem
 
 void StickyMultiLine::moveItemInternal(StickyPoint const& point, QGraphicsItem* item) {
     StickyFreeLine::moveItemInternal(point, item);
-    itemLevels.insert(item, point.level);
+    setLevel(item, point.level);
     lastPlacedItem = item;
     updateLevelCache();
 }
@@ -148,7 +186,11 @@ void StickyMultiLine::moveItemInternal(StickyPoint const& point, QGraphicsItem* 
 void StickyMultiLine::removeItemInternal(QGraphicsItem* item) {
     StickyFreeLine::removeItemInternal(item);
     itemLevels.remove(item);
-    keyLevels.remove(item);
+    // The key no longer holds the item.
+    if (keyStored)
+        keyChanges.insert(item, std::nullopt);
+    else
+        keyChanges.remove(item);
     placedItems.erase(item);
     if (lastPlacedItem == item)
         lastPlacedItem = nullptr;
@@ -160,16 +202,9 @@ void StickyMultiLine::updateLevelCache() {
         return;
     // The items are held in x order, so each level's set takes them at its end.
     LevelMap map;
-    bool const useKey = !keyLevels.isEmpty();
     for (QGraphicsItem* item : items) {
-        int level = 0;
-        auto key = useKey && item != lastPlacedItem ? keyLevels.constFind(item) : keyLevels.cend();
-        if (key != keyLevels.cend()) {
-            level = key.value();
-        } else {
-            auto current = itemLevels.constFind(item);
-            level = current != itemLevels.cend() ? current.value() : 0;
-        }
+        std::optional<int> const key = item != lastPlacedItem ? keyLevel(item) : std::nullopt;
+        int const level = key ? *key : itemLevels.value(item, 0);
         auto& row = map[level];
         row.insert(row.end(), item);
     }
@@ -178,31 +213,21 @@ void StickyMultiLine::updateLevelCache() {
         active.insert(lastPlacedItem);
     Leveler::activate(map, std::move(active), true);
 
-    // Most levels stay as they were: update the entries in place when the
-    // map holds exactly the line's items, rebuild it otherwise.
-    bool inPlace = itemLevels.size() == items.size();
-    if (inPlace) {
-        for (auto const& entry : map) {
-            for (QGraphicsItem* item : entry.second) {
-                auto found = itemLevels.find(item);
-                if (found == itemLevels.end()) {
-                    inPlace = false;
-                    break;
-                }
-                found.value() = entry.first;
-            }
-            if (!inPlace)
-                break;
-        }
-    }
-    if (!inPlace) {
-        itemLevels.clear();
-        for (auto const& entry : map)
-            for (QGraphicsItem* item : entry.second)
-                itemLevels.insert(item, entry.first);
+    for (auto const& entry : map)
+        for (QGraphicsItem* item : entry.second)
+            setLevel(item, entry.first);
+    // Only the line's items keep a level.
+    if (itemLevels.size() != items.size()) {
+        std::set<QGraphicsItem*> const held(items.begin(), items.end());
+        itemLevels.retain([&](QGraphicsItem* item) {
+            if (held.count(item) != 0)
+                return true;
+            noteKeyLevel(item);
+            return false;
+        });
     }
     for (QGraphicsItem* item : placedItems)
-        keyLevels.insert(item, itemLevels.value(item, 0));
+        keyChanges.insert(item, itemLevels.value(item, 0));
     lastPlacedItem = nullptr;
 }
 

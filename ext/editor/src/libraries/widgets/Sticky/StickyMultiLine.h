@@ -1,10 +1,13 @@
 #pragma once
 
+#include "widgets/Sticky/ItemLevels.h"
 #include "widgets/Sticky/MultiLineLeveler.h"
 #include "widgets/Sticky/StickyFreeLine.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 
+#include <optional>
 #include <set>
 
 // A free line whose overlapping items are stacked on levels. The key state is
@@ -29,6 +32,9 @@ public:
     // Rows of the items by their truncated scene y (negated upwards).
     QMap<QGraphicsItem*, int> getLevelState(QList<QGraphicsItem*> const& group) const;
     int level(QGraphicsItem* item) const { return itemLevels.value(item, 0); }
+    // The occupied level nearest to scene y, or the one above the top; of two
+    // as near, the lower.
+    int nearestLevel(qreal y) const;
 
 protected:
     void insertItemInternal(StickyPoint const& point, QGraphicsItem* item) override;
@@ -39,10 +45,22 @@ protected:
 
     void updateLevelCache();
 
-    QMap<QGraphicsItem*, int> itemLevels;
-    QMap<QGraphicsItem*, int> keyLevels;
+    ItemLevels itemLevels;
     std::set<QGraphicsItem*> placedItems;
     QGraphicsItem* lastPlacedItem = nullptr;
+
+private:
+    // Changes an item's level, noting its level before if a key is stored.
+    void setLevel(QGraphicsItem* item, int level);
+    void noteKeyLevel(QGraphicsItem* item);
+    // The item's level in the key state, if the key holds one apart from
+    // its current level.
+    std::optional<int> keyLevel(QGraphicsItem* item) const;
+
+    // The key state is the current levels but for the items changed since
+    // it was stored: their levels then (none: not in the key).
+    QHash<QGraphicsItem*, std::optional<int>> keyChanges;
+    bool keyStored = false;
 };
 
 // Rows numbered from 0 with their overlaps resolved.

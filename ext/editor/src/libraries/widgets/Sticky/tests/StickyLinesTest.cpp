@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
 using namespace StickyTest;
 
 namespace {
@@ -163,3 +168,95 @@ TEST(MagneticLine, GroupAlignsAroundAnchorAndInsertsAsOneBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a plain walk over the line puts a drop: the edge after the last item
+// of length whose end is at or left of the pointer.
+std::pair<qreal, int> walkedSnap(StickyMagneticLine const& line, qreal pointer) {
+    qreal edge = line.origin().x();
+    int index = 0;
+    for (auto it = line.begin(); it != line.end(); ++it) {
+        if (line.isPlaceholder(*it))
+            continue;
+        qreal const next = edge + (*it)->boundingRect().width();
+        if (next == edge)
+            continue;
+        if (next > pointer)
+            break;
+        edge = next;
+        ++index;
+    }
+    return {edge, index};
+}
+
+}  // namespace
+
+// Random inserts, moves, removals, resizes and origins; widths of tenths, so
+// that sums in another order round apart. After every change the laid-out
+// places and the drops are those of a plain walk over the line.
+TEST(MagneticLine, KeepsItsPlacesAndEdgesThroughEveryChange) {
+    Scene s;
+    StickyMagneticLine line(nullptr);
+    line.setOrigin({0, 3});
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto width = [&] { return pick(4) == 0 ? 0.0 : pick(300) / 10.0; };
+    std::vector<QGraphicsRectItem*> held;
+    QGraphicsRectItem* placeholder = nullptr;
+    for (int step = 0; step < 600; ++step) {
+        int const count = line.count();
+        switch (count == 0 ? 0 : pick(7)) {
+        case 0:
+            held.push_back(s.box(0, 0, width()));
+            line.insertItem(point(&line, {}, pick(count + 2) - 1), held.back(), false);
+            break;
+        case 1:
+            if (!placeholder) {
+                placeholder = s.box(0, 0, width());
+                line.insertItem(point(&line, {}, pick(count + 1)), placeholder, true);
+            } else {
+                line.removeItem(placeholder);
+                placeholder = nullptr;
+            }
+            break;
+        case 2:
+        case 3:
+            line.moveItem(point(&line, {}, pick(count)), placeholder && pick(3) != 0 ? placeholder
+                                                                                  : *(line.begin() + pick(count)));
+            break;
+        case 4: {
+            QGraphicsItem* item = *(line.begin() + pick(count));
+            if (item == placeholder)
+                break;
+            line.removeItem(item);
+            held.erase(std::find(held.begin(), held.end(), item));
+            break;
+        }
+        case 5: {
+            QGraphicsRectItem* item = held[pick(static_cast<int>(held.size()))];
+            item->setRect(0, 0, width(), 20);
+            item->setPos(-1, -1);
+            line.noteItemChanged(item);
+            break;
+        }
+        default:
+            line.setOrigin({pick(5) * 10.5, 3});
+            break;
+        }
+        line.updateLayout(nullptr);
+        qreal x = line.origin().x();
+        int index = 0;
+        for (auto it = line.begin(); it != line.end(); ++it, ++index) {
+            ASSERT_EQ((*it)->pos(), QPointF(x, 3)) << "step " << step << ", item " << index;
+            x += (*it)->boundingRect().width();
+        }
+        EXPECT_EQ(line.width(), line.count() == 0 ? 0 : x) << step;
+        for (qreal pointer : {-5.0, x / 3, x / 2, x - 0.05, x + 1}) {
+            auto const [edge, at] = walkedSnap(line, pointer);
+            StickyArea::StickyPoint const p = line.findStickyPoint({pointer, 50}, nullptr);
+            ASSERT_EQ(p.pos, QPointF(edge, 3)) << "step " << step << ", pointer " << pointer;
+            ASSERT_EQ(p.index, at) << "step " << step << ", pointer " << pointer;
+        }
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace StickyTest;
 
 namespace {
@@ -33,6 +35,53 @@ TEST_F(MultiLine, NearestLevelIncludingANewTopLevel) {
     EXPECT_EQ(line.findStickyPoint({5, -31}, nullptr).level, 1);
     EXPECT_EQ(line.levelY(1), -30);
 }
+
+struct NearestCase {
+    char const* name;
+    StickyArea::VerticalDirection direction;
+    qreal y;
+    int level;
+};
+
+// Levels 0, 2 and 5 occupied, the line's origin at y 100, levels 30 apart.
+class NearestLevel : public ::testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestLevel, IsTheNearestOccupiedOrTheNewTopTheLowerOfTwoAsNear) {
+    Scene s;
+    StickyMultiLine line(nullptr);
+    line.setOrigin({0, 100});
+    line.setVerticalDirection(GetParam().direction);
+    qreal x = 0;
+    for (int level : {5, 0, 2, 2}) {
+        auto* item = s.box(x, 0, 10);
+        StickyArea::StickyPoint p = line.findStickyPoint({x, 0}, item);
+        p.level = level;
+        line.insertItem(p, item, false);
+        line.storeKeyState();
+        x += 20;
+    }
+    EXPECT_EQ(line.nearestLevel(GetParam().y), GetParam().level);
+    StickyArea::StickyPoint const p = line.findStickyPoint({500, GetParam().y}, nullptr);
+    EXPECT_EQ(p.level, GetParam().level);
+    EXPECT_EQ(p.pos.y(), line.levelY(GetParam().level));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, NearestLevel,
+    ::testing::Values(NearestCase{"OnTheFirst", StickyArea::Downwards, 100, 0},
+                      NearestCase{"NearerTheFirst", StickyArea::Downwards, 129, 0},
+                      NearestCase{"MidwayTakesTheLower", StickyArea::Downwards, 130, 0},
+                      NearestCase{"NearerTheNextOccupied", StickyArea::Downwards, 131, 2},
+                      NearestCase{"OverAnEmptyLevel", StickyArea::Downwards, 220, 5},
+                      NearestCase{"MidwayToTheNewTop", StickyArea::Downwards, 265, 5},
+                      NearestCase{"NearerTheNewTop", StickyArea::Downwards, 266, 6},
+                      NearestCase{"FarBeyond", StickyArea::Downwards, 1e12, 6},
+                      NearestCase{"FarBefore", StickyArea::Downwards, -1e12, 0},
+                      NearestCase{"UpwardsMidway", StickyArea::Upwards, 70, 0},
+                      NearestCase{"UpwardsNearerTheNext", StickyArea::Upwards, 69, 2},
+                      NearestCase{"UpwardsFarBeyond", StickyArea::Upwards, -500, 6},
+                      NearestCase{"UpwardsBelowTheOrigin", StickyArea::Upwards, 400, 0}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 struct StackCase {
     char const* name;
