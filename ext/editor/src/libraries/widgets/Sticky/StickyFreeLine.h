@@ -3,7 +3,8 @@
 #include "widgets/Sticky/StickyArea.h"
 
 // A line whose items keep their own x (never left of the origin) at the
-// origin's y; the items are held in x order.
+// origin's y; the items are held in x order. An owner that moves a held item
+// notes it (noteItemChanged); a group moved by hand goes through moveItems.
 class StickyFreeLine : public StickyArea {
 public:
     explicit StickyFreeLine(QObject* parent);
@@ -16,6 +17,8 @@ public:
     StickyPoint findStickyPoint(QPointF const& pos, QGraphicsItem* item) override;
     StickyPoint itemPoint(QGraphicsItem* item) override;
     QGraphicsItem* itemAt(StickyPoint const& point) override;
+    void moveItems(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& group) override;
+    void noteItemChanged(QGraphicsItem* item) override;
 
 protected:
     void insertItemInternal(StickyPoint const& point, QGraphicsItem* item) override;
@@ -26,6 +29,10 @@ protected:
     // The y an item takes in the layout pass: the origin's on a plain line.
     virtual qreal lineY(QGraphicsItem* item) const;
     void sortItems();
+    // Puts the item at `index` where its x falls among the others, which are
+    // in x order; among items of the same x it keeps its place, as a stable
+    // sort would.
+    void placeAt(int index);
 
     QList<QGraphicsItem*> items;
 };

@@ -122,6 +122,9 @@ void StickyMultiLine::moveItems(StickyPoint const& point, QGraphicsItem* item, Q
         moveItem(targets.at(n), group.at(n));
         storeKeyState();
     }
+    // Each item was placed among others of the group not yet placed.
+    if (group.size() > 1)
+        sortItems();
 }
 
 void StickyMultiLine::alignItems(QGraphicsItem* item, QList<QGraphicsItem*>& group) const {

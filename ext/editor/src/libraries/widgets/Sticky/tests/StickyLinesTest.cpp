@@ -260,3 +260,59 @@ TEST(MagneticLine, KeepsItsPlacesAndEdgesThroughEveryChange) {
         }
     }
 }
+
+// Random inserts at given places, moves of one item, of a group and by hand,
+// with many items of the same x. After every change the line holds its items
+// in x order, items of the same x in the order they had (but after a group's
+// move). Drops count the items left of the pointer.
+TEST(FreeLine, HoldsItsItemsInStableXOrderThroughEveryChange) {
+    Scene s;
+    StickyFreeLine line(nullptr);
+    std::mt19937 random(11);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto x = [&] { return pick(12) * 5.0; };
+    std::vector<QGraphicsItem*> expected;
+    auto const byX = [](QGraphicsItem* a, QGraphicsItem* b) { return a->pos().x() < b->pos().x(); };
+    for (int step = 0; step < 600; ++step) {
+        int const count = line.count();
+        int const op = count < 2 ? 0 : pick(4);
+        switch (op) {
+        case 0: {
+            auto* item = s.box(0, 0, 5);
+            int const index = pick(count + 3) - 1;
+            line.insertItem(point(&line, {x(), 0}, index), item, false);
+            expected.insert(expected.begin() + std::clamp(index, 0, count), item);
+            break;
+        }
+        case 1:
+            line.moveItem(point(&line, {x(), 0}), expected[pick(count)]);
+            break;
+        case 2: {
+            QList<QGraphicsItem*> group{expected[pick(count)]};
+            if (QGraphicsItem* other = expected[pick(count)]; other != group.front())
+                group.append(other);
+            qreal const shift = x() - 30;
+            for (QGraphicsItem* item : group)
+                item->setPos(item->pos() + QPointF(shift, 0));
+            line.moveItems(point(&line, group.front()->pos()), group.front(), group);
+            break;
+        }
+        default: {
+            QGraphicsItem* item = expected[pick(count)];
+            item->setPos(x(), 0);
+            line.noteItemChanged(item);
+            break;
+        }
+        }
+        if (op == 2) {
+            ASSERT_TRUE(std::is_permutation(line.begin(), line.end(), expected.begin(), expected.end())) << step;
+            expected.assign(line.begin(), line.end());
+        }
+        std::stable_sort(expected.begin(), expected.end(), byX);
+        ASSERT_TRUE(std::equal(line.begin(), line.end(), expected.begin(), expected.end())) << "step " << step;
+        qreal const pointer = x() + 2.5 * pick(2);
+        int const left = static_cast<int>(
+            std::count_if(expected.begin(), expected.end(), [&](QGraphicsItem* i) { return i->pos().x() < pointer; }));
+        ASSERT_EQ(line.findStickyPoint({pointer, 0}, nullptr).index, left) << "step " << step;
+    }
+}
