@@ -110,11 +110,11 @@ TEST_F(SamplePreviewTest, ATransitionPlaysFromTheFirstPictureToTheLastAndStopsWh
     EXPECT_TRUE(near(at(stream, 1990), blue)) << name(at(stream, 1990));
     stop(stream);
 
-    const Composition::Range* first = ranges(composition)[1];
+    // The new range may take the old one's freed memory: only the count
+    // tells that the old one is gone.
     requester.setTarget(&secondCrossfade);
     EXPECT_EQ(requester.preview.composition, composition) << "the same composition";
     EXPECT_EQ(ranges(composition).size(), 3u) << "the old transition range is gone";
-    EXPECT_EQ(std::count(composition->ranges.begin(), composition->ranges.end(), first), 0);
 
     requester.setTarget(nullptr);
     EXPECT_EQ(requester.preview.composition, nullptr) << "no item, nothing plays";
