@@ -65,7 +65,7 @@ public:
     void removeItem(QGraphicsItem* item);
     void clear();
     void updateHeight();
-    qreal height() const;
+    virtual qreal height() const;
 
     bool isPlaceholder(QGraphicsItem const* item) const;
     int count() const;

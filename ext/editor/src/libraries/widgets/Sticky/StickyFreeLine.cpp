@@ -3,6 +3,9 @@
 #include <QtWidgets/QGraphicsItem>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 StickyFreeLine::StickyFreeLine(QObject* parent) : StickyArea(parent) {}
 
@@ -52,19 +55,33 @@ void StickyFreeLine::placeAt(int index) {
         std::rotate(at, at + 1, start + to + 1);
 }
 
+int StickyFreeLine::indexOf(QGraphicsItem* item) const {
+    qreal const x = item->scenePos().x();
+    auto it = std::partition_point(items.cbegin(), items.cend(),
+                                   [x](QGraphicsItem* i) { return i->scenePos().x() < x; });
+    for (; it != items.cend() && !(x < (*it)->scenePos().x()); ++it)
+        if (*it == item)
+            return static_cast<int>(it - items.cbegin());
+    return items.indexOf(item);
+}
+
 void StickyFreeLine::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
     int const index = std::clamp(point.index, 0, static_cast<int>(items.size()));
     items.insert(index, item);
     noteHeld(item);
+    noteUnplaced(item);
     item->setPos(point.pos);
     placeAt(index);
 }
 
 void StickyFreeLine::moveItemInternal(StickyPoint const& point, QGraphicsItem* item) {
     item->setPos(point.pos);
+    // Out of its place now, so not found by its x.
     int const index = items.indexOf(item);
-    if (index >= 0)
-        placeAt(index);
+    if (index < 0)
+        return;
+    noteUnplaced(item);
+    placeAt(index);
 }
 
 void StickyFreeLine::moveItems(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& group) {
@@ -77,24 +94,113 @@ void StickyFreeLine::moveItems(StickyPoint const& point, QGraphicsItem* item, QL
 void StickyFreeLine::noteItemChanged(QGraphicsItem* item) {
     StickyArea::noteItemChanged(item);
     int const index = items.indexOf(item);
-    if (index >= 0)
-        placeAt(index);
+    if (index < 0)
+        return;
+    noteUnplaced(item);
+    placeAt(index);
 }
 
 void StickyFreeLine::removeItemInternal(QGraphicsItem* item) {
     items.removeAll(item);
     noteReleased(item);
+    geometry.remove(item);
+    unplaced.erase(item);
 }
 
 qreal StickyFreeLine::lineY(QGraphicsItem*) const {
     return origin().y();
 }
 
-void StickyFreeLine::updateLayoutInner(QGraphicsItem*) {
-    if (items.isEmpty())
+qreal StickyFreeLine::lineSpacing() const {
+    return 0;
+}
+
+void StickyFreeLine::noteUnplaced(QGraphicsItem* item) {
+    if (allUnplaced)
         return;
-    sortItems();
+    geometry.remove(item);
+    unplaced.insert(item);
+}
+
+LineGeometry::Extent StickyFreeLine::measure(QGraphicsItem* item) const {
+    QRectF const r = item->boundingRect();
+    LineGeometry::Extent extent;
+    extent.right = item->mapToScene(QPointF(r.x() + r.width(), r.y())).x() - origin().x();
+    extent.vertical = verticalDirection() == Downwards
+                          ? item->mapToScene(QPointF(r.x(), r.y() + r.height())).y() - origin().y()
+                          : origin().y() - item->mapToScene(r.topLeft()).y();
+    extent.reach = r.x() + r.width();
+    return extent;
+}
+
+bool StickyFreeLine::geometryKept() const {
+    // Vertical extents measured the other way are of no use.
+    return !allUnplaced && verticalDirection() == placedDirection;
+}
+
+template <class Better>
+qreal StickyFreeLine::furthest(std::optional<qreal> kept, qreal LineGeometry::Extent::*field, Better better) const {
+    bool const useKept = geometryKept();
+    bool found = useKept && kept.has_value();
+    qreal best = found ? *kept : 0;
+    auto const visit = [&](QGraphicsItem* item) {
+        qreal const value = measure(item).*field;
+        if (!found || better(value, best))
+            best = value;
+        found = true;
+    };
+    if (useKept)
+        std::for_each(unplaced.begin(), unplaced.end(), visit);
+    else
+        std::for_each(items.begin(), items.end(), visit);
+    return best;
+}
+
+qreal StickyFreeLine::width() const {
+    return furthest(geometry.furthestRight(), &LineGeometry::Extent::right, std::greater<>());
+}
+
+qreal StickyFreeLine::height() const {
+    return furthest(geometry.furthestVertical(), &LineGeometry::Extent::vertical,
+                    [](qreal a, qreal b) { return std::abs(a) > std::abs(b); });
+}
+
+qreal StickyFreeLine::widestReach() const {
+    return furthest(geometry.widestReach(), &LineGeometry::Extent::reach, std::greater<>());
+}
+
+bool StickyFreeLine::wholeLayoutDue() const {
+    return allUnplaced || origin() != placedOrigin || verticalDirection() != placedDirection ||
+           lineSpacing() != placedSpacing;
+}
+
+QList<QGraphicsItem*> StickyFreeLine::itemsToPlace() const {
+    if (wholeLayoutDue())
+        return items;
+    return QList<QGraphicsItem*>(unplaced.begin(), unplaced.end());
+}
+
+void StickyFreeLine::updateLayoutInner(QGraphicsItem*) {
+    bool const whole = wholeLayoutDue();
     qreal const left = origin().x();
-    for (QGraphicsItem* item : items)
+    auto const place = [&](QGraphicsItem* item) {
         item->setPos(QPointF(std::max(left, item->pos().x()), lineY(item)));
+        geometry.set(item, measure(item));
+    };
+    if (whole) {
+        sortItems();
+        geometry.clear();
+        for (QGraphicsItem* item : items)
+            place(item);
+    } else {
+        // The others are in place, and in x order: an item left of the
+        // origin comes to it among the items at it in the same order.
+        for (QGraphicsItem* item : unplaced)
+            place(item);
+    }
+    unplaced.clear();
+    allUnplaced = false;
+    placedOrigin = origin();
+    placedDirection = verticalDirection();
+    placedSpacing = lineSpacing();
 }

@@ -37,6 +37,10 @@ qreal StickyMultiLine::lineY(QGraphicsItem* item) const {
     return levelY(itemLevels.value(item, 0));
 }
 
+qreal StickyMultiLine::lineSpacing() const {
+    return levelHeight();
+}
+
 QMap<QGraphicsItem*, int> StickyMultiLine::getLevelState(QList<QGraphicsItem*> const& group) const {
     int const sign = verticalDirection() == Downwards ? 1 : -1;
     QMap<QGraphicsItem*, int> state;
@@ -86,8 +90,10 @@ int StickyMultiLine::nearestLevel(qreal y) const {
 StickyArea::StickyPoint StickyMultiLine::itemPoint(QGraphicsItem* item) {
     StickyPoint point = StickyFreeLine::itemPoint(item);
     std::optional<int> const found = itemLevels.find(item);
-    if (!found)
+    if (!found) {
         setLevel(item, 0);
+        unleveled.insert(item);
+    }
     point.level = found.value_or(0);
     return point;
 }
@@ -146,12 +152,14 @@ void StickyMultiLine::alignItems(QGraphicsItem* item, QList<QGraphicsItem*>& gro
 void StickyMultiLine::storeKeyState() {
     keyStored = true;
     keyChanges.clear();
+    displaced.clear();
     placedItems.clear();
 }
 
 void StickyMultiLine::resetKeyState() {
     keyStored = false;
     keyChanges.clear();
+    displaced.clear();
     placedItems.clear();
 }
 
@@ -165,6 +173,17 @@ void StickyMultiLine::setLevel(QGraphicsItem* item, int level) {
         return;
     noteKeyLevel(item);
     itemLevels.set(item, level);
+    noteUnplaced(item);
+    std::optional<int> const key = keyLevel(item);
+    if (key && *key != level)
+        displaced.insert(item);
+    else
+        displaced.erase(item);
+}
+
+void StickyMultiLine::noteItemChanged(QGraphicsItem* item) {
+    StickyFreeLine::noteItemChanged(item);
+    unleveled.insert(item);
 }
 
 std::optional<int> StickyMultiLine::keyLevel(QGraphicsItem* item) const {
@@ -176,6 +195,7 @@ void StickyMultiLine::insertItemInternal(StickyPoint const& point, QGraphicsItem
     setLevel(item, point.level);
     lastPlacedItem = item;
     placedItems.insert(item);
+    unleveled.insert(item);
     updateLevelCache();
 }
 
@@ -183,6 +203,7 @@ void StickyMultiLine::moveItemInternal(StickyPoint const& point, QGraphicsItem* 
     StickyFreeLine::moveItemInternal(point, item);
     setLevel(item, point.level);
     lastPlacedItem = item;
+    unleveled.insert(item);
     updateLevelCache();
 }
 
@@ -195,17 +216,18 @@ void StickyMultiLine::removeItemInternal(QGraphicsItem* item) {
     else
         keyChanges.remove(item);
     placedItems.erase(item);
+    unleveled.erase(item);
+    displaced.erase(item);
     if (lastPlacedItem == item)
         lastPlacedItem = nullptr;
     updateLevelCache();
 }
 
-void StickyMultiLine::updateLevelCache() {
-    if (isLayoutLocked())
-        return;
+void StickyMultiLine::relevel(int first, int last) {
     // The items are held in x order, so each level's set takes them at its end.
     LevelMap map;
-    for (QGraphicsItem* item : items) {
+    for (int n = first; n < last; ++n) {
+        QGraphicsItem* item = items.at(n);
         std::optional<int> const key = item != lastPlacedItem ? keyLevel(item) : std::nullopt;
         int const level = key ? *key : itemLevels.value(item, 0);
         auto& row = map[level];
@@ -215,10 +237,89 @@ void StickyMultiLine::updateLevelCache() {
     if (lastPlacedItem)
         active.insert(lastPlacedItem);
     Leveler::activate(map, std::move(active), true);
-
     for (auto const& entry : map)
         for (QGraphicsItem* item : entry.second)
             setLevel(item, entry.first);
+}
+
+// Two runs never overlap, so the leveler's pass over every level resolves
+// each run as it would alone: a run's first item on a level is clear of all
+// before it. Items of one x fall in one run, which keeps their order.
+int StickyMultiLine::runStart(int index, qreal reach) const {
+    int start = index;
+    while (start > 0) {
+        qreal const x = items.at(start)->pos().x();
+        int blocker = -1;
+        for (int n = start - 1; n >= 0; --n) {
+            QGraphicsItem* other = items.at(n);
+            qreal const otherX = other->pos().x();
+            // It and every item before it end left of x.
+            if (otherX + reach < x)
+                break;
+            if (!(otherX < x) || Leveler::rightEdge(other) > x) {
+                blocker = n;
+                break;
+            }
+        }
+        if (blocker < 0)
+            return start;
+        start = blocker;
+    }
+    return 0;
+}
+
+int StickyMultiLine::runEnd(int first, int index) const {
+    qreal right = 0;
+    qreal furthestX = 0;
+    int const count = static_cast<int>(items.size());
+    for (int n = first; n < count; ++n) {
+        QGraphicsItem* item = items.at(n);
+        qreal const x = item->pos().x();
+        if (n > index && x >= right && x > furthestX)
+            return n;
+        right = n == first ? Leveler::rightEdge(item) : std::max(right, Leveler::rightEdge(item));
+        furthestX = n == first ? x : std::max(furthestX, x);
+    }
+    return count;
+}
+
+std::vector<std::pair<int, int>> StickyMultiLine::changedRuns() const {
+    std::vector<int> changed;
+    auto const note = [&](QGraphicsItem* item) {
+        if (int const index = item && contains(item) ? indexOf(item) : -1; index >= 0)
+            changed.push_back(index);
+    };
+    std::for_each(unleveled.begin(), unleveled.end(), note);
+    std::for_each(displaced.begin(), displaced.end(), note);
+    note(lastPlacedItem);
+    std::sort(changed.begin(), changed.end());
+    // An item's right edge is its x and its reach, rounded: a little more
+    // only looks further.
+    qreal const widest = std::max<qreal>(0, widestReach());
+    qreal const reach = widest + widest * 1e-9 + 1e-9;
+    std::vector<std::pair<int, int>> runs;
+    for (auto it = changed.begin(); it != changed.end();) {
+        int const first = runStart(*it, reach);
+        int const last = runEnd(first, *it);
+        runs.emplace_back(first, last);
+        it = std::lower_bound(it, changed.end(), last);
+    }
+    return runs;
+}
+
+void StickyMultiLine::updateLevelCache() {
+    if (isLayoutLocked())
+        return;
+    if (allUnleveled || origin() != leveledOrigin) {
+        relevel(0, static_cast<int>(items.size()));
+    } else {
+        for (auto const& [first, last] : changedRuns())
+            relevel(first, last);
+    }
+    unleveled.clear();
+    allUnleveled = false;
+    leveledOrigin = origin();
+
     // Only the line's items keep a level.
     if (itemLevels.size() != items.size()) {
         std::set<QGraphicsItem*> const held(items.begin(), items.end());
@@ -226,21 +327,27 @@ void StickyMultiLine::updateLevelCache() {
             if (held.count(item) != 0)
                 return true;
             noteKeyLevel(item);
+            displaced.erase(item);
             return false;
         });
     }
-    for (QGraphicsItem* item : placedItems)
+    for (QGraphicsItem* item : placedItems) {
         keyChanges.insert(item, itemLevels.value(item, 0));
+        displaced.erase(item);
+    }
     lastPlacedItem = nullptr;
 }
 
 void StickyMultiLine::updateLayoutInner(QGraphicsItem* item) {
     qreal const left = origin().x();
-    for (QGraphicsItem* i : items)
-        if (i->pos().x() < left)
+    for (QGraphicsItem* i : itemsToPlace())
+        if (i->pos().x() < left) {
             i->setX(left);
+            unleveled.insert(i);
+        }
     if (item) {
         lastPlacedItem = item;
+        unleveled.insert(item);
         updateLevelCache();
     }
     StickyFreeLine::updateLayoutInner(item);

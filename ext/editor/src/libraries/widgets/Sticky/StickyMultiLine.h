@@ -9,11 +9,16 @@
 
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 // A free line whose overlapping items are stacked on levels. The key state is
 // the arrangement last confirmed by the owner: while something is placed,
 // every other item takes its level from it, so items pushed aside by a
-// dragged placeholder fall back when it moves on.
+// dragged placeholder fall back when it moves on. Items that overlap one
+// another, directly or through others, make a run, leveled apart from the
+// rest: a leveling takes only the runs that hold an item changed since the
+// last one or away from its level in the key.
 class StickyMultiLine : public StickyFreeLine {
 public:
     explicit StickyMultiLine(QObject* parent);
@@ -26,6 +31,7 @@ public:
     void alignItems(QGraphicsItem* item, QList<QGraphicsItem*>& group) const override;
     void storeKeyState() override;
     void resetKeyState() override;
+    void noteItemChanged(QGraphicsItem* item) override;
 
     virtual qreal levelHeight() const;
     qreal levelY(int level) const;
@@ -42,6 +48,7 @@ protected:
     void removeItemInternal(QGraphicsItem* item) override;
     void updateLayoutInner(QGraphicsItem* item) override;
     qreal lineY(QGraphicsItem* item) const override;
+    qreal lineSpacing() const override;
 
     void updateLevelCache();
 
@@ -50,6 +57,17 @@ protected:
     QGraphicsItem* lastPlacedItem = nullptr;
 
 private:
+    // Levels the items from `first` up to before `last`, a whole run.
+    void relevel(int first, int last);
+    // The runs that hold the items changed since the last leveling.
+    std::vector<std::pair<int, int>> changedRuns() const;
+    // Where the run that holds the item at `index` starts: at an item left
+    // of which every item lies and ends, found among the items within
+    // `reach` of it.
+    int runStart(int index, qreal reach) const;
+    // Where the run from `first` that holds the item at `index` ends.
+    int runEnd(int first, int index) const;
+
     // Changes an item's level, noting its level before if a key is stored.
     void setLevel(QGraphicsItem* item, int level);
     void noteKeyLevel(QGraphicsItem* item);
@@ -61,6 +79,15 @@ private:
     // it was stored: their levels then (none: not in the key).
     QHash<QGraphicsItem*, std::optional<int>> keyChanges;
     bool keyStored = false;
+    // The items whose level in the key is not their level: a leveling
+    // starts them from the key.
+    std::set<QGraphicsItem*> displaced;
+    // The items put in, moved or noted since the last leveling; every item
+    // until the first, and once the origin moved. With the displaced ones,
+    // what a leveling starts from: the other items' runs are level already.
+    std::set<QGraphicsItem*> unleveled;
+    bool allUnleveled = true;
+    QPointF leveledOrigin;
 };
 
 // Rows numbered from 0 with their overlaps resolved.

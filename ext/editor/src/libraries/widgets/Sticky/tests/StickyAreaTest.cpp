@@ -73,6 +73,7 @@ TEST_F(AreaBase, MeasuresWidthAndSignedHeight) {
     EXPECT_DOUBLE_EQ(free.height(), -20);  // wholly above an origin that grows downwards
     free.setVerticalDirection(StickyArea::Upwards);
     a->setPos(30, -60);
+    free.noteItemChanged(a);
     EXPECT_DOUBLE_EQ(free.height(), 60);
 }
 

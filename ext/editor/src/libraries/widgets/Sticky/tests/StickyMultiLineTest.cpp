@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace StickyTest;
 
@@ -191,3 +195,101 @@ TEST_F(MultiLine, RemovalErasesLevelsAndUnknownItemsGetLevelZero) {
 }
 
 }  // namespace
+
+// Two lines take the same random changes, with many items of the same x,
+// overlaps that push items up through several levels, items far wider than
+// the rest and key states stored and reset. The second line's origin moves
+// down and back before each change, which makes it level and lay out every
+// item; the first levels only the runs that changed. After each change both
+// hold their items on the same levels and places, and each line's width and
+// height are those a walk over its items measures. Every item has a width: one
+// of none at another's x is pushed or not by the order a pass meets the two
+// in, so a whole pass may move it again where nothing changed.
+TEST(MultiLineRuns, LevelAsAWholePassDoesThroughEveryChange) {
+    Scene s;
+    StickyMultiLine runs(nullptr);
+    StickyMultiLine whole(nullptr);
+    runs.setVerticalDirection(StickyArea::Upwards);
+    whole.setVerticalDirection(StickyArea::Upwards);
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto x = [&] { return pick(40) * 5.0 - 10; };
+    auto width = [&] { return pick(10) == 0 ? 80.0 + pick(120) : 2.5 * (1 + pick(8)); };
+    std::vector<std::pair<QGraphicsRectItem*, QGraphicsRectItem*>> held;
+    bool down = false;
+    for (int step = 0; step < 1500; ++step) {
+        down = !down;
+        whole.setOrigin({0, down ? 100.0 : 0.0});
+        int const count = static_cast<int>(held.size());
+        int const op = count < 3 ? 0 : pick(8);
+        auto const pair = count > 0 ? held[pick(count)] : std::pair<QGraphicsRectItem*, QGraphicsRectItem*>{};
+        auto const place = [&](StickyMultiLine& line, QGraphicsRectItem* item, QPointF at, int level) {
+            StickyArea::StickyPoint p = line.findStickyPoint(at, item);
+            p.level = level;
+            return p;
+        };
+        switch (op) {
+        case 0:
+        case 1: {
+            qreal const at = x();
+            qreal const w = width();
+            int const level = pick(4);
+            QGraphicsRectItem* a = s.box(at, 0, w);
+            QGraphicsRectItem* b = s.box(at, 0, w);
+            runs.insertItem(place(runs, a, {at, 0}, level), a, false);
+            whole.insertItem(place(whole, b, {at, 0}, level), b, false);
+            held.emplace_back(a, b);
+            break;
+        }
+        case 2: {
+            qreal const at = x();
+            int const level = pick(5);
+            runs.moveItem(place(runs, pair.first, {at, 0}, level), pair.first);
+            whole.moveItem(place(whole, pair.second, {at, 0}, level), pair.second);
+            break;
+        }
+        case 3: {
+            runs.removeItem(pair.first);
+            whole.removeItem(pair.second);
+            held.erase(std::find(held.begin(), held.end(), pair));
+            delete pair.first;
+            delete pair.second;
+            break;
+        }
+        case 4: {
+            qreal const w = width();
+            qreal const at = x();
+            for (auto [line, item] : {std::pair{&runs, pair.first}, std::pair{&whole, pair.second}}) {
+                item->setRect(0, 0, w, 20);
+                item->setX(at);
+                line->noteItemChanged(item);
+            }
+            break;
+        }
+        case 5:
+            runs.storeKeyState();
+            whole.storeKeyState();
+            break;
+        case 6:
+            runs.resetKeyState();
+            whole.resetKeyState();
+            break;
+        default:
+            runs.updateLayout(pair.first);
+            whole.updateLayout(pair.second);
+            break;
+        }
+        ASSERT_EQ(runs.width(), runs.StickyArea::width()) << "before the layout, step " << step;
+        ASSERT_EQ(runs.height(), runs.StickyArea::height()) << "before the layout, step " << step;
+        runs.updateLayout(nullptr);
+        whole.updateLayout(nullptr);
+        for (std::size_t n = 0; n < held.size(); ++n) {
+            auto const [a, b] = held[n];
+            ASSERT_EQ(runs.level(a), whole.level(b)) << "step " << step << ", item " << n;
+            ASSERT_EQ(a->pos(), b->pos() - whole.origin()) << "step " << step << ", item " << n;
+        }
+        ASSERT_EQ(runs.width(), runs.StickyArea::width()) << step;
+        ASSERT_EQ(runs.height(), runs.StickyArea::height()) << step;
+        ASSERT_EQ(whole.height(), whole.StickyArea::height()) << step;
+    }
+}
