@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QGraphicsItem>
 
+#include <utility>
+
 StickyCompositeArea::StickyCompositeArea(QObject* parent) : StickyArea(parent) {}
 
 void StickyCompositeArea::setSlotFinder(SlotFinder finder) {
@@ -13,6 +15,7 @@ void StickyCompositeArea::addStickySlot(StickyArea* area, QGraphicsItem* root) {
     slotAreas.insert(slot, area);
     areaSlots.insert(area, slot);
     slotRoots.insert(slot, root);
+    changedSlots.insert(slot);
 }
 
 void StickyCompositeArea::removeStickySlot(StickyArea* area) {
@@ -23,6 +26,7 @@ void StickyCompositeArea::removeStickySlot(StickyArea* area) {
     areaSlots.erase(found);
     slotAreas.remove(slot);
     slotRoots.remove(slot);
+    changedSlots.erase(slot);
 }
 
 int StickyCompositeArea::slotOf(QGraphicsItem const* item) const {
@@ -101,6 +105,7 @@ void StickyCompositeArea::insertItemInternal(StickyPoint const& point, QGraphics
     if (!area)
         return;
     area->insertItem(area->findStickyPoint(point.pos, item), item, false);
+    changedSlots.insert(point.index);
     itemAreas.insert(item, area);
     items.insert(std::min(point.index, static_cast<int>(items.size())), item);
     noteHeld(item);
@@ -116,13 +121,16 @@ void StickyCompositeArea::removeItemInternal(QGraphicsItem* item) {
     noteReleased(item);
     int const slot = slotOf(item);
     itemAreas.remove(item);
-    if (slot >= 0)
-        slotAreas.value(slot)->removeItem(item);
+    if (slot < 0)
+        return;
+    slotAreas.value(slot)->removeItem(item);
+    changedSlots.insert(slot);
 }
 
 void StickyCompositeArea::updateLayoutInner(QGraphicsItem*) {
     if (items.isEmpty())
         return;
-    for (StickyArea* area : slotAreas)
-        area->updateLayout(nullptr);
+    for (int slot : std::exchange(changedSlots, {}))
+        if (StickyArea* area = slotAreas.value(slot))
+            area->updateLayout(nullptr);
 }

@@ -6,10 +6,13 @@
 #include <QtCore/QMap>
 
 #include <functional>
+#include <set>
 
 // An area made of other areas, its slots, each with the root item it belongs
 // to. A drop goes to the slot whose own snap point is nearest; the composite
-// keeps a flat list of what it placed so that it acts as one area.
+// keeps a flat list of what it placed so that it acts as one area. A layout
+// pass lays out the slots added, or put in, moved in or taken out of through
+// the composite, since the last one.
 class StickyCompositeArea : public StickyArea {
 public:
     explicit StickyCompositeArea(QObject* parent);
@@ -51,6 +54,7 @@ private:
     // The slot area each item was placed in, whether or not it is a slot
     // still.
     QHash<QGraphicsItem const*, StickyArea*> itemAreas;
+    std::set<int> changedSlots;
 
     // Slot number of the slot holding the item that the composite placed, or -1.
     int slotOf(QGraphicsItem const* item) const;

@@ -3,6 +3,7 @@
 #include <QtWidgets/QGraphicsItem>
 
 #include <algorithm>
+#include <limits>
 
 QPointF groupCornerPosition(QPointF const& pos, QGraphicsItem* anchor, QList<QGraphicsItem*> const& group) {
     QRectF united;
@@ -14,32 +15,47 @@ QPointF groupCornerPosition(QPointF const& pos, QGraphicsItem* anchor, QList<QGr
 StickyMagneticLine::StickyMagneticLine(QObject* parent) : StickyArea(parent) {}
 
 StickyMagneticLine::Edges const& StickyMagneticLine::edges() const {
-    if (edges_.made && edges_.changes == changes() && edges_.left == origin().x())
+    bool const sameOrigin = edges_.made && edges_.left == origin().x();
+    if (sameOrigin && edges_.changes == changes())
         return edges_;
+    // The items before the first changed one keep their edges.
+    int const from = sameOrigin ? std::min(edges_.outdatedFrom, static_cast<int>(items.size())) : 0;
     edges_.made = true;
     edges_.changes = changes();
     edges_.left = origin().x();
-    edges_.starts.clear();
-    edges_.snaps.assign(1, origin().x());
-    edges_.reach.assign(1, origin().x());
-    qreal x = origin().x();
-    qreal edge = origin().x();
-    for (QGraphicsItem* i : items) {
-        edges_.starts.push_back(x);
+    edges_.outdatedFrom = std::numeric_limits<int>::max();
+    if (from == 0) {
+        edges_.starts.assign(1, origin().x());
+        edges_.snapsBefore.assign(1, 1);
+        edges_.snaps.assign(1, origin().x());
+        edges_.reach.assign(1, origin().x());
+    } else {
+        edges_.starts.resize(from + 1);
+        edges_.snapsBefore.resize(from + 1);
+        edges_.snaps.resize(edges_.snapsBefore.back());
+        edges_.reach.resize(edges_.snapsBefore.back());
+    }
+    qreal x = edges_.starts.back();
+    qreal edge = edges_.snaps.back();
+    for (int n = from; n < items.size(); ++n) {
+        QGraphicsItem* i = items.at(n);
         qreal const duration = itemDuration(i);
         x += duration;
+        edges_.starts.push_back(x);
         // Placeholders and items that add no length give no edge.
-        if (isPlaceholder(i))
-            continue;
         qreal const next = edge + duration;
-        if (next == edge)
-            continue;
-        edge = next;
-        edges_.snaps.push_back(edge);
-        edges_.reach.push_back(std::max(edges_.reach.back(), edge));
+        if (!isPlaceholder(i) && next != edge) {
+            edge = next;
+            edges_.snaps.push_back(edge);
+            edges_.reach.push_back(std::max(edges_.reach.back(), edge));
+        }
+        edges_.snapsBefore.push_back(static_cast<int>(edges_.snaps.size()));
     }
-    edges_.starts.push_back(x);
     return edges_;
+}
+
+void StickyMagneticLine::markEdgesOutdated(int from) {
+    edges_.outdatedFrom = std::min(edges_.outdatedFrom, from);
 }
 
 int StickyMagneticLine::shiftStarts(int first, int last) {
@@ -130,8 +146,10 @@ qreal StickyMagneticLine::itemsLength() const {
 void StickyMagneticLine::noteItemChanged(QGraphicsItem* item) {
     StickyArea::noteItemChanged(item);
     int const index = items.indexOf(item);
-    if (index >= 0)
+    if (index >= 0) {
+        markEdgesOutdated(index);
         markMoved(index);
+    }
 }
 
 void StickyMagneticLine::markMoved(int first, int last) {
@@ -149,13 +167,10 @@ qreal StickyMagneticLine::itemDuration(QGraphicsItem* item) const {
 }
 
 void StickyMagneticLine::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
-    if (point.index < 0 || point.index >= items.size()) {
-        markMoved(static_cast<int>(items.size()));
-        items.append(item);
-    } else {
-        markMoved(point.index);
-        items.insert(point.index, item);
-    }
+    int const index = point.index < 0 || point.index >= items.size() ? static_cast<int>(items.size()) : point.index;
+    markEdgesOutdated(index);
+    markMoved(index);
+    items.insert(index, item);
     noteHeld(item);
 }
 
@@ -174,6 +189,8 @@ void StickyMagneticLine::moveItemInternal(StickyPoint const& point, QGraphicsIte
     int last = std::max(from, to) + 1;
     if (known && isPlaceholder(item))
         last = shiftStarts(first, last);
+    // The snaps stay, but not which items give them.
+    markEdgesOutdated(first);
     // One moved to its own place is laid out again.
     markMoved(first, last);
 }
@@ -181,6 +198,7 @@ void StickyMagneticLine::moveItemInternal(StickyPoint const& point, QGraphicsIte
 void StickyMagneticLine::removeItemInternal(QGraphicsItem* item) {
     int const index = items.indexOf(item);
     if (index >= 0) {
+        markEdgesOutdated(index);
         markMoved(index);
         items.removeAt(index);
     }

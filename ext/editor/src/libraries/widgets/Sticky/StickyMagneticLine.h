@@ -48,8 +48,12 @@ private:
         std::vector<qreal> starts;  // each item's place, then the end of the last
         std::vector<qreal> snaps;   // the origin, then the running ends of the items a drop snaps to
         std::vector<qreal> reach;   // the furthest of the snaps up to each
+        std::vector<int> snapsBefore;  // how many snaps the items before each give, then all
+        int outdatedFrom = 0;  // the first item the edges may be out of date from
     };
+    // Made again from the first item changed since they were made.
     Edges const& edges() const;
+    void markEdgesOutdated(int from);
     // After a placeholder moved between `first` and before `last`, places the
     // items from `first` on again as far as they changed; the index after the
     // last changed.

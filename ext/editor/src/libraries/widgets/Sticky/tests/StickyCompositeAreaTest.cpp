@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 using namespace StickyTest;
 
 namespace {
@@ -138,6 +142,56 @@ TEST_F(Composite, LayoutRelaysOutSlotsOnlyWhenItHoldsItems) {
     composite.insertItem(point(&composite, {40, 50}, 1), a, false);
     composite.updateLayout(nullptr);
     EXPECT_EQ(own->pos(), QPointF(20, 50));
+}
+
+// A slot that counts its layout passes.
+struct CountedLine : StickyFreeLine {
+    using StickyFreeLine::StickyFreeLine;
+    int passes = 0;
+
+protected:
+    void updateLayoutInner(QGraphicsItem* item) override {
+        ++passes;
+        StickyFreeLine::updateLayoutInner(item);
+    }
+};
+
+// Each slot holds one item; a change through the composite lays out the
+// slots it touched, once, and no other.
+TEST(CompositeLayout, LaysOutOnlyTheSlotsChangedThroughIt) {
+    Scene s;
+    StickyCompositeArea composite(nullptr);
+    std::vector<std::unique_ptr<CountedLine>> lines;
+    std::vector<QGraphicsItem*> held;
+    for (int n = 0; n < 4; ++n) {
+        lines.push_back(std::make_unique<CountedLine>(nullptr));
+        lines.back()->setOrigin({0, 40.0 * n});
+        composite.addStickySlot(lines.back().get(), s.box(100.0 * n, 0, 100));
+        held.push_back(s.box(0, 0, 10));
+        composite.insertItem(point(&composite, {100.0 * n, 40.0 * n}, n), held.back(), false);
+    }
+    auto const passes = [&] {
+        std::vector<int> counts;
+        for (auto const& slot : lines)
+            counts.push_back(std::exchange(slot->passes, 0));
+        return counts;
+    };
+    passes();
+    composite.updateLayout(nullptr);
+    EXPECT_EQ(passes(), (std::vector<int>{1, 1, 1, 1}));
+
+    composite.updateLayout(nullptr);
+    EXPECT_EQ(passes(), (std::vector<int>{0, 0, 0, 0}));
+
+    composite.moveItem(point(&composite, {150, 120}, 3), held[1]);
+    composite.updateLayout(nullptr);
+    EXPECT_EQ(passes(), (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_TRUE(lines[3]->contains(held[1]));
+    EXPECT_EQ(held[1]->pos(), QPointF(150, 120));
+
+    composite.removeItem(held[2]);
+    composite.updateLayout(nullptr);
+    EXPECT_EQ(passes(), (std::vector<int>{0, 0, 1, 0}));
 }
 
 }  // namespace
