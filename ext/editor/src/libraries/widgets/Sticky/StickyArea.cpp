@@ -55,8 +55,7 @@ qreal StickyArea::width() const {
     QGraphicsItem const* rightmost = nullptr;
     qreal right = 0;
     for (auto it = begin(); it != end(); ++it) {
-        QRectF const r = (*it)->boundingRect();
-        qreal const edge = (*it)->mapToScene(QPointF(r.x() + r.width(), r.y())).x();
+        qreal const edge = sceneRightEdge(*it);
         if (!rightmost || edge > right) {
             rightmost = *it;
             right = edge;
@@ -151,16 +150,24 @@ qreal StickyArea::height() const {
     bool found = false;
     qreal best = 0;
     for (auto it = begin(); it != end(); ++it) {
-        QRectF const r = (*it)->boundingRect();
-        qreal const extent = verticalDirection_ == Downwards
-                                 ? (*it)->mapToScene(QPointF(r.x(), r.y() + r.height())).y() - origin_.y()
-                                 : origin_.y() - (*it)->mapToScene(r.topLeft()).y();
+        qreal const extent = verticalExtent(*it);
         if (!found || std::abs(extent) > std::abs(best)) {
             found = true;
             best = extent;
         }
     }
     return best;
+}
+
+qreal StickyArea::sceneRightEdge(QGraphicsItem const* item) {
+    QRectF const r = item->boundingRect();
+    return item->mapToScene(QPointF(r.x() + r.width(), r.y())).x();
+}
+
+qreal StickyArea::verticalExtent(QGraphicsItem const* item) const {
+    QRectF const r = item->boundingRect();
+    return verticalDirection_ == Downwards ? item->mapToScene(QPointF(r.x(), r.y() + r.height())).y() - origin_.y()
+                                           : origin_.y() - item->mapToScene(r.topLeft()).y();
 }
 
 bool StickyArea::isPlaceholder(QGraphicsItem const* item) const {

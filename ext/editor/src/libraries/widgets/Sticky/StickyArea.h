@@ -94,6 +94,12 @@ protected:
     void noteHeld(QGraphicsItem* item) { held_.insert(item); }
     void noteReleased(QGraphicsItem* item) { held_.remove(item); }
 
+    // The item's right edge in scene x.
+    static qreal sceneRightEdge(QGraphicsItem const* item);
+    // How far the item reaches from the origin the way the area grows;
+    // negative when it lies wholly the other way.
+    qreal verticalExtent(QGraphicsItem const* item) const;
+
     // Position of each item of a group moved by the anchor's displacement, snapped.
     void placeGroup(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& items, bool insert);
 

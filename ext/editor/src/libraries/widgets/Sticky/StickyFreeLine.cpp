@@ -125,10 +125,8 @@ void StickyFreeLine::noteUnplaced(QGraphicsItem* item) {
 LineGeometry::Extent StickyFreeLine::measure(QGraphicsItem* item) const {
     QRectF const r = item->boundingRect();
     LineGeometry::Extent extent;
-    extent.right = item->mapToScene(QPointF(r.x() + r.width(), r.y())).x() - origin().x();
-    extent.vertical = verticalDirection() == Downwards
-                          ? item->mapToScene(QPointF(r.x(), r.y() + r.height())).y() - origin().y()
-                          : origin().y() - item->mapToScene(r.topLeft()).y();
+    extent.right = sceneRightEdge(item) - origin().x();
+    extent.vertical = verticalExtent(item);
     extent.reach = r.x() + r.width();
     return extent;
 }

@@ -54,10 +54,6 @@ StickyMagneticLine::Edges const& StickyMagneticLine::edges() const {
     return edges_;
 }
 
-void StickyMagneticLine::markEdgesOutdated(int from) {
-    edges_.outdatedFrom = std::min(edges_.outdatedFrom, from);
-}
-
 int StickyMagneticLine::shiftStarts(int first, int last) {
     std::vector<qreal>& starts = edges_.starts;
     int const count = static_cast<int>(items.size());
@@ -146,13 +142,12 @@ qreal StickyMagneticLine::itemsLength() const {
 void StickyMagneticLine::noteItemChanged(QGraphicsItem* item) {
     StickyArea::noteItemChanged(item);
     int const index = items.indexOf(item);
-    if (index >= 0) {
-        markEdgesOutdated(index);
+    if (index >= 0)
         markMoved(index);
-    }
 }
 
 void StickyMagneticLine::markMoved(int first, int last) {
+    edges_.outdatedFrom = std::min(edges_.outdatedFrom, first);
     if (movedFirst >= movedLast) {
         movedFirst = first;
         movedLast = last;
@@ -168,7 +163,6 @@ qreal StickyMagneticLine::itemDuration(QGraphicsItem* item) const {
 
 void StickyMagneticLine::insertItemInternal(StickyPoint const& point, QGraphicsItem* item) {
     int const index = point.index < 0 || point.index >= items.size() ? static_cast<int>(items.size()) : point.index;
-    markEdgesOutdated(index);
     markMoved(index);
     items.insert(index, item);
     noteHeld(item);
@@ -189,16 +183,14 @@ void StickyMagneticLine::moveItemInternal(StickyPoint const& point, QGraphicsIte
     int last = std::max(from, to) + 1;
     if (known && isPlaceholder(item))
         last = shiftStarts(first, last);
-    // The snaps stay, but not which items give them.
-    markEdgesOutdated(first);
-    // One moved to its own place is laid out again.
+    // One moved to its own place is laid out again; after a placeholder's
+    // move the snaps stay, but not which items give them.
     markMoved(first, last);
 }
 
 void StickyMagneticLine::removeItemInternal(QGraphicsItem* item) {
     int const index = items.indexOf(item);
     if (index >= 0) {
-        markEdgesOutdated(index);
         markMoved(index);
         items.removeAt(index);
     }

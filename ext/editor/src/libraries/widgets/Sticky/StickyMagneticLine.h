@@ -53,12 +53,12 @@ private:
     };
     // Made again from the first item changed since they were made.
     Edges const& edges() const;
-    void markEdgesOutdated(int from);
     // After a placeholder moved between `first` and before `last`, places the
     // items from `first` on again as far as they changed; the index after the
     // last changed.
     int shiftStarts(int first, int last);
-    // The items from `first` up to before `last` may be out of place.
+    // The items from `first` up to before `last` may be out of place, and
+    // the edges from `first` out of date.
     void markMoved(int first, int last = std::numeric_limits<int>::max());
 
     mutable Edges edges_;
