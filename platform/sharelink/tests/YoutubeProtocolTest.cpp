@@ -129,7 +129,9 @@ TEST_F(YoutubeProtocolTest, SignsInThroughTheBrowserWithPkceAndKeepsTheTokensInT
     EXPECT_EQ(redirect.scheme(), "http");
     EXPECT_EQ(redirect.host(), "127.0.0.1");
     EXPECT_GT(redirect.port(), 0);
-    EXPECT_EQ(browser.lastStatus, 200) << "the browser is told the sign-in is complete";
+    // The sign-in may answer before the browser has read the page that tells it so.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return browser.lastStatus == 200; }, BOUND))
+        << "the browser is told the sign-in is complete, got " << browser.lastStatus;
 
     // The token request proves the code with the verifier of the challenge.
     const auto tokenRequests = service.received(QStringLiteral("/token"));
