@@ -37,6 +37,7 @@ void StickyArea::placeGroup(StickyPoint const& point, QGraphicsItem* item, QList
         else
             moveItemInternal(own, i);
     }
+    tellContainer();
 }
 
 void StickyArea::insertItems(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& items) {
@@ -78,6 +79,14 @@ void StickyArea::resetKeyState() {}
 
 void StickyArea::noteItemChanged(QGraphicsItem*) {
     ++changes_;
+    tellContainer();
+}
+
+void StickyArea::noteSlotChanged(StickyArea*) {}
+
+void StickyArea::tellContainer() {
+    if (container_)
+        container_->noteSlotChanged(this);
 }
 
 void StickyArea::setOrigin(QPointF const& origin) {
@@ -88,12 +97,14 @@ void StickyArea::setOrigin(QPointF const& origin) {
     for (auto it = begin(); it != end(); ++it)
         (*it)->setPos((*it)->scenePos() + d);
     origin_ = origin;
+    tellContainer();
 }
 
 void StickyArea::updateLayout(QGraphicsItem* item) {
     if (layoutLocked_)
         return;
     updateLayoutInner(item);
+    tellContainer();
     if (heightTracking_)
         updateHeight();
 }
@@ -114,17 +125,20 @@ void StickyArea::insertItem(StickyPoint const& point, QGraphicsItem* item, bool 
     insertItemInternal(point, item);
     if (placeholder)
         placeholders_.insert(item);
+    tellContainer();
 }
 
 void StickyArea::moveItem(StickyPoint const& point, QGraphicsItem* item) {
     ++changes_;
     moveItemInternal(point, item);
+    tellContainer();
 }
 
 void StickyArea::removeItem(QGraphicsItem* item) {
     ++changes_;
     removeItemInternal(item);
     placeholders_.remove(item);
+    tellContainer();
 }
 
 void StickyArea::clear() {
@@ -134,6 +148,7 @@ void StickyArea::clear() {
         removeItemInternal(item);
         placeholders_.remove(item);
     }
+    tellContainer();
 }
 
 void StickyArea::updateHeight() {
@@ -168,6 +183,15 @@ qreal StickyArea::verticalExtent(QGraphicsItem const* item) const {
     QRectF const r = item->boundingRect();
     return verticalDirection_ == Downwards ? item->mapToScene(QPointF(r.x(), r.y() + r.height())).y() - origin_.y()
                                            : origin_.y() - item->mapToScene(r.topLeft()).y();
+}
+
+LineGeometry::Extent StickyArea::measure(QGraphicsItem const* item) const {
+    QRectF const r = item->boundingRect();
+    LineGeometry::Extent extent;
+    extent.right = sceneRightEdge(item) - origin_.x();
+    extent.vertical = verticalExtent(item);
+    extent.reach = r.x() + r.width();
+    return extent;
 }
 
 bool StickyArea::isPlaceholder(QGraphicsItem const* item) const {

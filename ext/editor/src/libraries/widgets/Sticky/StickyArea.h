@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Sticky/LineGeometry.h"
+
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
@@ -79,6 +81,9 @@ public:
     bool isLayoutLocked() const { return layoutLocked_; }
     // With tracking on, layouts announce height changes.
     void setHeightTracking(bool tracking) { heightTracking_ = tracking; }
+    // The composite that holds this area as one of its slots, told whenever
+    // the area's items may have moved or changed; null for none.
+    void setContainer(StickyArea* container) { container_ = container; }
 
 signals:
     void heightChanged(double height);
@@ -94,16 +99,24 @@ protected:
     void noteHeld(QGraphicsItem* item) { held_.insert(item); }
     void noteReleased(QGraphicsItem* item) { held_.remove(item); }
 
+    // One of the slots of this composite told that its items may have moved
+    // or changed.
+    virtual void noteSlotChanged(StickyArea* slot);
+
     // The item's right edge in scene x.
     static qreal sceneRightEdge(QGraphicsItem const* item);
     // How far the item reaches from the origin the way the area grows;
     // negative when it lies wholly the other way.
     qreal verticalExtent(QGraphicsItem const* item) const;
+    // The item's geometry relative to the origin, as the walks measure it.
+    LineGeometry::Extent measure(QGraphicsItem const* item) const;
 
     // Position of each item of a group moved by the anchor's displacement, snapped.
     void placeGroup(StickyPoint const& point, QGraphicsItem* item, QList<QGraphicsItem*> const& items, bool insert);
 
 private:
+    void tellContainer();
+
     QPointF origin_;
     VerticalDirection verticalDirection_ = Downwards;
     QSet<QGraphicsItem*> placeholders_;
@@ -112,6 +125,7 @@ private:
     bool layoutLocked_ = false;
     bool heightTracking_ = false;
     qreal lastHeight_ = 0;
+    StickyArea* container_ = nullptr;
 };
 
 // Comparisons of graphics items by scene position.

@@ -6,6 +6,11 @@
 
 StickyCompositeArea::StickyCompositeArea(QObject* parent) : StickyArea(parent) {}
 
+StickyCompositeArea::~StickyCompositeArea() {
+    for (StickyArea* area : slotAreas)
+        area->setContainer(nullptr);
+}
+
 void StickyCompositeArea::setSlotFinder(SlotFinder finder) {
     slotFinder = std::move(finder);
 }
@@ -16,6 +21,7 @@ void StickyCompositeArea::addStickySlot(StickyArea* area, QGraphicsItem* root) {
     areaSlots.insert(area, slot);
     slotRoots.insert(slot, root);
     changedSlots.insert(slot);
+    area->setContainer(this);
 }
 
 void StickyCompositeArea::removeStickySlot(StickyArea* area) {
@@ -23,6 +29,7 @@ void StickyCompositeArea::removeStickySlot(StickyArea* area) {
     if (found == areaSlots.end())
         return;
     int const slot = found.value();
+    area->setContainer(nullptr);
     areaSlots.erase(found);
     slotAreas.remove(slot);
     slotRoots.remove(slot);
@@ -109,6 +116,7 @@ void StickyCompositeArea::insertItemInternal(StickyPoint const& point, QGraphics
     itemAreas.insert(item, area);
     items.insert(std::min(point.index, static_cast<int>(items.size())), item);
     noteHeld(item);
+    unmeasured.insert(item);
 }
 
 void StickyCompositeArea::moveItemInternal(StickyPoint const& point, QGraphicsItem* item) {
@@ -119,6 +127,8 @@ void StickyCompositeArea::moveItemInternal(StickyPoint const& point, QGraphicsIt
 void StickyCompositeArea::removeItemInternal(QGraphicsItem* item) {
     items.removeAll(item);
     noteReleased(item);
+    geometry.remove(item);
+    unmeasured.erase(item);
     int const slot = slotOf(item);
     itemAreas.remove(item);
     if (slot < 0)
@@ -133,4 +143,39 @@ void StickyCompositeArea::updateLayoutInner(QGraphicsItem*) {
     for (int slot : std::exchange(changedSlots, {}))
         if (StickyArea* area = slotAreas.value(slot))
             area->updateLayout(nullptr);
+}
+
+void StickyCompositeArea::noteItemChanged(QGraphicsItem* item) {
+    StickyArea::noteItemChanged(item);
+    if (contains(item))
+        unmeasured.insert(item);
+}
+
+void StickyCompositeArea::noteSlotChanged(StickyArea* slot) {
+    // A slot's items move with its origin and its layout.
+    for (QGraphicsItem* item : *slot)
+        if (contains(item))
+            unmeasured.insert(item);
+}
+
+void StickyCompositeArea::measureChanged() const {
+    // The extents are relative to the origin, and its moves take the items
+    // along; the vertical ones are measured the way the area grows.
+    if (verticalDirection() != measuredDirection) {
+        geometry.clear();
+        unmeasured.insert(items.cbegin(), items.cend());
+        measuredDirection = verticalDirection();
+    }
+    for (QGraphicsItem* item : std::exchange(unmeasured, {}))
+        geometry.set(item, measure(item));
+}
+
+qreal StickyCompositeArea::width() const {
+    measureChanged();
+    return geometry.furthestRight().value_or(0);
+}
+
+qreal StickyCompositeArea::height() const {
+    measureChanged();
+    return geometry.furthestVertical().value_or(0);
 }

@@ -122,15 +122,6 @@ void StickyFreeLine::noteUnplaced(QGraphicsItem* item) {
     unplaced.insert(item);
 }
 
-LineGeometry::Extent StickyFreeLine::measure(QGraphicsItem* item) const {
-    QRectF const r = item->boundingRect();
-    LineGeometry::Extent extent;
-    extent.right = sceneRightEdge(item) - origin().x();
-    extent.vertical = verticalExtent(item);
-    extent.reach = r.x() + r.width();
-    return extent;
-}
-
 bool StickyFreeLine::geometryKept() const {
     // Vertical extents measured the other way are of no use.
     return !allUnplaced && verticalDirection() == placedDirection;

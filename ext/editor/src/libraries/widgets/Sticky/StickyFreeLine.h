@@ -56,7 +56,6 @@ protected:
     QList<QGraphicsItem*> items;
 
 private:
-    LineGeometry::Extent measure(QGraphicsItem* item) const;
     bool geometryKept() const;
     bool wholeLayoutDue() const;
     // The best by `better` of an extent's field over the items: the kept

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -192,6 +194,91 @@ TEST(CompositeLayout, LaysOutOnlyTheSlotsChangedThroughIt) {
     composite.removeItem(held[2]);
     composite.updateLayout(nullptr);
     EXPECT_EQ(passes(), (std::vector<int>{0, 0, 1, 0}));
+}
+
+// Random changes through the composite, through its slots and by hand, each
+// told as the program tells them: after each, the composite's width and height
+// are what a walk over its items measures. A removed slot leaves its items in
+// the composite, where they stay put.
+TEST(CompositeGeometry, KeepsItsWidthAndHeightThroughEveryChange) {
+    Scene s;
+    StickyCompositeArea composite(nullptr);
+    std::vector<std::unique_ptr<StickyFreeLine>> lines;
+    std::vector<QGraphicsRectItem*> held;
+    StickyArea* wanted = nullptr;
+    composite.setSlotFinder([&](QGraphicsItem*) { return wanted; });
+    std::mt19937 random(11);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto x = [&] { return pick(60) * 7.0 - 20; };
+    auto size = [&] { return 5.0 + pick(30) * 4; };
+    auto slotPoint = [&](QGraphicsItem* item) {
+        wanted = lines[pick(static_cast<int>(lines.size()))].get();
+        return composite.findStickyPoint({x(), 0}, item);
+    };
+    for (int step = 0; step < 2000; ++step) {
+        int const op = lines.empty() ? 0 : held.empty() ? 1 : pick(11);
+        QGraphicsRectItem* item = held.empty() ? nullptr : held[pick(static_cast<int>(held.size()))];
+        StickyArea* slot = item ? composite.itemSlot(item) : nullptr;
+        switch (op) {
+        case 0:
+            lines.push_back(std::make_unique<StickyFreeLine>(nullptr));
+            lines.back()->setOrigin({x(), 20.0 + pick(5) * 30});
+            composite.addStickySlot(lines.back().get(), s.box(0, 0, 10));
+            break;
+        case 1:
+        case 2: {
+            QGraphicsRectItem* added = s.box(0, 0, size(), size());
+            composite.insertItem(slotPoint(added), added, false);
+            if (composite.contains(added))
+                held.push_back(added);
+            break;
+        }
+        case 3:
+            composite.moveItem(slotPoint(item), item);
+            break;
+        case 4:
+            composite.removeItem(item);
+            held.erase(std::find(held.begin(), held.end(), item));
+            delete item;
+            break;
+        case 5: {
+            auto const line = lines.begin() + pick(static_cast<int>(lines.size()));
+            (*line)->setOrigin({x(), (*line)->origin().y() + pick(3) * 10 - 10});
+            break;
+        }
+        case 6:
+            // The owner resizes and moves an item and tells the composite or,
+            // for an item still in a slot, that slot.
+            item->setRect(0, 0, size(), size());
+            item->setX(item->x() + pick(5) * 3 - 6);
+            if (slot && pick(2))
+                slot->noteItemChanged(item);
+            else
+                composite.noteItemChanged(item);
+            break;
+        case 7:
+            if (slot)
+                slot->updateLayout(nullptr);
+            else
+                composite.updateLayout(nullptr);
+            break;
+        case 8:
+            composite.setOrigin({pick(3) * 10.0, pick(3) * 15.0});
+            break;
+        case 9:
+            composite.setVerticalDirection(pick(2) ? StickyArea::Upwards : StickyArea::Downwards);
+            break;
+        default:
+            if (lines.size() > 1 && pick(3) == 0) {
+                auto const line = lines.begin() + pick(static_cast<int>(lines.size()));
+                composite.removeStickySlot(line->get());
+                lines.erase(line);
+            }
+            break;
+        }
+        ASSERT_EQ(composite.width(), composite.StickyArea::width()) << "step " << step << ", change " << op;
+        ASSERT_EQ(composite.height(), composite.StickyArea::height()) << "step " << step << ", change " << op;
+    }
 }
 
 }  // namespace
