@@ -204,7 +204,7 @@ void TimelineScene::alignTracks() {
         engine.tape->setOrigin(QPointF(0, growsUp ? y + engine.tape->height() : y));
         const QRectF header = engine.header->sceneBoundingRect();
         engine.indicator->setPos(0, upwards ? header.bottom() : header.top());
-        engine.indicator->setLine(0, 0, fullWidth, 0);
+        engine.indicator->reach(fullWidth);
         if (!upwards)
             y += height;
     };

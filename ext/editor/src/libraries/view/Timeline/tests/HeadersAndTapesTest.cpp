@@ -7,8 +7,13 @@
 #include "view/Timeline/MultiTape.h"
 #include "view/Timeline/VideoTape.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
 #include <QtWidgets/QGraphicsProxyWidget>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
 
 namespace TimelineViewTests {
 namespace {
@@ -239,6 +244,41 @@ TEST_F(HeadersAndTapesTest, MultiLevelTapesTakeTheirLevelHeightFromTheStyle) {
     EXPECT_EQ(static_cast<TimelineScene::MultiTape&>(tape(TrackTypes::Titles)).levelHeight(),
               view().multiTrackLevelHeight());
     EXPECT_NE(view().pipTrackLevelHeight(), view().multiTrackLevelHeight());
+}
+
+// The delimiter at the top of the music track's row is drawn across the
+// visible clips area from the timeline's start on, at either end of short
+// and long timelines, at the closest, the usual and the widest zoom.
+TEST_F(HeadersAndTapesTest, TheDelimitersSpanTheVisibleClipsAtEveryZoomAndLength) {
+    follow();
+    const QColor border(255, 0, 255);
+    view().setHDelimiterBorderColor(border);
+    const Timeline::Clip* video = nullptr;
+    edit([&](Timeline::Object& w) { video = newClip(w, TrackTypes::MainVideo, 0, 5000); });
+    for (const long long length : {5000LL, 600000LL, 36000000LL}) {
+        edit([&](Timeline::Object& w) { w.clips.at(video).duration = length; });
+        for (const int level : {widget.scalesCount() - 1, widget.defaultScale(), 0}) {
+            widget.setScale(level);
+            for (const bool atEnd : {false, true}) {
+                QScrollBar* scroll = view().horizontalScrollBar();
+                scroll->setValue(atEnd ? scroll->maximum() : scroll->minimum());
+                QCoreApplication::processEvents();
+                SCOPED_TRACE(testing::Message() << "length " << length << ", level " << level
+                                                << (atEnd ? ", at the end" : ", at the start"));
+                const QImage screen = view().viewport()->grab().toImage();
+                const int y = view().mapFromScene(header(TrackTypes::MainAudio).sceneBoundingRect().topLeft()).y();
+                ASSERT_GT(y, 0);
+                ASSERT_LT(y, screen.height());
+                int drawn = 0;
+                // The line starts at the timeline's start, where the playhead stands.
+                const int start = view().mapFromScene(QPointF(0, 0)).x();
+                const int first = std::max(scene().leftHeaderSpace(), start) + 1;
+                for (int x = first; x < screen.width(); ++x)
+                    drawn += QColor(screen.pixel(x, y)) == border;
+                EXPECT_EQ(drawn, screen.width() - first);
+            }
+        }
+    }
 }
 
 }  // namespace
