@@ -15,7 +15,10 @@ bool nearlyEqual(qreal a, qreal b) {
 
 StickyArea::StickyArea(QObject* parent) : QObject(parent) {}
 
-StickyArea::~StickyArea() = default;
+StickyArea::~StickyArea() {
+    if (container_)
+        container_->noteSlotGone(this);
+}
 
 bool StickyArea::isAcceptable(QList<QGraphicsItem*> const&) const {
     return true;
@@ -83,6 +86,8 @@ void StickyArea::noteItemChanged(QGraphicsItem*) {
 }
 
 void StickyArea::noteSlotChanged(StickyArea*) {}
+
+void StickyArea::noteSlotGone(StickyArea*) {}
 
 void StickyArea::tellContainer() {
     if (container_)

@@ -100,8 +100,9 @@ protected:
     void noteReleased(QGraphicsItem* item) { held_.remove(item); }
 
     // One of the slots of this composite told that its items may have moved
-    // or changed.
+    // or changed, or that it is going.
     virtual void noteSlotChanged(StickyArea* slot);
+    virtual void noteSlotGone(StickyArea* slot);
 
     // The item's right edge in scene x.
     static qreal sceneRightEdge(QGraphicsItem const* item);

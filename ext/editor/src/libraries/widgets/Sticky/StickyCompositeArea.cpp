@@ -158,6 +158,10 @@ void StickyCompositeArea::noteSlotChanged(StickyArea* slot) {
             unmeasured.insert(item);
 }
 
+void StickyCompositeArea::noteSlotGone(StickyArea* slot) {
+    removeStickySlot(slot);
+}
+
 void StickyCompositeArea::measureChanged() const {
     // The extents are relative to the origin, and its moves take the items
     // along; the vertical ones are measured the way the area grows.

@@ -51,6 +51,7 @@ protected:
     void removeItemInternal(QGraphicsItem* item) override;
     void updateLayoutInner(QGraphicsItem* item) override;
     void noteSlotChanged(StickyArea* slot) override;
+    void noteSlotGone(StickyArea* slot) override;
 
     QList<QGraphicsItem*> items;
     QMap<int, StickyArea*> slotAreas;

@@ -281,4 +281,20 @@ TEST(CompositeGeometry, KeepsItsWidthAndHeightThroughEveryChange) {
     }
 }
 
+// A slot that goes first leaves the composite, which then neither offers it
+// nor reaches for it when it goes itself.
+TEST(CompositeSlots, ASlotDestroyedFirstLeavesTheComposite) {
+    Scene s;
+    StickyCompositeArea composite(nullptr);
+    auto slot = std::make_unique<StickyFreeLine>(nullptr);
+    composite.addStickySlot(slot.get(), s.box(0, 0, 100));
+    QGraphicsItem* item = s.box(0, 0, 10);
+    ASSERT_TRUE(composite.isAcceptable({item}));
+    composite.insertItem(composite.findStickyPoint({0, 0}, item), item, false);
+    slot.reset();
+    EXPECT_FALSE(composite.isAcceptable({item}));
+    EXPECT_EQ(composite.itemSlot(item), nullptr);
+    EXPECT_EQ(composite.width(), 10);
+}
+
 }  // namespace
