@@ -7,6 +7,7 @@
 #include <interface/Timeline/View.h>
 #include <interface/TrackTypes/TrackType.h>
 
+#include "view/Timeline/ItemSpanIndex.h"
 #include "view/Timeline/StepMaker.h"
 
 #include <QtCore/QHash>
@@ -446,6 +447,11 @@ private:
     // The clip items selected, kept by the items themselves: the scene's own
     // list walks every item once selected.
     QSet<ClipItem*> selectedClipItems;
+    // The clip items in the scene by the x they span, for the lookup of
+    // those in view, which the scene's own index makes slower the more items
+    // it holds; kept by the items.
+    ItemSpanIndex clipSpans;
+    void indexClipItem(ClipItem* item);
     // The clips lit by the playhead, and those whose items moved or were
     // resized since the highlight was last brought up to date; by clip, as
     // an item may go in between.

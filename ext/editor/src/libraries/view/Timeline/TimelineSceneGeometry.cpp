@@ -70,10 +70,12 @@ void TimelineScene::layOutShownItems() {
         return;
     shownGeneration = scaleGeneration;
     shownArea = area;
-    // In no order: the scene's sorting by stacking costs more than the rest.
-    for (QGraphicsItem* shown : items(area, Qt::IntersectsItemBoundingRect, Qt::SortOrder(-1))) {
-        auto* item = dynamic_cast<ClipItem*>(shown);
-        if (!item || !item->isVisible() || item->laidOutAt(scaleGeneration))
+    for (QGraphicsItem* shown : clipSpans.across(area.left(), area.right())) {
+        auto* item = static_cast<ClipItem*>(shown);
+        if (!item->isVisible() || item->laidOutAt(scaleGeneration))
+            continue;
+        const QRectF bounds = item->sceneBoundingRect();
+        if (bounds.bottom() < area.top() || bounds.top() > area.bottom())
             continue;
         item->updateContent();
         markLaidOut(item);
@@ -236,7 +238,15 @@ qreal TimelineScene::tapeWidth(const StickyArea* tape) const {
     return width;
 }
 
+void TimelineScene::indexClipItem(ClipItem* item) {
+    if (item->scene() != this)
+        return;
+    const QRectF bounds = item->sceneBoundingRect();
+    clipSpans.place(item, bounds.left(), bounds.right());
+}
+
 void TimelineScene::noteClipItemMoved(ClipItem* item) {
+    indexClipItem(item);
     movedClips.insert(item->clip());
     if (StickyArea* tape = linksSynchronizer->findArea(item))
         tape->noteItemChanged(item);

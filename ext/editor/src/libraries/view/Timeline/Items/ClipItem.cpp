@@ -26,8 +26,10 @@ TimelineScene::ClipItem::ClipItem(StickyLinksSynchronizer* synchronizer, const T
 }
 
 TimelineScene::ClipItem::~ClipItem() {
-    if (TimelineScene* owner = timelineScene())
+    if (TimelineScene* owner = timelineScene()) {
         owner->selectedClipItems.remove(this);
+        owner->clipSpans.remove(this);
+    }
 }
 
 void TimelineScene::ClipItem::setTiming(const Timeline::ClipTiming& timing) {
@@ -201,6 +203,11 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
                 owner->selectedClipItems.insert(this);
             else
                 owner->selectedClipItems.remove(this);
+            // The scene it leaves, then the one it comes to.
+            if (change == ItemSceneChange)
+                owner->clipSpans.remove(this);
+            else if (change == ItemSceneHasChanged)
+                owner->indexClipItem(this);
         }
     if (change == ItemScenePositionHasChanged)
         if (TimelineScene* owner = timelineScene())
