@@ -10,6 +10,9 @@
 #include <engine/IStreamVideo.h>
 #include <engine/OpenSource.h>
 #include <engine/core/CoreManager.h>
+
+#include <QtCore/QRect>
+#include <QtGui/QImage>
 #include <engine/effects/SettingsFrameUploader.h>
 
 #include <basekit/ioPath.h>
@@ -45,6 +48,24 @@ inline int CounterOf(const Proc::IDataVideo& frame) {
     for (int b = 0; b < COUNTER_BITS; ++b)
         if (row[(b * bar + bar / 2) * 4 + 1] > 128)
             counter |= 1 << b;
+    return counter;
+}
+
+// The counter a picture of a CounterClip frame shows where it covers
+// `picture` in `image`, read on its middle row; -1 where a bar is neither
+// dark nor light (no such picture there).
+inline int CounterInPicture(const QImage& image, const QRect& picture) {
+    if (image.isNull() || picture.width() < COUNTER_BITS || !image.rect().contains(picture))
+        return -1;
+    const int bar = picture.width() / COUNTER_BITS;
+    int counter = 0;
+    for (int b = 0; b < COUNTER_BITS; ++b) {
+        const int level = qGreen(image.pixel(picture.left() + b * bar + bar / 2, picture.center().y()));
+        if (level > 48 && level < 208)
+            return -1;
+        if (level >= 128)
+            counter |= 1 << b;
+    }
     return counter;
 }
 

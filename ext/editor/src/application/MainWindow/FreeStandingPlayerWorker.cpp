@@ -7,6 +7,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLayout>
 
@@ -15,6 +16,17 @@ namespace {
 // The widget's rectangle in global coordinates, right and bottom inclusive.
 QRect globalRect(const QWidget* widget) {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// Changes whether the shown `window` stays on top while it stays shown.
+// QWidget::setWindowFlags would hide it, and on X11 the show that follows
+// makes a new native window, whose old one takes the player's video window,
+// a native child of it, down with it.
+void setStaysOnTop(QWidget* window, bool onTop) {
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    window->overrideWindowFlags(flags);
+    if (QWindow* handle = window->windowHandle())
+        handle->setFlags(flags);
 }
 
 }  // namespace
@@ -85,6 +97,10 @@ void MainWindow::FreeStandingPlayerWorker::detach() {
     free_->installEventFilter(this);
     free_->addActions(parseActions(window_));
     free_->setObjectName(QStringLiteral("freeStandingPlayer"));
+    // Its native window is made now, with these flags: made when the
+    // player's video window moves in, it would have others, and the first
+    // show would make it again without that child.
+    free_->winId();
     free_->setLayout(playerFrame_->layout());
 
     if (output_ && outputIsObserved(output_) && output_->fullScreen)
@@ -135,11 +151,9 @@ void MainWindow::FreeStandingPlayerWorker::handleAppStateChanged(Qt::Application
         return;
     if (state == Qt::ApplicationInactive) {
         geometry_ = free_->geometry();
-        free_->setWindowFlags(free_->windowFlags() & ~Qt::WindowStaysOnTopHint);
-        free_->show();
+        setStaysOnTop(free_, false);
     } else if (state == Qt::ApplicationActive) {
-        free_->setWindowFlags(free_->windowFlags() | Qt::WindowStaysOnTopHint);
-        free_->show();
+        setStaysOnTop(free_, true);
         free_->setGeometry(geometry_);
     }
 }

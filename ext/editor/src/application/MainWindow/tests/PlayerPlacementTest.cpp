@@ -17,11 +17,15 @@
 #include <interface/PubSub/Publisher.h>
 #include <interface/PubSub/Subscriber.h>
 
+#include <glvideoview/VideoPlaybackOpenglWindow.h>
+
+#include <CounterClip.h>
 #include <EventLoop.h>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
@@ -101,6 +105,38 @@ protected:
     void detach() {
         QTest::mouseClick(button("freestandingButton"), Qt::LeftButton);
         settle();
+    }
+    static Korvel::Player::VideoPlaybackOpenglWindow* videoWindow() {
+        for (QWindow* candidate : QGuiApplication::allWindows())
+            if (auto* found = dynamic_cast<Korvel::Player::VideoPlaybackOpenglWindow*>(candidate))
+                return found;
+        return nullptr;
+    }
+    // The counter the video window draws now, and the one the screen shows
+    // where that window is: the second differs when the window system has
+    // lost the window.
+    static int drawn() {
+        Korvel::Player::VideoPlaybackOpenglWindow* shownIn = videoWindow();
+        return shownIn ? Korvel::Test::CounterInPicture(shownIn->grabImage(), shownIn->imageRect()) : -1;
+    }
+    static int onScreen() {
+        Korvel::Player::VideoPlaybackOpenglWindow* shownIn = videoWindow();
+        if (!shownIn)
+            return -1;
+        const QPoint origin = shownIn->mapToGlobal(QPoint(0, 0));
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(0, origin.x(), origin.y(), shownIn->width(), shownIn->height())
+                                .toImage();
+        return Korvel::Test::CounterInPicture(shot, shownIn->imageRect());
+    }
+    // Steps a frame on and waits until the screen shows the new picture.
+    bool stepReachesTheScreen() {
+        const int before = drawn();
+        panel->nextFrame();
+        return TestSupport::pumpUntil([&] {
+            const int now = drawn();
+            return now >= 0 && now != before && onScreen() == now;
+        });
     }
 
     PlayerView* view = nullptr;
@@ -183,6 +219,35 @@ TEST_F(PlayerPlacementTest, DetachingLeavesFullScreenFirst) {
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return view->videoDevice()->fullScreen; }));
     view->toggleFullScreen();
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !view->videoDevice()->fullScreen; }));
+}
+
+TEST_F(PlayerPlacementTest, ThePictureReachesTheScreenWhereverThePlayerGoes) {
+    addClip(clip(3));
+    ASSERT_TRUE(lengthBecomes(3000));
+    ASSERT_TRUE(stepReachesTheScreen()) << "in the main window";
+
+    detach();
+    ASSERT_NE(freeWindow(), nullptr);
+    EXPECT_TRUE(stepReachesTheScreen()) << "detached";
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    settle();
+    EXPECT_TRUE(stepReachesTheScreen()) << "while another program is active";
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    settle();
+    EXPECT_TRUE(stepReachesTheScreen()) << "on top again";
+    freeWindow()->close();
+    settle();
+    EXPECT_TRUE(stepReachesTheScreen()) << "put back";
+
+    view->toggleFullScreen();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return view->videoDevice()->fullScreen; }));
+    EXPECT_TRUE(stepReachesTheScreen()) << "full screen";
+    detach();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !view->videoDevice()->fullScreen; }));
+    EXPECT_TRUE(stepReachesTheScreen()) << "detached from full screen";
+    freeWindow()->close();
+    settle();
+    EXPECT_TRUE(stepReachesTheScreen()) << "put back again";
 }
 
 TEST_F(PlayerPlacementTest, TheFreeWindowStaysOnTopOnlyWhileTheProgramIsActive) {

@@ -87,22 +87,7 @@ Korvel::Player::VideoPlaybackOpenglWindow* PlayerFixture::window() {
 
 int PlayerFixture::shown() {
     Korvel::Player::VideoPlaybackOpenglWindow* shownIn = window();
-    if (!shownIn)
-        return -1;
-    const QImage image = shownIn->grabImage();
-    const QRect picture = shownIn->imageRect();
-    if (image.isNull() || picture.width() < Korvel::Test::COUNTER_BITS)
-        return -1;
-    const int bar = picture.width() / Korvel::Test::COUNTER_BITS;
-    int counter = 0;
-    for (int b = 0; b < Korvel::Test::COUNTER_BITS; ++b) {
-        const int level = qGreen(image.pixel(picture.left() + b * bar + bar / 2, picture.center().y()));
-        if (level > 48 && level < 208)
-            return -1;
-        if (level >= 128)
-            counter |= 1 << b;
-    }
-    return counter;
+    return shownIn ? Korvel::Test::CounterInPicture(shownIn->grabImage(), shownIn->imageRect()) : -1;
 }
 
 bool PlayerFixture::showsFrame(int frame) {
