@@ -17,15 +17,13 @@
 #include <interface/PubSub/Publisher.h>
 #include <interface/PubSub/Subscriber.h>
 
-#include <glvideoview/VideoPlaybackOpenglWindow.h>
-
-#include <CounterClip.h>
 #include <EventLoop.h>
+#include <VideoWindowCounter.h>
 
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
-#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
@@ -106,21 +104,12 @@ protected:
         QTest::mouseClick(button("freestandingButton"), Qt::LeftButton);
         settle();
     }
-    static Korvel::Player::VideoPlaybackOpenglWindow* videoWindow() {
-        for (QWindow* candidate : QGuiApplication::allWindows())
-            if (auto* found = dynamic_cast<Korvel::Player::VideoPlaybackOpenglWindow*>(candidate))
-                return found;
-        return nullptr;
-    }
     // The counter the video window draws now, and the one the screen shows
     // where that window is: the second differs when the window system has
     // lost the window.
-    static int drawn() {
-        Korvel::Player::VideoPlaybackOpenglWindow* shownIn = videoWindow();
-        return shownIn ? Korvel::Test::CounterInPicture(shownIn->grabImage(), shownIn->imageRect()) : -1;
-    }
+    static int drawn() { return Korvel::Test::CounterDrawn(Korvel::Test::FindVideoWindow()); }
     static int onScreen() {
-        Korvel::Player::VideoPlaybackOpenglWindow* shownIn = videoWindow();
+        Korvel::Player::VideoPlaybackOpenglWindow* shownIn = Korvel::Test::FindVideoWindow();
         if (!shownIn)
             return -1;
         const QPoint origin = shownIn->mapToGlobal(QPoint(0, 0));

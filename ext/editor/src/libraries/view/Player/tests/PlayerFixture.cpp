@@ -12,6 +12,7 @@
 #include <glvideoview/VideoPlaybackOpenglWindow.h>
 
 #include <CounterClip.h>
+#include <VideoWindowCounter.h>
 #include <EventLoop.h>
 
 #include <QtGui/QGuiApplication>
@@ -78,17 +79,9 @@ void PlayerFixture::showClip() {
 
 long long PlayerFixture::playhead() const { return composition->marker->position; }
 
-Korvel::Player::VideoPlaybackOpenglWindow* PlayerFixture::window() {
-    for (QWindow* candidate : QGuiApplication::allWindows())
-        if (auto* found = dynamic_cast<Korvel::Player::VideoPlaybackOpenglWindow*>(candidate))
-            return found;
-    return nullptr;
-}
+Korvel::Player::VideoPlaybackOpenglWindow* PlayerFixture::window() { return Korvel::Test::FindVideoWindow(); }
 
-int PlayerFixture::shown() {
-    Korvel::Player::VideoPlaybackOpenglWindow* shownIn = window();
-    return shownIn ? Korvel::Test::CounterInPicture(shownIn->grabImage(), shownIn->imageRect()) : -1;
-}
+int PlayerFixture::shown() { return Korvel::Test::CounterDrawn(window()); }
 
 bool PlayerFixture::showsFrame(int frame) {
     return TestSupport::waitUntil([&] { return shown() == frame; }, std::chrono::seconds(20));
