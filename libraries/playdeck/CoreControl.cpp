@@ -192,7 +192,10 @@ void CoreControl::haltPlayback(const Control::UpdateRequest& request) {
             d->SeekStep(request);
     } else {
         d->core->GetEventSender()->RegisterEventHandler(d->facade.get());
-        if (request.frame && d->core->GetBufferSize() != 0)
+        // A halt shows one frame: frames read ahead of it would only be
+        // dropped, and push the ones a frame step needs out of the decoder's
+        // recent frames.
+        if (d->core->GetBufferSize() != 0)
             d->core->SetBufferSize(0);
         const avTime at = request.pos ? *request.pos : d->lastPosition.load();
         d->SetUpStreams(at);

@@ -101,6 +101,21 @@ TEST_F(ControlTest, ANegativeSeekGoesToTheStart) {
     ASSERT_TRUE(waitFor([&] { return video->last() == 0; }));
 }
 
+// A seek while paused reads the frame it shows, and the two after it that
+// the core reads to time it, and nothing further ahead: no time goes to
+// frames that would be dropped.
+TEST_F(ControlTest, ASeekWhilePausedReadsNoFramesAhead) {
+    const boost::intrusive_ptr<NumberedFrames> stream = frames();
+    control.setStreams(stream, nullptr);
+    for (const int frame : {25, 40, 26}) {
+        SCOPED_TRACE("seek to frame " + std::to_string(frame));
+        const int before = stream->reads;
+        control.seekTo(frame * NumberedFrames::FRAME / 1000);
+        ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded && video->last() == frame; }));
+        EXPECT_LE(stream->reads - before, 3);
+    }
+}
+
 // A job that fails reports it and leaves the control free for the next
 // request: it is not busy for ever.
 TEST_F(ControlTest, AFailedJobIsReportedAndTheNextRequestIsApplied) {
