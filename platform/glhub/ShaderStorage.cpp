@@ -26,13 +26,25 @@ void main() {
     gl_Position = vec4(position, 0.0, 1.0);
 })";
 
-// The textures hold BGRA bytes uploaded as RGBA; the swizzle puts them right.
-const char* FRAGMENT_SHADER = R"(
+#ifndef GL_BGRA
+#define GL_BGRA 0x80E1
+#endif
+
+// Whether the context takes the pictures' BGRA bytes as they are: desktop
+// OpenGL does, ES only with the extension. Others get them as RGBA, and the
+// shader puts the channels right.
+bool TakesBgra(const QOpenGLContext& context) {
+    return !context.isOpenGLES() || context.hasExtension(QByteArrayLiteral("GL_EXT_texture_format_BGRA8888"));
+}
+
+QByteArray FragmentShader(const QOpenGLContext& context) {
+    return QByteArrayLiteral(R"(
 uniform sampler2D picture;
 varying vec2 coord;
 void main() {
-    gl_FragColor = texture2D(picture, coord).bgra;
-})";
+    gl_FragColor = texture2D(picture, coord))") +
+           (TakesBgra(context) ? "" : ".bgra") + ";\n}";
+}
 
 }  // namespace
 
@@ -46,7 +58,8 @@ struct ShaderStorage::Impl {
 
 ShaderStorage::ShaderStorage(QOpenGLContext& context) : d(new Impl(context)) {
     d->valid = d->program.addShaderFromSourceCode(QOpenGLShader::Vertex, VERTEX_SHADER) &&
-               d->program.addShaderFromSourceCode(QOpenGLShader::Fragment, FRAGMENT_SHADER) && d->program.link();
+               d->program.addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader(context)) &&
+               d->program.link();
     if (!d->valid)
         LOG(ERROR) << "The OpenGL frame shader failed: " << d->program.log().toStdString();
 }
@@ -77,7 +90,11 @@ void ShaderStorage::DrawTexture(GLuint texture, const Mesh& mesh) const {
     d->program.release();
 }
 
-Frame::Frame(QOpenGLContext& context) : context_(context) {
+Frame::Frame(QOpenGLContext& context)
+    : context_(context),
+      layout_(TakesBgra(context) ? GL_BGRA : GL_RGBA),
+      // ES keeps a texture in the layout it was given.
+      storage_(context.isOpenGLES() ? layout_ : GL_RGBA) {
     QOpenGLFunctions* gl = context_.functions();
     gl->glGenTextures(1, &texture_);
     gl->glBindTexture(GL_TEXTURE_2D, texture_);
@@ -102,7 +119,7 @@ void Frame::Upload(const Proc::IDataVideo& picture) {
     const int stride = picture.GetStride(0);
     const bool packed = stride == width * 4;
     if (width != width_ || height != height_) {
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(storage_), width, height, 0, layout_, GL_UNSIGNED_BYTE,
                          packed ? picture.GetData(0) : nullptr);
         width_ = width;
         height_ = height;
@@ -110,11 +127,11 @@ void Frame::Upload(const Proc::IDataVideo& picture) {
             return;
     }
     if (packed) {
-        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.GetData(0));
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, layout_, GL_UNSIGNED_BYTE, picture.GetData(0));
         return;
     }
     for (GLsizei row = 0; row < height; ++row)
-        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, 1, layout_, GL_UNSIGNED_BYTE,
                             picture.GetData(0) + static_cast<std::ptrdiff_t>(row) * stride);
 }
 

@@ -28,7 +28,7 @@ public:
 
     // The quad that fills the viewport, with the picture's top row at the top.
     const Mesh& FrameQuad() const;
-    // Draws `texture` (RGBA) on `mesh` with the texture program.
+    // Draws a Frame's `texture` on `mesh` with the texture program.
     void DrawTexture(GLuint texture, const Mesh& mesh) const;
     bool IsValid() const;
 
@@ -53,6 +53,8 @@ public:
 
 private:
     QOpenGLContext& context_;
+    const GLenum layout_;  // of the bytes uploaded
+    const GLenum storage_;  // of the texture
     GLuint texture_ = 0;
     GLsizei width_ = 0;
     GLsizei height_ = 0;
