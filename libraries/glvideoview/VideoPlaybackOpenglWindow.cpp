@@ -11,6 +11,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QExposeEvent>
+#include <QtGui/QPlatformSurfaceEvent>
 #include <QtWidgets/QWidget>
 
 #include <glog/logging.h>
@@ -79,6 +80,7 @@ VideoPlaybackOpenglWindow::VideoPlaybackOpenglWindow(QWidget* parent)
 }
 
 VideoPlaybackOpenglWindow::~VideoPlaybackOpenglWindow() {
+    Ogl::OglManager::GetInstance()->LeaveSurface(this);
     const boost::intrusive_ptr<ReleaseTask> task(new ReleaseTask({d->frameTexture, d->overlayTexture}));
     Ogl::OglManager::GetInstance()->DoBackgroundTask(task);
     try {
@@ -151,6 +153,10 @@ bool VideoPlaybackOpenglWindow::event(QEvent* e) {
         renderNow();
         return true;
     }
+    // The context stays current on the window after a draw.
+    if (e->type() == QEvent::PlatformSurface &&
+        static_cast<QPlatformSurfaceEvent*>(e)->surfaceEventType() == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        Ogl::OglManager::GetInstance()->LeaveSurface(this);
     return QWindow::event(e);
 }
 

@@ -15,8 +15,9 @@ class ShaderStorage;
 using OglCapability = int;
 
 // One job for the OpenGL thread. Run sees the context's capability and
-// shaders with the context current on the manager's offscreen surface; a
-// task that draws into a window makes the context current on it (MakeCurrent).
+// shaders with the context current: on the manager's offscreen surface, or
+// on the window an earlier task drew into. A task that draws into a window
+// makes the context current on it (MakeCurrent).
 class IOglTask : public Korvel::IRefCountable {
 public:
     // `minCapability`: below it the task does not run and completes at once.

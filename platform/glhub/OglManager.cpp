@@ -28,6 +28,23 @@ OglCapability capabilityOf(QOpenGLContext& context) {
     return 1;
 }
 
+// Makes the context current on the offscreen surface where it is current
+// on `surface`.
+class LeaveTask final : public IOglTask {
+public:
+    LeaveTask(QOpenGLContext& context, QOffscreenSurface& offscreen, QSurface* surface)
+        : IOglTask(0), context_(context), offscreen_(offscreen), surface_(surface) {}
+    void Run(OglCapability, const ShaderStorage&) override {
+        if (context_.surface() == surface_)
+            context_.makeCurrent(&offscreen_);
+    }
+
+private:
+    QOpenGLContext& context_;
+    QOffscreenSurface& offscreen_;
+    QSurface* const surface_;
+};
+
 }  // namespace
 
 struct OglManager::Impl {
@@ -136,7 +153,10 @@ void OglManager::Impl::ThreadLoop() {
 void OglManager::Impl::RunTask(IOglTask& task) {
     std::exception_ptr failure;
     try {
-        if (context->makeCurrent(offscreen.get())) {
+        // A window the last task drew into stays current: Mesa's GLX lets go
+        // of a window's buffers whenever its context leaves it, and the next
+        // draw would make them anew.
+        if (QOpenGLContext::currentContext() == context.get() || context->makeCurrent(offscreen.get())) {
             if (!shaders) {
                 shaders = std::make_unique<ShaderStorage>(*context);
                 capability = shaders->IsValid() ? capabilityOf(*context) : 1;
@@ -151,6 +171,18 @@ void OglManager::Impl::RunTask(IOglTask& task) {
 }
 
 bool OglManager::MakeCurrent(QSurface* surface) { return d->context && d->context->makeCurrent(surface); }
+
+void OglManager::LeaveSurface(QSurface* surface) {
+    if (!d->context)
+        return;
+    const boost::intrusive_ptr<LeaveTask> task(new LeaveTask(*d->context, *d->offscreen, surface));
+    DoBackgroundTask(task);
+    try {
+        task->WaitForComplete();
+    } catch (const std::exception& e) {
+        LOG(ERROR) << "Moving the OpenGL context off a surface failed: " << e.what();
+    }
+}
 
 void OglManager::SwapBuffers(QSurface* surface) {
     if (d->context)

@@ -33,6 +33,9 @@ public:
     // swap of its buffers.
     bool MakeCurrent(QSurface* surface);
     void SwapBuffers(QSurface* surface);
+    // Moves the context off `surface`, which is about to go, where a task
+    // left it current; waits until it has. Not from inside a task.
+    void LeaveSurface(QSurface* surface);
 
     OglManager(const OglManager&) = delete;
     OglManager& operator=(const OglManager&) = delete;

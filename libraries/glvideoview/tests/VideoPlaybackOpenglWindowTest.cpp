@@ -53,12 +53,16 @@ protected:
         if (!openGLAvailable())
             GTEST_SKIP() << "no display with OpenGL (run under xvfb-run)";
         window.resize(1000, 1000);
-        window.show();
+        ASSERT_TRUE(shown(window));
+    }
+    // Shows `shown` and waits until it is exposed.
+    static bool shown(QWindow& shown) {
+        shown.show();
         QElapsedTimer waited;
         waited.start();
-        while (!window.isExposed() && waited.elapsed() < 5000)
+        while (!shown.isExposed() && waited.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(window.isExposed());
+        return shown.isExposed();
     }
     // Lets posted repaints run.
     void settle() {
@@ -116,17 +120,35 @@ TEST_F(VideoWindowTest, AnotherWindowGoesOnDrawingAfterOneIsDeleted) {
     {
         VideoPlaybackOpenglWindow other;
         other.resize(100, 100);
-        other.show();
         other.DisplayImage(solid(100, 100, Qt::green));
-        QElapsedTimer waited;
-        waited.start();
-        while (!other.isExposed() && waited.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(shown(other));
         EXPECT_EQ(other.grabImage().pixelColor(50, 50), QColor(Qt::green));
     }
     window.DisplayImage(solid(64, 64, Qt::red));
     settle();
     EXPECT_EQ(window.grabImage().pixelColor(500, 500), QColor(Qt::red));
+}
+
+// Windows drawn in turn each show their own picture; a window whose native
+// window went draws again once it has a new one.
+TEST_F(VideoWindowTest, WindowsDrawnInTurnShowTheirOwnPictures) {
+    VideoPlaybackOpenglWindow other;
+    other.resize(100, 100);
+    other.DisplayImage(solid(100, 100, Qt::green));
+    ASSERT_TRUE(shown(other));
+    window.DisplayImage(solid(64, 64, Qt::red));
+    settle();
+    for (int turn = 0; turn < 2; ++turn) {
+        EXPECT_EQ(other.grabImage().pixelColor(50, 50), QColor(Qt::green)) << "turn " << turn;
+        EXPECT_EQ(window.grabImage().pixelColor(500, 500), QColor(Qt::red)) << "turn " << turn;
+    }
+    other.destroy();
+    window.DisplayImage(solid(64, 64, Qt::blue));
+    settle();
+    EXPECT_EQ(window.grabImage().pixelColor(500, 500), QColor(Qt::blue));
+    ASSERT_TRUE(shown(other));
+    EXPECT_EQ(other.grabImage().pixelColor(50, 50), QColor(Qt::green)) << "with its new native window";
+    EXPECT_EQ(window.grabImage().pixelColor(500, 500), QColor(Qt::blue));
 }
 
 TEST_F(VideoWindowTest, ACpuFrameIsAPlayerErrorAndTheShownFrameStays) {
