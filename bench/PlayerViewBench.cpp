@@ -41,6 +41,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -110,7 +111,7 @@ struct Stage {
         panel->setComposition(nullptr);
         TestSupport::settle();
     }
-    // Whether the clip reached the player.
+    // Whether the clip reached the player and its first picture was drawn.
     bool load(const std::string& clip) {
         if (!TestSupport::pumpUntil([&] { return view->videoDevice()->initialized; }))
             return false;
@@ -130,7 +131,8 @@ struct Stage {
         for (QWindow* candidate : QGuiApplication::allWindows())
             if (auto* found = dynamic_cast<Korvel::Player::VideoPlaybackOpenglWindow*>(candidate))
                 window = found;
-        return panel->playback() && window;
+        // A picture was drawn once the window placed one.
+        return panel->playback() && window && TestSupport::pumpUntil([&] { return window->imageRect().isValid(); });
     }
     bool playing() const { return panel->playback()->state == Playback::Object::Playing; }
 
@@ -184,7 +186,6 @@ void BM_FrameStepWhilePaused1080p30(benchmark::State& state) {
             state.SkipWithError("the clip did not reach the player");
             return;
         }
-        stage.panel->stepForward();
         // A step is shown once a draw ends that began after a later frame
         // than the one drawn before reached the window; frames shown again
         // on the way (the halt seeks to the frame shown first) do not count.
@@ -195,28 +196,40 @@ void BM_FrameStepWhilePaused1080p30(benchmark::State& state) {
         QObject::connect(stage.window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawBegin,
                          [&] { drawing = timing->lastFrameTime(); });
         QObject::connect(stage.window, &Korvel::Player::VideoPlaybackOpenglWindow::imageDrawEnd, [&] { drawn = drawing; });
-        stage.panel->nextFrame();
-        TestSupport::waitUntil([&] { return drawn != LLONG_MIN; }, std::chrono::seconds(10));
+        // Ms until the frame `move` goes to is drawn; -1 where none is.
+        const auto shown = [&](const std::function<void()>& move) {
+            const long long before = drawn;
+            QElapsedTimer clock;
+            clock.start();
+            move();
+            if (!TestSupport::waitUntil([&] { return drawn > before; }, std::chrono::seconds(10)))
+                return -1.0;
+            return clock.nsecsElapsed() / 1e6;
+        };
+        // The first step from the clip's first picture, then half a second
+        // on, where the steps measured start; they pass a key frame.
+        const double first = shown([&] { stage.panel->nextFrame(); });
+        if (first < 0 || shown([&] { stage.panel->stepForward(); }) < 0) {
+            state.SkipWithError("the player showed no frame");
+            return;
+        }
         TestSupport::settle();
-        QElapsedTimer clock;
         double total = 0;
         double longest = 0;
         int slow = 0;
         for (int step = 0; step < STEPS; ++step) {
-            const long long before = drawn;
-            clock.start();
-            stage.panel->nextFrame();
-            if (!TestSupport::waitUntil([&] { return drawn > before; }, std::chrono::seconds(10))) {
+            const double ms = shown([&] { stage.panel->nextFrame(); });
+            if (ms < 0) {
                 state.SkipWithError("a step showed no frame");
                 return;
             }
-            const double ms = clock.nsecsElapsed() / 1e6;
             total += ms;
             longest = std::max(longest, ms);
             if (ms > 1000.0 / FPS)
                 ++slow;
         }
         state.SetIterationTime(total / 1000.0);
+        state.counters["first_step_ms"] = first;
         state.counters["steps"] = STEPS;
         state.counters["step_avg_ms"] = total / STEPS;
         state.counters["step_max_ms"] = longest;
