@@ -32,9 +32,9 @@
 
 #include <CounterClip.h>
 #include <EventLoop.h>
+#include <VideoWindowCounter.h>
 
 #include <QtCore/QElapsedTimer>
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QVBoxLayout>
 
 #include <benchmark/benchmark.h>
@@ -128,9 +128,7 @@ struct Stage {
         composition = timeline->composition;
         formats.set(composition->video);
         panel->setComposition(composition);
-        for (QWindow* candidate : QGuiApplication::allWindows())
-            if (auto* found = dynamic_cast<Korvel::Player::VideoPlaybackOpenglWindow*>(candidate))
-                window = found;
+        window = Korvel::Test::FindVideoWindow();
         // A picture was drawn once the window placed one.
         return panel->playback() && window && TestSupport::pumpUntil([&] { return window->imageRect().isValid(); });
     }

@@ -10,12 +10,12 @@
 #include <engine/IStreamVideo.h>
 #include <engine/OpenSource.h>
 #include <engine/core/CoreManager.h>
-
-#include <QtCore/QRect>
-#include <QtGui/QImage>
 #include <engine/effects/SettingsFrameUploader.h>
 
 #include <basekit/ioPath.h>
+
+#include <QtCore/QRect>
+#include <QtGui/QImage>
 
 #include <string>
 
