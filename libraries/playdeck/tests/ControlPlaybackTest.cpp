@@ -97,6 +97,12 @@ protected:
         timer.start();
         waitFor([&] { return timer.elapsed() >= ms; });
     }
+    // Frames drawn after the first `count`.
+    std::vector<Drawn> drawnAfter(std::size_t count) const {
+        std::vector<Drawn> all = counting->drawn();
+        all.erase(all.begin(), all.begin() + std::min(count, all.size()));
+        return all;
+    }
     // Frames drawn from wall time `from` on.
     std::vector<Drawn> drawnSince(qint64 from) const {
         std::vector<Drawn> all = counting->drawn();
@@ -272,7 +278,9 @@ TEST_F(ControlPlaybackTest, FrameStepsWhilePausedShowOnlyTheFrameTheyEndOn) {
     int shown = 30;
     for (const int step : {1, 1, 1, -1, 1, -1, -1}) {
         SCOPED_TRACE("step " + std::to_string(step) + " from " + std::to_string(shown));
-        const qint64 from = counting->now();
+        // Counted, not timed: the step before may have drawn within the
+        // same millisecond.
+        const std::size_t drawnBefore = counting->drawn().size();
         const Korvel::avTime position = control.position();
         call([&] {
             control.frameSeek(step);
@@ -282,7 +290,7 @@ TEST_F(ControlPlaybackTest, FrameStepsWhilePausedShowOnlyTheFrameTheyEndOn) {
         ASSERT_TRUE(waitFor([&] { return control.position() != position; }));
         shown += step;
         EXPECT_EQ(control.position(), shown * 1000 / 30);
-        const std::vector<Drawn> drawn = drawnSince(from);
+        const std::vector<Drawn> drawn = drawnAfter(drawnBefore);
         ASSERT_EQ(drawn.size(), 1u);
         EXPECT_EQ(drawn.front().counter, shown);
     }
