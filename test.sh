@@ -12,4 +12,5 @@ cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --no-tests=error
+# A test that runs past the limit fails as hung instead of holding up the run.
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --no-tests=error --timeout 300

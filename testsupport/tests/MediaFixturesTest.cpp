@@ -1,9 +1,9 @@
+#include "ChildProcess.h"
 #include "MediaFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,9 +100,7 @@ TEST(MediaFixturesTest, CallersAtOnceInThreadsAndProcessesMakeTheFileOnceAndRead
 
     for (auto& thread : threads)
         EXPECT_TRUE(thread.get()) << "a thread read a file that is not whole";
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process read a file that is not whole";
+    EXPECT_EQ(TestSupport::waitChild(child), 0) << "the other process read a file that is not whole";
     close(start[0]);
     close(start[1]);
     const std::string makers = ReadBytes(log);

@@ -11,6 +11,8 @@
 #include <QtGui/QFileOpenEvent>
 #include <QtNetwork/QLocalSocket>
 
+#include <ChildProcess.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,7 +21,6 @@
 #include <functional>
 #include <thread>
 
-#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -118,9 +119,7 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledInstanceIsTakenOver) {
         SingleInstance dying(key);
         _exit(dying.IsAnotherRunning() ? 1 : 0);  // ends without letting go
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(TestSupport::waitChild(child), 0);
     SingleInstance next(key);
     EXPECT_FALSE(next.IsAnotherRunning());
 }
@@ -187,15 +186,12 @@ TEST_F(SingleInstanceTest, AMalformedOrOversizedHandOverIsRefused) {
 TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to run a peer as another user";
-    const passwd* nobody = getpwnam("nobody");
-    ASSERT_NE(nobody, nullptr);
     FileOpens opens;
     SingleInstance running(key);
     running.setPathFilter([](const QString&) { return true; });
     const QString project = file(QStringLiteral("film.rmpj"));
     // Only the credentials check stands between the other user and the socket.
     const QString socketPath = SingleInstance::SocketPath(key);
-    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(runtime).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(socketPath).constData(), 0777), 0);
     QByteArray body;
@@ -209,28 +205,23 @@ TEST_F(SingleInstanceTest, APeerOfAnotherUserIsRefused) {
     packet += body;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(socketPath);
-    std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof(address.sun_path) - 1));
+    const QByteArray name = QFile::encodeName(QFileInfo(socketPath).fileName());
+    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof(address.sun_path) - 1));
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-            _exit(3);
+    const pid_t child = TestSupport::startAsNobody(QFile::encodeName(runtime).toStdString(), [&] {
         const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
         if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-            _exit(4);
+            return 4;
         // A refusal may close the socket before the hand-over is written.
         if (send(descriptor, packet.constData(), packet.size(), MSG_NOSIGNAL) != packet.size())
-            _exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
+            return errno == EPIPE || errno == ECONNRESET ? 0 : 5;
         char reply;
         const ssize_t count = read(descriptor, &reply, 1);
-        _exit(count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1);
-    }
+        return count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1;
+    });
     ASSERT_GT(child, 0);
-    int status = 0;
-    EXPECT_TRUE(WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }));
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's hand-over was answered";
+    EXPECT_EQ(TestSupport::waitChild(child, std::chrono::seconds(20), [] { QCoreApplication::processEvents(); }), 0)
+        << "the other user's hand-over was answered";
     QCoreApplication::processEvents();
     EXPECT_TRUE(opens.files.isEmpty());
 }

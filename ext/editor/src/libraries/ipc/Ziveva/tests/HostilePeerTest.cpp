@@ -4,12 +4,17 @@
 #include <Ziveva/Packets.h>
 #include <Ziveva/SocketName.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtNetwork/QLocalSocket>
+
+#include <ChildProcess.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,8 +26,6 @@ using namespace Korvel;
 using namespace Korvel::Ziveva;
 
 namespace {
-
-constexpr unsigned nobody = 65534;
 
 // A served bus with a well-behaved member, and raw connections to it.
 class HostilePeerTest : public BusFixture {
@@ -155,7 +158,7 @@ TEST_F(HostilePeerTest, TheAdmissionHookDecidesOnNames) {
     EXPECT_EQ(asked[1].first, "guest");
 }
 
-// Connects to `path` as `address` holds it and returns the descriptor, or -1.
+// Connects to the socket `address` names and returns the descriptor, or -1.
 int ConnectRaw(const sockaddr_un& address) {
     const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
     if (descriptor < 0 || connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
@@ -163,23 +166,18 @@ int ConnectRaw(const sockaddr_un& address) {
     return descriptor;
 }
 
-sockaddr_un AddressOf(const QString& path) {
+// The address of the socket file `name`, relative to the working folder.
+sockaddr_un AddressOf(const QString& name) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
+    const QByteArray bytes = QFile::encodeName(name);
     std::memcpy(address.sun_path, bytes.constData(), std::min<size_t>(bytes.size(), sizeof(address.sun_path) - 1));
     return address;
 }
 
 // The exit status of `child`, running this thread's events while waiting.
 int WaitChild(pid_t child) {
-    int status = 0;
-    if (!WaitFor([&] { return waitpid(child, &status, WNOHANG) == child; })) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        return -1;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return TestSupport::waitChild(child, std::chrono::seconds(20), [] { QCoreApplication::processEvents(); });
 }
 
 TEST_F(HostilePeerTest, APeerOfAnotherUserIsRefused) {
@@ -188,23 +186,20 @@ TEST_F(HostilePeerTest, APeerOfAnotherUserIsRefused) {
     // Only the credentials check stands between the other user and the bus.
     ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(alpha->context->SocketName()).constData(), 0777), 0);
-    const sockaddr_un address = AddressOf(alpha->context->SocketName());
+    const sockaddr_un address = AddressOf(QFileInfo(alpha->context->SocketName()).fileName());
     const QByteArray introduction = Introduction("ctx", "other");
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(nobody) != 0 || setuid(nobody) != 0)
-            _exit(3);
+    const pid_t child = TestSupport::startAsNobody(QFile::encodeName(RuntimeFolder()).toStdString(), [&] {
         const int descriptor = ConnectRaw(address);
         if (descriptor < 0)
-            _exit(4);
+            return 4;
         // A bus that refuses at once may close before the introduction is written.
         if (send(descriptor, introduction.constData(), introduction.size(), MSG_NOSIGNAL) != introduction.size())
-            _exit(errno == EPIPE || errno == ECONNRESET ? 0 : 5);
+            return errno == EPIPE || errno == ECONNRESET ? 0 : 5;
         char byte;
         const ssize_t count = read(descriptor, &byte, 1);
-        _exit(count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1);
-    }
+        return count == 0 || (count < 0 && errno == ECONNRESET) ? 0 : 1;
+    });
     ASSERT_GT(child, 0);
     EXPECT_EQ(WaitChild(child), 0);
     EXPECT_FALSE(alpha->context->HasMember("other"));
@@ -214,35 +209,41 @@ TEST_F(HostilePeerTest, APeerOfAnotherUserIsRefused) {
 TEST_F(HostilePeerTest, AServerOfAnotherUserIsRefused) {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs root to run a server as another user";
-    const sockaddr_un address = AddressOf(SocketName("foreign"));
+    const sockaddr_un address = AddressOf(QFileInfo(SocketName("foreign")).fileName());
     ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0777), 0);
     const QByteArray status = CreatePacket("other", commandStatus, CreateBodyStatus({"evil", "victim"}));
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
 
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(nobody) != 0 || setuid(nobody) != 0)
-            _exit(3);
+    const pid_t child = TestSupport::startAsNobody(QFile::encodeName(RuntimeFolder()).toStdString(), [&] {
+        close(ready[0]);
         const int server = socket(AF_UNIX, SOCK_STREAM, 0);
         if (bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(server, 4) != 0)
-            _exit(4);
+            return 4;
         chmod(address.sun_path, 0777);
         if (write(ready[1], "r", 1) != 1)
-            _exit(5);
+            return 5;
         const int client = accept(server, nullptr, nullptr);
         if (client < 0)
-            _exit(6);
+            return 6;
         // The refused client may have closed already.
         send(client, status.constData(), status.size(), MSG_NOSIGNAL);
         char byte;
         while (read(client, &byte, 1) > 0) {
         }
-        _exit(0);
-    }
+        return 0;
+    });
     ASSERT_GT(child, 0);
+    // Only the child writes: a child that ends before it is ready ends the read.
+    close(ready[1]);
+    pollfd readable{ready[0], POLLIN, 0};
     char byte;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const bool isReady = poll(&readable, 1, 20000) == 1 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (!isReady) {
+        ADD_FAILURE() << "the foreign server did not start: exit status " << WaitChild(child);
+        return;
+    }
     ASSERT_EQ(chmod(QFile::encodeName(RuntimeFolder()).constData(), 0700), 0);
 
     Endpoint victim("foreign", "victim", Context::NoServer);
