@@ -5,6 +5,9 @@
 
 #include <cstddef>
 
+// Made once, in the interface library.
+extern template class Message::View<Connection::RawObject>;
+
 namespace Connection {
 
 // The view of link objects, common base of the typed link views and of the

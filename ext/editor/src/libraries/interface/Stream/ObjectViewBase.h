@@ -3,6 +3,10 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/Stream/Object.h>
 
+// Made once, in the interface library.
+extern template class Message::View<Stream::Object<Media::Video, Korvel::Proc::IStreamVideo>>;
+extern template class Message::View<Stream::Object<Media::Audio, Korvel::Proc::IStreamAudio>>;
+
 namespace Stream {
 
 // The adapter of the stream objects; S is the whole stream object type.

@@ -3,6 +3,9 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/FilmStrip/Object.h>
 
+// Made once, in the interface library.
+extern template class Message::View<FilmStrip::Object>;
+
 namespace FilmStrip::Details {
 
 MESSAGE_VIEW_ADAPTER(ObjectViewBase, FilmStrip::Object, filmStrip)

@@ -3,6 +3,13 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/State/Object.h>
 
+namespace Timeline {
+class Object;
+}
+
+// Made once, in the interface library.
+extern template class Message::View<State::Object<Timeline::Object>>;
+
 namespace State::Details {
 
 // The adapter of the project states of timelines of type U.

@@ -3,6 +3,9 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/Timeline/Clip.h>
 
+// Made once, in the interface library.
+extern template class Message::View<Timeline::Clip>;
+
 namespace Timeline::Details {
 
 class ClipViewBase : protected Message::View<Timeline::Clip> {

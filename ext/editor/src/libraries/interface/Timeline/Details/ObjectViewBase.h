@@ -3,6 +3,9 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/Timeline/Object.h>
 
+// Made once, in the interface library.
+extern template class Message::View<Timeline::Object>;
+
 namespace Timeline::Details {
 
 class ObjectViewBase : protected Message::View<Timeline::Object> {
