@@ -12,7 +12,9 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
 pkg_check_modules(QUAZIP REQUIRED IMPORTED_TARGET quazip)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 
-if(KORVEL_BUILD_TESTS)
+# The test support code that benchmarks and fuzz targets share is built on
+# GoogleTest as well.
+if(KORVEL_BUILD_TESTS OR KORVEL_BUILD_BENCH OR KORVEL_FUZZ)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()

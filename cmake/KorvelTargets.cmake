@@ -1,5 +1,13 @@
 # Helpers that give every library and test the same shape.
 
+# Test code is compiled at -O1: the code under test is in the libraries,
+# built at the build type's level, and test code optimised further only
+# costs build time.
+set(KORVEL_TEST_COMPILE_OPTIONS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+# Test files compiled together in one unit; the test programs' ALONE lists
+# are made for this size.
+set(KORVEL_TEST_UNITY_BATCH 4)
+
 # Headers worth precompiling: Qt and Boost are the heavy ones. Qt's go only
 # into targets that use Qt (the QT option below).
 set(KORVEL_PCH_HEADERS
@@ -38,6 +46,7 @@ function(korvel_pch_holder out use_qt use_gtest executable hidden)
     endif()
     if(use_gtest)
       target_link_libraries(${holder} PRIVATE GTest::gtest)
+      target_compile_options(${holder} PRIVATE ${KORVEL_TEST_COMPILE_OPTIONS})
     endif()
     if(hidden)
       set_target_properties(${holder} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
@@ -84,20 +93,45 @@ function(korvel_add_library name)
   target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
 endfunction()
 
+# korvel_add_test_support(NAME SOURCES... DEPS libs... [INCLUDES dirs...])
+# Support code shared by several test programs (and benchmarks), compiled
+# once; its folder, INCLUDES and the shared test support are on its users'
+# include path. Built only for its users.
+function(korvel_add_test_support name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  list(GET ARG_SOURCES 0 first)
+  get_filename_component(folder ${first} DIRECTORY)
+  if(NOT IS_ABSOLUTE "${folder}")
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  endif()
+  target_include_directories(${name} PUBLIC ${folder} ${ARG_INCLUDES} ${PROJECT_SOURCE_DIR}/testsupport)
+  # Qt's core for the precompiled header the test programs share.
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} GTest::gtest GTest::gmock PRIVATE Qt5::Core)
+  target_compile_options(${name} PRIVATE ${KORVEL_TEST_COMPILE_OPTIONS})
+  korvel_target_pch(${name} TRUE GTEST)
+endfunction()
+
 # korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] [SERIAL] SOURCES... DEPS libs...
-#                 [INCLUDES dirs...])
+#                 [INCLUDES dirs...] [ALONE sources...])
 # One GoogleTest executable, registered with CTest case by case. GUI runs
 # the tests inside a QGuiApplication, WIDGETS inside a QApplication. XVFB
 # runs them (and their discovery) in a virtual X server on the xcb platform,
 # for tests that need a real OpenGL window; without xvfb-run they run as
 # they are and skip what needs a display. SERIAL runs each test alone, for
 # tests that measure real time and fail when other tests load the machine.
+# The test files are compiled a few to a unit; ALONE names those (among
+# SOURCES or not) that are compiled on their own, as their helpers' names
+# clash with another file's.
 find_program(KORVEL_XVFB_RUN xvfb-run)
 function(korvel_add_test name)
   if(NOT KORVEL_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB;SERIAL" "" "SOURCES;DEPS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "QT;GUI;WIDGETS;XVFB;SERIAL" "" "SOURCES;DEPS;INCLUDES;ALONE" ${ARGN})
+  list(APPEND ARG_SOURCES ${ARG_ALONE})
+  list(REMOVE_DUPLICATES ARG_SOURCES)
+  set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
   if(ARG_WIDGETS)
@@ -111,6 +145,10 @@ function(korvel_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   target_link_options(${name} PRIVATE ${KORVEL_TEST_LINK_OPTIONS})
+  target_compile_options(${name} PRIVATE ${KORVEL_TEST_COMPILE_OPTIONS})
+  # Test files of one program share most of their headers: compiled a few
+  # to a unit, each header is read and its templates made once a unit.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${KORVEL_TEST_UNITY_BATCH})
   korvel_target_pch(${name} "${ARG_QT}" GTEST)
   if(ARG_XVFB AND KORVEL_XVFB_RUN)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/testsupport/xvfb-test-run)
