@@ -18,16 +18,22 @@
 #include <interface/Transition/Object.h>
 
 #include <interface/AppEvents/Sender.h>
+#include <appshell/StyleSheets.h>
 #include <settings/Settings.h>
 
 #include <EventLoop.h>
 
+#include <QtGui/QImage>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace MainWindowTests {
 namespace {
@@ -105,6 +111,69 @@ TEST_F(TutorialsTest, TheCollectionPagePointsAtTheFirstItemTheViewShowsWhereverI
     }
     page->close();
     dropWindow();
+}
+
+// The colour `shade` laid over `under`, as the overlay's fill blends it.
+QRgb blend(QRgb under, const QColor& shade) {
+    const double a = shade.alphaF();
+    const auto mix = [a](int top, int bottom) { return qRound(top * a + bottom * (1 - a)); };
+    return qRgb(mix(shade.red(), qRed(under)), mix(shade.green(), qGreen(under)), mix(shade.blue(), qBlue(under)));
+}
+
+bool near(QRgb one, QRgb other) {
+    return std::abs(qRed(one) - qRed(other)) <= 3 && std::abs(qGreen(one) - qGreen(other)) <= 3 &&
+           std::abs(qBlue(one) - qBlue(other)) <= 3;
+}
+
+// With the program's style sheet the shade is translucent: the window shows
+// through it, dimmed, and the holes show it as it is, outlined.
+TEST_F(TutorialsTest, TheShadeDimsTheWindowAndOutlinesTheHoles) {
+    Korvel::App::ApplyStyleSheet();
+    const QImage bare = window->grab().toImage();
+    AppEvents::publish(AppEvents::EditorStarted);
+    auto* start = window->findChild<TutorialEditorStart*>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->isVisible());
+    const QColor shade = start->shadowColor();
+    ASSERT_TRUE(shade.isValid());
+    EXPECT_GT(shade.alpha(), 0);
+    EXPECT_LT(shade.alpha(), 255) << "an opaque shade hides the window";
+    ASSERT_TRUE(start->highlightColor().isValid());
+    const QImage shaded = window->grab().toImage();
+    ASSERT_EQ(shaded.size(), bare.size());
+
+    QList<QRect> holes;
+    for (const char* id : {"addMediaButton", "recordVideoButton", "timelineView"})
+        holes << start->rectByID(QString::fromLatin1(id)).adjusted(-1, -1, 1, 1);
+    QList<QRect> notes;
+    for (const QWidget* note : start->findChildren<QWidget*>())
+        notes << note->geometry();
+    const auto covered = [](const QList<QRect>& rects, const QPoint& point) {
+        return std::any_of(rects.begin(), rects.end(), [&](const QRect& rect) { return rect.contains(point); });
+    };
+    int checked = 0, blended = 0, lit = 0;
+    for (int y = 0; y < bare.height(); y += 13)
+        for (int x = 0; x < bare.width(); x += 13) {
+            const QPoint point(x, y);
+            if (covered(holes, point) || covered(notes, point))
+                continue;
+            ++checked;
+            blended += near(shaded.pixel(point), blend(bare.pixel(point), shade));
+            lit += qGray(shaded.pixel(point)) > 24;
+        }
+    ASSERT_GT(checked, 200);
+    EXPECT_GE(blended, checked * 95 / 100) << "the shade is a blend over the window";
+    EXPECT_GT(lit, checked / 4) << "the window shows through the shade, not black";
+
+    for (const char* id : {"addMediaButton", "recordVideoButton", "timelineView"}) {
+        const QRect hole = start->rectByID(QString::fromLatin1(id));
+        const QPoint inside = hole.center();
+        EXPECT_TRUE(near(shaded.pixel(inside), bare.pixel(inside)) || covered(notes, inside)) << id << " is not lit";
+        const QPoint edge(hole.center().x(), hole.top());
+        EXPECT_TRUE(near(shaded.pixel(edge), start->highlightColor().rgb())) << id << " is not outlined";
+    }
+    start->close();
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(TutorialsTest, ASelfTestSeesNoTutorial) {

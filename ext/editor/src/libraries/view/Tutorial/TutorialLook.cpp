@@ -1,0 +1,12 @@
+// The tutorial overlays' own style sheet joins the program's sheets when the
+// program starts.
+#include <appshell/StyleSheets.h>
+
+namespace {
+
+const bool added = [] {
+    Korvel::App::AddOwnStyleSheet(QStringLiteral(":/Tutorial/tutorial.qss"));
+    return true;
+}();
+
+}  // namespace
