@@ -308,4 +308,57 @@ TEST(Program, SwitchingToSoftwareOpenglRestartsTheProgramWithTwo) {
     EXPECT_TRUE(processGone(restarted));
 }
 
+// The screen once it stops changing, within the start timeout; null when it
+// keeps changing.
+QImage settledScreen() {
+    const auto grab = [] {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QDeadlineTimer deadline(startTimeout);
+    QImage last = grab();
+    while (!deadline.hasExpired()) {
+        QThread::msleep(300);
+        QImage now = grab();
+        if (now == last)
+            return now;
+        last = now;
+    }
+    return QImage();
+}
+
+// A first start, through the start dialog, shows the editor's tutorial over
+// the window: the window shows through its shade, dimmed, not black.
+TEST(Program, TheFirstTutorialDimsTheWindowWithoutHidingIt) {
+    Folders folders;
+    Program program(folders, {});
+    ASSERT_TRUE(program.shown()) << program.log.toStdString();
+    ASSERT_TRUE(keysTo(QStringLiteral("^New project$"), {QStringLiteral("Escape")}));
+    const QString mainWindow = QStringLiteral("^Korvel Reelmont - New Project ?$");
+    ASSERT_TRUE(windowShown(mainWindow));
+    const QImage shaded = settledScreen();
+    ASSERT_FALSE(shaded.isNull());
+    ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
+    QImage bare;
+    QDeadlineTimer deadline(startTimeout);
+    while ((bare = settledScreen()) == shaded && !deadline.hasExpired())
+        QThread::msleep(100);
+    ASSERT_FALSE(bare.isNull());
+    ASSERT_NE(bare, shaded) << "Escape closes the tutorial";
+
+    // Of the window's light pixels, those the shade covered.
+    int covered = 0, black = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x) {
+            const QRgb under = bare.pixel(x, y), over = shaded.pixel(x, y);
+            if (qGray(under) < 100 || over == under)
+                continue;
+            ++covered;
+            black += qGray(over) < 16;
+        }
+    EXPECT_GT(covered, bare.width() * bare.height() / 10) << "the tutorial shades the window";
+    EXPECT_LT(black, covered / 20) << "the shade hides the window under black";
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitCode(), 0) << program.log.toStdString();
+}
+
 }  // namespace

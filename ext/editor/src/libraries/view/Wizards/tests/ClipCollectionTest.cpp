@@ -28,7 +28,10 @@
 #include <interface/Timeline/Object.h>
 #include <interface/Types/Image.h>
 
+#include <appshell/StyleSheets.h>
+
 #include <EventLoop.h>
+#include <LookCheck.h>
 #include <MediaFixtures.h>
 
 #include <QtCore/QDir>
@@ -331,6 +334,23 @@ TEST_F(ClipCollectionTest, AHoveredTileStepsThroughItsStripOnePerTick) {
     }
     EXPECT_TRUE(near(seen[0], Qt::red) && near(seen[1], Qt::green) && near(seen[2], Qt::blue) && near(seen[3], Qt::red))
         << "the last frame is followed by the first";
+}
+
+// With the program's style sheet a collection of tiles shows each preview
+// inside its own tile, none over another, and a hovered tile's remove button
+// at its size.
+TEST_F(ClipCollectionTest, WithTheProgramsLookTilesStandApartAndShowTheirButton) {
+    Korvel::App::ApplyStyleSheet();
+    addClips(videos(5));
+    EXPECT_GE(view()->clipItemWidth(), view()->clipPreviewWidth()) << "the preview fits its tile";
+    EXPECT_GE(view()->clipItemHeight(), view()->clipPreviewHeight() + view()->clipFooterHeight() - view()->clipBorderWidth());
+    hover(view(), centreOf(view(), tile(1)));
+    ASSERT_TRUE(tile(1)->removeButton()->isVisible());
+    EXPECT_FALSE(tile(1)->removeButton()->boundingRect().isEmpty());
+    EXPECT_LT(tile(0)->sceneBoundingRect().right(), tile(1)->sceneBoundingRect().left()) << "a gap between tiles";
+    const QStringList faults = TestSupport::lookFaults(&widget);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(ClipCollectionTest, AClosingCollectionSendsNoSelectionChangeOfItsOwn) {

@@ -14,7 +14,10 @@
 
 #include <interface/PubSub/Subscriber.h>
 
+#include <appshell/StyleSheets.h>
+
 #include <EventLoop.h>
+#include <LookCheck.h>
 #include <MediaFixtures.h>
 
 #include <QtCore/QDir>
@@ -344,6 +347,24 @@ TEST_F(SlideStripTest, TilesPaintPreviewStubMarkAndNameFooter) {
     EXPECT_EQ(tile(1)->toolTip(), broken) << "an elided name becomes the tool tip";
     EXPECT_TRUE(regionIs(image, QRect(first.left() + 4, first.bottom() - 24, 4, 8), Qt::red))
         << "no footer on the other tile";
+}
+
+// With the program's style sheet a strip of tiles shows each at its size,
+// none over another, and a hovered tile's buttons at the size of their
+// pictures.
+TEST_F(SlideStripTest, WithTheProgramsLookTilesStandApartAndShowTheirButtons) {
+    Korvel::App::ApplyStyleSheet();
+    addSlides(photos(7));
+    hover(view(), centreOf(view(), tile(1)));
+    ASSERT_TRUE(tile(1)->removeButton()->isVisible());
+    ASSERT_TRUE(tile(1)->rotateButton()->isVisible());
+    EXPECT_FALSE(tile(1)->removeButton()->boundingRect().isEmpty());
+    EXPECT_FALSE(tile(1)->rotateButton()->boundingRect().isEmpty());
+    EXPECT_FALSE(tile(1)->rotateButton()->sceneBoundingRect().intersects(tile(1)->removeButton()->sceneBoundingRect()));
+    EXPECT_LT(tile(0)->sceneBoundingRect().right(), tile(1)->sceneBoundingRect().left()) << "a gap between tiles";
+    const QStringList faults = TestSupport::lookFaults(widget.get());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(SlideStripTest, WithoutASlideshowEditsDoNothing) {

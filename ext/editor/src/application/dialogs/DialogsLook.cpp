@@ -1,0 +1,12 @@
+// The editor's dialogs' own style sheet joins the program's sheets when the
+// program starts.
+#include <appshell/StyleSheets.h>
+
+namespace {
+
+const bool added = [] {
+    Korvel::App::AddOwnStyleSheet(QStringLiteral(":/Dialogs/dialogs.qss"));
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// What a person sees as unfinished in a shown window: walks the window and
+// its visible descendants, and the items of the graphics scenes they show,
+// and names each fault by the widget's object path.
+//
+// Faults: a button that shows neither text nor picture; a widget shown at
+// zero width or height; a colour property of the program's own widget
+// classes that is invalid, or a picture property (QPixmap, QIcon, QImage or
+// a picture path) that is null or names no picture that loads; sibling
+// tiles of a scene that overlap.
+
+#include <QtCore/QStringList>
+
+class QObject;
+class QWidget;
+
+namespace TestSupport {
+
+QStringList lookFaults(QWidget* window);
+
+// The object names from the window down to `object`, by class name where
+// one has none: "MainWindow/centralWidget/QToolButton".
+QString objectPath(const QObject* object);
+
+}  // namespace TestSupport
