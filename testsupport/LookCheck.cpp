@@ -77,8 +77,8 @@ void checkProperties(const QWidget* widget, QStringList& faults) {
     }
 }
 
-// Whether the style sheet draws a picture on the button: its look differs
-// from its look with the sheet's picture taken away.
+// Whether the button shows text or a picture: a picture of the style sheet
+// changes its look from the look of an empty button.
 bool showsPicture(QAbstractButton* button) {
     // A check box or radio button shows its indicator, its text often
     // standing in a label beside it.
@@ -87,17 +87,7 @@ bool showsPicture(QAbstractButton* button) {
     if (!button->text().isEmpty() || !button->icon().isNull())
         return true;
     const QImage own = button->grab().toImage();
-    const QString sheet = button->styleSheet();
-    button->setStyleSheet(QStringLiteral("image: none;"));
-    const QImage bare = button->grab().toImage();
-    button->setStyleSheet(sheet);
-    if (own.size() != bare.size())
-        return true;
-    int differ = 0;
-    for (int y = 0; y < own.height(); ++y)
-        for (int x = 0; x < own.width(); ++x)
-            differ += own.pixel(x, y) != bare.pixel(x, y);
-    return differ > own.width() * own.height() / 50;
+    return differingPixels(own, withoutPicture(button)) > own.width() * own.height() / 50;
 }
 
 // Top-level items of one class that overlap their siblings of that class.
@@ -131,7 +121,34 @@ void checkTiles(const QGraphicsView* view, QStringList& faults) {
                                                 .arg(tile->pos().y());
 }
 
+// A panel folded away on purpose has no room to grow: it and what it holds
+// show nothing until it unfolds.
+bool collapsed(const QWidget* widget, const QWidget* window) {
+    for (; widget && widget != window; widget = widget->parentWidget())
+        if (widget->maximumWidth() == 0 || widget->maximumHeight() == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+QImage withoutPicture(QAbstractButton* button) {
+    const QString sheet = button->styleSheet();
+    button->setStyleSheet(QStringLiteral("image: none;"));
+    const QImage bare = button->grab().toImage();
+    button->setStyleSheet(sheet);
+    return bare;
+}
+
+int differingPixels(const QImage& one, const QImage& other) {
+    if (one.size() != other.size())
+        return one.width() * one.height();
+    int differ = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            differ += one.pixel(x, y) != other.pixel(x, y);
+    return differ;
+}
 
 QString objectPath(const QObject* object) {
     QStringList names;
@@ -150,6 +167,8 @@ QStringList lookFaults(QWidget* window) {
     widgets += window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
         if (!widget->isVisible() || widget->window() != window)
+            continue;
+        if (collapsed(widget, window))
             continue;
         if (widget->width() <= 0 || widget->height() <= 0)
             faults << objectPath(widget) + QStringLiteral(": shown at %1 x %2").arg(widget->width()).arg(widget->height());

@@ -5,19 +5,27 @@
 // and names each fault by the widget's object path.
 //
 // Faults: a button that shows neither text nor picture; a widget shown at
-// zero width or height; a colour property of the program's own widget
-// classes that is invalid, or a picture property (QPixmap, QIcon, QImage or
-// a picture path) that is null or names no picture that loads; sibling
-// tiles of a scene that overlap.
+// zero width or height, unless it lies in a panel folded to no size; a
+// colour property of the program's own widget classes that is invalid, or a
+// picture property (QPixmap, QIcon, QImage or a picture path) that is null
+// or names no picture that loads; sibling tiles of a scene that overlap.
 
 #include <QtCore/QStringList>
 
+class QAbstractButton;
+class QImage;
 class QObject;
 class QWidget;
 
 namespace TestSupport {
 
 QStringList lookFaults(QWidget* window);
+
+// The button as it looks with the style sheet's picture taken away: an
+// empty button of its size and state.
+QImage withoutPicture(QAbstractButton* button);
+// The pixels in which two pictures differ; every pixel when their sizes do.
+int differingPixels(const QImage& one, const QImage& other);
 
 // The object names from the window down to `object`, by class name where
 // one has none: "MainWindow/centralWidget/QToolButton".

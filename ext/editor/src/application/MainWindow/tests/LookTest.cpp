@@ -1,30 +1,52 @@
 // The look of every window a person meets, in the program's main window with
 // the program's style sheet: the window with each workspace page, each
-// dialog that a menu or button opens, both wizards with each of their pages,
-// the start dialog and each tutorial. Set KORVEL_LOOK_SHOTS to a folder to
+// dialog that a menu, button or the edit strip opens with each of its pages,
+// both wizards with each of their pages, the start dialog and each tutorial. Set KORVEL_LOOK_SHOTS to a folder to
 // keep a picture of each.
 #include "MainWindowFixture.h"
 
+#include <dialogs/AccelerationBackend.h>
 #include <dialogs/StartDialog/StartDialog.h>
+#include <settings/Folders.h>
 #include <settings/Settings.h>
+#include <view/ClipEditors/StabilizeControlEditor.h>
+#include <view/Timeline/Items/TransitionItem.h>
+#include <view/Timeline/Items/VideoClipItem.h>
+#include <view/Timeline/TimelineScene.h>
+#include <view/Timeline/TimelineWidget.h>
+#include <view/Timeline/tests/ContextMenuReader.h>
 #include <view/Tutorial/TutorialWidget.h>
+#include <view/Workspace/Tool.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
+#include <logic/EditorCollection/Controller.h>
+#include <logic/Transition/Registrator.h>
+
 #include <interface/AppEvents/Sender.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Transition/Object.h>
 
 #include <appshell/StyleSheets.h>
 
 #include <EventLoop.h>
+#include <FaultyMachineBackend.h>
 #include <LookCheck.h>
 
+#include <QtCore/QAbstractAnimation>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -32,20 +54,35 @@
 namespace MainWindowTests {
 namespace {
 
+// The program as a user has it: its export presets among its resources,
+// the stock transitions, and a machine with each hardware accelerator.
 class LookTest : public MainWindowFixture {
 protected:
     void SetUp() override {
+        for (const std::string& file : {Settings::presetFilePath(), Settings::presetOrderFilePath()}) {
+            const QString target = QString::fromStdString(file);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_PRESET_DIR "/") + QFileInfo(target).fileName(), target));
+        }
+        auto machine = std::make_shared<FaultyMachineBackend>();
+        machine->available = machine->supported = {Korvel::Conf::ACCELERATOR_NVENC, Korvel::Conf::ACCELERATOR_INTEL_HW,
+                                                   Korvel::Conf::ACCELERATOR_INTEL_SW};
+        AccelerationBackend::install(machine);
+        // The program applies its sheet before it makes its window.
+        Korvel::App::ApplyStyleSheet();
         MainWindowFixture::SetUp();
         if (IsSkipped())
             return;
+        Transition::Registrator().registerTransitions();
         Settings::setAchievedTutorials({});
         Settings::setDontShowStartDialog(true);
-        Korvel::App::ApplyStyleSheet();
     }
     void TearDown() override {
         qApp->setStyleSheet(QString());
         MainWindowFixture::TearDown();
+        AccelerationBackend::install(nullptr);
     }
+
+    EditorCollection::Controller<Transition::Object> transitions;
 };
 
 // Checks the shown window as it looks now and keeps its picture when asked to.
@@ -69,6 +106,8 @@ bool lookAtDialog(const std::function<void()>& open, const std::function<void(QD
             dialog.reject();
     });
     open();
+    // A dialog that is shown rather than run comes up on a later turn.
+    TestSupport::pumpUntil([&cameUp] { return cameUp; });
     TestSupport::settle();
     return cameUp;
 }
@@ -77,6 +116,14 @@ void clickChild(QWidget& dialog, const char* name) {
     auto* button = dialog.findChild<QAbstractButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+    // What the click sets moving comes to rest first; what runs for ever
+    // (a busy mark) is left running.
+    TestSupport::pumpUntil([&dialog] {
+        const QList<QAbstractAnimation*> animations = dialog.findChildren<QAbstractAnimation*>();
+        return std::none_of(animations.begin(), animations.end(), [](const QAbstractAnimation* animation) {
+            return animation->state() == QAbstractAnimation::Running && animation->totalDuration() >= 0;
+        });
+    });
     TestSupport::settle();
 }
 
@@ -105,42 +152,149 @@ TEST_F(LookTest, TheWindowWithEachWorkspacePage) {
     }
 }
 
+// What the project holds before a dialog opens.
+enum class Project { Empty, OneClip, TwoClipsWithTransition };
+
+class DialogLookTest;
+
 struct DialogRow {
     const char* name;
-    std::function<void(MainWindow&)> open;
+    Project project;
+    void (DialogLookTest::*open)();
     std::vector<const char*> pages;
 };
 
-void trigger(MainWindow& window, const char* action) {
-    window.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-}
+class DialogLookTest : public LookTest, public testing::WithParamInterface<DialogRow> {
+public:
+    void click(QAbstractButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled()) << TestSupport::objectPath(button).toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void trigger(const char* action) { child<QAction>(action)->trigger(); }
 
-void invoke(MainWindow& window, const char* slot) {
-    ASSERT_TRUE(QMetaObject::invokeMethod(&window, slot));
-}
+    void openProjectSettings() { click(child<QToolButton>("projectSettingsButton")); }
+    void openPreferences() { trigger("action_Preferences"); }
+    void openShortcuts() { trigger("actionKeyboardShortcuts"); }
+    void openTransitionWizard() { click(child<QToolButton>("slideShowButton")); }
+    void openSlideshow() { ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "startSlideshow")); }
+    void openFilmMaker() { trigger("actionFilmMaker"); }
+    // The export button of the window's status bar; the export dialog has
+    // a button of that name too.
+    void openExport() { click(child<QWidget>("exportButtonFrame")->findChild<QPushButton*>("exportButton")); }
+    // The stabilization tool on the clip selected on the timeline, and its
+    // button.
+    void openStabilization() {
+        selectVideoClip();
+        workspace()->toolActions().value(Tool::Stabilization)->trigger();
+        TestSupport::settle();
+        click(workspace()->findChild<StabilizeControlEditor*>()->findChild<QPushButton*>("stabilize"));
+    }
+    // The transition's entry in its right-click menu on the timeline.
+    void openTransitionSettings() {
+        TimelineScene::TransitionItem* transition = nullptr;
+        TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+        // The first transition, between the two clips.
+        for (const auto& entry : timeline()->clips)
+            if (auto* item = dynamic_cast<TimelineScene::VideoClipItem*>(scene->clipItem(entry.first)))
+                if (TimelineScene::TransitionItem* shown = item->transitionItem();
+                    shown && shown->isVisible() && !shown->boundingRect().isEmpty() &&
+                    (!transition || shown->scenePos().x() < transition->scenePos().x()))
+                    transition = shown;
+        ASSERT_NE(transition, nullptr);
+        QGraphicsView* view = scene->views().front();
+        // A point of the box that nothing covers.
+        const QRectF box = transition->sceneBoundingRect();
+        QPointF at;
+        for (qreal x = box.left() + 1; x < box.right() && at.isNull(); x += box.width() / 16)
+            if (scene->itemAt(QPointF(x, box.center().y()), view->transform()) == transition)
+                at = QPointF(x, box.center().y());
+        ASSERT_FALSE(at.isNull());
+        view->ensureVisible(QRectF(at, QSizeF(1, 1)), 0, 0);
+        const QStringList entries =
+            TimelineViewTests::openContextMenu(*view, at, QStringLiteral("Transition properties"));
+        EXPECT_TRUE(entries.contains(QStringLiteral("Transition properties"))) << entries.join(", ").toStdString();
+    }
 
-const DialogRow dialogs[] = {
-    {"projectsettings",
-     [](MainWindow& w) { QTest::mouseClick(w.findChild<QToolButton*>(QStringLiteral("projectSettingsButton")), Qt::LeftButton); },
-     {}},
-    {"preferences", [](MainWindow& w) { trigger(w, "action_Preferences"); }, {}},
-    {"shortcuts", [](MainWindow& w) { trigger(w, "actionKeyboardShortcuts"); }, {}},
-    {"transitionwizard", [](MainWindow& w) { invoke(w, "showSlideshowDialog"); }, {}},
-    {"slideshow", [](MainWindow& w) { invoke(w, "startSlideshow"); }, {"buttonTransition", "buttonMusic"}},
-    {"filmmaker", [](MainWindow& w) { trigger(w, "actionFilmMaker"); },
-     {"themeButton", "audioButton", "previewButton", "saveShareButton"}},
+protected:
+    void prepare(Project project) {
+        if (project == Project::Empty)
+            return;
+        addClip(clip(2));
+        ASSERT_TRUE(lengthBecomes(2000));
+        if (project == Project::OneClip)
+            return;
+        addClip(clip(2));
+        ASSERT_TRUE(lengthBecomes(4000));
+        // The transition wizard puts a transition on each clip.
+        whenModal<QDialog>([](QDialog& wizard) { wizard.accept(); });
+        openTransitionWizard();
+        TestSupport::settle();
+        ASSERT_TRUE(TestSupport::pumpUntil([this] {
+            return std::any_of(timeline()->clips.begin(), timeline()->clips.end(),
+                               [](const auto& entry) { return entry.first->transition != nullptr; });
+        }));
+    }
+
+private:
+    WorkspaceWidget* workspace() const { return child<WorkspaceWidget>("workspaceWidget"); }
+    void selectVideoClip() {
+        for (const auto& entry : timeline()->clips)
+            if (entry.first->type == Timeline::Clip::Video) {
+                clickClip(entry.first);
+                return;
+            }
+        FAIL() << "no video clip";
+    }
 };
-
-class DialogLookTest : public LookTest, public testing::WithParamInterface<DialogRow> {};
 
 TEST_P(DialogLookTest, TheDialogAndEachOfItsPages) {
     const DialogRow& row = GetParam();
+    prepare(row.project);
     const QString name = QString::fromLatin1(row.name);
-    EXPECT_TRUE(lookAtDialog([&] { row.open(*window); }, pagesOf(name, row.pages))) << row.name;
+    EXPECT_TRUE(lookAtDialog([&] { (this->*row.open)(); }, pagesOf(name, row.pages))) << row.name;
 }
+
+const DialogRow dialogs[] = {
+    {"projectsettings", Project::Empty, &DialogLookTest::openProjectSettings, {}},
+    {"preferences", Project::Empty, &DialogLookTest::openPreferences, {"files", "sharing", "acceleration"}},
+    {"shortcuts", Project::Empty, &DialogLookTest::openShortcuts, {}},
+    {"transitionwizard", Project::OneClip, &DialogLookTest::openTransitionWizard, {}},
+    {"slideshow", Project::Empty, &DialogLookTest::openSlideshow, {"buttonTransition", "buttonMusic"}},
+    {"filmmaker", Project::Empty, &DialogLookTest::openFilmMaker,
+     {"themeButton", "audioButton", "previewButton", "saveShareButton"}},
+    {"export", Project::OneClip, &DialogLookTest::openExport,
+     {"saveOnlyAudioButton", "saveForMobileDevicesButton", "saveForTVsButton", "uploadOnlineButton",
+      "saveAsVideoButton"}},
+    {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, {"stabilized", "origin", "expandButton"}},
+    {"transitionsettings", Project::TwoClipsWithTransition, &DialogLookTest::openTransitionSettings, {}},
+};
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLookTest, testing::ValuesIn(dialogs),
                          [](const testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });
+
+// The five page buttons of the export dialog each show a picture of their
+// own, whichever page is open.
+TEST_F(DialogLookTest, TheExportPageButtonsShowTheirPictures) {
+    prepare(Project::OneClip);
+    const char* const buttons[] = {"saveAsVideoButton", "saveOnlyAudioButton", "saveForMobileDevicesButton",
+                                   "saveForTVsButton", "uploadOnlineButton"};
+    EXPECT_TRUE(lookAtDialog([this] { openExport(); }, [&buttons](QDialog& dialog) {
+        TestSupport::settle();
+        std::vector<QImage> looks;
+        for (const char* name : buttons) {
+            auto* button = dialog.findChild<QToolButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            const QImage look = button->grab().toImage();
+            const QImage empty = TestSupport::withoutPicture(button);
+            EXPECT_GT(TestSupport::differingPixels(look, empty), look.width() * look.height() / 20) << name;
+            for (std::size_t other = 0; other < looks.size(); ++other)
+                EXPECT_GT(TestSupport::differingPixels(look, looks[other]), look.width() * look.height() / 50)
+                    << name << " looks like " << buttons[other];
+            looks.push_back(look);
+        }
+    }));
+}
 
 TEST_F(LookTest, TheStartDialog) {
     Settings::setDontShowStartDialog(false);
