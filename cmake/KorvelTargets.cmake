@@ -6,7 +6,7 @@
 set(KORVEL_TEST_COMPILE_OPTIONS $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
 # Test files compiled together in one unit; the test programs' ALONE lists
 # are made for this size.
-set(KORVEL_TEST_UNITY_BATCH 4)
+set(KORVEL_TEST_UNITY_BATCH 8)
 
 # Headers worth precompiling: Qt and Boost are the heavy ones. Qt's go only
 # into targets that use Qt (the QT option below).
