@@ -257,6 +257,9 @@ TEST_F(PlayerPlacementTest, TheFreeWindowStaysOnTopOnlyWhileTheProgramIsActive) 
     settle();
     EXPECT_TRUE(free->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(free->isVisible());
+    // The X server confirms the move made while inactive and then the one
+    // back, each as it comes to them.
+    TestSupport::pumpUntil([&] { return free->geometry() == placed; });
     EXPECT_EQ(free->geometry(), placed) << "back where it was when the focus left";
 }
 
