@@ -39,6 +39,7 @@
 #include <logic/VideoAnalysis/Controller.h>
 #include <media/ExecutorFactory.h>
 #include <settings/Folders.h>
+#include <settings/RecentPaths.h>
 #include <settings/Settings.h>
 
 #include <QtCore/QCoreApplication>
@@ -90,6 +91,8 @@ struct EditorControllers::Impl {
 };
 
 EditorControllers::EditorControllers() : impl_(std::make_unique<Impl>()) {
+    // The autosave of the project worked on last is the one to offer.
+    impl_->states.setMostRecentProject(Filesystem::recentProjects().value(0));
     // Unfinished downloads are cancelled at quit.
     if (QCoreApplication* application = QCoreApplication::instance())
         QObject::connect(application, &QCoreApplication::aboutToQuit, &impl_->downloads,

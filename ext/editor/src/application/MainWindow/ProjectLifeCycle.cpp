@@ -76,6 +76,8 @@ bool MainWindow::restoreProject() {
     AppEvents::publish(AppEvents::AutoSaveRestoring);
     if (restore)
         impl_->timelineProvider->loadAutoSave();
+    else
+        impl_->timelineProvider->flush();
     return restore;
 }
 
@@ -142,6 +144,10 @@ void MainWindow::loadProject(const QString& path) {
     provider.flush();
     AppEvents::publish(AppEvents::ProjectLoading);
     provider.load(path);
+    // An autosave that a crash left beside the project is offered now, so
+    // that the project's next autosave does not replace it unseen.
+    if (provider.hasLeftOverAutoSave())
+        restoreProject();
     Project::addToRecent(path);
     emit recentProjectsChanged();
     impl_->form->timeline->scrollToBegin();

@@ -53,6 +53,10 @@ QString MainWindow::TimelineProvider::autoSavePath() const {
     return path ? QString(*path) : QString();
 }
 
+bool MainWindow::TimelineProvider::hasLeftOverAutoSave() const {
+    return !isModified() && hasAutoSave() && QFileInfo::exists(autoSavePath());
+}
+
 void MainWindow::TimelineProvider::loadAutoSave() { load(QString(*impl_->state().autoSavePath)); }
 
 void MainWindow::TimelineProvider::prepare() { impl_->prepare(impl_->timeline); }

@@ -42,6 +42,9 @@ public:
     bool hasAutoSave() const;
     // The autosave file; empty while there is none.
     QString autoSavePath() const;
+    // Whether a saved project has an autosave file: one that an earlier run
+    // left, since the project's own autosaves start after its next change.
+    bool hasLeftOverAutoSave() const;
     void loadAutoSave();
     // Empties the timeline inside an undo transaction.
     void prepare();

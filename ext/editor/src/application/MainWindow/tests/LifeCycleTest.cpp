@@ -13,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
 
+#include <algorithm>
 #include <string>
 
 namespace MainWindowTests {
@@ -250,24 +251,6 @@ protected:
     QString autosave;
 };
 
-TEST_F(RecoveryTest, AcceptedRestoresTheSession) {
-    boxes.answer(QStringLiteral("Yes"));
-    window->start();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, recovery);
-    EXPECT_EQ(clipCount(), 2);
-    EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::AutoSaveRestoring, AppEvents::EditorStarted}));
-}
-
-TEST_F(RecoveryTest, RefusedStartsANewProjectAndDropsTheAutosave) {
-    boxes.answer(QStringLiteral("No"));
-    window->start();
-    EXPECT_EQ(clipCount(), 0);
-    EXPECT_FALSE(provider().hasAutoSave());
-    EXPECT_FALSE(QFile::exists(autosave));
-    EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::AutoSaveRestoring, AppEvents::EditorStarted}));
-}
-
 TEST_F(RecoveryTest, AFailingAutosaveIsReportedAndNoNewProjectFollows) {
     QFile file(autosave);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -305,6 +288,99 @@ TEST_F(RecoveryTest, AnOpenDuringTheQuestionRunsAfterIt) {
     EXPECT_EQ(events.heard, (std::vector<AppEvents::Event>{AppEvents::AutoSaveRestoring, AppEvents::ProjectLoading,
                                                           AppEvents::EditorStarted}));
 }
+
+
+// A project edited until it was autosaved, then the program ended without
+// closing (a crash or a kill), and the program started again.
+enum class Project { Untitled, Saved };
+enum class Offered { AtStart, WhenOpened };
+
+struct CrashRow {
+    const char* name;
+    Project project;
+    // Where the autosave is offered: the saved project as the last one
+    // worked on offers it at start; otherwise when it is opened.
+    Offered offered;
+    bool accept;
+};
+
+class CrashRecoveryTest : public LifeCycleTest, public ::testing::WithParamInterface<CrashRow> {
+protected:
+    Events events;
+};
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_P(CrashRecoveryTest, TheAutosaveIsOfferedAndRestoredOrDropped) {
+    const CrashRow& row = GetParam();
+    const QString project = projectFile("holiday.rmpj");
+    const QString autosave = row.project == Project::Saved ? projectFile("holiday.autosave.rmpj")
+                                                            : QDir(autosaveFolder).filePath("autosave.rmpj");
+    dropWindow();
+    states = std::make_unique<State::Controller>(true, QStringLiteral("rmpj"), autosaveFolder);
+    makeWindow();
+    int savedClips = 0;
+    if (row.project == Project::Saved) {
+        addClip(clip(1));
+        ASSERT_TRUE(provider().save(project));
+        savedClips = clipCount();
+    }
+    addClip(clip(2));
+    const int editedClips = clipCount();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QFile::exists(autosave) && provider().hasAutoSave(); }));
+    // The run ends without its window closing.
+    dropWindow();
+
+    // Autosaved below by hand: the first autosave of a run is written at once.
+    states = std::make_unique<State::Controller>(false, QStringLiteral("rmpj"), autosaveFolder);
+    if (row.project == Project::Saved && row.offered == Offered::AtStart)
+        states->setMostRecentProject(project);
+    makeWindow();
+    const QString answer = row.accept ? QStringLiteral("Yes") : QStringLiteral("No");
+    if (row.offered == Offered::AtStart)
+        boxes.answer(answer);
+    window->start();
+    if (row.offered == Offered::WhenOpened) {
+        EXPECT_TRUE(boxes.shown.empty()) << "nothing to offer at start";
+        EXPECT_EQ(clipCount(), 0);
+        addClip(clip(1));
+        boxes.answer(QStringLiteral("Don't save"));
+        boxes.answer(answer);
+        window->openProject(project);
+    }
+    const std::vector<Message> offers = boxes.titled(recovery);
+    ASSERT_EQ(offers.size(), 1u) << "the autosave is offered once";
+    EXPECT_EQ(offers[0].text, QStringLiteral("Your last editing session ended unexpectedly. Do you want to restore it?"));
+    if (row.accept) {
+        EXPECT_EQ(clipCount(), editedClips) << "the edits before the crash are back";
+        EXPECT_TRUE(provider().isModified());
+        EXPECT_EQ(provider().projectPath(), row.project == Project::Saved ? project : QString());
+        // The restored project autosaves into the same file from now on.
+        const QByteArray restored = contentOf(autosave);
+        addClip(clip(1));
+        states->periodic();
+        EXPECT_NE(contentOf(autosave), restored);
+        EXPECT_FALSE(contentOf(autosave).isEmpty());
+    } else {
+        EXPECT_FALSE(QFile::exists(autosave)) << "a declined autosave is removed";
+        EXPECT_FALSE(provider().isModified());
+        EXPECT_EQ(clipCount(), row.offered == Offered::WhenOpened ? savedClips : 0);
+    }
+    EXPECT_EQ(std::count(events.heard.begin(), events.heard.end(), AppEvents::AutoSaveRestoring), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterACrash, CrashRecoveryTest,
+    ::testing::Values(CrashRow{"UntitledAccepted", Project::Untitled, Offered::AtStart, true},
+                      CrashRow{"UntitledDeclined", Project::Untitled, Offered::AtStart, false},
+                      CrashRow{"LastProjectAccepted", Project::Saved, Offered::AtStart, true},
+                      CrashRow{"LastProjectDeclined", Project::Saved, Offered::AtStart, false},
+                      CrashRow{"ProjectOpenedLaterAccepted", Project::Saved, Offered::WhenOpened, true},
+                      CrashRow{"ProjectOpenedLaterDeclined", Project::Saved, Offered::WhenOpened, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace MainWindowTests

@@ -94,6 +94,7 @@ struct Controller::Impl {
     }
 
     Engine::Places places;
+    QString mostRecentProject;
     // Before the engines and clipboards, which hold clips in it.
     ClipMemory memory;
     std::map<const Timeline::Object*, Followed> followed;
@@ -118,6 +119,10 @@ Controller::~Controller() {
         load->abandon();
         delete load;
     }
+}
+
+void Controller::setMostRecentProject(const QString& path) {
+    impl_->mostRecentProject = path;
 }
 
 KUndoStack* Controller::undoStack(const Timeline::Object* timeline) {
@@ -184,7 +189,7 @@ void Controller::follow(const Timeline::Object* timeline) {
     Impl::Followed& followed = impl_->followed[timeline];
     followed.slot = slot;
     followed.engine = std::make_unique<Engine>(timeline, followed.slot, impl_->places);
-    followed.engine->findAutoSave();
+    followed.engine->findAutoSave(slot == 0 ? impl_->mostRecentProject : QString());
     timelineObserve(timeline);
     videoObserve(timeline);
     audioObserve(timeline);
@@ -325,6 +330,8 @@ void Controller::load(const Timeline::Object* target, const QString& path, Timel
         engine.changeSaveState(path, true, true);
     else
         engine.changeSaveState(savePath, false, true);
+    if (engine.autoSavePath() == path)
+        engine.adoptAutoSave();
     updateState(target);
 }
 

@@ -54,6 +54,11 @@ public:
     void notify(const CopyPaste<Timeline::Object>& request) override;
     void notify(const Transaction<Timeline::Object>& request) override;
 
+    // The project the program worked on last (empty for none): the first
+    // timeline followed offers its autosave, when one is left, before that
+    // of a project never saved.
+    void setMostRecentProject(const QString& path);
+
     // The timeline's undo history; null for a timeline not followed.
     KUndoStack* undoStack(const Timeline::Object* timeline);
     // Pushes the pending command of every timeline: what was recorded since

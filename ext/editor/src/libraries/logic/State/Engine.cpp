@@ -34,6 +34,12 @@ struct Engine::Impl {
 
     QString autoSaveName() const { return savePath2autoSavePath(savePath, places.extension, places.folder, slot); }
 
+    // Takes `name` as the autosave path; a file already there is not ours.
+    void takeAutoSaveName(const QString& name) {
+        autoSavePath = name;
+        ownsAutoSave = !QFile::exists(name);
+    }
+
     const Serialize::ISerializable* target;
     const int slot;
     const Places places;
@@ -42,6 +48,9 @@ struct Engine::Impl {
     QString savePath;
     QString autoSavePath;
     QDateTime autoSaveTime = QDateTime::fromSecsSinceEpoch(0);
+    // Whether the file at autoSavePath, if any, was written or restored by
+    // this engine.
+    bool ownsAutoSave = true;
     bool isSaved = true;
     bool isAutoSaved = true;
 };
@@ -120,10 +129,18 @@ void Engine::changeSaveState(const QString& savePath, bool isSaved, bool isAutoS
     if (savePath != impl_->savePath) {
         impl_->savePath = savePath;
         const QString name = impl_->autoSaveName();
-        if (!impl_->autoSavePath.isEmpty() && impl_->autoSavePath != name && QFile::exists(impl_->autoSavePath) &&
-            !QFile::rename(impl_->autoSavePath, name))
-            LOG(WARNING) << "Can not move the autosave file to " << name.toStdString();
-        impl_->autoSavePath = name;
+        if (name != impl_->autoSavePath) {
+            const bool move = impl_->ownsAutoSave && !impl_->autoSavePath.isEmpty() &&
+                              QFile::exists(impl_->autoSavePath) && !QFile::exists(name);
+            if (move && QFile::rename(impl_->autoSavePath, name)) {
+                impl_->autoSavePath = name;
+                impl_->ownsAutoSave = true;
+            } else {
+                if (move)
+                    LOG(WARNING) << "Can not move the autosave file to " << name.toStdString();
+                impl_->takeAutoSaveName(name);
+            }
+        }
     }
     impl_->isSaved = isSaved;
     impl_->isAutoSaved = isAutoSaved;
@@ -133,13 +150,29 @@ void Engine::markAsDirty() {
     changeSaveState(impl_->savePath, false, false);
 }
 
-void Engine::findAutoSave() {
-    const QString name = impl_->autoSaveName();
-    if (QFile::exists(name))
-        impl_->autoSavePath = name;
+void Engine::findAutoSave(const QString& project) {
+    QString name;
+    if (!project.isEmpty())
+        name = savePath2autoSavePath(project, impl_->places.extension, impl_->places.folder);
+    if (name.isEmpty() || !QFile::exists(name))
+        name = impl_->autoSaveName();
+    if (!QFile::exists(name))
+        return;
+    LOG(INFO) << "Found the autosave " << name.toStdString() << " of an earlier run";
+    impl_->autoSavePath = name;
+    impl_->ownsAutoSave = false;
+}
+
+void Engine::adoptAutoSave() {
+    impl_->ownsAutoSave = true;
+}
+
+bool Engine::hasLeftOverAutoSave() const {
+    return !impl_->ownsAutoSave && !impl_->autoSavePath.isEmpty() && QFile::exists(impl_->autoSavePath);
 }
 
 void Engine::flush() {
+    impl_->ownsAutoSave = true;
     if (impl_->autoSavePath.isEmpty())
         return;
     QFile::remove(impl_->autoSavePath);
@@ -150,7 +183,7 @@ void Engine::save(const QString& path) {
     const std::string reason = writeProject(path, impl_->target);
     if (!reason.empty())
         throw SaveError("Can not save project on path " + path.toStdString() + ": " + reason);
-    if (!impl_->autoSavePath.isEmpty()) {
+    if (!impl_->autoSavePath.isEmpty() && impl_->ownsAutoSave) {
         QFile::remove(impl_->autoSavePath);
         impl_->autoSavePath.clear();
     }
@@ -162,16 +195,22 @@ bool Engine::autosave(const QDateTime& now) {
         return true;
     const QString name = impl_->autoSaveName();
     if (name != impl_->autoSavePath) {
-        if (!impl_->autoSavePath.isEmpty())
+        if (!impl_->autoSavePath.isEmpty() && impl_->ownsAutoSave)
             QFile::remove(impl_->autoSavePath);
-        impl_->autoSavePath = name;
+        impl_->takeAutoSaveName(name);
     }
     impl_->autoSaveTime = now;
+    if (hasLeftOverAutoSave()) {
+        LOG(WARNING) << "Not autosaving over " << impl_->autoSavePath.toStdString()
+                     << ", which an earlier run left and nobody restored or discarded";
+        return true;
+    }
     const std::string reason = writeProject(impl_->autoSavePath, impl_->target);
     if (!reason.empty()) {
         LOG(ERROR) << "Can not autosave project on path " << impl_->autoSavePath.toStdString() << ": " << reason;
         return false;
     }
+    impl_->ownsAutoSave = true;
     impl_->isAutoSaved = true;
     return true;
 }

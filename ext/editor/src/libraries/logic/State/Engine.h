@@ -59,14 +59,22 @@ public:
     bool canUndo() const;
     bool canRedo() const;
 
-    // Sets the save path and the two flags; a new save path moves an
-    // existing autosave file to the autosave name of that path (a failed
+    // Sets the save path and the two flags; a new save path moves this
+    // engine's own autosave file to the autosave name of that path (a failed
     // move is ignored).
     void changeSaveState(const QString& savePath, bool isSaved, bool isAutoSaved);
     void markAsDirty();
-    // Takes the autosave file left at this project's autosave name, when
-    // there is one, so that it can be offered for restoring.
-    void findAutoSave();
+    // Takes the autosave file that an earlier run left for `project` (when
+    // not empty) or else for a project never saved, when there is one, so
+    // that it can be offered for restoring.
+    void findAutoSave(const QString& project = QString());
+    // The autosave file was restored into the project: from now on it is
+    // this engine's to replace.
+    void adoptAutoSave();
+    // Whether a file at the autosave path was left by an earlier run and
+    // is neither restored nor flushed yet. Such a file is never written
+    // over, moved or deleted except by flush().
+    bool hasLeftOverAutoSave() const;
     // Deletes the autosave file, when there is one, and forgets its path.
     void flush();
 
@@ -76,8 +84,9 @@ public:
     // and this state stay as they were.
     void save(const QString& path);
     // Writes the autosave file when the project changed since its last
-    // autosave and the last attempt is at least 10 seconds before `now`;
-    // false when the write failed (the old autosave file stays).
+    // autosave and the last attempt is at least 10 seconds before `now`,
+    // unless a left-over autosave is in its place; false when the write
+    // failed (the old autosave file stays).
     bool autosave(const QDateTime& now);
 
     const QString& savePath() const;

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QUndoCommand>
 
@@ -270,6 +274,98 @@ TEST_F(ProjectStateEngineTest, ANewSavePathMovesTheAutosaveFile) {
     engine.flush();
     EXPECT_TRUE(engine.autoSavePath().isEmpty());
     EXPECT_FALSE(QFile::exists(State::savePath2autoSavePath({}, QStringLiteral("rmpj"), dir_.path())));
+}
+
+// An autosave that an earlier run left beside project b.rmpj, found as a
+// run starts or taken over when b.rmpj is opened, and what becomes of it.
+struct LeftOver {
+    const char* name;
+    // Brings the engine to the left-over file.
+    std::function<void(State::Engine&, const QString& project)> find;
+    // What the run does afterwards.
+    std::function<void(State::Engine&, const QString& project)> then;
+    // Whether the left-over file is still there, unchanged.
+    bool kept;
+};
+
+class ProjectStateLeftOverTest : public ProjectStateEngineTest, public ::testing::WithParamInterface<LeftOver> {};
+
+TEST_P(ProjectStateLeftOverTest, IsNeverReplacedUnlessRestoredOrDiscarded) {
+    const QString project = path("b.rmpj");
+    const QString autosave = path("b.autosave.rmpj");
+    {
+        QFile file(autosave);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the edits before the crash");
+    }
+    State::Engine engine(&page_, 0, places());
+    GetParam().find(engine, project);
+    EXPECT_EQ(engine.autoSavePath(), autosave);
+    EXPECT_TRUE(engine.hasLeftOverAutoSave());
+    GetParam().then(engine, project);
+    // Changes follow, autosaved when the file may be replaced.
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(QDateTime::currentDateTime()));
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(QDateTime::currentDateTime().addSecs(10)));
+    if (GetParam().kept) {
+        EXPECT_EQ(contentOf(autosave), QByteArray("the edits before the crash"));
+    } else {
+        EXPECT_NE(contentOf(autosave), QByteArray("the edits before the crash"));
+        EXPECT_FALSE(engine.hasLeftOverAutoSave());
+    }
+}
+
+const auto foundAtStart = [](State::Engine& engine, const QString& project) { engine.findAutoSave(project); };
+const auto projectOpened = [](State::Engine& engine, const QString& project) {
+    engine.changeSaveState(project, true, true);
+};
+const auto nothing = [](State::Engine&, const QString&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    AnAutosaveOfAnEarlierRun, ProjectStateLeftOverTest,
+    ::testing::Values(
+        LeftOver{"FoundAtStartAndNotAnswered", foundAtStart, nothing, true},
+        LeftOver{"FoundAtStartThenANewProject", foundAtStart,
+                 [](State::Engine& engine, const QString&) { engine.changeSaveState(QString(), true, true); }, true},
+        LeftOver{"FoundAtStartThenSavedElsewhere", foundAtStart,
+                 [](State::Engine& engine, const QString& project) {
+                     engine.save(QFileInfo(project).dir().filePath(QStringLiteral("c.rmpj")));
+                     engine.changeSaveState(project, true, true);
+                 },
+                 true},
+        LeftOver{"TakenOverWhenTheProjectOpens", projectOpened, nothing, true},
+        LeftOver{"TakenOverThenSavedToItsProject", projectOpened,
+                 [](State::Engine& engine, const QString& project) { engine.save(project); }, true},
+        LeftOver{"Restored", foundAtStart,
+                 [](State::Engine& engine, const QString& project) {
+                     engine.changeSaveState(project, false, true);
+                     engine.adoptAutoSave();
+                 },
+                 false},
+        LeftOver{"Discarded", projectOpened,
+                 [](State::Engine& engine, const QString&) {
+                     engine.flush();
+                     EXPECT_FALSE(QFile::exists(engine.autoSavePath()));
+                 },
+                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectStateEngineTest, AtStartTheLastProjectsAutosaveComesBeforeTheUnsavedOne) {
+    const QString unsaved = State::savePath2autoSavePath({}, QStringLiteral("rmpj"), dir_.path());
+    for (const QString& name : {unsaved, path("b.autosave.rmpj")}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    State::Engine last(&page_, 0, places());
+    last.findAutoSave(path("b.rmpj"));
+    EXPECT_EQ(last.autoSavePath(), path("b.autosave.rmpj"));
+    State::Engine none(&page_, 0, places());
+    none.findAutoSave(path("other.rmpj"));
+    EXPECT_EQ(none.autoSavePath(), unsaved) << "the last project left none";
+    State::Engine fresh(&page_, 0, places());
+    fresh.findAutoSave();
+    EXPECT_EQ(fresh.autoSavePath(), unsaved);
 }
 
 }  // namespace
