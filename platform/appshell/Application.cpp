@@ -91,6 +91,14 @@ void Application::SetActionParser(ActionParser* parser) {
     actionParser_ = parser;
 }
 
+bool Application::IsTerminating() const {
+    return terminating_;
+}
+
+void Application::SetTerminating(bool terminating) {
+    terminating_ = terminating;
+}
+
 Korvel::ioPath Application::GetPathToResources() const {
     if (resources_.empty())
         return Korvel::ioPath(QCoreApplication::applicationDirPath().toStdString());

@@ -52,6 +52,11 @@ public:
     ActionParser* GetActionParser() const;
     void SetActionParser(ActionParser* parser);
 
+    // Whether quitting began with a termination signal (a logout, a shutdown,
+    // a kill) rather than with the user: nothing is asked of the user then.
+    bool IsTerminating() const;
+    void SetTerminating(bool terminating);
+
     // The record of this run and of the earlier ones; null until the shell
     // sets it.
     std::shared_ptr<SessionRecord> GetSessionRecord() const;
@@ -76,6 +81,7 @@ private:
     std::shared_ptr<ILinksManager> links_;
     QWidget* mainWindow_ = nullptr;
     ActionParser* actionParser_ = nullptr;
+    bool terminating_ = false;
     std::shared_ptr<SessionRecord> sessions_;
     Korvel::ioPath resources_;
 };

@@ -160,6 +160,7 @@ void ApplicationBase::onTerminationSignal() {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
     LOG(INFO) << "A termination signal begins quitting";
+    Application::instance().SetTerminating(true);
     TryToQuit();
 }
 

@@ -32,6 +32,18 @@ void MainWindow::TimelineProvider::Impl::LoadStateObserver::loadStateRemoved(con
 
 void MainWindow::TimelineProvider::Impl::LoadStateObserver::change(const LoadState* state, LoadState wanted) { doChange(state, &wanted); }
 
+void MainWindow::TimelineProvider::Impl::LoadStateObserver::abortAll() {
+    std::vector<const LoadState*> states;
+    for (const auto& entry : objects)
+        if (!entry.first->isFinished && !entry.first->isAborted)
+            states.push_back(entry.first);
+    for (const LoadState* state : states) {
+        LoadState aborted(*state);
+        aborted.isAborted = true;
+        change(state, aborted);
+    }
+}
+
 void MainWindow::TimelineProvider::Impl::LoadStateObserver::resolve() {
     std::vector<const LoadState*> states;
     for (const auto& entry : objects)
@@ -55,13 +67,17 @@ void MainWindow::TimelineProvider::Impl::LoadStateObserver::resolve() {
                 missing << QString(*entry.first);
             }
             QMap<QString, QString> found;
-            if (!missing.isEmpty() && !Filesystem::findMissingFiles(missing, found)) {
+            const bool located = missing.isEmpty() || Filesystem::findMissingFiles(missing, found);
+            // The questions let the event loop run: the load may have been
+            // aborted, and its state gone, meanwhile.
+            if (!objects.count(state) || state->isAborted)
+                return;
+            if (!located) {
                 LoadState aborted(*state);
                 aborted.isAborted = true;
                 change(state, aborted);
-            }
-            if (state->isAborted)
                 return;
+            }
             std::deque<Types::String> replacements;
             for (const Types::String* key : invalid) {
                 LoadState updated(*state);
@@ -71,6 +87,8 @@ void MainWindow::TimelineProvider::Impl::LoadStateObserver::resolve() {
         }
         if (state->isAdapted && impl_->window)
             impl_->window->showProjectAdaptedVersion();
+        if (!objects.count(state) || state->isAborted)
+            continue;
         LoadState finished(*state);
         finished.isFinished = true;
         change(state, finished);

@@ -6,6 +6,7 @@
 #include "MainWindow/EmbeddedPlayerWorker.h"
 #include "MainWindow/FileOpenHandler.h"
 #include "MainWindow/FreeStandingPlayerWorker.h"
+#include "MainWindow/ModalWork.h"
 #include "MainWindow/PlatformTags.h"
 #include "MainWindow/ReportHelper.h"
 #include "MainWindow/TimelineEditHelper.h"
@@ -150,6 +151,17 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     CompositionProviderRegistrator(impl_->projectProvider, true);
 
     impl_->timelineProvider = new TimelineProvider(this);
+    impl_->modalWork = new ModalWork(
+        [this] {
+            const Waiter* waiter = impl_->currentWaiter;
+            return (waiter && waiter->isDeferring()) || impl_->timelineProvider->isBusy();
+        },
+        [this] {
+            if (Waiter* waiter = impl_->currentWaiter; waiter && waiter->isDeferring() && !waiter->isCancelled())
+                waiter->cancel();
+            impl_->timelineProvider->abortLoad();
+        },
+        this);
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
     (new FileOpenHandler(this))->setTimeline(timeline);
     form.timeline->setTimeline(timeline);

@@ -141,6 +141,9 @@ private:
     // meanwhile, or the save did not happen. `saved` tells whether the
     // project was saved.
     bool settleModifiedProject(const class Waiter* guard, bool& saved);
+    // A close that arrives while modal work runs ends that work (the
+    // step, the load and every modal window) and runs once, after it.
+    void holdClose();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -16,6 +16,7 @@ class CompositionProvider;
 class DragAndDropHandler;
 class ExportDialog;
 class FileStabilizeHandler;
+class ModalWork;
 class QTimer;
 class ReportHelper;
 class SceneHelper;
@@ -46,6 +47,10 @@ struct MainWindow::Impl {
     ExportDialog* exportDialog = nullptr;
     // The waiter of the modal step running now; null when none runs.
     QPointer<Waiter> currentWaiter;
+    // A child of the window.
+    ModalWork* modalWork = nullptr;
+    // A close waits for the modal work to end.
+    bool closeHeld = false;
     bool startPending = false;
 
     Impl();

@@ -2,6 +2,7 @@
 
 #include "MainWindow/Autotester.h"
 #include "MainWindow/CommandProvider.h"
+#include "MainWindow/ModalWork.h"
 #include "MainWindow/ReportHelper.h"
 #include "MainWindow/TimelineProvider.h"
 
@@ -23,6 +24,8 @@
 #include <interface/Statistics/Messages.h>
 #include <interface/Timeline/Object.h>
 
+#include <appshell/Application.h>
+#include <appshell/ApplicationBase.h>
 #include <basekit/ScopedFunctionCall.h>
 
 #include <QtCore/QFileInfo>
@@ -76,7 +79,7 @@ bool MainWindow::restoreProject() {
     AppEvents::publish(AppEvents::AutoSaveRestoring);
     if (restore)
         impl_->timelineProvider->loadAutoSave();
-    else
+    else if (!waiter.isCancelled())
         impl_->timelineProvider->flush();
     return restore;
 }
@@ -146,7 +149,7 @@ void MainWindow::loadProject(const QString& path) {
     provider.load(path);
     // An autosave that a crash left beside the project is offered now, so
     // that the project's next autosave does not replace it unseen.
-    if (provider.hasLeftOverAutoSave())
+    if (!impl_->closeHeld && provider.hasLeftOverAutoSave())
         restoreProject();
     Project::addToRecent(path);
     emit recentProjectsChanged();
@@ -201,21 +204,40 @@ void MainWindow::openAddDirectoryDialog() {
         impl_->form->timeline->addFiles(files);
 }
 
+void MainWindow::holdClose() {
+    if (impl_->closeHeld)
+        return;
+    impl_->closeHeld = true;
+    impl_->modalWork->end();
+    impl_->modalWork->whenDone([this] {
+        impl_->closeHeld = false;
+        // A quit closes every window again, this one included.
+        if (auto* application = Korvel::App::ApplicationBase::self();
+            application && Korvel::App::Application::instance().IsTerminating())
+            application->TryToQuit();
+        else
+            close();
+    });
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    // A waiter running its deferred calls defers nothing more.
-    if (Waiter* waiter = impl_->currentWaiter; waiter && waiter->isDeferring()) {
-        if (!waiter->isCancelled())
-            waiter->defer([this] { QTimer::singleShot(0, this, &QWidget::close); });
+    // The window never goes while a nested loop over it runs, nor before a
+    // held close that waits for the loops to return.
+    if (impl_->closeHeld || impl_->modalWork->isRunning()) {
+        holdClose();
         return;
     }
+    // A termination signal asks nothing: the autosave stays for the next
+    // start to offer.
+    const bool terminating = Korvel::App::Application::instance().IsTerminating();
     bool saved = false;
-    if (!settleModifiedProject(nullptr, saved))
+    if (!terminating && !settleModifiedProject(nullptr, saved))
         return;
     // A self-test leaves the user's layout alone.
     if (!impl_->autotester->isTestMode())
         saveSettings();
-    if (!saved)
+    if (!saved && !terminating)
         impl_->timelineProvider->flush();
     emit windowClosed();
     QMainWindow::closeEvent(event);

@@ -82,6 +82,8 @@ void MainWindow::TimelineProvider::load(const QString& path) {
     impl_->loop.exec();
 }
 
+void MainWindow::TimelineProvider::abortLoad() { impl_->loadStateObserver->abortAll(); }
+
 void MainWindow::TimelineProvider::startTransaction() { impl_->startTransaction(impl_->timeline); }
 
 void MainWindow::TimelineProvider::commitTransaction() { impl_->commitTransaction(impl_->timeline); }

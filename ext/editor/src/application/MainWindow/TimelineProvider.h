@@ -57,6 +57,8 @@ public:
     bool save(const QString& path);
     // Returns once the load has been resolved.
     void load(const QString& path);
+    // Ends a load that runs: it leaves the project as it was.
+    void abortLoad();
     void startTransaction();
     void commitTransaction();
     void rollbackTransaction();

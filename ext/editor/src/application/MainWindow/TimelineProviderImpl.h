@@ -79,6 +79,8 @@ public:
     void loadStateChanged(const LoadState* state, const LoadState* before, const LoadState* after) override;
     void loadStateRemoved(const LoadState* state) override;
     void resolve();
+    // Aborts every load that is not settled yet.
+    void abortAll();
 
 private:
     // Asks the load engine to take `wanted` as the state of `state`.

@@ -14,6 +14,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 
+#include "GeneratedProject.h"
 #include "ProgramRun.h"
 
 #include <MediaFixtures.h>
@@ -261,6 +262,26 @@ TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne
     EXPECT_TRUE(windowShown(QStringLiteral("^Can't load project file$")));
     first.signal(SIGTERM);
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A logout, a shutdown or a kill while the load of a project asks for a
+// missing media file: the question and the load end, the window goes once,
+// and the program ends cleanly without asking anything.
+TEST(Program, ATerminationSignalDuringALoadsQuestionEndsTheProgramCleanly) {
+    Folders folders;
+    const QString project = folders.path(QStringLiteral("trip.rmpj"));
+    ASSERT_TRUE(ProgramTests::writeProject(project, {ProgramTests::ClipFile(folders.path(QStringLiteral("gone.mp4")))}));
+    Program program(folders, {project});
+    ASSERT_TRUE(program.shown()) << program.log.toStdString();
+    ASSERT_TRUE(windowShown(QStringLiteral("^Can't open the file$"))) << program.log.toStdString();
+    program.signal(SIGTERM);
+    EXPECT_EQ(program.exitCode(), 0) << program.log.toStdString();
+    EXPECT_EQ(program.log.count(QStringLiteral("A termination signal begins quitting")), 1);
+    std::vector<std::string> joined = program.endpoints("joined");
+    std::vector<std::string> left = program.endpoints("left");
+    std::sort(joined.begin(), joined.end());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, joined) << "the teardown ran to its end";
 }
 
 TEST(Program, AKilledInstanceDoesNotBlockTheNextStart) {
