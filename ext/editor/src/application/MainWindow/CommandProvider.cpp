@@ -22,10 +22,10 @@ public:
     bool filesAdded = false;
 
 private:
+    // Files, projects and the slideshow wait for the modal work that runs:
+    // a project under a dialog must not change.
     void notify(const Command::AddFile& command) override {
-        if (Waiter* waiter = window_->impl_->currentWaiter)
-            waiter->cancel();
-        window_->addFile(*command.path);
+        window_->runOutsideModalWork([window = window_, path = QString(*command.path)] { window->addFile(path); });
         filesAdded = true;
     }
     void notify(const Command::ShowToolsPage&) override { window_->impl_->form->workspaceWidget->gotoToolsPage(); }
@@ -41,8 +41,13 @@ private:
         else
             window_->showNormal();
     }
-    void notify(const Command::OpenProject& command) override { window_->openProject(*command.path); }
-    void notify(const Command::StartSlideshow&) override { window_->startSlideshow(); }
+    void notify(const Command::OpenProject& command) override {
+        window_->runOutsideModalWork(
+            [window = window_, path = QString(*command.path)] { window->openProject(path); });
+    }
+    void notify(const Command::StartSlideshow&) override {
+        window_->runOutsideModalWork([window = window_] { window->startSlideshow(); });
+    }
 
     MainWindow* window_;
 };

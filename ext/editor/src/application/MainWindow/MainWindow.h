@@ -2,6 +2,7 @@
 
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace Media {
@@ -38,6 +39,11 @@ public:
 
     // Loads the project at once, or, while a modal step runs, after it.
     void loadProject(const QString& path);
+    // Runs work that arrives from outside the window (a handed-over project
+    // or file, a command) at once, or, while modal work runs in a nested
+    // event loop, after it: a modal step of the window is cancelled for it
+    // first, other modal windows are left to end.
+    void runOutsideModalWork(std::function<void()> call);
     void saveSettings();
     // Applies the stored layout and arms the first start.
     void restoreSettings();

@@ -204,6 +204,14 @@ void MainWindow::openAddDirectoryDialog() {
         impl_->form->timeline->addFiles(files);
 }
 
+void MainWindow::runOutsideModalWork(std::function<void()> call) {
+    if (Waiter* waiter = impl_->currentWaiter; waiter && waiter->isDeferring()) {
+        waiter->defer(std::move(call));
+        return;
+    }
+    impl_->modalWork->whenDone(std::move(call));
+}
+
 void MainWindow::holdClose() {
     if (impl_->closeHeld)
         return;

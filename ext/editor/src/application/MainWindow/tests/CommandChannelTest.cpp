@@ -75,6 +75,7 @@ TEST_F(CommandChannelTest, AFileArrivingDuringTheStartDialogClosesItAndIsAdded) 
     QTimer::singleShot(200, [&] { PubSub::publish(Command::AddFile(&file)); });
     window->newProject();
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() > 0; }));
+    EXPECT_TRUE(provider().isModified()) << "the file came after the new project was ready";
 }
 
 TEST_F(CommandChannelTest, TheToolsPageAndAWindowThatIsNotMinimized) {

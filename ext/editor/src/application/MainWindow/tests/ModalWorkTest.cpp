@@ -1,12 +1,15 @@
-// A close or a quit that arrives while the window runs modal work in a
-// nested event loop (a dialog, a wizard, a load's question) ends that work
-// and closes the window once, after it.
+// Work that arrives while the window runs modal work in a nested event loop
+// (a dialog, a wizard, a load's question): handed-over projects wait for it
+// to end; a close or a quit ends it and closes the window once, after it.
 #include "MainWindowFixture.h"
 
 #include <dialogs/ExportDialog.h>
 #include <dialogs/StartDialog/StartDialog.h>
 #include <settings/Settings.h>
 
+#include <interface/Command/Messages.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Types/String.h>
 
 #include <appshell/Application.h>
 
@@ -21,6 +24,11 @@
 
 namespace MainWindowTests {
 namespace {
+
+class Commands : public PubSub::Publisher<Command::OpenProject> {
+public:
+    Commands() : PubSub::Agent("Commands") {}
+};
 
 // One kind of modal work of the window: `run` runs it and returns once it
 // has ended.
@@ -52,6 +60,35 @@ protected:
 const ModalRow exportDialog{"ExportDialog", [](MainWindow& window) { window.exportToMediaFile(); }};
 const ModalRow filmMaker{"FilmMaker", [](MainWindow& window) { window.startFilmMaker(); }};
 const ModalRow slideshow{"SlideshowWizard", [](MainWindow& window) { window.startSlideshow(); }};
+
+class HeldCommandTest : public ModalWorkTest, public testing::WithParamInterface<ModalRow> {};
+
+TEST_P(HeldCommandTest, AHandedOverProjectOpensOnlyAfterTheDialogCloses) {
+    const QString other = projectFile("other.rmpj");
+    writeProject(other, 2);
+    saveOneClip();
+    const Types::String handed(other);
+    Commands commands;
+    bool shown = false;
+    QString pathWhileShown;
+    whenModal<QDialog>([&](QDialog& dialog) {
+        shown = true;
+        // As a second start or a companion program hands a project over.
+        PubSub::publish(Command::OpenProject(&handed));
+        TestSupport::settle();
+        pathWhileShown = provider().projectPath();
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays for the user";
+        dialog.reject();
+    });
+    GetParam().run(*window);
+    ASSERT_TRUE(shown);
+    EXPECT_NE(pathWhileShown, other) << "the project under the dialog did not change";
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().projectPath() == other; }));
+    EXPECT_EQ(clipCount(), 4) << "two clips with their sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(DuringModalWork, HeldCommandTest, testing::Values(exportDialog, filmMaker, slideshow),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A quit, from a termination signal or from the user, while the modal work
 // of a row runs.
