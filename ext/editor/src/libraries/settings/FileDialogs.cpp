@@ -264,7 +264,8 @@ QString saveProject(const QString& proposedPath) {
                   Settings::projectFileExtension()
             : proposedPath;
     return StandardDialogs::getSaveFileName(mainWindow(), QObject::tr("Save Project"), cleanPath(proposed), filter,
-                                            &filter, QFileDialog::HideNameFilterDetails);
+                                            &filter, QFileDialog::HideNameFilterDetails,
+                                            Settings::projectFileExtension());
 }
 
 QString findMissingFile(const QString& missingPath) {

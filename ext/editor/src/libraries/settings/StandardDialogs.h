@@ -17,8 +17,11 @@ public:
                                         QFileDialog::Options options);
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter, QString* selectedFilter, QFileDialog::Options options);
+    // A name typed without extension gets `defaultSuffix` (no dot), when
+    // given, before the dialog asks whether to replace an existing file.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
-                                   const QString& filter, QString* selectedFilter, QFileDialog::Options options);
+                                   const QString& filter, QString* selectedFilter, QFileDialog::Options options,
+                                   const QString& defaultSuffix = QString());
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder,
                                         QFileDialog::Options options);
 };

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <settings/Filesystem.h>
 #include <settings/Settings.h>
 #include <view/Timeline/TimelineWidget.h>
 
@@ -169,6 +170,23 @@ TEST_F(LifeCycleTest, AFailedSaveAsksForAnotherFileUntilOneWorks) {
     EXPECT_TRUE(window->saveProject());
     EXPECT_EQ(provider().projectPath(), good);
     EXPECT_FALSE(provider().isModified());
+}
+
+TEST_F(LifeCycleTest, SavingUnderANameWithoutExtensionWritesAProjectFile) {
+    for (const char* action : {"actionSaveProject", "actionSaveProjectAs"}) {
+        addClip(clip());
+        const QString typed = projectFile(QStringLiteral("typed-") + QLatin1String(action));
+        answerFiles({typed});
+        child<QAction>(action)->trigger();
+        const QString written = typed + QStringLiteral(".rmpj");
+        EXPECT_TRUE(QFileInfo(written).size() > 0) << action;
+        EXPECT_FALSE(QFileInfo::exists(typed)) << action;
+        EXPECT_EQ(provider().projectPath(), written) << action;
+        EXPECT_FALSE(provider().isModified()) << action;
+        // What the command line and the open dialog take as a project.
+        EXPECT_EQ(Filesystem::extractProjectFiles({written}), QStringList{written}) << action;
+        ASSERT_TRUE(window->newProject());
+    }
 }
 
 TEST_F(LifeCycleTest, TheAddMediaCommandPutsTheChosenFileOnTheTimeline) {

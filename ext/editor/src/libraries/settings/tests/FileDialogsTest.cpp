@@ -8,6 +8,7 @@
 #include <util/Dialog/Dialog.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -177,6 +178,26 @@ TEST_F(FileDialogsTest, SaveProjectProposesTheDefaultName) {
     EXPECT_EQ(shown.typedName, QStringLiteral("New Project.rmpj"));
     EXPECT_EQ(shown.caption, QStringLiteral("Save Project"));
     EXPECT_EQ(shown.filters, QStringList{QStringLiteral("Project files (*.rmpj)")});
+}
+
+TEST_F(FileDialogsTest, SaveProjectGivesANameWithoutExtensionTheProjectExtension) {
+    const QString projects = sandbox.makeFolder(QStringLiteral("home")) + "/Projects";
+    Settings::setProjectPath(projects);
+    const struct {
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {QStringLiteral("myproject"), projects + "/myproject.rmpj"},
+        {projects + "/trip", projects + "/trip.rmpj"},
+        {QStringLiteral("film.rmpj"), projects + "/film.rmpj"},
+    };
+    for (const auto& c : cases) {
+        answerFileDialog(shown, {c.typed});
+        const QString saved = Filesystem::saveProject(QString());
+        EXPECT_EQ(saved, c.saved) << c.typed.toStdString();
+        QFile(saved).open(QIODevice::WriteOnly);
+        EXPECT_EQ(Filesystem::extractProjectFiles({saved}), QStringList{saved}) << "recognised as a project";
+    }
 }
 
 TEST_F(FileDialogsTest, MissingFileSearchByKind) {
