@@ -85,7 +85,8 @@ void MainWindow::TimelineProvider::Impl::LoadStateObserver::resolve() {
                 change(state, updated);
             }
         }
-        if (state->isAdapted && impl_->window)
+        // A failed load has its one message already.
+        if (state->isAdapted && !state->isFailed && impl_->window)
             impl_->window->showProjectAdaptedVersion();
         if (!objects.count(state) || state->isAborted)
             continue;

@@ -276,9 +276,8 @@ TEST_F(RecoveryTest, AFailingAutosaveIsReportedAndNoNewProjectFollows) {
     file.close();
     boxes.answer(QStringLiteral("Yes"));
     window->start();
-    // The project state reports the failure too.
-    ASSERT_EQ(boxes.shown.size(), 3u);
-    EXPECT_EQ(boxes.titled(QStringLiteral("Can not open project file")).size(), 1u);
+    // The question, then the one message of the failure.
+    ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.titled(QStringLiteral("Can't load project file")).size(), 1u);
     EXPECT_TRUE(QFile::exists(autosave)) << "a new project would have deleted it";
 }

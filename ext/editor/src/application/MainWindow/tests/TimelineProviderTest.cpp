@@ -24,7 +24,6 @@ namespace {
 using TimelineProviderTest = MainWindowFixture;
 
 const QString loadErrorTitle = QStringLiteral("Can't load project file");
-const QString stateLoadErrorTitle = QStringLiteral("Can not open project file");
 
 TEST_F(TimelineProviderTest, TheProjectNameIsTheFileNameBeforeItsLastDot) {
     EXPECT_EQ(provider().projectName(), "");
@@ -116,27 +115,30 @@ TEST_F(MissingMediaTest, GivingUpTheSearchAbortsTheLoad) {
     EXPECT_TRUE(provider().projectPath().isEmpty());
 }
 
-TEST_F(TimelineProviderTest, ACorruptFileIsReportedAndTheLoadReturns) {
-    const QString path = projectFile("<b>broken.rmpj");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a project");
-    file.close();
+TEST_F(TimelineProviderTest, ACorruptFileIsReportedOnceAndTheLoadReturns) {
     addClip(clip());
     ASSERT_TRUE(provider().save(projectFile("kept.rmpj")));
-
-    window->loadProject(path);
-    // The project state reports the failure too.
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.titled(stateLoadErrorTitle).size(), 1u);
-    const std::vector<Message> errors = boxes.titled(loadErrorTitle);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].text, QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.")
-                                       .arg(path.toHtmlEscaped()));
-    // The state's box runs the event loop, which may remove the load state
-    // before the load returns.
-    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
-    EXPECT_EQ(clipCount(), 2) << "the open project stays";
+    // Under the project extension and under another, which alone would
+    // bring the basic-version message.
+    for (const char* name : {"<b>broken.rmpj", "broken.rmpb"}) {
+        const QString path = projectFile(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a project");
+        file.close();
+        boxes.shown.clear();
+        window->loadProject(path);
+        // One failure, one message.
+        ASSERT_EQ(boxes.shown.size(), 1u) << name;
+        const std::vector<Message> errors = boxes.titled(loadErrorTitle);
+        ASSERT_EQ(errors.size(), 1u) << name;
+        EXPECT_EQ(errors[0].text, QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.")
+                                           .arg(path.toHtmlEscaped()));
+        // The message box runs the event loop, which may remove the load
+        // state before the load returns.
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+        EXPECT_EQ(clipCount(), 2) << "the open project stays";
+    }
 }
 
 // A bundle whose description gives `version`, with a project entry.
@@ -157,8 +159,8 @@ TEST_F(TimelineProviderTest, ARefusedVersionIsReportedAsTooOldOrAsUnreadable) {
     window->loadProject(obsolete);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
     window->loadProject(newer);
-    // The project state reports each failure too.
-    EXPECT_EQ(boxes.titled(stateLoadErrorTitle).size(), 2u);
+    // One message for each failure.
+    EXPECT_EQ(boxes.shown.size(), 2u);
     const std::vector<Message> errors = boxes.titled(loadErrorTitle);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].text,

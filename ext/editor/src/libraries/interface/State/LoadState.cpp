@@ -24,9 +24,9 @@ void LoadState<T>::InteractionWithArchive(Archive& archive) {
 
 template <class T>
 bool LoadState<T>::operator==(const LoadState& o) const {
-    return std::tie(target, path, isStarted, isFinished, isAborted, isFailed, isObsolete, isAdapted,
+    return std::tie(target, path, isStarted, isFinished, isAborted, isFailed, failure, isObsolete, isAdapted,
                     stabilizedFilesMissing, lostPictures, invalidPath2updatedPath) ==
-           std::tie(o.target, o.path, o.isStarted, o.isFinished, o.isAborted, o.isFailed, o.isObsolete,
+           std::tie(o.target, o.path, o.isStarted, o.isFinished, o.isAborted, o.isFailed, o.failure, o.isObsolete,
                     o.isAdapted, o.stabilizedFilesMissing, o.lostPictures, o.invalidPath2updatedPath);
 }
 

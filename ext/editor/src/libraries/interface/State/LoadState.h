@@ -35,6 +35,9 @@ public:
     // Set by the observer: discard the loaded project.
     bool isAborted = false;
     bool isFailed = false;
+    // Why the file could not be read, for the log and the tests; null
+    // unless isFailed.
+    const Types::String* failure = nullptr;
     // The obsolete bundle version; set with isFailed.
     bool isObsolete = false;
     // Loaded as a new, unsaved project.

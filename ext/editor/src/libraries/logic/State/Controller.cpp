@@ -295,17 +295,12 @@ void Controller::ready(const Timeline::Object* timeline) {
 }
 
 void Controller::startLoad(const Timeline::Object* timeline, const QString& path) {
-    auto* engine = new LoadEngine(this, timeline, path, impl_->places.extension,
-                                  [this](const Timeline::Object* target, const QString& file,
-                                         Timeline::Object* loaded, bool adapted) {
-                                      load(target, file, loaded, adapted);
-                                  });
-    if (engine->failure().isEmpty())
-        return;
-    const Types::String title(tr("Can not open project file"));
-    const Types::String text(tr("<p>Can not open project on path</p><p>%1</p><p>%2</p>")
-                                 .arg(path.toHtmlEscaped(), engine->failure().toHtmlEscaped()));
-    fault(&title, &text);
+    // The load engine owns itself; a file that can't be read gives a failed
+    // load state, which the views report.
+    new LoadEngine(this, timeline, path, impl_->places.extension,
+                   [this](const Timeline::Object* target, const QString& file, Timeline::Object* loaded, bool adapted) {
+                       load(target, file, loaded, adapted);
+                   });
 }
 
 void Controller::load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded,

@@ -47,8 +47,8 @@ public:
 
     // Handled while published; a request for a timeline not followed does
     // nothing. A load (or restore) only starts: a State::LoadEngine carries
-    // it on with the views that follow its load state, and a file that
-    // can't be loaded is reported as a fault.
+    // it on with the views that follow its load state; a file that can't
+    // be loaded gives a failed load state, with the reason.
     void notify(const SaveLoad<Timeline::Object>& request) override;
     void notify(const UndoRedo<Timeline::Object>& request) override;
     void notify(const CopyPaste<Timeline::Object>& request) override;

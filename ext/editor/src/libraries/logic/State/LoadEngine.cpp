@@ -126,6 +126,8 @@ LoadEngine::LoadEngine(QObject* parent, const Timeline::Object* target, const QS
     if (impl_->loaded)
         findMissingFiles();
     LoadStateT& state = impl_->state;
+    if (state.isFailed)
+        state.failure = impl_->keep(impl_->failure);
     state.isAdapted = QFileInfo(path).suffix().toLower() != extension.toLower();
     state.target = target;
     state.path = &impl_->path;
@@ -169,7 +171,7 @@ void LoadEngine::read() {
     if (!impl_->failure.isEmpty()) {
         state.isFailed = true;
         impl_->loaded = nullptr;
-        LOG(WARNING) << "Can not load project: " << impl_->failure.toStdString();
+        LOG(ERROR) << "Can not load project: " << impl_->failure.toStdString();
     }
 }
 
@@ -281,10 +283,6 @@ void LoadEngine::replacePaths() {
     }
 }
 
-const QString& LoadEngine::failure() const {
-    return impl_->failure;
-}
-
 const State::LoadState<Timeline::Object>& LoadEngine::state() const {
     return impl_->state;
 }
@@ -316,6 +314,7 @@ void LoadEngine::changeRequested(LoadStateT* current, LoadStateT* wanted) {
     wanted->target = current->target;
     wanted->path = current->path;
     wanted->isFailed = current->isFailed;
+    wanted->failure = current->failure;
     wanted->isObsolete = current->isObsolete;
     wanted->isAdapted = current->isAdapted;
     wanted->stabilizedFilesMissing = current->stabilizedFilesMissing;

@@ -34,7 +34,7 @@ public:
                                      Timeline::Object* loaded, bool adapted)>;
 
     // Reads `path` at once; a file that can't be loaded gives a load state
-    // with isFailed, and failure() says why. `extension` is the project file
+    // with isFailed, whose failure says why. `extension` is the project file
     // extension, without the dot.
     LoadEngine(QObject* parent, const Timeline::Object* target, const QString& path, const QString& extension,
                Apply apply);
@@ -42,8 +42,6 @@ public:
     // did not fail; discards it otherwise.
     ~LoadEngine() override;
 
-    // Why the file can't be loaded; empty while it can.
-    const QString& failure() const;
     const State::LoadState<Timeline::Object>& state() const;
     // The engine is destroyed without applying anything (its owner goes).
     void abandon();

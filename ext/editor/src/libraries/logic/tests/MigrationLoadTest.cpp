@@ -58,16 +58,17 @@ public:
     }
     ~MigrationLoadTest() override { states.drop(&state); }
 
-    // Loads `path` into the followed timeline; the fault text, or empty.
+    // Loads `path` into the followed timeline; why it failed, or empty.
     std::string load(const QString& path) {
         states.load(timeline, Types::String(path));
         EXPECT_NE(window.current, nullptr);
         if (!window.current)
             return "no load";
         const bool failed = window.added.isFailed;
+        const std::string failure = window.failure();
         window.answer({});
         StateTests::settle();
-        return failed ? (window.faults.empty() ? std::string("failed") : window.faults.back()) : std::string();
+        return failed ? (failure.empty() ? std::string("failed") : failure) : std::string();
     }
 
     // The loaded clip that starts at `timestamp` on `track`.

@@ -272,7 +272,7 @@ struct RefusedRow {
     const char* manifestName;  // the name the description gives
     bool withManifest;  // a "project.xml" entry
     bool obsolete;
-    const char* reason;  // part of the fault's text
+    const char* reason;  // part of the failure's text
 };
 
 void PrintTo(const RefusedRow& row, std::ostream* out) {
@@ -304,8 +304,8 @@ TEST_P(LoadRefusedTest, IsFailedWithAReasonAndChangesNothing) {
     ASSERT_NE(window.current, nullptr);
     EXPECT_TRUE(window.added.isFailed);
     EXPECT_EQ(window.added.isObsolete, row.obsolete);
-    ASSERT_EQ(window.faults.size(), 1u);
-    EXPECT_NE(window.faults[0].find(row.reason), std::string::npos) << window.faults[0];
+    EXPECT_NE(window.failure().find(row.reason), std::string::npos) << window.failure();
+    EXPECT_TRUE(window.faults.empty()) << "the window reports the failure, once";
 
     // The window ends a failed load; even a finish discards it.
     window.answer({});
@@ -368,9 +368,9 @@ TEST_F(ProjectLoadTest, ClipsOutsideTheTimelineAreRefused) {
         states.load(timeline, Types::String(file));
         ASSERT_NE(window.current, nullptr) << row.name;
         EXPECT_TRUE(window.added.isFailed) << row.name;
-        ASSERT_EQ(window.faults.size(), 1u) << row.name;
-        EXPECT_NE(window.faults[0].find("is damaged: " + std::string(row.reason)), std::string::npos)
-            << row.name << ": " << window.faults[0];
+        EXPECT_TRUE(window.faults.empty()) << row.name;
+        EXPECT_NE(window.failure().find("is damaged: " + std::string(row.reason)), std::string::npos)
+            << row.name << ": " << window.failure();
         window.answer({});
         settle();
         EXPECT_EQ(std::to_string(timeline->clips.size()), before) << row.name;

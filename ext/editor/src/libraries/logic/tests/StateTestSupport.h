@@ -94,6 +94,8 @@ public:
         current = nullptr;
     }
     void notify(const Report::Error& error) override { faults.push_back(error.text->toStdString()); }
+    // Why the added load failed; empty when it did not.
+    std::string failure() const { return added.failure ? added.failure->toStdString() : std::string(); }
 
     // Replaces `from` by `to` (empty: no replacement) and finishes, or aborts.
     void answer(const std::map<std::string, std::string>& replacements, bool finish = true);
