@@ -72,13 +72,13 @@ struct EditorControllers::Impl {
     Media::SourceController sources;
     Capture::Controller captures;
     Capture::CountDownController countDowns;
+    // The suite connection, made here in the order of the controllers.
+    Korvel::Core::ScopedFunctionCall suite{[] { IPC::Controller::instance(); }, [] { IPC::Controller::destroy(); }};
     Stabilization::Controller stabilization{&stabilizationExecutors};
     FreezeFrame::Controller freezeFrames;
     BeatDetection::Controller beats;
     Ruler::Controller rulers;
     Autotest::Controller autotest;
-    // The suite connection, made here in the order of the controllers.
-    Korvel::Core::ScopedFunctionCall suite{[] { IPC::Controller::instance(); }, [] { IPC::Controller::destroy(); }};
     Editor::Controller editor;
     EditorCollection::PersistentItemController<Overlay::Preset> savedOverlays{
         Settings::userOverlaysPath(), Settings::downloadableResourcesPath()};
@@ -86,8 +86,8 @@ struct EditorControllers::Impl {
         Settings::packageDeploymentPath(), Settings::downloadableResourcesPath()};
     VideoAnalysis::Controller videoAnalysis;
     FilmStrip::Controller filmStrips;
-    Download::Controller<Import::Object> downloads;
     Package::Controller packages;
+    Download::Controller<Import::Object> downloads;
 };
 
 EditorControllers::EditorControllers() : impl_(std::make_unique<Impl>()) {

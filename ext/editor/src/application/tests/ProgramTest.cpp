@@ -39,12 +39,15 @@ const std::vector<std::string> controllerOrder = {
     "Playback::Controller",
     "Composition::Controller",
     "State::Controller",
+    "Statistics::Controller",
     "PreviewController",
     "CollectionController",
     "Timeline::Controller",
+    "Slideshow::Controller",
     "VideoSourceController",
     "Capture::Controller",
     "Capture::CountDownController",
+    "IPC::Controller::Engine",
     "Stabilization::Controller",
     "FreezeFrame::Controller",
     "BeatDetection::Controller",
@@ -54,6 +57,8 @@ const std::vector<std::string> controllerOrder = {
     "PersistentItemController",
     "VideoAnalysis::Controller",
     "FilmStrip::Controller",
+    "Package::Controller",
+    "Download::Controller",
 };
 
 // The first joining (or last leaving) of each controller, in log order.
