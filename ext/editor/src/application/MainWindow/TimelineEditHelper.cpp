@@ -34,7 +34,7 @@ MainWindow::TimelineEditHelper::TimelineEditHelper(
         [this, availability](const Timeline::Clip* clip) {
             availability->setTransitonSelected(clip != nullptr);
             if (clip)
-                lastTransition_ = clip;
+                lastTransition_ = clip->GetObjectId();
         },
         Qt::DirectConnection);
     connect(timeline, &TimelineWidget::transitionInspectorRequested, transitions,
@@ -107,11 +107,12 @@ void MainWindow::TimelineEditHelper::edit(const ClipSet& clips) {
 
 void MainWindow::TimelineEditHelper::editSelection() {
     const Timeline::Object* timeline = provider_->timeline();
-    const auto transition = timeline->clips.find(lastTransition_);
-    if (lastTransition_ && transition != timeline->clips.end() && transition->first->transition) {
-        transitions_->showTransitionInspector(transition->first);
-        return;
-    }
+    if (!lastTransition_.isNull())
+        for (const auto& entry : timeline->clips)
+            if (entry.first->GetObjectId() == lastTransition_ && entry.first->transition) {
+                transitions_->showTransitionInspector(entry.first);
+                return;
+            }
     if (timeline->selection)
         edit(timeline->selection->items);
 }

@@ -2,6 +2,8 @@
 
 #include "MainWindow/MainWindow.h"
 
+#include <interface/Serialize/ObjectId.h>
+
 #include <QtCore/QObject>
 
 #include <set>
@@ -59,6 +61,7 @@ private:
     WorkspaceWidget* workspace_;
     PlayerControlPanel* controlPanel_;
     TransitionSettingsDialog* transitions_;
-    // May be gone from the timeline; compared, never followed, until found there.
-    const Timeline::Clip* lastTransition_ = nullptr;
+    // Found by its identity: the clip may be gone, and another made at its
+    // address.
+    Serialize::ObjectId lastTransition_;
 };

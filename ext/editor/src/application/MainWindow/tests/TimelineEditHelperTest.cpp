@@ -14,7 +14,9 @@
 #include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <view/Workspace/EditPanel.h>
 #include <view/Workspace/WorkspaceWidget.h>
+#include <dialogs/TransitionSettingsDialog.h>
 
 #include <interface/Playback/Object.h>
 #include <interface/PubSub/Publisher.h>
@@ -22,10 +24,13 @@
 #include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
+#include <interface/Transition/Id.h>
+#include <interface/Transition/Object.h>
 #include <interface/Types/String.h>
 
 #include <EventLoop.h>
 #include <MediaFixtures.h>
+#include <ModalAnswer.h>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -128,6 +133,50 @@ TEST_F(TimelineEditHelperTest, ATimelineRequestOpensTheToolOfTheClipAndATitleInT
         EXPECT_EQ(opened, row.tools) << row.name;
         EXPECT_EQ(edited(), row.edited) << row.name;
     }
+}
+
+TEST_F(TimelineEditHelperTest, EditOpensTheLastSelectedTransitionOnlyWhileItLiesOnTheTimeline) {
+    addClip(clip(2));
+    addClip(clip(2));
+    std::vector<const Timeline::Clip*> videos = on(TrackTypes::MainVideo);
+    ASSERT_EQ(videos.size(), 2u);
+    const Timeline::Clip* later =
+        timeline()->clips.at(videos[0]).timestamp > timeline()->clips.at(videos[1]).timestamp ? videos[0] : videos[1];
+    Timeline::TransitionAddRequest request(timeline());
+    request.clip = later;
+    request.transition = new Transition::Object(Transition::Id::Crossfade);
+    request.halfDuration = 500;
+    PubSub::publish(request);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return later->transition != nullptr; }));
+    emit timelineWidget->transitionSelected(later);
+    clickClip(later);
+
+    // Asks the edit strip to edit; whether the transition's properties came.
+    const auto inspects = [this] {
+        bool inspected = false;
+        QPointer<QTimer> answer = whenModal<TransitionSettingsDialog>([&](TransitionSettingsDialog& dialog) {
+            inspected = true;
+            dialog.reject();
+        });
+        opened.clear();
+        emit child<EditPanel>("editPanel")->editRequested();
+        TestSupport::settle();
+        delete answer.data();
+        return inspected;
+    };
+    EXPECT_TRUE(inspects()) << "the selected transition";
+    EXPECT_TRUE(opened.empty());
+
+    // The clip goes; its transition is not looked for at its old address.
+    // Undone until the later clip has gone, with its transition.
+    for (int step = 0; step < 3 && on(TrackTypes::MainVideo).size() > 1u; ++step) {
+        window->executeUndo();
+        TestSupport::settle();
+    }
+    ASSERT_EQ(on(TrackTypes::MainVideo).size(), 1u);
+    clickClip(on(TrackTypes::MainVideo).at(0));
+    EXPECT_FALSE(inspects());
+    EXPECT_EQ(opened, std::vector<Tool>{Tool::GeneralVideo}) << "the selected clip's tools instead";
 }
 
 TEST_F(TimelineEditHelperTest, TheContextMenuAndDropsShowTheProjectFirstThenEditTheClip) {
