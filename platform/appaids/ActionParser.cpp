@@ -3,14 +3,18 @@
 #include <appshell/ILinksManager.h>
 #include <appshell/LookAndFeelManager.h>
 
+#include <QtCore/QLocale>
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <glog/logging.h>
+
+#include <algorithm>
 
 namespace Korvel::App {
 
@@ -56,19 +60,81 @@ void PlatformActionHandler::HandleAction(QAction* action) {
         action->setVisible(false);
 }
 
+namespace {
+
+const char* const localeTag = "localeTag";
+
+// Whether the language of `locale` is the one `current` speaks.
+bool speaks(const QString& current, const QString& locale) {
+    return current == locale || QLocale(current).language() == QLocale(locale).language();
+}
+
+}  // namespace
+
 LookAndFeelActionHandler::LookAndFeelActionHandler(std::shared_ptr<LookAndFeelManager> lookAndFeel)
-    : lookAndFeel_(std::move(lookAndFeel)) {}
+    : lookAndFeel_(std::move(lookAndFeel)) {
+    tags_ << QStringLiteral("lafMenu");
+}
 
 void LookAndFeelActionHandler::HandleAction(QAction* action) {
-    const QString locale = action->property("localeTag").toString();
+    const QString locale = action->property(localeTag).toString();
     if (locale.isEmpty())
         return;
-    connect(action, &QAction::triggered, this,
-            [this, locale] {
-                lookAndFeel_->Load(locale.toStdString(), lookAndFeel_->GetCurrentName());
-                emit localeChanged(lookAndFeel_->GetCurrentLocale());
-            },
-            Qt::UniqueConnection);
+    connect(action, &QAction::triggered, this, [this, locale] { choose(locale); }, Qt::UniqueConnection);
+}
+
+void LookAndFeelActionHandler::HandleMenu(QMenu* menu) {
+    if (!lookAndFeel_ || menu->property("lafMenu").toString() != QLatin1String("locale"))
+        return;
+    // A menu parsed again gets its languages afresh.
+    for (QAction* action : menu->actions())
+        if (action->property(localeTag).isValid())
+            delete action;
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (const std::string& code : lookAndFeel_->GetAvailableLocales()) {
+        const QString locale = QString::fromStdString(code);
+        QString name = QLocale(locale).nativeLanguageName();
+        if (!name.isEmpty())
+            name[0] = name[0].toUpper();
+        QAction* action = menu->addAction(name.isEmpty() ? locale : name);
+        action->setCheckable(true);
+        action->setData(locale);
+        action->setProperty(localeTag, locale);
+        group->addAction(action);
+        HandleAction(action);
+    }
+    if (std::find(menus_.begin(), menus_.end(), menu) == menus_.end())
+        menus_.emplace_back(menu);
+    Update();
+}
+
+void LookAndFeelActionHandler::Update() {
+    if (!lookAndFeel_)
+        return;
+    const QString current = QString::fromStdString(lookAndFeel_->GetCurrentLocale());
+    for (const QPointer<QMenu>& menu : menus_) {
+        if (!menu)
+            continue;
+        // The exact locale wins over another region of its language.
+        QAction* checked = nullptr;
+        for (QAction* action : menu->actions()) {
+            const QString locale = action->property(localeTag).toString();
+            if (locale.isEmpty())
+                continue;
+            if (locale == current || (!checked && speaks(current, locale)))
+                checked = action;
+        }
+        for (QAction* action : menu->actions())
+            if (action->property(localeTag).isValid())
+                action->setChecked(action == checked);
+    }
+}
+
+void LookAndFeelActionHandler::choose(const QString& locale) {
+    lookAndFeel_->Load(locale.toStdString(), lookAndFeel_->GetCurrentName());
+    Update();
+    emit localeChanged(lookAndFeel_->GetCurrentLocale());
 }
 
 LinksActionHandler::LinksActionHandler() : opener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtWidgets/QMenu>
 
 #include <functional>
 #include <memory>
@@ -10,7 +12,7 @@
 #include <vector>
 
 class QAction;
-class QMenu;
+class QActionGroup;
 class QWidget;
 
 namespace Korvel::App {
@@ -69,19 +71,28 @@ public:
 };
 
 // Switches the interface language by the actions with the property
-// "localeTag" (a locale such as "de_DE").
+// "localeTag" (a locale such as "de_DE"), and fills the menus with the
+// property "lafMenu" "locale" with the languages of the look and feel: one
+// checkable action each, named in its own language, with the locale as its
+// data and the current one checked.
 class LookAndFeelActionHandler : public AbstractActionHandler {
     Q_OBJECT
 
 public:
     explicit LookAndFeelActionHandler(std::shared_ptr<LookAndFeelManager> lookAndFeel);
     void HandleAction(QAction* action) override;
+    void HandleMenu(QMenu* menu) override;
+    // Checks the current language in the filled menus.
+    void Update() override;
 
 signals:
     void localeChanged(const std::string& locale);
 
 private:
+    void choose(const QString& locale);
+
     std::shared_ptr<LookAndFeelManager> lookAndFeel_;
+    std::vector<QPointer<QMenu>> menus_;
 };
 
 // Opens the link of the actions with the property "linkTag" through the

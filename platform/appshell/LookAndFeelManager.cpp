@@ -1,10 +1,13 @@
 #include "appshell/LookAndFeelManager.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 
 #include <glog/logging.h>
+
+#include <set>
 
 namespace Korvel::App {
 
@@ -51,6 +54,23 @@ void LookAndFeelManager::Load(const std::string& locale, const std::string& them
         NotifyLocaleChanged(impl_->locale);
     if (impl_->theme != formerTheme)
         NotifyThemeChanged(impl_->theme);
+}
+
+std::vector<std::string> LookAndFeelManager::GetAvailableLocales() const {
+    std::set<std::string> locales{English};
+    const QDir folder(QString::fromStdString(impl_->resources.string()) + QStringLiteral("/translations"));
+    for (const std::string& domain : impl_->domains) {
+        const QString prefix = QString::fromStdString(domain) + QLatin1Char('_');
+        for (const QString& file : folder.entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+            const QString locale = file.mid(prefix.size(), file.size() - prefix.size() - 3);
+            // Only a language, or a language and a region: another domain
+            // whose name starts with this one's is no locale.
+            const QLocale language(locale);
+            if (language.language() != QLocale::C && !locale.contains(QLatin1Char('.')))
+                locales.insert(language.name().toStdString());
+        }
+    }
+    return {locales.begin(), locales.end()};
 }
 
 std::string LookAndFeelManager::GetCurrentName() const {

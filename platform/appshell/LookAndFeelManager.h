@@ -25,6 +25,12 @@ public:
     // of each domain that has one, in place of those of an earlier load.
     void Load(const std::string& locale, const std::string& theme);
 
+    // The interface languages that the program ships: its own language,
+    // English (en_US), and the locale of every "<domain>_<locale>.qm" of
+    // the domains in the translations folder ("de" standing for de_DE);
+    // sorted, each once.
+    std::vector<std::string> GetAvailableLocales() const;
+
     std::string GetCurrentName() const override;
     std::string GetCurrentLocale() const override;
 

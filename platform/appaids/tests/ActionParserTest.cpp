@@ -1,11 +1,18 @@
 #include <appaids/ActionParser.h>
+#include <appshell/LookAndFeelManager.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -77,6 +84,56 @@ TEST(ActionParser, HandlersReachTheActionsOfEveryWidgetOfTheWindow) {
     plain->trigger();
     EXPECT_EQ(resolved, QStringList{QStringLiteral("HELP_URL_SRC_about")});
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+}
+
+TEST(ActionParser, LanguageMenusListTheShippedLanguagesAndAChoiceTakesEffect) {
+    QTemporaryDir resources;
+    QDir().mkpath(resources.filePath(QStringLiteral("translations")));
+    // Catalogues of the program's domains, one of another domain, and one
+    // of a domain whose name begins with the program's.
+    for (const char* file : {"Reelmont_de.qm", "Reelmont_fr_FR.qm", "qt_fr.qm", "Other_it.qm", "ReelmontExtra_es.qm"}) {
+        QFile catalogue(resources.filePath(QStringLiteral("translations/") + QLatin1String(file)));
+        ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    }
+    auto look = std::make_shared<Korvel::App::LookAndFeelManager>(
+        Korvel::ioPath(resources.path().toStdString()), "ThemeName", std::vector<std::string>{"qt", "Reelmont"},
+        std::vector<std::string>{});
+    look->Load("fr_FR", "Default");
+    EXPECT_EQ(look->GetAvailableLocales(), (std::vector<std::string>{"de_DE", "en_US", "fr_FR"}));
+
+    QWidget window;
+    auto* languages = new QMenu(&window);
+    languages->setProperty("lafMenu", QStringLiteral("locale"));
+    auto* other = new QMenu(&window);
+    other->addAction(QStringLiteral("Quit"));
+    auto* handler = new Korvel::App::LookAndFeelActionHandler(look);
+    std::vector<std::string> changes;
+    QObject::connect(handler, &Korvel::App::LookAndFeelActionHandler::localeChanged,
+                     [&](const std::string& locale) { changes.push_back(locale); });
+    ActionParser parser;
+    parser.AddHandler(handler);
+    parser.Parse(&window);
+    // Parsed again, as after a new look, the menu holds each language once.
+    parser.Parse(&window);
+
+    QStringList names, locales, checked;
+    for (QAction* action : languages->actions()) {
+        names << action->text();
+        locales << action->data().toString();
+        if (action->isChecked())
+            checked << action->data().toString();
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("American English"),
+                                  QStringLiteral("Fran\u00e7ais")}));
+    EXPECT_EQ(locales, (QStringList{QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR")}));
+    EXPECT_EQ(checked, QStringList{QStringLiteral("fr_FR")});
+    EXPECT_EQ(other->actions().size(), 1) << "an untagged menu stays as it is";
+
+    languages->actions().at(0)->trigger();
+    EXPECT_EQ(look->GetCurrentLocale(), "de_DE");
+    EXPECT_EQ(changes, std::vector<std::string>{"de_DE"});
+    EXPECT_TRUE(languages->actions().at(0)->isChecked());
+    EXPECT_FALSE(languages->actions().at(2)->isChecked());
 }
 
 }  // namespace

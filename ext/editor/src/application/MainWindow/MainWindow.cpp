@@ -13,6 +13,7 @@
 #include "MainWindow/TimelineProvider.h"
 #include "MainWindow/VoiceOverObserver.h"
 
+#include <dialogs/AboutDialog.h>
 #include <dialogs/ExportDialog.h>
 #include <dialogs/HotkeyDialog.h>
 #include <dialogs/PreferencesDialog.h>
@@ -364,6 +365,11 @@ void MainWindow::showPreferences() {
     PreferencesDialog dialog(impl_->form->menuLanguage->actions(), this);
     dialog.exec();
     Customization::apply(this);
+}
+
+void MainWindow::showAbout() {
+    AboutDialog dialog(this);
+    dialog.exec();
 }
 
 void MainWindow::showHotkeyDialog() {

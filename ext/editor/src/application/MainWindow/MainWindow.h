@@ -94,6 +94,8 @@ public slots:
     void executeRedo();
     void showPreferences();
     void showHotkeyDialog();
+    // The program's about box.
+    void showAbout();
     // The transition wizard over the project timeline.
     void showSlideshowDialog();
     // A new project without the start dialog, then the slideshow wizard.
@@ -129,7 +131,7 @@ private:
     // timeline and the window.
     void connectSidePanels();
     // Tags the window's widgets for usage events and connects the update
-    // check that the user asks for.
+    // check that the user asks for and the about box.
     void connectServices();
     // The companion capture buttons, when the program has a suite connection.
     void connectCompanions();

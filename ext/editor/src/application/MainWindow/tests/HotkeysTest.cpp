@@ -27,23 +27,17 @@
 namespace MainWindowTests {
 namespace {
 
-class HotkeysTest : public MainWindowFixture {
+class HotkeysTest : public ParsedMainWindowFixture {
 protected:
     void SetUp() override {
         parser.AddHandler(new Korvel::App::PlatformActionHandler());
         handler = ReelmontHotkeys::createHandler();
         parser.AddHandler(handler);
-        Korvel::App::Application::instance().SetActionParser(&parser);
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        Korvel::App::Application::instance().SetActionParser(nullptr);
+        ParsedMainWindowFixture::SetUp();
     }
 
     QAction* action(const char* name) const { return child<QAction>(name); }
 
-    Korvel::App::ActionParser parser;
     Korvel::App::HotkeyActionHandler* handler = nullptr;
 };
 

@@ -194,4 +194,14 @@ QString MainWindowFixture::projectFile(const QString& name) const {
     return sandbox.makeFolder(QStringLiteral("projects")) + QLatin1Char('/') + name;
 }
 
+void ParsedMainWindowFixture::SetUp() {
+    Korvel::App::Application::instance().SetActionParser(&parser);
+    MainWindowFixture::SetUp();
+}
+
+void ParsedMainWindowFixture::TearDown() {
+    MainWindowFixture::TearDown();
+    Korvel::App::Application::instance().SetActionParser(nullptr);
+}
+
 }  // namespace MainWindowTests

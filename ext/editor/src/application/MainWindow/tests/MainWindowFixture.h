@@ -12,6 +12,8 @@
 #include <MainWindow/MainWindow.h>
 #include <MainWindow/TimelineProvider.h>
 
+#include <appaids/ActionParser.h>
+
 #include <logic/Device/Controller.h>
 #include <logic/Editor/Controller.h>
 #include <logic/Playback/Controller.h>
@@ -137,6 +139,16 @@ protected:
     std::unique_ptr<MainWindow> window;
     Shown fileDialog;
     Boxes boxes;
+};
+
+// The window over an action parser that the framework gives out, as the
+// application installs its own; a test adds its handlers before SetUp.
+class ParsedMainWindowFixture : public MainWindowFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Korvel::App::ActionParser parser;
 };
 
 }  // namespace MainWindowTests
