@@ -7,6 +7,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QVariant>
 #include <QtGui/QDesktopServices>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QMenu>
@@ -25,23 +26,36 @@ void ActionParser::AddHandler(AbstractActionHandler* handler) {
     handlers_.push_back(handler);
 }
 
+namespace {
+
+// Whether `object` carries one of the handler's tags as a dynamic property.
+bool carriesTag(const QObject* object, const AbstractActionHandler& handler) {
+    const QList<QByteArray> properties = object->dynamicPropertyNames();
+    for (const QString& tag : handler.Tags())
+        if (properties.contains(tag.toUtf8()))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void ActionParser::Parse(QWidget* root) const {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets)
         Parse(widget->actions());
-    for (QWidget* widget : widgets) {
-        auto* menu = qobject_cast<QMenu*>(widget);
-        if (!menu)
-            continue;
-        const QList<QByteArray> properties = menu->dynamicPropertyNames();
-        for (AbstractActionHandler* handler : handlers_)
-            for (const QString& tag : handler->Tags())
-                if (properties.contains(tag.toUtf8())) {
+    for (QWidget* widget : widgets)
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            for (AbstractActionHandler* handler : handlers_)
+                if (carriesTag(menu, *handler))
                     handler->HandleMenu(menu);
-                    break;
-                }
-    }
+}
+
+void ActionParser::Parse(const QList<QAbstractButton*>& buttons) const {
+    for (QAbstractButton* button : buttons)
+        for (AbstractActionHandler* handler : handlers_)
+            if (button && carriesTag(button, *handler))
+                handler->HandleButton(button);
 }
 
 void ActionParser::Parse(const QList<QAction*>& actions) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QActionGroup;
 class QWidget;
@@ -29,6 +30,8 @@ public:
     // A parsed menu that carries one of the handler's tags as a dynamic
     // property, whatever its value.
     virtual void HandleMenu(QMenu* menu) {}
+    // A button handed to the parser that carries one of the handler's tags.
+    virtual void HandleButton(QAbstractButton* button) {}
     // Brings what the handler put into its menus up to date.
     virtual void Update() {}
 
@@ -52,6 +55,8 @@ public:
     void Parse(QWidget* root) const;
     // Actions that belong to no widget yet, such as a context menu's.
     void Parse(const QList<QAction*>& actions) const;
+    // Buttons, each to the handlers whose tags it carries, in list order.
+    void Parse(const QList<QAbstractButton*>& buttons) const;
     // Calls Update() of every handler, in the order added.
     void Update() const;
     // The handlers in the order added; the parser owns them.

@@ -2,6 +2,7 @@
 
 #include "CommandProvider.h"
 #include "EngineAccelerationBackend.h"
+#include "handlers/IntegrationActionHandler.h"
 #include "handlers/RecentProjectsActionHandler.h"
 #include "util/ActionGateway.h"
 #include "util/CodecPolicy.h"
@@ -179,6 +180,7 @@ void Application::initActions() {
     links->SetLinkResolver(&resolveLink);
     actionParser_->AddHandler(new RecentProjectsActionHandler());
     actionParser_->AddHandler(links);
+    actionParser_->AddHandler(new IntegrationActionHandler());
 }
 
 QString Application::resolveLink(const QString& tag) {

@@ -2,6 +2,8 @@
 
 #include <util/Scheduler.h>
 
+#include <logic/IPC/Controller.h>
+
 #include <interface/AppEvents/Messages.h>
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
@@ -19,6 +21,7 @@
 #include <interface/Timeline/View.h>
 
 #include <QtCore/QHash>
+#include <QtCore/QOperatingSystemVersion>
 #include <QtCore/QSet>
 #include <QtCore/QVariant>
 #include <QtWidgets/QAction>
@@ -110,6 +113,14 @@ private:
     std::function<T()> make_;
     std::optional<T> value_;
 };
+
+// The video capture application needs macOS 10.7 or later; elsewhere the
+// system version sets no bound.
+bool runsVideoCapture() {
+    const QOperatingSystemVersion system = QOperatingSystemVersion::current();
+    return system.type() != QOperatingSystemVersion::MacOS ||
+           system >= QOperatingSystemVersion(QOperatingSystemVersion::MacOS, 10, 7);
+}
 
 }  // namespace
 
@@ -203,8 +214,6 @@ public:
     bool playerEmbedded = false;
     bool playerSceneUsed = false;
     bool tutorialShown = false;
-    std::function<bool()> canStartVX;
-    std::function<bool()> canStartTQ;
 
 private:
     // Model hooks: each marks the names it can change.
@@ -380,6 +389,7 @@ private:
         const bool canPaste = timeline_ && timelineState_.canPaste;
         const bool forward = canMove(true);
         const bool backward = canMove(false);
+        const IPC::Controller* suite = IPC::Controller::existing();
 
         Lazy<SelectionPick> summary([&] { return pick(selected); });
         Lazy<bool> splits([&] { return splitTest(selected); });
@@ -439,9 +449,9 @@ private:
             else if (name == COND_VOICEOVER)
                 value = *mainClip && forward;
             else if (name == COND_VESSARO)
-                value = canStartVX && canStartVX();
+                value = suite && suite->canStartVX();
             else if (name == COND_TESSIVO)
-                value = canStartTQ && canStartTQ();
+                value = suite && suite->canStartTQ() && runsVideoCapture();
             else if (name == COND_FREEZE)
                 value = intact && *freezes;
             else if (name == COND_BEATDETECTION)
@@ -548,13 +558,6 @@ bool ControlAvailabilityController::conditionEnabled(const QString& name) const 
 }
 
 void ControlAvailabilityController::removeControl(QObject* control) { impl_->removeControl(control); }
-
-void ControlAvailabilityController::setStartTests(std::function<bool()> canStartVX,
-                                                 std::function<bool()> canStartTQ) {
-    impl_->canStartVX = std::move(canStartVX);
-    impl_->canStartTQ = std::move(canStartTQ);
-    handleStartState();
-}
 
 void ControlAvailabilityController::handleStartState() { impl_->markAsDirty({COND_VESSARO, COND_TESSIVO}); }
 

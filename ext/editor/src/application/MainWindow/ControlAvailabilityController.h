@@ -64,10 +64,11 @@ public:
     bool conditionEnabled(const QString& name) const;
 
     void removeControl(QObject* control);
-    // Whether the screen recorder ("vessaro") and the video capture
-    // application ("tessivo") can be started; both false without tests.
-    void setStartTests(std::function<bool()> canStartVX, std::function<bool()> canStartTQ);
-    // The companion applications' start state changed.
+    // The companion applications' start state changed: the screen
+    // recorder ("vessaro") and the video capture application ("tessivo")
+    // are enabled while the suite connection can start them, the latter
+    // also only from macOS 10.7 on; both are off without a suite
+    // connection.
     void handleStartState();
 
 private:

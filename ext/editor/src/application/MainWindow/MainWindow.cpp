@@ -1,8 +1,8 @@
 #include "MainWindow/MainWindowImpl.h"
 
+#include "MainWindow/Actions.h"
 #include "MainWindow/Autotester.h"
 #include "MainWindow/ControlAvailabilityController.h"
-#include "MainWindow/IntegrationActionHandler.h"
 #include "MainWindow/EmbeddedPlayerWorker.h"
 #include "MainWindow/FileOpenHandler.h"
 #include "MainWindow/FreeStandingPlayerWorker.h"
@@ -48,8 +48,6 @@
 #include <widgets/PreviewProviders/PreviewProviders.h>
 #include <widgets/Workaround/Ui.h>
 
-#include <appaids/ActionParser.h>
-#include <appshell/Application.h>
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
@@ -108,11 +106,9 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     applyPlatformTags(this);
     // The menus' actions get their hotkeys and links; the recent-projects
     // menu is filled again when the list changes.
-    if (Korvel::App::ActionParser* parser = Korvel::App::Application::instance().GetActionParser()) {
-        parser->Parse(form.menubar);
-        parser->Parse(form.timeline->menuActions());
-        connect(this, &MainWindow::recentProjectsChanged, this, [parser] { parser->Update(); });
-    }
+    Action::parse(form.menubar);
+    Action::parse(form.timeline->menuActions());
+    connect(this, &MainWindow::recentProjectsChanged, this, [] { Action::update(); });
     // The timeline's keyframe and beat commands open their tools.
     WorkspaceWidget* workspace = form.workspaceWidget;
     const auto opens = [workspace](Tool tool) { return [workspace, tool] { workspace->gotoTool(tool); }; };
@@ -249,9 +245,10 @@ void MainWindow::connectCompanions() {
     if (!suite)
         return;
     Ui_MainWindow& form = *impl_->form;
-    auto* integration = new IntegrationActionHandler(*suite, *impl_->availability, this);
-    for (QAbstractButton* button : form.editPanel->actionButtons() + form.workspaceWidget->actionButtons())
-        integration->addButton(button);
+    Action::parse(form.editPanel->actionButtons() + form.workspaceWidget->actionButtons());
+    connect(suite, &IPC::Controller::startStateChanged, impl_->availability.get(),
+            &Action::ControlAvailabilityController::handleStartState);
+    impl_->availability->handleStartState();
     connect(suite, &IPC::Controller::childProcessTerminated, this, &MainWindow::activate);
 }
 

@@ -133,7 +133,8 @@ private:
     // Tags the window's widgets for usage events and connects the update
     // check that the user asks for and the about box.
     void connectServices();
-    // The companion capture buttons, when the program has a suite connection.
+    // The companion capture buttons go to the action parser, and their
+    // availability follows the suite connection, when the program has one.
     void connectCompanions();
     // Runs the export dialog on the tab while the project has a
     // composition; the player shows nothing meanwhile.

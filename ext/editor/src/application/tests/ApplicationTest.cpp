@@ -9,6 +9,7 @@
 #include <appshell/ISettingsManager.h>
 #include <appshell/OpenglSwitch.h>
 #include <dialogs/AccelerationBackend.h>
+#include <handlers/IntegrationActionHandler.h>
 #include <engine/AcceleratedCoders.h>
 #include <engine/IFormatCodecVideo.h>
 #include <engine/IPolicyEx.h>
@@ -320,7 +321,7 @@ TEST_F(ApplicationTest, TheAccelerationPageGetsTheProgramsBackend) {
 
 }  // namespace
 
-TEST_F(ApplicationTest, TheActionParserHoldsTheHotkeyHandlerWithBothTablesBetweenLookAndLinks) {
+TEST_F(ApplicationTest, TheActionParserHoldsTheHotkeyHandlerWithBothTablesBetweenLookAndLinksAndTheCompanionsLast) {
     Application& app = start();
     Korvel::App::ActionParser* parser = app.actionParser();
     ASSERT_NE(parser, nullptr);
@@ -337,10 +338,12 @@ TEST_F(ApplicationTest, TheActionParserHoldsTheHotkeyHandlerWithBothTablesBetwee
     const int look = at([](QObject* h) { return qobject_cast<Korvel::App::LookAndFeelActionHandler*>(h) != nullptr; });
     const int hotkey = at([](QObject* h) { return qobject_cast<Korvel::App::HotkeyActionHandler*>(h) != nullptr; });
     const int links = at([](QObject* h) { return qobject_cast<Korvel::App::LinksActionHandler*>(h) != nullptr; });
+    const int integration = at([](QObject* h) { return qobject_cast<IntegrationActionHandler*>(h) != nullptr; });
     EXPECT_EQ(platform, 0);
     EXPECT_LT(platform, look);
     EXPECT_LT(look, hotkey);
     EXPECT_LT(hotkey, links);
+    EXPECT_EQ(integration, int(parser->GetHandlers().size()) - 1) << "the companions' handler comes last";
     ASSERT_GE(hotkey, 0);
     const auto* hotkeys = qobject_cast<Korvel::App::HotkeyActionHandler*>(parser->GetHandlers()[size_t(hotkey)]);
     EXPECT_EQ(hotkeys->GetHotkeys().size(), 29);

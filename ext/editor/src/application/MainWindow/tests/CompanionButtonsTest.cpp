@@ -4,6 +4,7 @@
 
 #include <Protocols/DefaultProtocol/DefaultProtocol.h>
 #include <appshell/Application.h>
+#include <handlers/IntegrationActionHandler.h>
 #include <logic/IPC/Controller.h>
 
 #include <EventLoop.h>
@@ -16,16 +17,18 @@
 namespace MainWindowTests {
 namespace {
 
-class CompanionButtonsTest : public MainWindowFixture {
+// The buttons get their clicks from the application's integration handler.
+class CompanionButtonsTest : public ParsedMainWindowFixture {
 protected:
     void SetUp() override {
-        MainWindowFixture::SetUp();
+        parser.AddHandler(new IntegrationActionHandler());
+        ParsedMainWindowFixture::SetUp();
         dropWindow();
         IPC::Controller::instance();
         makeWindow();
     }
     void TearDown() override {
-        MainWindowFixture::TearDown();
+        ParsedMainWindowFixture::TearDown();
         IPC::Controller::destroy();
     }
 
