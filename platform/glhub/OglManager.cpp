@@ -73,7 +73,7 @@ OglManager* OglManager::GetInstance() {
     // Lives until the Qt application goes, which shuts it down.
     static OglManager* manager = [] {
         auto* made = new OglManager;
-        qAddPostRoutine([] { GetInstance()->Shutdown(); });
+        qAddPostRoutine([] { GetInstance()->Deinitialize(); });
         return made;
     }();
     return manager;
@@ -189,7 +189,9 @@ void OglManager::SwapBuffers(QSurface* surface) {
         d->context->swapBuffers(surface);
 }
 
-void OglManager::Shutdown() {
+void OglManager::Deinitialize() {
+    if (!d->context)
+        return;
     if (d->thread) {
         {
             std::lock_guard<std::mutex> lock(d->mutex);
@@ -204,6 +206,9 @@ void OglManager::Shutdown() {
     }
     d->context.reset();
     d->offscreen.reset();
+    d->stopping = false;
+    d->threaded = false;
+    LOG(INFO) << "OpenGL shut down";
     // A context gone on its own thread leaves its share group to be deleted
     // on this one, whose event loop may no longer run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

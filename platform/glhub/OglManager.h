@@ -36,6 +36,11 @@ public:
     // Moves the context off `surface`, which is about to go, where a task
     // left it current; waits until it has. Not from inside a task.
     void LeaveSurface(QSurface* surface);
+    // Runs the tasks already handed over, ends the drawing thread and lets
+    // the context go; later tasks complete at once without running, until
+    // Initialize makes a new context. GUI thread; also run when the Qt
+    // application goes.
+    void Deinitialize();
 
     OglManager(const OglManager&) = delete;
     OglManager& operator=(const OglManager&) = delete;
@@ -43,7 +48,6 @@ public:
 private:
     OglManager();
     ~OglManager();
-    void Shutdown();
 
     struct Impl;
     const std::unique_ptr<Impl> d;

@@ -19,6 +19,7 @@
 #include <appshell/OpenglSwitch.h>
 #include <appshell/SettingsManager.h>
 #include <engine/core/CoreManager.h>
+#include <glhub/OglManager.h>
 #include <logic/Autotest/Parser.h>
 #include <QASupport/CustomizationManager.h>
 #include <settings/Filesystem.h>
@@ -194,6 +195,7 @@ QString Application::resolveLink(const QString& tag) {
 
 void Application::deinitializeCore() {
     Korvel::Core::CoreManager::Instance().Uninitialize();
+    Korvel::Ogl::OglManager::GetInstance()->Deinitialize();
 }
 
 namespace {

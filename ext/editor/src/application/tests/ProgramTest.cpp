@@ -174,6 +174,12 @@ TEST(Program, QuittingEndsWithTheEventLoopsCodeAndTearsTheControllersDownInRever
     EXPECT_EQ(controllersIn(program.endpoints("joined"), false), controllerOrder);
     std::vector<std::string> reverse(controllerOrder.rbegin(), controllerOrder.rend());
     EXPECT_EQ(controllersIn(program.endpoints("left"), true), reverse);
+    // The application object goes last: it shuts the player's OpenGL down
+    // once every controller has left.
+    const int lastLeft = program.log.lastIndexOf(QStringLiteral("Endpoint left: Connection::Synchronizer"));
+    const int glDown = program.log.indexOf(QStringLiteral("OpenGL shut down"));
+    EXPECT_NE(glDown, -1) << program.log.toStdString();
+    EXPECT_GT(glDown, lastLeft);
     // Every endpoint that joined, the controllers' parts included, has left.
     std::vector<std::string> joined = program.endpoints("joined");
     std::vector<std::string> left = program.endpoints("left");
