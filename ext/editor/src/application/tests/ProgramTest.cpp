@@ -246,6 +246,47 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
     EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
 }
 
+// A run killed while the project it opened had unsaved edits: the next
+// start offers the project's autosave, and the restored edits are there;
+// a termination signal then keeps that autosave for another start.
+TEST(Program, TheEditsOfAKilledRunAreOfferedAtTheNextStart) {
+    const QString clip = QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
+        "blue_second.mp4", {"-f", "lavfi", "-i", "color=c=blue:s=160x120:r=25:d=1", "-pix_fmt", "yuv420p", "-c:v",
+                            "libx264", "-f", "mp4"}));
+    Folders folders;
+    const QString project = folders.path(QStringLiteral("trip.rmpj"));
+    const QString autosave = folders.path(QStringLiteral("trip.autosave.rmpj"));
+    const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
+    ASSERT_TRUE(ProgramTests::writeProject(project, {}));
+    {
+        Program killed(folders, {project});
+        ASSERT_TRUE(killed.shown()) << killed.log.toStdString();
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
+        // The first start's tutorial goes first.
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
+        ASSERT_TRUE(textTo(QStringLiteral("^Open Media Files$"), clip));
+        ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip \\*$")));
+        ASSERT_FALSE(killed.waitForLog(QStringLiteral("Write file project.xml in archive \\S*trip.autosave.rmpj"))
+                         .isEmpty());
+        QDeadlineTimer deadline(startTimeout);
+        while (!QFileInfo(autosave).size() && !deadline.hasExpired())
+            QThread::msleep(50);
+        ASSERT_GT(QFileInfo(autosave).size(), 0);
+        killed.signal(SIGKILL);
+        EXPECT_EQ(killed.exitCode(), -1);
+    }
+    Program again(folders, {});
+    ASSERT_TRUE(again.shown()) << again.log.toStdString();
+    ASSERT_TRUE(keysTo(QStringLiteral("^Recover editing session$"), {QStringLiteral("Return")}))
+        << again.log.toStdString();
+    EXPECT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip \\*$"))) << "restored, and not saved yet";
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
+    EXPECT_GT(QFileInfo(autosave).size(), 0) << "nothing was asked, and the autosave stays";
+}
+
 TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne) {
     Folders folders;
     Program first(folders, {});
