@@ -65,8 +65,10 @@ void MainWindow::start() {
     const bool restored = provider.hasAutoSave() && restoreProject();
     // Carries out what the command line and other publishers held.
     impl_->commandProvider = new CommandProvider(this);
-    if (!restored && provider.projectPath().isEmpty() && !provider.isBusy() && !provider.isModified() &&
-        !impl_->commandProvider->filesAdded())
+    // A close held meanwhile wants no new project, which would drop the
+    // autosave that was not answered.
+    if (!restored && !impl_->closeHeld && provider.projectPath().isEmpty() && !provider.isBusy() &&
+        !provider.isModified() && !impl_->commandProvider->filesAdded())
         newProject(impl_->autotester->isTestMode());
     acceptExternalDragAndDrop(true);
     AppEvents::publish(AppEvents::EditorStarted);

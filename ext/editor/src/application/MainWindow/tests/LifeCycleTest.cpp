@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <appshell/Application.h>
 #include <settings/Filesystem.h>
 #include <settings/Settings.h>
 #include <view/Timeline/TimelineWidget.h>
@@ -290,6 +291,21 @@ TEST_F(RecoveryTest, ACloseDuringTheQuestionRunsAfterIt) {
     EXPECT_FALSE(closed);
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return closed; }));
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RecoveryTest, ATerminationSignalDuringTheQuestionClosesAndKeepsTheAutosave) {
+    bool closed = false;
+    QObject::connect(window.get(), &MainWindow::windowClosed, [&] { closed = true; });
+    boxes.answer(QStringLiteral("No"), [&] {
+        Korvel::App::Application::instance().SetTerminating(true);
+        EXPECT_FALSE(window->close());
+    });
+    window->start();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return closed; }));
+    Korvel::App::Application::instance().SetTerminating(false);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(autosave)) << "offered again at the next start";
+    EXPECT_TRUE(boxes.titled(question).empty());
 }
 
 TEST_F(RecoveryTest, AnOpenDuringTheQuestionRunsAfterIt) {
