@@ -161,9 +161,12 @@ TEST_F(ControlTest, ARendererThatFailsIsReportedOnce) {
 }
 
 TEST_F(ControlTest, ManualSchedulingAppliesOnlyOnRequest) {
+    // A renderer of its own: the fixture's control shows its empty picture
+    // on the fixture's whenever its worker gets to it.
+    const boost::intrusive_ptr<FakeVideoRenderer> shown{new FakeVideoRenderer};
     Control manual;
     manual.setManualScheduling(true);
-    manual.setRenderers(video.get(), nullptr);
+    manual.setRenderers(shown.get(), nullptr);
     manual.setStreamsAvailable(true);
     manual.setStreams(frames(), nullptr);
     manual.play();
@@ -172,7 +175,7 @@ TEST_F(ControlTest, ManualSchedulingAppliesOnlyOnRequest) {
     EXPECT_EQ(manual.mediaState(), Control::NoMedia);
     manual.applyRequest(request(Control::Paused, 400, boost::none, boost::none));
     ASSERT_TRUE(waitFor([&] { return manual.mediaState() == Control::MediaLoaded; }));
-    EXPECT_EQ(video->last(), 10) << "the pending request merged with the one applied";
+    EXPECT_EQ(shown->last(), 10) << "the pending request merged with the one applied";
 }
 
 }  // namespace
