@@ -53,6 +53,8 @@ void probeAccelerators() {
 
 }  // namespace
 
+const char* const CoreManager::MESSAGE_DOMAIN = "core";
+
 struct CoreManager::Start {
     std::mutex mutex;
     std::condition_variable done;

@@ -20,6 +20,9 @@ class CoreManager {
 public:
     static CoreManager& Instance();
 
+    // The translation domain of the engine's messages.
+    static const char* const MESSAGE_DOMAIN;
+
     // Starts the engine: counts FFmpeg's coders and probes the hardware
     // accelerators (NVENC, QSV, VA-API), registering the accelerated
     // encoders of those whose device opens. Returns at once;

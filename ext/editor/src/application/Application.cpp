@@ -24,6 +24,7 @@
 #include <QASupport/CustomizationManager.h>
 #include <settings/Filesystem.h>
 #include <settings/Settings.h>
+#include <translator/LocalizationManager.h>
 #include <util/Dialog/Dialog.h>
 
 #include <QtCore/QCommandLineOption>
@@ -140,6 +141,11 @@ void Application::configure(int argc, char** argv) {
 
     lookAndFeel_ = std::make_shared<Korvel::App::LookAndFeelManager>(Korvel::App::GetPathToResources(), "ThemeName",
                                                                     translationDomains(), std::vector<std::string>());
+    Korvel::Core::LocalizationManager::Instance().RegisterDomains(
+        [](const std::string& text, const std::string& context) {
+            return QCoreApplication::translate(context.c_str(), text.c_str()).toStdString();
+        },
+        {Korvel::Core::CoreManager::MESSAGE_DOMAIN});
     lookAndFeel_->Load(productSettings->GetString(ILookAndFeelManager::locale, ILookAndFeelManager::localeUnknown),
                        "Default");
     framework.SetLookAndFeel(lookAndFeel_);

@@ -11,6 +11,7 @@
 #include <dialogs/AccelerationBackend.h>
 #include <handlers/IntegrationActionHandler.h>
 #include <engine/AcceleratedCoders.h>
+#include <engine/core/CoreManager.h>
 #include <engine/IFormatCodecVideo.h>
 #include <engine/IPolicyEx.h>
 #include <interface/Media/File.h>
@@ -20,12 +21,14 @@
 #include <logic/Task/Controller.h>
 #include <media/ExecutorFactory.h>
 #include <settings/Settings.h>
+#include <translator/LocalizationManager.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFileOpenEvent>
 #include <QtWidgets/QWidget>
@@ -219,6 +222,29 @@ TEST_F(ApplicationTest, OnlyTheFirstStartForTheUserIsLaunchTypeOne) {
     Application& next = start();
     next.Start();
     EXPECT_EQ(next.GetLaunchType(), 2);
+}
+
+// A catalogue of one text in one context.
+class OneTextCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        return QByteArray(context) == "core" && QByteArray(text) == "Stereo" ? QStringLiteral("St\u00e9r\u00e9o")
+                                                                             : QString();
+    }
+};
+
+TEST_F(ApplicationTest, TheCoreMessagesAreTranslatedThroughTheApplicationsCatalogues) {
+    start();
+    const auto& localization = Korvel::Core::LocalizationManager::Instance();
+    const std::string domain = Korvel::Core::CoreManager::MESSAGE_DOMAIN;
+    ASSERT_TRUE(localization.IsDomainRegistered(domain));
+    EXPECT_EQ(localization.Translate(domain, "Stereo", "core"), "Stereo") << "no catalogue holds it yet";
+    OneTextCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    EXPECT_EQ(localization.Translate(domain, "Stereo", "core"), "St\xc3\xa9r\xc3\xa9o");
+    EXPECT_EQ(localization.Translate(domain, "Stereo", "other"), "Stereo") << "the context is the catalogue's";
+    EXPECT_EQ(localization.Translate(domain, "Mono", "core"), "Mono");
+    QCoreApplication::removeTranslator(&catalogue);
 }
 
 TEST_F(ApplicationTest, FileOpenEventsSetThePendingProjectOrPackages) {
