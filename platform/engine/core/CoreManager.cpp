@@ -1,5 +1,7 @@
 #include "engine/core/CoreManager.h"
 
+#include "engine/core/PluginManager.h"
+
 #include "engine/decode/CodecFactory.h"
 #include "engine/effects/EffectFactory.h"
 #include "engine/encode/MuxerFactory.h"
@@ -8,6 +10,8 @@
 #include "engine/frames/DataVideoFFFactory.h"
 
 #include "engine/AcceleratedCoders.h"
+
+#include <engineusage/CoreTracker.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -56,10 +60,12 @@ void probeAccelerators() {
 const char* const CoreManager::MESSAGE_DOMAIN = "core";
 
 struct CoreManager::Start {
-    std::mutex mutex;
+    std::mutex mutex;  // protects the members below
     std::condition_variable done;
     bool initialized = false;
     std::thread worker;
+    std::unique_ptr<PluginManager> plugins;
+    boost::intrusive_ptr<Tracking::CoreTracker> tracker;
 };
 
 // Never destroyed: worker threads may still use the engine while the
@@ -81,11 +87,14 @@ CoreManager::CoreManager()
 
 CoreManager::~CoreManager() = default;
 
-void CoreManager::Initialize() {
+void CoreManager::Initialize(std::function<void()> initialized, std::unique_ptr<PluginManager> plugins,
+                             boost::intrusive_ptr<Tracking::CoreTracker> tracker) {
     std::lock_guard<std::mutex> lock(start_->mutex);
     if (start_->initialized || start_->worker.joinable())
         return;
-    start_->worker = std::thread([this] {
+    start_->plugins = std::move(plugins);
+    start_->tracker = std::move(tracker);
+    start_->worker = std::thread([this, initialized = std::move(initialized)] {
         int decoders = 0;
         int encoders = 0;
         void* iterator = nullptr;
@@ -93,9 +102,13 @@ void CoreManager::Initialize() {
             (av_codec_is_decoder(codec) ? decoders : encoders) += 1;
         probeAccelerators();
         LOG(INFO) << "Processing core ready: " << decoders << " decoders, " << encoders << " encoders";
-        std::lock_guard<std::mutex> lock(start_->mutex);
-        start_->initialized = true;
-        start_->done.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(start_->mutex);
+            start_->initialized = true;
+            start_->done.notify_all();
+        }
+        if (initialized)
+            initialized();
     });
 }
 
@@ -118,7 +131,19 @@ void CoreManager::Uninitialize() {
     WaitUntilInitialized();
     std::lock_guard<std::mutex> lock(start_->mutex);
     start_->initialized = false;
+    start_->plugins.reset();
+    start_->tracker.reset();
     LOG(INFO) << "Processing core stopped";
+}
+
+const PluginManager* CoreManager::GetPluginManager() const {
+    std::lock_guard<std::mutex> lock(start_->mutex);
+    return start_->plugins.get();
+}
+
+boost::intrusive_ptr<Tracking::CoreTracker> CoreManager::GetTracker() const {
+    std::lock_guard<std::mutex> lock(start_->mutex);
+    return start_->tracker;
 }
 
 Proc::ICodecFactory* CoreManager::GetCodecFactory() const { return codecs_.get(); }

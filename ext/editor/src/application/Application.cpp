@@ -19,6 +19,8 @@
 #include <appshell/OpenglSwitch.h>
 #include <appshell/SettingsManager.h>
 #include <engine/core/CoreManager.h>
+#include <engine/core/PluginManager.h>
+#include <engineusage/CoreTracker.h>
 #include <glhub/OglManager.h>
 #include <logic/Autotest/Parser.h>
 #include <QASupport/CustomizationManager.h>
@@ -163,7 +165,8 @@ void Application::configure(int argc, char** argv) {
 
 void Application::initializeCore() {
     auto& core = Korvel::Core::CoreManager::Instance();
-    core.Initialize();
+    const auto usage = Korvel::Tracking::ApplicationTrackerFactory::GetApplicationTracker();
+    core.Initialize({}, std::make_unique<Korvel::Core::PluginManager>(), new Korvel::Tracking::CoreTracker(usage));
     core.WaitUntilInitialized();
 }
 

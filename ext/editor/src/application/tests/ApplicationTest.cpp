@@ -12,6 +12,7 @@
 #include <handlers/IntegrationActionHandler.h>
 #include <engine/AcceleratedCoders.h>
 #include <engine/core/CoreManager.h>
+#include <engineusage/CoreTracker.h>
 #include <engine/IFormatCodecVideo.h>
 #include <engine/IPolicyEx.h>
 #include <interface/Media/File.h>
@@ -245,6 +246,20 @@ TEST_F(ApplicationTest, TheCoreMessagesAreTranslatedThroughTheApplicationsCatalo
     EXPECT_EQ(localization.Translate(domain, "Stereo", "other"), "Stereo") << "the context is the catalogue's";
     EXPECT_EQ(localization.Translate(domain, "Mono", "core"), "Mono");
     QCoreApplication::removeTranslator(&catalogue);
+}
+
+TEST_F(ApplicationTest, TheCoreRunsWithItsPluginsAndATrackerOverTheApplicationsUntilTheApplicationGoes) {
+    start();
+    const auto& core = Korvel::Core::CoreManager::Instance();
+    EXPECT_TRUE(core.IsInitialized());
+    EXPECT_NE(core.GetPluginManager(), nullptr);
+    const auto tracker = core.GetTracker();
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->GetApplicationTracker(), Korvel::Tracking::ApplicationTrackerFactory::GetApplicationTracker());
+    application.reset();
+    EXPECT_FALSE(core.IsInitialized());
+    EXPECT_EQ(core.GetPluginManager(), nullptr);
+    EXPECT_EQ(core.GetTracker(), nullptr);
 }
 
 TEST_F(ApplicationTest, FileOpenEventsSetThePendingProjectOrPackages) {
