@@ -1,11 +1,12 @@
-// Opening a saved project of 1,000 to 16,000 clips, and a linked chain of
+// Opening a saved project of 1,000 to 16,000 clips, and linked chains of
 // 50,000: the load request, reading the file, the finished load applied
 // onto the followed timeline through the timeline controller's editing
 // rules, and the composition built. The
 // project: main video clips with linked audio, a title on every fourth
-// main clip and music clips beside them; the chain: main video clips with
-// linked audio only. Clips carry no media file, so no path is missing (and
-// the composition they build plays nothing).
+// main clip and music clips beside them; the linked chain: main video clips
+// with linked audio only; the deep chain: one main video clip and linked
+// audio clips each linked to the one before. Clips carry no media file, so
+// no path is missing (and the composition they build plays nothing).
 #include "TimelineBench.h"
 
 #include <logic/State/Controller.h>
@@ -41,10 +42,18 @@ public:
     const LoadState* loading = nullptr;
 };
 
-// A timeline of `count` clips as the editing rules leave it; with `chain`,
-// main clips and their linked audio only.
-void fill(Timeline::Object& timeline, long long count, bool chain) {
+enum class Shape { Project, LinkedChain, DeepChain };
+
+// A timeline of `count` clips as the editing rules leave it.
+void fill(Timeline::Object& timeline, long long count, Shape shape) {
     const long long length = 3000;
+    if (shape == Shape::DeepChain) {
+        const Timeline::Clip* master = Bench::newClip(Timeline::Clip::Video, timeline, TrackTypes::MainVideo, 0, length);
+        for (long long i = 1; i < count; ++i)
+            master = Bench::newClip(Timeline::Clip::Audio, timeline, TrackTypes::LinkedAudio, 0, length, master);
+        return;
+    }
+    const bool chain = shape == Shape::LinkedChain;
     const long long mains = chain ? count / 2 : count * 4 / 10;
     std::vector<const Timeline::Clip*> main;
     for (long long i = 0; i < mains; ++i) {
@@ -66,14 +75,14 @@ void fill(Timeline::Object& timeline, long long count, bool chain) {
     }
 }
 
-void runOpen(benchmark::State& state, bool chain) {
+void runOpen(benchmark::State& state, Shape shape) {
     QTemporaryDir dir;
     const Types::String path(dir.filePath(QStringLiteral("project.rmpj")));
     Timeline::Controller timelines;
     State::Controller projects{false, QStringLiteral("rmpj"), dir.path()};
     Editor editor;
     auto* timeline = new Timeline::Object;
-    fill(*timeline, state.range(0), chain);
+    fill(*timeline, state.range(0), shape);
     editor.add(timeline);
     State::Object<Timeline::Object> followed;
     followed.target = timeline;
@@ -116,13 +125,18 @@ void runOpen(benchmark::State& state, bool chain) {
 }
 
 void BM_OpenProject(benchmark::State& state) {
-    runOpen(state, false);
+    runOpen(state, Shape::Project);
 }
 BENCHMARK(BM_OpenProject)->Arg(1000)->Arg(4000)->Arg(10000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenLinkedChain(benchmark::State& state) {
-    runOpen(state, true);
+    runOpen(state, Shape::LinkedChain);
 }
 BENCHMARK(BM_OpenLinkedChain)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_OpenDeepChain(benchmark::State& state) {
+    runOpen(state, Shape::DeepChain);
+}
+BENCHMARK(BM_OpenDeepChain)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -24,7 +24,9 @@ using TrackedClips = std::vector<std::pair<TrackTypes::TrackType, const Timeline
 // A link of `wanted` that is new or changed against `current` and would
 // close a cycle is not applied: the slave keeps its link of `current`, or
 // none when that one would close a cycle too. Links that stayed as they
-// were are kept, so of a cycle only what the change brought in is refused.
+// were are kept, so of a cycle only what the change brought in is refused:
+// the link of its first slave in clip order. A refused link never makes a
+// new cycle, so the cycles are found once, before any is broken.
 void refuseCycles(const Timeline::Object& current, Timeline::Object& wanted) {
     std::vector<const Timeline::Clip*> candidates;
     using Links = decltype(current.links);
@@ -32,9 +34,7 @@ void refuseCycles(const Timeline::Object& current, Timeline::Object& wanted) {
         if (link)
             candidates.push_back(slave);
     });
-    for (const Timeline::Clip* slave : candidates) {
-        if (!Util::closesCycle(wanted, slave, wanted.links.at(slave).master))
-            continue;
+    for (const Timeline::Clip* slave : Util::firstOnEachCycle(wanted, candidates)) {
         const auto kept = current.links.find(slave);
         if (kept != current.links.end() && !Util::closesCycle(wanted, slave, kept->second.master))
             wanted.links.at(slave) = kept->second;

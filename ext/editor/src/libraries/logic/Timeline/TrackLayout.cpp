@@ -13,7 +13,9 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Timeline {
 
@@ -65,20 +67,47 @@ std::optional<std::pair<Placement, Placement>> mainTrackChanges(const Clips& bef
     return span;
 }
 
-// The main video clip at the root of the clip's links; null for a clip
+// The main video clip at the root of a clip's links; null for a clip
 // without a link, or on links that leave the timeline or run in a cycle.
-const Timeline::Clip* mainMasterOf(const Timeline::Object& state, const Timeline::Clip* clip) {
-    std::set<const Timeline::Clip*> seen{clip};
-    for (auto link = state.links.find(clip); link != state.links.end(); link = state.links.find(clip)) {
-        clip = link->second.master;
-        const auto timing = state.clips.find(clip);
-        if (timing == state.clips.end() || !seen.insert(clip).second)
-            return nullptr;
-        if (timing->second.track == TrackTypes::MainVideo)
-            return clip;
+// Each clip's answer is kept, so a walk ends where an earlier one passed.
+class MainMasters {
+public:
+    explicit MainMasters(const Timeline::Object& state) : state_(state) {}
+
+    const Timeline::Clip* of(const Timeline::Clip* clip) {
+        std::vector<const Timeline::Clip*> path;
+        std::set<const Timeline::Clip*> onPath;
+        const Timeline::Clip* root = nullptr;
+        for (const Timeline::Clip* at = clip;;) {
+            const auto known = answers_.find(at);
+            if (known != answers_.end()) {
+                root = known->second;
+                break;
+            }
+            if (!onPath.insert(at).second)
+                break;
+            path.push_back(at);
+            const auto link = state_.links.find(at);
+            if (link == state_.links.end())
+                break;
+            const auto timing = state_.clips.find(link->second.master);
+            if (timing == state_.clips.end())
+                break;
+            if (timing->second.track == TrackTypes::MainVideo) {
+                root = link->second.master;
+                break;
+            }
+            at = link->second.master;
+        }
+        for (const Timeline::Clip* walked : path)
+            answers_.emplace(walked, root);
+        return root;
     }
-    return nullptr;
-}
+
+private:
+    const Timeline::Object& state_;
+    std::unordered_map<const Timeline::Clip*, const Timeline::Clip*> answers_;
+};
 
 // Calls visit(clip) for each clip of `wanted` whose timing or link differs
 // from the snapshot's; a clip may come twice.
@@ -210,8 +239,9 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
     if (laid) {
         // Read before any slave moves again.
         std::set<const Timeline::Clip*> masters;
+        MainMasters mainMasters(state);
         forEachChange(laid->clips, laid->links, state, [&](const Timeline::Clip* clip) {
-            if (const Timeline::Clip* master = mainMasterOf(state, clip))
+            if (const Timeline::Clip* master = mainMasters.of(clip))
                 if (!walked.count(master))
                     masters.insert(master);
         });

@@ -1,8 +1,6 @@
 #include "FileOwner.h"
 #include "TimelineTestSupport.h"
 
-#include <logic/Timeline/LinkCycles.h>
-
 #include <interface/Animation/Item.h>
 #include <interface/Effect/Object.h>
 #include <interface/Envelope/TransformationInterpolator.h>
@@ -19,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -472,11 +471,20 @@ TEST_F(TimelineControllerTest, AVideoOnTheOverlayTrackHasAPictureInPictureEffect
     EXPECT_EQ(catalogue.alive, 0) << "the effects go with their clips";
 }
 
-// Checks that following masters from every linked clip ends.
+// Checks that following masters from every linked clip ends, each clip
+// followed once.
 bool linksFormAForest(const Timeline::Object& timeline) {
-    for (const auto& [slave, link] : timeline.links)
-        if (Timeline::Util::closesCycle(timeline, slave, link.master))
-            return false;
+    std::set<const Timeline::Clip*> rooted;
+    for (const auto& [slave, link] : timeline.links) {
+        std::set<const Timeline::Clip*> walked;
+        for (const Timeline::Clip* at = slave; at && !rooted.count(at);) {
+            if (!walked.insert(at).second)
+                return false;
+            const auto next = timeline.links.find(at);
+            at = next == timeline.links.end() ? nullptr : next->second.master;
+        }
+        rooted.insert(walked.begin(), walked.end());
+    }
     return true;
 }
 
@@ -502,6 +510,33 @@ TEST_F(TimelineControllerTest, ALinkThatWouldCloseACycleIsNotApplied) {
 
     requester.edit(timeline, [&](Timeline::Object& w) { w.clips.erase(clip('M')); });
     EXPECT_TRUE(timeline->clips.empty()) << "removing the root takes the whole tree";
+}
+
+TEST_F(TimelineControllerTest, ALongChainOfLinksIsTakenWholeAndItsCycleRefused) {
+    // Each linked audio clip follows the one before, the first the main
+    // clip; the last edit closes the chain into a cycle at its end.
+    const long long length = 50000;
+    const Timeline::Object* timeline = add({mainClip('M', 0, 10000)});
+    std::vector<const Timeline::Clip*> chain{clip('M')};
+    requester.edit(timeline, [&](Timeline::Object& w) {
+        const Timeline::ClipTiming mirrored = TimelineTests::timingOf(linkedAudio('a', 'M', 0, 10000));
+        for (long long i = 1; i < length; ++i) {
+            const Timeline::Clip* audio = makeClip(linkedAudio('a', 'M', 0, 10000));
+            w.clips[audio] = mirrored;
+            w.links[audio].master = chain.back();
+            chain.push_back(audio);
+        }
+    });
+
+    ASSERT_EQ(timeline->clips.size(), std::size_t(length));
+    ASSERT_EQ(timeline->links.size(), std::size_t(length - 1));
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        ASSERT_EQ(timeline->links.at(chain[i]).master, chain[i - 1]) << "the link of clip " << i;
+    EXPECT_EQ(timeline->clips.at(chain.back()).duration, 10000);
+
+    requester.edit(timeline, [&](Timeline::Object& w) { w.links[chain[1]].master = chain.back(); });
+    EXPECT_TRUE(linksFormAForest(*timeline));
+    EXPECT_EQ(timeline->links.at(chain[1]).master, clip('M')) << "the refused link leaves the old one in place";
 }
 
 TEST_F(TimelineControllerTest, RemovingAClipOfALoadedCycleEnds) {
