@@ -1,8 +1,10 @@
-// Reading a bundle's description file ("versions.xml") that holds many
-// attributes: the time grows with the file's size, not with its square.
+// Reading a bundle's description file ("versions.xml") and a content
+// package's ("version.xml" with its identifier) that hold many attributes:
+// the time grows with the file's size, not with its square.
 #include <logic/Bundle/BundleDescription.h>
 #include <logic/Bundle/DescriptionParseRules.h>
 #include <logic/Bundle/IContentReader.h>
+#include <logic/Package/PackageDescription.h>
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +18,16 @@ namespace {
 // One description file, in memory.
 class OneFile : public Bundle::IContentReader {
 public:
-    explicit OneFile(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    OneFile(QString name, QByteArray bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {}
     bool GetContent(const QString& name, QByteArray& content) const override {
-        if (name != QLatin1String("versions.xml"))
+        if (name != name_)
             return false;
         content = bytes_;
         return true;
     }
 
 private:
+    QString name_;
     QByteArray bytes_;
 };
 
@@ -37,7 +40,7 @@ QByteArray description(int count) {
 }
 
 void BM_DescriptionWithManyAttributes(benchmark::State& state) {
-    const auto reader = std::make_shared<OneFile>(description(int(state.range(0))));
+    const auto reader = std::make_shared<OneFile>(QStringLiteral("versions.xml"), description(int(state.range(0))));
     const Bundle::DescriptionParseRules rules = createParseRules();
     for (auto _ : state) {
         const Bundle::BundleDescription read(reader, rules);
@@ -51,6 +54,57 @@ BENCHMARK(BM_DescriptionWithManyAttributes)
     ->Arg(10000)
     ->Arg(40000)
     ->Arg(160000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A package's version file with `count` attributes: on elements of two each
+// beside the identifier, or all on the identifier's element, which no
+// description has.
+QByteArray packageVersionFile(int count, bool onOneElement) {
+    QByteArray text = R"(<versions><project file="config.xml" version="1"/><additionals>)";
+    if (onOneElement) {
+        text += "<uuid";
+        for (int i = 0; i < count; ++i)
+            text += " a" + QByteArray::number(i) + "=\"\"";
+        text += ">";
+    } else {
+        for (int i = 0; i < count; i += 2)
+            text += "<v a=\"" + QByteArray::number(i) + "\" b=\"x\"/>";
+        text += "<uuid>";
+    }
+    return text + "9b2e0d5c-3f4a-4c1e-8f00-1d2c3b4a5e6f</uuid></additionals></versions>";
+}
+
+void runPackageId(benchmark::State& state, bool onOneElement) {
+    const auto reader = std::make_shared<OneFile>(QStringLiteral("version.xml"),
+                                                  packageVersionFile(int(state.range(0)), onOneElement));
+    const Bundle::DescriptionParseRules rules = Package::packageRules();
+    for (auto _ : state) {
+        const Package::PackageDescription read(reader, rules);
+        if (read.packageId().isEmpty() == !onOneElement)
+            state.SkipWithError(onOneElement ? "the identifier was read" : "the identifier was not read");
+        benchmark::DoNotOptimize(read.bundleVersion());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_PackageIdBesideManyAttributes(benchmark::State& state) {
+    runPackageId(state, false);
+}
+BENCHMARK(BM_PackageIdBesideManyAttributes)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+void BM_PackageIdWithManyAttributes(benchmark::State& state) {
+    runPackageId(state, true);
+}
+BENCHMARK(BM_PackageIdWithManyAttributes)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(80000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

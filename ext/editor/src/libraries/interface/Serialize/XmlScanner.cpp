@@ -2,6 +2,7 @@
 
 #include <interface/Serialize/XmlText.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -506,6 +507,58 @@ std::optional<std::string_view> XmlScanner::attribute(std::string_view document,
         }
         return std::string_view(buffer);
     }
+}
+
+std::string XmlScanner::text(std::string_view document, std::uint32_t offset) {
+    const char* p = document.data() + offset;
+    const char* const end = document.data() + document.size();
+    // Past a tag whose "<" is at `p`: quoted values may hold ">".
+    const auto skipTag = [&] {
+        char quote = 0;
+        for (++p; quote || *p != '>'; ++p)
+            if (*p == '"' || *p == '\'')
+                quote = quote == *p ? 0 : quote ? quote : *p;
+        return p[-1] == '/';
+    };
+    const auto skipPast = [&](std::string_view terminator) {
+        p = std::search(p, end, terminator.begin(), terminator.end()) + terminator.size();
+    };
+    std::string value;
+    if (skipTag())
+        return value;
+    ++p;
+    for (int depth = 1; p < end;) {
+        if (*p == '&') {
+            appendUtf8(value, decodeReference(p, end));
+        } else if (*p == '\r') {
+            value += '\n';
+            p += p + 1 < end && p[1] == '\n' ? 2 : 1;
+        } else if (*p != '<') {
+            value += *p++;
+        } else if (p[1] == '/') {
+            if (--depth == 0)
+                break;
+            skipPast(">");
+        } else if (p[1] == '?') {
+            skipPast("?>");
+        } else if (std::string_view(p, std::size_t(end - p)).substr(0, 4) == "<!--") {
+            skipPast("-->");
+        } else if (p[1] == '!') {
+            p += 9;
+            const char* const data = p;
+            skipPast("]]>");
+            for (const char* c = data; c < p - 3; ++c)
+                if (*c != '\r')
+                    value += *c;
+                else if (c + 1 == p - 3 || c[1] != '\n')
+                    value += '\n';
+        } else {
+            if (!skipTag())
+                ++depth;
+            ++p;
+        }
+    }
+    return value;
 }
 
 DocumentPosition XmlScanner::positionOf(std::string_view document, std::size_t offset) {

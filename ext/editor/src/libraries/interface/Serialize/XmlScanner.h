@@ -42,6 +42,12 @@ public:
     static std::optional<std::string_view> attribute(std::string_view document, std::uint32_t offset,
                                                      std::string_view name, std::string& buffer);
 
+    // The string value of the element whose start tag is at `offset` in a
+    // document that Scan accepted: its text and that of the elements in it,
+    // CDATA sections included, with references replaced and line ends read
+    // as XML reads them.
+    static std::string text(std::string_view document, std::uint32_t offset);
+
     static DocumentPosition positionOf(std::string_view document, std::size_t offset);
 
     // Whether the text is an XML name without a colon.

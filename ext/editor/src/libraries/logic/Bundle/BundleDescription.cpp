@@ -14,6 +14,7 @@
 #include <QtXmlPatterns/QXmlQuery>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,28 +50,42 @@ void WriteVersionsFile(int version, const std::shared_ptr<IContentWriter>& write
 
 namespace {
 
-// Finds the first element of the project tag under the root tag.
-class ProjectElement : public Serialize::XmlScanner::Handler {
+// Finds the first element of the project tag under the root tag, and the
+// first element of each name under an element of the additionals tag.
+class DescriptionElements : public Serialize::XmlScanner::Handler {
 public:
-    ProjectElement(const QString& rootTag, const QString& projectTag)
-        : rootTag_(rootTag.toStdString()), projectTag_(projectTag.toStdString()) {}
+    explicit DescriptionElements(const DescriptionParseRules& rules)
+        : rootTag_(rules.rootTag.toStdString()),
+          projectTag_(rules.projectTag.toStdString()),
+          additionalsTag_(rules.additionalsTag.toStdString()) {}
 
-    std::optional<std::uint32_t> offset;
+    std::optional<std::uint32_t> project;
+    std::map<std::string_view, std::uint32_t> additionals;
 
     void startElement(std::string_view localName, std::uint32_t at) override {
         ++depth_;
-        if (depth_ == 1)
+        if (depth_ == 1) {
             rootMatches_ = localName == rootTag_;
-        else if (depth_ == 2 && rootMatches_ && !offset && localName == projectTag_)
-            offset = at;
+        } else if (depth_ == 2 && rootMatches_) {
+            if (!project && localName == projectTag_)
+                project = at;
+            inAdditionals_ = localName == additionalsTag_;
+        } else if (depth_ == 3 && inAdditionals_) {
+            additionals.emplace(localName, at);
+        }
     }
-    void endElement() override { --depth_; }
+    void endElement() override {
+        if (depth_-- == 2)
+            inAdditionals_ = false;
+    }
 
 private:
     const std::string rootTag_;
     const std::string projectTag_;
+    const std::string additionalsTag_;
     int depth_ = 0;
     bool rootMatches_ = false;
+    bool inAdditionals_ = false;
 };
 
 }  // namespace
@@ -81,17 +96,20 @@ BundleDescription::BundleDescription(const std::shared_ptr<IContentReader>& read
     if (!reader_->GetContent(rules_.descriptionFileName, bytes))
         return;
     const std::string_view document(bytes.constData(), std::size_t(bytes.size()));
-    ProjectElement project(rules_.rootTag, rules_.projectTag);
+    DescriptionElements elements(rules_);
     try {
-        Serialize::XmlScanner::scan(document, kMaxAttributes, project);
+        Serialize::XmlScanner::scan(document, kMaxAttributes, elements);
     } catch (const Serialize::ArchiveError&) {
         return;
     }
-    if (!project.offset)
+    for (const auto& [name, offset] : elements.additionals)
+        additionals_.insert(QString::fromUtf8(name.data(), int(name.size())),
+                            QString::fromStdString(Serialize::XmlScanner::text(document, offset)));
+    if (!elements.project)
         return;
     std::string buffer;
     const auto attribute = [&](const QString& name) {
-        const auto text = Serialize::XmlScanner::attribute(document, *project.offset, name.toStdString(), buffer);
+        const auto text = Serialize::XmlScanner::attribute(document, *elements.project, name.toStdString(), buffer);
         return text ? QString::fromUtf8(text->data(), int(text->size())) : QString();
     };
     bool ok = false;
@@ -108,6 +126,10 @@ int BundleDescription::bundleVersion() const {
 
 QString BundleDescription::manifestFile() const {
     return manifest_;
+}
+
+QString BundleDescription::additionalValue(const QString& name) const {
+    return additionals_.value(name);
 }
 
 QString BundleDescription::DoQuery(const QString& query) const {

@@ -2,6 +2,7 @@
 
 #include <logic/Bundle/DescriptionParseRules.h>
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <memory>
@@ -18,8 +19,9 @@ void WriteVersionsFile(int version, const std::shared_ptr<IContentWriter>& write
 
 // Answers questions on a bundle's description file. Never throws and never
 // logs: whatever can't be read (no description, not XML, no such element or
-// attribute) gives an empty answer. The version and the manifest come from
-// one linear scan of the description made at construction.
+// attribute) gives an empty answer. The version, the manifest and the
+// additional values come from one linear scan of the description made at
+// construction.
 class BundleDescription {
 public:
     // The most attributes an element of a description has; one with more is
@@ -33,6 +35,9 @@ public:
     // The stated manifest; empty when there is none or the name leaves the
     // bundle (see IsInsideName).
     QString manifestFile() const;
+    // The text of the first element of that name under an additionals
+    // element; empty when there is none.
+    QString additionalValue(const QString& name) const;
     // The first string of an XQuery over the description, read again; empty
     // when the query is not valid or has no answer.
     QString DoQuery(const QString& query) const;
@@ -42,6 +47,7 @@ private:
     DescriptionParseRules rules_;
     int version_ = 0;
     QString manifest_;
+    QHash<QString, QString> additionals_;
 };
 
 }  // namespace Bundle

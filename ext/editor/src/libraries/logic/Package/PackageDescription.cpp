@@ -32,7 +32,7 @@ bool insidePackage(const std::string& path, bool folder) {
 }  // namespace
 
 QString PackageDescription::packageId() const {
-    return DoQuery(QStringLiteral("string(/versions/additionals/uuid)"));
+    return additionalValue(QStringLiteral("uuid"));
 }
 
 int PackageDescription::actualVersion() {

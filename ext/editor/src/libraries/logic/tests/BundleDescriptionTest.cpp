@@ -126,6 +126,41 @@ TEST(BundleDescriptionTest, QueriesReachTheAdditionalValues) {
     EXPECT_TRUE(description.DoQuery(QStringLiteral("this is ( not a query")).isEmpty());
 }
 
+TEST(BundleDescriptionTest, AdditionalValuesAreTheTextOfTheirElements) {
+    struct Case {
+        const char* label;
+        QByteArray additionals;
+        QString value;
+    };
+    const Case cases[] = {
+        {"plain", "<additionals><uuid>9b2e</uuid></additionals>", QStringLiteral("9b2e")},
+        {"references", "<additionals><uuid>a&amp;b&#x41;&lt;</uuid></additionals>", QStringLiteral("a&bA<")},
+        {"CDATA, comment and instruction",
+         "<additionals><uuid><![CDATA[<x>]]><!-- no -->y<?pi no?></uuid></additionals>", QStringLiteral("<x>y")},
+        {"inner elements", "<additionals><uuid>a<b c=\"/>\">b</b><e/>c</uuid></additionals>", QStringLiteral("abc")},
+        {"line ends", "<additionals><uuid>a\r\nb\rc<![CDATA[\r\nd]]></uuid></additionals>",
+         QStringLiteral("a\nb\nc\nd")},
+        {"the first of two", "<additionals><uuid>one</uuid><uuid>two</uuid></additionals>", QStringLiteral("one")},
+        {"in a later additionals", "<additionals/><additionals><uuid>late</uuid></additionals>",
+         QStringLiteral("late")},
+        {"empty", "<additionals><uuid/></additionals>", QString()},
+        {"missing", "<additionals><other>x</other></additionals>", QString()},
+        {"too deep", "<additionals><more><uuid>x</uuid></more></additionals>", QString()},
+        {"outside additionals", "<uuid>x</uuid>", QString()},
+        {"too many attributes", "<additionals><uuid a=\"\" b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" h=\"\" "
+                                "i=\"\">x</uuid></additionals>",
+         QString()},
+        {"not XML", "<additionals><uuid>x</additionals>", QString()},
+    };
+    for (const Case& c : cases) {
+        auto bundle = std::make_shared<MemoryBundle>();
+        bundle->contents.insert(QStringLiteral("version.xml"),
+                                R"(<versions><project file="config.xml" version="1"/>)" + c.additionals + "</versions>");
+        const Bundle::BundleDescription description(bundle, Bundle::createParseRules());
+        EXPECT_EQ(description.additionalValue(QStringLiteral("uuid")), c.value) << c.label;
+    }
+}
+
 TEST(BundleContentReceiverTest, EachObjectIsStoredOnceAndNullNotAtAll) {
     auto bundle = std::make_shared<MemoryBundle>();
     BundleWriter writer(bundle);

@@ -176,6 +176,15 @@ TEST_F(PackageDeployTest, HostilePackagesLeaveNothingAndTheRestOfTheBatchDeploys
         {"version 0", [&](const QString& u) { return RawZip::build(packageEntries(u, "0")); }},
         {"no version", [&](const QString& u) { return RawZip::build(packageEntries(u, "")); }},
         {"not a zip", [&](const QString&) { return QByteArray("plain text"); }},
+        {"80,000 attributes",
+         [&](const QString& u) {
+             auto entries = packageEntries(u);
+             QByteArray wide = "<versions><project file=\"config.xml\" version=\"1\"/><additionals><uuid";
+             for (int i = 0; i < 80000; ++i)
+                 wide += " a" + QByteArray::number(i) + "=\"\"";
+             entries[0].data = wide + ">" + u.toUtf8() + "</uuid></additionals></versions>";
+             return RawZip::build(entries);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
