@@ -27,6 +27,11 @@ void PacketParser::Append(const QByteArray& bytes) {
     buffer_ += bytes;
 }
 
+void PacketParser::SetLimits(int headerSize, int bodySize) {
+    maxHeader_ = headerSize;
+    maxBody_ = bodySize;
+}
+
 PacketParser::Status PacketParser::NeedBytes(int total) {
     searching_ = false;
     needed_ = total - buffer_.size();
@@ -57,8 +62,8 @@ PacketParser::Status PacketParser::Next(Packet& packet) {
     packet.headerChecksum = UnpackNumber<unsigned short>(buffer_, 27);
     if (packet.headerSize < 14)
         return Take(prefixSize, Status::Rejected);
-    if (packet.headerSize > maxHeaderSize) {
-        LOG(ERROR) << "A header size of " << packet.headerSize << " is over the limit of " << maxHeaderSize;
+    if (packet.headerSize > maxHeader_) {
+        LOG(ERROR) << "A header size of " << packet.headerSize << " is over the limit of " << maxHeader_;
         return Status::Oversized;
     }
     const int headerEnd = prefixSize + packet.headerSize;
@@ -89,8 +94,8 @@ PacketParser::Status PacketParser::Next(Packet& packet) {
     packet.bodyChecksum = UnpackNumber<unsigned short>(header, pos + 4);
     if (packet.command.isEmpty() || packet.bodySize < 4)
         return Take(headerEnd, Status::Rejected);
-    if (packet.bodySize > maxBodySize) {
-        LOG(ERROR) << "A body size of " << packet.bodySize << " is over the limit of " << maxBodySize;
+    if (packet.bodySize > maxBody_) {
+        LOG(ERROR) << "A body size of " << packet.bodySize << " is over the limit of " << maxBody_;
         return Status::Oversized;
     }
     const int bodyEnd = headerEnd + packet.bodySize;

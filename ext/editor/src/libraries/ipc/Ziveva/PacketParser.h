@@ -19,6 +19,10 @@ public:
 
     void Append(const QByteArray& bytes);
 
+    // The largest header and body sizes that a packet may announce before
+    // it is Oversized; maxHeaderSize and maxBodySize until set.
+    void SetLimits(int headerSize, int bodySize);
+
     // Takes the next packet from the buffer into `packet`, filled as far as
     // its bytes were there.
     Status Next(Packet& packet);
@@ -37,6 +41,8 @@ private:
     QByteArray buffer_;
     int needed_ = signatureSize;
     bool searching_ = true;
+    int maxHeader_ = maxHeaderSize;
+    int maxBody_ = maxBodySize;
 };
 
 // Reads one packet from `device`, blocking for its bytes: up to 1000 ms for

@@ -31,6 +31,14 @@ long long ParseId(const QByteArray& body) {
 
 }  // namespace
 
+int MaxIntroductionHeaderSize(const QByteArray& contextName) {
+    return 4 + contextName.size() + 4 + commandMessage.size() + 4 + 2;
+}
+
+int MaxIntroductionSize(const QByteArray& contextName) {
+    return signatureSize + 4 + 2 + MaxIntroductionHeaderSize(contextName) + maxIntroductionBodySize;
+}
+
 bool Packet::IsValid() const {
     return headerSize >= 14 && !command.isEmpty() && bodySize >= 4 && body.size() >= 4;
 }

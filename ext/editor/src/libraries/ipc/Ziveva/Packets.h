@@ -22,6 +22,13 @@ constexpr int maxHeaderSize = 64 * 1024;
 constexpr int maxBodySize = 64 * 1024 * 1024;
 constexpr int maxClientNameSize = 256;
 
+// The largest packet with which a client of the context introduces itself,
+// and its header: its name in the body, beside a recipient name that is
+// tolerated there, each of at most maxClientNameSize bytes.
+constexpr int maxIntroductionBodySize = 8 + 2 * (4 + maxClientNameSize);
+int MaxIntroductionHeaderSize(const QByteArray& contextName);
+int MaxIntroductionSize(const QByteArray& contextName);
+
 // A packet as far as the reader got; IsValid tells whether it got through.
 struct Packet {
     int headerSize = 0;

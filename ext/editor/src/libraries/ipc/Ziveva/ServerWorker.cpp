@@ -17,6 +17,9 @@ namespace {
 
 // A connection that has not introduced itself by then is closed.
 constexpr int introductionTimeoutMs = 30000;
+// At most this many connections wait for their introduction; a further one
+// closes the one that has waited longest.
+constexpr std::size_t maxUnintroduced = 16;
 // A client that lets this much pile up unread is closed.
 constexpr qint64 maxPendingBytes = 2LL * maxBodySize;
 constexpr int lockTimeoutMs = 5000;
@@ -89,8 +92,14 @@ void ServerWorker::AddClient(QLocalSocket* socket) {
         socket->deleteLater();
         return;
     }
+    DropLongestUnintroduced();
     Connection& connection = connections_[socket];
     connection.processId = peer.processId;
+    connection.accepted = ++accepted_;
+    // Until the client has introduced itself, no more than its introduction
+    // is buffered, in the socket or in the parser.
+    connection.parser.SetLimits(MaxIntroductionHeaderSize(impl_->contextName), maxIntroductionBodySize);
+    socket->setReadBufferSize(MaxIntroductionSize(impl_->contextName));
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadClient(socket); });
     connect(socket, &QLocalSocket::disconnected, this, &ServerWorker::RemoveDisconnectedClients);
     QTimer::singleShot(introductionTimeoutMs, socket, [this, socket] {
@@ -170,9 +179,30 @@ bool ServerWorker::Introduce(QLocalSocket* socket, Connection& connection, const
     LOG(INFO) << "The client " << ForLog(name) << " has been added into the server client list ("
               << impl_->socketName.toStdString() << ")";
     connection.name = name;
+    connection.parser.SetLimits(maxHeaderSize, maxBodySize);
+    socket->setReadBufferSize(0);
     clients_[name] = socket;
     SendStatus();
     return true;
+}
+
+void ServerWorker::DropLongestUnintroduced() {
+    std::size_t waiting = 0;
+    QLocalSocket* longest = nullptr;
+    unsigned long long earliest = 0;
+    for (const auto& [socket, connection] : connections_) {
+        if (!connection.name.isEmpty())
+            continue;
+        ++waiting;
+        if (!longest || connection.accepted < earliest) {
+            longest = socket;
+            earliest = connection.accepted;
+        }
+    }
+    if (waiting < maxUnintroduced)
+        return;
+    LOG(ERROR) << "Closing a connection that sent no introduction: " << waiting << " connections wait for theirs";
+    Drop(longest);
 }
 
 void ServerWorker::Drop(QLocalSocket* socket) {

@@ -40,12 +40,15 @@ private:
         PacketParser parser;  // bytes not yet taken
         QByteArray name;      // empty until introduced
         long long processId = 0;
+        unsigned long long accepted = 0;  // the order of acceptance
     };
 
     bool ListenOrClearStale();
     void ReadClient(QLocalSocket* socket);
     bool Introduce(QLocalSocket* socket, Connection& connection, const Packet& packet);
     void Drop(QLocalSocket* socket);
+    // Makes room for one more connection that has not introduced itself.
+    void DropLongestUnintroduced();
     bool Write(QLocalSocket* socket, const QByteArray& packet);
     QLocalSocket* ConnectedSocket(const QByteArray& name) const;
     QByteArray NameOf(QLocalSocket* socket) const;
@@ -55,6 +58,7 @@ private:
     bool listening_ = false;
     std::map<QByteArray, QPointer<QLocalSocket>> clients_;
     std::map<QLocalSocket*, Connection> connections_;  // every accepted connection
+    unsigned long long accepted_ = 0;                  // connections accepted so far
 };
 
 }  // namespace Korvel::Ziveva

@@ -102,13 +102,18 @@ TEST_F(HostilePeerTest, AFirstPacketThatIsNoValidIntroductionIsClosed) {
     EXPECT_TRUE(alpha->recorder->quit.isEmpty());
 }
 
+// A header of the "MESSAGE" command announcing a body of `bodySize` bytes.
+QByteArray MessageHeader(int bodySize) {
+    const QByteArray header = PackNumber<int>(3) + "ctx" + PackNumber<int>(7) + "MESSAGE" + PackNumber<int>(bodySize) +
+                              PackNumber<unsigned short>(0);
+    return signature + PackNumber<int>(header.size()) + CalcCRC(header) + header;
+}
+
 TEST_F(HostilePeerTest, AnOversizedBodyClosesAnIntroducedMember) {
     auto raw = Connect();
     raw->write(Introduction("ctx", "raw"));
     ASSERT_TRUE(alpha->context->WaitMember("raw", 20000));
-    const QByteArray header = PackNumber<int>(3) + "ctx" + PackNumber<int>(7) + "MESSAGE" +
-                              PackNumber<int>(maxBodySize + 1) + PackNumber<unsigned short>(0);
-    raw->write(signature + PackNumber<int>(header.size()) + CalcCRC(header) + header);
+    raw->write(MessageHeader(maxBodySize + 1));
     ASSERT_TRUE(WaitClosed(*raw));
     ASSERT_TRUE(WaitFor([&] { return alpha->recorder->quit.contains("raw"); }));
     ExpectTheBusWorks("after an oversized body");
@@ -123,6 +128,50 @@ TEST_F(HostilePeerTest, AnIntroducedMembersBadPacketsAreSkipped) {
     raw->write(CreatePacket("ctx", commandMessage, CreateBodyMessage(7, "alpha", "from raw")));
     ASSERT_TRUE(WaitFor([&] { return alpha->recorder->HasMessage("raw", "from raw"); }));
     EXPECT_TRUE(alpha->context->HasMember("raw"));
+}
+
+TEST_F(HostilePeerTest, BeforeItsIntroductionAPeerIsHeldToTheSizeOfOne) {
+    const FirstPacketCase refused[] = {
+        {"body over an introduction's", MessageHeader(maxIntroductionBodySize + 1)},
+        {"header over an introduction's",
+         signature + PackNumber<int>(MaxIntroductionHeaderSize("ctx") + 1) + PackNumber<unsigned short>(0)},
+    };
+    for (const FirstPacketCase& c : refused) {
+        auto raw = Connect();
+        raw->write(c.bytes);
+        EXPECT_TRUE(WaitClosed(*raw)) << c.name;
+    }
+
+    // The largest introduction is taken, and what follows it in the same
+    // write is read once the peer is a member.
+    auto largest = Connect();
+    const QByteArray name(maxClientNameSize, 'n');
+    const QByteArray said(4 << 20, 's');
+    largest->write(CreatePacket("ctx", commandMessage, CreateBodyMessage(0, QByteArray(maxClientNameSize, 'r'), name)) +
+                   CreatePacket("ctx", commandMessage, CreateBodyMessage(7, "alpha", said)));
+    ASSERT_TRUE(alpha->context->WaitMember(QString::fromUtf8(name), 20000));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->HasMessage(QString::fromUtf8(name), said); }));
+    ExpectTheBusWorks("after the largest introduction", {"alpha", "beta", QString::fromUtf8(name)});
+}
+
+TEST_F(HostilePeerTest, APeerWaitingLongestForItsIntroductionMakesRoomForANewOne) {
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < 16; ++i) {
+        silent.push_back(Connect());
+        // Each is accepted before the next connects.
+        ExpectTheBusWorks("while peers are silent");
+    }
+    auto newest = Connect();
+    ASSERT_TRUE(WaitClosed(*silent.front())) << "the connection waiting longest";
+    for (std::size_t i = 1; i < silent.size(); ++i)
+        EXPECT_EQ(silent[i]->state(), QLocalSocket::ConnectedState) << i;
+
+    Endpoint gamma("ctx", "gamma");
+    ASSERT_TRUE(alpha->context->WaitMember("gamma", 20000));
+    EXPECT_TRUE(WaitClosed(*silent[1]));
+    newest->write(Introduction("ctx", "newest"));
+    ASSERT_TRUE(alpha->context->WaitMember("newest", 20000));
+    ExpectTheBusWorks("after silent peers", {"alpha", "beta", "gamma", "newest"});
 }
 
 TEST_F(HostilePeerTest, ASilentPeerDelaysNobody) {
