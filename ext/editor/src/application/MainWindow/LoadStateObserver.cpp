@@ -85,6 +85,16 @@ void MainWindow::TimelineProvider::Impl::LoadStateObserver::resolve() {
                 change(state, updated);
             }
         }
+        if (!state->isFailed && impl_->window && (!state->lostPictures.empty() || !state->unreadFields.empty())) {
+            QStringList pictures, fields;
+            for (const Types::String* picture : state->lostPictures)
+                pictures << QString(*picture);
+            for (const Types::String* field : state->unreadFields)
+                fields << QString(*field);
+            impl_->window->showProjectPartlyRead(path, pictures, fields);
+            if (!objects.count(state) || state->isFinished || state->isAborted)
+                continue;
+        }
         // A failed load has its one message already.
         if (state->isAdapted && !state->isFailed && impl_->window)
             impl_->window->showProjectAdaptedVersion();

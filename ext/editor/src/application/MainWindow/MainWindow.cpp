@@ -530,6 +530,18 @@ void MainWindow::showMissingStabilizedFilesError() {
     Dialog::showWarning(tr("Stabilized files missing"), tr("One or several stabilized files have not been found"));
 }
 
+void MainWindow::showProjectPartlyRead(const QString& path, const QStringList& pictures, const QStringList& fields) {
+    QStringList lines;
+    for (const QString& picture : pictures)
+        lines << tr("The picture %1").arg(picture);
+    for (const QString& field : fields)
+        lines << tr("The field %1").arg(field);
+    Dialog::showWarning(tr("Project partly read"),
+                        tr("Some parts of the project file '%1' could not be read. The project opens without them.")
+                            .arg(path.toHtmlEscaped()),
+                        lines.join(QLatin1Char('\n')));
+}
+
 void MainWindow::showProjectAdaptedVersion() {
     Dialog::showWarning(tr("Basic Version Project"),
                         tr("<b>This project was created in the basic version of the Editor</b><br><br>You will be "

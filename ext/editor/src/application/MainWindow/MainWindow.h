@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -107,6 +108,9 @@ public slots:
     void showProjectLoadError(QString path);
     void showProjectLoadObsoleteError(QString path);
     void showProjectAdaptedVersion();
+    // Tells what of the loaded project could not be read: its lost pictures
+    // and the fields a project of the current version lacked.
+    void showProjectPartlyRead(const QString& path, const QStringList& pictures, const QStringList& fields);
     void showFile(const Media::File* file);
     void showFileInfo(const Media::File* file);
     void showEmptyComposition();

@@ -61,7 +61,7 @@ void Boxes::poll() {
     if (!box || box == handled_ || !box->isVisible())
         return;
     handled_ = box;
-    shown.push_back({box->windowTitle(), box->text()});
+    shown.push_back({box->windowTitle(), box->text(), box->detailedText()});
     if (answers_.empty()) {
         box->reject();
         return;

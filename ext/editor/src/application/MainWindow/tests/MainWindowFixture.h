@@ -48,10 +48,11 @@ class Object;
 
 namespace MainWindowTests {
 
-// A shown message box: its title and text.
+// A shown message box: its title, text and detail.
 struct Message {
     QString title;
     QString text;
+    QString detail;
 };
 
 // Answers the message boxes that come up, in order, by the text of a

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ProjectRepack.h"
 
 #include <logic/Bundle/BundleDescription.h>
 #include <logic/Bundle/DescriptionParseRules.h>
@@ -69,6 +70,38 @@ TEST_F(TimelineProviderTest, AProjectWithAllItsMediaLoadsWithoutAQuestion) {
     EXPECT_EQ(loaded, path);
     EXPECT_FALSE(provider().isModified());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A project of the current version lacks no field that its writer wrote:
+// what is gone is told once, and the rest opens.
+TEST_F(TimelineProviderTest, WhatCouldNotBeReadOfAProjectIsToldOnceAndTheRestOpens) {
+    const QString whole = projectFile("whole.rmpj");
+    writeProject(whole, 1);
+    const QString damaged = projectFile("damaged.rmpj");
+    bool edited = false;
+    TestSupport::repack(whole, damaged, [&](const QString& name, QByteArray bytes) {
+        if (name == QLatin1String("project.xml"))
+            edited = TestSupport::replaceFirst(bytes, QStringLiteral(R"(<duration type="int64_t"[^>]*/>)"));
+        return bytes;
+    });
+    ASSERT_TRUE(edited);
+
+    window->loadProject(damaged);
+    EXPECT_EQ(clipCount(), 2) << "the clip with its linked sound";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Project partly read");
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Some parts of the project file '%1' could not be read. The project opens without them.")
+                  .arg(damaged));
+    const QStringList lines = boxes.shown[0].detail.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("The field \"duration\" of type \"int64_t\" in ")).size(), 1)
+        << boxes.shown[0].detail.toStdString();
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+
+    boxes.shown.clear();
+    window->loadProject(whole);
+    EXPECT_EQ(clipCount(), 2);
+    EXPECT_TRUE(boxes.shown.empty()) << "a whole project opens without a word";
 }
 
 // A project of one clip whose file was moved away after the save.

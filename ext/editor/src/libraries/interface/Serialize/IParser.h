@@ -4,6 +4,7 @@
 #include <interface/Serialize/Markers.h>
 
 #include <string>
+#include <vector>
 
 namespace Types {
 class String;
@@ -40,6 +41,10 @@ public:
     // Where the data of the last read stands in the document, for the
     // errors that the reader finds; unknown by default.
     virtual DocumentPosition position() const { return {}; }
+    // The reads that found nothing to read, outside what was itself not
+    // found, each naming the field and where it was looked for. An archive
+    // that its writer wrote whole has none.
+    virtual std::vector<std::string> unread() const { return {}; }
 };
 
 }  // namespace Serialize

@@ -154,9 +154,15 @@ DocumentPosition ParserQDS::position() const {
 std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, std::string_view index) {
     const bool topLevelBody = pendingKey_ == kNoKey && defaultName == rootObject_;
     const std::int64_t key = pendingKey_ == kNoKey ? defaultName : pendingKey_;
+    const bool named = pendingKey_ != kNoKey;
     pendingKey_ = kNoKey;
-    if (missingDepth_ > 0 || key < 0)
+    if (missingDepth_ > 0)
         return kNone;
+    if (key < 0) {
+        if (named)
+            noteUnread(pendingKeyText_, type);
+        return kNone;
+    }
     const auto name = std::uint32_t(key);
     const Wanted::Form form = index.empty() ? Wanted::KeyAndType : Wanted::KeyTypeAndIndex;
     const std::uint32_t found = take({name, form, type, index});
@@ -167,7 +173,25 @@ std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, s
         take({name, Wanted::Key, {}, {}});
     if (found != kNone)
         lastFound_ = found;
+    else
+        noteUnread(named ? std::string_view(pendingKeyText_) : names_[name], type);
     return found;
+}
+
+void ParserQDS::noteUnread(std::string_view key, std::string_view type) {
+    std::string note = "\"" + std::string(key) + "\" of type \"" + std::string(type) + "\" in ";
+    if (stack_.size() > 1) {
+        const std::uint32_t element = stack_.back().element;
+        const DocumentPosition at = XmlScanner::positionOf(document(), elements_[element].offset);
+        note += describe(element) + " at line " + std::to_string(at.line);
+    } else {
+        note += "the archive";
+    }
+    unread_.push_back(std::move(note));
+}
+
+std::vector<std::string> ParserQDS::unread() const {
+    return unread_;
 }
 
 std::uint32_t ParserQDS::take(const Wanted& wanted) {
@@ -356,6 +380,7 @@ QString ParserQDS::contentId(std::uint32_t element) {
 void ParserQDS::read(const Name& marker) {
     const std::string_view key = XMLHelper::Utf8View(marker.name);
     pendingKey_ = key.empty() ? kNoKey : nameId(key);
+    pendingKeyText_ = key;
 }
 
 void ParserQDS::read(const BodyStart& marker) {

@@ -66,6 +66,7 @@ public:
     void read(const ItemEnd& marker) override;
     // Where the element of the last read that found one starts.
     DocumentPosition position() const override;
+    std::vector<std::string> unread() const override;
 
 private:
     static constexpr std::uint32_t kNone = ~std::uint32_t(0);
@@ -132,6 +133,8 @@ private:
 
     // The element's name and type, for errors.
     std::string describe(std::uint32_t element);
+    // Notes a read of the key that found nothing in the innermost open element.
+    void noteUnread(std::string_view key, std::string_view type);
     // Parses the attribute into `value`; refuses the archive when it is
     // absent or does not parse.
     template <class T>
@@ -159,6 +162,8 @@ private:
     std::vector<Open> stack_;
     int missingDepth_ = 0;
     std::int64_t pendingKey_;
+    std::string pendingKeyText_;
+    std::vector<std::string> unread_;
     std::uint32_t lastFound_ = kNone;
     // Attribute values that differ from their text in the document.
     std::string valueBuffer_;

@@ -14,8 +14,8 @@ namespace State {
 
 // The progress of one project load into a timeline T; the one instance is
 // LoadState<Timeline::Object> ("LoadState"). Archives keep only the
-// element; dumps list the fields but stabilizedFilesMissing and
-// lostPictures. The strings
+// element; dumps list the fields but stabilizedFilesMissing, lostPictures
+// and unreadFields. The strings
 // belong to the load engine: copies share them.
 template <class T>
 class LoadState : public virtual Serialize::ISerializable, public virtual PubSub::Object {
@@ -46,6 +46,9 @@ public:
     // The pictures of the project file that were missing or damaged, by
     // their names there; the project loads without them.
     std::vector<const Types::String*> lostPictures;
+    // What a project of the current version lacked: its writer writes every
+    // field, so each is damage; the project loads without them.
+    std::vector<const Types::String*> unreadFields;
     // A missing media path to its replacement, null until supplied.
     std::map<const Types::String*, const Types::String*> invalidPath2updatedPath;
 

@@ -66,6 +66,13 @@ DeserializeHolder::operator Serialize::IDeserializer&() {
     return *impl_->deserializer;
 }
 
+QStringList DeserializeHolder::unreadFields() const {
+    QStringList fields;
+    for (const std::string& field : impl_->parser->unread())
+        fields << QString::fromStdString(field);
+    return fields;
+}
+
 QStringList DeserializeHolder::lostPictures() const {
     return impl_->bundleExtractor ? impl_->bundleExtractor->lostPictures() : QStringList();
 }

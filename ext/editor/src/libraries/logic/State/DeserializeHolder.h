@@ -58,6 +58,9 @@ public:
     // The pictures of the project file that were missing or could not be
     // read while reading; the objects that held them have none.
     QStringList lostPictures() const;
+    // The fields that the archive lacked while reading (see
+    // Serialize::IParser::unread).
+    QStringList unreadFields() const;
 
 private:
     struct Impl;

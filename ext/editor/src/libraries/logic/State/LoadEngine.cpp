@@ -163,6 +163,11 @@ void LoadEngine::read() {
             impl_->failure = TimelineDamage(impl_->path, *impl_->loaded);
         for (const QString& picture : holder.lostPictures())
             state.lostPictures.push_back(impl_->keep(picture));
+        // What older versions lack, their migration has given them.
+        if (version == GetSupportedMaxVersion()) {
+            for (const QString& field : holder.unreadFields())
+                state.unreadFields.push_back(impl_->keep(field));
+        }
     } catch (const std::exception& error) {
         // What was read before the failure belongs to nobody else: it is
         // deleted with the engine.
@@ -319,6 +324,7 @@ void LoadEngine::changeRequested(LoadStateT* current, LoadStateT* wanted) {
     wanted->isAdapted = current->isAdapted;
     wanted->stabilizedFilesMissing = current->stabilizedFilesMissing;
     wanted->lostPictures = current->lostPictures;
+    wanted->unreadFields = current->unreadFields;
     if ((wanted->isFinished && !current->isFinished) || (wanted->isAborted && !current->isAborted))
         deleteLater();
     LoadView::changeRequested(current, wanted);

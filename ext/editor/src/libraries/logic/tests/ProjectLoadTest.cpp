@@ -4,12 +4,12 @@
 // refused with a reason while the timeline keeps its content.
 #include "FileOwner.h"
 #include "MediaFixtures.h"
+#include "ProjectRepack.h"
 #include "StateTestSupport.h"
 #include "TimelineTestSupport.h"
 
 #include <logic/Bundle/BundleDescription.h>
 #include <logic/Bundle/DescriptionParseRules.h>
-#include <logic/Bundle/ZipImpl/ZipTools.h>
 #include <logic/Bundle/ZipImpl/ZipWriter.h>
 #include <logic/State/Controller.h>
 #include <logic/State/Dump.h>
@@ -386,6 +386,53 @@ TEST_F(ProjectLoadTest, ClipsOutsideTheTimelineAreRefused) {
     settle();
 }
 
+// A project of the current version lacks nothing that its writer wrote: a
+// field gone from it is named, and the rest loads.
+TEST_F(ProjectLoadTest, FieldsMissingFromACurrentProjectAreNamedAndTheRestLoads) {
+    giveFiles();
+    const QString saved = path(QStringLiteral("whole.rmpj"));
+    saveAs(saved);
+    states.load(timeline, Types::String(saved));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_TRUE(window.added.unreadFields.empty()) << "a whole project lacks nothing";
+    window.answer({}, true);
+    settle();
+
+    struct Row {
+        const char* name;
+        const char* pattern;  // the first element it matches is taken out of "project.xml"
+        const char* replacement;
+        const char* named;
+    };
+    const Row rows[] = {
+        {"a removed value", R"(<duration type="int64_t"[^>]*/>)", "", "\"duration\" of type \"int64_t\""},
+        {"a removed reference", R"(<file type="ObjectRef"[^>]*/>)", "", "\"file\" of type \"ObjectRef\""},
+        {"a wrongly typed reference", R"(<file type="ObjectRef")", R"(<file type="int32_t")",
+         "\"file\" of type \"ObjectRef\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString damaged = path(QStringLiteral("damaged.rmpj"));
+        bool edited = false;
+        TestSupport::repack(saved, damaged, [&](const QString& name, QByteArray bytes) {
+            if (name == QLatin1String("project.xml"))
+                edited = TestSupport::replaceFirst(bytes, QLatin1String(row.pattern), QLatin1String(row.replacement));
+            return bytes;
+        });
+        ASSERT_TRUE(edited);
+        states.load(timeline, Types::String(damaged));
+        ASSERT_NE(window.current, nullptr);
+        EXPECT_FALSE(window.added.isFailed);
+        ASSERT_EQ(window.added.unreadFields.size(), 1u);
+        EXPECT_NE(window.added.unreadFields[0]->toStdString().find(row.named), std::string::npos)
+            << window.added.unreadFields[0]->toStdString();
+        window.answer({}, true);
+        settle();
+        EXPECT_EQ(timeline->clips.size(), 4u) << "the clips load";
+        EXPECT_EQ(window.removed.unreadFields, window.added.unreadFields);
+    }
+}
+
 // A picture that is missing or no picture does not stop the load; the load
 // state names it.
 TEST_F(ProjectLoadTest, LostPicturesAreNamedAndTheLoadGoesOn) {
@@ -398,24 +445,14 @@ TEST_F(ProjectLoadTest, LostPicturesAreNamedAndTheLoadGoesOn) {
     saveAs(saved);
 
     // The same project with each picture replaced by text.
-    const QString unpacked = path(QStringLiteral("unpacked"));
-    const QStringList entries = Bundle::ExtractAll(saved, unpacked);
-    ASSERT_FALSE(entries.isEmpty());
     const QString damaged = path(QStringLiteral("damaged.rmpj"));
     QStringList pictures;
-    {
-        Bundle::ZipWriter zip(damaged);
-        for (const QString& entry : entries) {
-            const QString name = QDir(unpacked).relativeFilePath(entry);
-            QFile file(entry);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const bool picture = name.startsWith(QLatin1String("images/"));
-            if (picture)
-                pictures << name;
-            zip.AddContent(name, picture ? QByteArray("not a picture") : file.readAll());
-        }
-        zip.Commit();
-    }
+    TestSupport::repack(saved, damaged, [&](const QString& name, const QByteArray& bytes) {
+        if (!name.startsWith(QLatin1String("images/")))
+            return bytes;
+        pictures << name;
+        return QByteArray("not a picture");
+    });
     ASSERT_EQ(pictures.size(), 1);
 
     states.load(timeline, Types::String(damaged));

@@ -25,16 +25,16 @@ void showFileInfo(const Media::File* file) {
     DialogProvider::instance()->showFileInfo(file);
 }
 
-void showWarning(const QString& title, const QString& text) {
-    DialogProvider::instance()->showWarning(title, text);
+void showWarning(const QString& title, const QString& text, const QString& detail) {
+    DialogProvider::instance()->showWarning(title, text, detail);
 }
 
 MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder) {
     return DialogProvider::instance()->alertMissingFile(fileName, folder);
 }
 
-bool showHasFailedFiles(bool askRemove, const QString& text) {
-    return DialogProvider::instance()->showHasFailedFiles(askRemove, text);
+bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) {
+    return DialogProvider::instance()->showHasFailedFiles(askRemove, text, detail);
 }
 
 void showCriticalError(const QString& contact) {

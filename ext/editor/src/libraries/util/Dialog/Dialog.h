@@ -22,11 +22,11 @@ bool alertModifiedProject(bool& save);
 bool alertOverwrite(const QString& path);
 bool alertRestoreSession();
 void showFileInfo(const Media::File* file);
-// The text is rich text.
-void showWarning(const QString& title, const QString& text);
+// The text is rich text; the detail, plain text, is shown on request.
+void showWarning(const QString& title, const QString& text, const QString& detail = QString());
 MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder);
 // True when the user chose to remove the files; meaningless unless asked.
-bool showHasFailedFiles(bool askRemove, const QString& text);
+bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail = QString());
 // `contact` is a "mailto:" link.
 void showCriticalError(const QString& contact);
 // Empty button texts keep the standard labels. The text is rich text.

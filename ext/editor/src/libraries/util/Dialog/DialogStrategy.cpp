@@ -101,9 +101,10 @@ void DialogStrategy::showFileInfo(const Media::File* file) const {
     dialog.exec();
 }
 
-void DialogStrategy::showWarning(const QString& title, const QString& text) const {
+void DialogStrategy::showWarning(const QString& title, const QString& text, const QString& detail) const {
     AlertBox box(1, title, text, QMessageBox::Ok, parentWidget(), alertFlags);
     box.setTextFormat(Qt::RichText);
+    box.setDetailedText(detail);
     box.Exec();
 }
 
@@ -125,7 +126,7 @@ MissingFileAnswer DialogStrategy::alertMissingFile(const QString& fileName, cons
     return Skip;
 }
 
-bool DialogStrategy::showHasFailedFiles(bool askRemove, const QString& text) const {
+bool DialogStrategy::showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) const {
     QString message = text.isEmpty() ? QObject::tr("Some of the files can't be opened.") : text;
     if (askRemove)
         message += QObject::tr("<br>Please choose:<br>Remove unopened files from the project or keep them?");
@@ -133,6 +134,7 @@ bool DialogStrategy::showHasFailedFiles(bool askRemove, const QString& text) con
     box.setTextFormat(Qt::RichText);
     box.setWindowFlags(titleOnlyFlags);
     box.setModal(true);
+    box.setDetailedText(detail);
     QPushButton* remove = nullptr;
     if (askRemove) {
         box.addButton(QObject::tr("Keep"), QMessageBox::RejectRole);

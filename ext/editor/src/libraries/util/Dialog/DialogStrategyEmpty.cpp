@@ -17,13 +17,13 @@ bool DialogStrategyEmpty::alertRestoreSession() const {
 
 void DialogStrategyEmpty::showFileInfo(const Media::File*) const {}
 
-void DialogStrategyEmpty::showWarning(const QString&, const QString&) const {}
+void DialogStrategyEmpty::showWarning(const QString&, const QString&, const QString&) const {}
 
 MissingFileAnswer DialogStrategyEmpty::alertMissingFile(const QString&, const QString&) const {
     return Skip;
 }
 
-bool DialogStrategyEmpty::showHasFailedFiles(bool, const QString&) const {
+bool DialogStrategyEmpty::showHasFailedFiles(bool, const QString&, const QString&) const {
     return false;
 }
 

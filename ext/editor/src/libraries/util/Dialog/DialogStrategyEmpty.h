@@ -13,9 +13,9 @@ public:
     bool alertOverwrite(const QString& path) const override;
     bool alertRestoreSession() const override;
     void showFileInfo(const Media::File* file) const override;
-    void showWarning(const QString& title, const QString& text) const override;
+    void showWarning(const QString& title, const QString& text, const QString& detail) const override;
     MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder) const override;
-    bool showHasFailedFiles(bool askRemove, const QString& text) const override;
+    bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) const override;
     void showCriticalError(const QString& contact) const override;
     bool alertAction(const QString& title, const QString& text, const QString& acceptText,
                      const QString& rejectText) const override;

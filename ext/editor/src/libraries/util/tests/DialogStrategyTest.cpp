@@ -105,13 +105,13 @@ TEST(DialogStrategyTest, BoxesShowTheirTextsAndButtonsAndAnswer) {
     const auto missing = [](const Dialog::DialogStrategy& s) {
         return QString::number(s.alertMissingFile("a%2.mp4", "/videos"));
     };
-    const auto failedAsking = [](const Dialog::DialogStrategy& s) { return yesNo(s.showHasFailedFiles(true, "")); };
+    const auto failedAsking = [](const Dialog::DialogStrategy& s) { return yesNo(s.showHasFailedFiles(true, "", "")); };
     const auto failedTelling = [](const Dialog::DialogStrategy& s) {
-        s.showHasFailedFiles(false, "<b>x.avi</b> is broken.");
+        s.showHasFailedFiles(false, "<b>x.avi</b> is broken.", "");
         return QString("done");
     };
     const auto warning = [](const Dialog::DialogStrategy& s) {
-        s.showWarning("Careful", "Mind <i>this</i>");
+        s.showWarning("Careful", "Mind <i>this</i>", "");
         return QString("done");
     };
     const auto action = [](const Dialog::DialogStrategy& s) {
@@ -222,6 +222,7 @@ struct Shown {
     bool modal = false;
     QString defaultButton;
     QString text;
+    QString detail;
 };
 
 Shown show(const std::function<void()>& call) {
@@ -235,6 +236,7 @@ Shown show(const std::function<void()>& call) {
         shown.hasParent = box->parentWidget() != nullptr;
         shown.modal = box->isModal();
         shown.text = box->text();
+        shown.detail = box->detailedText();
         if (box->defaultButton())
             shown.defaultButton = withoutMnemonic(box->defaultButton()->text());
     });
@@ -250,7 +252,7 @@ TEST(DialogStrategyTest, BoxesHaveTheirWindowFlagsAndFormats) {
     const Shown missing = show([&] { strategy.alertMissingFile("a.mp4", "/v"); });
     EXPECT_EQ(missing.flags & titleOnly, titleOnly);
 
-    const Shown failed = show([&] { strategy.showHasFailedFiles(true, ""); });
+    const Shown failed = show([&] { strategy.showHasFailedFiles(true, "", ""); });
     EXPECT_EQ(failed.flags & titleOnly, titleOnly);
     EXPECT_TRUE(failed.modal);
     EXPECT_EQ(failed.format, Qt::RichText);
@@ -259,8 +261,15 @@ TEST(DialogStrategyTest, BoxesHaveTheirWindowFlagsAndFormats) {
     EXPECT_EQ(restore.defaultButton, "Yes");
     EXPECT_TRUE(restore.flags & Qt::MSWindowsFixedSizeDialogHint);
 
-    const Shown warning = show([&] { strategy.showWarning("t", "x"); });
+    const Shown warning = show([&] { strategy.showWarning("t", "x", ""); });
     EXPECT_EQ(warning.format, Qt::RichText);
+    EXPECT_TRUE(warning.detail.isEmpty());
+
+    // A detail is plain text, kept as given.
+    const Shown detailed = show([&] { strategy.showWarning("t", "x", "a <b>.png\nb.png"); });
+    EXPECT_EQ(detailed.detail, "a <b>.png\nb.png");
+    const Shown failedFiles = show([&] { strategy.showHasFailedFiles(false, "", "x.avi: Invalid data"); });
+    EXPECT_EQ(failedFiles.detail, "x.avi: Invalid data");
 
     const Shown critical = show([&] { strategy.showCriticalError("mailto:help@example.org"); });
     EXPECT_EQ(critical.icon, QMessageBox::Critical);
