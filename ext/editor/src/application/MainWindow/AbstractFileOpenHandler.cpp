@@ -1,6 +1,7 @@
 #include "MainWindow/AbstractFileOpenHandler.h"
 
 #include <interface/Media/File.h>
+#include <interface/Types/String.h>
 
 #include <QtCore/QTimer>
 
@@ -19,13 +20,57 @@ constexpr int reportDelayMs = 500;
 AbstractFileOpenHandler::AbstractFileOpenHandler(QObject* parent) : QObject(parent) {}
 
 void AbstractFileOpenHandler::watchFile(const Media::File* file) {
-    if (file)
-        fileObserve(file);
+    if (!file)
+        return;
+    fileObserve(file);
+    if (!PubSub::Subscriber<Media::FileOpenFailedNotification>::isSubscribed(file))
+        PubSub::Subscriber<Media::FileOpenFailedNotification>::subscribe(file);
+}
+
+void AbstractFileOpenHandler::notify(const Media::FileOpenFailedNotification& notification) {
+    QStringList& reasons = reasons_[notification.object];
+    reasons.clear();
+    for (const Korvel::Proc::ProcessingError& error : notification.errors)
+        reasons << QString::fromStdString(error.GetErrorDescription());
+}
+
+void AbstractFileOpenHandler::fileRemoved(const Media::File* file) {
+    PubSub::Subscriber<Media::FileOpenFailedNotification>::unsubscribe(file);
+    reasons_.remove(file);
+    Media::View<Media::File>::fileRemoved(file);
+}
+
+void AbstractFileOpenHandler::forgetFile(const Media::File* file) {
+    PubSub::Subscriber<Media::FileOpenFailedNotification>::unsubscribe(file);
+    reasons_.remove(file);
+    fileForget(file);
+}
+
+QString AbstractFileOpenHandler::failureDetail(const std::set<const Media::File*>& files) const {
+    QStringList lines;
+    for (const Media::File* file : files) {
+        QString why;
+        switch (resolve(file)) {
+        case NoVideoTrack:
+            why = tr("it has no video track");
+            break;
+        case NoAudioTrack:
+            why = tr("it has no audio track");
+            break;
+        default:
+            why = reasons_.value(file).join(QStringLiteral("; "));
+            if (why.isEmpty())
+                why = tr("it can't be read");
+            break;
+        }
+        lines << (file->path ? QString(*file->path) : tr("(no path)")) + QStringLiteral(": ") + why;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void AbstractFileOpenHandler::fileChanged(const Media::File* file, const Media::File* old, const Media::File* now) {
     Media::View<Media::File>::fileChanged(file, old, now);
-    for (const auto& entry : objects)
+    for (const auto& entry : Media::View<Media::File>::objects)
         if (entry.first->isOpening)
             return;
     QTimer::singleShot(reportDelayMs, this, &AbstractFileOpenHandler::processErrors);
@@ -37,7 +82,7 @@ AbstractFileOpenHandler::Failure AbstractFileOpenHandler::resolve(const Media::F
 
 std::set<const Media::File*> AbstractFileOpenHandler::makeFilesAnalyze() const {
     std::set<const Media::File*> failed;
-    for (const auto& entry : objects)
+    for (const auto& entry : Media::View<Media::File>::objects)
         if (resolve(entry.first) != Usable)
             failed.insert(entry.first);
     return failed;

@@ -63,12 +63,12 @@ void FileOpenHandler::makeProcessErrors() {
         return;
     bool remove = false;
     if (!analysis.unplaced.empty() || !analysis.clips.empty()) {
-        remove = Dialog::showHasFailedFiles(!analysis.clips.empty(), QString());
+        remove = Dialog::showHasFailedFiles(!analysis.clips.empty(), QString(), failureDetail(analysis.failed));
         // Files and clips may have changed while the box was open.
         analysis = analyse();
     }
     for (const Media::File* file : analysis.failed)
-        fileForget(file);
+        forgetFile(file);
     if (analysis.clips.empty())
         return;
     if (!remove) {

@@ -30,7 +30,7 @@ void SlideshowFileOpenHandler::makeProcessErrors() {
     const std::set<const Media::File*> failed = makeFilesAnalyze();
     if (failed.empty())
         return;
-    Dialog::showHasFailedFiles(false, QString());
+    Dialog::showHasFailedFiles(false, QString(), failureDetail(failed));
     if (!slideshow_ || !slideshowIsObserved(slideshow_))
         return;
     std::vector<const Slideshow::Audio*> broken;

@@ -99,6 +99,13 @@ TEST_F(FileOpenHandlerTest, ThreeFilesWithOneBrokenGiveOneReportOnceAllHaveOpene
     EXPECT_TRUE(watch.files[1]->isFailed);
     EXPECT_EQ(boxes.shown.front().title, QStringLiteral("Can't open files"));
     EXPECT_EQ(boxes.shown.front().text, QStringLiteral("Some of the files can't be opened."));
+    // The detail names the broken file with the media engine's reason.
+    const QString detail = boxes.shown.front().detail;
+    const QString prefix = fixture("truncated.mp4") + QStringLiteral(": ");
+    EXPECT_TRUE(detail.startsWith(prefix)) << detail.toStdString();
+    EXPECT_FALSE(detail.contains(QLatin1Char('\n'))) << "one line for the one broken file: " << detail.toStdString();
+    EXPECT_GT(detail.size(), prefix.size() + 5) << detail.toStdString();
+    EXPECT_FALSE(detail.endsWith(QStringLiteral("it can't be read"))) << detail.toStdString();
     EXPECT_FALSE(boxWithinASecond(1)) << "reported twice";
     EXPECT_GE(clipCount(), 2);
     for (const Timeline::Clip* clip : clips())

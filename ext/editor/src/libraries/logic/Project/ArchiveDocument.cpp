@@ -282,7 +282,9 @@ private:
         const std::size_t used = std::size_t(at_ - out_.constData());
         const std::size_t size = std::max(used + more, used + used / 2);
         if (size > std::size_t(std::numeric_limits<int>::max()))
-            throw std::length_error("The written document does not fit in a byte array");
+            throw std::length_error(
+                "The project can not be read: brought up to date from the older version it was saved in, it "
+                "would be larger than 2 GB, more than a project can hold");
         out_.resize(int(size));
         at_ = out_.data() + used;
         end_ = out_.data() + size;
