@@ -355,6 +355,19 @@ std::string MakeWithBytes(const std::string& name, const std::string& bytes) {
     return MakeOnce(name, [&](const std::string& path) { writeBytes(path, bytes); });
 }
 
+std::vector<std::string> PartsBeside(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + ".reelmont-";
+    std::vector<std::string> parts;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0)
+            parts.push_back(name);
+    }
+    return parts;
+}
+
 std::string ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)

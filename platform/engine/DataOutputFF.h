@@ -6,20 +6,16 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include <string>
 #include <utility>
 
 namespace Korvel::Core {
 
 // A file output for the engine's muxers. Making it touches no file: the
-// muxer writes a temporary file beside the path (TemporaryPath) and puts it
-// in place only when the file is complete.
+// muxer writes a part file beside the path and puts it in place only when
+// the file is complete.
 class DataOutputFF final : public IDataOutput {
 public:
     static boost::intrusive_ptr<DataOutputFF> Create(const Korvel::ioPath& path) { return new DataOutputFF(path); }
-
-    // Where a muxer writes the file for `path` until it is complete.
-    static std::string TemporaryPath(const Korvel::ioPath& path) { return path.string() + ".part"; }
 
     const Korvel::ioPath& GetPath() const override { return path_; }
 

@@ -1,6 +1,5 @@
 #include "engine/encode/Muxer.h"
 
-#include "engine/DataOutputFF.h"
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
 
@@ -12,7 +11,7 @@ extern "C" {
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <system_error>
 
 namespace Korvel::FF {
 
@@ -43,12 +42,18 @@ Proc::TranscodingErrors outputError(int averror) {
 void Muxer::ContextFreer::operator()(AVFormatContext* context) const { avformat_free_context(context); }
 
 Muxer::Muxer(const std::string& container, const Korvel::ioPath& target)
-    : target_(target), temporary_(Core::DataOutputFF::TemporaryPath(target)) {
+    : target_(target) {
     const AVOutputFormat* format = outputFormatOf(container);
     if (!format)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_INVALID_PRESET, "No container named '" + container + "'");
     if (target.empty())
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUTPUT_FAILED, "No output file to write");
+    try {
+        part_ = std::make_unique<Core::PartFile>(target.string());
+    } catch (const std::system_error& error) {
+        fail(AVERROR(error.code().value()), "Can not create the file");
+    }
+    temporary_ = part_->path();
     AVFormatContext* context = nullptr;
     if (const int error = avformat_alloc_output_context2(&context, format, nullptr, temporary_.c_str()); error < 0)
         fail(error, "Can not make the muxer of the file");
@@ -122,8 +127,11 @@ void Muxer::Finish() {
         if (const int error = avio_closep(&context_->pb); error < 0 || flushed < 0)
             fail(error < 0 ? error : flushed, "Can not finish");
     }
-    if (std::rename(temporary_.c_str(), target_.string().c_str()) != 0)
-        fail(AVERROR(errno), "Can not put in place");
+    try {
+        part_->commit();
+    } catch (const std::system_error& error) {
+        fail(AVERROR(error.code().value()), "Can not put in place");
+    }
     done_ = true;
 }
 
@@ -137,8 +145,8 @@ void Muxer::Abort() noexcept {
         return;
     close();
     done_ = true;
-    if (std::remove(temporary_.c_str()) != 0 && errno != ENOENT)
-        LOG(WARNING) << "Can not remove the unfinished file " << temporary_ << ": " << std::strerror(errno);
+    if (part_)
+        part_->discard();
 }
 
 }  // namespace Korvel::FF

@@ -3,6 +3,7 @@
 #include <engine/IMuxer.h>
 #include <engine/ff/FFPtr.h>
 
+#include <basekit/PartFile.h>
 #include <basekit/ioPath.h>
 
 #include <atomic>
@@ -11,12 +12,11 @@
 
 namespace Korvel::FF {
 
-// A libavformat muxer writing one file. It writes to a temporary file beside
-// the target (the target's name followed by ".part"), which it creates at
-// once, and moves it onto the target only once the trailer is written; a
-// muxer that is aborted or let go before then removes the temporary file,
-// so a file at the target is always complete. Used by one thread at a time
-// after Claim.
+// A libavformat muxer writing one file. It writes to a part file beside the
+// target (Core::PartFile), which it creates at once, and moves it onto the
+// target only once the trailer is written; a muxer that is aborted or let
+// go before then removes the part, so a file at the target is always
+// complete. Used by one thread at a time after Claim.
 class Muxer final : public Proc::IMuxer {
 public:
     // `container` is an FFmpeg muxer name or a file extension. Throws
@@ -53,7 +53,8 @@ private:
     };
 
     const Korvel::ioPath target_;
-    const std::string temporary_;
+    std::unique_ptr<Core::PartFile> part_;
+    std::string temporary_;
     std::unique_ptr<AVFormatContext, ContextFreer> context_;
     std::atomic<bool> claimed_{false};
     bool headerWritten_ = false;

@@ -21,8 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,6 +191,38 @@ TEST(EncodePng, WritesTheOneFrameAsAPicture) {
     const auto picture = EncodeTest::ReadEnds(*openVideo(target));
     ASSERT_EQ(picture.count, 1);
     EXPECT_GE(EncodeTest::Psnr(*frame, *picture.first), 35.0);
+}
+
+// A killed export leaves its part, which the next export into the folder
+// removes; a file of the user's named as the old temporary files were
+// stays, and so does the earlier export until the new one is whole.
+TEST(EncodeLeftovers, ThePartOfAKilledExportGoesWithTheNextExportThere) {
+    EncodeTest::Scratch scratch;
+    const std::string target = scratch.Path("clip.mp4");
+    const std::string users = scratch.Path("clip.mp4.part");
+    std::ofstream(target) << "an earlier export";
+    std::ofstream(users) << "the user's";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto killed = muxer("mp4", target);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::vector<std::string> killed = Korvel::Test::PartsBeside(target);
+    ASSERT_EQ(killed.size(), 1u) << "the killed export's part";
+
+    {
+        const auto next = muxer("mp4", target);
+        const std::vector<std::string> parts = Korvel::Test::PartsBeside(target);
+        ASSERT_EQ(parts.size(), 1u) << "only the new export's own part";
+        EXPECT_NE(parts[0], killed[0]);
+    }
+    EXPECT_TRUE(Korvel::Test::PartsBeside(target).empty());
+    EXPECT_EQ(Korvel::Test::ReadBytes(target), "an earlier export");
+    EXPECT_EQ(Korvel::Test::ReadBytes(users), "the user's");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <EventLoop.h>
 #include <MediaFixtures.h>
 
-#include <engine/DataOutputFF.h>
 #include <engine/TranscodingErrors.h>
 
 #include <gtest/gtest.h>
@@ -60,9 +59,7 @@ protected:
 
     static void expectUntouched(const std::string& path) {
         EXPECT_EQ(Korvel::Test::ReadBytes(path), "an earlier export");
-        EXPECT_FALSE(QFileInfo::exists(
-            QString::fromStdString(Korvel::Core::DataOutputFF::TemporaryPath(Korvel::ioPath(path)))))
-            << "the temporary file is left";
+        EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty()) << "the temporary file is left";
     }
 
     Resources resources;
@@ -115,7 +112,7 @@ TEST_P(TranscoderGroups, WritesTheCompositionAndTheOutroInThePresetsFormat) {
     EXPECT_EQ(probed(path, "a:0", "sample_rate"), std::to_string(row.sampleRate));
     EXPECT_EQ(probed(path, "a:0", "channels"), std::to_string(row.channels));
     EXPECT_EQ(decodeErrors(path), "");
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+    EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,8 +5,6 @@
 
 #include <settings/Folders.h>
 
-#include <basekit/ioPath.h>
-#include <engine/DataOutputFF.h>
 #include <engine/IFormatFile.h>
 #include <engine/ProcException.h>
 
@@ -26,12 +24,6 @@ namespace {
 std::mutex& namingLock() {
     static std::mutex mutex;
     return mutex;
-}
-
-// Where the engine's muxer writes before the temporary file is complete.
-QString encoderPart(const QString& temporary) {
-    return QString::fromStdString(
-        Korvel::Core::DataOutputFF::TemporaryPath(Korvel::ioPath(temporary.toUtf8().toStdString())));
 }
 
 void remove(const QString& path) {
@@ -63,7 +55,6 @@ QString JobFiles::temporary() {
     if (temporary_.isEmpty()) {
         temporary_ = QStringLiteral("%1.%2").arg(output_, TEMP_EXTENSION);
         Leftovers::record(temporary_);
-        Leftovers::record(encoderPart(temporary_));
     }
     return temporary_;
 }
@@ -85,7 +76,6 @@ void JobFiles::finish(int& result, int& errorCode) {
         output_.clear();
     if (!temporary_.isEmpty()) {
         remove(temporary_);
-        remove(encoderPart(temporary_));
         temporary_.clear();
     }
     if (!transforms_.isEmpty()) {

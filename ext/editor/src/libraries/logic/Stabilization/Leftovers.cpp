@@ -2,7 +2,11 @@
 
 #include <settings/Settings.h>
 
+#include <basekit/PartFile.h>
+
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 
 #include <glog/logging.h>
@@ -38,9 +42,15 @@ void forget(const QString& path) {
 
 void removeAll() {
     std::lock_guard<std::mutex> guard(lock());
-    for (const QString& path : Settings::stabilizerLeftovers())
+    QSet<QString> folders;
+    for (const QString& path : Settings::stabilizerLeftovers()) {
         if (QFile::exists(path) && !QFile::remove(path))
             LOG(WARNING) << "Can not delete the stabilizer's leftover file " << path.toStdString();
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    // The encoder's unfinished parts beside them.
+    for (const QString& folder : folders)
+        Korvel::Core::PartFile::removeLeftovers(QFile::encodeName(folder).toStdString());
     Settings::setStabilizerLeftovers({});
 }
 

@@ -10,8 +10,9 @@ namespace Stabilization::Leftovers {
 
 void record(const QString& path);
 void forget(const QString& path);
-// Deletes the recorded files that are still there and forgets them all.
-// Files that cannot be deleted are left.
+// Deletes the recorded files that are still there, and the unfinished part
+// files (Korvel::Core::PartFile) that no run holds in their folders, and
+// forgets them all. Files that cannot be deleted are left.
 void removeAll();
 
 }  // namespace Stabilization::Leftovers

@@ -27,6 +27,8 @@
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -279,6 +281,32 @@ TEST_F(FailedSaveTest, OtherExceptionsPassThroughAndLeaveThePreviousFile) {
     second_.next = &failing;
     EXPECT_THROW(State::WriteBundle(path("p.rmpj"), &first_), std::runtime_error);
     expectPreviousProject();
+}
+
+// A save killed before its file took the project's place leaves a part of
+// a recognised name; the next save into the folder removes it, and leaves
+// the user's own files.
+TEST_F(ProjectFileTest, ThePartOfAKilledSaveGoesWithTheNextSaveThere) {
+    ASSERT_TRUE(State::WriteBundle(path("p.rmpj"), &first_));
+    const QByteArray saved = readFile(path("p.rmpj"));
+    writeFile(path("p.rmpj.part"), "the user's");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Bundle::ZipWriter killed(path("p.rmpj"));
+        killed.AddContent(QStringLiteral("project.xml"), "<Archive/>");
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList left = listTree(dir_.path()).filter(QRegularExpression(R"(^p\.rmpj\.reelmont-.{6}\.part$)"));
+    ASSERT_EQ(left.size(), 1) << listTree(dir_.path()).join(' ').toStdString();
+
+    ASSERT_TRUE(State::WriteBundle(path("q.rmpj"), &second_));
+    EXPECT_EQ(listTree(dir_.path()), QStringList({"p.rmpj", "p.rmpj.part", "q.rmpj"}));
+    EXPECT_EQ(readFile(path("p.rmpj")), saved);
+    EXPECT_EQ(readFile(path("p.rmpj.part")), "the user's");
 }
 
 }  // namespace

@@ -261,6 +261,9 @@ TEST(StabilizationStartUp, DeletesOnlyTheFilesTheStabilizerLeft) {
     for (const QString& file : theirs)
         QFile(file).open(QIODevice::WriteOnly);
     Stabilization::Leftovers::record(folder + QStringLiteral("/gone-1.txt"));
+    // The encoder's part of a killed job, beside the recorded files.
+    const QString part = folder + QStringLiteral("/ABC-1.mp4.temp.reelmont-x1Y2z3.part");
+    QFile(part).open(QIODevice::WriteOnly);
 
     Task::Controller tasks;
     Jobs jobs;
@@ -269,6 +272,7 @@ TEST(StabilizationStartUp, DeletesOnlyTheFilesTheStabilizerLeft) {
 
     for (const QString& file : ours)
         EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    EXPECT_FALSE(QFile::exists(part));
     for (const QString& file : theirs)
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     EXPECT_TRUE(Settings::stabilizerLeftovers().isEmpty());

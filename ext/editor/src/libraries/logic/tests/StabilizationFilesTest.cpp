@@ -13,6 +13,8 @@
 
 #include <settings/Settings.h>
 
+#include <basekit/PartFile.h>
+
 #include <EventLoop.h>
 #include <MediaFixtures.h>
 #include <SettingsSandbox.h>
@@ -157,7 +159,7 @@ struct CancelCase {
     const char* name;
     // Progress after which the job is cancelled.
     double at;
-    // The end of the name of a file that the job has open then.
+    // The end of the name of a file that the job has open then, a pattern.
     const char* open;
 };
 
@@ -174,12 +176,16 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
     ASSERT_TRUE(pumpUntil([&] { return listener.lastProgress > GetParam().at || !listener.ended.empty(); }));
     ASSERT_TRUE(listener.ended.empty()) << "the job ended before the cancel";
     // What a crash now would leave: every file of the job is recorded for
-    // the clean-up at the next start.
+    // the clean-up at the next start, or is an unfinished part beside them,
+    // which that clean-up removes with the folder's parts.
     const QStringList present = files();
     const QStringList recorded = Settings::stabilizerLeftovers();
-    EXPECT_FALSE(present.filter(QLatin1String(GetParam().open)).isEmpty()) << present.join(' ').toStdString();
+    EXPECT_FALSE(present.filter(QRegularExpression(QLatin1String(GetParam().open))).isEmpty())
+        << present.join(' ').toStdString();
     for (const QString& name : present)
-        EXPECT_TRUE(recorded.contains(folder + QLatin1Char('/') + name)) << name.toStdString() << " is not recorded";
+        EXPECT_TRUE(recorded.contains(folder + QLatin1Char('/') + name) ||
+                    (Korvel::Core::PartFile::isPartName(name.toStdString()) && !recorded.filter(folder).isEmpty()))
+            << name.toStdString() << " is not recorded";
     PubSub::publish(Stabilization::FileStabilizeCancelRequest(&source));
     ASSERT_TRUE(idle());
     TestSupport::settle();
@@ -192,7 +198,7 @@ TEST_P(StabilizationCancelTest, LeavesNoFileBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, StabilizationCancelTest,
-                         ::testing::Values(CancelCase{"analysis", 0.1, ".txt"}, CancelCase{"transform", 0.5, ".temp.part"}),
+                         ::testing::Values(CancelCase{"analysis", 0.1, ".txt"}, CancelCase{"transform", 0.5, R"(\.temp\.reelmont-.{6}\.part$)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two jobs for one source run side by side into consecutively numbered

@@ -53,7 +53,8 @@ TEST_P(StabilizationJobFilesTest, KeepsOnlyACompleteOutput) {
     EXPECT_EQ(this->files(), QStringList{QStringLiteral("ABC-1.txt")}) << "the transforms file is made at once";
     const QString temporary = files.temporary();
     EXPECT_EQ(temporary, folder + QStringLiteral("/ABC-1.mp4.temp"));
-    EXPECT_EQ(Settings::stabilizerLeftovers().size(), 3) << "transforms, temporary and the encoder's part file";
+    EXPECT_EQ(Settings::stabilizerLeftovers().size(), 2)
+        << "transforms and temporary; the encoder's part goes with the unfinished parts of their folder";
     if (c.written) {
         QFile file(temporary);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "logic/Bundle/ZipImpl/ZipTools.h"
 
 #include <basekit/Exception.h>
+#include <basekit/PartFile.h>
 
 #include <glog/logging.h>
 #include <quazip5/quazip.h>
@@ -12,9 +13,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
+#include <QtCore/QFile>
 
-#include <cstdio>
+#include <memory>
+#include <system_error>
 #include <unistd.h>
 
 namespace Bundle {
@@ -23,19 +25,23 @@ namespace Bundle {
 #define FAIL_WITH(description) KORVEL_THROW(Korvel::Exception(), (description).toStdString())
 
 struct ZipWriter::Impl {
-    explicit Impl(const QString& path) : path(path), temporary(path + QStringLiteral(".XXXXXX")) {
+    explicit Impl(const QString& path) : path(path) {
         const QDir folder = QFileInfo(path).absoluteDir();
         if (!folder.exists())
             QDir().mkpath(folder.absolutePath());
         LOG(INFO) << QStringLiteral("Create ZIP archive %1").arg(path).toStdString();
-        if (!temporary.open())
+        try {
+            part = std::make_unique<Korvel::Core::PartFile>(QFile::encodeName(path).toStdString());
+        } catch (const std::system_error&) {
+            FAIL_WITH(QStringLiteral("Can not create ZIP archive %1").arg(path));
+        }
+        if (!temporary.open(part->handle(), QIODevice::ReadWrite, QFileDevice::DontCloseHandle))
             FAIL_WITH(QStringLiteral("Can not create ZIP archive %1").arg(path));
         // The new file takes the place of the old one with the old one's
-        // permissions; a first save gets the usual ones.
+        // permissions; a first save gets those of any new file.
         const QFileInfo existing(path);
-        temporary.setPermissions(existing.exists() ? existing.permissions()
-                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                         QFile::ReadOther);
+        if (existing.exists())
+            temporary.setPermissions(existing.permissions());
         zip.setIoDevice(&temporary);
         zip.setAutoClose(false);
         zip.setFileNameCodec("UTF-8");
@@ -80,19 +86,24 @@ struct ZipWriter::Impl {
             FAIL_WITH(QStringLiteral("Can not complete ZIP archive %1 after a failed write").arg(path));
         failed = true;
         zip.close();
-        if (zip.getZipError() != ZIP_OK || !temporary.flush() || ::fsync(temporary.handle()) != 0)
+        if (zip.getZipError() != ZIP_OK || !temporary.flush() || ::fsync(part->handle()) != 0)
             FAIL_WITH(QStringLiteral("Can not write ZIP archive %1").arg(path));
-        ValidateBundle(temporary.fileName());
-        if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        temporary.close();
+        ValidateBundle(QFile::decodeName(part->path().c_str()));
+        try {
+            part->commit();
+        } catch (const std::system_error&) {
             FAIL_WITH(QStringLiteral("Can not replace %1 by the saved archive").arg(path));
-        temporary.setAutoRemove(false);
+        }
         failed = false;
         committed = true;
     }
 
     const QString path;
-    // The archive's bytes until they take the place of the file at the path.
-    QTemporaryFile temporary;
+    // The archive's bytes until they take the place of the file at the path,
+    // and the device that writes them.
+    std::unique_ptr<Korvel::Core::PartFile> part;
+    QFile temporary;
     QuaZip zip;
     bool failed = false;
     bool committed = false;

@@ -175,7 +175,7 @@ TEST_F(TranscodingDialogTest, CancelLeavesTheEarlierFileAndAbortsTheState) {
     EXPECT_TRUE(owner.state.isAborted);
     TestSupport::settle();
     EXPECT_EQ(Korvel::Test::ReadBytes(path), "an earlier export");
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path + ".part")));
+    EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty());
 }
 
 TEST_F(TranscodingDialogTest, AFailureIsWordedAndRecorded) {
