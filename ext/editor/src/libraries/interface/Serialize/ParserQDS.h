@@ -33,7 +33,8 @@ class ObjectStorage;
 // bytes of Base64 or disagrees with its "value", an array whose size is
 // not its number of items or that lacks one of its indexes, and a root
 // reference that is absent or stated twice. The reads inside an element
-// that was not found are only counted, until its end.
+// that was not found are only counted, until its end; every other read
+// that finds nothing is noted for unread().
 class ParserQDS final : public IParser, private XmlScanner::Handler {
 public:
     // The most attributes an element of the archive has: "type" and at
