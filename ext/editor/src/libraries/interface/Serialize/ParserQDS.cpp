@@ -179,19 +179,38 @@ std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, s
 }
 
 void ParserQDS::noteUnread(std::string_view key, std::string_view type) {
-    std::string note = "\"" + std::string(key) + "\" of type \"" + std::string(type) + "\" in ";
-    if (stack_.size() > 1) {
-        const std::uint32_t element = stack_.back().element;
-        const DocumentPosition at = XmlScanner::positionOf(document(), elements_[element].offset);
-        note += describe(element) + " at line " + std::to_string(at.line);
-    } else {
-        note += "the archive";
-    }
-    unread_.push_back(std::move(note));
+    unread_.push_back({"\"" + std::string(key) + "\" of type \"" + std::string(type) + "\" in ",
+                       stack_.size() > 1 ? stack_.back().element : kNone});
 }
 
 std::vector<std::string> ParserQDS::unread() const {
-    return unread_;
+    // The lines of the elements, counted in one pass over the document.
+    std::vector<std::uint32_t> offsets;
+    for (const Unread& note : unread_)
+        if (note.element != kNone)
+            offsets.push_back(elements_[note.element].offset);
+    std::sort(offsets.begin(), offsets.end());
+    std::unordered_map<std::uint32_t, int> lines;
+    std::size_t from = 0;
+    DocumentPosition at{1, 1};
+    for (std::uint32_t offset : offsets) {
+        if (lines.count(offset))
+            continue;
+        const DocumentPosition step = XmlScanner::positionOf(document().substr(from), offset - from);
+        at.line += step.line - 1;
+        lines[offset] = at.line;
+        from = offset;
+    }
+    std::vector<std::string> notes;
+    for (const Unread& note : unread_) {
+        if (note.element == kNone) {
+            notes.push_back(note.field + "the archive");
+            continue;
+        }
+        notes.push_back(note.field + describe(note.element) + " at line " +
+                        std::to_string(lines.at(elements_[note.element].offset)));
+    }
+    return notes;
 }
 
 std::uint32_t ParserQDS::take(const Wanted& wanted) {
@@ -280,9 +299,10 @@ void ParserQDS::end() {
         throw std::logic_error("an end without a read");
 }
 
-std::string ParserQDS::describe(std::uint32_t element) {
+std::string ParserQDS::describe(std::uint32_t element) const {
+    std::string buffer;
     std::string text = "the element \"" + std::string(names_[elements_[element].name]) + "\"";
-    if (const auto type = attribute(element, g_holder.type, typeBuffer_))
+    if (const auto type = attribute(element, g_holder.type, buffer))
         text += " of type \"" + std::string(*type) + "\"";
     return text;
 }

@@ -133,7 +133,7 @@ private:
     void end();
 
     // The element's name and type, for errors.
-    std::string describe(std::uint32_t element);
+    std::string describe(std::uint32_t element) const;
     // Notes a read of the key that found nothing in the innermost open element.
     void noteUnread(std::string_view key, std::string_view type);
     // Parses the attribute into `value`; refuses the archive when it is
@@ -164,7 +164,13 @@ private:
     int missingDepth_ = 0;
     std::int64_t pendingKey_;
     std::string pendingKeyText_;
-    std::vector<std::string> unread_;
+    // A read that found nothing: the field, and the open element it was
+    // looked for in (kNone: the archive's root).
+    struct Unread {
+        std::string field;
+        std::uint32_t element;
+    };
+    std::vector<Unread> unread_;
     std::uint32_t lastFound_ = kNone;
     // Attribute values that differ from their text in the document.
     std::string valueBuffer_;
