@@ -18,7 +18,6 @@
 #include <interface/Serialize/ObjectStorage.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -64,8 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir work;
-    const QDir folder(work.path());
+    const QDir folder = FuzzInput::scratch();
     const QString input = FuzzInput::write(folder, QStringLiteral("input.zip"), data, size);
     readProject(input);
     unpack(folder, input);

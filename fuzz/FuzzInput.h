@@ -1,8 +1,8 @@
 #pragma once
 
 // What the fuzz targets that read files share: a quiet application object,
-// each input written to a file of the run's scratch folder, and the check
-// that a folder holds nothing else than it should.
+// the run's scratch folder, each input written to a file there, and the
+// check that a folder holds nothing else than it should.
 
 #include <glog/logging.h>
 
@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,9 +24,24 @@ inline void quietApplication(int* argc, char*** argv) {
     FLAGS_minloglevel = google::GLOG_FATAL;
 }
 
+// The run's scratch folder, made once: in memory where the system has a
+// memory file system, as writing, truncating and removing files and
+// folders on a disk takes longer than most runs.
+inline QDir scratch() {
+    static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                          ? QStringLiteral("/dev/shm/reelmont-fuzz-XXXXXX")
+                                          : QDir::temp().filePath(QStringLiteral("reelmont-fuzz-XXXXXX")));
+    if (!folder.isValid())
+        std::abort();
+    return QDir(folder.path());
+}
+
 // The input as the file `name` of `folder`; aborts when it cannot be written.
+// The file of the input before goes first: truncating it would have a disk
+// file system write its blocks out on close.
 inline QString write(const QDir& folder, const QString& name, const std::uint8_t* data, std::size_t size) {
     const QString path = folder.filePath(name);
+    QFile::remove(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))

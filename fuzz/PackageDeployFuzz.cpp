@@ -14,7 +14,6 @@
 #include <interface/Package/Object.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,8 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir work;
-    const QDir folder(work.path());
+    const QDir folder = FuzzInput::scratch();
     deploy(folder, FuzzInput::write(folder, QStringLiteral("input.kpack"), data, size));
     return 0;
 }

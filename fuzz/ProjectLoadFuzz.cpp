@@ -23,7 +23,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -89,8 +88,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QTemporaryDir work;
-    const QString input = FuzzInput::write(QDir(work.path()), QStringLiteral("input.rmpj"), data, size);
+    const QDir work = FuzzInput::scratch();
+    const QString input = FuzzInput::write(work, QStringLiteral("input.rmpj"), data, size);
     {
         FileOwner files;
         Timeline::Controller timelines;
