@@ -27,6 +27,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -307,6 +308,21 @@ TEST_F(ProjectFileTest, ThePartOfAKilledSaveGoesWithTheNextSaveThere) {
     EXPECT_EQ(listTree(dir_.path()), QStringList({"p.rmpj", "p.rmpj.part", "q.rmpj"}));
     EXPECT_EQ(readFile(path("p.rmpj")), saved);
     EXPECT_EQ(readFile(path("p.rmpj.part")), "the user's");
+}
+
+// A save keeps the permissions the user gave the project file; a first one
+// gives those of any new file.
+TEST_F(ProjectFileTest, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+    ASSERT_TRUE(State::WriteBundle(path("p.rmpj"), &first_));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const QFile::Permissions fresh = QFileInfo(path("p.rmpj")).permissions();
+    EXPECT_EQ(bool(fresh & QFile::ReadOther), !(mask & 04));
+    EXPECT_EQ(bool(fresh & QFile::WriteGroup), !(mask & 020));
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(path("p.rmpj"), own));
+    ASSERT_TRUE(State::WriteBundle(path("p.rmpj"), &second_));
+    EXPECT_EQ(QFileInfo(path("p.rmpj")).permissions(), own);
 }
 
 }  // namespace
