@@ -208,6 +208,9 @@ TEST_F(VoiceOverTest, TheInputsAreListedAndTheFirstIsChosen) {
 
 TEST_F(VoiceOverTest, TheCountDownShowsThreeTwoOneAndTheRecordingStartsAtThePlayheadsFirstMove) {
     QComboBox* quality = child<QComboBox>("audioQualityComboBox");
+    // Times from the click: the count-down's timer starts before its first
+    // digit reaches the page.
+    digits.clock.start();
     clickStart();
     EXPECT_EQ(child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
     EXPECT_FALSE(quality->isEnabled());
@@ -219,8 +222,8 @@ TEST_F(VoiceOverTest, TheCountDownShowsThreeTwoOneAndTheRecordingStartsAtThePlay
     EXPECT_EQ(digits.values, (std::vector<int>{3, 2, 1}));
     // A second apart, as a coarse timer keeps time: never early by more than
     // 5 %, and a late tick does not move the next one.
-    EXPECT_GE(digits.times[1] - digits.times[0], 950);
-    EXPECT_GE(digits.times[2] - digits.times[0], 1900);
+    EXPECT_GE(digits.times[1], 950);
+    EXPECT_GE(digits.times[2], 1900);
     // The quality is read when the recording starts.
     quality->setCurrentIndex(2);
     ASSERT_TRUE(recordingStarted());
