@@ -39,12 +39,10 @@ inline int waitChild(pid_t child, std::chrono::milliseconds bound = std::chrono:
         }
         if (whileWaiting)
             whileWaiting();
+        // Without a process descriptor poll only waits out the slice.
         pollfd watch{ended, POLLIN, 0};
         const long long slice = whileWaiting || ended < 0 ? std::min<long long>(left.count(), 10) : left.count();
-        if (ended >= 0)
-            poll(&watch, 1, static_cast<int>(slice));
-        else
-            usleep(static_cast<useconds_t>(slice * 1000));
+        poll(&watch, 1, static_cast<int>(slice));
     }
     if (ended >= 0)
         close(ended);
