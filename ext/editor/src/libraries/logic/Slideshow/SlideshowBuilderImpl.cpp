@@ -230,7 +230,7 @@ void SlideshowBuilder::Impl::addAudiosAdjustMode(Timeline::Object& copy) {
     long long position = 0;
     const long long interval = std::max(slideshow->slideMinDuration, shortestInterval);
     while (!audios.empty() && cuts.size() < need) {
-        const std::size_t before = cuts.size();
+        const std::size_t before = times.size();
         for (auto audio = audios.begin(); audio != audios.end() && cuts.size() < need; ++audio) {
             Timeline::Clip* clip = addMusicClip(copy, *audio, position);
             const auto helper = beatHelpers.find(*audio);
@@ -246,11 +246,13 @@ void SlideshowBuilder::Impl::addAudiosAdjustMode(Timeline::Object& copy) {
                 }
             position += usedLength(*audio);
         }
-        // A pass that found no further cut would repeat without end.
-        if (cuts.size() == before)
+        // Each pass places the same beats further on: one without a beat
+        // would repeat without end. A pass with beats may add no cut while
+        // the music is shorter than the shortest slide; later passes do.
+        if (times.size() == before)
             break;
     }
-    // Missing cuts follow at the default slide length.
+    // Without beats the cuts follow at the default slide length.
     if (cuts.empty())
         cuts.insert(0);
     while (cuts.size() < need)

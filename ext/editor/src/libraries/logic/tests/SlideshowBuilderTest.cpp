@@ -349,6 +349,49 @@ TEST_F(SlideshowBuilderTest, BeatModeCutsOnTheClicks) {
     }
 }
 
+TEST_F(SlideshowBuilderTest, MusicShorterThanTheShortestSlideLoopsUnderEverySlideWithCutsOnItsBeats) {
+    struct Row {
+        long long minimum;
+        // The loud click at the start of each 2 s loop, thinned to the minimum.
+        std::vector<long long> cuts;
+    };
+    const std::vector<Row> rows = {{3000, {0, 4000, 8000, 12000}}, {5000, {0, 6000, 12000, 18000}}};
+    constexpr long long loop = 2000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.minimum);
+        warnings.titles.clear();
+        const auto held = fresh(photos(), {clickTrack(2)});
+        ASSERT_NE(held, nullptr);
+        held->edit([&](Slideshow::Object& copy) { copy.slideMinDuration = row.minimum; });
+        SlideshowBuilder builder(stack.timeline());
+        builder.build(held->object());
+        ASSERT_EQ(builder.state(), SlideshowBuilder::Done);
+        EXPECT_TRUE(warnings.titles.empty());
+
+        const auto slides = onTrack(stack.timeline(), TrackTypes::MainVideo);
+        ASSERT_EQ(slides.size(), 3u);
+        constexpr long long frame = 34;
+        for (std::size_t i = 0; i < slides.size(); ++i) {
+            EXPECT_NEAR(slides[i].timing.timestamp, row.cuts[i], frame) << i;
+            EXPECT_NEAR(slides[i].timing.timestamp + slides[i].timing.duration, row.cuts[i + 1], frame) << i;
+        }
+        // The loops lie end to end from 0 up to the end of the slides; only
+        // the last one is cut.
+        const auto music = onTrack(stack.timeline(), TrackTypes::MainAudio);
+        ASSERT_FALSE(music.empty());
+        long long end = 0;
+        for (std::size_t i = 0; i < music.size(); ++i) {
+            EXPECT_EQ(music[i].timing.timestamp, end) << i;
+            if (i + 1 < music.size()) {
+                EXPECT_EQ(music[i].timing.duration, loop) << i;
+            }
+            end = music[i].timing.timestamp + music[i].timing.duration;
+        }
+        EXPECT_GE(end, builder.totalDuration()) << "music under every slide";
+        EXPECT_LE(end, builder.totalDuration() + Timeline::Clip::MIN_DURATION);
+    }
+}
+
 TEST_F(SlideshowBuilderTest, WithoutUsableBeatsTheWarningShowsOnceAndTheNormalModeBuilds) {
     struct Row {
         const char* name;
