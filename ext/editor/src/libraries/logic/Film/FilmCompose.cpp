@@ -49,8 +49,28 @@ FilmCompose::~FilmCompose() {
 }
 
 void FilmCompose::timelineChanged(const Timeline::Object* timeline) {
-    if (timeline == master_)
-        scheduler_.schedule();
+    if (timeline != master_)
+        return;
+    dropOrphans();
+    scheduler_.schedule();
+}
+
+void FilmCompose::dropOrphans() {
+    const Film::Object* f = film();
+    if (!f || !composed_)
+        return;
+    const auto orphan = [&](const auto& entry) {
+        const auto bound = f->clipBindings.find(entry.first);
+        return bound != f->clipBindings.end() && bound->second && !std::as_const(master_->clips).count(bound->second);
+    };
+    const auto& clips = std::as_const(composed_->clips);
+    if (std::none_of(clips.begin(), clips.end(), orphan))
+        return;
+    {
+        auto chain = timelineChange(composed_);
+        removeDangledSlaves(master_, &*chain);
+    }
+    releaseDropped();
 }
 
 void FilmCompose::expectedDurationChanged(const Film::Object*, long long) {

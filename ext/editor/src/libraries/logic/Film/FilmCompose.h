@@ -53,6 +53,10 @@ public:
 
 private:
     void composeInto(Timeline::Object* timeline);
+    // Takes the composed clips whose analysed clip is gone off the composed
+    // timeline at once: they share the name, preview and file of an import
+    // clip that went with it.
+    void dropOrphans();
 
     Timeline::Object* composed_ = nullptr;
     const Timeline::Object* master_;
