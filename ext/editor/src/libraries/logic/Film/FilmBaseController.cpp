@@ -93,7 +93,12 @@ void FilmBaseController::processChanges(const Timeline::Object*, Timeline::Objec
 }
 
 void FilmBaseController::syncChanges(const Timeline::Clip*, const Timeline::Clip* current, Timeline::Clip* slave) {
+    // The beats are the analysis' own: a master without them leaves the
+    // slave's.
+    const BeatDetection::Object* rhythm = slave->rhythm;
     *slave = *current;
+    if (!slave->rhythm)
+        slave->rhythm = rhythm;
 }
 
 void FilmBaseController::followMaster(const Timeline::Object* timeline, const Timeline::Object* old,

@@ -37,7 +37,8 @@ public:
                              Timeline::Object* slave);
     // Packs the main video and main audio tracks of the slave copy.
     void processChanges(const Timeline::Object* slaveTimeline, Timeline::Object* slave);
-    // The slave copy takes the master's current state; it keeps its identity.
+    // The slave copy takes the master's current state; it keeps its identity,
+    // and its rhythm when the master has none.
     static void syncChanges(const Timeline::Clip* master, const Timeline::Clip* current, Timeline::Clip* slave);
 
     void removeDangledSlaves(const Timeline::Object* master, Timeline::Object* slave);

@@ -1,5 +1,6 @@
 // The film maker's stages together over real media, scene and beat
-// detection: what an import clip's removal takes along at once.
+// detection: what an import clip's removal takes along at once, and what
+// an edit of an import clip keeps of its analysis.
 #include "FilmChainSupport.h"
 #include "FilmTestSupport.h"
 
@@ -10,6 +11,7 @@
 #include <logic/Film/FilmImport.h>
 #include <logic/Film/FilmToTimeline.h>
 
+#include <interface/BeatDetection/Object.h>
 #include <interface/Film/Object.h>
 #include <interface/Media/File.h>
 #include <interface/Timeline/Clip.h>
@@ -92,6 +94,27 @@ TEST_F(FilmChainTest, ARemovedImportClipTakesItsComposedScenesAtOnceSoARebuildFi
 
     ASSERT_TRUE(pumpUntil([&] { return track(compose_.composed(), TrackTypes::MainVideo).size() == 2; }))
         << "the next composition, of the kept video's two scenes";
+}
+
+TEST_F(FilmChainTest, AnEditOfTheImportMusicKeepsItsAnalysedBeats) {
+    compose({colourCuts(6000, {3000})}, clickTrack(20000, 500, 4));
+    const Timeline::Clip* music = track(import.timeline(), TrackTypes::MainAudio).front();
+    const Timeline::Clip* analysed = track(analyse.analyzed(), TrackTypes::MainAudio).front();
+    ASSERT_NE(analysed->rhythm, nullptr);
+    const BeatDetection::Object* rhythm = analysed->rhythm;
+    ASSERT_FALSE(rhythm->beats.empty());
+
+    editor.edit(music, [](Timeline::Clip& c) { c.volume = 40; });
+    EXPECT_EQ(analysed->volume, 40) << "the edit reaches the analysed clip";
+    EXPECT_EQ(analysed->rhythm, rhythm) << "with its beats";
+    // The next composition still finds the beats.
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto composed = track(compose_.composed(), TrackTypes::MainAudio);
+        return !composed.empty() && composed.front()->volume == 40;
+    }));
+    for (const Timeline::Clip* clip : track(compose_.composed(), TrackTypes::MainAudio))
+        EXPECT_EQ(clip->rhythm, rhythm);
+    EXPECT_FALSE(compose_.allBeats(compose_.composed()).empty());
 }
 
 }  // namespace

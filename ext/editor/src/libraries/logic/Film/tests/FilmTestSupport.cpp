@@ -194,6 +194,13 @@ void Editor::edit(const Film::Object* film, const std::function<void(Film::Objec
     edit(*chain);
 }
 
+void Editor::edit(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit) {
+    if (!clipIsObserved(clip))
+        clipObserve(clip);
+    auto chain = clipChange(clip);
+    edit(*chain);
+}
+
 std::vector<const Timeline::Clip*> track(const Timeline::Object* timeline, TrackTypes::TrackType type) {
     std::vector<const Timeline::Clip*> clips;
     for (const auto& entry : timeline->trackTiming(type))

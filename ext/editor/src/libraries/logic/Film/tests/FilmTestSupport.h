@@ -102,6 +102,7 @@ public:
     Editor() : PubSub::Agent("Editor") {}
     void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit);
     void edit(const Film::Object* film, const std::function<void(Film::Object&)>& edit);
+    void edit(const Timeline::Clip* clip, const std::function<void(Timeline::Clip&)>& edit);
     // Every clip that some view owns.
     std::set<const Timeline::Clip*> ownedClips() { return Message::View<Timeline::Clip>::enumerateAll(); }
 };
