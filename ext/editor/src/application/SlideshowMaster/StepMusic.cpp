@@ -20,7 +20,9 @@
 #include <glog/logging.h>
 
 #include <QtCore/QEvent>
+#include <QtCore/QPair>
 #include <QtCore/QVariant>
+#include <QtCore/QVector>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -196,7 +198,8 @@ void StepMusic::updateAudioSamples() {
     QStringList present;
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
         present.append(file.baseName());
-    ui->korvelTracksCombobox->clear();
+    // Each track's text and location.
+    QVector<QPair<QString, QString>> tracks;
     bool missing = false;
     for (auto sample = samples.cbegin(); sample != samples.cend(); ++sample) {
         if (!present.contains(sample.key())) {
@@ -204,8 +207,18 @@ void StepMusic::updateAudioSamples() {
             missing = true;
             continue;
         }
-        ui->korvelTracksCombobox->addItem(QString(Translator::translate(sample.value()->tag)),
-                                          QString::fromStdString(sample.value()->location));
+        tracks.append({QString(Translator::translate(sample.value()->tag)),
+                       QString::fromStdString(sample.value()->location)});
+    }
+    // Refilling closes an open pop-up: only a change of the tracks does.
+    KComboBox* box = ui->korvelTracksCombobox;
+    QVector<QPair<QString, QString>> shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown.append({box->itemText(i), box->itemData(i).toString()});
+    if (tracks != shown) {
+        box->clear();
+        for (const auto& track : tracks)
+            box->addItem(track.first, track.second);
     }
     if (missing)
         QTimer::singleShot(SAMPLE_RETRY_MS, this, &StepMusic::updateAudioSamples);

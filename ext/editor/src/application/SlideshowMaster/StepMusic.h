@@ -39,8 +39,9 @@ public Q_SLOTS:
     void adjustSlidesToBeats(QAbstractButton* button);
     void openAudioEditors(const QModelIndex& parent, int start, int end);
     void selectKorvelSample(int index);
-    // Lists the sample tracks whose files are in the sample folder; looks
-    // again every 10 s while some are missing.
+    // Lists the sample tracks whose files are in the sample folder, the box
+    // refilled only when they change; looks again every 10 s while some
+    // are missing.
     void updateAudioSamples();
 
 protected:
