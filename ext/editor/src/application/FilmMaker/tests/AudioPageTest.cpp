@@ -19,6 +19,7 @@
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/Messages.h>
 #include <interface/Import/Object.h>
+#include <interface/Media/File.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Statistics/Messages.h>
 #include <interface/Timeline/Clip.h>
@@ -33,6 +34,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListView>
@@ -41,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -208,6 +211,54 @@ TEST_F(AudioPageTest, ATakenSampleIsAddedByItsPathAndAUsersSampleFileShowsItsTit
     FilmTests::Adder(import.timeline()).audio(path.toStdString());
     ASSERT_TRUE(pumpUntil([&] { return rows().rowCount() == 2; }));
     EXPECT_TRUE(names().contains(QStringLiteral("SAMPLE_SUNNY_ROAD"))) << names().join(", ").toStdString();
+}
+
+// The page over a film's material whose files are made here, opened or not.
+class AudioPageTotalTest : public testing::Test {
+protected:
+    AudioPageTotalTest() { page.setTimeline(material.root()); }
+    const Media::File* file(bool opened, bool failed) {
+        paths.emplace_back(QStringLiteral("song%1.wav").arg(paths.size()));
+        auto* made = new Media::File;
+        made->path = &paths.back();
+        made->isOpened = opened;
+        made->isFailed = failed;
+        files.emplace_back(made);
+        return made;
+    }
+
+    SettingsSandbox sandbox;
+    FilmTests::Controllers controllers;
+    Film::Controller controller;
+    FilmTests::Material material{controller.film()};
+    FilmMaker::AudioPage page;
+    std::deque<Types::String> paths;
+    std::vector<std::unique_ptr<Media::File>> files;
+};
+
+TEST_F(AudioPageTotalTest, TheTotalCountsTheOpenedMusicOnlyAndStaysWholePastADay) {
+    QSignalSpy texts(&page, &FilmMaker::AudioPage::durationTextChangeRequested);
+    page.show();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last().at(0).toString(), QStringLiteral("00:00:00")) << "no music";
+    struct Row {
+        const char* name;
+        bool opened;
+        bool failed;
+        long long length;
+        QString total;
+    };
+    const Row rows[] = {
+        {"an opened track counts", true, false, 3723000, QStringLiteral("01:02:03")},
+        {"a track still opening does not", false, false, 5000, QStringLiteral("01:02:03")},
+        {"a failed track does not", true, true, 7000, QStringLiteral("01:02:03")},
+        {"a second opened track adds up", true, false, 57000, QStringLiteral("01:03:00")},
+        {"past a day the hours go on", true, false, 86400000, QStringLiteral("25:03:00")},
+    };
+    for (const Row& row : rows) {
+        material.music(file(row.opened, row.failed), row.length, {});
+        EXPECT_EQ(texts.last().at(0).toString(), row.total) << row.name;
+    }
 }
 
 }  // namespace

@@ -127,10 +127,12 @@ protected:
 };
 
 TEST_F(FilmMakerChainTest, AddedMaterialBecomesAFilmThatPlaysAndExportsWithItsCutsOnTheBeats) {
-    const std::vector<long long> cutsA = {2000, 4000};
-    const std::vector<long long> cutsB = {2500};
-    cutsOf[colourCuts(6000, cutsA, true)] = cutsA;
-    cutsOf[colourCuts(5000, cutsB)] = cutsB;
+    // Scenes off the grid of clicks (2320, 2320, 2360 and 2720, 2720 ms,
+    // whole frames), so that only the adjustment puts the cuts on beats.
+    const std::vector<long long> cutsA = {2320, 4640};
+    const std::vector<long long> cutsB = {2720};
+    cutsOf[colourCuts(7000, cutsA, true)] = cutsA;
+    cutsOf[colourCuts(5440, cutsB)] = cutsB;
     for (const auto& entry : cutsOf)
         adder.video(entry.first);
     adder.video(still());
@@ -187,6 +189,7 @@ TEST_F(FilmMakerChainTest, AddedMaterialBecomesAFilmThatPlaysAndExportsWithItsCu
     // Each cut lies on a click of the music, and the export changes its
     // picture there.
     const auto shots = scenes();
+    ASSERT_GE(shots.size(), 3u) << "cuts to check";
     for (std::size_t i = 0; i + 1 < shots.size(); ++i) {
         const Timeline::ClipTiming& t = film()->clips.at(shots[i]);
         const long long cut = t.timestamp + t.duration;
