@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 
 #include <view/Canvas/PlayerEditWidget.h>
+#include <view/ClipEditors/NoiseRemovalControlEditor.h>
 #include <view/Collection/CollectionItemBase.h>
 #include <view/Collection/CollectionSceneBase.h>
 #include <view/Collection/CollectionView.h>
@@ -33,20 +34,27 @@
 
 #include <interface/Editor/Object.h>
 #include <interface/Transition/Object.h>
+#include <interface/PubSub/Subscriber.h>
 #include <interface/Selection/Set.h>
+#include <interface/Statistics/Messages.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 
 #include <algorithm>
 #include <set>
@@ -155,6 +163,52 @@ TEST_F(WorkspaceTest, AToolActionOfTheMenuOpensThatToolOnTheSelectedClip) {
     ASSERT_NE(zoom->editor(), nullptr);
     EXPECT_TRUE(zoom->editor()->enabled);
     EXPECT_EQ(zoom->editor()->clips, (Clips{videoClip()}));
+}
+
+// The usage events that tagged widgets publish.
+class TaggedClicks : public PubSub::Subscriber<Statistics::WidgetInteractionNotification> {
+public:
+    TaggedClicks() : PubSub::Agent("TaggedClicks") { subscribe(Statistics::globalObject()); }
+    void notify(const Statistics::WidgetInteractionNotification& message) override { events.push_back(message.eventName); }
+    std::vector<std::string> events;
+};
+
+TEST_F(WorkspaceTest, TheReverseAndNormalizeBoxesAndTheNoiseRemovalApplyButtonReportTheirUsageEvents) {
+    selectAClip();
+    const Timeline::Clip* video = videoClip();
+    addClip(QString::fromStdString(Korvel::Test::Fixture("tone.wav")));
+    const Timeline::Clip* music = nullptr;
+    for (const Timeline::Clip* clip : timeline()->clipsAt(TrackTypes::MainAudio))
+        music = clip;
+    ASSERT_NE(music, nullptr);
+    TaggedClicks clicks;
+    const auto use = [&](Tool tool, QWidget* panel, const char* control) {
+        ASSERT_NE(panel, nullptr) << control;
+        workspace()->toolActions().value(tool)->trigger();
+        TestSupport::settle();
+        auto* button = panel->findChild<QAbstractButton*>(QString::fromLatin1(control));
+        ASSERT_NE(button, nullptr) << control;
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return button->isVisible() && button->isEnabled(); })) << control;
+        // A check box takes clicks on its box.
+        QPoint at = button->rect().center();
+        if (auto* box = qobject_cast<QCheckBox*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            at = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center();
+        }
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
+        TestSupport::settle();
+    };
+
+    clickClip(video);
+    use(Tool::GeneralVideo, workspace()->findChild<QWidget*>(QStringLiteral("GeneralVideoPanel")), "reverse");
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return timeline()->clips.at(video).reversed; }));
+    clickClip(music);
+    use(Tool::GeneralAudio, workspace()->findChild<QWidget*>(QStringLiteral("GeneralAudioPanel")), "normalize");
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return music->volumeNormalize; }));
+    use(Tool::NoiseRemoval, workspace()->findChild<NoiseRemovalControlEditor*>(), "applyButton");
+    EXPECT_EQ(clicks.events,
+              (std::vector<std::string>{"REVERSE_APPLIED", "NORMALIZE_APPLIED", "NOISE_REMOVAL_APPLIED"}));
 }
 
 TEST_F(WorkspaceTest, TheTimelinesKeyframeCommandsOpenTheirPanels) {

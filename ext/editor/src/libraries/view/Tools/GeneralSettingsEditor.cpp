@@ -10,6 +10,7 @@
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
 
+#include <QtCore/QVariant>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFormLayout>
@@ -67,6 +68,7 @@ struct GeneralSettingsEditor::Impl {
     QSpinBox* fadeOut = nullptr;
     QDoubleSpinBox* speed = nullptr;
     QCheckBox* reverse = nullptr;
+    QCheckBox* normalize = nullptr;
     QSlider* opacity = nullptr;
     QSlider* volume = nullptr;
     QFormLayout* form = nullptr;
@@ -106,7 +108,8 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
     d.speed->setSingleStep(0.1);
     d.speed->setProperty("editableInFocus", true);
     d.reverse = new QCheckBox(this);
-    d.reverse->setObjectName(QStringLiteral("reverseCheckBox"));
+    d.reverse->setObjectName(QStringLiteral("reverse"));
+    d.reverse->setProperty("statisticsEvent", QStringLiteral("REVERSE_APPLIED"));
     auto slider = [this](const char* name, int highest) {
         auto* bar = new QSlider(Qt::Horizontal, this);
         bar->setObjectName(QLatin1String(name));
@@ -125,6 +128,10 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
     } else {
         d.volume = slider("volumeSlider", MAX_VOLUME);
         d.form->addRow(new QLabel(this), d.volume);
+        d.normalize = new QCheckBox(this);
+        d.normalize->setObjectName(QStringLiteral("normalize"));
+        d.normalize->setProperty("statisticsEvent", QStringLiteral("NORMALIZE_APPLIED"));
+        d.form->addRow(new QLabel(this), d.normalize);
     }
 
     // Each control asks for one edit, applied by the editing controller.
@@ -208,6 +215,13 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
                     agent.clipChange(clip)->volume = value;
             });
         });
+    if (d.normalize)
+        connect(d.normalize, &QCheckBox::toggled, this, [this, ask](bool on) {
+            ask(impl_->normalize, [on](Timeline::View& agent, const Timeline::Clip* clip) {
+                if (clip->volumeNormalize != on)
+                    agent.clipChange(clip)->volumeNormalize = on;
+            });
+        });
     retranslate();
 }
 
@@ -233,6 +247,7 @@ void GeneralSettingsEditor::retranslate() {
     label(d.reverse, tr("Reverse"));
     label(d.opacity, tr("Opacity"));
     label(d.volume, tr("Volume"));
+    label(d.normalize, tr("Normalize"));
     d.duration->setSuffix(tr(" ms"));
     d.fadeIn->setSuffix(tr(" ms"));
     d.fadeOut->setSuffix(tr(" ms"));
@@ -250,7 +265,8 @@ bool GeneralSettingsEditor::isApplied() const {
     const Timeline::ClipTiming& t = found->second;
     const bool timed = t.fadeInDuraion != 0 || t.fadeOutDuraion != 0 || t.reversed ||
                        std::abs(ClipSpeed::speedOf(*clip, t) - 1.0) > 1e-9;
-    return timed || (impl_->mode == Video ? opacityOf(clip) != nullptr : clip->volume != NORMAL_VOLUME);
+    return timed || (impl_->mode == Video ? opacityOf(clip) != nullptr
+                                          : clip->volume != NORMAL_VOLUME || clip->volumeNormalize);
 }
 
 bool GeneralSettingsEditor::canAccept(const std::set<const Timeline::Clip*>& clips) const {
@@ -274,8 +290,10 @@ void GeneralSettingsEditor::clear() {
     if (impl_->mode == Video) {
         if (const Effect::Object* old = opacityOf(clip))
             agent.clipChange(clip)->removeEffect(old);
-    } else if (clip->volume != NORMAL_VOLUME) {
-        agent.clipChange(clip)->volume = NORMAL_VOLUME;
+    } else if (clip->volume != NORMAL_VOLUME || clip->volumeNormalize) {
+        auto chain = agent.clipChange(clip);
+        chain->volume = NORMAL_VOLUME;
+        chain->volumeNormalize = false;
     }
 }
 
@@ -310,6 +328,8 @@ void GeneralSettingsEditor::load() {
     }
     if (d.volume)
         d.volume->setValue(clip->volume);
+    if (d.normalize)
+        d.normalize->setChecked(clip->volumeNormalize);
     for (QWidget* control : controls)
         control->blockSignals(false);
 }

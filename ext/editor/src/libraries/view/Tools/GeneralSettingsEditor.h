@@ -6,8 +6,9 @@
 
 // The general properties of one clip: its duration, fades, speed and
 // reversed play, with the opacity of a video clip (mode 1) or the volume
-// of an audio clip (mode 2). Each change of a control is one undoable
-// change of the timeline or of the clip.
+// and loudness normalization of an audio clip (mode 2). Each change of a
+// control is one undoable change of the timeline or of the clip. The
+// reverse and normalize boxes carry their usage events.
 class GeneralSettingsEditor : public AbstractTimelineTool {
     Q_OBJECT
 public:

@@ -778,6 +778,29 @@ TEST_F(ClipEditorsTest, AControlSetsEverySelectedClipInOneUndoStep) {
     EXPECT_EQ(effectOf<Effect::ManualEnhance>(second), nullptr);
 }
 
+TEST_F(ClipEditorsTest, TheNoiseRemovalApplyButtonAppliesTheSettingsOnceAndEndsTheEditing) {
+    build(clickClip());
+    auto* panel = open<NoiseRemovalControlEditor>(audio);
+    int completed = 0;
+    QObject::connect(panel, &ToolPanel::completed, [&] { ++completed; });
+    const int steps = undoSteps();
+    keys(panel, "levelPercent", Qt::Key_PageUp);
+    click(panel, "noiseRemoval");
+    click(panel, "applyButton");
+    ASSERT_TRUE(pumpUntil([&] { return effectOf<Effect::AudioNoiseSuppress>(audio) != nullptr; }));
+    TestSupport::settle();
+    EXPECT_EQ(effectOf<Effect::AudioNoiseSuppress>(audio)->levelPercent, 60);
+    EXPECT_EQ(undoSteps(), steps + 1);
+    EXPECT_EQ(completed, 1);
+
+    const Effect::Object* applied = effectOf<Effect::AudioNoiseSuppress>(audio);
+    click(panel, "applyButton");
+    TestSupport::settle();
+    EXPECT_EQ(effectOf<Effect::AudioNoiseSuppress>(audio), applied) << "nothing new to apply";
+    EXPECT_EQ(undoSteps(), steps + 1);
+    EXPECT_EQ(completed, 2);
+}
+
 TEST_F(ClipEditorsTest, ACancelledDetectionEndsQuietly) {
     auto* made = new Timeline::Object;
     requester.add(made);

@@ -34,15 +34,17 @@ using namespace std::chrono_literals;
 struct Fields {
     Timeline::ClipTiming timing;
     int volume;
+    bool normalized;
     std::vector<double> opacities;
 
     bool operator==(const Fields& other) const {
-        return timing == other.timing && volume == other.volume && opacities == other.opacities;
+        return timing == other.timing && volume == other.volume && normalized == other.normalized &&
+               opacities == other.opacities;
     }
 };
 
 Fields fieldsOf(const Timeline::Clip* clip) {
-    Fields fields{clip->timeline->clips.at(clip), clip->volume, {}};
+    Fields fields{clip->timeline->clips.at(clip), clip->volume, clip->volumeNormalize, {}};
     for (const Effect::Object* effect : clip->effects)
         if (effect->id == Effect::Id::Opacity)
             fields.opacities.push_back(static_cast<const Effect::Opacity*>(effect)->opacity);
@@ -119,6 +121,7 @@ TEST_P(GeneralSettingsEditorTest, TheControlSetsItsFieldAndUndoRestoresTheClip) 
     EXPECT_EQ(now.timing.fadeOutDuraion, wanted.timing.fadeOutDuraion);
     EXPECT_EQ(now.timing.reversed, wanted.timing.reversed);
     EXPECT_EQ(now.volume, wanted.volume);
+    EXPECT_EQ(now.normalized, wanted.normalized);
     EXPECT_EQ(now.opacities, wanted.opacities);
     EXPECT_EQ(journal.count("Changed<Clip>", clip) + journal.count("Changed<Timeline>"), 1);
     EXPECT_EQ(bench.undoSteps(), steps + 1);
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Timeline::Clip*, Fields& f) { f.timing.fadeOutDuraion = 450; }},
         ControlRow{"VideoSpeed", 1, "speedSpinBox", "2",
                    [](const Timeline::Clip* clip, Fields& f) { atSpeed(clip, f, 2.0); }},
-        ControlRow{"VideoReverse", 1, "reverseCheckBox", "",
+        ControlRow{"VideoReverse", 1, "reverse", "",
                    [](const Timeline::Clip*, Fields& f) { f.timing.reversed = true; }},
         ControlRow{"VideoOpacity", 1, "opacitySlider", "",
                    [](const Timeline::Clip*, Fields& f) { f.opacities = {0.9}; }},
@@ -149,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlRow{"AudioSpeed", 2, "speedSpinBox", "0.5",
                    [](const Timeline::Clip* clip, Fields& f) { atSpeed(clip, f, 0.5); }},
         ControlRow{"AudioVolume", 2, "volumeSlider", "",
-                   [](const Timeline::Clip*, Fields& f) { f.volume = 90; }}),
+                   [](const Timeline::Clip*, Fields& f) { f.volume = 90; }},
+        ControlRow{"AudioNormalize", 2, "normalize", "",
+                   [](const Timeline::Clip*, Fields& f) { f.normalized = true; }}),
     [](const testing::TestParamInfo<ControlRow>& info) { return std::string(info.param.name); });
 
 TEST(GeneralSettingsEditorEdits, FinishingAnEditThatKeepsTheValueChangesNothing) {
@@ -181,7 +186,10 @@ TEST(GeneralSettingsEditorClear, ClearGivesTheClipTheValuesOfANewClipInOneStep) 
         timing.fadeInDuraion = 200;
         timing.reversed = true;
     });
-    bench.changeClip(bench.audio, [](Timeline::Clip& clip) { clip.volume = 40; });
+    bench.changeClip(bench.audio, [](Timeline::Clip& clip) {
+        clip.volume = 40;
+        clip.volumeNormalize = true;
+    });
     bench.select({bench.audio});
     ASSERT_TRUE(panel.isApplied());
     const int steps = bench.undoSteps();
