@@ -82,6 +82,8 @@ const TrackInfo aacStereo = TrackInfo::audioTrack("aac", Korvel::Conf::CL_STEREO
 TEST_F(StubRun, EveryMediaFileGetsAStubOfItsShapeAndTheCopyUsesThem) {
     const QString first = copyFixture(folders, "h264_aac.mp4", QStringLiteral("a/clip.mp4"));
     const QString second = copyFixture(folders, "h264_aac.mp4", QStringLiteral("b/clip.mp4"));
+    // Named as the second's stub would be.
+    const QString third = copyFixture(folders, "h264_aac.mp4", QStringLiteral("c/clip-2.mp4"));
     const QString tone = copyFixture(folders, "tone.wav", QStringLiteral("a/tone.wav"));
     const QString still = copyFixture(folders, "still.png", QStringLiteral("a/still.png"));
     const QString mp4 = QStringLiteral("mov,mp4,m4a,3gp,3g2,mj2");
@@ -90,6 +92,9 @@ TEST_F(StubRun, EveryMediaFileGetsAStubOfItsShapeAndTheCopyUsesThem) {
     small.height = 120;
     small.frameRateN = 30000;
     small.frameRateD = 1001;
+    TrackInfo middle = h264;
+    middle.width = 240;
+    middle.height = 180;
     const std::vector<ClipFile> clips = {
         {first, Timeline::Clip::Video, TrackTypes::MainVideo, 2000, 2000, mp4.toStdString(), {h264, aacStereo}},
         {second, Timeline::Clip::Video, TrackTypes::MainVideo, 1000, 1000, mp4.toStdString(), {small, aacStereo}},
@@ -98,13 +103,14 @@ TEST_F(StubRun, EveryMediaFileGetsAStubOfItsShapeAndTheCopyUsesThem) {
          {TrackInfo::audioTrack("pcm_s16le", Korvel::Conf::CL_MONO, 48000, Korvel::Conf::SF_S16)}},
         // A second clip of the first file shares its stub.
         {first, Timeline::Clip::Video, TrackTypes::MainVideo, 500, 2000, mp4.toStdString(), {h264, aacStereo}},
+        {third, Timeline::Clip::Video, TrackTypes::MainVideo, 1000, 1000, mp4.toStdString(), {middle, aacStereo}},
     };
     const QString project = folders.path(QStringLiteral("film.rmpj"));
     ASSERT_TRUE(ProgramTests::writeProject(project, clips));
 
     ASSERT_EQ(run({"--generate-stub-project", project, "--generate-stub-out", out()}), 0) << log.right(3000).toStdString();
     EXPECT_EQ(QDir(out()).entryList(QDir::Files, QDir::Name),
-              (QStringList{"clip-2.mp4", "clip.mp4", "out.rmpj", "still.png", "tone.wav"}));
+              (QStringList{"clip-2-2.mp4", "clip-2.mp4", "clip.mp4", "out.rmpj", "still.png", "tone.wav"}));
 
     struct Expected {
         const char* name;
@@ -120,6 +126,7 @@ TEST_F(StubRun, EveryMediaFileGetsAStubOfItsShapeAndTheCopyUsesThem) {
          {{"0.codec_name", "h264"}, {"0.width", "160"}, {"0.height", "120"}, {"0.r_frame_rate", "30000/1001"},
           {"1.codec_name", "aac"}},
          1.0},
+        {"clip-2-2.mp4", {{"0.codec_name", "h264"}, {"0.width", "240"}, {"0.height", "180"}}, 1.0},
         {"tone.wav", {{"format.format_name", "wav"}, {"0.codec_name", "aac"}, {"0.sample_rate", "48000"}, {"0.channels", "1"}},
          1.0},
         {"still.png", {{"0.codec_name", "png"}, {"0.width", "64"}, {"0.height", "48"}}, -1},
@@ -159,7 +166,8 @@ TEST_F(StubRun, EveryMediaFileGetsAStubOfItsShapeAndTheCopyUsesThem) {
             EXPECT_EQ(entry.first->file->format, "png");
         }
     }
-    EXPECT_EQ(used, (std::multiset<QString>{"clip.mp4", "clip.mp4", "clip-2.mp4", "still.png", "tone.wav"}));
+    EXPECT_EQ(used, (std::multiset<QString>{"clip.mp4", "clip.mp4", "clip-2.mp4", "clip-2-2.mp4", "still.png",
+                                            "tone.wav"}));
 }
 
 TEST_F(StubRun, AVideoWithoutFrameRateStopsWithAnErrorAndNoCopy) {

@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -61,16 +62,15 @@ std::string containerOf(const std::string& format, const QString& stubName) {
     return (names.contains(suffix) ? suffix : names.first()).toStdString();
 }
 
-// Base name, or "<base>-<n>.<suffix>" for the n-th distinct source of
-// that name.
-QString uniqueName(const QString& name, std::map<QString, int>& uses) {
-    const int n = ++uses[name];
-    if (n == 1)
-        return name;
+// The name, or "<base>-<n>.<suffix>" with the least n from 2 that is still
+// free; the name given is taken.
+QString uniqueName(const QString& name, std::set<QString>& taken) {
     const QFileInfo info(name);
-    const QString suffix = info.suffix();
-    return info.completeBaseName() + QLatin1Char('-') + QString::number(n) +
-           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString unique = name;
+    for (int n = 2; !taken.insert(unique).second; ++n)
+        unique = info.completeBaseName() + QLatin1Char('-') + QString::number(n) + suffix;
+    return unique;
 }
 
 // Waits for the processor's end and passes its failure on.
@@ -256,9 +256,9 @@ bool GenerateProjectStub(const QStringList& arguments) {
     }
 
     std::deque<Types::String> stubPaths;
-    std::map<QString, int> nameUses;
+    std::set<QString> names;
     for (File* file : files) {
-        const QString name = uniqueName(QFileInfo(*file->path).fileName(), nameUses);
+        const QString name = uniqueName(QFileInfo(*file->path).fileName(), names);
         writeStub(*file, out.filePath(name), stubPaths);
     }
     const QString copy = out.filePath(QStringLiteral("out.rmpj"));
