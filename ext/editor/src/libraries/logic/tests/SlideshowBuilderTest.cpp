@@ -48,6 +48,15 @@ std::vector<Placed> onTrack(const Timeline::Object* timeline, TrackTypes::TrackT
     return placed;
 }
 
+// Slide i runs from cut i to cut i + 1, each within one frame of its click.
+void expectBetweenCuts(const std::vector<Placed>& slides, const std::vector<long long>& cuts) {
+    constexpr long long frame = 34;
+    for (std::size_t i = 0; i < slides.size(); ++i) {
+        EXPECT_NEAR(slides[i].timing.timestamp, cuts[i], frame) << i;
+        EXPECT_NEAR(slides[i].timing.timestamp + slides[i].timing.duration, cuts[i + 1], frame) << i;
+    }
+}
+
 // Notes the warnings the build shows and closes them as a user does.
 class WarningCloser {
 public:
@@ -330,13 +339,9 @@ TEST_F(SlideshowBuilderTest, BeatModeCutsOnTheClicks) {
 
         const auto slides = onTrack(stack.timeline(), TrackTypes::MainVideo);
         ASSERT_EQ(slides.size(), 3u);
-        // Within one frame of a click.
-        constexpr long long frame = 34;
-        for (std::size_t i = 0; i < slides.size(); ++i) {
-            EXPECT_NEAR(slides[i].timing.timestamp, row.cuts[i], frame) << i;
-            EXPECT_NEAR(slides[i].timing.timestamp + slides[i].timing.duration, row.cuts[i + 1], frame) << i;
+        expectBetweenCuts(slides, row.cuts);
+        for (std::size_t i = 0; i < slides.size(); ++i)
             EXPECT_EQ(slides[i].timing.transitionHalf, row.half) << i;
-        }
         const auto musicClips = onTrack(stack.timeline(), TrackTypes::MainAudio);
         ASSERT_EQ(musicClips.size(), row.musicStarts.size());
         for (std::size_t i = 0; i < musicClips.size(); ++i) {
@@ -370,11 +375,7 @@ TEST_F(SlideshowBuilderTest, MusicShorterThanTheShortestSlideLoopsUnderEverySlid
 
         const auto slides = onTrack(stack.timeline(), TrackTypes::MainVideo);
         ASSERT_EQ(slides.size(), 3u);
-        constexpr long long frame = 34;
-        for (std::size_t i = 0; i < slides.size(); ++i) {
-            EXPECT_NEAR(slides[i].timing.timestamp, row.cuts[i], frame) << i;
-            EXPECT_NEAR(slides[i].timing.timestamp + slides[i].timing.duration, row.cuts[i + 1], frame) << i;
-        }
+        expectBetweenCuts(slides, row.cuts);
         // The loops lie end to end from 0 up to the end of the slides; only
         // the last one is cut.
         const auto music = onTrack(stack.timeline(), TrackTypes::MainAudio);
