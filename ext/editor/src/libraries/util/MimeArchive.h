@@ -1,9 +1,11 @@
 #pragma once
 
 #include <interface/Serialize/ArchiveError.h>
+#include <interface/Serialize/ArchiveIO.h>
 #include <interface/Serialize/Cloner.h>
 #include <interface/Serialize/ISerializable.h>
 #include <interface/Serialize/LocalContentExtractor.h>
+#include <interface/Serialize/LocalContentReceiver.h>
 
 #include <QtCore/QMap>
 #include <QtCore/QMimeData>
@@ -43,6 +45,15 @@ T* deserializeFromMimedata(const QMimeData* data, const QString& mimeType, int m
         throw std::bad_cast();
     root.release();
     return typed;
+}
+
+// Puts the graph of `root`, written as an XML archive, into `data` under
+// `mimeType`, as deserializeFromMimedata reads it. Images and blobs are
+// not carried: the reader has no content to take them from.
+inline void serializeToMimedata(QMimeData* data, const QString& mimeType, const Serialize::ISerializable& root) {
+    QMap<QString, QByteArray> contents;
+    Serialize::LocalContentReceiver receiver(&contents);
+    data->setData(mimeType, Serialize::WriteArchive(&root, receiver));
 }
 
 }  // namespace MimeUtils

@@ -7,9 +7,11 @@
 #include <interface/Types/String.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QStyle>
@@ -168,10 +170,30 @@ void CollectionItemBase::setFavoriteStatus(bool favorite) {
     update();
 }
 
-void CollectionItemBase::mousePressEvent(QGraphicsSceneMouseEvent* event) { event->accept(); }
+void CollectionItemBase::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    dragged_ = false;
+    event->accept();
+}
+
+void CollectionItemBase::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    if (dragged_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint moved = event->screenPos() - event->buttonDownScreenPos(Qt::LeftButton);
+    if (moved.manhattanLength() < QApplication::startDragDistance())
+        return;
+    dragged_ = true;
+    // The drag runs its own event loop: the item may be gone after it.
+    const QPointer<CollectionItemBase> self(this);
+    emit dragRequested();
+    if (self && self->scene() && self->scene()->mouseGrabberItem() == self)
+        self->ungrabMouse();
+}
 
 void CollectionItemBase::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    emit clicked();
+    // Only a release over the item, after a press that stayed a press, clicks.
+    if (!dragged_ && boundingRect().contains(event->pos()))
+        emit clicked();
+    dragged_ = false;
     QGraphicsObject::mouseReleaseEvent(event);
 }
 

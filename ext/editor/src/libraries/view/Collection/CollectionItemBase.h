@@ -17,7 +17,12 @@ class ButtonItem;
 // buttons, shown on hover while the status enables them.
 //
 // Status bits: 4 enables the favourite button, 8 the remove button, 16
-// draws the badge; 1 and 2 mean nothing here.
+// draws the badge; 1 and 2 mean nothing here (the scene that made the item
+// lets it be dragged by bit 2).
+//
+// A press and a release over the item make a click; a press that moves
+// past the drag distance is a drag, asked of the scene by dragRequested(),
+// and its release is no click.
 class CollectionItemBase : public QGraphicsObject {
     Q_OBJECT
 
@@ -62,9 +67,12 @@ signals:
     void clicked();
     void favoriteToggled();
     void removeRequested();
+    // The press moved past the drag distance; the scene may start a drag.
+    void dragRequested();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -77,6 +85,8 @@ private:
     const CollectionStyle* style_;
     int status_ = 0;
     bool hovered_ = false;
+    // The press being followed became a drag.
+    bool dragged_ = false;
     QPixmap preview_;
     std::string nameTag_;
     std::string descriptionTag_;

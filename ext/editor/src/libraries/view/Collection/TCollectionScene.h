@@ -12,11 +12,16 @@
 #include <interface/Types/Image.h>
 #include <interface/Types/String.h>
 
+#include <QtCore/QMimeData>
+#include <QtCore/QPointer>
+#include <QtGui/QDrag>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsSceneContextMenuEvent>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QMenu>
 
 #include <map>
+#include <memory>
 #include <typeinfo>
 
 namespace EditorCollection {
@@ -33,7 +38,9 @@ struct TagDescriber {
 // collection's owner for the container of its id when built and gives it
 // back when destroyed, keeps one graphics item per collection item, and
 // shows the collection's categories. A second scene of an id that already
-// has one gets no container and stays empty.
+// has one gets no container and stays empty. An item whose status has bit
+// 2 is dragged with the payload that dragData gives; the user's removable
+// items go with their remove button.
 template <class T, class Describer = TagDescriber<T>>
 class TCollectionScene : public CollectionSceneBase,
                          public View<T>,
@@ -119,6 +126,16 @@ protected:
                 graphics->setPreview(QPixmap::fromImage(*image->second));
             graphicsItems_[item] = graphics;
             QObject::connect(graphics, &CollectionItemBase::clicked, this, [this, item] { itemClicked(item); });
+            QObject::connect(graphics, &CollectionItemBase::dragRequested, this,
+                             [this, item, graphics] { startDrag(item, graphics); });
+            // After the button's click: the removal deletes the button.
+            QObject::connect(
+                graphics, &CollectionItemBase::removeRequested, this,
+                [this, item] {
+                    if (graphicsItems_.count(item))
+                        removeEntry(item);
+                },
+                Qt::QueuedConnection);
             addCollectionItem(graphics, container_->item2categories.at(item));
             graphics->retranslate();
         }
@@ -126,6 +143,13 @@ protected:
 
     // The user clicked the graphics item of `item`.
     virtual void itemClicked(const T* item) { (void)item; }
+
+    // The payload of a drag of `item`, owned by the caller; null starts no
+    // drag. Typed scenes give their kind's format.
+    virtual QMimeData* dragData(const T* item) const {
+        (void)item;
+        return nullptr;
+    }
 
     void itemsRemoved(const Items& items) override {
         for (const T* item : items) {
@@ -163,6 +187,26 @@ protected:
     void collectionChanged() override { scheduleSort(); }
 
 private:
+    enum { Draggable = 2 };
+
+    // Runs the drag of `item` to its end, with its preview as the picture.
+    void startDrag(const T* item, CollectionItemBase* graphics) {
+        if (!container_ || !(container_->item2status.at(item) & Draggable) || views().isEmpty())
+            return;
+        std::unique_ptr<QMimeData> data(dragData(item));
+        if (!data)
+            return;
+        // The drag deletes itself once it has run.
+        auto* drag = new QDrag(views().first()->viewport());
+        drag->setMimeData(data.release());
+        const QSize size = graphics->previewSize();
+        if (!graphics->preview().isNull() && !size.isEmpty()) {
+            drag->setPixmap(graphics->preview().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            drag->setHotSpot(QPoint(size.width() / 2, size.height() / 2));
+        }
+        drag->exec(Qt::CopyAction, Qt::CopyAction);
+    }
+
     // The collection item whose graphics item, or one of its buttons, lies
     // under the scene point.
     const T* itemAt(const QPointF& point) const {

@@ -1,0 +1,390 @@
+// Dragging from the catalogues in the main window, as a user drags: a tile
+// pressed on its collection page, moved past the drag distance and, inside
+// the real drag's loop, moved over its target and released there. The
+// timeline takes each kind where its drop rules put it, one undo step a
+// drop; a place that refuses the kind adds nothing; the player's area adds
+// a dropped overlay; the tutorials' gestures are these drags.
+#include "MainWindowFixture.h"
+
+#include <view/Collection/CollectionItemBase.h>
+#include <view/Collection/CollectionSceneBase.h>
+#include <view/Collection/CollectionView.h>
+#include <view/Collection/CollectionWidget.h>
+#include <view/Player/PlayerView.h>
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/Items/TrackHeaderItem.h>
+#include <view/Timeline/TimelineScene.h>
+#include <view/Timeline/TimelineWidget.h>
+#include <view/Tutorial/TutorialCalloutsPage.h>
+#include <view/Tutorial/TutorialEffectsPage.h>
+#include <view/Tutorial/TutorialStickersPage.h>
+#include <view/Tutorial/TutorialTitlesPage.h>
+#include <view/Tutorial/TutorialTransitionsPage.h>
+#include <view/Workspace/WorkspaceWidget.h>
+
+#include <logic/EditorCollection/Controller.h>
+#include <logic/Effect/Registrator.h>
+#include <logic/Transition/Registrator.h>
+
+#include <interface/EditorCollection/CollectionID.h>
+#include <interface/EditorCollection/Messages.h>
+#include <interface/Effect/Object.h>
+#include <interface/Import/Object.h>
+#include <interface/Overlay/Preset.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+#include <interface/Transition/Object.h>
+#include <interface/Types/Image.h>
+
+#include <EventLoop.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLabel>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace MainWindowTests {
+namespace {
+
+using namespace EditorCollection;
+
+// A move of the mouse with the left button held, as the window system
+// gives it: through the application, where a running drag takes it.
+void moveHeld(QWidget* widget, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Presses the left button on `from` of the source, moves past the drag
+// distance and, once the drag's own loop runs (or at once when no drag
+// starts), moves over `to` of the target in a few steps and releases there.
+// False when the sequence did not run to its end in time.
+bool dragFromTo(QWidget* source, QPoint from, QWidget* target, QPoint to) {
+    bool released = false;
+    QTimer::singleShot(0, target, [&] {
+        for (int step = 3; step >= 0; --step)
+            moveHeld(target, to - QPoint(4 * step, 0));
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+        released = true;
+    });
+    QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, from);
+    moveHeld(source, from + QPoint(QApplication::startDragDistance() + 2, 0));
+    return TestSupport::pumpUntil([&] { return released; });
+}
+
+// Registers one item of kind T under one category of its collection.
+template <class T>
+void registerCatalogueItem(const std::string& collectionId, T* item, int status,
+                           const std::string& category = "category_test") {
+    PubSub::publish(RegisterCategoriesRequest<T>(collectionId, {category}, category));
+    QImage picture(48, 27, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    PubSub::publish(RegisterItemRequest<T>(collectionId, item, new Types::Image(picture), {category}, status));
+}
+
+Overlay::Preset* presetOf(int type, const std::string& tag) {
+    auto* preset = new Overlay::Preset;
+    preset->type = type;
+    preset->tag = tag;
+    return preset;
+}
+
+// Where a drop lands on the timeline: a scene point of a clip, a boundary
+// or a track's row.
+using TimelinePoint = std::function<QPointF(const TimelineScene&)>;
+
+class CatalogueDragTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
+        // As the program starts: the collections' owners, the window, the catalogues.
+        dropWindow();
+        transitionCollections = std::make_unique<Controller<Transition::Object>>();
+        overlayCollections = std::make_unique<Controller<Overlay::Preset>>();
+        effectCollections = std::make_unique<Controller<Effect::Object>>();
+        importCollections = std::make_unique<Controller<Import::Object>>();
+        makeWindow();
+        Transition::Registrator().registerTransitions();
+        Effect::Registrator().registerVideoEffects();
+        // Two of each: the grid has placed its items once the last is away from the origin.
+        for (const char* suffix : {"", " 2"}) {
+            registerCatalogueItem(CollectionID::TITLES, presetOf(1, std::string("Drag title") + suffix), 3);
+            registerCatalogueItem(CollectionID::CALLOUTS, presetOf(2, std::string("Drag callout") + suffix), 3);
+            registerCatalogueItem(CollectionID::STICKERS, presetOf(3, std::string("Drag sticker") + suffix), 3);
+        }
+    }
+
+    void TearDown() override {
+        if (window)
+            dropWindow();
+        importCollections.reset();
+        effectCollections.reset();
+        overlayCollections.reset();
+        transitionCollections.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    WorkspaceWidget* workspace() const { return child<WorkspaceWidget>("workspaceWidget"); }
+    TimelineScene* timelineScene() const { return child<TimelineWidget>("timeline")->timelineScene(); }
+    QGraphicsView* timelineView() const { return timelineScene()->views().front(); }
+
+    // The first item of the collection, on its page, and where to press it.
+    EditorCollection::CollectionItemBase* openItem(const char* collection, void (WorkspaceWidget::*open)()) {
+        (workspace()->*open)();
+        shownCollection = workspace()->findChild<CollectionWidget*>(QString::fromLatin1(collection));
+        if (!shownCollection)
+            return nullptr;
+        const QList<EditorCollection::CollectionItemBase*> items = placedItems(shownCollection);
+        if (items.isEmpty())
+            return nullptr;
+        shownCollection->collectionView()->ensureVisible(items.first(), 0, 0);
+        return items.first();
+    }
+    QPoint pressPoint(const EditorCollection::CollectionItemBase* item) const {
+        const QSize picture = item->previewSize();
+        const QGraphicsView* view = shownCollection->collectionView();
+        return view->mapFromScene(item->mapToScene(QPointF(picture.width() / 2.0, picture.height() / 2.0)));
+    }
+    // Drags the item onto the timeline's scene point.
+    bool dragToTimeline(EditorCollection::CollectionItemBase* item, const TimelinePoint& at) {
+        const QPointF point = at(*timelineScene());
+        timelineView()->ensureVisible(QRectF(point, QSizeF(1, 1)), 0, 0);
+        return dragFromTo(shownCollection->collectionView()->viewport(), pressPoint(item), timelineView()->viewport(),
+                          timelineView()->mapFromScene(point));
+    }
+    bool dragTo(EditorCollection::CollectionItemBase* item, QWidget* target) {
+        return dragFromTo(shownCollection->collectionView()->viewport(), pressPoint(item), target,
+                          target->rect().center());
+    }
+
+    // Two clips on the main track, the first of them the video clip.
+    void addTwoClips() {
+        addClip(clip(2));
+        addClip(clip(2));
+        ASSERT_EQ(timeline()->trackTiming(TrackTypes::MainVideo).size(), 2u);
+        // The adding's last changes are in its undo step before a drop makes its own.
+        ASSERT_TRUE(lengthBecomes(4000));
+        TestSupport::settle();
+    }
+    const Timeline::Clip* mainClip(int index) const {
+        auto found = timeline()->trackTiming(TrackTypes::MainVideo).begin();
+        std::advance(found, index);
+        return found->second;
+    }
+    std::vector<const Timeline::Clip*> clipsOn(TrackTypes::TrackType track) const {
+        std::vector<const Timeline::Clip*> clips;
+        for (const auto& [start, clip] : timeline()->trackTiming(track))
+            clips.push_back(clip);
+        return clips;
+    }
+    int transitionCount() const {
+        int count = 0;
+        for (const auto& [clip, timing] : timeline()->clips)
+            count += clip->transition != nullptr;
+        return count;
+    }
+    bool undo() {
+        QAction* action = child<QAction>("actionUndo");
+        if (!action || !action->isEnabled())
+            return false;
+        action->trigger();
+        TestSupport::settle();
+        return true;
+    }
+
+    std::unique_ptr<Controller<Transition::Object>> transitionCollections;
+    std::unique_ptr<Controller<Overlay::Preset>> overlayCollections;
+    std::unique_ptr<Controller<Effect::Object>> effectCollections;
+    std::unique_ptr<Controller<Import::Object>> importCollections;
+    CollectionWidget* shownCollection = nullptr;
+};
+
+// The boundary of the first two main-track clips, in the middle of their row.
+QPointF boundaryOfTwoClips(const TimelineScene& scene) {
+    const Timeline::Object* timeline = scene.timeline();
+    auto first = timeline->trackTiming(TrackTypes::MainVideo).begin();
+    const QRectF item = scene.clipItem(first->second)->sceneBoundingRect();
+    return QPointF(item.right(), item.center().y());
+}
+
+QPointF middleOfFirstVideoClip(const TimelineScene& scene) {
+    const Timeline::Clip* clip = scene.timeline()->trackTiming(TrackTypes::MainVideo).begin()->second;
+    return scene.clipItem(clip)->sceneBoundingRect().center();
+}
+
+// A point of the title track's row over the first main-track clip.
+QPointF titleTrackOverFirstClip(const TimelineScene& scene) {
+    const QRectF row = scene.trackInfo(TrackTypes::Titles).header->sceneBoundingRect();
+    return QPointF(middleOfFirstVideoClip(scene).x(), row.center().y());
+}
+
+// The callout of the tutorial page, made hidden over the window.
+template <class Page>
+QString dropArrowText(QWidget* window) {
+    Page page(window);
+    auto* label = page.template findChild<QLabel*>(QStringLiteral("dropArrow"));
+    return label ? label->text() : QString();
+}
+
+TEST_F(CatalogueDragTest, EachTutorialsGestureAddsItsItemOnceWithOneUndoStep) {
+    addTwoClips();
+    const auto titlesOn = [this] { return clipsOn(TrackTypes::Titles).size(); };
+    const auto effectsOfFirst = [this] { return mainClip(0)->effects.size(); };
+    struct Row {
+        const char* tutorial;
+        std::function<QString(QWidget*)> text;
+        const char* expected;
+        const char* collection;
+        void (WorkspaceWidget::*open)();
+        TimelinePoint target;
+        std::function<std::size_t()> count;
+    };
+    const std::vector<Row> rows = {
+        {"transitions", dropArrowText<TutorialTransitionsPage>,
+         "To add a transition, drag it between the clips you want to join", "transitionCollection",
+         &WorkspaceWidget::gotoTransitionsPage, boundaryOfTwoClips,
+         [this] { return static_cast<std::size_t>(mainClip(0)->transition != nullptr); }},
+        {"effects", dropArrowText<TutorialEffectsPage>,
+         "To apply an effect, drag it onto a clip", "effectsCollection", &WorkspaceWidget::gotoEffectsPage,
+         middleOfFirstVideoClip, effectsOfFirst},
+        {"titles", dropArrowText<TutorialTitlesPage>,
+         "To add a title, drag it onto the title track", "tileCollection", &WorkspaceWidget::gotoTitlesPage,
+         titleTrackOverFirstClip, titlesOn},
+        {"callouts", dropArrowText<TutorialCalloutsPage>,
+         "To add a callout, drag it onto the title track", "calloutCollection", &WorkspaceWidget::gotoCalloutsPage,
+         titleTrackOverFirstClip, titlesOn},
+        {"stickers", dropArrowText<TutorialStickersPage>,
+         "To add a sticker, drag it onto the title track", "stickerCollection", &WorkspaceWidget::gotoStickersPage,
+         titleTrackOverFirstClip, titlesOn},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tutorial);
+        // The page's own words for the gesture.
+        EXPECT_EQ(row.text(window.get()), QString::fromLatin1(row.expected));
+
+        EditorCollection::CollectionItemBase* item = openItem(row.collection, row.open);
+        ASSERT_NE(item, nullptr);
+        const std::size_t before = row.count();
+        const int clipsBefore = clipCount();
+        ASSERT_TRUE(dragToTimeline(item, row.target));
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return row.count() == before + 1; }))
+            << "had " << before << ", has " << row.count();
+        TestSupport::settle();
+        EXPECT_EQ(row.count(), before + 1) << "added once";
+
+        ASSERT_TRUE(undo());
+        EXPECT_EQ(row.count(), before) << "one undo step takes the drop back";
+        EXPECT_EQ(clipCount(), clipsBefore) << "and nothing before it";
+    }
+}
+
+TEST_F(CatalogueDragTest, AKindReleasedWhereItIsRefusedAddsNothing) {
+    addTwoClips();
+    const Timeline::Clip* audio = nullptr;
+    for (const auto& [clip, timing] : timeline()->clips)
+        if (clip->type == Timeline::Clip::Audio)
+            audio = clip;
+    ASSERT_NE(audio, nullptr) << "the clips have sound";
+    const auto onAudio = [audio](const TimelineScene& scene) { return scene.clipItem(audio)->sceneBoundingRect().center(); };
+    const auto unchanged = [this] {
+        std::vector<std::size_t> state{static_cast<std::size_t>(clipCount()),
+                                       static_cast<std::size_t>(transitionCount())};
+        for (const auto& [clip, timing] : timeline()->clips)
+            state.push_back(clip->effects.size());
+        return state;
+    };
+    const std::vector<std::size_t> before = unchanged();
+
+    EditorCollection::CollectionItemBase* transition =
+        openItem("transitionCollection", &WorkspaceWidget::gotoTransitionsPage);
+    ASSERT_NE(transition, nullptr);
+    ASSERT_TRUE(dragTo(transition, child<PlayerView>("playerView"))) << "the player takes no transition";
+    EditorCollection::CollectionItemBase* effect = openItem("effectsCollection", &WorkspaceWidget::gotoEffectsPage);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(dragToTimeline(effect, onAudio)) << "a video effect on a sound clip";
+    ASSERT_TRUE(dragTo(effect, child<PlayerView>("playerView")));
+    TestSupport::settle();
+    EXPECT_EQ(unchanged(), before);
+    EXPECT_EQ(transitionCount(), 0);
+}
+
+TEST_F(CatalogueDragTest, ATransitionOnAnEmptyTimelineIsRefused) {
+    EditorCollection::CollectionItemBase* transition =
+        openItem("transitionCollection", &WorkspaceWidget::gotoTransitionsPage);
+    ASSERT_NE(transition, nullptr);
+    ASSERT_TRUE(dragToTimeline(transition, [](const TimelineScene&) { return QPointF(500, 20); }));
+    TestSupport::settle();
+    EXPECT_EQ(clipCount(), 0);
+    EXPECT_FALSE(undo()) << "nothing to take back";
+}
+
+TEST_F(CatalogueDragTest, ASampleMediaTileDragsItsClipOntoTheTimeline) {
+    auto* sample = new Import::Object;
+    sample->tag = "Drag sample";
+    sample->location = clip(2).toStdString();
+    sample->kind = 2;
+    registerCatalogueItem(CollectionID::IMPORTS, sample, 3, "sample_video");
+    EditorCollection::CollectionItemBase* tile = nullptr;
+    workspace()->gotoAddMediaPage();
+    shownCollection = workspace()->findChild<CollectionWidget*>(QStringLiteral("addMediaCollection"));
+    ASSERT_NE(shownCollection, nullptr);
+    for (EditorCollection::CollectionItemBase* item : placedItems(shownCollection, 2))
+        if (item->tag() == "Drag sample")
+            tile = item;
+    ASSERT_NE(tile, nullptr);
+    shownCollection->collectionView()->ensureVisible(tile, 0, 0);
+    TestSupport::settle();
+
+    ASSERT_TRUE(dragFromTo(shownCollection->collectionView()->viewport(), pressPoint(tile), timelineView()->viewport(),
+                           timelineView()->viewport()->rect().center()));
+    EXPECT_TRUE(TestSupport::pumpUntil([this] { return clipCount() > 0; }));
+    bool fromSample = false;
+    for (const auto& [clip, timing] : timeline()->clips)
+        fromSample |= clip->file && clip->file->path && QString(*clip->file->path) == QString::fromStdString(sample->location);
+    EXPECT_TRUE(fromSample);
+}
+
+TEST_F(CatalogueDragTest, AnOverlayReleasedOverThePlayerBecomesAnOverlayClip) {
+    addTwoClips();
+    EditorCollection::CollectionItemBase* sticker = openItem("stickerCollection", &WorkspaceWidget::gotoStickersPage);
+    ASSERT_NE(sticker, nullptr);
+    ASSERT_TRUE(dragTo(sticker, child<PlayerView>("playerView")));
+    int overlays = 0;
+    EXPECT_TRUE(TestSupport::pumpUntil([&] {
+        overlays = 0;
+        for (const auto& [clip, timing] : timeline()->clips)
+            overlays += clip->overlay && clip->overlay->type == 3;
+        return overlays > 0;
+    }));
+    TestSupport::settle();
+    EXPECT_EQ(overlays, 1);
+}
+
+TEST_F(CatalogueDragTest, APressThatBecameADragStartsNoPreview) {
+    addTwoClips();
+    EditorCollection::CollectionItemBase* transition =
+        openItem("transitionCollection", &WorkspaceWidget::gotoTransitionsPage);
+    ASSERT_NE(transition, nullptr);
+    int clicks = 0;
+    QObject::connect(transition, &EditorCollection::CollectionItemBase::clicked, [&] { ++clicks; });
+    ASSERT_TRUE(dragToTimeline(transition, boundaryOfTwoClips));
+    // Released on its own tile after a drag, too.
+    QWidget* grid = shownCollection->collectionView()->viewport();
+    ASSERT_TRUE(dragFromTo(grid, pressPoint(transition), grid, pressPoint(transition)));
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, pressPoint(transition));
+    EXPECT_EQ(clicks, 1) << "a press released on the tile still clicks";
+}
+
+}  // namespace
+}  // namespace MainWindowTests
