@@ -6,6 +6,8 @@
 // a dropped overlay; the tutorials' gestures are these drags.
 #include "MainWindowFixture.h"
 
+#include <view/Collection/ButtonItem.h>
+#include <view/Collection/CategoryRoles.h>
 #include <view/Collection/CollectionItemBase.h>
 #include <view/Collection/CollectionSceneBase.h>
 #include <view/Collection/CollectionView.h>
@@ -23,6 +25,9 @@
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/EditorCollection/Controller.h>
+#include <logic/PersistentCollection/PersistentItemController.h>
+#include <overlays/Categories.h>
+#include <overlays/UserPresets.h>
 #include <logic/Effect/Registrator.h>
 #include <logic/Transition/Registrator.h>
 
@@ -37,7 +42,13 @@
 #include <interface/Transition/Object.h>
 #include <interface/Types/Image.h>
 
+#include <appshell/StyleSheets.h>
+#include <settings/Folders.h>
+
 #include <EventLoop.h>
+
+#include <QtCore/QDir>
+#include <QtWidgets/QListView>
 
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
@@ -56,12 +67,14 @@ namespace {
 
 using namespace EditorCollection;
 
-// A move of the mouse with the left button held, as the window system
-// gives it: through the application, where a running drag takes it.
-void moveHeld(QWidget* widget, QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+// A move of the mouse, as the window system gives it: through the
+// application, where a running drag takes it.
+void moveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
+
+void moveHeld(QWidget* widget, QPoint at) { moveMouse(widget, at, Qt::LeftButton); }
 
 // Presses the left button on `from` of the source, moves past the drag
 // distance and, once the drag's own loop runs (or at once when no drag
@@ -114,6 +127,8 @@ protected:
         effectCollections = std::make_unique<Controller<Effect::Object>>();
         importCollections = std::make_unique<Controller<Import::Object>>();
         makeWindow();
+        // The grid's sizes, its buttons' among them, come from the program's style sheet.
+        Korvel::App::ApplyStyleSheet();
         Transition::Registrator().registerTransitions();
         Effect::Registrator().registerVideoEffects();
         // Two of each: the grid has placed its items once the last is away from the origin.
@@ -131,6 +146,7 @@ protected:
         effectCollections.reset();
         overlayCollections.reset();
         transitionCollections.reset();
+        qApp->setStyleSheet(QString());
         MainWindowFixture::TearDown();
     }
 
@@ -384,6 +400,89 @@ TEST_F(CatalogueDragTest, APressThatBecameADragStartsNoPreview) {
     EXPECT_EQ(clicks, 0);
     QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, pressPoint(transition));
     EXPECT_EQ(clicks, 1) << "a press released on the tile still clicks";
+}
+
+// The user's own titles, saved in the user's folder and listed under
+// "My Titles", go with their remove button.
+class UserTitleRemovalTest : public CatalogueDragTest {
+protected:
+    void SetUp() override {
+        CatalogueDragTest::SetUp();
+        if (IsSkipped())
+            return;
+        saved = std::make_unique<PersistentItemController<Overlay::Preset>>(Settings::userOverlaysPath(),
+                                                                           Settings::downloadableResourcesPath());
+        PubSub::publish(RegisterCategoriesRequest<Overlay::Preset>(CollectionID::TITLES,
+                                                                   {"category_test", Overlay::MY_TITLES},
+                                                                   "category_test"));
+        bundlesBefore = savedBundles();
+        Overlay::Preset mine;
+        mine.type = 1;
+        mine.tag = "Drag title";
+        ASSERT_EQ(Overlay::saveUserPreset(&mine, QStringLiteral("Mine")), Overlay::SaveOutcome::Saved);
+        ASSERT_EQ(savedBundles(), bundlesBefore + 1);
+
+        // The user picks "My Titles" in the page's category list.
+        workspace()->gotoTitlesPage();
+        shownCollection = workspace()->findChild<CollectionWidget*>(QStringLiteral("tileCollection"));
+        QListView* list = shownCollection->categoryList();
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (index.data(CategoryKeyRole).toString() == QString::fromStdString(Overlay::MY_TITLES))
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        }
+        ASSERT_TRUE(TestSupport::pumpUntil([this] {
+            const QList<EditorCollection::CollectionItemBase*> items = shownCollection->scene()->currentItems();
+            return items.size() == 1 && items.first()->name() == QStringLiteral("Mine");
+        }));
+        title = shownCollection->scene()->currentItems().first();
+        shownCollection->collectionView()->ensureVisible(title, 0, 0);
+    }
+    void TearDown() override {
+        CatalogueDragTest::TearDown();
+        saved.reset();
+    }
+
+    int savedBundles() const {
+        return QDir(Settings::userOverlaysPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    }
+    int listedUserTitles() const {
+        int count = 0;
+        for (const QGraphicsItem* item : shownCollection->scene()->items())
+            if (const auto* tile = dynamic_cast<const EditorCollection::CollectionItemBase*>(item))
+                count += tile->name() == QStringLiteral("Mine");
+        return count;
+    }
+    // The remove button, shown once the mouse is over the title.
+    QPoint removeButtonPoint() {
+        QGraphicsView* view = shownCollection->collectionView();
+        moveMouse(view->viewport(), pressPoint(title), Qt::NoButton);
+        TestSupport::pumpUntil([this] { return title->removeButton()->isVisible(); });
+        const QRectF button = title->removeButton()->sceneBoundingRect();
+        return view->mapFromScene(button.center());
+    }
+
+    std::unique_ptr<PersistentItemController<Overlay::Preset>> saved;
+    EditorCollection::CollectionItemBase* title = nullptr;
+    int bundlesBefore = 0;
+};
+
+TEST_F(UserTitleRemovalTest, TheRemoveButtonTakesTheTitleOffTheGridAndTheDisk) {
+    const QPoint button = removeButtonPoint();
+    ASSERT_TRUE(title->removeButton()->isVisible()) << "the button shows over the user's title";
+    QTest::mouseClick(shownCollection->collectionView()->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+    EXPECT_TRUE(TestSupport::pumpUntil([this] { return listedUserTitles() == 0; }));
+    EXPECT_EQ(savedBundles(), bundlesBefore);
+}
+
+TEST_F(UserTitleRemovalTest, APressOnTheButtonReleasedElsewhereRemovesNothing) {
+    const QPoint button = removeButtonPoint();
+    QWidget* grid = shownCollection->collectionView()->viewport();
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, button);
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, grid->rect().bottomRight() - QPoint(2, 2));
+    TestSupport::settle();
+    EXPECT_EQ(listedUserTitles(), 1);
+    EXPECT_EQ(savedBundles(), bundlesBefore + 1);
 }
 
 }  // namespace
