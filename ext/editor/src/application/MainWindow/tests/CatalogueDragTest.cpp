@@ -350,6 +350,9 @@ TEST_F(CatalogueDragTest, ASampleMediaTileDragsItsClipOntoTheTimeline) {
     sample->location = clip(2).toStdString();
     sample->kind = 2;
     registerCatalogueItem(CollectionID::IMPORTS, sample, 3, "sample_video");
+    auto* other = new Import::Object(*sample);
+    other->tag = "Drag sample 2";
+    registerCatalogueItem(CollectionID::IMPORTS, other, 3, "sample_video");
     EditorCollection::CollectionItemBase* tile = nullptr;
     workspace()->gotoAddMediaPage();
     shownCollection = workspace()->findChild<CollectionWidget*>(QStringLiteral("addMediaCollection"));

@@ -117,12 +117,17 @@ void CollectionSceneController::Impl::registerBuiltIn() {
     for (const BuiltInTile& tile : builtInTiles) {
         if (Configuration::disabledPresets.count(tile.id))
             continue;
+        // A tile goes where its link does: without one it would do nothing.
+        const QString url = links ? QString::fromStdString(links->GetLinkOfKeyText(tile.linkKey)) : QString();
+        if (!isWebLink(QUrl(url, QUrl::TolerantMode))) {
+            LOG(INFO) << "Collection promo button " << tile.id << " left out: no link for " << tile.linkKey;
+            continue;
+        }
         ItemDesc desc;
         desc.pixmap = QPixmap(QStringLiteral(":/Imports/") + QLatin1String(tile.id));
         desc.id = tile.id;
         desc.description = std::string("Desc ") + tile.id;
-        if (links)
-            desc.url = QString::fromStdString(links->GetLinkOfKeyText(tile.linkKey));
+        desc.url = url;
         desc.allLocales = true;
         desc.collection = QString::fromStdString(CollectionID::IMPORTS);
         desc.categories = {tile.category};

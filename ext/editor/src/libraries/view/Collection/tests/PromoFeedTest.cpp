@@ -18,6 +18,8 @@
 #include <appshell/ISettingsManager.h>
 #include <appshell/LinksManager.h>
 #include <interface/PubSub/Subscriber.h>
+
+#include <map>
 #include <interface/Statistics/Messages.h>
 #include <interface/Statistics/Object.h>
 #include <interface/Translator/Translator.h>
@@ -246,14 +248,24 @@ class PromoTilesTest : public testing::Test {
 protected:
     PromoTilesTest() {
         auto& application = Korvel::App::Application::instance();
-        QSettings links(linksDir.filePath(QStringLiteral("links.ini")), QSettings::IniFormat);
-        links.setValue(QStringLiteral("Links/STOCK_MUSIC_URL_import"), QStringLiteral("https://music.example.org/try"));
-        links.setValue(QStringLiteral("Links/STOCK_VIDEO_URL_import"), QStringLiteral("https://video.example.org/try"));
-        links.sync();
-        application.SetLinksManager(std::make_shared<Korvel::App::LinksManager>(links.fileName()));
+        setLinks({{"STOCK_MUSIC_URL_import", "https://music.example.org/try"},
+                  {"STOCK_SOUNDS_URL_import", "https://sounds.example.org/try"},
+                  {"STOCK_VIDEO_URL_import", "https://video.example.org/try"},
+                  {"STOCK_BACKGROUNDS_URL_import", "https://backgrounds.example.org/try"}});
         application.SetLookAndFeel(look);
         bench.scene.reset();
         bench.scene = std::make_unique<TestScene>(bench.view.get(), QStringLiteral("Imports"));
+    }
+
+    // The program's links table: key text to link.
+    void setLinks(const std::map<std::string, std::string>& table) {
+        QSettings links(linksDir.filePath(QStringLiteral("links.ini")), QSettings::IniFormat);
+        links.clear();
+        for (const auto& [key, link] : table)
+            links.setValue(QStringLiteral("Links/") + QString::fromStdString(key), QString::fromStdString(link));
+        links.sync();
+        Korvel::App::Application::instance().SetLinksManager(
+            std::make_shared<Korvel::App::LinksManager>(links.fileName()));
     }
     ~PromoTilesTest() override {
         bench.scene.reset();
@@ -319,10 +331,19 @@ TEST_F(PromoTilesTest, BuiltInTilesLeadTheGridAndOpenTheirWebLinks) {
     click(tile("Music_TryMore"));
     EXPECT_EQ(links.opened, QList<QUrl>{QUrl(QStringLiteral("https://music.example.org/try"))});
     EXPECT_EQ(reports.keys, std::vector<std::string>{"DM_MUSIC"});
-    // A tile without a configured link opens nothing.
-    click(tile("Audio_TryMore"));
-    EXPECT_EQ(links.opened.size(), 1);
-    EXPECT_EQ(reports.keys.size(), 1u);
+}
+
+TEST_F(PromoTilesTest, ABuiltInTileWithoutALinkIsNotShown) {
+    setLinks({{"STOCK_MUSIC_URL_import", "https://music.example.org/try"},
+              {"STOCK_SOUNDS_URL_import", ""},
+              {"STOCK_VIDEO_URL_import", "file:///etc/passwd"}});
+    bench.scene.reset();
+    bench.scene = std::make_unique<TestScene>(bench.view.get(), QStringLiteral("Imports"));
+    auto* fade = new CollectionItemBase(bench.view.get());
+    fade->setNameTag("Aardvark");
+    bench.scene->addCollectionItem(fade, {});
+    arrange();
+    EXPECT_EQ(bench.visibleTags(), (std::vector<std::string>{"Music_TryMore", "Aardvark"}));
 }
 
 TEST_F(PromoTilesTest, WithoutAFeedAddressNothingIsFetched) {

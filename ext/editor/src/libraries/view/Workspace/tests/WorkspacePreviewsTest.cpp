@@ -21,6 +21,7 @@
 #include <widgets/PreviewProviders/PreviewProviders.h>
 
 #include <appshell/Application.h>
+#include <appshell/LinksManager.h>
 #include <basekit/ioPath.h>
 #include <engine/effects/SettingsEffectFlip.h>
 
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -153,6 +155,12 @@ protected:
         Korvel::App::Application::instance().SetPathToResources(Korvel::ioPath(resources.path().toStdString()));
         EXPECT_TRUE(Preview::writeSamplePictures().empty());
         chain.catalogue.entries["Flip"] = {[] { return new Korvel::Proc::SettingsEffectFlip(true, false); }, "DEFAULT"};
+        // The sample video page's promotion tile shows with its link.
+        QSettings links(resources.filePath(QStringLiteral("links.ini")), QSettings::IniFormat);
+        links.setValue(QStringLiteral("Links/STOCK_VIDEO_URL_import"), QStringLiteral("https://video.example.org/try"));
+        links.sync();
+        Korvel::App::Application::instance().SetLinksManager(
+            std::make_shared<Korvel::App::LinksManager>(links.fileName()));
         CompositionProviderRegistrator(&project, true);
         player.useDefaultProvider();
         providers = std::make_unique<Providers>();
@@ -171,6 +179,7 @@ protected:
     ~WorkspacePreviewsTest() override {
         workspace.reset();
         providers.reset();
+        Korvel::App::Application::instance().SetLinksManager(nullptr);
         Korvel::App::Application::instance().SetPathToResources(Korvel::ioPath());
     }
 
