@@ -163,12 +163,23 @@ void LinksActionHandler::SetOpener(Opener opener) {
 
 void LinksActionHandler::HandleAction(QAction* action) {
     const QString tag = action->property("linkTag").toString();
-    if (!tag.isEmpty())
-        connect(action, &QAction::triggered, this, [this, tag] { OpenLink(tag); });
+    if (tag.isEmpty())
+        return;
+    // An entry would do nothing without its link: it shows as unavailable.
+    if (!IsWebOrMailLink(LinkOf(tag))) {
+        LOG(INFO) << "The entry \"" << action->text().toStdString() << "\" is disabled: no link for " << tag.toStdString();
+        action->setEnabled(false);
+        return;
+    }
+    connect(action, &QAction::triggered, this, [this, tag] { OpenLink(tag); });
+}
+
+QUrl LinksActionHandler::LinkOf(const QString& tag) const {
+    return QUrl(resolver_ ? resolver_(tag) : QString(), QUrl::StrictMode);
 }
 
 bool LinksActionHandler::OpenLink(const QString& tag) const {
-    const QUrl url(resolver_ ? resolver_(tag) : QString(), QUrl::StrictMode);
+    const QUrl url = LinkOf(tag);
     if (!IsWebOrMailLink(url)) {
         LOG(WARNING) << "Not opening the link of " << tag.toStdString() << ": \"" << url.toString().toStdString()
                      << "\" is no web or mail link";

@@ -4,6 +4,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtWidgets/QMenu>
 
 #include <functional>
@@ -113,11 +114,15 @@ public:
     void SetLinkResolver(Resolver resolver);
     // How a link opens; the desktop's browser or mail program by default.
     void SetOpener(Opener opener);
+    // An action with a link tag opens its link; one whose tag has no web or
+    // mail link is disabled.
     void HandleAction(QAction* action) override;
     // Opens the link of the tag; whether it opened.
     bool OpenLink(const QString& tag) const;
 
 private:
+    QUrl LinkOf(const QString& tag) const;
+
     Resolver resolver_;
     Opener opener_;
 };

@@ -17,6 +17,10 @@ bool ILinksManager::OpenLink(const std::string& keyText) const {
     return QDesktopServices::openUrl(url);
 }
 
+bool ILinksManager::HasLink(const std::string& keyText) const {
+    return IsWebOrMailLink(QUrl(QString::fromStdString(GetLinkOfKeyText(keyText)), QUrl::StrictMode));
+}
+
 bool IsWebOrMailLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();

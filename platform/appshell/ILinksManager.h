@@ -20,6 +20,8 @@ public:
     // Opens the link of the key text in the desktop's browser or mail
     // program; anything but a web or mail link is logged and left.
     virtual bool OpenLink(const std::string& keyText) const;
+    // Whether the key text has a web or mail link: one that OpenLink opens.
+    bool HasLink(const std::string& keyText) const;
 };
 
 // Whether the address is a web link with a host or a mail link with an

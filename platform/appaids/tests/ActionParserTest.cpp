@@ -51,6 +51,38 @@ TEST(ActionParser, LinksOpenOnlyWebAndMailAddresses) {
     }
 }
 
+TEST(ActionParser, AnEntryWithoutItsLinkIsDisabled) {
+    QWidget window;
+    QMenu* menu = new QMenu(&window);
+    QAction* help = menu->addAction(QStringLiteral("Help"));
+    help->setProperty("linkTag", QStringLiteral("HELP_URL"));
+    QAction* faq = menu->addAction(QStringLiteral("FAQ"));
+    faq->setProperty("linkTag", QStringLiteral("FAQ_URL"));
+    QAction* local = menu->addAction(QStringLiteral("Guide"));
+    local->setProperty("linkTag", QStringLiteral("GUIDE_URL"));
+    QAction* plain = menu->addAction(QStringLiteral("Quit"));
+
+    auto* links = new LinksActionHandler();
+    links->SetLinkResolver([](const QString& tag) {
+        if (tag == QLatin1String("HELP_URL"))
+            return QStringLiteral("https://example.org/help");
+        return tag == QLatin1String("GUIDE_URL") ? QStringLiteral("file:///usr/share/doc") : QString();
+    });
+    int opened = 0;
+    links->SetOpener([&](const QUrl&) { return ++opened > 0; });
+    ActionParser parser;
+    parser.AddHandler(links);
+    parser.Parse(&window);
+
+    EXPECT_TRUE(help->isEnabled());
+    EXPECT_FALSE(faq->isEnabled()) << "no link";
+    EXPECT_FALSE(local->isEnabled()) << "no web or mail link";
+    EXPECT_TRUE(plain->isEnabled()) << "no link tag";
+    help->trigger();
+    faq->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
 TEST(ActionParser, HandlersReachTheActionsOfEveryWidgetOfTheWindow) {
     QWidget window;
     QMenu* menu = new QMenu(&window);
@@ -82,7 +114,8 @@ TEST(ActionParser, HandlersReachTheActionsOfEveryWidgetOfTheWindow) {
     EXPECT_TRUE(plain->isVisible());
     help->trigger();
     plain->trigger();
-    EXPECT_EQ(resolved, QStringList{QStringLiteral("HELP_URL_SRC_about")});
+    // Asked once to enable the entry, once at the click.
+    EXPECT_EQ(resolved, (QStringList{QStringLiteral("HELP_URL_SRC_about"), QStringLiteral("HELP_URL_SRC_about")}));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
 }
 

@@ -51,9 +51,13 @@ StartDialog::StartDialog(QWidget* parent)
         mode = EasyMode;
         accept();
     });
-    connect(form_->help, &QToolButton::clicked, this, [] {
+    // Without its link the help button would do nothing: it shows as unavailable.
+    const auto links = Korvel::App::Application::instance().GetLinksManager();
+    const char* const guideKey = "USER_GUIDE_URL_newprojectdialog";
+    form_->help->setEnabled(links && links->HasLink(guideKey));
+    connect(form_->help, &QToolButton::clicked, this, [guideKey] {
         if (const auto links = Korvel::App::Application::instance().GetLinksManager())
-            links->OpenLink("USER_GUIDE_URL_newprojectdialog");
+            links->OpenLink(guideKey);
     });
     connect(form_->openProject, &KLabel::clicked, this, &StartDialog::openProject);
     for (QBoxLayout* row : {static_cast<QBoxLayout*>(form_->topLayout), static_cast<QBoxLayout*>(form_->projectLayout),

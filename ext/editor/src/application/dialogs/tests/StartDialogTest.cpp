@@ -39,11 +39,16 @@ namespace {
 // The framework's link manager: notes what it is asked to open.
 class OpenedLinks : public Korvel::App::ILinksManager {
 public:
+    explicit OpenedLinks(std::string guide = "https://example.org/guide") : guide(std::move(guide)) {}
     std::string GetLink(Korvel::URLKeys) const override { return {}; }
+    std::string GetLinkOfKeyText(const std::string& keyText) const override {
+        return keyText == "USER_GUIDE_URL_newprojectdialog" ? guide : std::string();
+    }
     bool OpenLink(const std::string& keyText) const override {
         opened.push_back(keyText);
         return true;
     }
+    std::string guide;
     mutable std::vector<std::string> opened;
 };
 
@@ -87,6 +92,27 @@ TEST_F(StartDialogTest, HelpOpensTheUserGuideLinkAndTheDialogStaysOpen) {
         QTest::mouseClick(child<QToolButton>(dialog, "help"), Qt::LeftButton);
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(links->opened, std::vector<std::string>{"USER_GUIDE_URL_newprojectdialog"});
+    }
+    framework.SetLinksManager(before);
+}
+
+TEST_F(StartDialogTest, HelpWithoutAUserGuideLinkIsDisabled) {
+    auto& framework = Korvel::App::Application::instance();
+    const auto before = framework.GetLinksManager();
+    for (const char* guide : {"", "file:///usr/share/doc/guide.html"}) {
+        const auto links = std::make_shared<OpenedLinks>(guide);
+        framework.SetLinksManager(links);
+        StartDialog dialog(nullptr);
+        dialog.show();
+        auto* help = child<QToolButton>(dialog, "help");
+        EXPECT_FALSE(help->isEnabled()) << guide;
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_TRUE(links->opened.empty()) << guide;
+    }
+    framework.SetLinksManager(nullptr);
+    {
+        StartDialog dialog(nullptr);
+        EXPECT_FALSE(child<QToolButton>(dialog, "help")->isEnabled()) << "no links at all";
     }
     framework.SetLinksManager(before);
 }
