@@ -51,6 +51,7 @@
 #include <QtWidgets/QListView>
 
 #include <QtCore/QTimer>
+#include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -79,10 +80,13 @@ void moveHeld(QWidget* widget, QPoint at) { moveMouse(widget, at, Qt::LeftButton
 // Presses the left button on `from` of the source, moves past the drag
 // distance and, once the drag's own loop runs (or at once when no drag
 // starts), moves over `to` of the target in a few steps and releases there.
-// False when the sequence did not run to its end in time.
-bool dragFromTo(QWidget* source, QPoint from, QWidget* target, QPoint to) {
+// False when the sequence did not run to its end in time; `dragging`
+// tells whether a drag of the source ran meanwhile.
+bool dragFromTo(QWidget* source, QPoint from, QWidget* target, QPoint to, bool* dragging = nullptr) {
     bool released = false;
     QTimer::singleShot(0, target, [&] {
+        if (dragging)
+            *dragging = !source->findChildren<QDrag*>().isEmpty();
         for (int step = 3; step >= 0; --step)
             moveHeld(target, to - QPoint(4 * step, 0));
         QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
@@ -364,13 +368,37 @@ TEST_F(CatalogueDragTest, ASampleMediaTileDragsItsClipOntoTheTimeline) {
     shownCollection->collectionView()->ensureVisible(tile, 0, 0);
     TestSupport::settle();
 
+    bool dragging = false;
     ASSERT_TRUE(dragFromTo(shownCollection->collectionView()->viewport(), pressPoint(tile), timelineView()->viewport(),
-                           timelineView()->viewport()->rect().center()));
+                           timelineView()->viewport()->rect().center(), &dragging));
+    EXPECT_TRUE(dragging);
     EXPECT_TRUE(TestSupport::pumpUntil([this] { return clipCount() > 0; }));
     bool fromSample = false;
     for (const auto& [clip, timing] : timeline()->clips)
         fromSample |= clip->file && clip->file->path && QString(*clip->file->path) == QString::fromStdString(sample->location);
     EXPECT_TRUE(fromSample);
+}
+
+TEST_F(CatalogueDragTest, ASampleNotOnDiskYetDoesNotDrag) {
+    for (const char* tag : {"Far sample", "Far sample 2"}) {
+        auto* sample = new Import::Object;
+        sample->tag = tag;
+        sample->kind = 2;
+        sample->location = QDir(sandbox.makeFolder(QStringLiteral("downloads"))).filePath(tag).toStdString() + ".mp4";
+        sample->remoteUrl = "https://example.org/sample.mp4";
+        registerCatalogueItem(CollectionID::IMPORTS, sample, 3, "sample_video");
+    }
+    workspace()->gotoAddMediaPage();
+    shownCollection = workspace()->findChild<CollectionWidget*>(QStringLiteral("addMediaCollection"));
+    ASSERT_NE(shownCollection, nullptr);
+    const QList<EditorCollection::CollectionItemBase*> items = placedItems(shownCollection, 2);
+    ASSERT_FALSE(items.isEmpty());
+    bool dragging = true;
+    ASSERT_TRUE(dragFromTo(shownCollection->collectionView()->viewport(), pressPoint(items.first()),
+                           timelineView()->viewport(), timelineView()->viewport()->rect().center(), &dragging));
+    TestSupport::settle();
+    EXPECT_FALSE(dragging);
+    EXPECT_EQ(clipCount(), 0);
 }
 
 TEST_F(CatalogueDragTest, AnOverlayReleasedOverThePlayerBecomesAnOverlayClip) {

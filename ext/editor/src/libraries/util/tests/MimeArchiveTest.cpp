@@ -63,6 +63,22 @@ TEST(MimeArchiveTest, ReadsTheRootObjectOfTheWantedType) {
     EXPECT_EQ(read->type, 3);
 }
 
+TEST(MimeArchiveTest, AnArchivePutUnderItsFormatReadsBackAndLeavesTheRestAlone) {
+    Overlay::Preset written;
+    written.type = 2;
+    written.tag = "callout.arrow";
+    QMimeData data;
+    data.setText(QStringLiteral("a caption"));
+    MimeUtils::serializeToMimedata(&data, format, written);
+
+    EXPECT_EQ(data.formats(), (QStringList{QStringLiteral("text/plain"), format}));
+    EXPECT_EQ(data.text(), QStringLiteral("a caption"));
+    std::unique_ptr<Overlay::Preset> read(MimeUtils::deserializeFromMimedata<Overlay::Preset>(&data, format, kLimit));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->tag, "callout.arrow");
+    EXPECT_EQ(read->type, 2);
+}
+
 TEST(MimeArchiveTest, TheRootOwnsTheStringsItWasReadWith) {
     Stabilization::Object written;
     const Types::String path(QStringLiteral("/films/take 1.mp4"));

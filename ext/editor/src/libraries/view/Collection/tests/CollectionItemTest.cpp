@@ -8,6 +8,8 @@
 #include <EventLoop.h>
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -103,6 +105,47 @@ TEST(CollectionItem, AClickOnTheItemSelectsIt) {
     QTest::mouseClick(bench.view->viewport(), Qt::LeftButton, {}, bench.viewportPoint(item));
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_TRUE(item->isSelected());
+}
+
+// A press and a release over the item make a click; a press that moved
+// past the drag distance asks for a drag and makes no click, wherever it
+// is released; a release off the item makes none either.
+TEST(CollectionItem, OnlyAPressReleasedOverTheItemWithoutADragClicks) {
+    CollectionTestBench bench;
+    CollectionItemBase* item = bench.add("press", 3);
+    bench.settle();
+    const int distance = QApplication::startDragDistance();
+    const qreal right = item->previewSize().width() - 2;
+    const qreal middle = item->previewSize().height() / 2.0;
+    struct Case {
+        const char* name;
+        QPointF press;
+        QPointF move;
+        QPointF release;
+        int clicks;
+        int drags;
+    };
+    const Case cases[] = {
+        {"released where pressed", {right, middle}, {right, middle}, {right, middle}, 1, 0},
+        {"moved a little on the item", {right - 8, middle}, {right - 8 + distance / 2, middle},
+         {right - 8 + distance / 2, middle}, 1, 0},
+        {"released just off the item", {right, middle}, {right + 4, middle}, {right + 4, middle}, 0, 0},
+        {"moved past the drag distance and back", {right - 8, middle}, {right - 8 - distance - 2, middle},
+         {right - 8, middle}, 0, 1},
+    };
+    QWidget* viewport = bench.view->viewport();
+    const auto at = [&](QPointF local) { return bench.view->mapFromScene(item->mapToScene(local)); };
+    for (const Case& c : cases) {
+        QSignalSpy clicks(item, &CollectionItemBase::clicked);
+        QSignalSpy drags(item, &CollectionItemBase::dragRequested);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at(c.press));
+        QMouseEvent move(QEvent::MouseMove, at(c.move), viewport->mapToGlobal(at(c.move)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(c.release));
+        EXPECT_EQ(clicks.count(), c.clicks) << c.name;
+        EXPECT_EQ(drags.count(), c.drags) << c.name;
+    }
 }
 
 TEST(CollectionItem, ReservesItsTextLinesAndDrawsAnOutlineWithoutPreview) {
