@@ -377,6 +377,10 @@ TEST_F(CatalogueDragTest, ASampleMediaTileDragsItsClipOntoTheTimeline) {
     for (const auto& [clip, timing] : timeline()->clips)
         fromSample |= clip->file && clip->file->path && QString(*clip->file->path) == QString::fromStdString(sample->location);
     EXPECT_TRUE(fromSample);
+    ASSERT_TRUE(lengthBecomes(2000));
+    TestSupport::settle();
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(clipCount(), 0) << "one undo step takes the drop back";
 }
 
 TEST_F(CatalogueDragTest, ASampleNotOnDiskYetDoesNotDrag) {
