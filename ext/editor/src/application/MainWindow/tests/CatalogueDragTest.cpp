@@ -3,7 +3,8 @@
 // the real drag's loop, moved over its target and released there. The
 // timeline takes each kind where its drop rules put it, one undo step a
 // drop; a place that refuses the kind adds nothing; the player's area adds
-// a dropped overlay; the tutorials' gestures are these drags.
+// a dropped overlay; the tutorials' gestures are these drags. The user's
+// own titles go with their remove button.
 #include "MainWindowFixture.h"
 
 #include <view/Collection/ButtonItem.h>
@@ -25,11 +26,11 @@
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/EditorCollection/Controller.h>
+#include <logic/Effect/Registrator.h>
 #include <logic/PersistentCollection/PersistentItemController.h>
+#include <logic/Transition/Registrator.h>
 #include <overlays/Categories.h>
 #include <overlays/UserPresets.h>
-#include <logic/Effect/Registrator.h>
-#include <logic/Transition/Registrator.h>
 
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/Messages.h>
@@ -48,8 +49,6 @@
 #include <EventLoop.h>
 
 #include <QtCore/QDir>
-#include <QtWidgets/QListView>
-
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
@@ -58,8 +57,11 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,7 +189,7 @@ protected:
                           target->rect().center());
     }
 
-    // Two clips on the main track, the first of them the video clip.
+    // Two generated clips of two seconds on the main track, each with its sound.
     void addTwoClips() {
         addClip(clip(2));
         addClip(clip(2));
