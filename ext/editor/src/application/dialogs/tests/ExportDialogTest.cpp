@@ -112,6 +112,8 @@ TEST_P(CheckTest, ARefusedInputIsToldAndTheDialogStaysOpen) {
     const std::string setup = row.setup;
     if (setup == "noPresets")
         resources.writePresets(R"({"presets": []})");
+    if (setup == "arrayPresets")
+        resources.writePresets(R"json([{"id": "MP4 (H.264, AAC)", "tags": ["Video"]}])json");
     if (setup == "noAudioClip")
         timeline.clips.erase(&audioClip);
     QString typedFolder;
@@ -148,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"emptyFolder", QStringLiteral("clip"), "", "", QStringLiteral("Output path can not be empty")},
         CheckRow{"folderNotMade", QStringLiteral("clip"), "blocked", "", QStringLiteral("Can not create directory")},
         CheckRow{"noPreset", QStringLiteral("clip"), "out", "noPresets", QStringLiteral("No preset selected")},
+        CheckRow{"presetFileNotAnObject", QStringLiteral("clip"), "out", "arrayPresets",
+                 QStringLiteral("No preset selected")},
         CheckRow{"parentFolder", QStringLiteral("../clip"), "out", "", badName},
         CheckRow{"subFolder", QStringLiteral("sub/clip"), "out", "", badName},
         CheckRow{"absolute", QStringLiteral("/tmp/clip"), "out", "", badName},
@@ -209,6 +213,14 @@ TEST_F(ExportDialogTest, OpenTabChecksTheTabsButtonAndIgnoresUnknownTabs) {
         dialog().openTab(static_cast<Export::ExportTab>(row.tab));
         EXPECT_TRUE(child<QToolButton>(row.button)->isChecked()) << row.tab;
     }
+}
+
+TEST_F(ExportDialogTest, AStoredGroupThePresetsNoLongerHaveFallsBackToTheFirstTab) {
+    Settings::setLastUsedPresetGroup("Gone");
+    Settings::setLastUsedPresetId("MP3");
+    EXPECT_TRUE(child<QToolButton>("saveAsVideoButton")->isChecked());
+    const QModelIndex current = child<QListView>("presetList")->currentIndex();
+    EXPECT_EQ(current.data().toString(), MP4) << "the first tab's default";
 }
 
 TEST_F(ExportDialogTest, TheNameIsKeptWhileShown) {

@@ -121,15 +121,18 @@ void PresetProvider::selectPreset(int row) {
 
 void PresetProvider::load() {
     const std::string before = tag_;
+    // A stored group the preset file no longer has counts as no choice, so
+    // its preset is not kept behind the first group's list.
     const std::string stored = Settings::lastUsedPresetGroup();
-    if (!stored.empty())
+    const bool known = std::find(tags_.begin(), tags_.end(), stored) != tags_.end();
+    if (known)
         tag_ = stored;
     if (tag_.empty() && !tags_.empty())
         tag_ = tags_.front();
     if (tag_ != before)
         emit tagChanged(tag_);
     fill();
-    const std::string id = Settings::lastUsedPresetId();
+    const std::string id = known ? Settings::lastUsedPresetId() : std::string();
     if (!id.empty())
         selected_ = id;
     int row = 0;

@@ -29,11 +29,15 @@ using Korvel::Core::Property;
 constexpr std::array<const char*, 12> sampleFormats{"u8",  "s16",  "s32",  "flt",  "dbl", "u8p",
                                                     "s16p", "s32p", "fltp", "dblp", "s64", "s64p"};
 
+// The file's root object.
 Json readJson(const std::string& path) {
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error("can not open " + path);
-    return Json::parse(file);
+    Json root = Json::parse(file);
+    if (!root.is_object())
+        throw std::runtime_error(path + " does not hold a JSON object");
+    return root;
 }
 
 int layoutCode(const std::string& name) {

@@ -116,6 +116,7 @@ TEST_F(PresetProviderTest, LoadRestoresTheLastChoice) {
         {"nothing stored", "", "", "C", "a2"},
         {"a stored choice", "A", "a3", "A", "a3"},
         {"an identifier no longer there", "A", "gone", "A", "a1"},
+        {"a group no longer there", "Gone", "a3", "C", "a2"},
     };
     for (const auto& row : cases) {
         Settings::setLastUsedPresetGroup(row.group);
