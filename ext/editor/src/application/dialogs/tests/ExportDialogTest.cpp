@@ -99,7 +99,8 @@ using ExportDialogTest = ExportDialogFixture;
 struct CheckRow {
     const char* id;
     QString name;
-    // "out": the output folder; "blocked": a folder below a file.
+    // "out": the output folder; "blocked": a folder below a file; else
+    // typed as it stands.
     const char* folder;
     const char* setup;
     QString message;
@@ -121,6 +122,8 @@ TEST_P(CheckTest, ARefusedInputIsToldAndTheDialogStaysOpen) {
         typedFolder = folder;
     else if (row.folder == std::string("blocked"))
         typedFolder = resources.sandbox.makeFile(QStringLiteral("plain")) + QStringLiteral("/sub");
+    else
+        typedFolder = QString::fromUtf8(row.folder);
     dialog();
     if (setup == "noAudioClip") {
         ASSERT_TRUE(choose("saveOnlyAudioButton", QStringLiteral("MP3")));
@@ -137,6 +140,7 @@ TEST_P(CheckTest, ARefusedInputIsToldAndTheDialogStaysOpen) {
         << "nothing is written into the folder";
     EXPECT_TRUE(QDir(QFileInfo(folder).path()).entryList({QStringLiteral("*.mp*")}, QDir::Files).isEmpty())
         << "nor beside it";
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("x")))) << "nor where the program runs";
 }
 
 const QString nameEmpty = QStringLiteral("Output name can not be empty");
@@ -159,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckRow{"dot", QStringLiteral("."), "out", "", badName},
         CheckRow{"dotDot", QStringLiteral(".."), "out", "", badName},
         CheckRow{"badNameWithoutFolder", QStringLiteral("../clip"), "", "", badName},
+        CheckRow{"relativeFolder", QStringLiteral("clip"), "x", "", QStringLiteral("Not a full path")},
+        CheckRow{"parentRelativeFolder", QStringLiteral("clip"), "../x", "", QStringLiteral("Not a full path")},
         CheckRow{"audioPresetWithoutSound", QStringLiteral("clip"), "out", "noAudioClip",
                  QStringLiteral("Cannot export project without audio to the audio only format")}),
     [](const testing::TestParamInfo<CheckRow>& info) { return info.param.id; });

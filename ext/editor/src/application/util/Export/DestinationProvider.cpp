@@ -40,6 +40,14 @@ void removeFolders(const QStringList& folders) {
         QDir().rmdir(folder);
 }
 
+// "~" and "~/..." as the home folder, the way a user types them.
+QString expandHome(const QString& typed) {
+    const QString path = typed.trimmed();
+    if (path == QStringLiteral("~") || path.startsWith(QStringLiteral("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
 }  // namespace
 
 DestinationProvider::DestinationProvider(QObject* parent) : QObject(parent) {}
@@ -50,7 +58,7 @@ void DestinationProvider::setComboBox(QComboBox* comboBox) {
 }
 
 QString DestinationProvider::path() const {
-    return comboBox_ ? Filesystem::cleanPath(comboBox_->currentText()) : QString();
+    return comboBox_ ? Filesystem::cleanPath(expandHome(comboBox_->currentText())) : QString();
 }
 
 QString DestinationProvider::createPath() {
@@ -58,8 +66,9 @@ QString DestinationProvider::createPath() {
     QString message;
     if (!Filesystem::isPathValid(folder, &message))
         return message;
-    if (folder.isEmpty())
-        return tr("Can not create directory %1").arg(folder);
+    // A relative folder would follow the program's working folder.
+    if (QDir::isRelativePath(folder))
+        return tr("Not a full path");
     const QStringList created = missingFolders(folder);
     if (!QDir().mkpath(folder)) {
         removeFolders(created);

@@ -20,10 +20,11 @@ public:
 
     // Ignores null.
     void setComboBox(QComboBox* comboBox);
-    // The box's text as a clean path; empty without a box.
+    // The box's text as a clean path, a leading "~" as the home folder;
+    // empty without a box.
     QString path() const;
     // Makes sure the folder exists and takes files; empty on success, else
-    // the message for the user. Folders it made are removed again when the
+    // the message for the user. A relative folder is refused. Folders it made are removed again when the
     // check fails; folders that were there stay.
     QString createPath();
     void load();

@@ -113,6 +113,40 @@ TEST_F(DestinationProviderTest, RefusesAnInvalidPathWithTheCheckMessage) {
     EXPECT_EQ(provider.createPath(), QStringLiteral("Unsupported symbols"));
 }
 
+// Folders as a user types them: "~" is the home folder, a relative one is
+// refused and nothing is made where the program runs.
+TEST_F(DestinationProviderTest, TypedFolders) {
+    const QString home = folder(QStringLiteral("home"));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    const QString absolute = Filesystem::cleanPath(sandbox.makeFolder(QStringLiteral("base")) + "/abs");
+    const struct {
+        const char* name;
+        QString typed;
+        QString path;
+        QString message;
+    } rows[] = {
+        {"home", QStringLiteral("~"), home, QString()},
+        {"below home", QStringLiteral("~/x"), Filesystem::cleanPath(home + "/x"), QString()},
+        {"relative", QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("Not a full path")},
+        {"parent", QStringLiteral("../x"), QStringLiteral("../x"), QStringLiteral("Not a full path")},
+        {"another user's home", QStringLiteral("~other/x"), QStringLiteral("~other/x"),
+         QStringLiteral("Not a full path")},
+        {"absolute", absolute, absolute, QString()},
+    };
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const auto& row : rows) {
+        box.setEditText(row.typed);
+        EXPECT_EQ(provider.path(), row.path) << row.name;
+        EXPECT_EQ(provider.createPath(), row.message) << row.name;
+        if (row.message.isEmpty())
+            EXPECT_TRUE(QFileInfo(row.path).isDir()) << row.name;
+    }
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before)
+        << "nothing is made in the working folder";
+    qputenv("HOME", oldHome);
+}
+
 TEST(DestinationProviderWithoutBox, HasNoPath) {
     SettingsSandbox sandbox;
     Export::DestinationProvider provider;
