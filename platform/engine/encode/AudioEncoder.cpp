@@ -3,6 +3,7 @@
 #include "engine/IFormatCodecAudio.h"
 #include "engine/IStreamAudio.h"
 #include "engine/ff/Codes.h"
+#include "engine/ff/EncoderChoices.h"
 #include "engine/filters/AudioConverter.h"
 #include "engine/frames/DataAudioFF.h"
 
@@ -26,48 +27,6 @@ struct LayoutHolder {
     AVChannelLayout layout{};
     ~LayoutHolder() { av_channel_layout_uninit(&layout); }
 };
-
-int nearestRate(const AVCodec& encoder, int rate) {
-    if (!encoder.supported_samplerates)
-        return rate;
-    int best = encoder.supported_samplerates[0];
-    for (const int* each = encoder.supported_samplerates; *each; ++each)
-        if (std::abs(*each - rate) < std::abs(best - rate))
-            best = *each;
-    return best;
-}
-
-AVSampleFormat chooseFormat(const AVCodec& encoder, AVSampleFormat wanted, AVSampleFormat input) {
-    if (!encoder.sample_fmts)
-        return wanted != AV_SAMPLE_FMT_NONE ? wanted : input;
-    for (const AVSampleFormat candidate : {wanted, input})
-        for (const AVSampleFormat* each = encoder.sample_fmts; *each != AV_SAMPLE_FMT_NONE; ++each)
-            if (*each == candidate)
-                return candidate;
-    return encoder.sample_fmts[0];
-}
-
-// The layout of `code` where the encoder takes it, else one it takes with
-// as many channels, else stereo, else its first.
-void chooseLayout(const AVCodec& encoder, int code, AVChannelLayout& out) {
-    const Conf::LayoutRecord* record = Conf::LayoutRecord::Find(static_cast<Conf::ChannelLayout>(code));
-    av_channel_layout_from_mask(&out, record ? record->mask : AV_CH_LAYOUT_STEREO);
-    if (!encoder.ch_layouts)
-        return;
-    const AVChannelLayout* sameCount = nullptr;
-    const AVChannelLayout* stereo = nullptr;
-    for (const AVChannelLayout* each = encoder.ch_layouts; each->nb_channels; ++each) {
-        if (!av_channel_layout_compare(each, &out))
-            return;
-        if (!sameCount && each->nb_channels == out.nb_channels)
-            sameCount = each;
-        if (!stereo && each->nb_channels == 2)
-            stereo = each;
-    }
-    const AVChannelLayout* pick = sameCount ? sameCount : stereo ? stereo : encoder.ch_layouts;
-    av_channel_layout_uninit(&out);
-    av_channel_layout_copy(&out, pick);
-}
 
 AVSampleFormat sampleFormatOf(const Core::Property& tree) {
     const char* tag = Conf::IFormatCodecAudio::TAG_SAMPLE_FORMAT;
@@ -98,12 +57,12 @@ void AudioEncoder::configure(AVCodecContext& codec) {
     const AVSampleFormat wanted = sampleFormatOf(settings_);
     const AVSampleFormat given = sampleFormatOf(from);
 
-    codec.sample_rate = nearestRate(*encoder_, static_cast<int>(rate));
-    codec.sample_fmt = chooseFormat(*encoder_, wanted, given);
+    codec.sample_rate = NearestSampleRate(*encoder_, static_cast<int>(rate));
+    codec.sample_fmt = ChooseSampleFormat(*encoder_, wanted, given);
     if (codec.sample_fmt == AV_SAMPLE_FMT_NONE)
         codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
     av_channel_layout_uninit(&codec.ch_layout);
-    chooseLayout(*encoder_, layout, codec.ch_layout);
+    ChooseChannelLayout(*encoder_, layout, codec.ch_layout);
     codec.time_base = AVRational{1, codec.sample_rate};
 }
 

@@ -2,10 +2,9 @@
 
 #include "engine/AcceleratedCoders.h"
 #include "engine/IFormatCodec.h"
-#include "engine/IPolicyEx.h"
 #include "engine/ProcException.h"
+#include "engine/ff/EncoderChoices.h"
 #include "engine/ff/FFError.h"
-#include "engine/ff/SoftwareCoder.h"
 
 extern "C" {
 #include <libavutil/dict.h>
@@ -20,32 +19,6 @@ extern "C" {
 namespace Korvel::FF {
 
 namespace {
-
-// FFmpeg's preferred software encoder of the codec that the encoder policy
-// allows: a stable one before an experimental one.
-const AVCodec* findEncoder(const std::string& codecId, AVMediaType type) {
-    const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(codecId.c_str());
-    if (!descriptor || descriptor->type != type)
-        return nullptr;
-    const auto policy = Core::GetEncoderPolicy();
-    auto allowed = [&](const AVCodec* codec) {
-        return IsSoftwareCoder(*codec) && !(policy && policy->IsDisabled(codecId, codec->name));
-    };
-    const AVCodec* found = avcodec_find_encoder(descriptor->id);
-    if (found && allowed(found))
-        return found;
-    const AVCodec* experimental = nullptr;
-    void* iterator = nullptr;
-    while (const AVCodec* codec = av_codec_iterate(&iterator)) {
-        if (codec->id != descriptor->id || !av_codec_is_encoder(codec) || !allowed(codec))
-            continue;
-        if (!(codec->capabilities & AV_CODEC_CAP_EXPERIMENTAL))
-            return codec;
-        if (!experimental)
-            experimental = codec;
-    }
-    return experimental;
-}
 
 std::string codecIdOf(const Conf::IFormatCodec& format) {
     const Core::Property& tree = format.GetProperties();
@@ -71,7 +44,7 @@ Encoder::Encoder(const Conf::IFormatCodec& format, AVMediaType type)
 
 Encoder::Encoder(const Conf::IFormatCodec& format, AVMediaType type, const std::string& implName)
     : settings_(format.GetProperties()),
-      encoder_(implName.empty() ? findEncoder(codecIdOf(format), type) : avcodec_find_encoder_by_name(implName.c_str())),
+      encoder_(implName.empty() ? FindSoftwareEncoder(codecIdOf(format), type) : avcodec_find_encoder_by_name(implName.c_str())),
       codecId_(codecIdOf(format)),
       intel_(!implName.empty() && implName == Conf::GetAcceleratedEncoder(Conf::ACCELERATOR_INTEL_HW, codecId_)) {
     if (codecId_.empty())

@@ -1,6 +1,7 @@
 #include "engine/encode/Muxer.h"
 
 #include "engine/ProcException.h"
+#include "engine/ff/EncoderChoices.h"
 #include "engine/ff/FFError.h"
 
 extern "C" {
@@ -16,15 +17,6 @@ extern "C" {
 namespace Korvel::FF {
 
 namespace {
-
-// The muxer of a name, or of a file with that extension ("mkv", "png").
-const AVOutputFormat* outputFormatOf(const std::string& container) {
-    if (container.empty())
-        return nullptr;
-    if (const AVOutputFormat* named = av_guess_format(container.c_str(), nullptr, nullptr))
-        return named;
-    return av_guess_format(nullptr, ("file." + container).c_str(), nullptr);
-}
 
 Proc::TranscodingErrors outputError(int averror) {
     switch (averror) {
@@ -43,7 +35,7 @@ void Muxer::ContextFreer::operator()(AVFormatContext* context) const { avformat_
 
 Muxer::Muxer(const std::string& container, const Korvel::ioPath& target)
     : target_(target) {
-    const AVOutputFormat* format = outputFormatOf(container);
+    const AVOutputFormat* format = OutputFormatOf(container);
     if (!format)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_INVALID_PRESET, "No container named '" + container + "'");
     if (target.empty())

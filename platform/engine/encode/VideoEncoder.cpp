@@ -3,6 +3,7 @@
 #include "engine/IStreamVideo.h"
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
+#include "engine/ff/EncoderChoices.h"
 #include "engine/frames/FramePools.h"
 
 extern "C" {
@@ -14,27 +15,6 @@ extern "C" {
 #include <utility>
 
 namespace Korvel::FF {
-
-namespace {
-
-bool supports(const AVCodec& encoder, AVPixelFormat format) {
-    if (!encoder.pix_fmts)
-        return true;
-    for (const AVPixelFormat* each = encoder.pix_fmts; *each != AV_PIX_FMT_NONE; ++each)
-        if (*each == format)
-            return true;
-    return false;
-}
-
-// YUV 4:2:0 where the encoder takes it, as players expect; otherwise the
-// encoder's best match for the engine's BGRA frames (RGBA for PNG).
-AVPixelFormat preferredFormat(const AVCodec& encoder) {
-    if (!encoder.pix_fmts || supports(encoder, AV_PIX_FMT_YUV420P))
-        return AV_PIX_FMT_YUV420P;
-    return avcodec_find_best_pix_fmt_of_list(encoder.pix_fmts, AV_PIX_FMT_BGRA, 1, nullptr);
-}
-
-}  // namespace
 
 void VideoEncoder::ScalerFreer::operator()(SwsContext* context) const { sws_freeContext(context); }
 
@@ -52,10 +32,10 @@ void VideoEncoder::configure(AVCodecContext& codec) {
     const long long width = PositiveOr(settings_, Video::TAG_WIDTH, PositiveOr(from, Video::TAG_WIDTH, 0));
     const long long height = PositiveOr(settings_, Video::TAG_HEIGHT, PositiveOr(from, Video::TAG_HEIGHT, 0));
 
-    AVPixelFormat format = preferredFormat(*encoder_);
+    AVPixelFormat format = PreferredPixelFormat(*encoder_);
     if (settings_.ChildExists(Video::TAG_PIXEL_FORMAT) && !settings_[Video::TAG_PIXEL_FORMAT].GetString().empty()) {
         format = AVPixelFormatOf(static_cast<PixFmt>(settings_[Video::TAG_PIXEL_FORMAT].GetInt64()));
-        if (format == AV_PIX_FMT_NONE || !supports(*encoder_, format))
+        if (format == AV_PIX_FMT_NONE || !SupportsPixelFormat(*encoder_, format))
             fail(Proc::TE_CODEC_NOT_SUPPORTED, "The encoder " + name() + " can not take the pixel format " +
                                                    settings_[Video::TAG_PIXEL_FORMAT].GetString());
     }

@@ -179,32 +179,35 @@ TEST_F(ExportDialogTest, ChangingThePresetClearsTheMessage) {
 }
 
 TEST_F(ExportDialogTest, TabsPresetsAndQualityRefreshTheFigures) {
-    // 2 s at the H.264 floor of 500 kbit/s times the quality, with AAC's
-    // 64 to 320 kbit/s.
+    // 2 s at the H.264 floor of 500 kbit/s times the quality, with the
+    // preset's AAC at 192 kbit/s.
     ASSERT_TRUE(choose("saveAsVideoButton", MP4));
-    EXPECT_EQ(text("labelEstimatedSizeValue"), "141 KB - 205 KB");
+    EXPECT_EQ(text("labelEstimatedSizeValue"), "173 KB");
     EXPECT_EQ(text("labelDurationValue"), "00:02");
     EXPECT_EQ(text("labelResolution"), "Resolution:");
     EXPECT_EQ(text("labelSettingsValue"), "160x120");
     click(child<QRadioButton>("qualityBest"));
-    EXPECT_EQ(text("labelEstimatedSizeValue"), "1 MB - 1.1 MB");
+    EXPECT_EQ(text("labelEstimatedSizeValue"), "1 MB");
     click(child<QRadioButton>("qualityBetter"));
-    EXPECT_EQ(text("labelEstimatedSizeValue"), "641 KB - 705 KB");
+    EXPECT_EQ(text("labelEstimatedSizeValue"), "673 KB");
 
     ASSERT_TRUE(choose("saveOnlyAudioButton", QStringLiteral("MP3")));
     EXPECT_TRUE(child<QToolButton>("saveOnlyAudioButton")->isChecked());
     EXPECT_FALSE(child<QToolButton>("saveAsVideoButton")->isChecked());
     EXPECT_FALSE(child<QWidget>("qualityWidget")->isVisible()) << "no quality for sound alone";
     EXPECT_EQ(text("labelResolution"), "Audio quality:");
-    EXPECT_EQ(text("labelEstimatedSizeValue"), "16 KB - 80 KB");
+    EXPECT_EQ(text("labelEstimatedSizeValue"), "48 KB") << "the preset's 192 kbit/s";
+    EXPECT_EQ(text("labelSettingsValue"), "192 kbps 44.1 kHz stereo");
     ASSERT_TRUE(choose("saveOnlyAudioButton", QStringLiteral("WAV (PCM)")));
-    EXPECT_EQ(text("labelEstimatedSizeValue"), "0 B") << "equal bounds give one size";
+    EXPECT_EQ(text("labelEstimatedSizeValue"), "352.8 KB") << "44100 samples of 2 x 16 bits a second";
+    ASSERT_TRUE(choose("saveOnlyAudioButton", QStringLiteral("FLAC")));
+    EXPECT_EQ(text("labelEstimatedSizeValue"), "176.4 KB - 352.8 KB") << "at most the samples";
 
     ASSERT_TRUE(choose("saveForTVsButton", QStringLiteral("HD TV 720p (H.264, AAC)")));
     EXPECT_TRUE(child<QWidget>("qualityWidget")->isVisible());
     EXPECT_EQ(text("labelSettingsValue"), "1280x720");
     EXPECT_EQ(text("labelResolution"), "Resolution:");
-    EXPECT_NE(text("labelEstimatedSizeValue"), "641 KB - 705 KB") << "the frame of the preset counts";
+    EXPECT_NE(text("labelEstimatedSizeValue"), "673 KB") << "the frame of the preset counts";
 }
 
 TEST_F(ExportDialogTest, OpenTabChecksTheTabsButtonAndIgnoresUnknownTabs) {
@@ -270,7 +273,7 @@ TEST_F(ExportDialogTest, ExportWritesAPlayableFileReportsItAndCloses) {
     EXPECT_EQ(state.target, &timeline);
     EXPECT_EQ(state.presetId, MP4.toStdString());
     EXPECT_EQ(state.outputFile, path);
-    EXPECT_EQ(state.estimatedSize, 205000);
+    EXPECT_EQ(state.estimatedSize, 173000);
     EXPECT_EQ(state.outputVideo.width, ExportTests::WIDTH);
     EXPECT_EQ(states.removed, 1) << "the state lives for the run";
     EXPECT_EQ(Settings::lastTarget(), folder) << "the folder is remembered";

@@ -12,6 +12,8 @@
 
 #include <engine/IFormatCodecAudio.h>
 #include <engine/IFormatCodecVideo.h>
+#include <engine/IFormatFile.h>
+#include <engine/formats/DataHelper.h>
 #include <engine/formats/FormatDescription.h>
 
 #include <QtCore/QCoreApplication>
@@ -29,22 +31,6 @@ using Korvel::Conf::IFormatCodecAudio;
 using Korvel::Conf::IFormatCodecVideo;
 using Korvel::Proc::SettingsResizer;
 
-// Bits per pixel and frame of the default video bit rate, and its least
-// value, for small frames.
-constexpr double defaultBitsPerPixel = 0.04;
-constexpr long long leastDefaultBitrate = 500000;
-
-// The lowest and highest bit rate of an audio codec; (0, 0) for codecs
-// that keep no bit rate (lossless ones).
-std::pair<long long, long long> audioBitrateRange(const std::string& codec) {
-    if (codec == IFormatCodecAudio::CODEC_ID_AAC || codec == IFormatCodecAudio::CODEC_ID_MP3 ||
-        codec == IFormatCodecAudio::CODEC_ID_VORBIS)
-        return {64000, 320000};
-    if (codec == IFormatCodecAudio::CODEC_ID_OPUS)
-        return {32000, 256000};
-    return {0, 0};
-}
-
 double qualityFactor(Quality quality) {
     switch (quality) {
     case Better:
@@ -54,6 +40,15 @@ double qualityFactor(Quality quality) {
     default:
         return 1.0;
     }
+}
+
+// The tree as the encoder of its codec and the preset's container make it.
+Korvel::Core::Property corrected(Korvel::Core::Property tree, const char* key, const Preset& preset) {
+    Korvel::Conf::CreateDataHelper(key, tree[IFormatCodec::TAG_CODEC_ID].GetString())->Correct(tree);
+    Korvel::Conf::CreateDataHelper(Korvel::Conf::KEY_FORMAT,
+                                   preset.format[Korvel::Conf::IFormatFile::TAG_CONTAINER].GetString())
+        ->Correct(tree);
+    return tree;
 }
 
 bool fixedFrame(const SettingsResizer& resize) {
@@ -196,7 +191,8 @@ boost::intrusive_ptr<const IFormatCodecVideo> PresetProvider::formatCodec(const 
     const bool original = stream.frameRate.num == 0 && stream.frameRate.den == 0;
     tree[IFormatCodecVideo::TAG_FPS].SetRatio(original ? Korvel::Core::Ratio{video->frameRateN, video->frameRateD}
                                                         : stream.frameRate);
-    return Korvel::Conf::FormatCodecVideoDescription::Create(std::move(tree), {});
+    return Korvel::Conf::FormatCodecVideoDescription::Create(
+        corrected(std::move(tree), Korvel::Conf::KEY_FILTER_VIDEO_CODEC, *preset()), {});
 }
 
 boost::intrusive_ptr<const IFormatCodecAudio> PresetProvider::formatCodec(const Media::Audio* audio) const {
@@ -205,7 +201,8 @@ boost::intrusive_ptr<const IFormatCodecAudio> PresetProvider::formatCodec(const 
     tree[IFormatCodecAudio::TAG_LAYOUT].SetInt64(info.layout);
     tree[IFormatCodecAudio::TAG_SAMPLE_RATE].SetInt64(info.sampleRate);
     tree[IFormatCodecAudio::TAG_SAMPLE_FORMAT].SetInt64(info.format);
-    return Korvel::Conf::FormatCodecAudioDescription::Create(std::move(tree), {});
+    return Korvel::Conf::FormatCodecAudioDescription::Create(
+        corrected(std::move(tree), Korvel::Conf::KEY_FILTER_AUDIO_CODEC, *preset()), {});
 }
 
 Korvel::Core::Ratio PresetProvider::frameRate(const Media::Video* video) const {
@@ -234,11 +231,7 @@ Korvel::Conf::SampleInfo PresetProvider::sampleInfo(const Media::Audio* audio) c
 std::pair<long long, long long> PresetProvider::bitrate(const Media::Video* video) const {
     if (!videoExists(video))
         return {0, 0};
-    const Korvel::Conf::FrameInfo frame = frameInfo(video);
-    const Korvel::Core::Ratio rate = frameRate(video);
-    const double perSecond = rate.den > 0 ? static_cast<double>(rate.num) / static_cast<double>(rate.den) : 0.0;
-    const auto base = std::max(leastDefaultBitrate, static_cast<long long>(std::llround(
-                                                        defaultBitsPerPixel * frame.width * frame.height * perSecond)));
+    const long long base = Korvel::Conf::GetDefaultVideoBitrate(*formatCodec(video));
     const auto scaled = static_cast<long long>(std::llround(base * qualityFactor(quality_)));
     return {scaled, scaled};
 }
@@ -246,7 +239,8 @@ std::pair<long long, long long> PresetProvider::bitrate(const Media::Video* vide
 std::pair<long long, long long> PresetProvider::bitrate(const Media::Audio* audio) const {
     if (!audioExists(audio))
         return {0, 0};
-    return audioBitrateRange(presetAudioStream().codec[IFormatCodec::TAG_CODEC_ID].GetString());
+    const Korvel::Core::Property& codec = formatCodec(audio)->GetProperties();
+    return {Korvel::Conf::GetMinBitrate(codec), Korvel::Conf::GetMaxBitrate(codec)};
 }
 
 bool PresetProvider::presetHasSAISettings() const {

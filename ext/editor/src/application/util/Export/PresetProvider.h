@@ -89,9 +89,10 @@ public:
     // What the preset fixes, the project's values where it does not.
     Korvel::Conf::SampleInfo sampleInfoPre(const Media::Audio* audio) const;
     Korvel::Conf::SampleInfo sampleInfo(const Media::Audio* audio) const;
-    // Bits per second, (0, 0) without such a stream. Video: the default
-    // rate of the output frame, scaled by the quality, in both. Audio: the
-    // lowest and highest rate of the codec.
+    // Bits per second, (0, 0) without such a stream. Video: the preset's
+    // rate, else the default rate of the output frame, scaled by the
+    // quality, in both. Audio: the lowest and highest rate of the preset's
+    // codec at its rate, or of its samples for a lossless one.
     std::pair<long long, long long> bitrate(const Media::Video* video) const;
     std::pair<long long, long long> bitrate(const Media::Audio* audio) const;
     // Whether the preset's frame size or sound follows the project.

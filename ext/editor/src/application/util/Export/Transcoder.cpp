@@ -202,19 +202,16 @@ void Transcoder::start() {
 
         const auto muxer = core.GetMuxerFactory()->CreateMuxer(
             Korvel::Conf::FormatFileDescription::Create(preset->format, {}), Korvel::Core::DataOutputFF::Create(output_));
-        const bool globalHeader = muxer->IsGlobalHeaderRequired();
 
         std::vector<boost::intrusive_ptr<Korvel::Proc::IStream>> encoded;
         if (video) {
             Korvel::Core::Property codec = presets_->formatCodec(&video_)->GetProperties();
             settleBitrate(codec, presets_->bitrate(&video_).second);
-            codec[IFormatCodec::TAG_GLOBAL_HEADER].SetBool(globalHeader);
             encoded.push_back(core.GetCodecFactory()->CreateVideoEncoder(
                 video, Korvel::Conf::FormatCodecVideoDescription::Create(std::move(codec), {})));
         }
         if (audio) {
             Korvel::Core::Property codec = presets_->formatCodec(&audio_)->GetProperties();
-            codec[IFormatCodec::TAG_GLOBAL_HEADER].SetBool(globalHeader);
             settleBitrate(codec, presets_->bitrate(&audio_).second);
             encoded.push_back(core.GetCodecFactory()->CreateAudioEncoder(
                 audio, Korvel::Conf::FormatCodecAudioDescription::Create(std::move(codec), {})));

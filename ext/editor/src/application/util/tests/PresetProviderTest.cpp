@@ -182,7 +182,7 @@ TEST_F(PresetProviderTest, SettingsFollowTheProjectOrThePreset) {
     auto info = provider->sampleInfo(&audio);
     EXPECT_EQ(info.sampleRate, 22050);
     EXPECT_EQ(info.layout, Korvel::Conf::CL_STEREO);
-    EXPECT_EQ(info.format, Korvel::Conf::SF_S16);
+    EXPECT_EQ(info.format, Korvel::Conf::SF_FLTP) << "the AAC encoder takes planar floats only";
 
     provider->selectPreset(1);  // fixes all
     EXPECT_FALSE(provider->presetHasSAISettings());

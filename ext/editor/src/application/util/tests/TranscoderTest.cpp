@@ -67,6 +67,9 @@ protected:
     std::unique_ptr<Export::PresetProvider> presets = std::make_unique<Export::PresetProvider>();
 };
 
+// How the file's size keeps to the estimate.
+enum class Estimate { Constant, Samples, AtMost };
+
 struct GroupCase {
     std::string tag;
     std::string preset;
@@ -79,6 +82,7 @@ struct GroupCase {
     std::string audioCodec;
     int sampleRate;
     int channels;
+    Estimate estimate;
 };
 
 void PrintTo(const GroupCase& row, std::ostream* out) { *out << row.preset; }
@@ -113,22 +117,53 @@ TEST_P(TranscoderGroups, WritesTheCompositionAndTheOutroInThePresetsFormat) {
     EXPECT_EQ(probed(path, "a:0", "channels"), std::to_string(row.channels));
     EXPECT_EQ(decodeErrors(path), "");
     EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty());
+
+    // The dialog's estimate is seconds times these bits per second. An
+    // encoder that keeps to a constant rate writes about as many; one that
+    // keeps under it (a capped or an average rate on this plain picture and
+    // tone, lossless compression) no more; PCM exactly its samples.
+    const auto video = presets->bitrate(scene.composition->video);
+    const auto audio = presets->bitrate(scene.composition->audio);
+    const long long low = video.first + audio.first;
+    const long long high = video.second + audio.second;
+    const double seconds = probedDuration(path, "");
+    const double written = QFileInfo(QString::fromStdString(path)).size() * 8.0 / seconds;
+    switch (row.estimate) {
+    case Estimate::Constant:
+        EXPECT_EQ(low, high);
+        EXPECT_NEAR(written, high, high * 0.2);
+        break;
+    case Estimate::Samples: {
+        EXPECT_EQ(low, high);
+        EXPECT_EQ(probed(path, "a:0", "bit_rate"), std::to_string(high));
+        EXPECT_EQ(high, row.sampleRate * 16LL * row.channels) << "16-bit samples";
+        const long long samples = std::stoll(probed(path, "a:0", "duration_ts"));
+        const long long header = QFileInfo(QString::fromStdString(path)).size() - samples * 2 * row.channels;
+        EXPECT_GE(header, 44);
+        EXPECT_LT(header, 128) << "the file holds the samples and a header";
+        break;
+    }
+    case Estimate::AtMost:
+        EXPECT_GT(low, 0);
+        EXPECT_LE(written, high * 1.2);
+        break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Presets, TranscoderGroups,
     testing::Values(
-        GroupCase{"Video", "MP4 (H.264, AAC)", "mp4", "mp4", "h264", 160, 120, "25/1", "aac", 44100, 2},
-        GroupCase{"Video", "MKV (H.264, AAC)", "mkv", "matroska", "h264", 160, 120, "25/1", "aac", 44100, 2},
-        GroupCase{"Video", "WebM (VP9, Opus)", "webm", "webm", "vp9", 160, 120, "25/1", "opus", 48000, 2},
-        GroupCase{"Devices", "Phone (H.264, 640x360)", "mp4", "mp4", "h264", 640, 360, "30/1", "aac", 44100, 2},
-        GroupCase{"TV", "HD TV 720p (H.264, AAC)", "mp4", "mp4", "h264", 1280, 720, "25/1", "aac", 48000, 2},
-        GroupCase{"Online", "Online 1080p (H.264, MP4)", "mp4", "mp4", "h264", 1920, 1080, "30/1", "aac", 48000, 2},
-        GroupCase{"Audio", "MP3", "mp3", "mp3", "", 0, 0, "", "mp3", 44100, 2},
-        GroupCase{"Audio", "M4A (AAC)", "m4a", "mp4", "", 0, 0, "", "aac", 44100, 2},
-        GroupCase{"Audio", "WAV (PCM)", "wav", "wav", "", 0, 0, "", "pcm_s16le", 44100, 2},
-        GroupCase{"Audio", "FLAC", "flac", "flac", "", 0, 0, "", "flac", 44100, 2},
-        GroupCase{"Audio", "OGG (Vorbis)", "ogg", "ogg", "", 0, 0, "", "vorbis", 44100, 2}),
+        GroupCase{"Video", "MP4 (H.264, AAC)", "mp4", "mp4", "h264", 160, 120, "25/1", "aac", 44100, 2, Estimate::AtMost},
+        GroupCase{"Video", "MKV (H.264, AAC)", "mkv", "matroska", "h264", 160, 120, "25/1", "aac", 44100, 2, Estimate::AtMost},
+        GroupCase{"Video", "WebM (VP9, Opus)", "webm", "webm", "vp9", 160, 120, "25/1", "opus", 48000, 2, Estimate::AtMost},
+        GroupCase{"Devices", "Phone (H.264, 640x360)", "mp4", "mp4", "h264", 640, 360, "30/1", "aac", 44100, 2, Estimate::AtMost},
+        GroupCase{"TV", "HD TV 720p (H.264, AAC)", "mp4", "mp4", "h264", 1280, 720, "25/1", "aac", 48000, 2, Estimate::AtMost},
+        GroupCase{"Online", "Online 1080p (H.264, MP4)", "mp4", "mp4", "h264", 1920, 1080, "30/1", "aac", 48000, 2, Estimate::AtMost},
+        GroupCase{"Audio", "MP3", "mp3", "mp3", "", 0, 0, "", "mp3", 44100, 2, Estimate::Constant},
+        GroupCase{"Audio", "M4A (AAC)", "m4a", "mp4", "", 0, 0, "", "aac", 44100, 2, Estimate::AtMost},
+        GroupCase{"Audio", "WAV (PCM)", "wav", "wav", "", 0, 0, "", "pcm_s16le", 44100, 2, Estimate::Samples},
+        GroupCase{"Audio", "FLAC", "flac", "flac", "", 0, 0, "", "flac", 44100, 2, Estimate::AtMost},
+        GroupCase{"Audio", "OGG (Vorbis)", "ogg", "ogg", "", 0, 0, "", "vorbis", 44100, 2, Estimate::AtMost}),
     [](const testing::TestParamInfo<GroupCase>& info) {
         std::string name = info.param.tag + "_" + info.param.extension + "_" + std::to_string(info.index);
         return name;
