@@ -206,6 +206,29 @@ TEST_F(TranscoderTest, FramesMatchTheCompositionAndTheOutroFollows) {
     EXPECT_LT(QColor(end.pixel(end.width() / 2, end.height() / 2)).value(), 40) << "the outro fades out to black";
 }
 
+// The export writes beside its file under a name of its own: a file of the
+// user's named as the file with ".part" stays, and what a killed export
+// left there goes.
+TEST_F(TranscoderTest, KeepsTheUsersPartFileAndRemovesTheLeftoversOfAKilledExport) {
+    ASSERT_TRUE(selectPreset(*presets, "Audio", "MP3"));
+    const std::string path = output("song.mp3");
+    const std::string users = path + ".part";
+    const std::string leftover = path + ".reelmont-Ab3dEf.part";
+    for (const std::string& name : {users, leftover}) {
+        QFile file(QString::fromStdString(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name == users ? "the user's" : "left by a killed export");
+    }
+    Export::Transcoder transcoder;
+    const ExportRun run = runExport(transcoder, job(path));
+    ASSERT_TRUE(run.stopped);
+    ASSERT_FALSE(run.error) << run.error->GetErrorDescription();
+    EXPECT_EQ(decodeErrors(path), "");
+    EXPECT_EQ(Korvel::Test::ReadBytes(users), "the user's");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(leftover)));
+    EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty());
+}
+
 TEST_F(TranscoderTest, CancelHalfWayLeavesTheEarlierFile) {
     ASSERT_TRUE(selectPreset(*presets, "TV", "HD TV 720p (H.264, AAC)"));
     const std::string path = earlierFile("cancelled.mp4");
