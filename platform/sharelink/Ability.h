@@ -30,6 +30,9 @@ public:
 
     virtual bool loggedIn() const = 0;
     virtual qint64 signIn(const QMap<QString, QString>& parameters, QObject* context, const Callback& done) = 0;
+    // Why the last sign-in failed, worded for the user; empty when it did
+    // not fail.
+    virtual QString signInError() const = 0;
     // Forgets the account's tokens at once.
     virtual void signOut() = 0;
     virtual qint64 requestUserName(QObject* context, const NameCallback& done) = 0;

@@ -12,6 +12,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QMimeDatabase>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QUrlQuery>
 #include <QtCore/QVariant>
 #include <QtGui/QDesktopServices>
@@ -24,6 +25,7 @@
 #include <glog/logging.h>
 
 #include <map>
+#include <vector>
 
 namespace Korvel::Social {
 
@@ -81,6 +83,7 @@ struct Request {
     QPointer<QNetworkReply> reply;
     // Sign-in.
     std::unique_ptr<LoopbackReceiver> receiver;
+    std::unique_ptr<QTimer> timeout;
     QByteArray state;
     QByteArray verifier;
     QString redirect;
@@ -105,6 +108,8 @@ struct YoutubeProtocol::Impl {
     QPointer<O0AbstractStore> store;
     QString applicationName;
     qint64 chunkSize = 4 * 256 * 1024;
+    int signInTimeout = 5 * 60 * 1000;
+    QString signInError;
     QNetworkAccessManager network;
     qint64 lastId = 0;
     std::map<qint64, std::unique_ptr<Request>> requests;
@@ -245,6 +250,22 @@ struct YoutubeProtocol::Impl {
 
     // Sign-in.
 
+    void cancelSignIns() {
+        std::vector<qint64> pending;
+        for (const auto& [id, request] : requests)
+            if (request->receiver)
+                pending.push_back(id);
+        for (const qint64 id : pending)
+            finish(id, Cancelled);
+    }
+
+    void failSignIn(qint64 id, const QString& why) {
+        if (!find(id))
+            return;
+        signInError = why;
+        finish(id, Failure);
+    }
+
     bool arrived(qint64 id, const QUrlQuery& query) {
         Request* request = find(id);
         if (!request)
@@ -255,7 +276,7 @@ struct YoutubeProtocol::Impl {
         if (!stateMatches)
             LOG(WARNING) << "A sign-in answer with a wrong state was refused";
         if (!stateMatches || code.isEmpty() || query.hasQueryItem(QStringLiteral("error"))) {
-            later([this, id] { finish(id, Failure); });
+            later([this, id] { failSignIn(id, text("The sign-in was refused.")); });
             return false;
         }
         later([this, id, code] { exchange(id, code); });
@@ -266,6 +287,7 @@ struct YoutubeProtocol::Impl {
         Request* request = find(id);
         if (!request)
             return;
+        request->timeout.reset();
         QNetworkRequest post = requestTo(endpoints.token);
         post.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
         const QByteArray form = formOf({{"grant_type", QStringLiteral("authorization_code")},
@@ -279,7 +301,7 @@ struct YoutubeProtocol::Impl {
             const QJsonObject answer = jsonOf(reply->readAll());
             if (status != 200 || answer.value(QStringLiteral("access_token")).toString().isEmpty()) {
                 LOG(WARNING) << "The video-hosting sign-in failed at the token request: HTTP " << status;
-                finish(id, Failure);
+                failSignIn(id, text("The sign-in was not accepted by the service."));
                 return;
             }
             keepTokens(answer);
@@ -429,6 +451,10 @@ void YoutubeProtocol::setStore(O0AbstractStore* store) { impl_->store = store; }
 
 void YoutubeProtocol::setApplicationName(const QString& name) { impl_->applicationName = name; }
 
+void YoutubeProtocol::setSignInTimeout(int milliseconds) { impl_->signInTimeout = milliseconds; }
+
+QString YoutubeProtocol::signInError() const { return impl_->signInError; }
+
 void YoutubeProtocol::setChunkSize(qint64 bytes) { impl_->chunkSize = std::max<qint64>(bytes, 256 * 1024); }
 
 QString YoutubeProtocol::serviceName() const { return QStringLiteral("YouTube"); }
@@ -459,6 +485,9 @@ bool YoutubeProtocol::loggedIn() const {
 }
 
 qint64 YoutubeProtocol::signIn(const QMap<QString, QString>&, QObject* context, const Callback& done) {
+    // The pending one gives up the port.
+    impl_->cancelSignIns();
+    impl_->signInError.clear();
     Request& request = impl_->start(context, {});
     const qint64 id = request.id;
     request.answer = [done, id](RequestResult result, const QVariant&) { done(id, result); };
@@ -469,7 +498,7 @@ qint64 YoutubeProtocol::signIn(const QMap<QString, QString>&, QObject* context, 
     const QUrl redirect(impl_->info.redirectUri);
     if (!isLoopbackRedirect(redirect) || !isWebAddress(impl_->endpoints.authorization)) {
         LOG(ERROR) << "The video-hosting sign-in needs an http redirect address on this machine";
-        impl_->finish(id, Failure);
+        impl_->failSignIn(id, text("The sign-in is not set up on this computer."));
         return id;
     }
     request.state = Pkce::randomToken(16);
@@ -478,7 +507,9 @@ qint64 YoutubeProtocol::signIn(const QMap<QString, QString>&, QObject* context, 
         redirect.path(), [this, id](const QUrlQuery& query) { return impl_->arrived(id, query); });
     if (!request.receiver->listen(static_cast<quint16>(redirect.port(0)))) {
         LOG(ERROR) << "The video-hosting sign-in could not listen on port " << redirect.port(0);
-        impl_->finish(id, Failure);
+        impl_->failSignIn(id, text("The sign-in can not wait for the browser: port %1 of this computer is in use by "
+                                   "another program.")
+                                  .arg(redirect.port(0)));
         return id;
     }
     QUrl local = redirect;
@@ -498,9 +529,16 @@ qint64 YoutubeProtocol::signIn(const QMap<QString, QString>&, QObject* context, 
         query.addQueryItem(QString::fromLatin1(name), QString::fromLatin1(QUrl::toPercentEncoding(value)));
     QUrl address = impl_->endpoints.authorization;
     address.setQuery(query);
+    request.timeout = std::make_unique<QTimer>();
+    request.timeout->setSingleShot(true);
+    QObject::connect(request.timeout.get(), &QTimer::timeout, this, [this, id] {
+        LOG(WARNING) << "The video-hosting sign-in timed out";
+        impl_->failSignIn(id, text("The sign-in was not completed in the browser in time."));
+    });
+    request.timeout->start(impl_->signInTimeout);
     if (!QDesktopServices::openUrl(address)) {
         LOG(ERROR) << "The browser could not be opened for the video-hosting sign-in";
-        impl_->finish(id, Failure);
+        impl_->failSignIn(id, text("The browser could not be opened for the sign-in."));
     }
     return id;
 }

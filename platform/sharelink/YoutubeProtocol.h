@@ -17,7 +17,9 @@ namespace Korvel::Social {
 // and a checked state) and uploads videos resumably. An access token that
 // the service refuses is refreshed once and the request repeated. Tokens
 // live only in the store (in memory when none is set) and are never
-// logged. Requests answer as Ability::Auth says. GUI thread only.
+// logged. Requests answer as Ability::Auth says. One sign-in is pending at
+// a time: a new one cancels it, and it fails when the browser has not
+// answered within the sign-in time. GUI thread only.
 class YoutubeProtocol : public QObject, public Ability::Auth {
 public:
     // The service's addresses.
@@ -54,12 +56,15 @@ public:
     void setApplicationName(const QString& name);
     // The bytes sent per upload request; a multiple of 256 KiB.
     void setChunkSize(qint64 bytes);
+    // How long a sign-in waits for the browser; five minutes at first.
+    void setSignInTimeout(int milliseconds);
 
     QString serviceName() const;
     QMap<QString, Ability::VideoSharing::Field> videoFields() const;
 
     bool loggedIn() const override;
     qint64 signIn(const QMap<QString, QString>& parameters, QObject* context, const Callback& done) override;
+    QString signInError() const override;
     void signOut() override;
     qint64 requestUserName(QObject* context, const NameCallback& done) override;
     qint64 requestUserUrl(QObject* context, const UrlCallback& done) override;

@@ -179,7 +179,8 @@ Browser::~Browser() {
 
 void Browser::open(const QUrl& address) {
     opened << address;
-    get(address, 0);
+    if (follows)
+        get(address, 0);
 }
 
 void Browser::get(const QUrl& address, int hops) {

@@ -67,6 +67,8 @@ public:
     QList<QUrl> opened;
     // Status of the last page reached.
     int lastStatus = 0;
+    // False: a user who leaves the pages opened unanswered.
+    bool follows = true;
 
 public slots:
     void open(const QUrl& address);

@@ -11,9 +11,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
 #include <QtGui/QPixmap>
+#include <QtNetwork/QTcpServer>
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 using Korvel::Social::MemoryStore;
@@ -172,6 +174,90 @@ TEST_F(YoutubeProtocolTest, ARedirectOffThisMachineIsRefusedWithoutOpeningTheBro
         EXPECT_EQ(answers.result, Korvel::Social::Failure);
     }
     EXPECT_TRUE(browser.opened.isEmpty());
+}
+
+// A port that no program holds just now.
+quint16 freePort() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+// The sign-in of a protocol that listens on a fixed port, as the program's does.
+class FixedPortSignIn : public YoutubeProtocolTest {
+protected:
+    FixedPortSignIn() : port(freePort()), fixed(infoOn(port)) {
+        fixed.setEndpoints(service.endpoints());
+        fixed.setStore(&store);
+    }
+
+    Korvel::Social::OAuth2::AuthInfo infoOn(quint16 on) const {
+        auto info = service.authInfo();
+        info.redirectUri = QStringLiteral("http://127.0.0.1:%1").arg(on);
+        return info;
+    }
+
+    Answers<int>* start() {
+        auto* answers = &runs.emplace_back();
+        fixed.signIn({}, &context, [answers](qint64, RequestResult result) {
+            ++answers->count;
+            answers->result = result;
+        });
+        return answers;
+    }
+
+    quint16 port;
+    YoutubeProtocol fixed;
+    std::deque<Answers<int>> runs;
+};
+
+TEST_F(FixedPortSignIn, ASignInLeftInTheBrowserIsCancelledByTheNextWhichSignsIn) {
+    browser.follows = false;
+    Answers<int>* abandoned = start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return browser.opened.size() == 1; }, BOUND));
+    browser.follows = true;
+    Answers<int>* again = start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return again->arrived(); }, BOUND));
+    TestSupport::settle();
+    EXPECT_EQ(abandoned->count, 1);
+    EXPECT_EQ(abandoned->result, Korvel::Social::Cancelled);
+    EXPECT_EQ(again->count, 1);
+    EXPECT_EQ(again->result, Korvel::Social::Success);
+    EXPECT_EQ(browser.opened.size(), 2) << "the second sign-in opens the browser too";
+    EXPECT_EQ(QUrl(QUrlQuery(browser.opened.back()).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded)).port(),
+              port);
+    EXPECT_TRUE(fixed.loggedIn());
+    EXPECT_TRUE(fixed.signInError().isEmpty());
+}
+
+TEST_F(FixedPortSignIn, ASignInTheBrowserDoesNotAnswerTimesOutAndGivesUpThePort) {
+    browser.follows = false;
+    fixed.setSignInTimeout(200);
+    Answers<int>* run = start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return run->arrived(); }, BOUND));
+    EXPECT_EQ(run->result, Korvel::Social::Failure);
+    EXPECT_EQ(fixed.signInError(), "The sign-in was not completed in the browser in time.");
+    EXPECT_FALSE(fixed.loggedIn());
+    QTcpServer later;
+    EXPECT_TRUE(later.listen(QHostAddress::LocalHost, port)) << "the port is free again";
+}
+
+TEST_F(FixedPortSignIn, APortTakenByAnotherProgramFailsWithTheReasonAndNoBrowser) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, port));
+    Answers<int>* run = start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return run->arrived(); }, BOUND));
+    EXPECT_EQ(run->result, Korvel::Social::Failure);
+    EXPECT_EQ(fixed.signInError(), QStringLiteral("The sign-in can not wait for the browser: port %1 of this computer "
+                                                  "is in use by another program.")
+                                       .arg(port));
+    EXPECT_TRUE(browser.opened.isEmpty());
+    other.close();
+    browser.follows = true;
+    Answers<int>* next = start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return next->arrived(); }, BOUND));
+    EXPECT_EQ(next->result, Korvel::Social::Success) << "once the port is free";
+    EXPECT_TRUE(fixed.signInError().isEmpty());
 }
 
 TEST_F(YoutubeProtocolTest, AnExpiredTokenIsRefreshedOnceAndTheRequestRepeated) {

@@ -140,9 +140,18 @@ void AuthWidget::login() {
     Ability::Auth* authorizer = impl_->live();
     if (!authorizer)
         return;
-    impl_->pending << authorizer->signIn({}, this, [this](qint64 id, RequestResult) {
+    // A new try clears the reason of the last one.
+    if (!authorizer->loggedIn())
+        impl_->statusLabel->hide();
+    impl_->pending << authorizer->signIn({}, this, [this](qint64 id, RequestResult result) {
         updateUi();
         impl_->pending.remove(id);
+        Ability::Auth* authorizer = impl_->live();
+        if (result != Failure || !authorizer)
+            return;
+        // Why, in place of the account line.
+        impl_->statusLabel->setText(authorizer->signInError().toHtmlEscaped());
+        impl_->statusLabel->setVisible(true);
     });
 }
 

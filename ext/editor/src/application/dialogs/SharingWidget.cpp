@@ -326,14 +326,15 @@ bool SharingWidget::accepted() {
     box->button(QMessageBox::Close)->hide();
     box->setEscapeButton(QMessageBox::Close);
     box->setProperty("styleHint", QStringLiteral("sharing-login-dialog"));
-    qint64 request = -1;
-    // The sign-in's answer can come after the question is over.
+    // The sign-in's answer can come after the question is over; a failed
+    // one is tried again on the next Ok.
+    const auto request = std::make_shared<qint64>(-1);
     const auto done = std::make_shared<bool>(false);
     bool answer = false;
     for (;;) {
         const QMessageBox::StandardButton pressed = box->Exec();
-        if (pressed != QMessageBox::Ok && request >= 0 && impl_->protocol)
-            impl_->protocol->cancel(request);
+        if (pressed != QMessageBox::Ok && *request >= 0 && impl_->protocol)
+            impl_->protocol->cancel(*request);
         if (pressed == QMessageBox::No) {
             answer = true;
             break;
@@ -346,17 +347,23 @@ bool SharingWidget::accepted() {
             answer = true;
             break;
         }
-        if (request < 0 && impl_->protocol) {
-            request = impl_->protocol->signIn({}, this, [this, box, done](qint64 id, RequestResult result) {
+        if (*request < 0 && impl_->protocol) {
+            if (box)
+                box->setInformativeText(QString());
+            *request = impl_->protocol->signIn({}, this, [this, box, done, request](qint64 id, RequestResult result) {
                 if (result == Korvel::Social::Success) {
                     *done = true;
                     if (box)
                         box->button(QMessageBox::Ok)->click();
+                } else if (*request == id) {
+                    *request = -1;
+                    if (box && impl_->protocol)
+                        box->setInformativeText(impl_->protocol->signInError());
                 }
                 impl_->pending.remove(id);
                 refresh();
             });
-            impl_->pending << request;
+            impl_->pending << *request;
         }
     }
     delete box.data();
@@ -450,9 +457,12 @@ void SharingWidget::signIn() {
     YoutubeProtocol* protocol = impl_->protocol;
     if (!protocol || protocol->loggedIn())
         return;
-    impl_->pending << protocol->signIn({}, this, [this](qint64 id, RequestResult) {
+    displayError(QString());
+    impl_->pending << protocol->signIn({}, this, [this](qint64 id, RequestResult result) {
         impl_->pending.remove(id);
         refresh();
+        if (result == Korvel::Social::Failure && impl_->protocol)
+            displayError(impl_->protocol->signInError());
     });
 }
 

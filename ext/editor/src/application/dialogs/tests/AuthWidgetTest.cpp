@@ -9,6 +9,7 @@
 #include <sharelink/MemoryStore.h>
 #include <sharelink/YoutubeProtocol.h>
 
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
@@ -34,6 +35,7 @@ public:
         signIns[++last] = done;
         return last;
     }
+    QString signInError() const override { return error; }
     void signOut() override { signedIn = false; }
     qint64 requestUserName(QObject*, const NameCallback& done) override {
         names[++last] = done;
@@ -59,6 +61,7 @@ public:
     }
 
     bool signedIn = false;
+    QString error;
     qint64 last = 0;
     std::map<qint64, Callback> signIns;
     std::map<qint64, NameCallback> names;
@@ -147,6 +150,20 @@ TEST_F(AuthWidgetTest, SignOutShowsLoginAndSigningInAgainAsksAfresh) {
     EXPECT_FALSE(logo()->isEnabled());
 }
 
+TEST_F(AuthWidgetTest, AFailedSignInSaysWhyAndACancelledOneSaysNothing) {
+    widget->setAuthorizer(&auth);
+    widget->show();
+    click("loginButton");
+    auth.error = QStringLiteral("Port <1> is taken");
+    ScriptedAuth::answer(auth.signIns, Korvel::Social::Failure);
+    EXPECT_EQ(page()->objectName(), "loginPage");
+    EXPECT_TRUE(status()->isVisible());
+    EXPECT_EQ(status()->text(), "Port &lt;1&gt; is taken");
+    click("loginButton");
+    ScriptedAuth::answer(auth.signIns, Korvel::Social::Cancelled);
+    EXPECT_FALSE(status()->isVisible());
+}
+
 TEST_F(AuthWidgetTest, ClosingCancelsWhatIsPending) {
     auth.signedIn = true;
     widget->setAuthorizer(&auth);
@@ -178,6 +195,45 @@ TEST(AuthWidgetServiceTest, SignsInThroughTheBrowserAndShowsTheAccount) {
     EXPECT_EQ(status->text(), QStringLiteral("You logged in as <a href=\"%1\">Ann &lt;b&gt;Lee&lt;/b&gt;</a>")
                                   .arg(service.server.url(QStringLiteral("/channel/ann")).toString()));
 
+}
+
+// On the program's fixed port: a sign-in the user left in the browser does
+// not keep the next one from opening the browser, and a port that another
+// program holds is told.
+TEST(AuthWidgetServiceTest, ASignInCanBeTriedAgainAndATakenPortIsTold) {
+    FakeYoutube service;
+    Browser browser;
+    Korvel::Social::MemoryStore store;
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    auto info = service.authInfo();
+    info.redirectUri = QStringLiteral("http://127.0.0.1:%1").arg(other.serverPort());
+    Korvel::Social::YoutubeProtocol protocol(info);
+    protocol.setEndpoints(service.endpoints());
+    protocol.setStore(&store);
+    AuthWidget widget;
+    widget.setAuthorizer(&protocol);
+    widget.show();
+    auto* login = widget.findChild<QToolButton*>(QStringLiteral("loginButton"));
+    auto* status = widget.findChild<QLabel*>(QStringLiteral("statusLabel"));
+    const std::chrono::seconds bound(20);
+
+    QTest::mouseClick(login, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return status->isVisible(); }, bound));
+    EXPECT_TRUE(status->text().contains(QString::number(other.serverPort()))) << status->text().toStdString();
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    other.close();
+    browser.follows = false;
+    QTest::mouseClick(login, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return browser.opened.size() == 1; }, bound));
+    EXPECT_FALSE(status->isVisible()) << "the old reason goes with the new try";
+    browser.follows = true;
+    QTest::mouseClick(login, Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return status->text().startsWith(QStringLiteral("You logged in as")); },
+                                       bound));
+    EXPECT_EQ(browser.opened.size(), 2);
+    EXPECT_TRUE(protocol.loggedIn());
 }
 
 }  // namespace

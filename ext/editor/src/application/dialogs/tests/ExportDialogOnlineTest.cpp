@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
+#include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -145,6 +146,69 @@ TEST_F(ExportDialogOnlineTest, ClosingTheQuestionExportsNothing) {
     EXPECT_FALSE(QFile::exists(output(QStringLiteral("trip.mp4"))));
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(dialog().isVisible());
+}
+
+// On a fixed port that another program holds the sign-in says so; once the
+// port is free, and after a sign-in left in the browser, it is tried again.
+TEST_F(ExportDialogOnlineTest, ASignInThatCanNotListenIsToldAndCanBeTriedAgain) {
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    resources.sandbox.customize(QStringLiteral("YoutubeRedirectPort"), QString::number(other.serverPort()));
+    click(child<QToolButton>("uploadOnlineButton"));
+    auto* login = onTab<QLabel>("login");
+    auto* error = onTab<QLabel>("error");
+    const std::chrono::seconds bound(20);
+
+    emit login->linkActivated(QStringLiteral("#"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !error->text().isEmpty(); }, bound));
+    EXPECT_TRUE(error->text().contains(QString::number(other.serverPort()))) << error->text().toStdString();
+    EXPECT_TRUE(browser.opened.isEmpty());
+
+    other.close();
+    browser.follows = false;
+    emit login->linkActivated(QStringLiteral("#"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return browser.opened.size() == 1; }, bound));
+    EXPECT_TRUE(error->text().isEmpty());
+    browser.follows = true;
+    emit login->linkActivated(QStringLiteral("#"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return login->isHidden(); }, bound));
+    EXPECT_EQ(browser.opened.size(), 2);
+    EXPECT_TRUE(SocialIntegration::yotubeProtocol()->loggedIn());
+}
+
+// The question stays after a failed sign-in, says why, and its Ok tries
+// again.
+TEST_F(ExportDialogOnlineTest, AuthorizingAgainAfterAFailedSignInUploads) {
+    auto other = std::make_unique<QTcpServer>();
+    ASSERT_TRUE(other->listen(QHostAddress::LocalHost, 0));
+    const quint16 port = other->serverPort();
+    resources.sandbox.customize(QStringLiteral("YoutubeRedirectPort"), QString::number(port));
+    fillInOnline();
+    QString reason;
+    exportAnswering([&](QMessageBox& box) {
+        QPointer<QMessageBox> asked(&box);
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        auto* retry = new QTimer(&box);
+        QObject::connect(retry, &QTimer::timeout, [&, asked, retry] {
+            if (!asked || asked->informativeText().isEmpty())
+                return;
+            retry->stop();
+            reason = asked->informativeText();
+            other.reset();
+            QTest::mouseClick(asked->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        retry->start(10);
+        // Without a reason the question would stay for good.
+        QTimer::singleShot(20000, &box, [asked] {
+            if (asked)
+                asked->button(QMessageBox::Close)->click();
+        });
+    });
+    EXPECT_TRUE(reason.contains(QString::number(port))) << reason.toStdString();
+    EXPECT_EQ(browser.opened.size(), 1) << "the second try opens the browser";
+    EXPECT_EQ(service.stored, exported());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].title, "Success");
 }
 
 TEST_F(ExportDialogOnlineTest, AFailedUploadIsReportedAsAFailureThatSaysWhereTheFileIs) {
