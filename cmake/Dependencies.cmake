@@ -1,7 +1,7 @@
 # Every outside library of the project, found once for all targets.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml XmlPatterns Svg Test Network Multimedia LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Xml XmlPatterns Svg Test Network Multimedia DBus LinguistTools)
 find_package(Boost 1.74 REQUIRED COMPONENTS thread filesystem)
 find_package(glog REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

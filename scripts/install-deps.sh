@@ -25,6 +25,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool
+  # a Secret Service on a private session bus, for the token store's tests
+  dbus-daemon gnome-keyring
 )
 
 # clang with its sanitizer runtimes, and llvm-symbolizer for their reports

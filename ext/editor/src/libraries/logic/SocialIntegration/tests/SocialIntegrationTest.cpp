@@ -1,23 +1,21 @@
 #include "EventLoop.h"
 #include "FakeYoutube.h"
 #include "SettingsSandbox.h"
+#include "TokenLeaks.h"
 
 #include <SocialIntegration/SocialIntegration.h>
 #include <SocialIntegration/Store.h>
 
 #include <sharelink/YoutubeProtocol.h>
 
-#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QUrlQuery>
 
-#include <glog/logging.h>
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 using Korvel::Social::RequestResult;
 using Korvel::Social::YoutubeProtocol;
@@ -25,29 +23,6 @@ using Korvel::Social::YoutubeProtocol;
 namespace {
 
 const std::chrono::seconds BOUND{20};
-
-// Every log line at every level.
-class LogLines : public google::LogSink {
-public:
-    LogLines() : verbosity_(FLAGS_v) {
-        FLAGS_v = 9;
-        google::AddLogSink(this);
-    }
-    ~LogLines() override {
-        google::RemoveLogSink(this);
-        FLAGS_v = verbosity_;
-    }
-    void send(google::LogSeverity, const char*, const char*, int, const google::LogMessageTime&, const char* message,
-              size_t length) override {
-        std::lock_guard<std::mutex> lock(mutex);
-        text.append(message, length).append("\n");
-    }
-    std::mutex mutex;
-    std::string text;
-
-private:
-    int verbosity_;
-};
 
 class SocialIntegrationTest : public ::testing::Test {
 protected:
@@ -66,18 +41,6 @@ protected:
     }
     ~SocialIntegrationTest() override { delete SocialIntegration::yotubeProtocol(); }
 
-    // The files under the folder that hold the text.
-    static QStringList filesHolding(const QString& folder, const QByteArray& text) {
-        QStringList holding;
-        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
-                holding << file.fileName();
-        }
-        return holding;
-    }
-
     SettingsSandbox sandbox;
     FakeYoutube service;
     Browser browser;
@@ -93,17 +56,9 @@ TEST_F(SocialIntegrationTest, TheProtocolIsOnePerProcessUntilItIsDestroyed) {
 }
 
 TEST_F(SocialIntegrationTest, SignInAndUploadUseTheCustomizationAndLeaveNoTokenInFilesOrLog) {
-    LogLines log;
+    TokenLeaks::LogLines log;
     YoutubeProtocol* protocol = SocialIntegration::yotubeProtocol();
-    QObject context;
-    int answers = 0;
-    RequestResult signedIn = Korvel::Social::Failure;
-    protocol->signIn({}, &context, [&](qint64, RequestResult result) {
-        ++answers;
-        signedIn = result;
-    });
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return answers > 0; }, BOUND));
-    ASSERT_EQ(signedIn, Korvel::Social::Success);
+    ASSERT_EQ(TokenLeaks::signIn(*protocol), Korvel::Social::Success);
     const QUrlQuery asked(browser.opened.value(0));
     EXPECT_EQ(asked.queryItemValue(QStringLiteral("client_id")), "customized-client");
     EXPECT_EQ(asked.queryItemValue(QStringLiteral("scope"), QUrl::FullyDecoded), "upload profile");
@@ -114,8 +69,9 @@ TEST_F(SocialIntegrationTest, SignInAndUploadUseTheCustomizationAndLeaveNoTokenI
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(70000, 'v'));
     }
+    QObject context;
     RequestResult uploaded = Korvel::Social::Failure;
-    answers = 0;
+    int answers = 0;
     protocol->upload(exported, {{YoutubeProtocol::FIELD_TITLE, QStringLiteral("Trip")}}, &context,
                      [&](qint64, RequestResult result, const QUrl&) {
                          ++answers;
@@ -135,13 +91,7 @@ TEST_F(SocialIntegrationTest, SignInAndUploadUseTheCustomizationAndLeaveNoTokenI
                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
     // The client secret is a customization setting; the tokens and the
     // code are the user's.
-    for (const QByteArray secret : {QByteArray("access-token-1"), QByteArray("refresh-token-1"), FakeYoutube::code}) {
-        SCOPED_TRACE(secret.toStdString());
-        for (const QString& folder : folders)
-            EXPECT_TRUE(filesHolding(folder, secret).isEmpty()) << filesHolding(folder, secret).join(' ').toStdString();
-        std::lock_guard<std::mutex> lock(log.mutex);
-        EXPECT_EQ(log.text.find(secret.toStdString()), std::string::npos) << log.text;
-    }
+    TokenLeaks::expectNoToken(log, folders);
 }
 
 TEST(SocialIntegrationStoreTest, WithoutASecretStoreTheValuesLastForTheRun) {
