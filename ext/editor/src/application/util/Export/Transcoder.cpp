@@ -179,6 +179,8 @@ void Transcoder::changed(const AudioStream* object, const AudioStream* before, c
 }
 
 void Transcoder::tryToStart() {
+    if (stopping_)
+        return;
     const bool video = videoNeeded();
     const bool audio = audioNeeded();
     if ((video && !videoStream_.isAvailable) || (audio && !audioStream_.isAvailable))
@@ -228,10 +230,16 @@ void Transcoder::start() {
 }
 
 void Transcoder::stop() {
+    stopping_ = true;
     if (!processor_)
         return;
     processor_->Stop();
     processor_->WaitUntilStopped();
+}
+
+bool Transcoder::completed() const {
+    // The processor tells 100 only once the muxer has put the file in place.
+    return processor_ && !processor_->IsRunning() && processor_->GetProgress() == 100;
 }
 
 void Transcoder::detach() {

@@ -72,8 +72,12 @@ public:
     // the user when the job cannot run.
     bool initialize(Data data, QString& message);
     // Ends a running export and waits until the processor has ended; the
-    // end is reported by stopped(). Nothing before the start.
+    // end is reported by stopped(). Before the start, the export never
+    // starts.
     void stop();
+    // Whether the run has ended with its file whole and in place; a stop
+    // that comes after the file was put in place does not undo it.
+    bool completed() const;
 
     bool videoNeeded() const;
     bool audioNeeded() const;
@@ -113,6 +117,7 @@ private:
     Korvel::ioPath output_;
     const PresetProvider* presets_ = nullptr;
     const Composition::Object* composition_ = nullptr;
+    bool stopping_ = false;
 };
 
 }  // namespace Export

@@ -214,8 +214,10 @@ void TranscodingDialog::markFailed(const std::string& message) {
 }
 
 void TranscodingDialog::accept() {
-    if (impl_->state)
+    if (impl_->state) {
         change(impl_->state)->isFinished = true;
+        updateView();
+    }
     QDialog::accept();
 }
 
@@ -224,6 +226,13 @@ void TranscodingDialog::reject() {
         // The run's own end must not accept the dialog afterwards.
         disconnect(impl_->transcoder, nullptr, this, nullptr);
         impl_->transcoder->stop();
+        // Too late: the file has replaced the earlier one, so the export
+        // stands and its result is shown.
+        if (impl_->transcoder->completed()) {
+            setProgress(100, 0);
+            accept();
+            return;
+        }
     }
     if (impl_->state) {
         auto chain = change(impl_->state);

@@ -18,7 +18,8 @@ class QShowEvent;
 // job, shows the percentage, the elapsed and the remaining time, mirrors
 // them and the outcome into the export state, words a failure, and when
 // Intel hardware acceleration fails, switches it off for the rest of its
-// own life and runs the job again. GUI thread only.
+// own life and runs the job again. A cancel that comes once the file is in
+// place is too late: the export stands. GUI thread only.
 class TranscodingDialog : public QDialog, public State::ExportStateView<Timeline::Object> {
     Q_OBJECT
 

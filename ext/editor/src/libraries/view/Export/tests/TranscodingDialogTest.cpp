@@ -94,6 +94,30 @@ protected:
         timer->start(20);
     }
 
+    void clickCancel() {
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    }
+    // Clicks Cancel once, at the first tick while running at which `due`
+    // holds; the flag tells whether it has.
+    const bool& cancelWhen(const std::function<bool()>& due) {
+        whileRunning([this, due] {
+            if (cancelled_ || !due())
+                return;
+            cancelled_ = true;
+            clickCancel();
+        });
+        return cancelled_;
+    }
+    // The run was cancelled and left the earlier file as it was.
+    void expectCancelled() {
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_TRUE(owner.state.isFinished);
+        EXPECT_TRUE(owner.state.isAborted);
+        TestSupport::settle();
+        EXPECT_EQ(Korvel::Test::ReadBytes(path), "an earlier export");
+        EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty());
+    }
+
     QString labelText(const char* name) const {
         return dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
     }
@@ -104,6 +128,9 @@ protected:
     StateOwner owner;
     TranscodingDialog dialog{&owner.state};
     std::string path;
+
+private:
+    bool cancelled_ = false;
 };
 
 TEST_F(TranscodingDialogTest, ClampsTheProgressItShows) {
@@ -160,21 +187,52 @@ TEST_F(TranscodingDialogTest, CancelLeavesTheEarlierFileAndAbortsTheState) {
     ExportTests::selectPreset(presets, "TV", "HD TV 720p (H.264, AAC)");
     const auto data = job("cancelled.mp4");
     writeEarlierFile();
+    const bool& clicked = cancelWhen([&] { return labelText("progress") != "0%"; });
+    dialog.start(data);
+    ASSERT_TRUE(clicked);
+    EXPECT_TRUE(dialog.succeeded());
+    expectCancelled();
+}
+
+// Cancel at the start, before any progress: the export never starts.
+TEST_F(TranscodingDialogTest, CancelBeforeAnyProgressLeavesTheEarlierFile) {
+    const auto data = job("at-once.mp4");
+    writeEarlierFile();
+    const bool& clicked = cancelWhen([] { return true; });
+    dialog.start(data);
+    ASSERT_TRUE(clicked);
+    expectCancelled();
+}
+
+// Cancel once the file has replaced the earlier one, before the run's end
+// reaches the window: too late, the export stands.
+TEST_F(TranscodingDialogTest, CancelOnceTheFileIsInPlaceLetsTheExportStand) {
+    const auto data = job("too-late.mp4");
+    writeEarlierFile();
+    bool watching = false;
     bool clicked = false;
     whileRunning([&] {
-        if (clicked || labelText("progress") == "0%")
+        auto* transcoder = dialog.findChild<Export::Transcoder*>();
+        if (watching || !transcoder)
             return;
-        clicked = true;
-        QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        watching = true;
+        // Told 100 only once the file is in place; its end comes after.
+        QObject::connect(transcoder, &Export::Transcoder::progressChanged, &dialog, [&](int percent, int) {
+            if (percent < 100 || clicked)
+                return;
+            clicked = true;
+            clickCancel();
+        });
     });
     dialog.start(data);
     ASSERT_TRUE(clicked);
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << "the result is shown";
     EXPECT_TRUE(dialog.succeeded());
     EXPECT_TRUE(owner.state.isFinished);
-    EXPECT_TRUE(owner.state.isAborted);
+    EXPECT_FALSE(owner.state.isAborted);
+    EXPECT_EQ(owner.state.progress, 1.0);
     TestSupport::settle();
-    EXPECT_EQ(Korvel::Test::ReadBytes(path), "an earlier export");
+    EXPECT_EQ(decodeErrors(path), "") << "the new export replaced the earlier file";
     EXPECT_TRUE(Korvel::Test::PartsBeside(path).empty());
 }
 
