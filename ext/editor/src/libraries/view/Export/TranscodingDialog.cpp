@@ -13,6 +13,7 @@
 #include <engine/TranscodingErrors.h>
 
 #include <basekit/ScopedFunctionCall.h>
+#include <qtwidgetry/TaskbarProgress.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -58,7 +59,14 @@ struct TranscodingDialog::Impl {
     bool succeeded = true;
     // Present while Intel acceleration is switched off by this dialog.
     std::unique_ptr<Korvel::Core::ScopedFunctionCall> accelerationGuard;
+    // The run on the application's icon; made by start.
+    std::unique_ptr<Korvel::Gui::TaskbarProgress> dockProgress;
     const State::ExportState<Timeline::Object>* state = nullptr;
+
+    void stopDockProgress() {
+        if (dockProgress)
+            dockProgress->stop();
+    }
 
     void build(TranscodingDialog* dialog) {
         dialog->setObjectName(QStringLiteral("TranscodingDialog"));
@@ -135,6 +143,8 @@ const QString& TranscodingDialog::errorText() const { return impl_->errorText; }
 
 void TranscodingDialog::start(const Export::Transcoder::Data& job) {
     impl_->job = job;
+    impl_->dockProgress = std::make_unique<Korvel::Gui::TaskbarProgress>();
+    impl_->dockProgress->setIndeterminate();
     resetTranscoder();
     if (impl_->transcoder->initialize(impl_->job, impl_->errorText)) {
         if (impl_->state) {
@@ -147,8 +157,10 @@ void TranscodingDialog::start(const Export::Transcoder::Data& job) {
         onTranscoderInitFail();
         return;
     }
-    if (impl_->succeeded)
+    if (impl_->succeeded) {
+        impl_->dockProgress->reset();
         QApplication::alert(window(), 0);
+    }
 }
 
 void TranscodingDialog::resetTranscoder() {
@@ -170,6 +182,7 @@ void TranscodingDialog::setAdditionalInfo(const QString& text) {
 
 void TranscodingDialog::onTranscoderInitFail() {
     impl_->succeeded = false;
+    impl_->stopDockProgress();
     // The export ends before it started, for the reason the transcoder gave.
     markFailed(impl_->errorText.toStdString());
 }
@@ -177,6 +190,8 @@ void TranscodingDialog::onTranscoderInitFail() {
 void TranscodingDialog::setProgress(int percent, int remaining) {
     impl_->percent = std::clamp(percent, 0, 100);
     impl_->remainingSeconds = std::max(remaining, 0);
+    if (impl_->dockProgress)
+        impl_->dockProgress->setProgress(impl_->percent / 100.0);
 }
 
 void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) {
@@ -202,6 +217,7 @@ void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) 
     impl_->errorText = text;
     impl_->succeeded = false;
     markFailed(error.GetErrorDescription());
+    impl_->stopDockProgress();
 }
 
 void TranscodingDialog::markFailed(const std::string& message) {

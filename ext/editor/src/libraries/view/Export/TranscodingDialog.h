@@ -15,7 +15,8 @@
 class QShowEvent;
 
 // The modal "Saving" window of an export: runs the transcoder with the
-// job, shows the percentage, the elapsed and the remaining time, mirrors
+// job, shows the percentage, the elapsed and the remaining time (also on
+// the application's icon in the desktop's launcher), mirrors
 // them and the outcome into the export state, words a failure, and when
 // Intel hardware acceleration fails, switches it off for the rest of its
 // own life and runs the job again. A cancel that comes once the file is in

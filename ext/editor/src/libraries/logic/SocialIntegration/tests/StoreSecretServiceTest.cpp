@@ -5,6 +5,7 @@
 // any written file.
 #include "EventLoop.h"
 #include "FakeYoutube.h"
+#include "PrivateSessionBus.h"
 #include "SettingsSandbox.h"
 #include "TokenLeaks.h"
 
@@ -24,7 +25,6 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusInterface>
@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -46,21 +47,14 @@ const QString ACCESS = QStringLiteral("youtube/accessToken");
 class SecretServiceSession : public testing::Environment {
 public:
     void SetUp() override {
-        ASSERT_TRUE(root.isValid());
-        bus.setProgram(QStringLiteral("dbus-daemon"));
-        bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
-                          QStringLiteral("--address=unix:path=") + root.filePath(QStringLiteral("bus"))});
-        bus.start();
-        ASSERT_TRUE(bus.waitForStarted()) << "dbus-daemon: " << bus.errorString().toStdString();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return bus.canReadLine(); }, BOUND));
-        const QByteArray address = bus.readLine().trimmed();
-        // Before anything in the program connects to a session bus.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        bus = std::make_unique<TestSupport::PrivateSessionBus>();
+        ASSERT_FALSE(bus->address().isEmpty()) << bus->error().toStdString();
+        const QString root = bus->folder();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), root.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("HOME"), root);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
         keyring.setProcessEnvironment(environment);
         keyring.setProgram(QStringLiteral("gnome-keyring-daemon"));
         keyring.setArguments({QStringLiteral("--unlock"), QStringLiteral("--components=secrets"),
@@ -75,16 +69,15 @@ public:
     }
 
     void TearDown() override {
-        for (QProcess* process : {&keyring, &bus}) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished(5000);
-        }
+        keyring.terminate();
+        if (!keyring.waitForFinished(5000))
+            keyring.kill();
+        keyring.waitForFinished(5000);
+        bus.reset();
     }
 
     // Where the daemon keeps the keyrings.
-    static QString folder() { return instance->root.path(); }
+    static QString folder() { return instance->bus->folder(); }
 
     static SecretServiceSession* instance;
 
@@ -103,8 +96,7 @@ private:
         return alias.isValid() && alias.value().path() != QLatin1String("/");
     }
 
-    QTemporaryDir root;
-    QProcess bus;
+    std::unique_ptr<TestSupport::PrivateSessionBus> bus;
     QProcess keyring;
 };
 

@@ -18,6 +18,8 @@
 #include <engine/IPolicyEx.h>
 
 #include <EventLoop.h>
+#include <LauncherEntries.h>
+#include <PrivateSessionBusEnvironment.h>
 #include <MediaFixtures.h>
 
 #include <gtest/gtest.h>
@@ -31,12 +33,15 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
 using namespace ExportTests;
+
+const TestSupport::PrivateSessionBusEnvironment& session = TestSupport::PrivateSessionBusEnvironment::add();
 using Korvel::Conf::ACCELERATOR_INTEL_HW;
 using Korvel::Conf::IFormatCodecVideo;
 
@@ -252,6 +257,49 @@ TEST_F(TranscodingDialogTest, AFailureIsWordedAndRecorded) {
     EXPECT_TRUE(owner.state.isFailed);
     EXPECT_NE(owner.state.errorMessage.find("libx264"), std::string::npos) << owner.state.errorMessage;
     EXPECT_NE(dialog.errorText().toStdString(), owner.state.errorMessage) << "the user sees the worded text";
+}
+
+// The run on the application's icon, as the desktop's launcher hears it:
+// shown at once, rising with the export, taken off when it is done; a
+// failure asks for attention.
+TEST_F(TranscodingDialogTest, TheRunShowsOnTheLaunchersIcon) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "succeeding");
+        TestSupport::LauncherEntries launcher(session.bus->address());
+        resources.writePresets(R"({"presets": [{"id": "broken", "tags": ["Test"], "extension": "mp4",
+            "container": "mp4", "video": {"codec": "h264", "params": {"profile": "no-such-profile"}},
+            "audio": {"codec": "aac"}}]})");
+        Export::PresetProvider broken;
+        ASSERT_TRUE(ExportTests::selectPreset(broken, "Test", "broken"));
+        auto data = job(fails ? "failed.mp4" : "shown.mp4");
+        if (fails)
+            data.presetProvider = &broken;
+        {
+            TranscodingDialog run(&owner.state);
+            run.start(data);
+            ASSERT_EQ(run.succeeded(), !fails);
+            ASSERT_TRUE(launcher.heard(2));
+            TestSupport::settle();
+        }
+        ASSERT_TRUE(launcher.heard(3));
+        TestSupport::settle();
+        const auto& updates = launcher.updates;
+        EXPECT_TRUE(updates.front().visible()) << "shown as the run starts";
+        EXPECT_EQ(updates.front().progress(), 0.0);
+        std::vector<double> shown;
+        for (const auto& update : updates)
+            if (update.visible())
+                shown.push_back(update.progress());
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+        if (!fails)
+            EXPECT_EQ(shown.back(), 1.0);
+        const auto ended = std::find_if(updates.begin(), updates.end(), [](const auto& u) { return !u.visible(); });
+        ASSERT_NE(ended, updates.end());
+        EXPECT_EQ(ended->urgent(), fails) << "a failure asks for attention";
+        EXPECT_FALSE(updates.back().visible()) << "taken off at the end";
+        EXPECT_FALSE(updates.back().urgent());
+        EXPECT_TRUE(std::all_of(ended, updates.end(), [](const auto& u) { return !u.visible(); }));
+    }
 }
 
 // The Intel encoder as the first choice for H.264, as its plug-in makes it.
