@@ -88,7 +88,7 @@ private:
             Timeline::Clip* main = Bench::newClip(Timeline::Clip::Video, timeline, TrackTypes::MainVideo, i * 3000, 3000);
             main->unlimitedDuration = still;
             main->file = &media.file;
-            timeline.clips.at(main).trackLevel = static_cast<int>(i);
+            timeline.clips.at(main).trackLevel = static_cast<int>(i * 3000);
             if (still) {
                 Bench::newClip(Timeline::Clip::Overlay, timeline, TrackTypes::Titles, i * 3000 + 500, 1000, main, 500);
             } else {

@@ -61,8 +61,8 @@ void fill(Timeline::Object& timeline, long long count, Shape shape) {
             Bench::newClip(Timeline::Clip::Video, timeline, TrackTypes::MainVideo, i * length, length);
         const Timeline::Clip* audio =
             Bench::newClip(Timeline::Clip::Audio, timeline, TrackTypes::LinkedAudio, i * length, length, video);
-        timeline.clips.at(video).trackLevel = static_cast<int>(i);
-        timeline.clips.at(audio).trackLevel = static_cast<int>(i);
+        timeline.clips.at(video).trackLevel = static_cast<int>(i * length);
+        timeline.clips.at(audio).trackLevel = static_cast<int>(i * length);
         main.push_back(video);
     }
     if (chain)

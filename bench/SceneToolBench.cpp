@@ -104,15 +104,12 @@ Effect::MaskConceal tenFrames() {
 // video and sound, after the bench's own clips.
 void addMixedClips(ToolTests::Bench& bench, long long count) {
     long long end = 0;
-    int levels = 0;
-    for (const auto& [clip, timing] : bench.timeline->clips) {
+    for (const auto& [clip, timing] : bench.timeline->clips)
         end = std::max(end, timing.timestamp + timing.duration);
-        levels += timing.track == TrackTypes::MainVideo;
-    }
     bench.requester.edit(bench.timeline, [&](Timeline::Object& timeline) {
         Bench::MixedProject project = Bench::makeMixedProject(count, 0, nullptr, nullptr, bench.video->file,
                                                               bench.linkedAudio->file);
-        Bench::moveInto(timeline, project, end, levels);
+        Bench::moveInto(timeline, project, end);
     });
     TestSupport::settle();
 }

@@ -60,7 +60,7 @@ inline MixedProject makeMixedProject(long long count, long long transitionHalf =
     const long long length = 3000;
     for (long long i = 0; i < mains; ++i) {
         Timeline::Clip* video = newClip(Timeline::Clip::Video, w, TrackTypes::MainVideo, i * length, length);
-        w.clips.at(video).trackLevel = static_cast<int>(i);
+        w.clips.at(video).trackLevel = static_cast<int>(i * length);
         w.clips.at(video).transitionHalf = transitionHalf;
         Timeline::Clip* audio = newClip(Timeline::Clip::Audio, w, TrackTypes::LinkedAudio, i * length, length, video);
         w.clips[audio] = w.clips.at(video);
@@ -85,13 +85,13 @@ inline MixedProject makeMixedProject(long long count, long long transitionHalf =
 }
 
 // Moves the project's clips and links into `timeline` (an edited copy), each
-// clip `delay` ms later and each main clip `levels` places further on, and
-// deletes the project's own timeline.
-inline void moveInto(Timeline::Object& timeline, MixedProject& project, long long delay = 0, int levels = 0) {
+// clip `delay` ms later (a main clip's level is its start), and deletes the
+// project's own timeline.
+inline void moveInto(Timeline::Object& timeline, MixedProject& project, long long delay = 0) {
     for (auto [clip, timing] : project.timeline->clips) {
         timing.timestamp += delay;
-        if (timing.track == TrackTypes::MainVideo)
-            timing.trackLevel += levels;
+        if (timing.track == TrackTypes::MainVideo || timing.track == TrackTypes::LinkedAudio)
+            timing.trackLevel = static_cast<int>(timing.timestamp);
         timeline.clips[clip] = timing;
     }
     for (const auto& [clip, link] : project.timeline->links)

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,7 +78,7 @@ Project makeProject(long long count) {
     const long long length = 3000;
     for (long long i = 0; i < mains; ++i) {
         const Timeline::Clip* video = newClip(Timeline::Clip::Video, project, TrackTypes::MainVideo, i * length, length);
-        project.timeline->clips.at(video).trackLevel = static_cast<int>(i);
+        project.timeline->clips.at(video).trackLevel = static_cast<int>(i * length);
         project.timeline->clips.at(video).transitionHalf = 200;
         const Timeline::Clip* audio =
             newClip(Timeline::Clip::Audio, project, TrackTypes::LinkedAudio, i * length, length, video);
@@ -158,7 +159,7 @@ void BM_SplitMiddleMainClip(benchmark::State& state) {
         editor.edit(project.timeline, [&](Timeline::Object& w) {
             std::vector<const Timeline::Clip*> halves;
             const long long cut = w.clips.at(middle).timestamp + duration / 2;
-            for (const auto& [clip, timing] : w.clips)
+            for (const auto& [clip, timing] : std::as_const(w).clips)
                 if (timing.timestamp == cut && (timing.track == TrackTypes::MainVideo || timing.track == TrackTypes::LinkedAudio))
                     halves.push_back(clip);
             for (const Timeline::Clip* clip : halves) {

@@ -47,8 +47,8 @@ std::vector<const Timeline::Clip*> fill(Timeline::Object& timeline, long long co
             Bench::newClip(Timeline::Clip::Video, timeline, TrackTypes::MainVideo, i * length, length);
         const Timeline::Clip* audio =
             Bench::newClip(Timeline::Clip::Audio, timeline, TrackTypes::LinkedAudio, i * length, length, video);
-        timeline.clips.at(video).trackLevel = int(i);
-        timeline.clips.at(audio).trackLevel = int(i);
+        timeline.clips.at(video).trackLevel = int(i * length);
+        timeline.clips.at(audio).trackLevel = int(i * length);
         mains.push_back(video);
         if (i % 4 == 0)
             titles.push_back(

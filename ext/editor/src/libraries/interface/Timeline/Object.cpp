@@ -60,14 +60,19 @@ long long Object::trackDuration(const TrackTiming& timing) const {
 
 bool Object::canSplit(const Clip* clip, long long offset) const {
     const ClipTiming& timing = clips.at(clip);
-    long long lower = Clip::MIN_DURATION;
-    const long long upper = timing.duration - timing.transitionHalf - Clip::MIN_DURATION;
+    long long enteringHalf = 0;
     if (timing.track == TrackTypes::MainVideo) {
         const TrackTiming track = trackTiming(TrackTypes::MainVideo);
         const auto at = track.lower_bound(timing.timestamp);
         if (at != track.begin())
-            lower += clips.at(std::prev(at)->second).transitionHalf;
+            enteringHalf = clips.at(std::prev(at)->second).transitionHalf;
     }
+    return canSplit(timing, enteringHalf, offset);
+}
+
+bool Object::canSplit(const ClipTiming& timing, long long enteringHalf, long long offset) {
+    const long long lower = Clip::MIN_DURATION + enteringHalf;
+    const long long upper = timing.duration - timing.transitionHalf - Clip::MIN_DURATION;
     return lower <= offset && offset <= upper;
 }
 

@@ -48,6 +48,9 @@ public:
     // Whether a split at `offset` from the clip's start keeps 10 ms outside
     // both transition halves on either side.
     bool canSplit(const Clip* clip, long long offset) const;
+    // The same for a clip of the timing, given the half of the transition
+    // that enters it (that of the main video clip before it, else 0).
+    static bool canSplit(const ClipTiming& timing, long long enteringHalf, long long offset);
     // Whether a hidden or muted track keeps the clip out of the composition.
     bool isDisabledByTrack(const Clip* clip) const;
     // Takes every clip of the track off the timeline; links and track sets stay.

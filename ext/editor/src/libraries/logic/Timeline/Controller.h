@@ -133,8 +133,9 @@ public:
     // track closes the gap.
     void handleClipRemoved(Timeline::Object* wanted, const Timeline::Clip* clip);
     // Lays out one track: the main video gapless from 0 with fitted
-    // transition halves; overlay, linked audio, second audio and titles
-    // inside the main video and linked to it; main audio from 0 on.
+    // transition halves, each clip at the level of its start; overlay,
+    // linked audio, second audio and titles inside the main video and
+    // linked to it; main audio from 0 on.
     // Against an empty main video track there is nothing to fit or link to,
     // so those tracks stay as they are.
     void updateLayout(Timeline::Object* wanted, TrackTypes::TrackType track);

@@ -4,6 +4,7 @@
 
 #include "logic/Timeline/ClipCopy.h"
 #include "logic/Timeline/ClipEngine.h"
+#include "logic/Timeline/ClipIndex.h"
 #include "logic/Timeline/SelectionEngine.h"
 
 #include <interface/Animation/Item.h>
@@ -19,8 +20,10 @@
 
 #include <glog/logging.h>
 
+#include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace Timeline {
@@ -38,6 +41,20 @@ struct ByTrack {
         return trackA != trackB ? trackA < trackB : a < b;
     }
 };
+
+// Whether the clip of `timeline` can be cut at `position`; `index` holds
+// the timeline's main video clips, so that the one before is found at once.
+bool canCut(const Timeline::Object& timeline, const ClipIndex& index, const Timeline::Clip* clip,
+            long long position) {
+    const ClipTiming& timing = timeline.clips.at(clip);
+    long long enteringHalf = 0;
+    if (timing.track == TrackTypes::MainVideo) {
+        const auto at = index.from({TrackTypes::MainVideo, timing.timestamp, nullptr});
+        if (at != index.trackBegin(TrackTypes::MainVideo))
+            enteringHalf = timeline.clips.at(std::get<2>(std::prev(at)->first)).transitionHalf;
+    }
+    return Timeline::Object::canSplit(timing, enteringHalf, position);
+}
 
 }  // namespace
 
@@ -88,7 +105,7 @@ void Controller::notify(const SplitRequest& request) {
         if (timing == wanted.clips.end())
             continue;
         const long long position = positions.at(clip);
-        const bool asked = request.splits.count(clip) != 0 && old.canSplit(clip, position);
+        const bool asked = request.splits.count(clip) != 0 && canCut(old, before, clip, position);
         if (!asked && timing->second.track != TrackTypes::LinkedAudio)
             continue;
         const Timeline::Clip* half = singleSplit(&wanted, clip, position);

@@ -37,6 +37,14 @@ const Timeline::Clip* clipOf(const Placement& placement) {
     return std::get<2>(placement);
 }
 
+// A main video clip's level is its start: levels rise along the track, and
+// a cut or an insertion leaves the levels of the clips after it alone.
+// Starts past the range of int share its top, one below the largest int,
+// so that a level above a clip's stays in range.
+int mainLevelAt(long long start) {
+    return static_cast<int>(std::clamp(start, 0LL, static_cast<long long>(std::numeric_limits<int>::max()) - 1));
+}
+
 // Sets a field of a clip's timing only when it changes: a write takes the
 // clip's entries out of sharing with the timeline's other states.
 template <class Field>
@@ -192,7 +200,6 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
     std::optional<Placement> last;
     long long position = 0;
     long long enteringHalf = 0;
-    int level = 0;
     const Snapshot* laid = laidOutIn(wanted, TrackTypes::MainVideo);
     if (laid) {
         const auto changes = mainTrackChanges(laid->clips, state.clips);
@@ -204,7 +211,6 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
                 at = std::prev(first);
                 const Timeline::ClipTiming& kept = state.clips.at(clipOf(at->first));
                 position = kept.timestamp;
-                level = kept.trackLevel;
                 if (at != index.trackBegin(TrackTypes::MainVideo))
                     enteringHalf = state.clips.at(clipOf(std::prev(at)->first)).transitionHalf;
             }
@@ -214,7 +220,7 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
     }
     std::vector<const Timeline::Clip*> chain;
     std::set<const Timeline::Clip*> walked;
-    for (; at != end; ++at, ++level) {
+    for (; at != end; ++at) {
         const Timeline::Clip* clip = clipOf(at->first);
         const Timeline::ClipTiming& t = state.clips.at(clip);
         // At least 10 ms between the transition that enters the clip and
@@ -224,6 +230,7 @@ void Controller::layOutMainVideo(Timeline::Object& wanted, LayoutContext& contex
         if (next != end)
             room = std::max(0LL, std::min(room, state.clips.at(clipOf(next->first)).duration - Clip::MIN_DURATION));
         const long long half = std::min(t.transitionHalf, room);
+        const int level = mainLevelAt(position);
         const bool placed = t.timestamp == position && t.trackLevel == level && t.transitionHalf == half;
         if (placed && last && *last < at->first)
             break;

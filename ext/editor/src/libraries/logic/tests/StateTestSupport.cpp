@@ -50,7 +50,7 @@ FollowedTimeline::FollowedTimeline() {
     timeline = new Timeline::Object;
     // Laid out as the editing rules lay it out.
     ClipShape second = mainClip('B', 4000, 3000);
-    second.level = 1;
+    second.level = 4000;
     clips = place(*timeline, {mainClip('A', 0, 4000), linkedAudio('a', 'A', 0, 4000), second,
                               onTrack(TrackTypes::Titles, 'T', 1000, 2000, 'A', 1000)});
     requester.add(timeline);

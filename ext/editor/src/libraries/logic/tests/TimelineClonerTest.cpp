@@ -27,7 +27,7 @@ protected:
         // Laid out as the editing rules lay it out, so that a copy that
         // passes them stays equal.
         ClipShape second = mainClip('B', 4000, 3000);
-        second.level = 1;
+        second.level = 4000;
         sourceClips = place(*timeline, {mainClip('A', 0, 4000, 500), linkedAudio('a', 'A', 0, 4000, 500), second,
                                         onTrack(TrackTypes::Titles, 'T', 1000, 2000, 'A', 1000)});
         for (const auto& [id, clip] : sourceClips) {
