@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,5 +161,160 @@ TEST_F(TimelineSplitTest, TheTransitionAndFadeOutGoToTheSecondHalfAndItsRangeFol
     EXPECT_EQ(around.size(), 1u);
     expectRangesFollowClips(timeline);
 }
+
+// One clip after a split: an original one (`of` 0) or the second half cut
+// from the clip `of`, with the whole timing and link it ends with.
+struct Piece {
+    char id;
+    char of;
+    TrackType track;
+    int level;
+    long long start;
+    long long duration;
+    long long sourcePosition;
+    long long half;
+    char master;  // 0: no link
+    long long offset;
+};
+
+struct SplitCase {
+    const char* name;
+    std::vector<ClipShape> timeline;
+    std::vector<std::pair<char, long long>> splits;
+    std::vector<Piece> after;
+};
+
+std::string describeTiming(const Timeline::ClipTiming& t) {
+    return std::to_string(t.track) + " level " + std::to_string(t.trackLevel) + " at " + std::to_string(t.timestamp) +
+           "+" + std::to_string(t.duration) + " source " + std::to_string(t.sourcePosition) + "/" +
+           std::to_string(t.sourceDuration) + " half " + std::to_string(t.transitionHalf) + " fades " +
+           std::to_string(t.fadeInDuraion) + "," + std::to_string(t.fadeOutDuraion) + (t.reversed ? " reversed" : "");
+}
+
+class SplitResultTest : public TimelineSplitTest, public testing::WithParamInterface<SplitCase> {};
+
+// Every clip's timing, identity and link after the split: the cut clips and
+// their linked clips halved, slaves after a cut on the second half, the
+// rest as it was; main video clips at the level of their start.
+TEST_P(SplitResultTest, TheTimelineHoldsTheHalvesAndEveryOtherClipAsBefore) {
+    const SplitCase& row = GetParam();
+    const Timeline::Object* timeline = add(row.timeline);
+    const Clips originals = clips;
+    std::map<const Timeline::Clip*, long long> splits;
+    for (const auto& [id, position] : row.splits)
+        splits[clips.at(id)] = position;
+
+    split(timeline, splits);
+
+    std::set<const Timeline::Clip*> kept;
+    for (const auto& [id, clip] : originals)
+        kept.insert(clip);
+    // Each second half is a new clip of its original's type where the row says.
+    for (const Piece& piece : row.after) {
+        if (!piece.of)
+            continue;
+        const Timeline::Clip* half = nullptr;
+        for (const auto& [clip, timing] : timeline->clips)
+            if (!kept.count(clip) && timing.track == piece.track && timing.timestamp == piece.start)
+                half = clip;
+        ASSERT_NE(half, nullptr) << row.name << ": no half of " << piece.of << " at " << piece.start;
+        EXPECT_EQ(half->type, originals.at(piece.of)->type) << row.name << ": type of " << piece.id;
+        clips[piece.id] = half;
+    }
+    EXPECT_EQ(timeline->clips.size(), row.after.size()) << row.name;
+    for (const Piece& piece : row.after) {
+        const Timeline::Clip* clip = clips.at(piece.id);
+        const auto found = timeline->clips.find(clip);
+        ASSERT_NE(found, timeline->clips.end()) << row.name << ": " << piece.id << " is gone";
+        Timeline::ClipTiming expected;
+        expected.track = piece.track;
+        expected.trackLevel = piece.level;
+        expected.timestamp = piece.start;
+        expected.duration = piece.duration;
+        expected.sourcePosition = piece.sourcePosition;
+        expected.sourceDuration = 60000;
+        expected.transitionHalf = piece.half;
+        EXPECT_EQ(describeTiming(found->second), describeTiming(expected)) << row.name << ": timing of " << piece.id;
+        const auto link = timeline->links.find(clip);
+        if (!piece.master) {
+            EXPECT_EQ(link, timeline->links.end()) << row.name << ": " << piece.id << " has a link";
+            continue;
+        }
+        ASSERT_NE(link, timeline->links.end()) << row.name << ": " << piece.id << " has no link";
+        EXPECT_EQ(link->second.master, clips.at(piece.master)) << row.name << ": master of " << piece.id;
+        EXPECT_EQ(link->second.offset, piece.offset) << row.name << ": offset of " << piece.id;
+    }
+}
+
+using TrackTypes::LinkedAudio;
+using TrackTypes::MainAudio;
+using TrackTypes::MainVideo;
+using TrackTypes::OverlayVideo;
+using TrackTypes::SecondAudio;
+using TrackTypes::Titles;
+
+INSTANTIATE_TEST_SUITE_P(
+    Splits, SplitResultTest,
+    testing::Values(
+        SplitCase{"TheMiddleOfThreeMainClipsWithTransitions",
+                  {mainClip('A', 0, 3000, 200), linkedAudio('a', 'A', 0, 3000, 200), mainClip('B', 3000, 3000, 200),
+                   linkedAudio('b', 'B', 3000, 3000, 200), mainClip('C', 6000, 3000, 200),
+                   linkedAudio('c', 'C', 6000, 3000, 200)},
+                  {{'B', 1000}},
+                  {{'A', 0, MainVideo, 0, 0, 3000, 0, 200, 0, 0},
+                   {'a', 0, LinkedAudio, 0, 0, 3000, 0, 200, 'A', 0},
+                   {'B', 0, MainVideo, 3000, 3000, 1000, 0, 0, 0, 0},
+                   {'b', 0, LinkedAudio, 3000, 3000, 1000, 0, 0, 'B', 0},
+                   {'P', 'B', MainVideo, 4000, 4000, 2000, 1000, 200, 0, 0},
+                   {'p', 'b', LinkedAudio, 4000, 4000, 2000, 1000, 200, 'P', 0},
+                   {'C', 0, MainVideo, 6000, 6000, 3000, 0, 200, 0, 0},
+                   {'c', 0, LinkedAudio, 6000, 6000, 3000, 0, 200, 'C', 0}}},
+        SplitCase{"TitlesBeforeAcrossAndAfterTheCut",
+                  {mainClip('A', 0, 4000), linkedAudio('a', 'A', 0, 4000), mainClip('B', 4000, 2000),
+                   onTrack(Titles, 'T', 200, 1000, 'A', 200), onTrack(Titles, 'U', 1500, 1000, 'A', 1500),
+                   onTrack(Titles, 'V', 3000, 500, 'A', 3000)},
+                  {{'A', 2000}},
+                  {{'A', 0, MainVideo, 0, 0, 2000, 0, 0, 0, 0},
+                   {'a', 0, LinkedAudio, 0, 0, 2000, 0, 0, 'A', 0},
+                   {'P', 'A', MainVideo, 2000, 2000, 2000, 2000, 0, 0, 0},
+                   {'p', 'a', LinkedAudio, 2000, 2000, 2000, 2000, 0, 'P', 0},
+                   {'B', 0, MainVideo, 4000, 4000, 2000, 0, 0, 0, 0},
+                   {'T', 0, Titles, 0, 200, 1000, 0, 0, 'A', 200},
+                   {'U', 0, Titles, 0, 1500, 1000, 0, 0, 'A', 1500},
+                   {'V', 0, Titles, 0, 3000, 500, 0, 0, 'P', 1000}}},
+        SplitCase{"AnOverlayVideoWithItsOwnLinkedAudio",
+                  {mainClip('A', 0, 6000), linkedAudio('a', 'A', 0, 6000), onTrack(OverlayVideo, 'O', 1000, 3000, 'A', 1000),
+                   onTrack(LinkedAudio, 'o', 1000, 3000, 'O', 0)},
+                  {{'O', 1000}},
+                  {{'A', 0, MainVideo, 0, 0, 6000, 0, 0, 0, 0},
+                   {'a', 0, LinkedAudio, 0, 0, 6000, 0, 0, 'A', 0},
+                   {'O', 0, OverlayVideo, 0, 1000, 1000, 0, 0, 'A', 1000},
+                   {'o', 0, LinkedAudio, 0, 1000, 1000, 0, 0, 'O', 0},
+                   {'P', 'O', OverlayVideo, 0, 2000, 2000, 1000, 0, 'A', 2000},
+                   {'p', 'o', LinkedAudio, 0, 2000, 2000, 1000, 0, 'P', 0}}},
+        SplitCase{"TwoMainClipsAtOnceWithASecondAudioAndMusic",
+                  {mainClip('A', 0, 3000), linkedAudio('a', 'A', 0, 3000), mainClip('B', 3000, 3000),
+                   linkedAudio('b', 'B', 3000, 3000), onTrack(SecondAudio, 'S', 4500, 1000, 'B', 1500),
+                   onTrack(MainAudio, 'M', 0, 6000)},
+                  {{'A', 1500}, {'B', 1000}},
+                  {{'A', 0, MainVideo, 0, 0, 1500, 0, 0, 0, 0},
+                   {'a', 0, LinkedAudio, 0, 0, 1500, 0, 0, 'A', 0},
+                   {'P', 'A', MainVideo, 1500, 1500, 1500, 1500, 0, 0, 0},
+                   {'p', 'a', LinkedAudio, 1500, 1500, 1500, 1500, 0, 'P', 0},
+                   {'B', 0, MainVideo, 3000, 3000, 1000, 0, 0, 0, 0},
+                   {'b', 0, LinkedAudio, 3000, 3000, 1000, 0, 0, 'B', 0},
+                   {'Q', 'B', MainVideo, 4000, 4000, 2000, 1000, 0, 0, 0},
+                   {'q', 'b', LinkedAudio, 4000, 4000, 2000, 1000, 0, 'Q', 0},
+                   {'S', 0, SecondAudio, 0, 4500, 1000, 0, 0, 'Q', 500},
+                   {'M', 0, MainAudio, 0, 0, 6000, 0, 0, 0, 0}}},
+        SplitCase{"TheLastMainClipKeepsItsHalfOnTheSecondHalf",
+                  {mainClip('A', 0, 3000), mainClip('B', 3000, 3000, 300), linkedAudio('b', 'B', 3000, 3000, 300)},
+                  {{'B', 1000}},
+                  {{'A', 0, MainVideo, 0, 0, 3000, 0, 0, 0, 0},
+                   {'B', 0, MainVideo, 3000, 3000, 1000, 0, 0, 0, 0},
+                   {'b', 0, LinkedAudio, 3000, 3000, 1000, 0, 0, 'B', 0},
+                   {'P', 'B', MainVideo, 4000, 4000, 2000, 1000, 300, 0, 0},
+                   {'p', 'b', LinkedAudio, 4000, 4000, 2000, 1000, 300, 'P', 0}}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
