@@ -133,10 +133,10 @@ void Controller::processClipsChanges(const Timeline::Object* current, Timeline::
 }
 
 void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* clip) {
-    const auto found = wanted->clips.find(clip);
-    if (found == wanted->clips.end())
+    const auto found = std::as_const(*wanted).clips.find(clip);
+    if (found == std::as_const(*wanted).clips.end())
         return;
-    Timeline::ClipTiming& t = found->second;
+    Timeline::ClipTiming t = found->second;
     if (!clip->unlimitedDuration) {
         t.sourcePosition = std::max(0LL, std::min(t.sourcePosition, t.sourceDuration - Clip::MIN_DURATION));
         t.duration = std::min(t.duration, t.sourceDuration - t.sourcePosition);
@@ -146,6 +146,10 @@ void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* cl
     if (t.track != TrackTypes::MainVideo && t.track != TrackTypes::LinkedAudio)
         t.transitionHalf = 0;
     t.transitionHalf = std::max(0LL, t.transitionHalf);
+    // Only a change is written: a write takes the clip's entries out of
+    // sharing with the states the rules keep.
+    if (t != found->second)
+        wanted->clips.at(clip) = t;
 }
 
 void Controller::updateDuration(Timeline::Object* wanted, const Timeline::Object* current,
@@ -207,14 +211,18 @@ void Controller::handleClipMoved(Timeline::Object* wanted, const Timeline::Clip*
 
 void Controller::handleClipInserted(Timeline::Object* wanted, const Timeline::Clip* clip) {
     updateTiming(wanted, clip);
-    Timeline::ClipTiming& timing = wanted->clips.at(clip);
+    const Timeline::Object& state = *wanted;
+    const Timeline::ClipTiming& timing = state.clips.at(clip);
     switch (timing.track) {
     case TrackTypes::LinkedAudio: {
-        const auto link = wanted->links.find(clip);
-        const auto master = link == wanted->links.end() ? wanted->clips.end()
-                                                        : wanted->clips.find(link->second.master);
-        if (master != wanted->clips.end())
-            mirror(timing, master->second);
+        const auto link = state.links.find(clip);
+        const auto master = link == state.links.end() ? state.clips.end() : state.clips.find(link->second.master);
+        if (master != state.clips.end()) {
+            Timeline::ClipTiming mirrored;
+            mirror(mirrored, master->second);
+            if (mirrored != timing)
+                wanted->clips.at(clip) = mirrored;
+        }
         updateLayout(wanted, TrackTypes::LinkedAudio);
         return;
     }
