@@ -23,6 +23,8 @@ protected:
     void SetUp() override {
         parser.AddHandler(new IntegrationActionHandler());
         ParsedMainWindowFixture::SetUp();
+        if (IsSkipped())
+            return;
         dropWindow();
         IPC::Controller::instance();
         makeWindow();
