@@ -428,10 +428,13 @@ struct DocumentData {
     std::vector<std::uint32_t> typed(TypeIndex& index, std::string_view name,
                                      const std::vector<std::string_view>& types) const;
 
-    void noteId(std::string_view text) {
+    // The id in `text`, 0 when it is none.
+    long long noteId(std::string_view text) {
         long long id = 0;
-        if (parseInteger(text, id))
-            maxId = std::max(maxId, id);
+        if (!parseInteger(text, id))
+            return 0;
+        maxId = std::max(maxId, id);
+        return id;
     }
 
     // Calls `visit` on `root` and every node below it, without recursion;
@@ -528,6 +531,11 @@ struct DocumentData {
     }
 
     void parse();
+    [[noreturn]] void refuse(std::size_t offset, const std::string& problem) const {
+        const std::string_view document(source.constData(), std::size_t(source.size()));
+        throw Serialize::ArchiveError("The archive cannot be read: " + problem,
+                                      Serialize::XmlScanner::positionOf(document, offset));
+    }
     void write(Sink& out, int indent) const;
 };
 
@@ -568,6 +576,8 @@ void DocumentData::parse() {
             i = end;
             continue;
         }
+        if (open.size() > Document::kMaxDepth)
+            refuse(i, "its elements nest more than " + std::to_string(Document::kMaxDepth) + " levels deep");
         std::size_t j = i + 1;
         while (!isSpace(s[j]) && s[j] != '>' && s[j] != '/')
             ++j;
@@ -590,8 +600,9 @@ void DocumentData::parse() {
             const Str value = needsDecoding(raw) ? store(decode(raw, true)) : Str{raw.data(), std::uint32_t(raw.size())};
             attrs.push_back({name, value});
             ++element.attrCount;
-            if (name.view() == kObjectId)
-                noteId(value.view());
+            if (name.view() == kObjectId && noteId(value.view()) > Document::kMaxObjectId)
+                refuse(i, "the object id " + std::string(value.view()) +
+                              " leaves no room for the objects that bringing it up to date adds");
             j = end + 1;
         }
         noteType(node);
@@ -885,15 +896,15 @@ Document Document::parse(const QByteArray& xml) {
         } handler;
         Serialize::XmlScanner::scan(std::string_view(xml.constData(), std::size_t(xml.size())),
                                     Serialize::ParserQDS::kMaxAttributes, handler);
+        Document document;
+        document.data_->source = xml;
+        document.data_->parse();
+        return document;
     } catch (const Serialize::ArchiveError& error) {
         LOG(ERROR) << "Can not parse document XML: " << error.what();
         LOG(ERROR) << "Error on line: " << error.position().line << ", column: " << error.position().column;
         throw;
     }
-    Document document;
-    document.data_->source = xml;
-    document.data_->parse();
-    return document;
 }
 
 QByteArray Document::toByteArray(int indent) const {

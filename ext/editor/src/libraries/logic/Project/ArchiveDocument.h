@@ -5,6 +5,7 @@
 #include <QtCore/QVector>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -92,9 +93,19 @@ public:
     Document& operator=(Document&&) noexcept;
     ~Document();
 
+    // The deepest that elements nest: the indentation written back grows
+    // with the square of the depth.
+    static constexpr std::uint32_t kMaxDepth = 256;
+    // The largest object id read: above it the ids that the steps add
+    // could overflow. No document can take 2^32 new objects, its nodes
+    // being counted in 32 bits.
+    static constexpr long long kMaxObjectId = std::numeric_limits<long long>::max() - (1LL << 32);
+
     // Checks `xml` as the archive reader does and reads it. Throws
     // Serialize::ArchiveError, naming the place, for bytes that are not
-    // well-formed XML and for a document type declaration.
+    // well-formed XML, for a document type declaration, for elements
+    // nested deeper than kMaxDepth and for an object id above
+    // kMaxObjectId.
     static Document parse(const QByteArray& xml);
 
     // The document written in one pass, each element on a line of its own

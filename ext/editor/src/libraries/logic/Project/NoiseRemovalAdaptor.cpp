@@ -3,8 +3,10 @@
 #include "logic/Project/Archive.h"
 
 
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace Project {
 
@@ -72,13 +74,26 @@ void NoiseRemovalAdaptor::Impl::adapt(Archive::Document& document) {
         entry.appendChild(empty);
         converted.insert(Archive::childValue(entry, QStringLiteral("oid")));
     }
-    // What the old effects owned goes with them: entries and objects.
+    // What the old effects owned goes with them, at every depth: entries
+    // and objects.
+    std::multimap<long long, long long> ownedBy;
+    Archive::forChildren(predeclarations, QStringLiteral("Item"), [&](const Archive::Element& item) {
+        const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
+        ownedBy.emplace(Archive::childValue(data, QStringLiteral("poid")), Archive::childValue(data, QStringLiteral("oid")));
+    });
     std::set<long long> owned;
+    std::vector<long long> owners(converted.begin(), converted.end());
+    while (!owners.empty()) {
+        const auto [begin, end] = ownedBy.equal_range(owners.back());
+        owners.pop_back();
+        for (auto it = begin; it != end; ++it) {
+            if (!converted.count(it->second) && owned.insert(it->second).second)
+                owners.push_back(it->second);
+        }
+    }
     Archive::removeItemsFromList(predeclarations, [&](Archive::Element& data) {
-        if (!converted.count(Archive::childValue(data, QStringLiteral("poid"))))
-            return false;
-        owned.insert(Archive::childValue(data, QStringLiteral("oid")));
-        return true;
+        return converted.count(Archive::childValue(data, QStringLiteral("poid"))) ||
+               owned.count(Archive::childValue(data, QStringLiteral("oid")));
     });
     for (Archive::Element object : Archive::children(archive, QStringLiteral("RootObject"))) {
         if (owned.count(idOf(object)))

@@ -74,17 +74,29 @@ TEST(ArchiveDocumentTest, ARefusalIsLoggedWithItsLineAndColumn) {
     EXPECT_EQ(messages[1], "Error on line: 3, column: 1");
 }
 
-TEST(ArchiveDocumentTest, DeepNestingIsReadAndWrittenWithoutRecursion) {
-    constexpr int kDepth = 200000;
-    QByteArray xml;
-    for (int i = 0; i < kDepth; ++i)
-        xml += "<a>";
-    for (int i = 0; i < kDepth; ++i)
-        xml += "</a>";
-    const QByteArray written = Document::parse(xml).toByteArray(-1);
+// Nesting to the bound is read and written back; one level more is
+// refused at the element that goes too deep, before the rest is read.
+TEST(ArchiveDocumentTest, NestingIsReadToItsBoundAndRefusedBeyond) {
+    constexpr int kDepth = int(Document::kMaxDepth);
+    const auto nested = [](int depth) {
+        return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    };
+    const QByteArray written = Document::parse(nested(kDepth)).toByteArray(-1);
     EXPECT_EQ(written.count("<a>"), kDepth - 1);
     EXPECT_EQ(written.count("</a>"), kDepth - 1);
     EXPECT_TRUE(written.contains("<a/>"));
+
+    for (const int depth : {kDepth + 1, 200000}) {
+        try {
+            Document::parse(nested(depth));
+            ADD_FAILURE() << depth << " levels were read";
+        } catch (const Serialize::ArchiveError& error) {
+            EXPECT_NE(std::string(error.what()).find("nest more than 256 levels deep"), std::string::npos)
+                << error.what();
+            EXPECT_EQ(error.position().line, 1);
+            EXPECT_EQ(error.position().column, 3 * kDepth + 1);
+        }
+    }
 }
 
 // What the edits store goes into memory taken as the document grows: a

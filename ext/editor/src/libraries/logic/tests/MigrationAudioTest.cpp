@@ -51,14 +51,19 @@ TEST(MigrationAudioTest, NoiseEffectsBecomeDefaultSuppressionsAndTheirPartsGo) {
     const QString refsTo13 =
         QStringLiteral("<refs type='Array' size='1'><Item type='Item' index='1'><Data type='ObjectRef' value='13'/>"
                        "</Item></refs>");
+    // The curve's point is declared before the curve, and the point owns a
+    // key of its own.
     const QString before =
-        "<Archive><RootObject type='Predeclarator' objectId='1'><predeclarations type='Array' size='4'>" +
-        entry(1, 2, "Effect::AudioNoiseReduction", 12, 0, refsTo13) + entry(2, 3, "Curve", 13, 12, kNoRefs) +
-        entry(3, 4, "Effect::AudioEcho", 14, 0, kNoRefs) + entry(4, 5, "Effect::AudioNoiseGate", 15, 0, kNoRefs) +
+        "<Archive><RootObject type='Predeclarator' objectId='1'><predeclarations type='Array' size='6'>" +
+        entry(1, 2, "Effect::AudioNoiseReduction", 12, 0, refsTo13) + entry(2, 6, "Point", 17, 13, kNoRefs) +
+        entry(3, 3, "Curve", 13, 12, kNoRefs) + entry(4, 4, "Effect::AudioEcho", 14, 0, kNoRefs) +
+        entry(5, 5, "Effect::AudioNoiseGate", 15, 0, kNoRefs) + entry(6, 7, "Key", 18, 17, kNoRefs) +
         "</predeclarations></RootObject>" + effect("Effect::AudioNoiseReduction", 12) +
         "<RootObject type='Curve' objectId='13'/>" + effect("Effect::AudioEcho", 14) +
-        effect("Effect::AudioNoiseGate", 15) + effect("Effect::AudioNoiseGate", 16) + "</Archive>";
-    // 16 has no entry but goes too; the curve that 12 owned leaves with it.
+        effect("Effect::AudioNoiseGate", 15) + effect("Effect::AudioNoiseGate", 16) +
+        "<RootObject type='Point' objectId='17'/><RootObject type='Key' objectId='18'/></Archive>";
+    // 16 has no entry but goes too; the curve that 12 owned leaves with it,
+    // and so do the curve's point and the point's key.
     const QString after =
         "<Archive><RootObject type='Predeclarator' objectId='1'><predeclarations type='Array' size='3'>" +
         entry(1, 2, "Effect::AudioNoiseSuppress", 12, 0, kNoRefs) + entry(2, 4, "Effect::AudioEcho", 14, 0, kNoRefs) +

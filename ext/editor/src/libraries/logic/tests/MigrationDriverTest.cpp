@@ -155,6 +155,14 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
         const char* reason;
     };
     const QByteArray archive("<Archive><RootObject type=\"A\" objectId=\"1\"/></Archive>");
+    // Indented back, this would take the square of its depth.
+    const int depth = 2000;
+    const QByteArray deep = "<Archive>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
+                            "</Archive>";
+    const QByteArray largestId("<Archive><RootObject type=\"A\" objectId=\"9223372036854775807\"/></Archive>");
+    const QByteArray nearlyLargestId(
+        "<Archive><RootObject type=\"A\" objectId=\"1\"><f type=\"X\" objectId=\"9223372032559808512\"/>"
+        "</RootObject></Archive>");
     // A zip's signature, a NUL and bytes that are no UTF-8.
     static const char zipLike[] = "PK\x03\x04\x00\xff\xfe garbage";
     const Row rows[] = {
@@ -168,6 +176,9 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
          "document type declaration"},
         {"no archive", 22, "<Other><RootObject/></Other>", "\"Archive\""},
         {"two archives", 22, "<Other><Archive/><Archive/></Other>", "\"Archive\""},
+        {"too deep", 0, deep, "nest more than 256 levels deep"},
+        {"largest id", 0, largestId, "the object id 9223372036854775807 leaves no room"},
+        {"id with too little room", 17, nearlyLargestId, "leaves no room"},
     };
     for (const Row& row : rows) {
         QByteArray xml = row.xml;
@@ -179,6 +190,16 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
         }
         EXPECT_EQ(xml, row.xml) << row.name;
     }
+}
+
+TEST(MigrationDriverTest, AnArchiveAtTheBoundsIsMigrated) {
+    const int depth = Archive::Document::kMaxDepth;
+    QByteArray xml = "<Archive>" + QByteArray("<a>").repeated(depth - 1) + QByteArray("</a>").repeated(depth - 1) +
+                     "<RootObject type=\"A\" objectId=\"9223372032559808511\"/></Archive>";
+    Project::adaptOldVersions(0, xml);
+    EXPECT_EQ(xml.count("<a>"), depth - 2);
+    EXPECT_TRUE(xml.contains("\n" + QByteArray(4 * (depth - 1), ' ') + "<a/>\n"));
+    EXPECT_TRUE(xml.contains("objectId=\"9223372032559808511\""));
 }
 
 }  // namespace
