@@ -213,87 +213,82 @@ bool needsDecoding(std::string_view raw) {
     return false;
 }
 
-// The bytes written, in a buffer grown by halves and held in huge pages
+// What an attribute value may not hold as it is, and the reference that
+// stands for it; empty for a character that stands as it is.
+std::string_view referenceFor(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\n': return "&#xa;";
+        case '\r': return "&#xd;";
+        case '\t': return "&#x9;";
+        default: return {};
+    }
+}
+
+// Counts the bytes that writing a document puts, to size its buffer once.
+class Measure {
+public:
+    void put(std::string_view text) { size_ += text.size(); }
+    void put(char) { ++size_; }
+    void fill(std::size_t count, char) { size_ += count; }
+    void putEscaped(std::string_view value) {
+        for (char c : value)
+            size_ += std::max<std::size_t>(1, referenceFor(c).size());
+    }
+    std::size_t size() const { return size_; }
+
+private:
+    std::size_t size_ = 0;
+};
+
+// The bytes written, into a buffer of the size measured, held in huge pages
 // where it is large.
 class Sink {
 public:
-    explicit Sink(std::size_t capacity) {
-        out_.resize(int(std::min(capacity, std::size_t(std::numeric_limits<int>::max()))));
-        at_ = out_.data();
-        end_ = at_ + out_.size();
-        adviseHugePages(at_, std::size_t(out_.size()));
-    }
-    void put(std::string_view text) {
-        // An empty text may have no bytes at all to copy from.
-        if (text.empty())
-            return;
-        if (text.size() > std::size_t(end_ - at_))
-            grow(text.size());
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
-    }
-    void put(char c) {
-        if (at_ == end_)
-            grow(1);
-        *at_++ = c;
-    }
-    void fill(std::size_t count, char c) {
-        if (count > std::size_t(end_ - at_))
-            grow(count);
-        std::memset(at_, c, count);
-        at_ += count;
-    }
-    // Puts an attribute value with what it may not hold as references.
-    void putEscaped(std::string_view value) {
-        const auto plain = [](char c) {
-            return c != '&' && c != '<' && c != '>' && c != '"' && c != '\n' && c != '\r' && c != '\t';
-        };
-        if (std::all_of(value.begin(), value.end(), plain)) {
-            put(value);
-            return;
-        }
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            std::string_view replacement;
-            switch (value[i]) {
-                case '&': replacement = "&amp;"; break;
-                case '<': replacement = "&lt;"; break;
-                case '>': replacement = "&gt;"; break;
-                case '"': replacement = "&quot;"; break;
-                case '\n': replacement = "&#xa;"; break;
-                case '\r': replacement = "&#xd;"; break;
-                case '\t': replacement = "&#x9;"; break;
-                default: continue;
-            }
-            put(value.substr(from, i - from));
-            put(replacement);
-            from = i + 1;
-        }
-        put(value.substr(from));
-    }
-    QByteArray take() {
-        out_.resize(int(at_ - out_.constData()));
-        out_.squeeze();
-        return std::move(out_);
-    }
-
-private:
-    void grow(std::size_t more) {
-        const std::size_t used = std::size_t(at_ - out_.constData());
-        const std::size_t size = std::max(used + more, used + used / 2);
+    explicit Sink(std::size_t size) {
         if (size > std::size_t(std::numeric_limits<int>::max()))
             throw std::length_error(
                 "The project can not be read: brought up to date from the older version it was saved in, it "
                 "would be larger than 2 GB, more than a project can hold");
         out_.resize(int(size));
-        at_ = out_.data() + used;
-        end_ = out_.data() + size;
-        adviseHugePages(out_.data(), size);
+        at_ = out_.data();
+        adviseHugePages(at_, size);
+    }
+    void put(std::string_view text) {
+        // An empty text may have no bytes at all to copy from.
+        if (text.empty())
+            return;
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+    void put(char c) { *at_++ = c; }
+    void fill(std::size_t count, char c) {
+        std::memset(at_, c, count);
+        at_ += count;
+    }
+    void putEscaped(std::string_view value) {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::string_view reference = referenceFor(value[i]);
+            if (reference.empty())
+                continue;
+            put(value.substr(from, i - from));
+            put(reference);
+            from = i + 1;
+        }
+        put(value.substr(from));
+    }
+    QByteArray take() {
+        DCHECK_EQ(at_, out_.constData() + out_.size());
+        return std::move(out_);
     }
 
+private:
     QByteArray out_;
     char* at_ = nullptr;
-    char* end_ = nullptr;
 };
 
 const std::string_view kRootObject = "RootObject";
@@ -311,8 +306,6 @@ struct DocumentData {
     Arena arena;
     BlockTable<Node> nodes{arena};
     BlockTable<Attr> attrs{arena};
-    // The bytes of the texts given since the parse.
-    std::size_t stored = 0;
     std::unordered_map<const QChar*, Str> literals;
     std::uint32_t order = 0;
     // Root objects, and the base parts of objects, by the "type" they were
@@ -342,10 +335,8 @@ struct DocumentData {
         if (!const_cast<QString&>(text).data_ptr()->ref.isStatic())
             return storeCopy(text);
         const auto found = literals.find(text.constData());
-        if (found != literals.end()) {
-            stored += found->second.size;
+        if (found != literals.end())
             return found->second;
-        }
         const Str stored = storeCopy(text);
         literals.emplace(text.constData(), stored);
         return stored;
@@ -367,7 +358,6 @@ struct DocumentData {
 
     // Room for `size` bytes of text in the arena.
     char* reserve(std::size_t size) {
-        stored += size;
         return static_cast<char*>(arena.allocate(size, 1));
     }
 
@@ -536,7 +526,8 @@ struct DocumentData {
         throw Serialize::ArchiveError("The archive cannot be read: " + problem,
                                       Serialize::XmlScanner::positionOf(document, offset));
     }
-    void write(Sink& out, int indent) const;
+    template <class Out>
+    void write(Out& out, int indent) const;
 };
 
 void DocumentData::parse() {
@@ -615,7 +606,8 @@ void DocumentData::parse() {
     }
 }
 
-void DocumentData::write(Sink& out, int indent) const {
+template <class Out>
+void DocumentData::write(Out& out, int indent) const {
     std::uint32_t node = nodes[0].first;
     int depth = 0;
     // A negative indent writes everything on one line.
@@ -909,8 +901,9 @@ Document Document::parse(const QByteArray& xml) {
 
 QByteArray Document::toByteArray(int indent) const {
     const DocumentData& d = *data_;
-    const std::size_t texts = std::size_t(d.source.size()) + d.stored;
-    Sink out(texts + texts / 2 + 1024);
+    Measure size;
+    d.write(size, indent);
+    Sink out(size.size());
     d.write(out, indent);
     return out.take();
 }

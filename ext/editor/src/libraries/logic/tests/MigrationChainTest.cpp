@@ -1,9 +1,11 @@
 // The whole chain over old archives: every object of the result declared
 // under the name the type registry knows, every declaration naming an
-// object that is there; steps whose order matters run in that order.
+// object that is there; the same bytes as its steps each run on the
+// document read afresh; steps whose order matters run in that order.
 #include "MigrationTestSupport.h"
 #include "OldProjects.h"
 
+#include <logic/Project/AbstractAdaptor.h>
 #include <logic/Project/AdaptOldVersions.h>
 #include <logic/Project/Archive.h>
 
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -57,6 +60,27 @@ TEST(MigrationChainTest, EveryObjectOfAMigratedArchiveIsDeclaredUnderAKnownName)
             std::unique_ptr<Serialize::ISerializable> made(Serialize::ObjectFactory().CreateObject(name.c_str()));
             EXPECT_NE(made, nullptr) << "version " << version << ": " << name << " " << id;
         }
+    }
+}
+
+// What one document shares among the steps (its indexes, the texts it
+// stores, the attributes it reads from the bytes) changes nothing: the
+// chain writes the bytes that its steps write when each reads the
+// document that the one before wrote.
+TEST(MigrationChainTest, TheChainWritesWhatItsStepsWriteEachOnTheDocumentReadAfresh) {
+    for (int version = -1; version < Project::kCurrentVersion; ++version) {
+        const QByteArray archive = OldProjects::archive(std::max(version, 0), 3);
+        QByteArray stepwise = archive;
+        for (const Project::MigrationStep& step : Project::migrationChain()) {
+            if (version > step.lastVersion)
+                continue;
+            Archive::Document document = Archive::Document::parse(stepwise);
+            step.make()->adapt(document);
+            stepwise = document.toByteArray(4);
+        }
+        QByteArray chained = archive;
+        Project::adaptOldVersions(version, chained);
+        EXPECT_EQ(chained.toStdString(), stepwise.toStdString()) << "version " << version;
     }
 }
 
