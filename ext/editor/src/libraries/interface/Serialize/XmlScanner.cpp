@@ -472,41 +472,29 @@ std::optional<std::string_view> XmlScanner::attribute(std::string_view document,
     const char* const end = document.data() + document.size();
     while (!isSpace(*p) && *p != '>' && *p != '/')
         ++p;
-    for (;;) {
-        while (isSpace(*p))
-            ++p;
-        if (*p == '>' || *p == '/')
-            return std::nullopt;
-        const char* nameStart = p;
-        while (*p != '=' && !isSpace(*p))
-            ++p;
-        const std::string_view found(nameStart, std::size_t(p - nameStart));
-        while (*p != '"' && *p != '\'')
-            ++p;
-        const char quote = *p++;
-        const char* value = p;
-        p = static_cast<const char*>(std::memchr(p, quote, std::size_t(end - p)));
-        if (found != name) {
-            ++p;
+    std::optional<std::string_view> raw;
+    forEachAttribute(p, end, [&](std::string_view found, std::string_view value) {
+        if (found != name)
+            return true;
+        raw = value;
+        return false;
+    });
+    if (!raw || raw->find_first_of("&\t\n\r") == std::string_view::npos)
+        return raw;
+    buffer.clear();
+    const char* const valueEnd = raw->data() + raw->size();
+    for (const char* c = raw->data(); c < valueEnd;) {
+        if (*c == '&') {
+            appendUtf8(buffer, decodeReference(c, valueEnd));
             continue;
         }
-        const std::string_view raw(value, std::size_t(p - value));
-        if (raw.find_first_of("&\t\n\r") == std::string_view::npos)
-            return raw;
-        buffer.clear();
-        for (const char* c = raw.data(); c < p;) {
-            if (*c == '&') {
-                appendUtf8(buffer, decodeReference(c, p));
-                continue;
-            }
-            // A line break of CR LF is one space.
-            if (*c == '\r' && c + 1 < p && c[1] == '\n')
-                ++c;
-            buffer += isSpace(*c) ? ' ' : *c;
+        // A line break of CR LF is one space.
+        if (*c == '\r' && c + 1 < valueEnd && c[1] == '\n')
             ++c;
-        }
-        return std::string_view(buffer);
+        buffer += isSpace(*c) ? ' ' : *c;
+        ++c;
     }
+    return std::string_view(buffer);
 }
 
 std::string XmlScanner::text(std::string_view document, std::uint32_t offset) {

@@ -48,6 +48,36 @@ public:
     // as XML reads them.
     static std::string text(std::string_view document, std::uint32_t offset);
 
+    // Calls `visit` with the qualified name and the value as written of
+    // each attribute of a start tag in a document that Scan accepted, from
+    // `at`, the byte after the tag's name, until `visit` gives false; gives
+    // the byte where it stopped: the "/" or ">" after the attributes, or the
+    // quote that closes the last value visited.
+    template <class Visit>
+    static const char* forEachAttribute(const char* at, const char* end, Visit&& visit) {
+        const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        for (;;) {
+            while (space(*at))
+                ++at;
+            if (*at == '/' || *at == '>')
+                return at;
+            const char* name = at;
+            while (*at != '=' && !space(*at))
+                ++at;
+            const std::string_view nameView(name, std::size_t(at - name));
+            while (*at != '"' && *at != '\'')
+                ++at;
+            const char quote = *at++;
+            // Values are short: a loop finds their end sooner than memchr.
+            const char* valueEnd = at;
+            while (valueEnd != end && *valueEnd != quote)
+                ++valueEnd;
+            if (!visit(nameView, std::string_view(at, std::size_t(valueEnd - at))))
+                return valueEnd;
+            at = valueEnd + 1;
+        }
+    }
+
     static DocumentPosition positionOf(std::string_view document, std::size_t offset);
 
     // Whether the text is an XML name without a colon.

@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -42,10 +43,18 @@ struct Node {
     std::uint32_t last = kNone;
     std::uint32_t next = kNone;
     std::uint32_t prev = kNone;
+    // In the attribute table; with inTag the length of the start tag's
+    // attributes, which follow the name.
     std::uint32_t attrBegin = 0;
     std::uint32_t attrCount = 0;
     std::uint32_t order = 0;  // rises in document order among siblings
     Kind kind = Kind::Element;
+    // The attributes are read from the start tag until one changes: most
+    // are never changed, and a table of them would be the most of the
+    // document's memory.
+    bool inTag = false;
+    // The attributes in the tag are written back as they stand there.
+    bool verbatim = false;
 };
 
 struct Attr {
@@ -213,6 +222,11 @@ bool needsDecoding(std::string_view raw) {
     return false;
 }
 
+// Whether an attribute value may hold `c` as it is.
+inline bool plain(char c) {
+    return c != '&' && c != '<' && c != '>' && c != '"' && c != '\n' && c != '\r' && c != '\t';
+}
+
 // What an attribute value may not hold as it is, and the reference that
 // stands for it; empty for a character that stands as it is.
 std::string_view referenceFor(char c) {
@@ -235,8 +249,11 @@ public:
     void put(char) { ++size_; }
     void fill(std::size_t count, char) { size_ += count; }
     void putEscaped(std::string_view value) {
-        for (char c : value)
-            size_ += std::max<std::size_t>(1, referenceFor(c).size());
+        size_ += value.size();
+        for (char c : value) {
+            if (!plain(c))
+                size_ += referenceFor(c).size() - 1;
+        }
     }
     std::size_t size() const { return size_; }
 
@@ -270,6 +287,10 @@ public:
         at_ += count;
     }
     void putEscaped(std::string_view value) {
+        if (std::all_of(value.begin(), value.end(), plain)) {
+            put(value);
+            return;
+        }
         std::size_t from = 0;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const std::string_view reference = referenceFor(value[i]);
@@ -373,16 +394,71 @@ struct DocumentData {
         return std::uint32_t(nodes.size() - 1);
     }
 
-    const Attr* findAttr(std::uint32_t node, std::string_view name) const {
-        const Node& n = nodes[node];
-        for (std::uint32_t i = n.attrBegin; i < n.attrBegin + n.attrCount; ++i) {
-            if (attrs[i].name.view() == name)
-                return &attrs[i];
-        }
-        return nullptr;
+    // Calls `visit` on the attributes of the start tag in the source from
+    // `at`, the byte after its name, as XmlScanner::forEachAttribute does.
+    template <class Visit>
+    const char* forTagAttributes(const char* at, Visit&& visit) const {
+        return Serialize::XmlScanner::forEachAttribute(at, source.constData() + source.size(), visit);
     }
 
-    Attr* findAttr(std::uint32_t node, const QString& name) {
+    // Calls `visit` with the name and value of each attribute of `node`, in
+    // order, until it gives false.
+    template <class Visit>
+    void forAttributes(std::uint32_t node, Visit&& visit) const {
+        const Node& n = nodes[node];
+        if (n.inTag) {
+            forTagAttributes(n.name.data + n.name.size, visit);
+            return;
+        }
+        for (std::uint32_t i = n.attrBegin; i < n.attrBegin + n.attrCount; ++i) {
+            if (!visit(attrs[i].name.view(), attrs[i].value.view()))
+                return;
+        }
+    }
+
+    // The value of the first attribute whose name `matches` accepts.
+    template <class Matches>
+    std::optional<std::string_view> findAttr(std::uint32_t node, Matches&& matches) const {
+        std::optional<std::string_view> found;
+        if (nodes[node].attrCount == 0)
+            return found;
+        forAttributes(node, [&](std::string_view name, std::string_view value) {
+            if (!matches(name))
+                return true;
+            found = value;
+            return false;
+        });
+        return found;
+    }
+
+    std::optional<std::string_view> findAttr(std::uint32_t node, std::string_view name) const {
+        return findAttr(node, [name](std::string_view given) { return given == name; });
+    }
+
+    std::optional<std::string_view> findAttr(std::uint32_t node, const QString& name) const {
+        return findAttr(node, [&name](std::string_view given) { return equals(given, name); });
+    }
+
+    // Moves the attributes of `node` from its start tag to the end of the
+    // table, their values with references replaced.
+    void intoTable(std::uint32_t node) {
+        Node& n = nodes[node];
+        if (!n.inTag)
+            return;
+        const std::uint32_t begin = attrs.size();
+        forTagAttributes(n.name.data + n.name.size, [this](std::string_view name, std::string_view raw) {
+            const Str value =
+                needsDecoding(raw) ? store(decode(raw, true)) : Str{raw.data(), std::uint32_t(raw.size())};
+            attrs.push_back({{name.data(), std::uint32_t(name.size())}, value});
+            return true;
+        });
+        n.attrBegin = begin;
+        n.inTag = false;
+    }
+
+    // The attribute `name` of `node` in the table, to change.
+    Attr* tableAttr(std::uint32_t node, const QString& name) {
+        intoTable(node);
         Node& n = nodes[node];
         for (std::uint32_t i = n.attrBegin; i < n.attrBegin + n.attrCount; ++i) {
             if (equals(attrs[i].name.view(), name))
@@ -401,12 +477,15 @@ struct DocumentData {
         return nodes[node].kind == Kind::Element && nodes[node].name.view() == name;
     }
 
-    void noteType(std::uint32_t node) {
+    void noteType(std::uint32_t node) { noteType(node, findAttr(node, kType)); }
+
+    // Notes `node` under `type`, its "type" attribute, when it is an object
+    // or a base part.
+    void noteType(std::uint32_t node, std::optional<std::string_view> type) {
         TypeIndex* index = isNamed(node, kRootObject) ? &byType : isNamed(node, kBaseOfObject) ? &basesByType : nullptr;
-        const Attr* type = index ? findAttr(node, kType) : nullptr;
-        if (!type)
+        if (!index || !type)
             return;
-        const std::string_view value = type->value.view();
+        const std::string_view value = *type;
         auto found = index->find(value);
         if (found == index->end())
             found = index->emplace(std::string(value), std::vector<std::uint32_t>()).first;
@@ -453,8 +532,8 @@ struct DocumentData {
 
     void idsAdded(std::uint32_t root) {
         walk(root, [this](std::uint32_t node) {
-            if (const Attr* id = findAttr(node, kObjectId))
-                noteId(id->value.view());
+            if (const std::optional<std::string_view> id = findAttr(node, kObjectId))
+                noteId(*id);
         });
     }
 
@@ -463,8 +542,8 @@ struct DocumentData {
             return;
         walk(root, [this](std::uint32_t node) {
             long long id = 0;
-            const Attr* attr = findAttr(node, kObjectId);
-            if (attr && parseInteger(attr->value.view(), id) && id >= maxId)
+            const std::optional<std::string_view> attr = findAttr(node, kObjectId);
+            if (attr && parseInteger(*attr, id) && id >= maxId)
                 maxStale = true;
         });
     }
@@ -574,29 +653,43 @@ void DocumentData::parse() {
             ++j;
         const std::uint32_t node = add(Kind::Element, i + 1, j);
         Node& element = nodes[node];
-        while (true) {
-            while (isSpace(s[j]))
-                ++j;
-            if (s[j] == '/' || s[j] == '>')
-                break;
-            const std::size_t nameStart = j;
-            while (s[j] != '=' && !isSpace(s[j]))
-                ++j;
-            const Str name{s + nameStart, std::uint32_t(j - nameStart)};
-            while (s[j] != '\'' && s[j] != '"')
-                ++j;
-            const char quote = s[j++];
-            const std::size_t end = std::size_t(static_cast<const char*>(std::memchr(s + j, quote, size - j)) - s);
-            const std::string_view raw(s + j, end - j);
-            const Str value = needsDecoding(raw) ? store(decode(raw, true)) : Str{raw.data(), std::uint32_t(raw.size())};
-            attrs.push_back({name, value});
+        element.inTag = true;
+        bool decoded = false;
+        // Each attribute one space after the one before, in double quotes,
+        // with nothing to replace by a reference when written.
+        bool verbatim = true;
+        const char* written = s + j;
+        std::optional<std::string_view> id;
+        std::optional<std::string_view> type;
+        const char* tagEnd = forTagAttributes(s + j, [&](std::string_view name, std::string_view raw) {
             ++element.attrCount;
-            if (name.view() == kObjectId && noteId(value.view()) > Document::kMaxObjectId)
-                refuse(i, "the object id " + std::string(value.view()) +
-                              " leaves no room for the objects that bringing it up to date adds");
-            j = end + 1;
+            const char* after = name.data() + name.size();
+            verbatim = verbatim && name.data() == written + 1 && *written == ' ' && after[0] == '=' && after[1] == '"';
+            for (char c : raw) {
+                const bool reference = c == '&' || c == '\n' || c == '\r' || c == '\t';
+                decoded = decoded || reference;
+                verbatim = verbatim && !reference && c != '>';
+            }
+            written = raw.data() + raw.size() + 1;
+            if (name == kObjectId)
+                id = raw;
+            else if (name == kType)
+                type = raw;
+            return true;
+        });
+        element.attrBegin = std::uint32_t(tagEnd - (s + j));
+        element.verbatim = verbatim && tagEnd == written;
+        j = std::size_t(tagEnd - s);
+        // Values with references are replaced once, into the table.
+        if (decoded) {
+            intoTable(node);
+            id = findAttr(node, kObjectId);
+            type = findAttr(node, kType);
         }
-        noteType(node);
+        if (id && noteId(*id) > Document::kMaxObjectId)
+            refuse(i, "the object id " + std::string(*id) +
+                          " leaves no room for the objects that bringing it up to date adds");
+        noteType(node, type);
         if (s[j] == '/') {
             i = j + 2;
         } else {
@@ -622,12 +715,17 @@ void DocumentData::write(Out& out, int indent) const {
         } else {
             out.put('<');
             out.put(n.name.view());
-            for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a) {
-                out.put(' ');
-                out.put(attrs[a].name.view());
-                out.put("=\"");
-                out.putEscaped(attrs[a].value.view());
-                out.put('"');
+            if (n.inTag && n.verbatim) {
+                out.put(std::string_view(n.name.data + n.name.size, n.attrBegin));
+            } else {
+                forAttributes(node, [&out](std::string_view name, std::string_view value) {
+                    out.put(' ');
+                    out.put(name);
+                    out.put("=\"");
+                    out.putEscaped(value);
+                    out.put('"');
+                    return true;
+                });
             }
             const bool onlyText = n.first != kNone && n.first == n.last && nodes[n.first].kind == Kind::Text;
             if (n.first == kNone) {
@@ -680,6 +778,8 @@ std::string_view Element::name() const {
 void Element::setTagName(const QString& name) {
     if (!data_ || data_->nodes[node_].kind != Kind::Element)
         return;
+    // The attributes in the tag follow the old name.
+    data_->intoTable(node_);
     data_->nodes[node_].name = data_->store(name);
     if (equals(kArchive, name))
         data_->archivesStale = true;
@@ -689,23 +789,23 @@ void Element::setTagName(const QString& name) {
 QString Element::attribute(const QString& name, const QString& fallback) const {
     if (!data_)
         return fallback;
-    const Attr* attr = data_->findAttr(node_, name);
-    return attr ? toQString(attr->value.view()) : fallback;
+    const std::optional<std::string_view> attr = data_->findAttr(node_, name);
+    return attr ? toQString(*attr) : fallback;
 }
 
 std::string_view Element::attributeUtf8(const QString& name) const {
-    const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
-    return attr ? attr->value.view() : std::string_view();
+    const std::optional<std::string_view> attr = data_ ? data_->findAttr(node_, name) : std::nullopt;
+    return attr ? *attr : std::string_view();
 }
 
 long long Element::intAttribute(const QString& name, long long fallback) const {
-    const Attr* attr = data_ ? data_->findAttr(node_, name) : nullptr;
+    const std::optional<std::string_view> attr = data_ ? data_->findAttr(node_, name) : std::nullopt;
     long long value = 0;
-    return attr && parseInteger(attr->value.view(), value) ? value : fallback;
+    return attr && parseInteger(*attr, value) ? value : fallback;
 }
 
 bool Element::hasAttribute(const QString& name) const {
-    return data_ && data_->findAttr(node_, name);
+    return data_ && data_->findAttr(node_, name).has_value();
 }
 
 void Element::setAttribute(const QString& name, const QString& value) {
@@ -713,7 +813,7 @@ void Element::setAttribute(const QString& name, const QString& value) {
         return;
     DocumentData& d = *data_;
     const Str stored = d.store(value);
-    if (Attr* attr = d.findAttr(node_, name)) {
+    if (Attr* attr = d.tableAttr(node_, name)) {
         attr->value = stored;
     } else {
         Node& n = d.nodes[node_];
@@ -736,11 +836,9 @@ void Element::setAttribute(const QString& name, const QString& value) {
 }
 
 void Element::removeAttribute(const QString& name) {
-    if (!data_)
+    if (!data_ || !data_->findAttr(node_, name))
         return;
-    Attr* attr = data_->findAttr(node_, name);
-    if (!attr)
-        return;
+    Attr* attr = data_->tableAttr(node_, name);
     Node& n = data_->nodes[node_];
     const std::uint32_t end = n.attrBegin + n.attrCount;
     std::uint32_t at = n.attrBegin;
@@ -788,9 +886,10 @@ std::vector<std::pair<QString, QString>> Element::attributes() const {
     std::vector<std::pair<QString, QString>> found;
     if (!data_)
         return found;
-    const Node& n = data_->nodes[node_];
-    for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
-        found.emplace_back(toQString(data_->attrs[a].name.view()), toQString(data_->attrs[a].value.view()));
+    data_->forAttributes(node_, [&found](std::string_view name, std::string_view value) {
+        found.emplace_back(toQString(name), toQString(value));
+        return true;
+    });
     return found;
 }
 
@@ -932,8 +1031,9 @@ std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_vie
         list.erase(std::unique(list.begin(), list.end()), list.end());
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](std::uint32_t node) {
-                                      const Attr* attr = isNamed(node, name) ? findAttr(node, kType) : nullptr;
-                                      return !attr || attr->value.view() != type;
+                                      const std::optional<std::string_view> attr =
+                                          isNamed(node, name) ? findAttr(node, kType) : std::nullopt;
+                                      return !attr || *attr != type;
                                   }),
                    list.end());
         for (std::uint32_t node : list) {
@@ -1017,8 +1117,8 @@ long long Document::maxObjectId() const {
     if (d.maxStale) {
         d.maxId = 1;
         d.walk(0, [&](std::uint32_t node) {
-            if (const Attr* id = d.findAttr(node, kObjectId))
-                d.noteId(id->value.view());
+            if (const std::optional<std::string_view> id = d.findAttr(node, kObjectId))
+                d.noteId(*id);
         });
         d.maxStale = false;
     }
