@@ -3,7 +3,8 @@
 #include "logic/Project/Archive.h"
 
 
-#include <map>
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ struct NoiseRemovalAdaptor::Impl {
     Archive::Element predeclarations;
     QVector<Archive::Element> noiseObjects;
     QVector<Archive::Element> entries;
+    // The declared objects that have an owner, by owner.
+    std::vector<std::pair<long long, long long>> ownedBy;
 };
 
 bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
@@ -52,8 +55,11 @@ bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
     predeclarations = document.predeclarations();
     Archive::forChildren(predeclarations, QStringLiteral("Item"), [&](const Archive::Element& item) {
         const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
-        if (oldIds.count(Archive::childValue(data, QStringLiteral("oid"))))
+        const long long id = Archive::childValue(data, QStringLiteral("oid"));
+        if (oldIds.count(id))
             entries.push_back(data);
+        if (const long long owner = Archive::childValue(data, QStringLiteral("poid")))
+            ownedBy.emplace_back(owner, id);
     });
     return !noiseObjects.isEmpty() && !entries.isEmpty();
 }
@@ -76,17 +82,14 @@ void NoiseRemovalAdaptor::Impl::adapt(Archive::Document& document) {
     }
     // What the old effects owned goes with them, at every depth: entries
     // and objects.
-    std::multimap<long long, long long> ownedBy;
-    Archive::forChildren(predeclarations, QStringLiteral("Item"), [&](const Archive::Element& item) {
-        const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
-        ownedBy.emplace(Archive::childValue(data, QStringLiteral("poid")), Archive::childValue(data, QStringLiteral("oid")));
-    });
+    std::sort(ownedBy.begin(), ownedBy.end());
     std::set<long long> owned;
     std::vector<long long> owners(converted.begin(), converted.end());
     while (!owners.empty()) {
-        const auto [begin, end] = ownedBy.equal_range(owners.back());
+        const long long owner = owners.back();
         owners.pop_back();
-        for (auto it = begin; it != end; ++it) {
+        auto it = std::lower_bound(ownedBy.begin(), ownedBy.end(), std::make_pair(owner, LLONG_MIN));
+        for (; it != ownedBy.end() && it->first == owner; ++it) {
             if (!converted.count(it->second) && owned.insert(it->second).second)
                 owners.push_back(it->second);
         }
