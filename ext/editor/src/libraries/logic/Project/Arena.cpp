@@ -11,6 +11,7 @@ namespace Archive {
 
 namespace {
 
+constexpr std::size_t kSmallestSlab = 64 * 1024;
 constexpr std::size_t kLargestSlab = 16 * kHugePage;
 
 std::uintptr_t alignUp(const char* at, std::size_t alignment) {
@@ -35,21 +36,16 @@ void* Arena::allocate(std::size_t size, std::size_t alignment) {
 }
 
 void Arena::addSlab(std::size_t atLeast) {
-    std::size_t size = std::max(next_, atLeast);
-    next_ = std::min(next_ * 2, kLargestSlab);
+    // Each slab a quarter of what the arena holds: less of the last one is
+    // left unused than when they double.
+    const std::size_t size = std::max(std::clamp(total_ / 4, kSmallestSlab, kLargestSlab), atLeast);
     slabs_.reserve(slabs_.size() + 1);
-    void* slab = nullptr;
-    if (size >= kHugePage) {
-        size = (size + kHugePage - 1) / kHugePage * kHugePage;
-        slab = std::aligned_alloc(kHugePage, size);
-        if (slab)
-            adviseHugePages(slab, size);
-    } else {
-        slab = std::malloc(size);
-    }
+    void* slab = std::malloc(size);
     if (!slab)
         throw std::bad_alloc();
+    adviseHugePages(slab, size);
     slabs_.push_back(slab);
+    total_ += size;
     at_ = static_cast<char*>(slab);
     end_ = at_ + size;
 }

@@ -5,9 +5,9 @@
 
 namespace Archive {
 
-// Memory for a document's tables and texts, taken from slabs that double as
-// the document grows and freed all at once with the arena; the large slabs
-// are huge pages. What it gives is neither initialized nor moved.
+// Memory for a document's tables and texts, taken from slabs that grow with
+// the document and freed all at once with the arena; the large slabs ask
+// for huge pages. What it gives is neither initialized nor moved.
 class Arena {
 public:
     Arena() = default;
@@ -24,7 +24,7 @@ private:
     std::vector<void*> slabs_;
     char* at_ = nullptr;
     char* end_ = nullptr;
-    std::size_t next_ = 64 * 1024;
+    std::size_t total_ = 0;
 };
 
 }  // namespace Archive
