@@ -75,30 +75,22 @@ double childDouble(const Element& element, const QString& name) {
 }
 
 Element objectElement(Document& document, const QString& name, const QString& type, long long objectId) {
-    Element element = document.createElement(name);
-    element.setAttribute(kType, type);
-    element.setAttribute(QStringLiteral("objectId"), QString::number(objectId));
-    return element;
+    return document.createElement(name, {{kType, type}, {QStringLiteral("objectId"), QString::number(objectId)}});
 }
 
 Element valueElement(Document& document, const QString& name, const QString& type, const QString& value) {
-    Element element = document.createElement(name);
-    element.setAttribute(kType, type);
-    element.setAttribute(kValue, value);
-    return element;
+    return document.createElement(name, {{kType, type}, {kValue, value}});
 }
 
 Element stringElement(Document& document, const QString& name, const QString& value) {
-    Element element = valueElement(document, name, QStringLiteral("StringPtr"), value);
-    element.setAttribute(QStringLiteral("isNull"), QStringLiteral("0"));
-    return element;
+    return document.createElement(
+        name, {{kType, QStringLiteral("StringPtr")}, {kValue, value}, {QStringLiteral("isNull"), QStringLiteral("0")}});
 }
 
 Element doubleElement(Document& document, const QString& name, double value) {
-    Element element = valueElement(document, name, QStringLiteral("double"),
-                                       text(Serialize::XMLHelper::DoubleText(value)));
-    element.setAttribute(QStringLiteral("binaryData"), serializeValue(value));
-    return element;
+    return document.createElement(name, {{kType, QStringLiteral("double")},
+                                         {kValue, text(Serialize::XMLHelper::DoubleText(value))},
+                                         {QStringLiteral("binaryData"), serializeValue(value)}});
 }
 
 void appendReference(Element& array, Document& document, long long objectId) {
@@ -106,9 +98,7 @@ void appendReference(Element& array, Document& document, long long objectId) {
         return;
     int size = 1;
     forChildren(array, kItem, [&size](const Element&) { ++size; });
-    Element item = document.createElement(kItem);
-    item.setAttribute(kType, kItem);
-    item.setAttribute(kIndex, QString::number(size));
+    Element item = document.createElement(kItem, {{kType, kItem}, {kIndex, QString::number(size)}});
     item.appendChild(valueElement(document, kData, QStringLiteral("ObjectRef"), QString::number(objectId)));
     array.appendChild(item);
     array.setAttribute(kSize, QString::number(size));
@@ -167,19 +157,14 @@ long long addPredeclaration(Element& predeclarations, Document& document, const 
     const long long size = predeclarations.intAttribute(kSize) + 1;
     predeclarations.setAttribute(kSize, QString::number(size));
 
-    Element item = document.createElement(kItem);
-    item.setAttribute(kType, kItem);
-    item.setAttribute(kIndex, QString::number(size));
-    Element data = document.createElement(kData);
-    data.setAttribute(kType, QStringLiteral("Predeclare"));
-    data.setAttribute(QStringLiteral("objectId"), QString::number(++maxObjectId));
+    Element item = document.createElement(kItem, {{kType, kItem}, {kIndex, QString::number(size)}});
+    Element data = objectElement(document, kData, QStringLiteral("Predeclare"), ++maxObjectId);
     const QString objectRef = QStringLiteral("ObjectRef");
     data.appendChild(valueElement(document, QStringLiteral("typeName"), QStringLiteral("String"), typeName));
     data.appendChild(valueElement(document, QStringLiteral("oid"), objectRef, QString::number(declared)));
     data.appendChild(valueElement(document, QStringLiteral("poid"), objectRef, QString::number(parentId)));
-    Element refsElement = document.createElement(QStringLiteral("refs"));
-    refsElement.setAttribute(kType, QStringLiteral("Array"));
-    refsElement.setAttribute(kSize, QStringLiteral("0"));
+    Element refsElement =
+        document.createElement(QStringLiteral("refs"), {{kType, QStringLiteral("Array")}, {kSize, QStringLiteral("0")}});
     for (long long ref : refs)
         appendReference(refsElement, document, ref);
     data.appendChild(refsElement);

@@ -49,9 +49,9 @@ struct Node {
     std::uint32_t attrCount = 0;
     std::uint32_t order = 0;  // rises in document order among siblings
     Kind kind = Kind::Element;
-    // The attributes are read from the start tag until one changes: most
-    // are never changed, and a table of them would be the most of the
-    // document's memory.
+    // The attributes are read from the text of the start tag, in the source
+    // or made whole with the element, until one changes: most never change,
+    // and a table of them would be the most of the document's memory.
     bool inTag = false;
     // The attributes in the tag are written back as they stand there.
     bool verbatim = false;
@@ -124,6 +124,18 @@ inline bool equals(std::string_view utf8, const QString& name) {
             return false;
     }
     return true;
+}
+
+void appendUtf8(std::string& out, const QString& text) {
+    const QChar* chars = text.constData();
+    const std::size_t size = std::size_t(text.size());
+    if (std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
+        out += text.toStdString();
+        return;
+    }
+    // ASCII as it is, without a conversion.
+    for (std::size_t i = 0; i < size; ++i)
+        out += char(chars[i].unicode());
 }
 
 QString toQString(std::string_view text) {
@@ -328,6 +340,8 @@ struct DocumentData {
     BlockTable<Node> nodes{arena};
     BlockTable<Attr> attrs{arena};
     std::unordered_map<const QChar*, Str> literals;
+    // The start tag that createElement is making.
+    std::string tag;
     std::uint32_t order = 0;
     // Root objects, and the base parts of objects, by the "type" they were
     // given; entries whose type or name changed since are dropped when next
@@ -394,11 +408,12 @@ struct DocumentData {
         return std::uint32_t(nodes.size() - 1);
     }
 
-    // Calls `visit` on the attributes of the start tag in the source from
-    // `at`, the byte after its name, as XmlScanner::forEachAttribute does.
+    // Calls `visit` on the attributes in the start tag of `n`, as
+    // XmlScanner::forEachAttribute does.
     template <class Visit>
-    const char* forTagAttributes(const char* at, Visit&& visit) const {
-        return Serialize::XmlScanner::forEachAttribute(at, source.constData() + source.size(), visit);
+    static void forTagAttributes(const Node& n, Visit&& visit) {
+        const char* at = n.name.data + n.name.size;
+        Serialize::XmlScanner::forEachAttribute(at, at + n.attrBegin, visit);
     }
 
     // Calls `visit` with the name and value of each attribute of `node`, in
@@ -407,7 +422,7 @@ struct DocumentData {
     void forAttributes(std::uint32_t node, Visit&& visit) const {
         const Node& n = nodes[node];
         if (n.inTag) {
-            forTagAttributes(n.name.data + n.name.size, visit);
+            forTagAttributes(n, visit);
             return;
         }
         for (std::uint32_t i = n.attrBegin; i < n.attrBegin + n.attrCount; ++i) {
@@ -446,7 +461,7 @@ struct DocumentData {
         if (!n.inTag)
             return;
         const std::uint32_t begin = attrs.size();
-        forTagAttributes(n.name.data + n.name.size, [this](std::string_view name, std::string_view raw) {
+        forTagAttributes(n, [this](std::string_view name, std::string_view raw) {
             const Str value =
                 needsDecoding(raw) ? store(decode(raw, true)) : Str{raw.data(), std::uint32_t(raw.size())};
             attrs.push_back({{name.data(), std::uint32_t(name.size())}, value});
@@ -661,7 +676,8 @@ void DocumentData::parse() {
         const char* written = s + j;
         std::optional<std::string_view> id;
         std::optional<std::string_view> type;
-        const char* tagEnd = forTagAttributes(s + j, [&](std::string_view name, std::string_view raw) {
+        const char* tagEnd = Serialize::XmlScanner::forEachAttribute(s + j, s + size, [&](std::string_view name,
+                                                                                           std::string_view raw) {
             ++element.attrCount;
             const char* after = name.data() + name.size();
             verbatim = verbatim && name.data() == written + 1 && *written == ' ' && after[0] == '=' && after[1] == '"';
@@ -1021,6 +1037,39 @@ Element Document::documentElement() const {
 
 Element Document::createElement(const QString& name) {
     return Element(data_.get(), data_->newNode(Kind::Element, data_->store(name)));
+}
+
+Element Document::createElement(const QString& name, std::initializer_list<std::pair<QString, QString>> attributes) {
+    DocumentData& d = *data_;
+    std::string& tag = d.tag;
+    tag.clear();
+    appendUtf8(tag, name);
+    const std::size_t nameSize = tag.size();
+    for (const auto& [attribute, value] : attributes) {
+        tag += ' ';
+        appendUtf8(tag, attribute);
+        tag += "=\"";
+        const std::size_t from = tag.size();
+        appendUtf8(tag, value);
+        // A value that would be written with references takes the table.
+        if (!std::all_of(tag.begin() + std::ptrdiff_t(from), tag.end(), plain)) {
+            Element element = createElement(name);
+            for (const auto& [attribute, value] : attributes)
+                element.setAttribute(attribute, value);
+            return element;
+        }
+        tag += '"';
+    }
+    tag += '>';
+    const Str text = d.store(std::string_view(tag));
+    const std::uint32_t node = d.newNode(Kind::Element, {text.data, std::uint32_t(nameSize)});
+    Node& n = d.nodes[node];
+    n.inTag = true;
+    n.verbatim = true;
+    n.attrCount = std::uint32_t(attributes.size());
+    n.attrBegin = std::uint32_t(tag.size() - 1 - nameSize);
+    d.noteType(node);
+    return Element(data_.get(), node);
 }
 
 std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,

@@ -5,6 +5,7 @@
 #include <QtCore/QVector>
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -118,6 +119,10 @@ public:
     Element documentElement() const;
 
     Element createElement(const QString& name);
+    // A new element with `attributes`, in that order, held as the text of
+    // its start tag until one of them changes: most that the steps make
+    // never change.
+    Element createElement(const QString& name, std::initializer_list<std::pair<QString, QString>> attributes);
 
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.

@@ -12,7 +12,7 @@ namespace Archive {
 namespace {
 
 constexpr std::size_t kSmallestSlab = 64 * 1024;
-constexpr std::size_t kLargestSlab = 16 * kHugePage;
+constexpr std::size_t kLargestSlab = 4 * kHugePage;
 
 std::uintptr_t alignUp(const char* at, std::size_t alignment) {
     return (reinterpret_cast<std::uintptr_t>(at) + alignment - 1) & ~std::uintptr_t(alignment - 1);
