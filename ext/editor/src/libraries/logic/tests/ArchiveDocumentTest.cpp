@@ -129,6 +129,50 @@ TEST(ArchiveDocumentTest, WhatIsAddedStaysWhereItIsAsTheDocumentGrows) {
     EXPECT_TRUE(written.contains("\n" + QByteArray(4 * 600, ' ') + "<n599 v=\"4193\"/>\n"));
 }
 
+// An element made whole with its attributes reads, changes, is found by
+// its type and is written as one given them one by one; so is an element
+// read whose attributes stand in its tag in any form.
+TEST(ArchiveDocumentTest, AnElementMadeWithItsAttributesIsOneGivenThemOneByOne) {
+    using Attributes = std::vector<std::pair<QString, QString>>;
+    const Attributes cases[] = {
+        {{"type", "T"}, {"objectId", "7"}},
+        {{"type", "T"}, {"value", "say \"hi\" & <go>"}, {"isNull", "0"}},
+        {{"type", QString::fromUtf8("Ä")}, {"value", "a\tb"}},
+        {},
+    };
+    for (const Attributes& attributes : cases) {
+        Document whole = read("<Archive/>");
+        Document oneByOne = read("<Archive/>");
+        Element made;
+        if (attributes.size() == 2)
+            made = whole.createElement("RootObject", {attributes[0], attributes[1]});
+        else if (attributes.size() == 3)
+            made = whole.createElement("RootObject", {attributes[0], attributes[1], attributes[2]});
+        else
+            made = whole.createElement("RootObject", {});
+        Element given = oneByOne.createElement("RootObject");
+        for (const auto& [name, value] : attributes)
+            given.setAttribute(name, value);
+        whole.documentElement().appendChild(made);
+        oneByOne.documentElement().appendChild(given);
+        EXPECT_EQ(made.attributes(), given.attributes());
+        EXPECT_EQ(whole.toByteArray(4), oneByOne.toByteArray(4));
+        EXPECT_EQ(whole.objects().size(), attributes.empty() ? 0 : 1);
+        EXPECT_EQ(whole.maxObjectId(), oneByOne.maxObjectId());
+
+        made.setAttribute("extra", "1");
+        given.setAttribute("extra", "1");
+        made.removeAttribute("type");
+        given.removeAttribute("type");
+        EXPECT_EQ(whole.toByteArray(4), oneByOne.toByteArray(4));
+    }
+    const Document spaced = read("<Archive><A  x = 'a\"b'\ty=\"&amp;1\" /></Archive>");
+    const Element a = spaced.documentElement().firstChildElement();
+    EXPECT_EQ(a.attribute("x"), "a\"b");
+    EXPECT_EQ(a.attribute("y"), "&1");
+    EXPECT_EQ(spaced.toByteArray(-1), "<Archive><A x=\"a&quot;b\" y=\"&amp;1\"/></Archive>");
+}
+
 // A literal's text is stored once for every element given it; what is
 // given after it, literal or made, is each element's own, and so are texts
 // made one after another, which may take the same place in memory.
