@@ -101,7 +101,7 @@ void appendReference(Element& array, Document& document, long long objectId) {
     Element item = document.createElement(kItem, {{kType, kItem}, {kIndex, QString::number(size)}});
     item.appendChild(valueElement(document, kData, QStringLiteral("ObjectRef"), QString::number(objectId)));
     array.appendChild(item);
-    array.setAttribute(kSize, QString::number(size));
+    array.setAttribute(kSize, size);
 }
 
 Element effectObject(Document& document, const QString& type, const QString& baseType, long long objectId,
@@ -133,14 +133,14 @@ bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& sh
         }
         // Only an index that changes is written.
         if (item.intAttribute(kIndex, -1) != index)
-            item.setAttribute(kIndex, QString::number(index));
+            item.setAttribute(kIndex, index);
         ++index;
     });
     if (removed.isEmpty())
         return false;
     for (Element& item : removed)
         array.removeChild(item);
-    array.setAttribute(kSize, QString::number(size - removed.size()));
+    array.setAttribute(kSize, size - removed.size());
     return true;
 }
 
@@ -155,7 +155,7 @@ long long addPredeclaration(Element& predeclarations, Document& document, const 
                             const QList<long long>& refs) {
     const long long declared = objectId > 0 ? objectId : ++maxObjectId;
     const long long size = predeclarations.intAttribute(kSize) + 1;
-    predeclarations.setAttribute(kSize, QString::number(size));
+    predeclarations.setAttribute(kSize, size);
 
     Element item = document.createElement(kItem, {{kType, kItem}, {kIndex, QString::number(size)}});
     Element data = objectElement(document, kData, QStringLiteral("Predeclare"), ++maxObjectId);
@@ -176,8 +176,12 @@ long long addPredeclaration(Element& predeclarations, Document& document, const 
 template <>
 Element value2element<Types::Transform>(Document& document, const Types::Transform& transform,
                                             long long objectId) {
-    Element element =
-        objectElement(document, QStringLiteral("transform"), QStringLiteral("Types::Transform"), objectId);
+    return transformElement(document, QStringLiteral("transform"), transform, objectId);
+}
+
+Element transformElement(Document& document, const QString& name, const Types::Transform& transform,
+                         long long objectId) {
+    Element element = objectElement(document, name, QStringLiteral("Types::Transform"), objectId);
     const std::pair<const char*, double> entries[] = {
         {"m11", transform.m11}, {"m12", transform.m12}, {"m13", transform.m13},
         {"m21", transform.m21}, {"m22", transform.m22}, {"m23", transform.m23},

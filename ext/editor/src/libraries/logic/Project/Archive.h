@@ -100,4 +100,8 @@ template <>
 Element value2element<Types::Transform>(Document& document, const Types::Transform& transform,
                                             long long objectId);
 
+// value2element's element named `name`.
+Element transformElement(Document& document, const QString& name, const Types::Transform& transform,
+                         long long objectId);
+
 }  // namespace Archive

@@ -10,6 +10,8 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -126,16 +128,25 @@ inline bool equals(std::string_view utf8, const QString& name) {
     return true;
 }
 
-void appendUtf8(std::string& out, const QString& text) {
+bool isAscii(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// The ASCII `text` into `to`, as it is, without a conversion.
+void copyAscii(const QString& text, char* to) {
     const QChar* chars = text.constData();
-    const std::size_t size = std::size_t(text.size());
-    if (std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
+    for (int i = 0; i < text.size(); ++i)
+        to[i] = char(chars[i].unicode());
+}
+
+void appendUtf8(std::string& out, const QString& text) {
+    if (!isAscii(text)) {
         out += text.toStdString();
         return;
     }
-    // ASCII as it is, without a conversion.
-    for (std::size_t i = 0; i < size; ++i)
-        out += char(chars[i].unicode());
+    const std::size_t at = out.size();
+    out.resize(at + std::size_t(text.size()));
+    copyAscii(text, &out[at]);
 }
 
 QString toQString(std::string_view text) {
@@ -378,17 +389,13 @@ struct DocumentData {
     }
 
     Str storeCopy(const QString& text) {
-        const QChar* chars = text.constData();
-        const std::size_t size = std::size_t(text.size());
-        if (size == 0 || std::any_of(chars, chars + size, [](QChar c) { return c.unicode() >= 0x80; })) {
+        if (text.isEmpty() || !isAscii(text)) {
             const QByteArray bytes = text.toUtf8();
             return store(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         }
-        // ASCII goes into the store as it is, without a conversion.
-        char* at = reserve(size);
-        for (std::size_t i = 0; i < size; ++i)
-            at[i] = char(chars[i].unicode());
-        return {at, std::uint32_t(size)};
+        char* at = reserve(std::size_t(text.size()));
+        copyAscii(text, at);
+        return {at, std::uint32_t(text.size())};
     }
 
     // Room for `size` bytes of text in the arena.
@@ -614,6 +621,7 @@ struct DocumentData {
         return kNone;
     }
 
+    void setAttribute(std::uint32_t node, const QString& name, const Str& stored);
     void parse();
     [[noreturn]] void refuse(std::size_t offset, const std::string& problem) const {
         const std::string_view document(source.constData(), std::size_t(source.size()));
@@ -825,30 +833,39 @@ bool Element::hasAttribute(const QString& name) const {
 }
 
 void Element::setAttribute(const QString& name, const QString& value) {
+    if (data_ && data_->nodes[node_].kind == Kind::Element)
+        data_->setAttribute(node_, name, data_->store(value));
+}
+
+void Element::setAttribute(const QString& name, long long value) {
     if (!data_ || data_->nodes[node_].kind != Kind::Element)
         return;
-    DocumentData& d = *data_;
-    const Str stored = d.store(value);
-    if (Attr* attr = d.tableAttr(node_, name)) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    data_->setAttribute(node_, name, data_->store(std::string_view(digits, std::size_t(written.ptr - digits))));
+}
+
+void DocumentData::setAttribute(std::uint32_t node, const QString& name, const Str& stored) {
+    if (Attr* attr = tableAttr(node, name)) {
         attr->value = stored;
     } else {
-        Node& n = d.nodes[node_];
+        Node& n = nodes[node];
         // The element's attributes stay together at the end of the table.
-        if (n.attrBegin + n.attrCount != d.attrs.size()) {
-            const std::uint32_t begin = std::uint32_t(d.attrs.size());
+        if (n.attrBegin + n.attrCount != attrs.size()) {
+            const std::uint32_t begin = std::uint32_t(attrs.size());
             for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a) {
-                const Attr copy = d.attrs[a];
-                d.attrs.push_back(copy);
+                const Attr copy = attrs[a];
+                attrs.push_back(copy);
             }
             n.attrBegin = begin;
         }
-        d.attrs.push_back({d.store(name), stored});
+        attrs.push_back({store(name), stored});
         ++n.attrCount;
     }
     if (equals(kType, name))
-        d.noteType(node_);
-    else if (equals(kObjectId, name) && d.attached(node_))
-        d.noteId(stored.view());
+        noteType(node);
+    else if (equals(kObjectId, name) && attached(node))
+        noteId(stored.view());
 }
 
 void Element::removeAttribute(const QString& name) {

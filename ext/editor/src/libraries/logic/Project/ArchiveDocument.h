@@ -44,6 +44,8 @@ public:
     long long intAttribute(const QString& name, long long fallback = 0) const;
     bool hasAttribute(const QString& name) const;
     void setAttribute(const QString& name, const QString& value);
+    // The value in decimal.
+    void setAttribute(const QString& name, long long value);
     void removeAttribute(const QString& name);
     // Every attribute, names and values, in the order the element holds them.
     std::vector<std::pair<QString, QString>> attributes() const;

@@ -126,15 +126,12 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, Archive::Docum
     Archive::Element transform =
         Archive::value2element(document, Types::Transform::fromQTransform(placement), transformId);
 
-    Archive::Element frames = document.createElement(QStringLiteral("frames"));
-    frames.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
-    frames.setAttribute(QStringLiteral("size"), QStringLiteral("1"));
-    Archive::Element item = document.createElement(QStringLiteral("Item"));
-    item.setAttribute(QStringLiteral("type"), QStringLiteral("Item"));
-    item.setAttribute(QStringLiteral("index"), QStringLiteral("1"));
-    Archive::Element data = document.createElement(QStringLiteral("Data"));
-    data.setAttribute(QStringLiteral("type"), QString::fromLatin1(kind.frameType));
-    data.setAttribute(objectId, QString::number(frameId));
+    Archive::Element frames = document.createElement(
+        QStringLiteral("frames"), {{QStringLiteral("type"), QStringLiteral("Array")}, {QStringLiteral("size"), QStringLiteral("1")}});
+    Archive::Element item = document.createElement(
+        QStringLiteral("Item"), {{QStringLiteral("type"), QStringLiteral("Item")}, {QStringLiteral("index"), QStringLiteral("1")}});
+    Archive::Element data =
+        Archive::objectElement(document, QStringLiteral("Data"), QString::fromLatin1(kind.frameType), frameId);
     if (kind.highlight) {
         for (Archive::Element* field : {&opacity, &smoothness, &method})
             mask.appendChild(*field);

@@ -177,12 +177,8 @@ void PanZoomAdaptor::Impl::rescaleEnvelope(long long clipId, long long effectId)
 
 Archive::Element PanZoomAdaptor::Impl::transformation(Archive::Document& document, long long id, long long matrixId,
                                                  const Types::Transform& matrix, int opacity, const QString& name) {
-    Archive::Element element = document.createElement(name);
-    element.setAttribute(QStringLiteral("type"), QStringLiteral("Transformation::Object"));
-    element.setAttribute(QStringLiteral("objectId"), QString::number(id));
-    Archive::Element matrixElement = Archive::value2element(document, matrix, matrixId);
-    matrixElement.setTagName(QStringLiteral("matrix"));
-    element.appendChild(matrixElement);
+    Archive::Element element = Archive::objectElement(document, name, QStringLiteral("Transformation::Object"), id);
+    element.appendChild(Archive::transformElement(document, QStringLiteral("matrix"), matrix, matrixId));
     element.appendChild(
         Archive::valueElement(document, QStringLiteral("opacity"), QStringLiteral("int32_t"), QString::number(opacity)));
     element.appendChild(Archive::valueElement(document, QStringLiteral("aspect"), QStringLiteral("bool"), QStringLiteral("1")));
@@ -193,26 +189,24 @@ long long PanZoomAdaptor::Impl::addEnvelope(Archive::Document& document, long lo
     const Envelope envelope = envelopesByEffect[effectId];
     long long& c = maxObjectId;
     const long long e = ++c;
-    Archive::Element object = document.createElement(QStringLiteral("RootObject"));
-    object.setAttribute(QStringLiteral("type"), QStringLiteral("TransformationEnvelope"));
-    object.setAttribute(QStringLiteral("objectId"), QString::number(e));
-    Archive::Element keyValues = document.createElement(QStringLiteral("keyValues"));
-    keyValues.setAttribute(QStringLiteral("type"), QStringLiteral("Array"));
-    keyValues.setAttribute(QStringLiteral("size"), QString::number(envelope.keys().size()));
+    Archive::Element object =
+        Archive::objectElement(document, QStringLiteral("RootObject"), QStringLiteral("TransformationEnvelope"), e);
+    Archive::Element keyValues = document.createElement(
+        QStringLiteral("keyValues"),
+        {{QStringLiteral("type"), QStringLiteral("Array")}, {QStringLiteral("size"), QString::number(envelope.keys().size())}});
 
     std::map<long long, std::pair<long long, long long>> nested;
     int index = 0;
     for (const KeyValue& key : envelope.keys()) {
-        Archive::Element item = document.createElement(QStringLiteral("Item"));
-        item.setAttribute(QStringLiteral("type"), QStringLiteral("Item"));
-        item.setAttribute(QStringLiteral("index"), QString::number(++index));
+        Archive::Element item = document.createElement(
+            QStringLiteral("Item"),
+            {{QStringLiteral("type"), QStringLiteral("Item")}, {QStringLiteral("index"), QString::number(++index)}});
         const long long k = ++c;
         const long long t1 = ++c;
         const long long t2 = ++c;
         nested[k] = {t1, t2};
-        Archive::Element data = document.createElement(QStringLiteral("Data"));
-        data.setAttribute(QStringLiteral("type"), QStringLiteral("AnimationTransformationKeyValue"));
-        data.setAttribute(QStringLiteral("objectId"), QString::number(k));
+        Archive::Element data =
+            Archive::objectElement(document, QStringLiteral("Data"), QStringLiteral("AnimationTransformationKeyValue"), k);
         data.appendChild(Archive::doubleElement(document, QStringLiteral("step"), key.step));
         data.appendChild(transformation(document, t1, t2, Types::Transform::fromQTransform(key.matrix), key.opacity,
                                         QStringLiteral("value")));
