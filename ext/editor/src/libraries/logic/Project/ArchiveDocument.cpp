@@ -38,18 +38,21 @@ struct __attribute__((packed, aligned(4))) Str {
     std::string_view view() const { return {data, size}; }
 };
 
+// The most attributes an element holds.
+constexpr std::size_t kMaxAttributes = std::numeric_limits<std::uint8_t>::max();
+
 struct Node {
     Str name;  // the tag; the bytes as read for text and raw nodes
     std::uint32_t parent = kNone;
     std::uint32_t first = kNone;
-    std::uint32_t last = kNone;
     std::uint32_t next = kNone;
+    // The previous sibling; for the first child the last one.
     std::uint32_t prev = kNone;
     // In the attribute table; with inTag the length of the start tag's
     // attributes, which follow the name.
     std::uint32_t attrBegin = 0;
-    std::uint32_t attrCount = 0;
     std::uint32_t order = 0;  // rises in document order among siblings
+    std::uint8_t attrCount = 0;
     Kind kind = Kind::Element;
     // The attributes are read from the text of the start tag, in the source
     // or made whole with the element, until one changes: most never change,
@@ -64,7 +67,7 @@ struct Attr {
     Str value;  // references replaced
 };
 
-static_assert(sizeof(Node) == 48 && sizeof(Attr) == 24);
+static_assert(sizeof(Node) == 40 && sizeof(Attr) == 24);
 
 // A table in blocks of the document's arena, which never move: it grows
 // without copying what it holds, and a reference to an entry stays good
@@ -365,7 +368,11 @@ struct DocumentData {
     mutable std::vector<std::uint32_t> archives;
     mutable bool archivesStale = true;
 
-    DocumentData() { nodes.push_back(Node{{}, kNone, kNone, kNone, kNone, kNone, 0, 0, 0, Kind::Document}); }
+    DocumentData() {
+        Node document;
+        document.kind = Kind::Document;
+        nodes.push_back(document);
+    }
 
     Str store(std::string_view text) {
         if (text.empty())
@@ -570,13 +577,31 @@ struct DocumentData {
         });
     }
 
+    std::uint32_t lastChild(std::uint32_t node) const {
+        const std::uint32_t first = nodes[node].first;
+        return first == kNone ? kNone : nodes[first].prev;
+    }
+
+    std::uint32_t previousSibling(std::uint32_t node) const {
+        const Node& n = nodes[node];
+        return n.parent == kNone || nodes[n.parent].first == node ? kNone : n.prev;
+    }
+
     void unlink(std::uint32_t node) {
         Node& n = nodes[node];
         if (n.parent == kNone)
             return;
         Node& parent = nodes[n.parent];
-        (n.prev == kNone ? parent.first : nodes[n.prev].next) = n.next;
-        (n.next == kNone ? parent.last : nodes[n.next].prev) = n.prev;
+        if (parent.first == node)
+            parent.first = n.next;
+        else
+            nodes[n.prev].next = n.next;
+        // The one before, or the last child when this was the first, comes
+        // before the next; without a next the one before is the last.
+        if (n.next != kNone)
+            nodes[n.next].prev = n.prev;
+        else if (parent.first != kNone)
+            nodes[parent.first].prev = n.prev;
         n.parent = n.prev = n.next = kNone;
     }
 
@@ -585,9 +610,22 @@ struct DocumentData {
         Node& p = nodes[parent];
         n.parent = parent;
         n.next = before;
-        n.prev = before == kNone ? p.last : nodes[before].prev;
-        (n.prev == kNone ? p.first : nodes[n.prev].next) = node;
-        (before == kNone ? p.last : nodes[before].prev) = node;
+        if (p.first == kNone) {
+            p.first = node;
+            n.prev = node;
+        } else if (before == kNone) {
+            Node& first = nodes[p.first];
+            n.prev = first.prev;
+            nodes[first.prev].next = node;
+            first.prev = node;
+        } else {
+            n.prev = nodes[before].prev;
+            if (before == p.first)
+                p.first = node;
+            else
+                nodes[n.prev].next = node;
+            nodes[before].prev = node;
+        }
     }
 
     // Takes `node` from where it is, with the bookkeeping of the ids it
@@ -616,7 +654,7 @@ struct DocumentData {
             const Node& n = nodes[node];
             if (n.kind == Kind::Element && (name.isEmpty() || equals(n.name.view(), name)))
                 return node;
-            node = forward ? n.next : n.prev;
+            node = forward ? n.next : previousSibling(node);
         }
         return kNone;
     }
@@ -751,7 +789,8 @@ void DocumentData::write(Out& out, int indent) const {
                     return true;
                 });
             }
-            const bool onlyText = n.first != kNone && n.first == n.last && nodes[n.first].kind == Kind::Text;
+            const bool onlyText =
+                n.first != kNone && nodes[n.first].next == kNone && nodes[n.first].kind == Kind::Text;
             if (n.first == kNone) {
                 out.put("/>");
                 out.put(newline);
@@ -859,6 +898,9 @@ void DocumentData::setAttribute(std::uint32_t node, const QString& name, const S
             }
             n.attrBegin = begin;
         }
+        if (n.attrCount == kMaxAttributes)
+            throw std::length_error("An archive element can hold no more than " + std::to_string(kMaxAttributes) +
+                                    " attributes");
         attrs.push_back({store(name), stored});
         ++n.attrCount;
     }
@@ -948,7 +990,7 @@ Element Element::firstChildElement(const QString& name) const {
 Element Element::lastChildElement(const QString& name) const {
     if (!data_)
         return {};
-    const std::uint32_t found = data_->sibling(data_->nodes[node_].last, false, name);
+    const std::uint32_t found = data_->sibling(data_->lastChild(node_), false, name);
     return found == kNone ? Element() : Element(data_, found);
 }
 
@@ -962,7 +1004,7 @@ Element Element::nextSiblingElement(const QString& name) const {
 Element Element::previousSiblingElement(const QString& name) const {
     if (!data_)
         return {};
-    const std::uint32_t found = data_->sibling(data_->nodes[node_].prev, false, name);
+    const std::uint32_t found = data_->sibling(data_->previousSibling(node_), false, name);
     return found == kNone ? Element() : Element(data_, found);
 }
 
@@ -1057,6 +1099,14 @@ Element Document::createElement(const QString& name) {
 }
 
 Element Document::createElement(const QString& name, std::initializer_list<std::pair<QString, QString>> attributes) {
+    const auto oneByOne = [&] {
+        Element element = createElement(name);
+        for (const auto& [attribute, value] : attributes)
+            element.setAttribute(attribute, value);
+        return element;
+    };
+    if (attributes.size() > kMaxAttributes)
+        return oneByOne();
     DocumentData& d = *data_;
     std::string& tag = d.tag;
     tag.clear();
@@ -1069,12 +1119,8 @@ Element Document::createElement(const QString& name, std::initializer_list<std::
         const std::size_t from = tag.size();
         appendUtf8(tag, value);
         // A value that would be written with references takes the table.
-        if (!std::all_of(tag.begin() + std::ptrdiff_t(from), tag.end(), plain)) {
-            Element element = createElement(name);
-            for (const auto& [attribute, value] : attributes)
-                element.setAttribute(attribute, value);
-            return element;
-        }
+        if (!std::all_of(tag.begin() + std::ptrdiff_t(from), tag.end(), plain))
+            return oneByOne();
         tag += '"';
     }
     tag += '>';
@@ -1083,7 +1129,7 @@ Element Document::createElement(const QString& name, std::initializer_list<std::
     Node& n = d.nodes[node];
     n.inTag = true;
     n.verbatim = true;
-    n.attrCount = std::uint32_t(attributes.size());
+    n.attrCount = std::uint8_t(attributes.size());
     n.attrBegin = std::uint32_t(tag.size() - 1 - nameSize);
     d.noteType(node);
     return Element(data_.get(), node);

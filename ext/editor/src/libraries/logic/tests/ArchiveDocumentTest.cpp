@@ -12,6 +12,7 @@
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,52 @@ TEST(ArchiveDocumentTest, WhatIsAddedStaysWhereItIsAsTheDocumentGrows) {
         ASSERT_EQ(element.attribute("v"), added[i].attribute("v"));
     }
     EXPECT_TRUE(written.contains("\n" + QByteArray(4 * 600, ' ') + "<n599 v=\"4193\"/>\n"));
+}
+
+// The children as read forward and backward after each edit, at the ends
+// and in the middle.
+TEST(ArchiveDocumentTest, ChildrenReadTheSameBothWaysAfterEveryEdit) {
+    Document document = read("<Archive><a/><b/><c/><d/></Archive>");
+    Element archive = document.documentElement();
+    const auto child = [&](const char* name) { return archive.firstChildElement(name); };
+    const auto forward = [&] {
+        std::string names;
+        for (Element at = archive.firstChildElement(); !at.isNull(); at = at.nextSiblingElement())
+            names += at.tagName().toStdString();
+        return names;
+    };
+    const auto backward = [&] {
+        std::string names;
+        for (Element at = archive.lastChildElement(); !at.isNull(); at = at.previousSiblingElement())
+            names.insert(0, at.tagName().toStdString());
+        return names;
+    };
+    struct Edit {
+        std::function<void()> apply;
+        std::string after;
+    };
+    Element e = document.createElement("e");
+    Element f = document.createElement("f");
+    const Edit edits[] = {
+        {[&] { archive.removeChild(child("a")); }, "bcd"},
+        {[&] { archive.removeChild(child("d")); }, "bc"},
+        {[&] { archive.appendChild(e); }, "bce"},
+        {[&] { archive.replaceChild(f, child("b")); }, "fce"},
+        {[&] { archive.replaceChild(child("f"), child("e")); }, "cf"},
+        {[&] { archive.appendChild(child("c")); }, "fc"},
+        {[&] { archive.removeChild(child("c")); }, "f"},
+        {[&] { archive.appendChild(e); }, "fe"},
+        {[&] { archive.removeChild(child("f")); }, "e"},
+        {[&] { archive.removeChild(child("e")); }, ""},
+        {[&] { archive.appendChild(f); }, "f"},
+    };
+    for (const Edit& edit : edits) {
+        edit.apply();
+        EXPECT_EQ(forward(), edit.after);
+        EXPECT_EQ(backward(), edit.after);
+        EXPECT_TRUE(archive.firstChildElement().previousSiblingElement().isNull()) << edit.after;
+    }
+    EXPECT_EQ(document.toByteArray(-1), "<Archive><f/></Archive>");
 }
 
 // An element made whole with its attributes reads, changes, is found by
