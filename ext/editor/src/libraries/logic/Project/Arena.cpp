@@ -36,9 +36,9 @@ void* Arena::allocate(std::size_t size, std::size_t alignment) {
 }
 
 void Arena::addSlab(std::size_t atLeast) {
-    // Each slab a quarter of what the arena holds: less of the last one is
+    // Each slab an eighth of what the arena holds: less of the last one is
     // left unused than when they double.
-    const std::size_t size = std::max(std::clamp(total_ / 4, kSmallestSlab, kLargestSlab), atLeast);
+    const std::size_t size = std::max(std::clamp(total_ / 8, kSmallestSlab, kLargestSlab), atLeast);
     slabs_.reserve(slabs_.size() + 1);
     void* slab = std::malloc(size);
     if (!slab)
