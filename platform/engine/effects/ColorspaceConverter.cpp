@@ -7,6 +7,7 @@
 #include "engine/frames/AlphaBlend.h"
 #include "engine/frames/BgraConverter.h"
 #include "engine/frames/FramePools.h"
+#include "engine/frames/FrameScaler.h"
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -19,13 +20,9 @@ extern "C" {
 namespace Korvel::FF {
 
 struct ColorspaceConverter::Impl {
-    struct ScalerFreer {
-        void operator()(SwsContext* context) const { sws_freeContext(context); }
-    };
-
     BgraPool pool;
     BgraConverter converter;
-    std::unique_ptr<SwsContext, ScalerFreer> scaler;  // for the last input format and size
+    FrameScaler scaler{SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT};
 };
 
 ColorspaceConverter::ColorspaceConverter() : impl_(std::make_unique<Impl>()) {}
@@ -68,16 +65,12 @@ void ColorspaceConverter::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame)
     if (settings_.flattenAlpha && hasAlpha(inputFormat) && !hasAlpha(format))
         input = flattened(frame);
     const AVFrame& source = FrameOf(*input);
-    impl_->scaler.reset(sws_getCachedContext(impl_->scaler.release(), source.width, source.height,
-                                             static_cast<AVPixelFormat>(source.format), source.width, source.height,
-                                             format, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr,
-                                             nullptr, nullptr));
-    if (!impl_->scaler)
-        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Can not convert frames to this pixel format");
     FramePtr converted = NewPooledFrame(format, source.width, source.height, source.sample_aspect_ratio);
-    if (sws_scale(impl_->scaler.get(), source.data, source.linesize, 0, source.height, converted->data,
-                  converted->linesize) < 0)
-        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Can not convert a frame");
+    try {
+        impl_->scaler.Scale(source, *converted);
+    } catch (const Proc::ProcException&) {
+        KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Can not convert frames to this pixel format");
+    }
     frame = WrapLike(std::move(converted), *frame);
 }
 

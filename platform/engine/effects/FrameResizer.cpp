@@ -16,18 +16,17 @@ extern "C" {
 
 namespace Korvel::FF {
 
-void FrameResizer::ContextFreer::operator()(SwsContext* context) const { sws_freeContext(context); }
+FrameResizer::FrameResizer()
+    : scaler_(SWS_BICUBIC),
+      bestScaler_(SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP),
+      part_(av_frame_alloc()) {
+    if (!part_)
+        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUT_OF_MEMORY, "Can not make a resizer");
+}
 
-FrameResizer::FrameResizer() = default;
 FrameResizer::~FrameResizer() = default;
 
 namespace {
-
-int flagsOf(int scalingMethod) {
-    if (scalingMethod == Proc::SettingsResizer::SCALE_BEST)
-        return SWS_LANCZOS | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
-    return SWS_BICUBIC;
-}
 
 void fill(AVFrame& frame, const std::array<std::uint8_t, 4>& color) {
     const std::uint8_t bgra[4] = {color[2], color[1], color[0], color[3]};
@@ -68,13 +67,6 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameResizer::Resize(const boost::intrusi
         converter_.Convert(*input, target->data[0], target->linesize[0]);
         return WrapLike(std::move(target), *frame);
     }
-    context_.reset(sws_getCachedContext(context_.release(), part.width, part.height,
-                                        static_cast<AVPixelFormat>(source.format), place.width, place.height,
-                                        AV_PIX_FMT_BGRA, flagsOf(settings.scalingMethod), nullptr, nullptr, nullptr));
-    if (!context_)
-        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN,
-                          "Can not resize frames of format " + std::to_string(source.format));
-
     FramePtr target = pool_.Get(static_cast<int>(layout.output.width), static_cast<int>(layout.output.height),
                                 rationalOf(layout.output));
     // The scaler may write past the picture's width, so a picture between
@@ -82,11 +74,23 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameResizer::Resize(const boost::intrusi
     FramePtr picture = layout.HasBars() ? picturePool_.Get(place.width, place.height, rationalOf(layout.output)) : nullptr;
     AVFrame& scaled = picture ? *picture : *target;
 
-    const std::uint8_t* planes[4] = {source.data[0], source.data[1], source.data[2], source.data[3]};
-    if (crops)
-        planes[0] += static_cast<std::ptrdiff_t>(part.y) * source.linesize[0] + part.x * 4;
-    if (sws_scale(context_.get(), planes, source.linesize, 0, part.height, scaled.data, scaled.linesize) <= 0)
-        KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN, "Can not resize a frame");
+    const AVFrame* whole = &source;
+    if (crops) {
+        if (av_frame_ref(part_.get(), &source) < 0)
+            KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUT_OF_MEMORY, "Can not resize a frame");
+        part_->data[0] += static_cast<std::ptrdiff_t>(part.y) * source.linesize[0] + part.x * 4;
+        part_->width = part.width;
+        part_->height = part.height;
+        whole = part_.get();
+    }
+    FrameScaler& scaler = settings.scalingMethod == Proc::SettingsResizer::SCALE_BEST ? bestScaler_ : scaler_;
+    try {
+        scaler.Scale(*whole, scaled);
+    } catch (...) {
+        av_frame_unref(part_.get());
+        throw;
+    }
+    av_frame_unref(part_.get());
     if (picture) {
         fill(*target, settings.fillColor);
         for (int y = 0; y < place.height; ++y)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <engine/effects/VideoFrames.h>
+#include <engine/ff/FFPtr.h>
 #include <engine/frames/BgraConverter.h>
+#include <engine/frames/FrameScaler.h>
 
 #include <boost/intrusive_ptr.hpp>
 
-#include <memory>
-
-struct SwsContext;
 
 namespace Korvel::Proc {
 class IDataVideo;
@@ -17,7 +16,7 @@ class SettingsResizer;
 namespace Korvel::FF {
 
 // Resizes frames into BGRA frames with libswscale, as SettingsResizer say;
-// keeps its scaling context while sizes and formats stay the same. Used by
+// keeps its scaling contexts while sizes and formats stay the same. Used by
 // one thread at a time.
 class FrameResizer {
 public:
@@ -32,11 +31,11 @@ public:
                                                   const Proc::SettingsResizer& settings);
 
 private:
-    struct ContextFreer {
-        void operator()(SwsContext* context) const;
-    };
-
-    std::unique_ptr<SwsContext, ContextFreer> context_;
+    FrameScaler scaler_;
+    // For SettingsResizer::SCALE_BEST.
+    FrameScaler bestScaler_;
+    // The part of the source picture that is scaled, lent to the scaler.
+    FramePtr part_;
     BgraPool pool_;
     BgraPool cropPool_;
     // The picture's pixels, before they go between the bars.

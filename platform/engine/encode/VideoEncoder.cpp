@@ -1,6 +1,7 @@
 #include "engine/encode/VideoEncoder.h"
 
 #include "engine/IStreamVideo.h"
+#include "engine/ProcException.h"
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/EncoderChoices.h"
@@ -16,12 +17,27 @@ extern "C" {
 
 namespace Korvel::FF {
 
-void VideoEncoder::ScalerFreer::operator()(SwsContext* context) const { sws_freeContext(context); }
+namespace {
+
+// Pictures converted ahead of the codec.
+constexpr std::size_t kPicturesAhead = 3;
+
+}  // namespace
 
 VideoEncoder::VideoEncoder(boost::intrusive_ptr<Proc::IStreamVideo> source, const Conf::IFormatCodecVideo& format)
-    : Encoder(format, AVMEDIA_TYPE_VIDEO), source_(std::move(source)), lastPts_(LLONG_MIN) {}
+    : Encoder(format, AVMEDIA_TYPE_VIDEO), source_(std::move(source)), scaler_(SWS_BICUBIC), lastPts_(LLONG_MIN) {}
 
-VideoEncoder::~VideoEncoder() = default;
+VideoEncoder::~VideoEncoder() { stopReading(); }
+
+void VideoEncoder::stopReading() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (reader_.joinable())
+        reader_.join();
+}
 
 void VideoEncoder::configure(AVCodecContext& codec) {
     using Video = Conf::IFormatCodecVideo;
@@ -78,36 +94,84 @@ FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
             fail(Proc::TE_OUT_OF_MEMORY, "Can not pass a frame to the encoder " + name());
         return same;
     }
-    scaler_.reset(sws_getCachedContext(scaler_.release(), in.width, in.height, static_cast<AVPixelFormat>(in.format),
-                                       codec_->width, codec_->height, codec_->pix_fmt, SWS_BICUBIC, nullptr, nullptr,
-                                       nullptr));
-    if (!scaler_)
+    FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
+    try {
+        scaler_.Scale(in, *out);
+    } catch (const Proc::ProcException&) {
         fail(Proc::TE_CODEC_OPEN_FAILED, "Can not convert frames of " + std::to_string(in.width) + "x" +
                                              std::to_string(in.height) + " for the encoder " + name());
-    FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
-    sws_scale(scaler_.get(), in.data, in.linesize, 0, in.height, out->data, out->linesize);
+    }
     return out;
 }
 
-void VideoEncoder::feed() {
-    const boost::intrusive_ptr<Proc::IDataVideo> frame = source_->Read();
-    if (!frame) {
-        send(nullptr);
-        return;
+void VideoEncoder::opened(AVCodecContext&) { reader_ = std::thread([this] { readAhead(); }); }
+
+void VideoEncoder::readAhead() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || pictures_.size() < kPicturesAhead; });
+            if (stopping_)
+                return;
+        }
+        Picture picture;
+        std::exception_ptr failure;
+        try {
+            picture = readPicture();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const bool last = failure || !picture.frame;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (failure)
+                failure_ = failure;
+            else
+                pictures_.push_back(std::move(picture));
+            readEnded_ = last;
+        }
+        changed_.notify_all();
+        if (last)
+            return;
     }
-    position_ = frame->GetTime() + frame->GetDuration();
-    long long pts = lastPts_ == LLONG_MIN ? 0 : lastPts_ + 1;
-    if (frame->GetTime() != LLONG_MIN)
-        pts = av_rescale_q_rnd(frame->GetTime(), AV_TIME_BASE_Q, codec_->time_base,
-                               static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
-    if (lastPts_ != LLONG_MIN && pts <= lastPts_)
-        return;
-    FramePtr picture = convert(*frame);
-    picture->pts = pts;
-    // The decoder's frame types would force the encoder's.
-    picture->pict_type = AV_PICTURE_TYPE_NONE;
-    lastPts_ = pts;
-    send(picture.get());
+}
+
+VideoEncoder::Picture VideoEncoder::readPicture() {
+    for (;;) {
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = source_->Read();
+        if (!frame)
+            return {nullptr, readTo_};
+        readTo_ = frame->GetTime() + frame->GetDuration();
+        long long pts = lastPts_ == LLONG_MIN ? 0 : lastPts_ + 1;
+        if (frame->GetTime() != LLONG_MIN)
+            pts = av_rescale_q_rnd(frame->GetTime(), AV_TIME_BASE_Q, codec_->time_base,
+                                   static_cast<AVRounding>(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+        if (lastPts_ != LLONG_MIN && pts <= lastPts_)
+            continue;
+        FramePtr picture = convert(*frame);
+        picture->pts = pts;
+        // The decoder's frame types would force the encoder's.
+        picture->pict_type = AV_PICTURE_TYPE_NONE;
+        lastPts_ = pts;
+        return {std::move(picture), readTo_};
+    }
+}
+
+void VideoEncoder::feed() {
+    Picture picture;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !pictures_.empty() || failure_ || readEnded_; });
+        if (pictures_.empty() && failure_)
+            std::rethrow_exception(failure_);
+        if (pictures_.empty())
+            return send(nullptr);
+        picture = std::move(pictures_.front());
+        pictures_.pop_front();
+    }
+    changed_.notify_all();
+    position_ = picture.position;
+    send(picture.frame.get());
 }
 
 }  // namespace Korvel::FF

@@ -2,11 +2,15 @@
 
 #include <engine/encode/Encoder.h>
 
+#include <engine/frames/FrameScaler.h>
+
 #include <boost/intrusive_ptr.hpp>
 
-#include <memory>
-
-struct SwsContext;
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace Korvel::Conf {
 class IFormatCodecVideo;
@@ -23,25 +27,47 @@ namespace Korvel::FF {
 // and converted with one libswscale context, kept while the input stays
 // the same. Frames are timed in slots of the frame rate; a frame whose
 // slot is taken already is dropped, so a lower rate than the input's
-// thins it out.
+// thins it out. Once the codec is open, a thread of the encoder's own reads
+// the stream, which nothing else may read then, and converts its frames a
+// few ahead of the codec, so that making the pictures and coding them
+// overlap.
 class VideoEncoder final : public Encoder {
 public:
     VideoEncoder(boost::intrusive_ptr<Proc::IStreamVideo> source, const Conf::IFormatCodecVideo& format);
     ~VideoEncoder() override;
 
 private:
-    void configure(AVCodecContext& codec) override;
-    void feed() override;
-    // A frame of the codec's size and format with the picture of `frame`.
-    FramePtr convert(const Proc::IDataVideo& frame);
-
-    struct ScalerFreer {
-        void operator()(SwsContext* context) const;
+    // A picture for the codec, timed; none at the end of the input.
+    struct Picture {
+        FramePtr frame;
+        // Microseconds: the end of the input read up to this picture.
+        long long position = 0;
     };
 
+    void configure(AVCodecContext& codec) override;
+    void opened(AVCodecContext& codec) override;
+    void feed() override;
+    // On the reading thread: reads the input until it has the next picture.
+    Picture readPicture();
+    // A frame of the codec's size and format with the picture of `frame`.
+    FramePtr convert(const Proc::IDataVideo& frame);
+    void readAhead();
+    void stopReading();
+
     const boost::intrusive_ptr<Proc::IStreamVideo> source_;
-    std::unique_ptr<SwsContext, ScalerFreer> scaler_;
+    // Used by the reading thread only, as are the input and lastPts_.
+    FrameScaler scaler_;
     long long lastPts_;
+    // Microseconds: the end of the input read so far.
+    long long readTo_ = 0;
+
+    std::mutex mutex_;  // guards pictures_, failure_, readEnded_ and stopping_
+    std::condition_variable changed_;
+    std::deque<Picture> pictures_;
+    std::exception_ptr failure_;
+    bool readEnded_ = false;
+    bool stopping_ = false;
+    std::thread reader_;
 };
 
 }  // namespace Korvel::FF

@@ -11,4 +11,5 @@ list(APPEND ENGINE_ENCODE_SOURCES
 list(APPEND ENGINE_ENCODE_TESTS
   encode/tests/EncodeChecks.cpp
   encode/tests/EncodeFilesTest.cpp
+  encode/tests/ExportedFramesTest.cpp
   encode/tests/StreamProcessorTest.cpp)

@@ -4,10 +4,12 @@ list(APPEND ENGINE_FRAME_SOURCES
   frames/AlphaBlend.cpp
   frames/DataVideoFFFactory.cpp
   frames/DataVideoOGL.cpp
-  frames/FramePools.cpp)
+  frames/FramePools.cpp
+  frames/FrameScaler.cpp)
 # The blend is the inner loop of composing frames; let the compiler vectorise it.
 set_source_files_properties(frames/AlphaBlend.cpp PROPERTIES COMPILE_OPTIONS -O3)
 
 list(APPEND ENGINE_FRAME_TESTS
   frames/tests/AlphaBlendTest.cpp
-  frames/tests/DataVideoFFTest.cpp)
+  frames/tests/DataVideoFFTest.cpp
+  frames/tests/FrameScalerTest.cpp)

@@ -1,0 +1,129 @@
+// A composition exported with a lossless codec: the file holds exactly the
+// composition's frames as one plain single-threaded conversion makes them
+// into the codec's format, every frame, in order.
+#include "../../compose/tests/PatternStreams.h"
+#include "EncodeChecks.h"
+
+#include <engine/DataOutputFF.h>
+#include <engine/ICodecFactory.h>
+#include <engine/IMediaSource.h>
+#include <engine/IMuxer.h>
+#include <engine/IMuxerFactory.h>
+#include <engine/OpenSource.h>
+#include <engine/StreamProcessor.h>
+#include <engine/compose/ISmartMapVideo.h>
+#include <engine/compose/SettingsTransitionCrossfade.h>
+#include <engine/core/CoreManager.h>
+#include <engine/effects/IEffectFactory.h>
+#include <engine/effects/VideoFrames.h>
+#include <engine/formats/FormatDescription.h>
+
+#include <basekit/ioPath.h>
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace Korvel;
+using ComposeTest::PatternVideo;
+using ComposeTest::Pixel;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr long long kFrame = 40000;
+
+// Two noisy layers, the second from frame 6 on, crossfading over frames 6
+// to 10; the map keeps its layers and effects while their handles live.
+struct Composition {
+    boost::intrusive_ptr<Proc::ISmartMapVideo> map = ComposeTest::NewVideoMap();
+    boost::intrusive_ptr<Proc::IMappedStreamVideo> first;
+    boost::intrusive_ptr<Proc::IMappedStreamVideo> second;
+    boost::intrusive_ptr<Proc::IMappedEffect> crossfade;
+};
+
+Composition composition() {
+    Composition made;
+    auto noise = [](int salt) {
+        return [salt](int frame, int x, int y) {
+            const unsigned v = static_cast<unsigned>(x * 7 + y * 13 + frame * 29 + salt) * 2654435761u;
+            return Pixel{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                         static_cast<std::uint8_t>(v >> 8), 255};
+        };
+    };
+    made.first = made.map->AddStream(PatternVideo::Create(kWidth, kHeight, kFrame, 10, noise(1)));
+    made.second = made.map->AddStream(PatternVideo::Create(kWidth, kHeight, kFrame, 8, noise(2)));
+    made.second->SetPosition(6 * kFrame);
+    auto crossfade = Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(
+        Proc::SettingsTransitionCrossfade::CLASS_ID, Proc::ImplNames::DEFAULT);
+    crossfade->SetTimeToProgress(Proc::TimeToProgress(0, 1000000, &Proc::TimeToProgress::Linear));
+    crossfade->SetSettings(Proc::SettingsTransitionCrossfade());
+    made.crossfade = made.map->AddEffect(crossfade, 6 * kFrame, 10 * kFrame);
+    return made;
+}
+
+// The first plane and row where the decoded frame differs from the
+// composed one converted to its format by one plain scale.
+std::string differenceFromPlain(const AVFrame& composed, const AVFrame& decoded) {
+    const auto format = static_cast<AVPixelFormat>(decoded.format);
+    SwsContext* plain = sws_getContext(composed.width, composed.height, static_cast<AVPixelFormat>(composed.format),
+                                       decoded.width, decoded.height, format, SWS_BICUBIC, nullptr, nullptr, nullptr);
+    std::uint8_t* planes[4] = {};
+    int strides[4] = {};
+    av_image_alloc(planes, strides, decoded.width, decoded.height, format, 32);
+    sws_scale(plain, composed.data, composed.linesize, 0, composed.height, planes, strides);
+    sws_freeContext(plain);
+    std::string difference;
+    for (int plane = 0; plane < 3 && difference.empty(); ++plane) {
+        const int rows = plane == 0 ? decoded.height : decoded.height / 2;
+        const int bytes = av_image_get_linesize(format, decoded.width, plane);
+        for (int y = 0; y < rows && difference.empty(); ++y)
+            if (std::memcmp(planes[plane] + y * strides[plane], decoded.data[plane] + y * decoded.linesize[plane],
+                            bytes) != 0)
+                difference = "plane " + std::to_string(plane) + " row " + std::to_string(y);
+    }
+    av_freep(&planes[0]);
+    return difference;
+}
+
+TEST(ExportedFrames, AreTheCompositionsFramesExactly) {
+    EncodeTest::Scratch scratch;
+    const std::string target = scratch.Path("exact.mkv");
+    Core::Property file(Conf::IFormatFile::TAG_FORMAT_FILE);
+    file[Conf::IFormatFile::TAG_CONTAINER].SetString(Conf::IFormatFile::FORMAT_MKV);
+    auto muxer = Core::CoreManager::Instance().GetMuxerFactory()->CreateMuxer(
+        Conf::FormatFileDescription::Create(file, {}), Core::DataOutputFF::Create(ioPath(target)));
+    auto format = EncodeTest::VideoFormat("ffv1");
+    format = EncodeTest::With(format, Conf::IFormatCodecVideo::TAG_WIDTH, std::to_string(kWidth));
+    format = EncodeTest::With(format, Conf::IFormatCodecVideo::TAG_HEIGHT, std::to_string(kHeight));
+    format = EncodeTest::With(format, Conf::IFormatCodecVideo::TAG_FPS, "25");
+    auto& codecs = *Core::CoreManager::Instance().GetCodecFactory();
+    const Composition exported = composition();
+    auto processor = Proc::CreateStreamProcessor({codecs.CreateVideoEncoder(exported.map, format)}, muxer);
+    EncodeTest::Events events;
+    events.Run(*processor);
+    ASSERT_FALSE(events.Failed()) << events.Error().GetErrorDescription();
+
+    auto written = codecs.CreateVideoDecoder(ClientAPI::OpenSource(ioPath(target))->GetStream(0));
+    const Composition again = composition();
+    int frames = 0;
+    while (auto composed = again.map->Read()) {
+        auto decoded = written->Read();
+        ASSERT_TRUE(decoded) << "frame " << frames << " is missing";
+        EXPECT_EQ(decoded->GetTime(), composed->GetTime()) << "frame " << frames;
+        EXPECT_EQ(FF::FrameOf(*decoded).format, AV_PIX_FMT_YUV420P);
+        EXPECT_EQ(differenceFromPlain(FF::FrameOf(*composed), FF::FrameOf(*decoded)), "") << "frame " << frames;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 14);
+    EXPECT_FALSE(written->Read()) << "a frame more than the composition has";
+}
+
+}  // namespace
