@@ -1,10 +1,11 @@
-// A 1080p30 timeline of four H.264 clips, three cuts and one crossfade,
-// with sound, exported with the online preset (H.264 1920x1080 at 30 fps,
-// AAC) through the program's transcoder, composition engine and outro,
-// beside the ffmpeg command doing the same work in the same run: the same
-// cuts, an `xfade`, the outro picture fitted and faded in and out for five
-// seconds, libx264 with the same preset, profile and bit rate, AAC, and
-// both with their default threads. Run with QT_QPA_PLATFORM=offscreen.
+// A 30 fps timeline of four H.264 clips, three cuts and one crossfade, with
+// sound, exported through the program's transcoder, composition engine and
+// outro, beside the ffmpeg command doing the same work in the same run: the
+// same cuts, an `xfade`, the outro picture fitted and faded in and out for
+// five seconds, libx264 with the same preset, profile and bit rate, AAC,
+// and both with their default threads. A 1080p timeline and a 4K one go out
+// with the online preset (H.264 1920x1080, AAC), and the 4K one also at its
+// own size with the MP4 preset. Run with QT_QPA_PLATFORM=offscreen.
 #include "ExportTestSupport.h"
 
 #include <logic/Composition/BrandingController.h>
@@ -25,12 +26,22 @@ using Clock = std::chrono::steady_clock;
 
 constexpr long long LENGTH = 8000;
 constexpr double SECONDS = 13.0;  // the timeline and the outro
-constexpr const char* PRESET = "Online 1080p (H.264, MP4)";
 
-std::string source(const std::string& pattern) {
+struct TimelineCase {
+    int width;  // of the clips and the timeline
+    int height;
+    const char* tag;  // the preset's
+    const char* preset;
+    const char* x264Preset;  // the preset's own
+    int exportWidth;
+    int exportHeight;
+};
+
+std::string source(const std::string& pattern, const TimelineCase& c) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
     return Korvel::Test::MakeWithFfmpeg(
-        "bench_export_" + pattern + ".mp4",
-        {"-f", "lavfi", "-i", pattern + "=s=1920x1080:r=30:d=3", "-c:v", "libx264", "-preset", "veryfast",
+        "bench_export_" + pattern + (c.width == 1920 ? "" : "_" + size) + ".mp4",
+        {"-f", "lavfi", "-i", pattern + "=s=" + size + ":r=30:d=3", "-c:v", "libx264", "-preset", "veryfast",
          "-pix_fmt", "yuv420p", "-g", "30"});
 }
 
@@ -42,14 +53,14 @@ std::string tone() {
 double seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A cut at 2 s and 4 s, a crossfade from 5.5 s to 6 s, the tone under all.
-double engineSeconds(const std::string& target, long long& videoBitrate) {
+double engineSeconds(const TimelineCase& c, const std::string& target, long long& videoBitrate) {
     CompositionTest::Chain chain;
     Composition::Controller::VideoStreamProvider video{chain.controller};
     Composition::Controller::AudioStreamProvider audio{chain.controller};
     CompositionTest::Composer composer;
     const Transition::Object crossfade{Transition::Id::Crossfade};
     Composition::Object* composition = composer.compose(LENGTH);
-    composer.format(composition, 1920, 1080, 30, 1);
+    composer.format(composition, c.width, c.height, 30, 1);
     composer.format(composition, 48000);
     const struct {
         const char* pattern;
@@ -61,7 +72,7 @@ double engineSeconds(const std::string& target, long long& videoBitrate) {
         CompositionTest::Placement placement;
         placement.from = clip.from;
         placement.to = clip.to;
-        composer.clip(composition, chain.video(source(clip.pattern)), placement);
+        composer.clip(composition, chain.video(source(clip.pattern, c)), placement);
     }
     CompositionTest::Placement fade;
     fade.from = 5500;
@@ -73,15 +84,15 @@ double engineSeconds(const std::string& target, long long& videoBitrate) {
     composer.clip(composition, chain.audio(tone()), sound);
 
     Export::PresetProvider presets;
-    if (!ExportTests::selectPreset(presets, "Online", PRESET))
-        throw std::runtime_error("No online preset");
+    if (!ExportTests::selectPreset(presets, c.tag, c.preset))
+        throw std::runtime_error(std::string("No preset ") + c.preset);
     Export::Transcoder::Data job;
     job.composition = composition;
     job.outputFile = QString::fromStdString(target);
     job.presetProvider = &presets;
     Media::Video exported = *composition->video;
-    exported.width = 1920;
-    exported.height = 1080;
+    exported.width = c.exportWidth;
+    exported.height = c.exportHeight;
     exported.frameRateN = 30;
     exported.frameRateD = 1;
     videoBitrate = presets.bitrate(&exported).second;
@@ -95,20 +106,27 @@ double engineSeconds(const std::string& target, long long& videoBitrate) {
     return took;
 }
 
-double ffmpegSeconds(const std::string& target, const std::string& outro, long long videoBitrate) {
+// The clips are first scaled to the exported size, as the composition
+// engine takes them.
+double ffmpegSeconds(const TimelineCase& c, const std::string& target, const std::string& outro,
+                     long long videoBitrate) {
     const std::string rate = std::to_string(videoBitrate);
+    const std::string size = std::to_string(c.exportWidth) + ":" + std::to_string(c.exportHeight);
+    const std::string fit = c.exportWidth == c.width ? "" : "scale=" + size + ",";
     const std::string graph =
-        "[0:v]trim=0:2,setpts=PTS-STARTPTS[a];[1:v]trim=0:2,setpts=PTS-STARTPTS[b];"
-        "[2:v]trim=0:2,setpts=PTS-STARTPTS[c];[3:v]trim=0:2.5,setpts=PTS-STARTPTS[d];"
+        "[0:v]" + fit + "trim=0:2,setpts=PTS-STARTPTS[a];[1:v]" + fit + "trim=0:2,setpts=PTS-STARTPTS[b];[2:v]" +
+        fit + "trim=0:2,setpts=PTS-STARTPTS[c];[3:v]" + fit +
+        "trim=0:2.5,setpts=PTS-STARTPTS[d];"
         "[c][d]xfade=transition=fade:duration=0.5:offset=1.5[cd];"
-        "[4:v]scale=1920:1080:force_original_aspect_ratio=decrease,pad=1920:1080:(ow-iw)/2:(oh-ih)/2,"
+        "[4:v]scale=" + size + ":force_original_aspect_ratio=decrease,pad=" + size +
+        ":(ow-iw)/2:(oh-ih)/2,"
         "format=yuv420p,fade=in:st=0:d=1,fade=out:st=4:d=1,setsar=1[o];"
         "[a][b][cd][o]concat=n=4:v=1:a=0,format=yuv420p[v];[5:a]apad=whole_dur=13[s]";
     const std::string command =
-        "ffmpeg -nostdin -v error -y -i '" + source("testsrc2") + "' -i '" + source("smptehdbars") + "' -i '" +
-        source("rgbtestsrc") + "' -i '" + source("testsrc") + "' -loop 1 -framerate 30 -t 5 -i '" + outro +
-        "' -i '" + tone() + "' -filter_complex '" + graph + "' -map '[v]' -map '[s]' -c:v libx264 -preset veryfast " +
-        "-profile:v high -b:v " + rate + " -maxrate " + rate + " -bufsize " + rate +
+        "ffmpeg -nostdin -v error -y -i '" + source("testsrc2", c) + "' -i '" + source("smptehdbars", c) +
+        "' -i '" + source("rgbtestsrc", c) + "' -i '" + source("testsrc", c) + "' -loop 1 -framerate 30 -t 5 -i '" +
+        outro + "' -i '" + tone() + "' -filter_complex '" + graph + "' -map '[v]' -map '[s]' -c:v libx264 -preset " +
+        c.x264Preset + " -profile:v high -b:v " + rate + " -maxrate " + rate + " -bufsize " + rate +
         " -c:a aac -b:a 192000 -ar 48000 -ac 2 '" + target + "'";
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0)
@@ -116,7 +134,7 @@ double ffmpegSeconds(const std::string& target, const std::string& outro, long l
     return seconds(start);
 }
 
-void BM_TimelineOnlineExportAgainstFfmpeg(benchmark::State& state) {
+void BM_TimelineExportAgainstFfmpeg(benchmark::State& state, TimelineCase c) {
     ExportTests::Resources resources;
     const std::string folder = Korvel::Test::FixtureFolder();
     const std::string outro = folder + "/bench_export_outro.png";
@@ -127,8 +145,8 @@ void BM_TimelineOnlineExportAgainstFfmpeg(benchmark::State& state) {
     double ffmpeg = 0;
     for (auto _ : state) {
         long long bitrate = 0;
-        engine += engineSeconds(engineOut, bitrate);
-        ffmpeg += ffmpegSeconds(ffmpegOut, outro, bitrate);
+        engine += engineSeconds(c, engineOut, bitrate);
+        ffmpeg += ffmpegSeconds(c, ffmpegOut, outro, bitrate);
     }
     std::remove(engineOut.c_str());
     std::remove(ffmpegOut.c_str());
@@ -138,6 +156,13 @@ void BM_TimelineOnlineExportAgainstFfmpeg(benchmark::State& state) {
     state.counters["ffmpeg_s"] = ffmpeg / runs;
     state.counters["ratio"] = ffmpeg / engine;
 }
-BENCHMARK(BM_TimelineOnlineExportAgainstFfmpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+#define KORVEL_TIMELINE_BENCH(label, ...)                                                 \
+    BENCHMARK_CAPTURE(BM_TimelineExportAgainstFfmpeg, label, TimelineCase{__VA_ARGS__}) \
+        ->Unit(benchmark::kMillisecond)                                                    \
+        ->UseRealTime()                                                                    \
+        ->Iterations(2)
+KORVEL_TIMELINE_BENCH(online_1080p, 1920, 1080, "Online", "Online 1080p (H.264, MP4)", "veryfast", 1920, 1080);
+KORVEL_TIMELINE_BENCH(online_4k_to_1080p, 3840, 2160, "Online", "Online 1080p (H.264, MP4)", "veryfast", 1920, 1080);
+KORVEL_TIMELINE_BENCH(mp4_4k, 3840, 2160, "Video", "MP4 (H.264, AAC)", "fast", 3840, 2160);
 
 }  // namespace
