@@ -8,11 +8,13 @@
 #include "engine/frames/FramePools.h"
 
 extern "C" {
+#include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
 #include <climits>
+#include <cstring>
 #include <utility>
 
 namespace Korvel::FF {
@@ -21,6 +23,28 @@ namespace {
 
 // Pictures converted ahead of the codec.
 constexpr std::size_t kPicturesAhead = 3;
+
+// Whether two frames hold the same picture: format, size and every pixel.
+bool samePicture(const AVFrame& a, const AVFrame& b) {
+    if (a.format != b.format || a.width != b.width || a.height != b.height)
+        return false;
+    const auto format = static_cast<AVPixelFormat>(a.format);
+    const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(format);
+    if (!layout)
+        return false;
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS && a.data[plane]; ++plane) {
+        const bool chroma = (plane == 1 || plane == 2) && !(layout->flags & AV_PIX_FMT_FLAG_RGB);
+        const int rows = chroma ? AV_CEIL_RSHIFT(a.height, layout->log2_chroma_h) : a.height;
+        const int bytes = av_image_get_linesize(format, a.width, plane);
+        if (!b.data[plane] || bytes < 0)
+            return false;
+        for (int y = 0; y < rows; ++y)
+            if (std::memcmp(a.data[plane] + static_cast<std::ptrdiff_t>(y) * a.linesize[plane],
+                            b.data[plane] + static_cast<std::ptrdiff_t>(y) * b.linesize[plane], bytes) != 0)
+                return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -94,14 +118,23 @@ FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
             fail(Proc::TE_OUT_OF_MEMORY, "Can not pass a frame to the encoder " + name());
         return same;
     }
-    FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
-    try {
-        scaler_.Scale(in, *out);
-    } catch (const Proc::ProcException&) {
-        fail(Proc::TE_CODEC_OPEN_FAILED, "Can not convert frames of " + std::to_string(in.width) + "x" +
-                                             std::to_string(in.height) + " for the encoder " + name());
+    // A still picture held over frames (a photo, a title, the outro) is
+    // converted once.
+    if (!lastInput_ || !samePicture(in, *lastInput_)) {
+        FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
+        try {
+            scaler_.Scale(in, *out);
+        } catch (const Proc::ProcException&) {
+            fail(Proc::TE_CODEC_OPEN_FAILED, "Can not convert frames of " + std::to_string(in.width) + "x" +
+                                                 std::to_string(in.height) + " for the encoder " + name());
+        }
+        lastInput_.reset(av_frame_clone(&in));
+        lastOutput_ = std::move(out);
     }
-    return out;
+    FramePtr converted(av_frame_clone(lastOutput_.get()));
+    if (!converted || !lastInput_)
+        fail(Proc::TE_OUT_OF_MEMORY, "Can not pass a frame to the encoder " + name());
+    return converted;
 }
 
 void VideoEncoder::opened(AVCodecContext&) { reader_ = std::thread([this] { readAhead(); }); }

@@ -25,7 +25,8 @@ namespace Korvel::FF {
 // Encodes the frames of a video stream. Frames of another size or pixel
 // format than the codec's are scaled (bicubic, as FFmpeg's scale filter)
 // and converted with one libswscale context, kept while the input stays
-// the same. Frames are timed in slots of the frame rate; a frame whose
+// the same; a picture the same as the one before is converted only once.
+// Frames are timed in slots of the frame rate; a frame whose
 // slot is taken already is dropped, so a lower rate than the input's
 // thins it out. Once the codec is open, a thread of the encoder's own reads
 // the stream, which nothing else may read then, and converts its frames a
@@ -57,6 +58,9 @@ private:
     const boost::intrusive_ptr<Proc::IStreamVideo> source_;
     // Used by the reading thread only, as are the input and lastPts_.
     FrameScaler scaler_;
+    // The last frame converted, and what it gave.
+    FramePtr lastInput_;
+    FramePtr lastOutput_;
     long long lastPts_;
     // Microseconds: the end of the input read so far.
     long long readTo_ = 0;

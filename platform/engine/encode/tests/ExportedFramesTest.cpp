@@ -41,7 +41,9 @@ constexpr int kHeight = 720;
 constexpr long long kFrame = 40000;
 
 // Two noisy layers, the second from frame 6 on, crossfading over frames 6
-// to 10; the map keeps its layers and effects while their handles live.
+// to 10; the map keeps its layers and effects while their handles live. The
+// first layer holds its picture over frames 2 to 4, and frame 5 has that
+// picture but for its last pixel.
 struct Composition {
     boost::intrusive_ptr<Proc::ISmartMapVideo> map = ComposeTest::NewVideoMap();
     boost::intrusive_ptr<Proc::IMappedStreamVideo> first;
@@ -53,7 +55,9 @@ Composition composition() {
     Composition made;
     auto noise = [](int salt) {
         return [salt](int frame, int x, int y) {
-            const unsigned v = static_cast<unsigned>(x * 7 + y * 13 + frame * 29 + salt) * 2654435761u;
+            const bool last = x == kWidth - 1 && y == kHeight - 1;
+            const int picture = frame >= 2 && frame <= 5 && !(frame == 5 && last) ? 2 : frame;
+            const unsigned v = static_cast<unsigned>(x * 7 + y * 13 + picture * 29 + salt) * 2654435761u;
             return Pixel{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
                          static_cast<std::uint8_t>(v >> 8), 255};
         };
