@@ -158,8 +158,6 @@ void FileStabilizerImpl::execute(Task::Object::Reporter* reporter) {
         fail(std::current_exception(), "Stabilization failed: ");
     }
     cleanup();
-    // However short the last pass, where it got goes out before the end.
-    reportProgress();
     std::lock_guard<std::mutex> lock(mutex_);
     reporter_ = nullptr;
 }
@@ -439,6 +437,10 @@ void FileStabilizerImpl::cleanup() {
     }
     if (processor)
         processor->WaitUntilStopped();
+    // However short the last pass, where it got goes out before the end; and
+    // a cancel asked for while its last frames were written is seen before
+    // the file is put in place.
+    reportProgress();
     std::lock_guard<std::mutex> lock(mutex_);
     files_.finish(result_, errorCode_);
 }

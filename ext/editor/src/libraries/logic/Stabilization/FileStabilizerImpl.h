@@ -89,7 +89,7 @@ private:
     bool cancelled() const;
     void scheduleReport() { scheduler_.schedule(); }
     void reportProgress();
-    // Waits for the processor, then ends the job's files.
+    // Waits for the processor, reports, then ends the job's files.
     void cleanup();
 
     const Types::String sourcePath_;
