@@ -30,10 +30,10 @@ boost::intrusive_ptr<IDataAudio> scatteredSurround(const std::vector<float>& val
     frame->buf[0] = av_buffer_alloc(plane * 9);
     auto* all = reinterpret_cast<float*>(frame->buf[0]->data);
     std::fill(all, all + 9 * count, 0.9f);
-    const int slots[6] = {0, 1, 3, 7, 4, 6};
+    const int order[6] = {0, 1, 3, 7, 4, 6};
     for (int c = 0; c < 6; ++c) {
-        frame->data[c] = frame->buf[0]->data + slots[c] * plane;
-        std::fill(all + slots[c] * count, all + (slots[c] + 1) * count, values[c]);
+        frame->data[c] = frame->buf[0]->data + order[c] * plane;
+        std::fill(all + order[c] * count, all + (order[c] + 1) * count, values[c]);
     }
     frame->extended_data = frame->data;
     frame->linesize[0] = static_cast<int>(plane);
