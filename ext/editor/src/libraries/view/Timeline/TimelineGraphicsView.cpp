@@ -73,15 +73,19 @@ void TimelineGraphicsView::keyPressEvent(QKeyEvent* event) {
     // Keys travel on to the parents; neither the scene nor its items get
     // them. The arrows step from clip to clip.
     event->ignore();
+    stepByKey(event->key());
+}
+
+bool TimelineGraphicsView::stepByKey(int key) {
     auto* timeline = qobject_cast<TimelineScene*>(scene());
     if (!timeline)
-        return;
-    switch (event->key()) {
-    case Qt::Key_Left: timeline->makeStep(StepMaker::Left); break;
-    case Qt::Key_Up: timeline->makeStep(StepMaker::Up); break;
-    case Qt::Key_Right: timeline->makeStep(StepMaker::Right); break;
-    case Qt::Key_Down: timeline->makeStep(StepMaker::Down); break;
-    default: break;
+        return false;
+    switch (key) {
+    case Qt::Key_Left: timeline->makeStep(StepMaker::Left); return true;
+    case Qt::Key_Up: timeline->makeStep(StepMaker::Up); return true;
+    case Qt::Key_Right: timeline->makeStep(StepMaker::Right); return true;
+    case Qt::Key_Down: timeline->makeStep(StepMaker::Down); return true;
+    default: return false;
     }
 }
 

@@ -487,6 +487,9 @@ public:
     void setEnvelopeColorTitle(const QColor& value);
     void setEnvelopeColorTitleMuted(const QColor& value);
     void setEnvelopeWidth(int value);
+    // An arrow key steps from clip to clip; false for any other key.
+    bool stepByKey(int key);
+
 signals:
     void focusRequested();
     void scaleChanged(int diff);

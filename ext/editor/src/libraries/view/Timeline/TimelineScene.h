@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -239,6 +240,9 @@ public:
     // Selected clips stack above the others.
     void updateZOrder();
 
+    // Scrolls the view towards the clip's item, vertically as far as needed.
+    void autoscrollTo(const Timeline::Clip* clip);
+
     void requestShowTransitionInspector(const Timeline::Clip* clip) { emit transitionInspectorRequested(clip); }
     void requestEditClip(const Timeline::Clip* clip) { emit clipEditRequested(clip); }
 
@@ -373,9 +377,13 @@ private:
     // main clip (itself, or the video of a linked sound), in start order,
     // equal starts in address order; 0 for the other clips.
     qint64 leftShiftOf(const Timeline::Clip* clip, const Timeline::Object& timeline) const;
+    // The left shifts of the clips whose preceding main clip the change
+    // made another or gave another transition.
+    void updateLeftShifts(const Mirror& mirror, const Timeline::Object& timeline);
     void loadLinks(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips);
     void loadLink(const Timeline::Object* timeline, const Timeline::Clip* clip);
-    void selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
+    // Makes the added clips the selection.
+    void selectAdded(const std::vector<const Timeline::Clip*>& added);
     void scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added);
     void followComposition(const Timeline::Object* timeline);
     const Composition::Marker* followedMarker() const;
@@ -389,10 +397,14 @@ private:
     void createEnvelopeDecorations();
     void deleteEnvelopeDecorations();
     bool envelopeEditInProgress() const;
+    // The items whose envelopes are being edited.
+    std::vector<const ClipItem*> editedEnvelopeTargets() const;
     void abortEnvelopeEdits();
     void forgetEnvelopeTarget(const ClipItem* item);
     void updateEnvelopes(const ClipItem* item);
     void enableEnvelopes(ClipItem* item, ClipItem* partner);
+    // The trim handles and the envelopes placed again on their items.
+    void updateDecorations();
     // Asks for the followed selection set edited by `edit`.
     void requestSelection(const std::function<void(std::set<const Timeline::Clip*>&)>& edit);
     void onSelectionChanged();
@@ -461,6 +473,11 @@ private:
     // Each tape's width with the count of the tape's changes it was taken at.
     mutable QHash<const StickyArea*, std::pair<quint64, qreal>> knownWidths;
     ClipItem* edited = nullptr;
+    // The transition item selected alone, as the last selection rules left it.
+    TransitionItem* chosenTransition = nullptr;
+    // The sets offered for the clips added while no selection set is
+    // followed; kept while the scene lives, as their taker may hold them.
+    std::vector<std::unique_ptr<Selection::Set<Timeline::Clip>>> offeredSelections;
     bool followPlayhead = true;
     QGraphicsRectItem* headerBackdrop;
     QGraphicsLineItem* delimiterLine;

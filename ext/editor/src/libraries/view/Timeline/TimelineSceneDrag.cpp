@@ -84,8 +84,10 @@ void TimelineScene::onDragFinished(const QList<QGraphicsItem*>& items) {
     const Timeline::Clip* first = leftmost == items.cend() ? nullptr : clipOf(*leftmost);
     exportToModel();
     emit editFinished();
-    if (ClipItem* item = first ? clipItems.value(first) : nullptr)
+    if (ClipItem* item = first ? clipItems.value(first) : nullptr) {
         markerUserChange(static_cast<qint64>(item->scenePos().x()));
+        autoscrollTo(first);
+    }
 }
 
 void TimelineScene::exportToModel() {
@@ -144,14 +146,30 @@ void TimelineScene::updateMouseAnchors(int flags, boost::function<bool(const Tim
     const Timeline::Object* followed = timeline();
     if (!followed)
         return;
+    // What the gesture moves gives no anchors: the dragged clips, the
+    // trimmed clip (and on the main track the clips that a trimmed end
+    // pushes), the clips whose envelopes are edited.
     std::set<const Timeline::Clip*> excluded;
+    std::set<TrackTypes::TrackType> seen;
+    bool pushed = false;
     if (moveController_->dragInProgress())
         for (QGraphicsItem* item : moveController_->moving())
             excluded.insert(clipOf(item));
+    if (resizer->resizeInProgress() && resizer->clipItem()) {
+        const Timeline::Clip* trimmed = resizer->clipItem()->clip();
+        excluded.insert(trimmed);
+        const auto timing = followed->clips.find(trimmed);
+        if (timing != followed->clips.end() && timing->second.track == TrackTypes::MainVideo &&
+            resizer->border() == ClipItem::RightBorder) {
+            pushed = true;
+            seen.insert(TrackTypes::MainVideo);
+        }
+    }
+    for (const ClipItem* target : editedEnvelopeTargets())
+        excluded.insert(target->clip());
 
-    std::set<TrackTypes::TrackType> seen;
     for (const auto& [clip, timing] : followed->clips) {
-        if (excluded.count(clip) != 0 || (skip && skip(clip)))
+        if (excluded.count(clip) != 0 || (pushed && timing.track == TrackTypes::MainVideo) || (skip && skip(clip)))
             continue;
         seen.insert(timing.track);
         std::set<long long>& anchors = mouseAnchors[timing.track];
@@ -207,7 +225,7 @@ TrackTypes::TrackType TimelineScene::currentAnchorTrack() const {
         const TrackTypes::TrackType target = tapeTrack(moveController_->targetArea());
         return target == TrackTypes::MainVideo ? TrackTypes::None : target;
     }
-    if (!resizer->resizeInProgress() || !edited)
+    if (!edited || !(resizer->resizeInProgress() || envelopeEditInProgress()))
         return TrackTypes::None;
     // The magnetic main track places a trimmed start itself.
     const TrackTypes::TrackType track = tapeTrack(linksSynchronizer->findArea(edited));

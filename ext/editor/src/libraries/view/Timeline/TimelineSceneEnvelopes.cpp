@@ -5,6 +5,7 @@
 
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
 #include "view/Timeline/Items/TransformationEnvelopeDecoration.h"
 #include "view/Timeline/Items/VolumeEnvelopeDecoration.h"
 
@@ -33,6 +34,17 @@ bool TimelineScene::envelopeEditInProgress() const {
            moveDecoration->editInProgress();
 }
 
+std::vector<const TimelineScene::ClipItem*> TimelineScene::editedEnvelopeTargets() const {
+    std::vector<const ClipItem*> targets;
+    if (volumeDecoration->editInProgress())
+        targets.push_back(volumeDecoration->target());
+    if (cropDecoration->editInProgress())
+        targets.push_back(cropDecoration->target());
+    if (moveDecoration->editInProgress())
+        targets.push_back(moveDecoration->target());
+    return targets;
+}
+
 void TimelineScene::abortEnvelopeEdits() {
     volumeDecoration->abortEdit();
     cropDecoration->abortEdit();
@@ -55,6 +67,13 @@ void TimelineScene::updateEnvelopes(const ClipItem* item) {
         cropDecoration->updateDecoration();
     if (moveDecoration->target() == item)
         moveDecoration->updateDecoration();
+}
+
+void TimelineScene::updateDecorations() {
+    resizer->updateDecoration();
+    volumeDecoration->updateDecoration();
+    cropDecoration->updateDecoration();
+    moveDecoration->updateDecoration();
 }
 
 void TimelineScene::enableEnvelopes(ClipItem* item, ClipItem* partner) {

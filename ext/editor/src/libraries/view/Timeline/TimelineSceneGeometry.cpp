@@ -107,6 +107,8 @@ void TimelineScene::rescaleGeometry() {
     if (!fuzzyEqual(wanted, current))
         setContentRect(wanted);
     updateStaticContent();
+    // Their handles keep their size in pixels.
+    updateDecorations();
 }
 
 void TimelineScene::updateStaticContent() {

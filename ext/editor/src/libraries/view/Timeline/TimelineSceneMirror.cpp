@@ -146,6 +146,7 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
         linked.assign(touched.begin(), touched.end());
     }
     loadLinks(after, linked);
+    updateLeftShifts(mirror, *after);
 
     Timeline::View::timelineChanged(timeline, before, after);
     followComposition(after);
@@ -158,8 +159,10 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
     rescaleGeometry();
 
     if (!added.empty()) {
-        selectAdded(after, added);
-        markerUserChange(after->clips.at(minClipBy<ClipTimestampOrder>(added, after)).timestamp);
+        selectAdded(added);
+        const Timeline::Clip* earliest = minClipBy<ClipTimestampOrder>(added, after);
+        markerUserChange(after->clips.at(earliest).timestamp);
+        autoscrollTo(earliest);
         if (added.size() == after->clips.size())
             scaleToFirst(after, added);
     }
@@ -280,6 +283,32 @@ qint64 TimelineScene::leftShiftOf(const Timeline::Clip* clip, const Timeline::Ob
     return next == mainStarts.begin() ? 0 : timeline.clips.at(std::prev(next)->second).transitionHalf;
 }
 
+void TimelineScene::updateLeftShifts(const Mirror& mirror, const Timeline::Object& timeline) {
+    // A main clip's transition half shifts the main clips that start next,
+    // with their sounds: those after each start that came or went.
+    std::set<long long> starts;
+    for (const auto& start : mirror.mainLeft)
+        starts.insert(start.first);
+    for (const auto& start : mirror.mainEntered)
+        starts.insert(start.first);
+    std::set<const Timeline::Clip*> followers;
+    for (long long start : starts) {
+        auto next = mainStarts.lower_bound({start + 1, nullptr});
+        for (const long long first = next == mainStarts.end() ? 0 : next->first;
+             next != mainStarts.end() && next->first == first; ++next)
+            followers.insert(next->second);
+    }
+    for (const Timeline::Clip* clip : followers) {
+        ClipItem* item = clipItems.value(clip);
+        if (!item)
+            continue;
+        item->setLeftShift(leftShiftOf(clip, timeline));
+        for (QGraphicsItem* slave : linksSynchronizer->slaves(item))
+            if (auto* sound = dynamic_cast<ClipItem*>(slave); sound && sound->clip())
+                sound->setLeftShift(leftShiftOf(sound->clip(), timeline));
+    }
+}
+
 void TimelineScene::fitIndexDepth() {
     int depth = 5;
     while (depth < 20 && (1 << depth) < clipItems.size())
@@ -338,11 +367,17 @@ void TimelineScene::loadLink(const Timeline::Object* timeline, const Timeline::C
     linksSynchronizer->addLink(slave, master, offset);
 }
 
-void TimelineScene::selectAdded(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added) {
-    if (!timeline->selection)
+void TimelineScene::selectAdded(const std::vector<const Timeline::Clip*>& added) {
+    std::set<const Timeline::Clip*> clips(added.begin(), added.end());
+    if (const Selection::Set<Timeline::Clip>* selection = followedSelection()) {
+        Message::View<Selection::Set<Timeline::Clip>>::change(selection)->items = std::move(clips);
         return;
-    auto chain = Message::View<Selection::Set<Timeline::Clip>>::change(timeline->selection);
-    chain->items = std::set<const Timeline::Clip*>(added.begin(), added.end());
+    }
+    // No set to change: a new one is offered to the owner of selections.
+    auto offered = std::make_unique<Selection::Set<Timeline::Clip>>();
+    offered->items = std::move(clips);
+    Message::View<Selection::Set<Timeline::Clip>>::doAdd(offered.get(), false);
+    offeredSelections.push_back(std::move(offered));
 }
 
 void TimelineScene::scaleToFirst(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& added) {

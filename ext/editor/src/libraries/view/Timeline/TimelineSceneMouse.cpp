@@ -48,9 +48,16 @@ void TimelineScene::mousePressEvent(QGraphicsSceneMouseEvent* event) {
         return;
     QGraphicsScene::mousePressEvent(event);
     if (QGraphicsItem* grabber = mouseGrabberItem()) {
-        grabOffset = resizer->resizeInProgress()
-                         ? static_cast<qint64>(event->scenePos().x() - static_cast<qreal>(resizer->resizeTimestamp()))
-                         : static_cast<qint64>(grabber->mapFromScene(event->scenePos()).x());
+        if (resizer->resizeInProgress()) {
+            grabOffset = static_cast<qint64>(event->scenePos().x() - static_cast<qreal>(resizer->resizeTimestamp()));
+        } else if (envelopeEditInProgress()) {
+            // An envelope point goes where the pointer is; the edited clip
+            // no longer gives anchors.
+            grabOffset = 0;
+            anchorsOutdated = true;
+        } else {
+            grabOffset = static_cast<qint64>(grabber->mapFromScene(event->scenePos()).x());
+        }
     }
     if (event->button() != Qt::LeftButton)
         return;
@@ -90,7 +97,7 @@ void TimelineScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
         rubberBand->setRect(band.normalized());
     }
     if (mouseGrabberItem())
-        resizer->updateDecoration();
+        updateDecorations();
     if (mouseGrabberItem() || placeholderLine->isVisible() || rubberBand->isVisible() || editInProgress())
         applyAutoscroll(pointer, autoscrollMargins());
 }
@@ -137,6 +144,17 @@ void TimelineScene::applyAutoscroll(const QPointF& point, const QMarginsF& margi
     view->ensureVisible(QRectF(x - margins.left(), point.y() - margins.top(), margins.left() + margins.right(),
                                margins.top() + margins.bottom()),
                         0, 0);
+}
+
+void TimelineScene::autoscrollTo(const Timeline::Clip* clip) {
+    const ClipItem* item = clipItems.value(clip);
+    if (!item)
+        return;
+    const QRectF bounds = item->sceneBoundingRect();
+    const QPoint margin = sceneUnits(view, view->autoscrollMargin(), view->autoscrollMargin());
+    const qreal half = bounds.height() / 2;
+    applyAutoscroll(QPointF(bounds.x(), bounds.y() + half),
+                    QMarginsF(margin.x(), margin.y() + half, margin.x(), margin.y() + half));
 }
 
 void TimelineScene::updateStepState() {

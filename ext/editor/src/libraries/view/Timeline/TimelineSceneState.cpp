@@ -9,9 +9,11 @@
 #include "view/Timeline/Items/ClipItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/ResizeDecoration.h"
+#include "view/Timeline/Items/TransitionItem.h"
 #include "view/Timeline/StatisticsHelper.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 
+#include <util/ScopedFlagInvert.h>
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/Composition/Object.h>
@@ -100,6 +102,9 @@ void TimelineScene::selectionChanged(const Selection::Set<Timeline::Clip>* selec
     for (const Timeline::Clip* clip : selection->items)
         if (ClipItem* item = clipItems.value(clip))
             item->setSelected(true);
+    // A transition chosen alone has no clips of its own to select.
+    if (chosenTransition && selection->items.empty())
+        chosenTransition->setSelected(true);
     selectionSync = false;
     updateEditedItem();
     updateZOrder();
@@ -110,6 +115,25 @@ void TimelineScene::selectionChanged(const Selection::Set<Timeline::Clip>* selec
 void TimelineScene::onSelectionChanged() {
     if (selectionSync || capture)
         return;
+    TransitionItem* previous = chosenTransition;
+    chosenTransition = nullptr;
+    const QList<QGraphicsItem*> selected = selectedItems();
+    if (selected.size() == 1)
+        chosenTransition = dynamic_cast<TransitionItem*>(selected.front());
+    if (!chosenTransition) {
+        // A transition chosen with other items gives way to its clip.
+        const Korvel::Util::ScopedFlagInvert sync(selectionSync);
+        for (QGraphicsItem* item : selected)
+            if (auto* transition = dynamic_cast<TransitionItem*>(item)) {
+                transition->setSelected(false);
+                if (ClipItem* holder = transition->clipHolder())
+                    holder->setSelected(true);
+            }
+    }
+    if (chosenTransition != previous)
+        emit transitionSelected(chosenTransition && chosenTransition->clipHolder()
+                                    ? chosenTransition->clipHolder()->clip()
+                                    : nullptr);
     updateStepState();
     const Selection::Set<Timeline::Clip>* selection = followedSelection();
     if (!selection)

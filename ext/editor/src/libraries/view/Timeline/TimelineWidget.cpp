@@ -8,6 +8,8 @@
 #include "view/Timeline/TimelineWidgetForm.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui_TimelineWidget>()) {
@@ -166,6 +168,13 @@ void TimelineWidget::updateSpacing() {
 void TimelineWidget::mouseReleaseEvent(QMouseEvent* event) {
     QFrame::mouseReleaseEvent(event);
     emit focusRequested();
+}
+
+void TimelineWidget::keyPressEvent(QKeyEvent* event) {
+    // The view steps itself when it has the focus, and passes its keys on.
+    if (QApplication::focusWidget() == this && ui->timelineView->stepByKey(event->key()))
+        return;
+    QFrame::keyPressEvent(event);
 }
 
 void TimelineWidget::resizeEvent(QResizeEvent* event) {

@@ -3,7 +3,6 @@
 // pointer position within the style's anchor area.
 #include "TimelineViewFixture.h"
 
-#include "view/Timeline/RulerProvider.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 
 #include <interface/Ruler/Object.h>
@@ -83,27 +82,13 @@ TEST_F(AnchorTest, FlagsChooseStartsOrEnds) {
     }
 }
 
-// Asks for changes of rulers as any view does.
-class RulerEditor : public Ruler::View {
-public:
-    RulerEditor() : PubSub::Agent("TimelineViewTests::RulerEditor") {}
-    void setBeats(const Ruler::Object* ruler, std::map<long long, bool> beats) {
-        rulerObserve(ruler);
-        Message::View<Ruler::Object>::change(ruler)->beats = std::move(beats);
-        rulerForget(ruler);
-    }
-};
-
 TEST_F(AnchorTest, TheRulersBeatsAreAnchorsOfEveryTrackWithClips) {
     follow();
     edit([&](Timeline::Object& w) {
         newClip(w, TrackTypes::MainVideo, 0, 8000);
         newClip(w, TrackTypes::MainAudio, 0, 1000);
     });
-    const Ruler::Object* ruler = nullptr;
-    for (QObject* child : widget.children())
-        if (auto* provider = dynamic_cast<RulerProvider*>(child))
-            ruler = provider->ruler();
+    const Ruler::Object* ruler = widgetRuler();
     ASSERT_NE(ruler, nullptr);
     EXPECT_EQ(scene().findNearestAnchor(TrackTypes::MainAudio, 5000), 8000);
     RulerEditor().setBeats(ruler, {{3000, false}, {5200, true}});

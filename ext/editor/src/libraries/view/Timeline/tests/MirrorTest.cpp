@@ -11,10 +11,16 @@
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/AppEvents/Messages.h>
+#include <interface/Message/Types/Messages.h>
 #include <interface/PubSub/Subscriber.h>
+#include <interface/Selection/Set.h>
+#include <interface/Selection/View.h>
 
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QScrollBar>
+
+#include <typeinfo>
 
 namespace TimelineViewTests {
 namespace {
@@ -24,6 +30,31 @@ public:
     AppEventsHeard() : PubSub::Agent("AppEventsHeard") { subscribe(AppEvents::globalObject()); }
     void notify(const AppEvents::AppEventNotification& message) override { events << message.event; }
     QList<int> events;
+};
+
+// A timeline's owner that gives it no selection set.
+class BareTimelines : public Timeline::View {
+public:
+    BareTimelines() : PubSub::Agent("TimelineViewTests::BareTimelines") {}
+    void own(Timeline::Object* timeline) { ObjectViewBase::doAdd(timeline, true); }
+    void drop(const Timeline::Object* timeline) { ObjectViewBase::doRemove(timeline); }
+    void edit(const Timeline::Object* timeline, const std::function<void(Timeline::Object&)>& edit) {
+        auto chain = timelineChange(timeline);
+        edit(*chain);
+    }
+};
+
+// Hears every add request of a clip selection set.
+class SelectionOffers : public PubSub::Subscriber<Message::Types::Add<Selection::Set<Timeline::Clip>>> {
+public:
+    SelectionOffers() : PubSub::Agent("TimelineViewTests::SelectionOffers") {
+        subscribeAll(typeid(Selection::Set<Timeline::Clip>).name());
+    }
+    ~SelectionOffers() override { unsubscribeAll(typeid(Selection::Set<Timeline::Clip>).name()); }
+    void notify(const Message::Types::Add<Selection::Set<Timeline::Clip>>& request) override {
+        offered.push_back(request.value->items);
+    }
+    std::vector<std::set<const Timeline::Clip*>> offered;
 };
 
 class MirrorTest : public TimelineViewTest {
@@ -190,6 +221,56 @@ TEST_F(MirrorTest, AChangeArrivingDuringADragAbortsItAndTheModelWins) {
     EXPECT_EQ(item(second)->x(), 3000);
     EXPECT_EQ(item(second)->boundingRect().width(), 2000);
     EXPECT_TRUE(holds(TrackTypes::MainVideo, first));
+}
+
+TEST_F(MirrorTest, AClipAddedOnARowOutOfViewIsScrolledIntoView) {
+    follow();
+    // Music on eight rows, more than the view shows.
+    std::vector<const Timeline::Clip*> rows;
+    edit([&](Timeline::Object& w) {
+        for (int level = 0; level < 8; ++level) {
+            rows.push_back(newClip(w, TrackTypes::MainAudio, 0, 5000));
+            w.clips.at(rows.back()).trackLevel = level;
+        }
+    });
+    ASSERT_TRUE(waitForPlayhead());
+    const auto inView = [&](const Timeline::Clip* clip) {
+        const QRectF shown = scene().viewportArea();
+        const QRectF bounds = item(clip)->sceneBoundingRect();
+        return bounds.top() >= shown.top() && bounds.bottom() <= shown.bottom();
+    };
+    view().verticalScrollBar()->setValue(view().verticalScrollBar()->minimum());
+    ASSERT_FALSE(inView(rows.back())) << "the lowest row lies below the view";
+
+    const Timeline::Clip* added = nullptr;
+    edit([&](Timeline::Object& w) {
+        added = newClip(w, TrackTypes::MainAudio, 1000, 3000);
+        w.clips.at(added).trackLevel = 8;
+    });
+    ASSERT_EQ(timeline->clips.at(added).trackLevel, 8);
+    EXPECT_TRUE(inView(added));
+
+    // And back up for one on the top row.
+    edit([&](Timeline::Object& w) { added = newClip(w, TrackTypes::Titles, 0, 2000); });
+    EXPECT_TRUE(inView(added));
+}
+
+TEST_F(MirrorTest, WithoutASelectionSetAddedClipsAreOfferedAsANewOne) {
+    SelectionOffers offers;
+    BareTimelines owner;
+    auto bare = std::make_unique<Timeline::Object>();
+    owner.own(bare.get());
+    widget.setTimeline(bare.get());
+    ASSERT_EQ(bare->selection, nullptr);
+    const Timeline::Clip* music = nullptr;
+    owner.edit(bare.get(), [&](Timeline::Object& w) { music = newClip(w, TrackTypes::MainAudio, 0, 3000); });
+    ASSERT_NE(item(music), nullptr);
+    EXPECT_EQ(offers.offered, (std::vector<std::set<const Timeline::Clip*>>{{music}}));
+
+    widget.setTimeline(nullptr);
+    owner.drop(bare.get());
+    QCoreApplication::processEvents();
+    delete music;
 }
 
 }  // namespace

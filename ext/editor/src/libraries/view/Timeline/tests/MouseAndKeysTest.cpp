@@ -6,6 +6,7 @@
 #include "view/Timeline/StepMaker.h"
 
 #include <interface/Selection/Set.h>
+#include <interface/Transition/Object.h>
 
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
@@ -218,6 +219,40 @@ TEST_F(MouseAndKeysTest, WithNothingSelectedAnyArrowSelectsTheTopLeftVisibleClip
         key(code);
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return selection() == std::set<const Timeline::Clip*>{t}; }))
             << code;
+    }
+}
+
+TEST_F(MouseAndKeysTest, ATransitionThatComesOrGoesShiftsTheNextClipAndItsSound) {
+    build();
+    const Timeline::Clip* sound = nullptr;
+    edit([&](Timeline::Object& w) { sound = newClip(w, TrackTypes::LinkedAudio, 4000, 4000, m2); });
+    const struct {
+        const char* what;
+        long long half;
+    } cases[] = {{"a transition added into the next clip", 1000}, {"the transition deleted", 0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        // As the timeline's owner and the scene's own removal change them:
+        // the clip's transition, then its half.
+        changeClip(m1, [&](Timeline::Clip& c) { c.transition = row.half ? new Transition::Object : nullptr; });
+        edit([&](Timeline::Object& w) { w.clips.at(m1).transitionHalf = row.half; });
+        ASSERT_EQ(timeline->clips.at(m1).transitionHalf, row.half);
+        EXPECT_EQ(item(m2)->leftShift(), row.half);
+        EXPECT_EQ(item(sound)->leftShift(), row.half) << "the sound shifts with its video";
+        EXPECT_EQ(item(m3)->leftShift(), 0);
+
+        // The shortest the next clip may become: its own half (none), the
+        // minimum and the half of the transition into it.
+        TimelineScene::ClipItem* next = item(m2);
+        const auto shortest = next->prepareResize(next->currentContext(), TimelineScene::ClipItem::RightBorder,
+                                                  timeline->clips.at(m2).timestamp);
+        EXPECT_EQ(shortest.timing.duration, Timeline::Clip::MIN_DURATION + row.half);
+
+        // A step onto it puts the playhead where the transition has ended.
+        choose(m1);
+        key(Qt::Key_Right);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return selection().count(m2) != 0; }));
+        EXPECT_EQ(playhead(), timeline->clips.at(m2).timestamp + row.half);
     }
 }
 

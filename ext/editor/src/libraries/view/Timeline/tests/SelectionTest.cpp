@@ -2,9 +2,13 @@
 // and what follows from it: the edited item and the stacking.
 #include "TimelineViewFixture.h"
 
+#include "view/Timeline/Items/TransitionItem.h"
+#include "view/Timeline/Items/VideoClipItem.h"
+
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/Selection/View.h>
+#include <interface/Transition/Object.h>
 
 #include <QtTest/QTest>
 
@@ -192,6 +196,79 @@ TEST_F(SelectionTest, ARemovedEditedClipLeavesNoEditedItemAndAsksNothing) {
     QCoreApplication::processEvents();
     EXPECT_EQ(holder.changes, changes) << "hiding the removed item is no choice of the user";
     EXPECT_EQ(item(music), nullptr);
+}
+
+// The video carries a transition into the next clip, N (4000 to 8000).
+class TransitionSelectionTest : public SelectionTest {
+protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        changeClip(video, [](Timeline::Clip& c) { c.transition = new Transition::Object; });
+        edit([&](Timeline::Object& w) {
+            w.clips.at(video).transitionHalf = 1000;
+            next = newClip(w, TrackTypes::MainVideo, 4000, 4000);
+        });
+        QCoreApplication::processEvents();
+        QObject::connect(&scene(), &TimelineScene::transitionSelected, &scene(),
+                         [this](const Timeline::Clip* clip) { emitted.push_back(clip); });
+    }
+
+    TimelineScene::TransitionItem* box() {
+        return static_cast<TimelineScene::VideoClipItem*>(item(video))->transitionItem();
+    }
+    // On the box's left half: the trim handles of a chosen next clip stand
+    // on its middle.
+    void clickBox(Qt::KeyboardModifiers modifiers) {
+        view().ensureVisible(box(), 0, 0);
+        const QRectF bounds = box()->sceneBoundingRect();
+        const QPoint at = view().mapFromScene(bounds.center() - QPointF(bounds.width() / 4, 0));
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, modifiers, at);
+    }
+
+    const Timeline::Clip* next = nullptr;
+    std::vector<const Timeline::Clip*> emitted;
+};
+
+TEST_F(TransitionSelectionTest, ABoxChosenAloneSelectsNoClipWithOthersItGivesWayToItsClip) {
+    ASSERT_NE(box(), nullptr);
+    ASSERT_TRUE(box()->isVisible());
+    enum Target { Box, Video, Next, Music };
+    const struct {
+        const char* name;
+        std::vector<std::pair<Target, Qt::KeyboardModifiers>> clicks;
+        Clips model;
+        bool boxSelected;
+        std::vector<const Timeline::Clip*> emitted;
+    } rows[] = {
+        {"the box alone", {{Box, Qt::NoModifier}}, {}, true, {video}},
+        {"the box, then its clip added", {{Box, Qt::NoModifier}, {Video, Qt::ControlModifier}},
+         {video, sound}, false, {video, nullptr}},
+        {"a clip, then the box added", {{Next, Qt::NoModifier}, {Box, Qt::ControlModifier}},
+         {next, video, sound}, false, {}},
+        {"the box, then another clip alone", {{Box, Qt::NoModifier}, {Music, Qt::NoModifier}},
+         {music}, false, {video, nullptr}},
+        {"the box chosen twice", {{Box, Qt::NoModifier}, {Box, Qt::NoModifier}}, {}, true, {video}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Each row starts from the music alone.
+        click(music);
+        QCoreApplication::processEvents();
+        emitted.clear();
+        for (const auto& [target, modifiers] : row.clicks) {
+            if (target == Box)
+                clickBox(modifiers);
+            else
+                click(target == Video ? video : target == Next ? next : music, modifiers);
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(modelSelection(), row.model);
+        EXPECT_EQ(box()->isSelected(), row.boxSelected);
+        EXPECT_EQ(emitted, row.emitted);
+        if (row.boxSelected)
+            EXPECT_TRUE(scene().selectedClips().isEmpty()) << "the box holds no clip of its own";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // main window sets it up.
 
 #include "view/Timeline/Items/ClipItem.h"
+#include "view/Timeline/RulerProvider.h"
 #include "view/Timeline/TimelineGraphicsView.h"
 #include "view/Timeline/TimelineScene.h"
 #include "view/Timeline/TimelineWidget.h"
@@ -20,6 +21,8 @@
 
 #include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
+#include <interface/Ruler/Object.h>
+#include <interface/Ruler/View.h>
 #include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
@@ -35,6 +38,7 @@
 #include <QtWidgets/QGraphicsView>
 
 #include <functional>
+#include <map>
 
 namespace TimelineViewTests {
 
@@ -57,6 +61,17 @@ public:
 
 protected:
     void timelineChanged(const Timeline::Object*, const Timeline::Object*) override { ++changes; }
+};
+
+// Asks for changes of rulers as any view does.
+class RulerEditor : public Ruler::View {
+public:
+    RulerEditor() : PubSub::Agent("TimelineViewTests::RulerEditor") {}
+    void setBeats(const Ruler::Object* ruler, std::map<long long, bool> beats) {
+        rulerObserve(ruler);
+        Message::View<Ruler::Object>::change(ruler)->beats = std::move(beats);
+        rulerForget(ruler);
+    }
 };
 
 // A new clip on `timeline` (an edited copy): a video on the main video or
@@ -164,6 +179,14 @@ protected:
                              Qt::NoModifier);
             QApplication::sendEvent(viewport, &move);
         }
+    }
+
+    // The ruler object that the widget shares with its scene.
+    const Ruler::Object* widgetRuler() {
+        for (QObject* child : widget.children())
+            if (auto* provider = dynamic_cast<RulerProvider*>(child))
+                return provider->ruler();
+        return nullptr;
     }
 
     TimelineScene& scene() { return *widget.timelineScene(); }
