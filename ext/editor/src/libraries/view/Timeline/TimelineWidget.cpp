@@ -9,7 +9,6 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 TimelineWidget::TimelineWidget(QWidget* parent) : QFrame(parent), ui(std::make_unique<Ui_TimelineWidget>()) {
@@ -172,7 +171,7 @@ void TimelineWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void TimelineWidget::keyPressEvent(QKeyEvent* event) {
     // The view steps itself when it has the focus, and passes its keys on.
-    if (QApplication::focusWidget() == this && ui->timelineView->stepByKey(event->key()))
+    if (focusWidget() == this && ui->timelineView->stepByKey(event->key()))
         return;
     QFrame::keyPressEvent(event);
 }
