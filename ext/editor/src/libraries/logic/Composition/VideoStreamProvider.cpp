@@ -78,6 +78,13 @@ Controller::VideoStreamProvider::StreamRef Controller::VideoStreamProvider::prep
 }
 
 bool Controller::VideoStreamProvider::generatePreview(const SlaveType& slave, EngineVideo*) {
+    // A preview stream is the one frame at its time, shared by the clips of
+    // its file that show that time and read again for each range: from its
+    // start, or the ranges after the first would find it at its end.
+    if (const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& still = slave.stream->preview) {
+        still->RequestSeek(0, nullptr);
+        still->DoSeek();
+    }
     return generateRangePreview(slave.range, sources.value(slave.range), slave.stream->preview,
                                 previewResizeSettings(), previewedRanges,
                                 "Error while video preview generating. Details:", MissingPreview::Done);

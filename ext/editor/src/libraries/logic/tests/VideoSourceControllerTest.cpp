@@ -369,4 +369,12 @@ TEST_F(VideoSourceControllerTest, PreviewIsTheProcessedPictureAtTheStreamPositio
     EXPECT_EQ(ClipTest::find(recorder.made(), "SettingsEffectVideoAlphaEnvelope"), nullptr);
 }
 
+TEST_F(VideoSourceControllerTest, AStreamThatGivesNoFrameGivesNoPreview) {
+    const Stream input = ClipTest::videoOf(ClipTest::grayRamp());
+    // Read to its end, as a shared preview stream is once a clip took it.
+    while (input->Read()) {
+    }
+    EXPECT_EQ(std::unique_ptr<StaticPreview::Object>(controller.generatePreview(&source, resizer, input)), nullptr);
+}
+
 }  // namespace

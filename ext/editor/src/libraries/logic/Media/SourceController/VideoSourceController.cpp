@@ -71,9 +71,13 @@ boost::intrusive_ptr<Korvel::Proc::IStreamVideo> SourceController::VideoSourceCo
 StaticPreview::Object* SourceController::VideoSourceController::generatePreview(
     const Media::Source<Media::Video>* source, const Korvel::Proc::SettingsResizer& resizer, const Stream& stream) {
     const Stream built = buildPicture(*source, resizer, stream, nullptr, 0, false);
+    // Without a frame there is no picture: no preview, rather than an empty
+    // one that would take the place of the clip's thumbnail.
+    const auto frame = built->Read();
+    if (!frame)
+        return nullptr;
     auto preview = std::make_unique<StaticPreview::ImageObject>();
-    if (const auto frame = built->Read())
-        preview->image = frameToImage(frame, Qt::black);
+    preview->image = frameToImage(frame, Qt::black);
     return preview.release();
 }
 

@@ -33,7 +33,8 @@ public:
         const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream, const Media::Video* output,
         long long length) override;
     // A new StaticPreview::ImageObject of the first frame the chain without
-    // its timings, fades and hold gives at the stream's position.
+    // its timings, fades and hold gives at the stream's position; null when
+    // it gives none.
     StaticPreview::Object* generatePreview(const Media::Source<Media::Video>* source,
                                            const Korvel::Proc::SettingsResizer& resizer,
                                            const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream) override;

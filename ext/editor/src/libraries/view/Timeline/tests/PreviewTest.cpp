@@ -5,9 +5,14 @@
 #include "WaveformProbe.h"
 
 #include "view/Timeline/Items/AudioClipItem.h"
+#include "view/Timeline/Items/TransitionItem.h"
 #include "view/Timeline/Items/VideoClipItem.h"
 
+#include <interface/PubSub/Publisher.h>
 #include <interface/StaticPreview/ImageObject.h>
+#include <interface/Timeline/Messages.h>
+#include <interface/Transition/Id.h>
+#include <interface/Transition/Object.h>
 #include <interface/StaticPreview/WaveformObject.h>
 #include <interface/Types/Blob.h>
 #include <interface/Types/Image.h>
@@ -39,6 +44,41 @@ protected:
         const QTransform toDevice = bench.view().viewportTransform();
         return rect.translated(toDevice.map(item->scenePos()) - toDevice.map(QPointF(0, 0)));
     }
+    // How many of nine probes over where the item's picture goes show the
+    // picture as the item draws it there, on a grab of the view; the room's
+    // width.
+    std::pair<int, qreal> thumbnailProbes(TimelineScene::ClipItem* item, const QImage& expected) {
+        shownRect(item);
+        const QRectF target = onScreen(item, item->imageContentRect());
+        if (target.width() < 1 || target.height() < 1)
+            return {0, target.width()};
+        // The transition boxes stand over the pictures of the clips they
+        // lead into: they are out of the grab.
+        std::vector<QGraphicsItem*> boxes;
+        for (QGraphicsItem* shown : bench.scene().items())
+            if (dynamic_cast<TimelineScene::TransitionItem*>(shown) && shown->isVisible())
+                boxes.push_back(shown);
+        for (QGraphicsItem* box : boxes)
+            box->hide();
+        const QImage shown = bench.view().viewport()->grab().toImage();
+        for (QGraphicsItem* box : boxes)
+            box->show();
+        // A room narrower than the picture shows the picture's left part.
+        const qreal scale = target.height() / expected.height();
+        const QImage scaled = expected.copy(0, 0, static_cast<int>(target.width() / scale), expected.height())
+                                  .scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int matching = 0;
+        for (double fx : {0.25, 0.5, 0.75})
+            for (double fy : {0.25, 0.5, 0.75}) {
+                const QColor screen(shown.pixel(QPointF(target.x() + target.width() * fx,
+                                                       target.y() + target.height() * fy).toPoint()));
+                const QColor picture(scaled.pixel(QPointF(scaled.width() * fx, scaled.height() * fy).toPoint()));
+                if (std::abs(screen.red() - picture.red()) < 24 &&
+                    std::abs(screen.green() - picture.green()) < 24 && std::abs(screen.blue() - picture.blue()) < 24)
+                    ++matching;
+            }
+        return {matching, target.width()};
+    }
     std::vector<int> barHeights(TimelineScene::ClipItem* item, const QColor& colour) {
         return TimelineViewTests::barHeights(bench.view(), bench.scene(), item, colour);
     }
@@ -54,24 +94,9 @@ TEST_F(PreviewTest, TheVideoItemShowsItsThumbnailAtTheLeftOfTheClip) {
 
     // On screen the picture fills the room the indents leave, scaled.
     bench.widget.setScale(22);
-    shownRect(video);
-    const QRectF target = onScreen(video, video->imageContentRect());
-    ASSERT_GT(target.width(), 20);
-    const QImage shown = bench.view().viewport()->grab().toImage();
-    const QImage scaled = expected.scaled(target.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int matching = 0;
-    int probes = 0;
-    for (double fx : {0.25, 0.5, 0.75})
-        for (double fy : {0.25, 0.5, 0.75}) {
-            const QColor screen(shown.pixel(QPointF(target.x() + target.width() * fx,
-                                                   target.y() + target.height() * fy).toPoint()));
-            const QColor picture(scaled.pixel(QPointF(scaled.width() * fx, scaled.height() * fy).toPoint()));
-            ++probes;
-            if (std::abs(screen.red() - picture.red()) < 24 && std::abs(screen.green() - picture.green()) < 24 &&
-                std::abs(screen.blue() - picture.blue()) < 24)
-                ++matching;
-        }
-    EXPECT_GE(matching, probes - 1);
+    const auto [matching, width] = thumbnailProbes(video, expected);
+    ASSERT_GT(width, 20);
+    EXPECT_GE(matching, 8);
 }
 
 TEST_F(PreviewTest, AReversedVideoCarriesTheReverseMarkCentredOnItsThumbnail) {
@@ -121,6 +146,55 @@ TEST_F(PreviewTest, SoundsShowTheirWaveformsInTheirVariantsColour) {
     bench.requester.changeClip(bench.tone, [](Timeline::Clip& c) { c.enabled = false; });
     const std::vector<int> muted = barHeights(bench.item(bench.tone), bench.view().audioWaveformMutedColor());
     EXPECT_EQ(muted[muted.size() / 2], middle);
+}
+
+TEST_F(PreviewTest, EveryVideoPaintsItsThumbnailThroughTransitionsTrimsAndZooms) {
+    // A second clip of the same file, whose preview is the same frame.
+    ASSERT_TRUE(bench.drop("h264_aac.mp4", 5));
+    std::vector<const Timeline::Clip*> videos;
+    for (const auto& entry : bench.timeline->trackTiming(TrackTypes::MainVideo))
+        videos.push_back(entry.second);
+    ASSERT_EQ(videos.size(), 2u);
+    const QImage expected = thumbnail().convertToFormat(QImage::Format_RGB32);
+    bench.widget.setScale(22);
+    // The clip's picture as its preview holds it now: a change of its
+    // timing may make another.
+    const auto paints = [&](const Timeline::Clip* clip) {
+        const auto* still = dynamic_cast<const StaticPreview::ImageObject*>(clip->preview);
+        // Most probes: an item without its picture shows its background
+        // colour at all of them.
+        return still && still->image &&
+               thumbnailProbes(bench.item(clip), still->image->convertToFormat(QImage::Format_RGB32)).first >= 6;
+    };
+    const auto expectThumbnails = [&](const char* when) {
+        for (const Timeline::Clip* clip : videos)
+            EXPECT_TRUE(TestSupport::pumpUntil([&] { return paints(clip); }))
+                << when << ": the clip at " << bench.timeline->clips.at(clip).timestamp;
+    };
+    expectThumbnails("the second clip came");
+    if (HasFailure())
+        return;
+
+    // Between all clips, as the transitions page adds them.
+    for (const Timeline::Clip* clip : videos) {
+        Timeline::TransitionAddRequest request(bench.timeline);
+        request.clip = clip;
+        request.transition = new Transition::Object(Transition::Id::Crossfade);
+        request.halfDuration = Timeline::Clip::DEFAULT_TRANSITION_HALF_DURATION;
+        PubSub::publish(request);
+    }
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return videos[0]->transition && videos[1]->transition; }));
+    TestSupport::settle();
+    expectThumbnails("transitions between all clips");
+
+    bench.requester.edit(bench.timeline, [&](Timeline::Object& w) { w.clips.at(videos[0]).duration -= 1000; });
+    TestSupport::settle();
+    expectThumbnails("a trim");
+
+    for (int level : {24, 20, 23}) {
+        bench.widget.setScale(level);
+        expectThumbnails("a zoom");
+    }
 }
 
 }  // namespace
