@@ -49,6 +49,7 @@
 #include <EventLoop.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
 #include <QtGui/QMouseEvent>
@@ -452,12 +453,10 @@ protected:
         PubSub::publish(RegisterCategoriesRequest<Overlay::Preset>(CollectionID::TITLES,
                                                                    {"category_test", Overlay::MY_TITLES},
                                                                    "category_test"));
-        bundlesBefore = savedBundles();
         Overlay::Preset mine;
         mine.type = 1;
         mine.tag = "Drag title";
         ASSERT_EQ(Overlay::saveUserPreset(&mine, QStringLiteral("Mine")), Overlay::SaveOutcome::Saved);
-        ASSERT_EQ(savedBundles(), bundlesBefore + 1);
 
         // The user picks "My Titles" in the page's category list.
         workspace()->gotoTitlesPage();
@@ -473,16 +472,20 @@ protected:
             return items.size() == 1 && items.first()->name() == QStringLiteral("Mine");
         }));
         title = shownCollection->scene()->currentItems().first();
+        // Other test programs save titles in the same folder at the same
+        // time: this test follows its own title's bundle.
+        bundle = QDir(Settings::userOverlaysPath()).filePath(QString::fromStdString(title->tag()));
+        ASSERT_TRUE(bundleSaved()) << bundle.toStdString();
         shownCollection->collectionView()->ensureVisible(title, 0, 0);
     }
     void TearDown() override {
         CatalogueDragTest::TearDown();
         saved.reset();
+        if (!bundle.isEmpty())
+            QDir(bundle).removeRecursively();
     }
 
-    int savedBundles() const {
-        return QDir(Settings::userOverlaysPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-    }
+    bool bundleSaved() const { return QFileInfo(bundle).isDir(); }
     int listedUserTitles() const {
         int count = 0;
         for (const QGraphicsItem* item : shownCollection->scene()->items())
@@ -501,7 +504,7 @@ protected:
 
     std::unique_ptr<PersistentItemController<Overlay::Preset>> saved;
     EditorCollection::CollectionItemBase* title = nullptr;
-    int bundlesBefore = 0;
+    QString bundle;
 };
 
 TEST_F(UserTitleRemovalTest, TheRemoveButtonTakesTheTitleOffTheGridAndTheDisk) {
@@ -509,7 +512,7 @@ TEST_F(UserTitleRemovalTest, TheRemoveButtonTakesTheTitleOffTheGridAndTheDisk) {
     ASSERT_TRUE(title->removeButton()->isVisible()) << "the button shows over the user's title";
     QTest::mouseClick(shownCollection->collectionView()->viewport(), Qt::LeftButton, Qt::NoModifier, button);
     EXPECT_TRUE(TestSupport::pumpUntil([this] { return listedUserTitles() == 0; }));
-    EXPECT_EQ(savedBundles(), bundlesBefore);
+    EXPECT_FALSE(bundleSaved());
 }
 
 TEST_F(UserTitleRemovalTest, APressOnTheButtonReleasedElsewhereRemovesNothing) {
@@ -519,7 +522,7 @@ TEST_F(UserTitleRemovalTest, APressOnTheButtonReleasedElsewhereRemovesNothing) {
     QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, grid->rect().bottomRight() - QPoint(2, 2));
     TestSupport::settle();
     EXPECT_EQ(listedUserTitles(), 1);
-    EXPECT_EQ(savedBundles(), bundlesBefore + 1);
+    EXPECT_TRUE(bundleSaved());
 }
 
 }  // namespace
