@@ -39,7 +39,7 @@ void IPCController::Run(AppManager::AppID id, const QStringList& arguments, std:
 }
 
 bool IPCController::IsConnected(AppManager::AppID id) {
-    return !impl_->GetExistConnect(id, {}, {}).isEmpty();
+    return !impl_->GetExistConnect(id, {}, {}, true).isEmpty();
 }
 
 bool IPCController::IsAvailable(AppManager::AppID id) const {

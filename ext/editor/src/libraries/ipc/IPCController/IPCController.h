@@ -43,6 +43,8 @@ public:
     // when the application was neither on the bus nor joined it in time.
     void Run(AppManager::AppID id, const QStringList& arguments, std::function<void()> onSuccess,
              std::function<void()> onFailure);
+    // Whether the application is on the bus and answers. A member is asked
+    // once after it joins; later checks answer from what it said.
     bool IsConnected(AppManager::AppID id);
     bool IsAvailable(AppManager::AppID id) const;
     bool IsStartedFrom(AppManager::AppID id) const;
@@ -52,8 +54,9 @@ public:
     // empty outside such a dispatch.
     QString CurrentSender() const;
     // Whether that member may send commands: its identity is allowed to
-    // connect to this one, and the bus bound its name to the executable of
-    // its application in a trusted installation.
+    // connect to this one, and the server of the bus, being this program or
+    // a trusted suite application, bound its name to the executable of its
+    // application in a trusted installation.
     bool IsCurrentSenderTrusted() const;
 
     void SetJoinLimit(long long milliseconds);

@@ -4,13 +4,14 @@
 #include <Ziveva/PeerChecks.h>
 #include <appaids/ProcessList.h>
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 #include <glog/logging.h>
 
 #include <chrono>
+
+#include <unistd.h>
 
 namespace Korvel::App {
 
@@ -23,9 +24,15 @@ std::string AsText(const QByteArray& bytes) {
     return Ziveva::ForLog(bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0')));
 }
 
+constexpr AppManager::AppID suiteApps[] = {AppManager::ScreenRecorder, AppManager::VideoCapture};
+
+QString CanonicalExecutable(long long processId) {
+    return QFileInfo(QString::fromStdString(Core::ProcessExecutable(processId))).canonicalFilePath();
+}
+
 // The suite application whose executable a bus name claims, if any.
 bool ClaimedApp(const QString& who, AppManager::AppID& id) {
-    for (AppManager::AppID candidate : {AppManager::ScreenRecorder, AppManager::VideoCapture}) {
+    for (AppManager::AppID candidate : suiteApps) {
         if (AppManager::IsVaildAppId(candidate, who)) {
             id = candidate;
             return true;
@@ -47,27 +54,17 @@ std::shared_ptr<IPCController::Impl> IPCController::Impl::Create(
     impl->protocol->RegisterEventHandler(impl.get());
     impl->context = std::make_shared<Ziveva::Context>(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT,
                                                       impl->ownConnectId, impl, 0);
-    std::weak_ptr<Impl> weak = impl;
-    impl->context->SetAdmission([weak](const QString& clientName, long long processId) {
-        if (const auto self = weak.lock()) {
-            std::lock_guard<std::mutex> lock(self->admittedMutex);
-            self->admittedProcesses[clientName] = processId;
-        }
-        return true;
-    });
     return impl;
 }
 
-IPCController::Impl::~Impl() {
-    context->SetAdmission({});
-}
+IPCController::Impl::~Impl() = default;
 
 AppManager::AppInfoList IPCController::Impl::Candidates(AppManager::AppID id) const {
     return AppManager::GetOrderedListAppInfo(id, customization, compareFunction);
 }
 
 QString IPCController::Impl::GetExistConnect(AppManager::AppID id, const Callback& onSuccess,
-                                              const Callback& onFailure) {
+                                              const Callback& onFailure, bool keptAnswers) {
     if (!AppManager::IsProcessRunning(id))
         return {};
     for (const AppManager::AppInfo& candidate : Candidates(id)) {
@@ -75,21 +72,29 @@ QString IPCController::Impl::GetExistConnect(AppManager::AppID id, const Callbac
         const QString connectId = pid.GetText();
         if (!pid.IsValid() || !context->HasMember(connectId))
             continue;
+        if (keptAnswers && availability.value(connectId))
+            return connectId;
+        if (keptAnswers && unanswered.contains(connectId))
+            continue;
         const QByteArray question = protocol->RequestAvailability(ownConnectId);
         availability[connectId] = false;
+        unanswered.remove(connectId);
         for (int attempt = 0; attempt < availabilityQuestions; ++attempt) {
             SendMessage(connectId, question, onSuccess, onFailure);
             if (WaitForAnswer(connectId))
                 return connectId;
+            if (!context->HasMember(connectId))
+                break;
         }
+        if (context->HasMember(connectId))
+            unanswered.insert(connectId);
     }
     return {};
 }
 
 bool IPCController::Impl::WaitForAnswer(const QString& connectId) const {
-    const auto deadline = std::chrono::steady_clock::now() + answerLimit;
-    while (!availability.value(connectId) && std::chrono::steady_clock::now() < deadline)
-        QCoreApplication::processEvents();
+    context->WaitFor([&] { return availability.value(connectId) || !context->HasMember(connectId); },
+                     std::chrono::duration_cast<std::chrono::milliseconds>(answerLimit).count());
     return availability.value(connectId);
 }
 
@@ -139,18 +144,34 @@ bool IPCController::Impl::IsTrustedSender(const QString& who) const {
     AppManager::AppID id;
     if (!ClaimedApp(who, id))
         return false;
-    long long processId = 0;
-    {
-        std::lock_guard<std::mutex> lock(admittedMutex);
-        processId = admittedProcesses.value(who);
-    }
+    // The sender's process is what the serving endpoint admitted under its
+    // name, which counts only when the server is one of the suite's own.
+    return IsTrustedServer(context->ServerProcess()) && RunsTrustedExecutable(id, context->MemberProcess(who), who);
+}
+
+bool IPCController::Impl::IsTrustedServer(long long processId) const {
     if (processId <= 0)
         return false;
-    const QString executable = QFileInfo(QString::fromStdString(Core::ProcessExecutable(processId))).canonicalFilePath();
+    if (processId == getpid())
+        return true;
+    const QString executable = CanonicalExecutable(processId);
+    if (!executable.isEmpty() && executable == CanonicalExecutable(getpid()))
+        return true;
+    for (AppManager::AppID id : suiteApps)
+        if (RunsTrustedExecutable(id, processId, {}))
+            return true;
+    return false;
+}
+
+bool IPCController::Impl::RunsTrustedExecutable(AppManager::AppID id, long long processId, const QString& who) const {
+    if (processId <= 0)
+        return false;
+    const QString executable = CanonicalExecutable(processId);
     if (executable.isEmpty())
         return false;
     for (const AppManager::AppInfo& candidate : Candidates(id)) {
-        if (candidate.first.GetText() != who || !AppManager::IsTrustedInstallation(id, candidate.second))
+        if ((!who.isEmpty() && candidate.first.GetText() != who) ||
+            !AppManager::IsTrustedInstallation(id, candidate.second))
             continue;
         const QDir folder(QString::fromStdString(candidate.second.string()));
         if (QFileInfo(folder.filePath(AppManager::GetProcessName(id))).canonicalFilePath() == executable)
@@ -191,15 +212,13 @@ void IPCController::Impl::OnResult(long long messageId, Ziveva::ErrorCode code, 
 void IPCController::Impl::OnNewMember(const QString& who) {
     VLOG(30) << "OnNewMember: " << who.toStdString();
     joinedDuringStart.insert(who);
+    ForgetAnswers(who);
     protocol->NewApplication(who);
 }
 
 void IPCController::Impl::OnMemberQuit(const QString& who) {
     VLOG(30) << "OnMemberQuit (who): " << who.toStdString();
-    {
-        std::lock_guard<std::mutex> lock(admittedMutex);
-        admittedProcesses.remove(who);
-    }
+    ForgetAnswers(who);
     protocol->ApplicationQuit(who);
 }
 
@@ -218,7 +237,19 @@ void IPCController::Impl::OnRequestAvailability(const QString& who) {
 
 void IPCController::Impl::OnAvailableState(const QString& who) {
     VLOG(30) << "OnAvailableState (who): " << who.toStdString();
+    // An answer counts only for the member that gives it.
+    if (who != currentSender) {
+        LOG(WARNING) << "Refused the availability of " << who.toStdString() << " told by the member "
+                     << currentSender.toStdString();
+        return;
+    }
     availability[who] = true;
+    unanswered.remove(who);
+}
+
+void IPCController::Impl::ForgetAnswers(const QString& who) {
+    availability.remove(who);
+    unanswered.remove(who);
 }
 
 void IPCController::Impl::OnErrorMessage(const QByteArray& message) {

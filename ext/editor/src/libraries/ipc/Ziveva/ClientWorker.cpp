@@ -63,6 +63,11 @@ bool ClientWorker::HasMember(const QString& name) const {
     return members_.contains(name.toUtf8());
 }
 
+long long ClientWorker::MemberProcess(const QString& name) const {
+    std::shared_lock<std::shared_mutex> lock(membersLock_);
+    return memberProcesses_.value(name.toUtf8());
+}
+
 void ClientWorker::Connect() {
     DropSocket();
     socket_ = new QLocalSocket(this);
@@ -78,6 +83,7 @@ void ClientWorker::Connect() {
         RetryLater();
         return;
     }
+    serverProcess_ = server.processId;
     connect(socket_, &QLocalSocket::disconnected, this, &ClientWorker::LoseConnection);
     connect(socket_, &QLocalSocket::readyRead, this, &ClientWorker::ReadIncomingMessages);
     emit BeforeConnected();
@@ -120,11 +126,10 @@ void ClientWorker::TakeFirstStatus(const Packet& packet) {
         return Stall(QStringLiteral("Can't read a packet"));
     if (packet.command != commandStatus)
         return Stall(QStringLiteral("Expected %1 got %2").arg(QString(commandStatus), QString::fromStdString(ForLog(packet.command))));
-    const BodyStatus members = ParseBodyStatus(packet.body);
-    if (members.isEmpty())
+    if (ParseBodyStatus(packet.body).isEmpty())
         return Stall(QStringLiteral("Can't parse a body of the command %1").arg(QString(packet.command)));
     handshakeTimer_->stop();
-    UpdateMembers(members);
+    UpdateMembers(packet.body);
     state_ = State::Ready;
     impl_->lastConnectionNs = Impl::SteadyNowNs();
     SendOutgoingMessages();
@@ -138,11 +143,10 @@ void ClientWorker::TakePacket(const Packet& packet) {
         const BodyMessage message = ParseBodyMessage(packet.body);
         emit GotMessage(DecodeName(message.name), message.payload);
     } else if (packet.command == commandStatus) {
-        const BodyStatus members = ParseBodyStatus(packet.body);
-        if (members.isEmpty())
+        if (ParseBodyStatus(packet.body).isEmpty())
             emit Error(QStringLiteral("Can't parse a body of the command %1").arg(QString(packet.command)));
         else
-            UpdateMembers(members);
+            UpdateMembers(packet.body);
     } else if (packet.command == commandResult) {
         const BodyResult result = ParseBodyResult(packet.body);
         emit GotResult(result.id, ConvertErrorCode(result.errorText), QString::fromUtf8(result.description));
@@ -151,7 +155,13 @@ void ClientWorker::TakePacket(const Packet& packet) {
     }
 }
 
-void ClientWorker::UpdateMembers(const BodyStatus& members) {
+void ClientWorker::UpdateMembers(const QByteArray& statusBody) {
+    const BodyStatus members = ParseBodyStatus(statusBody);
+    const QList<long long> processes = ParseBodyStatusProcesses(statusBody);
+    QHash<QByteArray, long long> memberProcesses;
+    for (int i = 0; i < processes.size(); ++i)
+        if (processes[i] > 0)
+            memberProcesses.insert(members[i], processes[i]);
     QStringList quit, joined;
     {
         std::shared_lock<std::shared_mutex> lock(membersLock_);
@@ -161,6 +171,7 @@ void ClientWorker::UpdateMembers(const BodyStatus& members) {
     {
         std::unique_lock<std::shared_mutex> lock(membersLock_);
         members_ = members;
+        memberProcesses_ = memberProcesses;
     }
     emit MembersChanged(joined, quit);
 }
@@ -225,6 +236,12 @@ void ClientWorker::Stall(const QString& errorInfo) {
 void ClientWorker::DropSocket() {
     handshakeTimer_->stop();
     state_ = State::Idle;
+    // What the server told of its members holds only while connected to it.
+    serverProcess_ = 0;
+    {
+        std::unique_lock<std::shared_mutex> lock(membersLock_);
+        memberProcesses_.clear();
+    }
     if (!socket_)
         return;
     socket_->disconnect(this);

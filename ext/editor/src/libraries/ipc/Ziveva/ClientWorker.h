@@ -3,8 +3,10 @@
 #include <Ziveva/ContextImpl.h>
 #include <Ziveva/PacketParser.h>
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
@@ -35,6 +37,11 @@ public:
     bool HasNoUnansweredMessages() const { return unanswered_ <= 0; }
     QList<QByteArray> Members() const;
     bool HasMember(const QString& name) const;
+    // The process the server admitted under `name`, as it tells; 0 when it
+    // does not.
+    long long MemberProcess(const QString& name) const;
+    // The process serving the connection; 0 while there is none.
+    long long ServerProcess() const { return serverProcess_; }
 
     // Client thread.
     void Connect();
@@ -64,7 +71,7 @@ private:
     void ReadIncomingMessages();
     void TakeFirstStatus(const Packet& packet);
     void TakePacket(const Packet& packet);
-    void UpdateMembers(const BodyStatus& members);
+    void UpdateMembers(const QByteArray& statusBody);
     void LoseConnection();
     void Stall(const QString& errorInfo);
     void DropSocket();
@@ -81,7 +88,9 @@ private:
     MessageId lastId_ = 0;
     std::atomic<long long> unanswered_{0};
     QList<QByteArray> members_;
-    mutable std::shared_mutex membersLock_;  // protects members_
+    QHash<QByteArray, long long> memberProcesses_;
+    mutable std::shared_mutex membersLock_;  // protects members_ and memberProcesses_
+    std::atomic<long long> serverProcess_{0};
 };
 
 }  // namespace Korvel::Ziveva

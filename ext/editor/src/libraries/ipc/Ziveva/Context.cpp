@@ -65,8 +65,20 @@ QStringList Context::Members() const {
     return names;
 }
 
+long long Context::MemberProcess(const QString& name) const {
+    return impl_->clientWorker ? impl_->clientWorker->MemberProcess(name) : 0;
+}
+
+long long Context::ServerProcess() const {
+    return impl_->clientWorker ? impl_->clientWorker->ServerProcess() : 0;
+}
+
 bool Context::WaitMember(const QString& name, long long timeoutMs) const {
-    return impl_->Wait([this, name] { return HasMember(name); }, timeoutMs);
+    return WaitFor([this, name] { return HasMember(name); }, timeoutMs);
+}
+
+bool Context::WaitFor(const std::function<bool()>& condition, long long timeoutMs) const {
+    return impl_->Wait(condition, timeoutMs);
 }
 
 void Context::SetAdmission(Admission admission) {

@@ -48,11 +48,21 @@ public:
     bool WaitForAllMessagesSentIgnoringResults(long long timeoutMs);
 
     bool HasMember(const QString& name) const;
+    // The process that the serving endpoint admitted under `name`, as it
+    // tells with the member list; 0 when it does not tell.
+    long long MemberProcess(const QString& name) const;
+    // The process serving the bus this endpoint is connected to; 0 while it
+    // is not connected.
+    long long ServerProcess() const;
     // The members, sorted.
     QStringList Members() const;
     // Runs this thread's events until `name` is a member or `timeoutMs` has
     // passed; whether it is.
     bool WaitMember(const QString& name, long long timeoutMs) const;
+    // Runs this thread's events until `condition` holds or `timeoutMs` has
+    // passed, looking again after every message, result and member change;
+    // whether it holds.
+    bool WaitFor(const std::function<bool()>& condition, long long timeoutMs) const;
 
     // The hook the serving endpoint asks before it admits a client name;
     // without one every valid name that is not connected is admitted.

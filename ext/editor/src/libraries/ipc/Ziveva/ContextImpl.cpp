@@ -45,6 +45,7 @@ Context::Impl::Impl(Context* owner, const QString& contextName, const QString& c
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { stopping = true; });
     connect(owner, &Context::GotMessage, this, [this](const QString& from, const QByteArray& what) {
         ForAllListeners([&](const std::shared_ptr<Listener>& listener) { listener->OnMessage(from, what); });
+        emit Progress();
     });
     connect(owner, &Context::GotResult, this, &Impl::OnResult);
 }

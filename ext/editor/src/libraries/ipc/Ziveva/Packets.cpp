@@ -53,10 +53,15 @@ QByteArray CreateBodyMessage(long long id, const QByteArray& name, const QByteAr
     return PackNumber<long long>(id) + LengthPrefixed(name) + LengthPrefixed(payload);
 }
 
-QByteArray CreateBodyStatus(const BodyStatus& members) {
+QByteArray CreateBodyStatus(const BodyStatus& members, const QList<long long>& processes) {
     QByteArray body = PackNumber<int>(members.size());
     for (const QByteArray& name : members)
         body += LengthPrefixed(name);
+    if (processes.isEmpty())
+        return body;
+    body += PackNumber<int>(processes.size());
+    for (long long process : processes)
+        body += PackNumber<long long>(process);
     return body;
 }
 
@@ -101,14 +106,17 @@ BodyResult ParseBodyResult(const QByteArray& body) {
     return result;
 }
 
-BodyStatus ParseBodyStatus(const QByteArray& body) {
+namespace {
+
+// The names of a status body and the position after them.
+BodyStatus ParseStatusNames(const QByteArray& body, int& pos) {
     if (body.size() < 4)
         return {};
     const int count = UnpackNumber<int>(body, 0);
     if (count <= 0 || (body.size() - 4) / 4 < count)
         return {};
     BodyStatus members;
-    int pos = 4;
+    pos = 4;
     for (int i = 0; i < count; ++i) {
         QByteArray name;
         if (!ParseByteArray(body.mid(pos), name, pos))
@@ -116,6 +124,25 @@ BodyStatus ParseBodyStatus(const QByteArray& body) {
         members.append(name);
     }
     return members;
+}
+
+}  // namespace
+
+BodyStatus ParseBodyStatus(const QByteArray& body) {
+    int pos = 0;
+    return ParseStatusNames(body, pos);
+}
+
+QList<long long> ParseBodyStatusProcesses(const QByteArray& body) {
+    int pos = 0;
+    const BodyStatus members = ParseStatusNames(body, pos);
+    if (members.isEmpty() || body.size() - pos != 4 + 8 * members.size() ||
+        UnpackNumber<int>(body, pos) != members.size())
+        return {};
+    QList<long long> processes;
+    for (pos += 4; pos < body.size(); pos += 8)
+        processes.append(UnpackNumber<long long>(body, pos));
+    return processes;
 }
 
 const QHash<QByteArray, ErrorCode>& GetErrorCodes() {

@@ -58,7 +58,11 @@ struct BodyResult {
 
 QByteArray CreatePacket(const QByteArray& contextName, const QByteArray& command, const QByteArray& body);
 QByteArray CreateBodyMessage(long long id, const QByteArray& name, const QByteArray& payload);
-QByteArray CreateBodyStatus(const BodyStatus& members);
+// A serving endpoint of this library adds, after the names, the process it
+// admitted under each of them: a count equal to the member count and one
+// 8-byte process id per name, in their order. Readers of the plain body
+// ignore those bytes.
+QByteArray CreateBodyStatus(const BodyStatus& members, const QList<long long>& processes = {});
 QByteArray CreateBodyResult(long long id, const QByteArray& errorText, const QByteArray& description);
 
 // Reads one length-prefixed array at the start of `data` into `out` and adds
@@ -70,6 +74,9 @@ BodyMessage ParseBodyMessage(const QByteArray& body);
 BodyResult ParseBodyResult(const QByteArray& body);
 // Empty unless every announced name parses.
 BodyStatus ParseBodyStatus(const QByteArray& body);
+// The processes after the names, one per member; empty when the body has
+// none or they do not match the names.
+QList<long long> ParseBodyStatusProcesses(const QByteArray& body);
 
 // Error text to code, without "UNKNOWN".
 const QHash<QByteArray, ErrorCode>& GetErrorCodes();

@@ -257,9 +257,14 @@ void ServerWorker::SendStatus() {
     }
     impl_->statusDelayMs = 0;
     BodyStatus members;
-    for (const auto& entry : clients_)
+    QList<long long> processes;
+    for (const auto& entry : clients_) {
         members.append(entry.first);
-    const QByteArray packet = CreatePacket(impl_->contextName, commandStatus, CreateBodyStatus(members));
+        const auto connection = connections_.find(entry.second.data());
+        processes.append(connection != connections_.end() ? connection->second.processId : 0);
+    }
+    const QByteArray packet =
+        CreatePacket(impl_->contextName, commandStatus, CreateBodyStatus(members, processes));
     for (const auto& entry : clients_)
         if (IsConnected(entry.second))
             Write(entry.second, packet);

@@ -7,6 +7,9 @@
 //                              (1 when unset)
 //   FAKE_COMPANION_COMMANDS    messages, one a line, sent to the member that
 //                              says START_FROM
+//   FAKE_COMPANION_SERVES      when 1, it may serve the bus; otherwise it
+//                              only joins a bus served by another
+// It counts the availability questions it gets in the file "questions".
 #include <IPCController/IPCController.h>
 #include <Protocols/DefaultProtocol/DefaultProtocol.h>
 #include <Protocols/DefaultProtocol/DefaultProtocolEvents.h>
@@ -50,7 +53,9 @@ public:
     void OnMemberQuit(const QString&) override {}
 
     void OnRequestAvailability(const QString& who) override {
-        if (++questions >= answerFrom)
+        WriteFile(qEnvironmentVariable("FAKE_COMPANION_DIR"), QStringLiteral("questions"),
+                  QByteArray::number(++questions));
+        if (questions >= answerFrom)
             context->Say(who, protocol.AvailableState(ownId));
     }
 
@@ -84,7 +89,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<Korvel::Ziveva::Context> context;
     if (!companion->ownId.isEmpty()) {
         context = std::make_unique<Korvel::Ziveva::Context>(Korvel::App::IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT, companion->ownId,
-                                                            companion, Korvel::Ziveva::Context::NoServer);
+                                                            companion,
+                                                            qEnvironmentVariableIntValue("FAKE_COMPANION_SERVES") == 1
+                                                                ? 0
+                                                                : Korvel::Ziveva::Context::NoServer);
         companion->context = context.get();
     }
     return application.exec();

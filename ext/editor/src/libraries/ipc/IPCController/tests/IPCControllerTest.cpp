@@ -4,14 +4,21 @@
 
 #include <Protocols/DefaultProtocol/DefaultProtocol.h>
 #include <Protocols/DefaultProtocol/DefaultProtocolEvents.h>
+#include <Ziveva/Context.h>
+#include <Ziveva/SocketName.h>
 #include <appshell/CustomizationManager.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
 
 using namespace Korvel::App;
 
@@ -53,11 +60,47 @@ struct Counts {
     }
 };
 
-class IPCControllerTest : public ::testing::Test {
+// The suite alone, for tests that choose when the controller joins.
+class SuiteTest : public ::testing::Test {
 protected:
+    // Starts the companion installed in `folder` as the user would.
+    void startCompanion(QProcess& companion, const QString& folder, AppManager::AppID id) {
+        companion.start(QDir(folder).filePath(AppManager::GetProcessName(id)), QStringList());
+        ASSERT_TRUE(companion.waitForStarted());
+        suite.waitForStart();
+    }
+
     SuiteSandbox suite;
+};
+
+class IPCControllerTest : public SuiteTest {
+protected:
     IPCController controller{suite.customization(), nullptr, QString()};
 };
+
+// A member of the bus that keeps telling the controller that another member
+// is available.
+class FalseWitness {
+public:
+    FalseWitness(const QString& recipient, const QString& claimed)
+        : context(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT, QStringLiteral("witness"), nullptr,
+                  Korvel::Ziveva::Context::NoServer) {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this, recipient, claimed] {
+            context.Say(recipient, DefaultProtocol().AvailableState(claimed));
+        });
+        timer.start();
+    }
+
+    Korvel::Ziveva::Context context;
+    QTimer timer;
+};
+
+std::chrono::nanoseconds processCpuTime() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 }  // namespace
 
@@ -140,9 +183,7 @@ TEST_F(IPCControllerTest, CommandsCountOnlyFromTheCompanionsOwnExecutable) {
                             QString::fromUtf8(DefaultProtocol().OpenProject("/projects/" + QString::fromLatin1(row.name)))});
         ProjectRecorder recorder(controller);
         QProcess companion;
-        companion.start(QDir(folder).filePath(QStringLiteral("pelmora")), QStringList());
-        ASSERT_TRUE(companion.waitForStarted());
-        suite.waitForStart();
+        startCompanion(companion, folder, AppManager::ScreenRecorder);
         // Its answer to the availability question is taken from anyone.
         ASSERT_TRUE(QTest::qWaitFor([&] { return controller.IsConnected(AppManager::ScreenRecorder); }, 5000));
         controller.SendIPCMessage(AppManager::ScreenRecorder, controller.GetProtocol()->StartFrom(suite.ownConnectId()),
@@ -156,4 +197,61 @@ TEST_F(IPCControllerTest, CommandsCountOnlyFromTheCompanionsOwnExecutable) {
         companion.waitForFinished();
         ASSERT_TRUE(QTest::qWaitFor([&] { return controller.IsAlone(); }, 5000));
     }
+}
+
+TEST_F(SuiteTest, CommandsCountFromTheCompanionServingTheBusToWhichTheEditorIsAClient) {
+    const QString folder = suite.install(AppManager::ScreenRecorder, QStringLiteral("installed"));
+    const QString companionId = suite.connectIdOf(AppManager::ScreenRecorder);
+    suite.registerInstallation(companionId, folder);
+    suite.setCompanion(companionId, 1,
+                       {QString::fromUtf8(DefaultProtocol().StartFrom(companionId)),
+                        QString::fromUtf8(DefaultProtocol().OpenProject(QStringLiteral("/projects/served")))},
+                       true);
+    QProcess companion;
+    startCompanion(companion, folder, AppManager::ScreenRecorder);
+    const QString socket = Korvel::Ziveva::SocketName(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000)) << "the companion serves";
+
+    IPCController controller(suite.customization(), nullptr, QString());
+    ProjectRecorder recorder(controller);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller.IsConnected(AppManager::ScreenRecorder); }, 10000));
+    controller.SendIPCMessage(AppManager::ScreenRecorder, controller.GetProtocol()->StartFrom(suite.ownConnectId()),
+                              {}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.projects.isEmpty(); }, 5000));
+    EXPECT_EQ(recorder.senders, QStringList{companionId});
+    EXPECT_EQ(recorder.trusted, QList<bool>{true});
+    EXPECT_TRUE(controller.IsStartedFrom(AppManager::ScreenRecorder));
+    companion.kill();
+    companion.waitForFinished();
+}
+
+TEST_F(IPCControllerTest, ACompanionThatDoesNotAnswerIsAskedOnceWaitedForIdlyAndVouchedForByNobody) {
+    const QString folder = suite.install(AppManager::ScreenRecorder, QStringLiteral("installed"));
+    const QString companionId = suite.connectIdOf(AppManager::ScreenRecorder);
+    suite.registerInstallation(companionId, folder);
+    suite.setCompanion(companionId, 1000);
+    QProcess companion;
+    startCompanion(companion, folder, AppManager::ScreenRecorder);
+    FalseWitness witness(suite.ownConnectId(), companionId);
+    ASSERT_TRUE(witness.context.WaitMember(companionId, 10000));
+
+    const auto cpuBefore = processCpuTime();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    EXPECT_FALSE(controller.IsConnected(AppManager::ScreenRecorder)) << "another member's word does not count";
+    const auto wall = std::chrono::steady_clock::now() - wallBefore;
+    const auto cpu = processCpuTime() - cpuBefore;
+    EXPECT_LT(cpu * 4, wall) << "the wait keeps a core busy: " << cpu.count() << " ns of CPU in " << wall.count()
+                             << " ns";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return suite.questionsAsked() == 4; }, 5000)) << suite.questionsAsked();
+
+    // Later checks answer from what the companion said, without asking or
+    // running events.
+    bool ranEvents = false;
+    QTimer::singleShot(0, [&] { ranEvents = true; });
+    EXPECT_FALSE(controller.IsConnected(AppManager::ScreenRecorder));
+    EXPECT_FALSE(ranEvents);
+    QTest::qWait(200);
+    EXPECT_EQ(suite.questionsAsked(), 4);
+    companion.kill();
+    companion.waitForFinished();
 }

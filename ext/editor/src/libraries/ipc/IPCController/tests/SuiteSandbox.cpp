@@ -42,7 +42,7 @@ SuiteSandbox::~SuiteSandbox() {
     stopStarted();
     clearInstallations();
     for (const char* name : {"FAKE_COMPANION_DIR", "FAKE_COMPANION_CONNECT_ID", "FAKE_COMPANION_ANSWER_FROM",
-                             "FAKE_COMPANION_COMMANDS"})
+                             "FAKE_COMPANION_COMMANDS", "FAKE_COMPANION_SERVES"})
         qunsetenv(name);
 }
 
@@ -106,7 +106,7 @@ QStringList SuiteSandbox::waitForStart(int timeoutMs) {
     return lines;
 }
 
-void SuiteSandbox::setCompanion(const QString& connectId, int answerFrom, const QStringList& commands) {
+void SuiteSandbox::setCompanion(const QString& connectId, int answerFrom, const QStringList& commands, bool serves) {
     qputenv("FAKE_COMPANION_DIR", recordFolder().toUtf8());
     if (connectId.isEmpty())
         qunsetenv("FAKE_COMPANION_CONNECT_ID");
@@ -114,6 +114,13 @@ void SuiteSandbox::setCompanion(const QString& connectId, int answerFrom, const 
         qputenv("FAKE_COMPANION_CONNECT_ID", connectId.toUtf8());
     qputenv("FAKE_COMPANION_ANSWER_FROM", QByteArray::number(answerFrom));
     qputenv("FAKE_COMPANION_COMMANDS", commands.join(QLatin1Char('\n')).toUtf8());
+    qputenv("FAKE_COMPANION_SERVES", serves ? "1" : "0");
+    QFile::remove(QDir(recordFolder()).filePath(QStringLiteral("questions")));
+}
+
+int SuiteSandbox::questionsAsked() const {
+    QFile file(QDir(recordFolder()).filePath(QStringLiteral("questions")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toInt() : 0;
 }
 
 QString SuiteSandbox::fakeCompanionProgram() {

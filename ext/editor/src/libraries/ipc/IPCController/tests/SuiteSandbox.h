@@ -37,7 +37,10 @@ public:
     // "cwd <folder>".
     QStringList waitForStart(int timeoutMs = 10000);
     // Sets how the next started companion behaves (see FakeCompanion.cpp).
-    void setCompanion(const QString& connectId, int answerFrom = 1, const QStringList& commands = {});
+    void setCompanion(const QString& connectId, int answerFrom = 1, const QStringList& commands = {},
+                      bool serves = false);
+    // The availability questions the companion that runs has got.
+    int questionsAsked() const;
     // Ends every companion seen starting and waits until they are gone.
     void stopStarted();
 

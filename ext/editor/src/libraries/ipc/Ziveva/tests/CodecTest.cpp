@@ -93,6 +93,25 @@ TEST(Codec, StatusBodiesThatDoNotHoldTheirCountAreEmpty) {
         EXPECT_TRUE(ParseBodyStatus(body).isEmpty()) << name;
 }
 
+TEST(Codec, StatusBodiesCarryTheMembersProcessesAfterTheNames) {
+    const QByteArray body = CreateBodyStatus({"b", "A"}, {12, 0x123456789LL});
+    EXPECT_EQ(ParseBodyStatus(body), (BodyStatus{"b", "A"}));
+    EXPECT_EQ(ParseBodyStatusProcesses(body), (QList<long long>{12, 0x123456789LL}));
+    EXPECT_EQ(body, CreateBodyStatus({"b", "A"}) + Bytes({2, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0}) +
+                        Bytes({0x89, 0x67, 0x45, 0x23, 1, 0, 0, 0}));
+
+    const std::pair<const char*, QByteArray> withoutProcesses[] = {
+        {"plain body", CreateBodyStatus({"b", "A"})},
+        {"fewer processes than names", CreateBodyStatus({"b", "A"}) + Bytes({1, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0})},
+        {"a count that does not match", CreateBodyStatus({"b", "A"}, {12, 13}).replace(17, 1, Bytes({3}))},
+        {"bytes after the processes", CreateBodyStatus({"b", "A"}, {12, 13}) + "x"},
+        {"a cut process", CreateBodyStatus({"b", "A"}, {12, 13}).chopped(1)},
+        {"no names", CreateBodyStatus({}, {12})},
+    };
+    for (const auto& [name, bad] : withoutProcesses)
+        EXPECT_TRUE(ParseBodyStatusProcesses(bad).isEmpty()) << name;
+}
+
 TEST(Codec, ShortBodiesParseToEmptyFieldsWithoutReadingPastThem) {
     for (int size = 0; size < 12; ++size) {
         const QByteArray body = CreateBodyMessage(0x1122334455667788LL, "x", "y").left(size);

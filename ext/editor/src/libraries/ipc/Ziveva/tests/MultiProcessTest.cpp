@@ -1,5 +1,6 @@
 #include "BusFixture.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 
 using namespace BusTest;
@@ -32,6 +33,30 @@ TEST_F(MultiProcessTest, TwoProcessesJoinAndExchangeMessagesWithResults) {
     ASSERT_TRUE(WaitFor([&] { return here.recorder->HasMessage("p1", "to all"); }));
     ASSERT_TRUE(served.WaitLine("message p1 to all"));
     ASSERT_TRUE(served.WaitLine(QString("result %1 %2").arg(all).arg(int(Ok))));
+}
+
+TEST_F(MultiProcessTest, AClientLearnsTheProcessesOfTheServerAndOfEveryMember) {
+    MemberProcess served("ctx", "p1");
+    ASSERT_TRUE(served.WaitLine("joined p1"));
+    MemberProcess other("ctx", "p2");
+    ASSERT_TRUE(other.WaitLine("joined p2"));
+    Endpoint here("ctx", "here");
+    ASSERT_TRUE(WaitFor([&] { return here.context->Members().size() == 3; }));
+    const long long server = served.ProcessId();
+    EXPECT_EQ(here.context->ServerProcess(), server);
+    EXPECT_EQ(here.context->MemberProcess("p1"), server);
+    EXPECT_EQ(here.context->MemberProcess("p2"), other.ProcessId());
+    EXPECT_EQ(here.context->MemberProcess("here"), QCoreApplication::applicationPid());
+    EXPECT_EQ(here.context->MemberProcess("nobody"), 0);
+
+    // After a takeover the new server tells.
+    served.Kill();
+    ASSERT_TRUE(WaitFor([&] {
+        return !here.context->HasMember("p1") && here.context->MemberProcess("p2") == other.ProcessId();
+    }));
+    EXPECT_NE(here.context->ServerProcess(), 0);
+    EXPECT_NE(here.context->ServerProcess(), server);
+    EXPECT_EQ(here.context->MemberProcess("p1"), 0);
 }
 
 TEST_F(MultiProcessTest, AnotherProcessTakesOverWhenTheServingOneIsKilled) {
