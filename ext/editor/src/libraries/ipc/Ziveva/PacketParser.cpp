@@ -116,13 +116,25 @@ Packet ReadPacket(QIODevice* device) {
     PacketParser parser;
     Packet packet;
     while (parser.Next(packet) == PacketParser::Status::NeedMore) {
+        const bool searching = parser.SearchingSignature();
+        const bool sizeFields = !searching && parser.Buffered() < prefixSize;
         const int wanted = parser.Needed();
-        const QByteArray bytes = ReadDataWithTimeout(device, wanted, parser.SearchingSignature() ? 1000 : 30000);
+        const QByteArray bytes = ReadDataWithTimeout(device, wanted, searching ? 1000 : sizeFields ? 500 : 30000);
         parser.Append(bytes);
-        if (bytes.size() < wanted) {
-            parser.Next(packet);
+        if (bytes.size() == wanted)
+            continue;
+        if (searching || parser.Buffered() < prefixSize - 2) {
+            LOG(ERROR) << "Can't read a header size: " << 0;
             break;
         }
+        if (sizeFields) {
+            // Read on with the checksum taken as 0.
+            LOG(ERROR) << "Can't read a header checksum: " << 0;
+            parser.Append(QByteArray(prefixSize - parser.Buffered(), '\0'));
+            continue;
+        }
+        parser.Next(packet);
+        break;
     }
     return packet;
 }

@@ -1,9 +1,13 @@
+#include "../../../media/tests/LogCapture.h"
+
 #include <Ziveva/BinUtils.h>
 #include <Ziveva/PacketParser.h>
 
 #include <QtCore/QBuffer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Korvel;
 using namespace Korvel::Ziveva;
@@ -172,6 +176,30 @@ TEST_F(PacketParserTest, RefusesBadSizesAndCutFields) {
     };
     for (const InvalidCase& c : cases)
         EXPECT_EQ(Statuses(c.bytes), c.statuses) << c.name;
+}
+
+TEST_F(PacketParserTest, TheReaderTellsWhichSizeFieldItCouldNotRead) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* line;
+        int headerSize;
+    };
+    const Case cases[] = {
+        {"signature only", signature, "Can't read a header size: 0", 0},
+        {"half a header size", example.left(25), "Can't read a header size: 0", 0},
+        {"no header checksum", example.left(27), "Can't read a header checksum: 0", 24},
+        {"half a header checksum", example.left(28), "Can't read a header checksum: 0", 24},
+    };
+    for (const Case& c : cases) {
+        LogCapture log(google::GLOG_ERROR);
+        const std::vector<Packet> packets = ReadAll(c.bytes);
+        ASSERT_EQ(packets.size(), 1u) << c.name;
+        EXPECT_FALSE(packets[0].IsValid()) << c.name;
+        EXPECT_EQ(packets[0].headerSize, c.headerSize) << c.name;
+        const std::vector<std::string> lines = log.messages();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.name;
+    }
 }
 
 TEST_F(PacketParserTest, AHeaderEndingInsideItsFieldsIsInvalid) {
