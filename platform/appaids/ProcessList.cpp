@@ -6,11 +6,32 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <unistd.h>
+
 namespace Korvel::Core {
 
 namespace {
+
 const QString processRoot = QStringLiteral("/proc");
+
+// Whether the process of the folder `entry` runs as this process's user:
+// its real user id, the first of the "Uid:" line of its status.
+bool RunsAsThisUser(const QString& entry) {
+    QFile file(processRoot + QLatin1Char('/') + entry + QStringLiteral("/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.startsWith("Uid:"))
+            continue;
+        const QList<QByteArray> ids = line.mid(4).simplified().split(' ');
+        bool ok = false;
+        const uint user = ids.value(0).toUInt(&ok);
+        return ok && user == getuid();
+    }
+    return false;
 }
+
+}  // namespace
 
 bool IsProcessRunning(const std::string& executableName, const std::string& moduleArgument) {
     const QByteArray name = QByteArray::fromStdString(executableName);
@@ -29,7 +50,7 @@ bool IsProcessRunning(const std::string& executableName, const std::string& modu
             continue;
         const QByteArray program = arguments.first();
         const QByteArray programName = program.mid(program.lastIndexOf('/') + 1);
-        if (programName != name)
+        if (programName != name || !RunsAsThisUser(entry))
             continue;
         if (module.isEmpty() || arguments.mid(1).contains(module))
             return true;

@@ -6,9 +6,9 @@
 
 namespace Korvel::Core {
 
-// Whether a process runs whose program file is named `executableName` and,
-// when `moduleArgument` is not empty, that was given that argument. Reads
-// the kernel's process list.
+// Whether a process of this user runs whose program file is named
+// `executableName` and, when `moduleArgument` is not empty, that was given
+// that argument. Reads the kernel's process list.
 bool IsProcessRunning(const std::string& executableName, const std::string& moduleArgument);
 
 // The program file of a running process; empty when it cannot be read.
