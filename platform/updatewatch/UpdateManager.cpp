@@ -105,6 +105,16 @@ void UpdateManager::CheckForUpdates(const std::shared_ptr<Korvel::ExternalStimul
     QNetworkRequest request(address);
     request.setTransferTimeout(transferTimeout);
     QNetworkReply* reply = network->get(request);
+    // An answer larger than the document is not read to its end.
+    const auto refuseLarge = [reply] {
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (declared > largestDocument || reply->bytesAvailable() > largestDocument) {
+            LOG(WARNING) << "The update check's answer is larger than " << largestDocument << " bytes";
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, network, refuseLarge);
+    QObject::connect(reply, &QNetworkReply::readyRead, network, refuseLarge);
     QObject::connect(reply, &QNetworkReply::finished, network, [=] {
         const UpdateCheckResult result = evaluate(*reply, current);
         if (result.outcome == UpdateCheckResult::Failed)

@@ -96,6 +96,31 @@ TEST_F(UpdateManagerTest, AnUnreachableAddressFails) {
     EXPECT_EQ(result.found->outcome, UpdateCheckResult::Failed);
 }
 
+TEST_F(UpdateManagerTest, AnAnswerLargerThanTheDocumentIsNotReadToItsEnd) {
+    struct Case {
+        const char* name;
+        bool declareLength;
+        int sentFirst;
+    };
+    const QByteArray large(256 * 1024, ' ');
+    for (const Case& c : {Case{"declared too long", true, 16}, Case{"growing too long", false, 100 * 1024}}) {
+        TestHttpServer::Answer answer{200, large};
+        answer.declareLength = c.declareLength;
+        answer.holdAt = c.sentFirst;
+        server.answer(QStringLiteral("/version.json"), answer);
+        configure(server.url(QStringLiteral("/version.json")).toString());
+        const int closedBefore = server.closedWhileHeld();
+        result.found.reset();
+        UpdateManager::CheckForUpdates(nullptr, &window, true, [this] { return &window; }, {&result});
+        // The check gives up on its own; the rest is sent only when it waits.
+        TestSupport::waitUntil([&] { return server.closedWhileHeld() > closedBefore; }, 10s);
+        server.release(QStringLiteral("/version.json"));
+        ASSERT_TRUE(TestSupport::waitUntil([this] { return result.found.has_value(); }, 20s)) << c.name;
+        EXPECT_EQ(server.closedWhileHeld(), closedBefore + 1) << c.name;
+        EXPECT_EQ(result.found->outcome, UpdateCheckResult::Failed) << c.name;
+    }
+}
+
 TEST_F(UpdateManagerTest, WithoutAUsableAddressNothingIsAsked) {
     for (const QString& address : {QString(), QStringLiteral("http://example.invalid/version.json"),
                                    QStringLiteral("file:///etc/version.json")}) {
