@@ -73,6 +73,9 @@ void Controller::load() {
         CheckedPackage package;
         try {
             package = checkPackage(std::make_shared<Bundle::FlatReader>(path), impl_->rules);
+        } catch (const UnsupportedPackageVersion&) {
+            LOG(WARNING) << "Bad package version to load";
+            continue;
         } catch (const Korvel::Exception& error) {
             LOG(ERROR) << "Cannot load packet with by path " << path.toStdString()
                        << ", with error: " << boost::diagnostic_information(error);

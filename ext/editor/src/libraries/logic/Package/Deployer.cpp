@@ -46,6 +46,8 @@ void Deployer::notify(const DeployRequest& request) {
                 continue;
             seen.insert(package.uuid);
             impl_->unpack(path, package.uuid);
+        } catch (const PackageRefusal& refusal) {
+            LOG(WARNING) << refusal.what();
         } catch (const Korvel::Exception& error) {
             LOG(ERROR) << "Error while unpack archive: " << boost::diagnostic_information(error);
         }

@@ -58,9 +58,9 @@ CheckedPackage checkPackage(const std::shared_ptr<Bundle::IContentReader>& reade
     CheckedPackage checked;
     checked.uuid = description.packageId();
     if (version < PackageDescription::supportedVersion() || version > PackageDescription::actualVersion())
-        refuse(QStringLiteral("Unsupported package version of package: ") + checked.uuid);
+        KORVEL_THROW(UnsupportedPackageVersion(), "Unsupported package version of package: " + checked.uuid.toStdString());
     if (checked.uuid.isEmpty())
-        refuse(QStringLiteral("Empty package uuid!"));
+        KORVEL_THROW(PackageRefusal(), std::string("Empty package uuid!"));
     // Only the plain form names a folder: no braces, no other text.
     const QUuid uuid = QUuid::fromString(checked.uuid);
     if (uuid.isNull() || uuid.toString(QUuid::WithoutBraces) != checked.uuid.toLower())

@@ -2,6 +2,8 @@
 
 #include <logic/Bundle/BundleDescription.h>
 
+#include <basekit/Exception.h>
+
 #include <memory>
 
 namespace Package {
@@ -27,16 +29,23 @@ Bundle::DescriptionParseRules packageRules();
 // The folder a package with the identifier is deployed to.
 QString deployedDirPath(const QString& uuid);
 
+// A package that is not taken for what its version file says, refused
+// before its content is looked at; what() is the text to log.
+class PackageRefusal : public Korvel::Exception {};
+// Its version is not one of those taken.
+class UnsupportedPackageVersion : public PackageRefusal {};
+
 // A package whose parts passed the checks.
 struct CheckedPackage {
     QString uuid;
     std::unique_ptr<Object> description;
 };
 
-// Reads and checks the package that `reader` reads: a supported version, a
-// UUID as identifier, a description of a package whose every path stays
-// inside the package, and every resource file present. Throws
-// Korvel::Exception telling what is wrong.
+// Reads and checks the package that `reader` reads: a supported version
+// (else UnsupportedPackageVersion), an identifier (else PackageRefusal) that
+// is a UUID, a description of a package whose every path stays inside the
+// package, and every resource file present. Throws Korvel::Exception telling
+// what is wrong.
 CheckedPackage checkPackage(const std::shared_ptr<Bundle::IContentReader>& reader,
                             const Bundle::DescriptionParseRules& rules);
 

@@ -2,6 +2,7 @@
 #include <logic/Package/PackageDescription.h>
 #include <logic/Task/Controller.h>
 
+#include "../../media/tests/LogCapture.h"
 #include "RawZip.h"
 #include "SettingsSandbox.h"
 
@@ -194,6 +195,34 @@ TEST_F(PackageDeployTest, HostilePackagesLeaveNothingAndTheRestOfTheBatchDeploys
                             write("good.kpack", RawZip::build(packageEntries(good)))}));
         EXPECT_EQ(deployed(), QStringList{good});
         EXPECT_FALSE(QFileInfo::exists(QDir(Settings::packageDeploymentPath()).filePath("../x")));
+    }
+}
+
+TEST_F(PackageDeployTest, RefusedVersionsAndMissingIdentifiersAreWarnings) {
+    struct Row {
+        const char* name;
+        QByteArray versions;
+        std::string warning;
+    };
+    const QString uuid = newUuid();
+    const std::string versionWarning = "Unsupported package version of package: " + uuid.toStdString();
+    const Row rows[] = {
+        {"version 2", versionFile(uuid, "2"), versionWarning},
+        {"no version", R"(<versions><project file="config.xml"/><additionals><uuid>)" + uuid.toUtf8() +
+                           "</uuid></additionals></versions>",
+         versionWarning},
+        {"no identifier", R"(<versions><project file="config.xml" version="1"/></versions>)", "Empty package uuid!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto entries = packageEntries(uuid);
+        entries[0].data = row.versions;
+        LogCapture log;
+        const QString good = newUuid();
+        ASSERT_TRUE(deploy({write("refused.kpack", RawZip::build(entries)),
+                            write("good.kpack", RawZip::build(packageEntries(good)))}));
+        EXPECT_EQ(log.messages(), std::vector<std::string>{row.warning});
+        QDir(Settings::packageDeploymentPath()).removeRecursively();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <logic/Package/PackageDescription.h>
 #include <logic/Task/Controller.h>
 
+#include "../../media/tests/LogCapture.h"
 #include "PackageTestSupport.h"
 #include "RawZip.h"
 #include "SettingsSandbox.h"
@@ -111,4 +112,27 @@ TEST_F(PackageLoadTest, DeployedPackagesAppearInTheCollectionsAndFollowTheLangua
     EXPECT_EQ(titles.container->categories, (std::deque<std::string>{"Arrows", "Retro"}))
         << "the smallest collection id, which has no collection, takes the block";
     EXPECT_EQ(QDir(Settings::packageDeploymentPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST_F(PackageLoadTest, FoldersOfAVersionNotTakenAreWarnedOfAndSkipped) {
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QDir packages(Settings::packageDeploymentPath());
+    // An empty version stands for a folder without version file.
+    for (const QByteArray& version : {QByteArray("0"), QByteArray("2"), QByteArray()}) {
+        SCOPED_TRACE(version.toStdString());
+        packages.removeRecursively();
+        QDir().mkpath(packages.filePath(uuid));
+        if (!version.isEmpty()) {
+            QFile file(packages.filePath(uuid + QStringLiteral("/version.xml")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(R"(<versions><project file="config.xml" version=")" + version +
+                       R"("/><additionals><uuid>)" + uuid.toUtf8() + "</uuid></additionals></versions>");
+        }
+        LogCapture log;
+        {
+            Package::Controller controller;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !log.messages().empty(); }, 20000));
+        }
+        EXPECT_EQ(log.messages(), std::vector<std::string>{"Bad package version to load"});
+    }
 }
