@@ -1,5 +1,6 @@
 #include "logic/Bundle/ZipImpl/ZipReader.h"
 
+#include "logic/Bundle/ZipImpl/WindowedFile.h"
 #include "logic/Bundle/ZipImpl/ZipEntries.h"
 
 #include <glog/logging.h>
@@ -12,7 +13,7 @@
 namespace Bundle {
 
 struct ZipReader::Impl {
-    Impl(const QString& path, qint64 maxContentSize) : zip(path), maxContentSize(maxContentSize) {
+    Impl(const QString& path, qint64 maxContentSize) : file(path), zip(&file), maxContentSize(maxContentSize) {
         zip.setFileNameCodec("UTF-8");
     }
 
@@ -30,6 +31,7 @@ struct ZipReader::Impl {
         return true;
     }
 
+    WindowedFile file;
     QuaZip zip;
     const qint64 maxContentSize;
 };

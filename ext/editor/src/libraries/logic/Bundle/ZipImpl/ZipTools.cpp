@@ -1,6 +1,7 @@
 #include "logic/Bundle/ZipImpl/ZipTools.h"
 
 #include "logic/Bundle/ContentName.h"
+#include "logic/Bundle/ZipImpl/WindowedFile.h"
 #include "logic/Bundle/ZipImpl/ZipEntries.h"
 
 #include <basekit/Exception.h>
@@ -43,7 +44,7 @@ constexpr quint32 kLink = 0120000;
 class Extraction {
 public:
     Extraction(const QString& archive, const QString& folder, const ExtractLimits& limits)
-        : archive_(archive), folder_(folder), limits_(limits), zip_(archive) {
+        : archive_(archive), folder_(folder), limits_(limits), file_(archive), zip_(&file_) {
         zip_.setFileNameCodec("UTF-8");
     }
 
@@ -190,6 +191,7 @@ private:
     const QString archive_;
     const QString folder_;
     const ExtractLimits limits_;
+    WindowedFile file_;
     QuaZip zip_;
     QString canonicalFolder_;
     qint64 total_ = 0;
