@@ -42,6 +42,9 @@ using StateView = Message::View<StateObject>;
 using TimelineView = Message::View<Timeline::Object>;
 using ClipView = Message::View<Timeline::Clip>;
 using SelectionView = Message::View<Selection::Set<Timeline::Clip>>;
+// The requests the controller hears for each timeline it follows.
+using Requests = PubSub::Subscriber<SaveLoad<Timeline::Object>, UndoRedo<Timeline::Object>, CopyPaste<Timeline::Object>,
+                                    Transaction<Timeline::Object>>;
 
 // Sets a flag for a scope.
 class Applying {
@@ -193,8 +196,7 @@ void Controller::follow(const Timeline::Object* timeline) {
     timelineObserve(timeline);
     videoObserve(timeline);
     audioObserve(timeline);
-    PubSub::Subscriber<SaveLoad<Timeline::Object>, UndoRedo<Timeline::Object>, CopyPaste<Timeline::Object>,
-                       Transaction<Timeline::Object>>::subscribe(timeline);
+    Requests::subscribe(timeline);
 }
 
 void Controller::addRequested(StateObject* object) {
@@ -506,6 +508,7 @@ void Controller::timelineRemoved(const Timeline::Object* timeline) {
         videoForget(timeline);
     if (audioIsObserved(timeline))
         audioForget(timeline);
+    Requests::unsubscribe(timeline);
     const std::set<const StateObject*> bound = std::move(found->second.bound);
     // The history and the clipboard go first: then nothing holds the
     // timeline's clips, and their records are dropped rather than archived.

@@ -224,9 +224,13 @@ TEST_F(StateControllerTest, PrepareAndReadyLeaveAnEmptySavedProjectWithoutHistor
 }
 
 TEST_F(StateControllerTest, RemovingTheTimelineLeavesStateObjectsWithoutTarget) {
+    // Its routing object, taken while the timeline lives.
+    const PubSub::Object* routing = timeline;
+    ASSERT_TRUE(controller.isSubscribed(routing));
     requester.remove(timeline);
     EXPECT_EQ(state.target, nullptr);
     EXPECT_EQ(controller.undoStack(timeline), nullptr);
+    EXPECT_FALSE(controller.isSubscribed(routing)) << "the requests of a removed timeline are not heard";
 }
 
 }  // namespace
