@@ -2,7 +2,9 @@
 // end: the project state controller starts the load, a window finishes it
 // (replacing every missing media path), the load applies or is discarded,
 // a stand-in for the media controller owns the media files handed on,
-// and the timeline is then emptied and dropped. Every outcome the loader
+// and the timeline is then emptied and dropped. The controllers and the
+// window live through the whole run, as in the program, so whatever an
+// input leaves behind in them shows as a leak. Every outcome the loader
 // allows (a loaded project, a failed load) is fine; crashes, hangs and
 // leaks are not.
 #include "FuzzInput.h"
@@ -80,21 +82,31 @@ public:
     }
 };
 
+// The controllers and the window, which no input changes, made once.
+struct Harness {
+    FileOwner files;
+    Timeline::Controller timelines;
+    State::Controller controller{false, QStringLiteral("rmpj"), FuzzInput::scratch().path()};
+    Window window;
+};
+
+Harness& harness() {
+    static Harness made;
+    return made;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     FuzzInput::quietApplication(argc, argv);
+    harness();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QDir work = FuzzInput::scratch();
-    const QString input = FuzzInput::write(work, QStringLiteral("input.rmpj"), data, size);
+    const QString input = FuzzInput::write(FuzzInput::scratch(), QStringLiteral("input.rmpj"), data, size);
+    Window& window = harness().window;
     {
-        FileOwner files;
-        Timeline::Controller timelines;
-        State::Controller controller(false, QStringLiteral("rmpj"), work.path());
-        Window window;
         auto* timeline = new Timeline::Object;
         window.addTimeline(timeline);
         State::Object<Timeline::Object> state;
@@ -110,6 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         window.drop(&state);
         window.removeTimeline(timeline);
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window.texts.clear();
+    // What the controllers scheduled for the timeline runs before the next.
+    QCoreApplication::sendPostedEvents();
     return 0;
 }
