@@ -192,6 +192,23 @@ void Controller::StreamProvider<M, I, D>::providePreview(Engine* engine, Object*
 }
 
 template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::refreshPreview(Engine* engine, const Object* object) {
+    const auto& previews = engine->group->previews;
+    const auto found = previews.find(object->previewTime);
+    if ((found == previews.end() ? nullptr : found->second) != object->preview) {
+        auto chain = this->change(object);
+        providePreview(engine, &*chain);
+    }
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::providePreviews(Group* group) {
+    for (Engine* sharing : enginesOf(group))
+        if (this->engine2source.count(sharing) && sharing->group == group)
+            forEachObject(sharing, [&](const Object* object) { refreshPreview(sharing, object); });
+}
+
+template <class M, class I, class D>
 void Controller::StreamProvider<M, I, D>::releaseStream(Engine* engine, const Object* object) {
     Group& group = *engine->group;
     if (group.inUse.erase(object->impl))
@@ -257,13 +274,19 @@ void Controller::StreamProvider<M, I, D>::finalize(D* decoder) {
     Engine* engine = found->second;
     BaseProvider<Engine, M, D>::finalize(decoder);
 
-    if (engine->group) {
-        const std::set<long long> positions = decoder->previewPositions();
-        for (const long long p : positions) {
+    if (Group* group = engine->group) {
+        bool fresh = false;
+        for (const long long p : decoder->previewPositions()) {
             const StreamRef preview = decoder->streamPreview(p);
-            if (preview && !engine->group->previews.count(p))
-                engine->group->previews[p] = preview;
+            if (preview && !group->previews.count(p)) {
+                group->previews[p] = preview;
+                fresh = true;
+            }
         }
+        if (fresh)
+            providePreviews(group);
+        if (!this->engine2source.count(engine))
+            return;
     }
     const StreamRef decoded = decoder->streamDecoded();
     processDecodedStream(engine, decoded);
@@ -332,11 +355,7 @@ void Controller::StreamProvider<M, I, D>::updateEngine(Engine* engine) {
         }
         if (!engine->objects.count(object))
             return;
-        const auto preview = group->previews.find(object->previewTime);
-        if ((preview == group->previews.end() ? nullptr : preview->second) != object->preview) {
-            auto chain = this->change(object);
-            providePreview(engine, &*chain);
-        }
+        refreshPreview(engine, object);
         if (!engine->objects.count(object) || group->ready.empty())
             return;
         if (!object->impl && !object->isUsing && !object->isAvailable) {
