@@ -6,6 +6,7 @@
 
 #include <set>
 #include <type_traits>
+#include <vector>
 
 namespace Media {
 
@@ -17,8 +18,9 @@ public:
     static constexpr bool isPreviewDeffered() { return std::is_same<typename E::Media, Media::Audio>::value; }
 
     // The positions that objects of the engine want and that were not asked
-    // for yet; forgets the previews that no object wants any more.
-    static std::set<long long> requestPreviews(E* engine) {
+    // for yet; forgets the previews that no object of the engines `sharing`
+    // the engine's group (the engine among them) wants any more.
+    static std::set<long long> requestPreviews(E* engine, const std::vector<E*>& sharing) {
         std::set<long long> result;
         auto& group = *engine->group;
         // A position asked for in vain is dropped too once nobody wants it,
@@ -32,8 +34,10 @@ public:
                 result.insert(p);
                 group.requested.insert(p);
             }
-            stale.erase(p);
         }
+        for (const E* other : sharing)
+            for (const auto* object : other->objects)
+                stale.erase(object->previewTime);
         for (const long long p : stale) {
             group.previews.erase(p);
             group.requested.erase(p);

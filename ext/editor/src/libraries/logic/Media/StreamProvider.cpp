@@ -234,7 +234,7 @@ void Controller::StreamProvider<M, I, D>::requestDecodedStream(Engine* engine) {
         return;
     const Media::File& file = *track->file;
     const std::set<long long> positions =
-        this->isPreviewDeffered() ? std::set<long long>() : this->requestPreviews(engine);
+        this->isPreviewDeffered() ? std::set<long long>() : this->requestPreviews(engine, enginesOf(engine->group));
 
     Group& group = *engine->group;
     for (auto it = group.idle.begin(); it != group.idle.end(); ++it) {
@@ -307,7 +307,7 @@ void Controller::StreamProvider<M, I, D>::requestDeferredPreviews(Engine* engine
             const auto* track = this->controller.media2track(source);
             if (!track || !track->file || !track->file->path || !engine->group)
                 return;
-            const std::set<long long> positions = this->requestPreviews(engine);
+            const std::set<long long> positions = this->requestPreviews(engine, enginesOf(engine->group));
             if (positions.empty())
                 return;
             registerDecoder(engine, this->controller.prepareDecoder(*track->file->path, track->index, StreamRef(),
