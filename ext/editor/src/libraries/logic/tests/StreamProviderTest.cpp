@@ -260,6 +260,28 @@ TEST_F(StreamProviderTest, TracksOfOnePathAndIndexShareStreamsAndPreviews) {
     files.close(two);
 }
 
+TEST_F(StreamProviderTest, EveryTrackOfAGroupGetsAndKeepsThePreviewsItsObjectsWant) {
+    const Media::File* one = files.open(Fixture("h264_aac.mp4"));
+    const Media::File* two = files.open(Fixture("h264_aac.mp4"));
+    // The other track's object comes while the first decode runs.
+    const auto* first = videoHolder.request(videoOf(one), true);
+    const auto* second = videoHolder.request(videoOf(two), false);
+    ASSERT_TRUE(settle([&] { return first->preview && second->preview; }));
+    EXPECT_EQ(second->preview, first->preview);
+    videoHolder.release(second);
+
+    // A decode the other track asks for at another position keeps the
+    // preview that the first track's object shows.
+    const auto* elsewhere = videoHolder.request(videoOf(two), true, 1000);
+    ASSERT_TRUE(settle([&] { return elsewhere->impl && elsewhere->preview; }));
+    const size_t decodes = creators.video.calls.size();
+    const auto* again = videoHolder.request(videoOf(one), false);
+    EXPECT_EQ(again->preview, first->preview) << "still held by the group";
+    EXPECT_EQ(creators.video.calls.size(), decodes);
+    files.close(one);
+    files.close(two);
+}
+
 TEST_F(StreamProviderTest, AFileReopenedSoonKeepsItsGroup) {
     const std::string path = Fixture("h264_aac.mp4");
     const Media::File* file = files.open(path);
