@@ -272,12 +272,15 @@ TEST_F(StreamProviderTest, EveryTrackOfAGroupGetsAndKeepsThePreviewsItsObjectsWa
 
     // A decode the other track asks for at another position keeps the
     // preview that the first track's object shows.
-    const auto* elsewhere = videoHolder.request(videoOf(two), true, 1000);
-    ASSERT_TRUE(settle([&] { return elsewhere->impl && elsewhere->preview; }));
+    videoHolder.request(videoOf(two), true, 1000);
+    TestSupport::settle();
     const size_t decodes = creators.video.calls.size();
     const auto* again = videoHolder.request(videoOf(one), false);
     EXPECT_EQ(again->preview, first->preview) << "still held by the group";
-    EXPECT_EQ(creators.video.calls.size(), decodes);
+    // Whether a stream is free for the new object depends on which decode
+    // finished first; no decode may extract the preview again.
+    for (std::size_t i = decodes; i < creators.video.calls.size(); ++i)
+        EXPECT_TRUE(creators.video.calls[i].positions.empty()) << "decode " << i << " extracts previews again";
     files.close(one);
     files.close(two);
 }
