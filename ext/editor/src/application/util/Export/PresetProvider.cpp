@@ -239,7 +239,9 @@ std::pair<long long, long long> PresetProvider::bitrate(const Media::Video* vide
 std::pair<long long, long long> PresetProvider::bitrate(const Media::Audio* audio) const {
     if (!audioExists(audio))
         return {0, 0};
-    const Korvel::Core::Property& codec = formatCodec(audio)->GetProperties();
+    // The properties live as long as the description holding them.
+    const auto description = formatCodec(audio);
+    const Korvel::Core::Property& codec = description->GetProperties();
     return {Korvel::Conf::GetMinBitrate(codec), Korvel::Conf::GetMaxBitrate(codec)};
 }
 
