@@ -200,7 +200,8 @@ protected:
         TestSupport::settle();
     }
     const Timeline::Clip* mainClip(int index) const {
-        auto found = timeline()->trackTiming(TrackTypes::MainVideo).begin();
+        const auto track = timeline()->trackTiming(TrackTypes::MainVideo);
+        auto found = track.begin();
         std::advance(found, index);
         return found->second;
     }
@@ -235,8 +236,8 @@ protected:
 // The boundary of the first two main-track clips, in the middle of their row.
 QPointF boundaryOfTwoClips(const TimelineScene& scene) {
     const Timeline::Object* timeline = scene.timeline();
-    auto first = timeline->trackTiming(TrackTypes::MainVideo).begin();
-    const QRectF item = scene.clipItem(first->second)->sceneBoundingRect();
+    const Timeline::Clip* first = timeline->trackTiming(TrackTypes::MainVideo).begin()->second;
+    const QRectF item = scene.clipItem(first)->sceneBoundingRect();
     return QPointF(item.right(), item.center().y());
 }
 
