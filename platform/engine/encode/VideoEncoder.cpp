@@ -5,6 +5,7 @@
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/EncoderChoices.h"
+#include "engine/frames/BgraToYuv.h"
 #include "engine/frames/FramePools.h"
 
 extern "C" {
@@ -123,7 +124,11 @@ FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
     if (!lastInput_ || !samePicture(in, *lastInput_)) {
         FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
         try {
-            scaler_.Scale(in, *out);
+            if (in.format == AV_PIX_FMT_BGRA && out->format == AV_PIX_FMT_YUV420P && in.width == out->width &&
+                in.height == out->height)
+                BgraToYuv420(in, *out);
+            else
+                scaler_.Scale(in, *out);
         } catch (const Proc::ProcException&) {
             fail(Proc::TE_CODEC_OPEN_FAILED, "Can not convert frames of " + std::to_string(in.width) + "x" +
                                                  std::to_string(in.height) + " for the encoder " + name());

@@ -1,6 +1,6 @@
 // A composition exported with a lossless codec: the file holds exactly the
-// composition's frames as one plain single-threaded conversion makes them
-// into the codec's format, every frame, in order.
+// composition's frames as the plain one-pixel-at-a-time conversion makes
+// them into the codec's format, every frame, in order.
 #include "../../compose/tests/PatternStreams.h"
 #include "EncodeChecks.h"
 
@@ -17,6 +17,7 @@
 #include <engine/effects/IEffectFactory.h>
 #include <engine/effects/VideoFrames.h>
 #include <engine/formats/FormatDescription.h>
+#include <engine/frames/BgraToYuv.h>
 
 #include <basekit/ioPath.h>
 
@@ -24,7 +25,6 @@
 
 extern "C" {
 #include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
 }
 
 #include <cstring>
@@ -74,16 +74,18 @@ Composition composition() {
 }
 
 // The first plane and row where the decoded frame differs from the
-// composed one converted to its format by one plain scale.
+// composed one converted to its format by the plain conversion.
 std::string differenceFromPlain(const AVFrame& composed, const AVFrame& decoded) {
     const auto format = static_cast<AVPixelFormat>(decoded.format);
-    SwsContext* plain = sws_getContext(composed.width, composed.height, static_cast<AVPixelFormat>(composed.format),
-                                       decoded.width, decoded.height, format, SWS_BICUBIC, nullptr, nullptr, nullptr);
-    std::uint8_t* planes[4] = {};
-    int strides[4] = {};
-    av_image_alloc(planes, strides, decoded.width, decoded.height, format, 32);
-    sws_scale(plain, composed.data, composed.linesize, 0, composed.height, planes, strides);
-    sws_freeContext(plain);
+    FF::FramePtr plain(av_frame_alloc());
+    plain->format = format;
+    plain->width = decoded.width;
+    plain->height = decoded.height;
+    if (av_frame_get_buffer(plain.get(), 0) < 0)
+        return "no memory for the plain conversion";
+    FF::BgraToYuv420Plain(composed, *plain);
+    const std::uint8_t* const* planes = plain->data;
+    const int* strides = plain->linesize;
     std::string difference;
     for (int plane = 0; plane < 3 && difference.empty(); ++plane) {
         const int rows = plane == 0 ? decoded.height : decoded.height / 2;
@@ -93,7 +95,6 @@ std::string differenceFromPlain(const AVFrame& composed, const AVFrame& decoded)
                             bytes) != 0)
                 difference = "plane " + std::to_string(plane) + " row " + std::to_string(y);
     }
-    av_freep(&planes[0]);
     return difference;
 }
 

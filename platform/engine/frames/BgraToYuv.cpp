@@ -1,0 +1,205 @@
+#include "engine/frames/BgraToYuv.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace Korvel::FF {
+
+namespace {
+
+constexpr int ry = 8414, gy = 16519, by = 3208;
+constexpr int ru = -4857, gu = -9535, bu = 14392;
+constexpr int rv = 14392, gv = -12051, bv = -2341;
+constexpr int lumaShift = 15;
+constexpr int chromaShift = 17;
+constexpr int lumaOffset = (16 << lumaShift) + (1 << (lumaShift - 1));
+constexpr int chromaOffset = (128 << chromaShift) + (1 << (chromaShift - 1));
+
+// Two rows of the source and what they give: `bottom` is `top` again for
+// the last row of an odd height, with no luma row of its own (null).
+struct RowPair {
+    const std::uint8_t* top;
+    const std::uint8_t* bottom;
+    std::uint8_t* lumaTop;
+    std::uint8_t* lumaBottom;
+    std::uint8_t* u;
+    std::uint8_t* v;
+    int width;
+};
+
+inline std::uint8_t luma(const std::uint8_t* pixel) {
+    return static_cast<std::uint8_t>((ry * pixel[2] + gy * pixel[1] + by * pixel[0] + lumaOffset) >> lumaShift);
+}
+
+// The columns from `from` (even) on, one pixel at a time.
+void plainPair(const RowPair& rows, int from) {
+    for (int x = from; x < rows.width; x += 2) {
+        const int next = std::min(x + 1, rows.width - 1);
+        const std::uint8_t* corners[] = {rows.top + x * 4, rows.top + next * 4, rows.bottom + x * 4,
+                                         rows.bottom + next * 4};
+        rows.lumaTop[x] = luma(corners[0]);
+        if (next != x)
+            rows.lumaTop[next] = luma(corners[1]);
+        if (rows.lumaBottom) {
+            rows.lumaBottom[x] = luma(corners[2]);
+            if (next != x)
+                rows.lumaBottom[next] = luma(corners[3]);
+        }
+        int b = 0, g = 0, r = 0;
+        for (const std::uint8_t* pixel : corners) {
+            b += pixel[0];
+            g += pixel[1];
+            r += pixel[2];
+        }
+        rows.u[x / 2] = static_cast<std::uint8_t>((ru * r + gu * g + bu * b + chromaOffset) >> chromaShift);
+        rows.v[x / 2] = static_cast<std::uint8_t>((rv * r + gv * g + bv * b + chromaOffset) >> chromaShift);
+    }
+}
+
+#if defined(__x86_64__)
+#define KORVEL_BGRA_TO_YUV_AVX2 1
+
+// The pixels are read as 32-bit words: masked, a word holds B in its low
+// half and R in its high half; shifted down by 8 and masked, G and A. One
+// multiply-add of each with a pair of coefficients gives a sum per pixel.
+#define KORVEL_AVX2 __attribute__((target("avx2")))
+
+KORVEL_AVX2 inline __m256i pair(int low, int high) {
+    return _mm256_set1_epi32(
+        static_cast<int>((static_cast<unsigned>(high) << 16) | (static_cast<unsigned>(low) & 0xFFFF)));
+}
+
+// Eight pixels' luma as 32-bit words.
+KORVEL_AVX2 inline __m256i lumaOf(__m256i pixels) {
+    const __m256i mask = _mm256_set1_epi32(0x00FF00FF);
+    const __m256i blueRed = _mm256_and_si256(pixels, mask);
+    const __m256i greenAlpha = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), mask);
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(blueRed, pair(by, ry)),
+                                         _mm256_madd_epi16(greenAlpha, pair(gy, 0)));
+    return _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(lumaOffset)), lumaShift);
+}
+
+// 32 pixels' luma, in order.
+KORVEL_AVX2 inline void storeLuma(std::uint8_t* target, const __m256i* pixels) {
+    const __m256i low = _mm256_packs_epi32(lumaOf(pixels[0]), lumaOf(pixels[1]));
+    const __m256i high = _mm256_packs_epi32(lumaOf(pixels[2]), lumaOf(pixels[3]));
+    const __m256i bytes = _mm256_packus_epi16(low, high);
+    const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), ordered);
+}
+
+// Sums of the two rows' pixels, masked as in lumaOf.
+struct Sums {
+    __m256i blueRed;
+    __m256i greenAlpha;
+};
+
+KORVEL_AVX2 inline Sums sumsOf(__m256i top, __m256i bottom) {
+    const __m256i mask = _mm256_set1_epi32(0x00FF00FF);
+    return {_mm256_add_epi32(_mm256_and_si256(top, mask), _mm256_and_si256(bottom, mask)),
+            _mm256_add_epi32(_mm256_and_si256(_mm256_srli_epi32(top, 8), mask),
+                             _mm256_and_si256(_mm256_srli_epi32(bottom, 8), mask))};
+}
+
+// The 2x2 block sums of 16 pixels of two rows, `first` their first eight:
+// the eight words hold blocks 0 4 1 5 | 2 6 3 7.
+KORVEL_AVX2 inline __m256i blocks(__m256i first, __m256i second) {
+    const __m256i even = _mm256_add_epi32(first, _mm256_srli_epi64(first, 32));
+    const __m256i odd = _mm256_add_epi32(second, _mm256_slli_epi64(second, 32));
+    return _mm256_blend_epi32(even, odd, 0xAA);
+}
+
+KORVEL_AVX2 inline __m256i chromaOf(__m256i blueRed, __m256i greenAlpha, int r, int g, int b) {
+    const __m256i sum =
+        _mm256_add_epi32(_mm256_madd_epi16(blueRed, pair(b, r)), _mm256_madd_epi16(greenAlpha, pair(g, 0)));
+    return _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(chromaOffset)), chromaShift);
+}
+
+// The columns from 0 on in runs of 32; gives the columns done.
+KORVEL_AVX2 int avx2Pair(const RowPair& rows) {
+    const int done = rows.width / 32 * 32;
+    // After the packs, each lane holds blocks 0 4 1 5 8 12 9 13 (U) or the
+    // like; the permute and shuffle put them in order.
+    const __m256i order =
+        _mm256_setr_epi8(0, 2, 8, 10, 1, 3, 9, 11, 4, 6, 12, 14, 5, 7, 13, 15, 0, 2, 8, 10, 1, 3, 9, 11, 4, 6, 12, 14,
+                         5, 7, 13, 15);
+    for (int x = 0; x < done; x += 32) {
+        __m256i top[4];
+        __m256i bottom[4];
+        for (int i = 0; i < 4; ++i) {
+            top[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.top + (x + i * 8) * 4));
+            bottom[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.bottom + (x + i * 8) * 4));
+        }
+        storeLuma(rows.lumaTop + x, top);
+        if (rows.lumaBottom)
+            storeLuma(rows.lumaBottom + x, bottom);
+        Sums sums[4];
+        for (int i = 0; i < 4; ++i)
+            sums[i] = sumsOf(top[i], bottom[i]);
+        __m256i u[2];
+        __m256i v[2];
+        for (int half = 0; half < 2; ++half) {
+            const Sums& first = sums[half * 2];
+            const Sums& second = sums[half * 2 + 1];
+            const __m256i blueRed = blocks(first.blueRed, second.blueRed);
+            const __m256i greenAlpha = blocks(first.greenAlpha, second.greenAlpha);
+            u[half] = chromaOf(blueRed, greenAlpha, ru, gu, bu);
+            v[half] = chromaOf(blueRed, greenAlpha, rv, gv, bv);
+        }
+        const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(u[0], u[1]), _mm256_packs_epi32(v[0], v[1]));
+        const __m256i planes = _mm256_shuffle_epi8(_mm256_permute4x64_epi64(bytes, 0xD8), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows.u + x / 2), _mm256_castsi256_si128(planes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rows.v + x / 2), _mm256_extracti128_si256(planes, 1));
+    }
+    return done;
+}
+
+#undef KORVEL_AVX2
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+template <typename ConvertPair>
+void convert(const AVFrame& source, AVFrame& target, const ConvertPair& convertPair) {
+    if (source.format != AV_PIX_FMT_BGRA || target.format != AV_PIX_FMT_YUV420P || source.width != target.width ||
+        source.height != target.height || source.width <= 0 || source.height <= 0)
+        throw std::invalid_argument("BgraToYuv420");
+    const auto row = [](const AVFrame& frame, int plane, int y) {
+        return frame.data[plane] + static_cast<std::ptrdiff_t>(y) * frame.linesize[plane];
+    };
+    for (int y = 0; y < source.height; y += 2) {
+        const bool single = y + 1 == source.height;
+        const RowPair rows{row(source, 0, y),
+                           row(source, 0, single ? y : y + 1),
+                           row(target, 0, y),
+                           single ? nullptr : row(target, 0, y + 1),
+                           row(target, 1, y / 2),
+                           row(target, 2, y / 2),
+                           source.width};
+        convertPair(rows);
+    }
+}
+
+}  // namespace
+
+void BgraToYuv420(const AVFrame& source, AVFrame& target) {
+#ifdef KORVEL_BGRA_TO_YUV_AVX2
+    if (hasAvx2())
+        return convert(source, target, [](const RowPair& rows) { plainPair(rows, avx2Pair(rows)); });
+#endif
+    BgraToYuv420Plain(source, target);
+}
+
+void BgraToYuv420Plain(const AVFrame& source, AVFrame& target) {
+    convert(source, target, [](const RowPair& rows) { plainPair(rows, 0); });
+}
+
+}  // namespace Korvel::FF
