@@ -3,6 +3,7 @@
 #include "engine/IDataVideo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Korvel::FF {
 
@@ -10,9 +11,18 @@ void AlphaEnvelope::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) {
     if (!frame)
         return;
     const double factor = std::clamp(progressAt(frame->GetTime()), 0.0, 1.0);
-    frame = ToBgra(frame, factor < 1.0, pool_, converter_);
-    if (factor < 1.0)
-        ScaleAlpha(*frame, factor);
+    if (factor == 1.0) {
+        if (auto kept = last_.Find(*frame)) {
+            frame = std::move(kept);
+            return;
+        }
+        const boost::intrusive_ptr<Proc::IDataVideo> bgra = ToBgra(frame, false, pool_, converter_);
+        last_.Keep(*frame, *bgra);
+        frame = bgra;
+        return;
+    }
+    frame = ToBgra(frame, true, pool_, converter_);
+    ScaleAlpha(*frame, factor);
 }
 
 }  // namespace Korvel::FF

@@ -2,6 +2,7 @@
 
 #include "engine/IDataVideo.h"
 #include "engine/ProcException.h"
+#include "engine/effects/LastConversion.h"
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/frames/AlphaBlend.h"
@@ -23,11 +24,18 @@ struct ColorspaceConverter::Impl {
     BgraPool pool;
     BgraConverter converter;
     FrameScaler scaler{SWS_BICUBIC | SWS_ACCURATE_RND | SWS_BITEXACT};
+    // With the settings it was made with.
+    LastConversion last;
 };
 
 ColorspaceConverter::ColorspaceConverter() : impl_(std::make_unique<Impl>()) {}
 
 ColorspaceConverter::~ColorspaceConverter() = default;
+
+void ColorspaceConverter::SetSettings(const Proc::Settings& settings) {
+    EffectBase::SetSettings(settings);
+    impl_->last = LastConversion();
+}
 
 namespace {
 
@@ -61,6 +69,10 @@ void ColorspaceConverter::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame)
     const auto inputFormat = static_cast<AVPixelFormat>(FrameOf(*frame).format);
     if (inputFormat == format)
         return;
+    if (auto kept = impl_->last.Find(*frame)) {
+        frame = std::move(kept);
+        return;
+    }
     boost::intrusive_ptr<Proc::IDataVideo> input = frame;
     if (settings_.flattenAlpha && hasAlpha(inputFormat) && !hasAlpha(format))
         input = flattened(frame);
@@ -71,7 +83,9 @@ void ColorspaceConverter::Process(boost::intrusive_ptr<Proc::IDataVideo>& frame)
     } catch (const Proc::ProcException&) {
         KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN, "Can not convert frames to this pixel format");
     }
-    frame = WrapLike(std::move(converted), *frame);
+    boost::intrusive_ptr<Proc::IDataVideo> result = WrapLike(std::move(converted), *frame);
+    impl_->last.Keep(*frame, *result);
+    frame = std::move(result);
 }
 
 }  // namespace Korvel::FF

@@ -60,9 +60,12 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameResizer::Resize(const boost::intrusi
 
     const PixelRect& place = layout.target;
     // A whole picture at its own size is only converted, on the converter's
-    // threads.
+    // threads, or passed on as it is.
     if (!crops && !layout.HasBars() && place.width == part.width && place.height == part.height &&
         settings.scalingMethod != Proc::SettingsResizer::SCALE_BEST) {
+        // A BGRA picture of that size and pixel shape is its own result.
+        if (source.format == AV_PIX_FMT_BGRA && av_cmp_q(source.sample_aspect_ratio, rationalOf(layout.output)) == 0)
+            return frame;
         FramePtr target = pool_.Get(place.width, place.height, rationalOf(layout.output));
         converter_.Convert(*input, target->data[0], target->linesize[0]);
         return WrapLike(std::move(target), *frame);

@@ -16,6 +16,7 @@ list(APPEND ENGINE_EFFECT_SOURCES
   effects/FrameUploader.cpp
   effects/GraphDescriptions.cpp
   effects/GraphEffect.cpp
+  effects/LastConversion.cpp
   effects/LightKernels.cpp
   effects/MatrixInverse.cpp
   effects/MorphKernels.cpp
@@ -55,6 +56,7 @@ list(APPEND ENGINE_EFFECT_TESTS
   effects/tests/ReorientTest.cpp
   effects/tests/ResizeTest.cpp
   effects/tests/StabilizerTest.cpp
+  effects/tests/StillPictureTest.cpp
   effects/tests/StreamOneFrameVideoTest.cpp
   effects/tests/TimeToProgressTest.cpp
   effects/tests/ToolKernelsTest.cpp

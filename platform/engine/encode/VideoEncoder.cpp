@@ -33,6 +33,12 @@ bool samePicture(const AVFrame& a, const AVFrame& b) {
     const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(format);
     if (!layout)
         return false;
+    // The buffers of a frame held meanwhile hold the same pixels.
+    bool sameBuffers = true;
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane)
+        sameBuffers = sameBuffers && a.data[plane] == b.data[plane] && a.linesize[plane] == b.linesize[plane];
+    if (sameBuffers)
+        return true;
     for (int plane = 0; plane < AV_NUM_DATA_POINTERS && a.data[plane]; ++plane) {
         const bool chroma = (plane == 1 || plane == 2) && !(layout->flags & AV_PIX_FMT_FLAG_RGB);
         const int rows = chroma ? AV_CEIL_RSHIFT(a.height, layout->log2_chroma_h) : a.height;
