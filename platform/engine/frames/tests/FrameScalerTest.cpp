@@ -86,7 +86,7 @@ struct ScaleCase {
 
 TEST(FrameScaler, GivesThePlainScalersPixelsOnEveryThreadCount) {
     const ScaleCase cases[] = {
-        {"composed frame to the encoder", AV_PIX_FMT_BGRA, 1920, 1080, AV_PIX_FMT_YUV420P, 1920, 1080, SWS_BICUBIC},
+        {"composed frame to YUV420P", AV_PIX_FMT_BGRA, 1920, 1080, AV_PIX_FMT_YUV420P, 1920, 1080, SWS_BICUBIC},
         {"outro to the encoder", AV_PIX_FMT_RGB24, 1920, 1080, AV_PIX_FMT_YUV420P, 1920, 1080, SWS_BICUBIC},
         {"4K composition to a 1080p encoder", AV_PIX_FMT_BGRA, 3840, 2160, AV_PIX_FMT_YUV420P, 1920, 1080,
          SWS_BICUBIC},
