@@ -5,7 +5,7 @@
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/EncoderChoices.h"
-#include "engine/frames/BgraToYuv.h"
+#include "engine/frames/RgbToYuv.h"
 #include "engine/frames/FramePools.h"
 
 extern "C" {
@@ -130,9 +130,9 @@ FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
     if (!lastInput_ || !samePicture(in, *lastInput_)) {
         FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
         try {
-            if (in.format == AV_PIX_FMT_BGRA && out->format == AV_PIX_FMT_YUV420P && in.width == out->width &&
-                in.height == out->height)
-                BgraToYuv420(in, *out);
+            if ((in.format == AV_PIX_FMT_BGRA || in.format == AV_PIX_FMT_RGB24) &&
+                out->format == AV_PIX_FMT_YUV420P && in.width == out->width && in.height == out->height)
+                RgbToYuv420(in, *out);
             else
                 scaler_.Scale(in, *out);
         } catch (const Proc::ProcException&) {

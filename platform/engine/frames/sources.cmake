@@ -2,7 +2,7 @@
 list(APPEND ENGINE_FRAME_SOURCES
   IDataVideo.cpp
   frames/AlphaBlend.cpp
-  frames/BgraToYuv.cpp
+  frames/RgbToYuv.cpp
   frames/DataVideoFFFactory.cpp
   frames/DataVideoOGL.cpp
   frames/FramePools.cpp
@@ -12,6 +12,6 @@ set_source_files_properties(frames/AlphaBlend.cpp PROPERTIES COMPILE_OPTIONS -O3
 
 list(APPEND ENGINE_FRAME_TESTS
   frames/tests/AlphaBlendTest.cpp
-  frames/tests/BgraToYuvTest.cpp
+  frames/tests/RgbToYuvTest.cpp
   frames/tests/DataVideoFFTest.cpp
   frames/tests/FrameScalerTest.cpp)

@@ -17,7 +17,7 @@
 #include <engine/effects/IEffectFactory.h>
 #include <engine/effects/VideoFrames.h>
 #include <engine/formats/FormatDescription.h>
-#include <engine/frames/BgraToYuv.h>
+#include <engine/frames/RgbToYuv.h>
 
 #include <basekit/ioPath.h>
 
@@ -83,7 +83,7 @@ std::string differenceFromPlain(const AVFrame& composed, const AVFrame& decoded)
     plain->height = decoded.height;
     if (av_frame_get_buffer(plain.get(), 0) < 0)
         return "no memory for the plain conversion";
-    FF::BgraToYuv420Plain(composed, *plain);
+    FF::RgbToYuv420Plain(composed, *plain);
     const std::uint8_t* const* planes = plain->data;
     const int* strides = plain->linesize;
     std::string difference;

@@ -6,8 +6,9 @@ extern "C" {
 
 namespace Korvel::FF {
 
-// Converts a BGRA frame (alpha ignored) to a YUV420P frame of the same size,
-// BT.601 limited range, as libswscale's default matrix and range:
+// Converts a BGRA frame (alpha ignored) or an RGB24 one to a YUV420P frame
+// of the same size, BT.601 limited range, as libswscale's default matrix
+// and range:
 //   Y = (8414·R + 16519·G + 3208·B + 16·2^15 + 2^14) >> 15
 // and from the sums Rs, Gs, Bs of each 2x2 block of pixels (the last column
 // or row taken twice where the size is odd)
@@ -15,10 +16,10 @@ namespace Korvel::FF {
 //   V = (14392·Rs − 12051·Gs − 2341·Bs + 128·2^17 + 2^16) >> 17
 // The target's format, size and buffers are set. Uses the processor's
 // vector instructions where it has them, with the same result as
-// BgraToYuv420Plain. Throws std::invalid_argument for other formats or sizes.
-void BgraToYuv420(const AVFrame& source, AVFrame& target);
+// RgbToYuv420Plain. Throws std::invalid_argument for other formats or sizes.
+void RgbToYuv420(const AVFrame& source, AVFrame& target);
 
-// BgraToYuv420 one pixel at a time.
-void BgraToYuv420Plain(const AVFrame& source, AVFrame& target);
+// RgbToYuv420 one pixel at a time.
+void RgbToYuv420Plain(const AVFrame& source, AVFrame& target);
 
 }  // namespace Korvel::FF

@@ -1,7 +1,8 @@
-// The BGRA to YUV420P conversion for the encoder: its vector form against
-// its plain form, its matrix and range against libswscale's default ones.
+// The BGRA and RGB24 to YUV420P conversion for the encoder: its vector form
+// against its plain form, its matrix and range against libswscale's default
+// ones.
 #include <engine/ff/FFPtr.h>
-#include <engine/frames/BgraToYuv.h>
+#include <engine/frames/RgbToYuv.h>
 
 #include <gtest/gtest.h>
 
@@ -66,30 +67,53 @@ struct SizeCase {
     int height;
 };
 
-TEST(BgraToYuv, GivesThePlainFormsBytesAndNothingPastTheRows) {
-    // Widths on both sides of the vector form's runs of 32, heights odd and even.
-    const SizeCase sizes[] = {{1, 1},   {2, 2},   {3, 5},   {31, 7},   {32, 2},    {33, 3},
-                              {63, 9},  {64, 64}, {65, 1},  {97, 33},  {1279, 719}, {1920, 1080}};
+// The BGRA picture's colours in RGB24.
+FramePtr rgb24Of(const AVFrame& bgra) {
+    FramePtr frame = yuvFrame(AV_PIX_FMT_RGB24, bgra.width, bgra.height);
+    for (int y = 0; y < bgra.height; ++y)
+        for (int x = 0; x < bgra.width; ++x) {
+            const std::uint8_t* from = bgra.data[0] + y * bgra.linesize[0] + x * 4;
+            std::uint8_t* to = frame->data[0] + y * frame->linesize[0] + x * 3;
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    return frame;
+}
+
+TEST(RgbToYuv, GivesThePlainFormsBytesAndNothingPastTheRows) {
+    // Widths on both sides of the vector form's runs of 32 (and of the RGB24
+    // runs' 2 more), heights odd and even.
+    const SizeCase sizes[] = {{1, 1},  {2, 2},   {3, 5},  {31, 7},  {32, 2},  {33, 3},     {34, 3},
+                              {63, 9}, {64, 64}, {65, 1}, {66, 4},  {97, 33}, {1279, 719}, {1920, 1080}};
     for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
-        const FramePtr source = randomBgra(size.width, size.height, static_cast<std::uint32_t>(size.width * size.height));
-        const FramePtr fast = yuvFrame(AV_PIX_FMT_YUV420P, size.width, size.height, 40);
-        const FramePtr plain = yuvFrame(AV_PIX_FMT_YUV420P, size.width, size.height, 40);
-        Korvel::FF::BgraToYuv420(*source, *fast);
-        Korvel::FF::BgraToYuv420Plain(*source, *plain);
-        for (int plane = 0; plane < 3; ++plane) {
-            const int rows = plane == 0 ? size.height : (size.height + 1) / 2;
-            const int bytes = plane == 0 ? size.width : (size.width + 1) / 2;
-            EXPECT_EQ(planeBytes(*fast, plane, bytes, rows), planeBytes(*plain, plane, bytes, rows)) << "plane " << plane;
-            for (int y = 0; y < rows; ++y)
-                for (int x = bytes; x < fast->linesize[plane]; ++x)
-                    ASSERT_EQ(fast->data[plane][y * fast->linesize[plane] + x], 0xA5)
-                        << "plane " << plane << " row " << y << " byte " << x;
+        const FramePtr bgra = randomBgra(size.width, size.height, static_cast<std::uint32_t>(size.width * size.height));
+        const FramePtr rgb24 = rgb24Of(*bgra);
+        const FramePtr reference = yuvFrame(AV_PIX_FMT_YUV420P, size.width, size.height, 40);
+        Korvel::FF::RgbToYuv420Plain(*bgra, *reference);
+        for (const AVFrame* source : {bgra.get(), rgb24.get()}) {
+            const char* name = source->format == AV_PIX_FMT_BGRA ? "BGRA " : "RGB24 ";
+            SCOPED_TRACE(name + std::to_string(size.width) + "x" + std::to_string(size.height));
+            const FramePtr fast = yuvFrame(AV_PIX_FMT_YUV420P, size.width, size.height, 40);
+            const FramePtr plain = yuvFrame(AV_PIX_FMT_YUV420P, size.width, size.height, 40);
+            Korvel::FF::RgbToYuv420(*source, *fast);
+            Korvel::FF::RgbToYuv420Plain(*source, *plain);
+            for (int plane = 0; plane < 3; ++plane) {
+                const int rows = plane == 0 ? size.height : (size.height + 1) / 2;
+                const int bytes = plane == 0 ? size.width : (size.width + 1) / 2;
+                const std::string expected = planeBytes(*reference, plane, bytes, rows);
+                EXPECT_EQ(planeBytes(*plain, plane, bytes, rows), expected) << "plain, plane " << plane;
+                EXPECT_EQ(planeBytes(*fast, plane, bytes, rows), expected) << "vector, plane " << plane;
+                for (int y = 0; y < rows; ++y)
+                    for (int x = bytes; x < fast->linesize[plane]; ++x)
+                        ASSERT_EQ(fast->data[plane][y * fast->linesize[plane] + x], 0xA5)
+                            << "plane " << plane << " row " << y << " byte " << x;
+            }
         }
     }
 }
 
-TEST(BgraToYuv, TakesLibswscalesMatrixAndRange) {
+TEST(RgbToYuv, TakesLibswscalesMatrixAndRange) {
     // Flat pictures, where libswscale's chroma filter changes nothing: its
     // rounding differs from ours by at most one step.
     std::mt19937 random(7);
@@ -104,7 +128,7 @@ TEST(BgraToYuv, TakesLibswscalesMatrixAndRange) {
         fillBgra(*source, colour);
         const FramePtr ours = yuvFrame(AV_PIX_FMT_YUV420P, 32, 4);
         const FramePtr theirs = yuvFrame(AV_PIX_FMT_YUV420P, 32, 4);
-        Korvel::FF::BgraToYuv420(*source, *ours);
+        Korvel::FF::RgbToYuv420(*source, *ours);
         sws_scale(context, source->data, source->linesize, 0, 4, theirs->data, theirs->linesize);
         for (int plane = 0; plane < 3; ++plane)
             EXPECT_LE(std::abs(ours->data[plane][0] - theirs->data[plane][0]), 1) << "plane " << plane;
@@ -120,14 +144,14 @@ TEST(BgraToYuv, TakesLibswscalesMatrixAndRange) {
         const FramePtr source = yuvFrame(AV_PIX_FMT_BGRA, 2, 2);
         fillBgra(*source, end.bgra);
         const FramePtr target = yuvFrame(AV_PIX_FMT_YUV420P, 2, 2);
-        Korvel::FF::BgraToYuv420(*source, *target);
+        Korvel::FF::RgbToYuv420(*source, *target);
         EXPECT_EQ(target->data[0][0], end.y) << end.bgra;
         EXPECT_EQ(target->data[1][0], end.u) << end.bgra;
         EXPECT_EQ(target->data[2][0], end.v) << end.bgra;
     }
 }
 
-TEST(BgraToYuv, AveragesEachBlockAndTakesTheLastColumnAndRowTwice) {
+TEST(RgbToYuv, AveragesEachBlockAndTakesTheLastColumnAndRowTwice) {
     // 3x3 black: the blocks are {0,1}x{0,1}, {2}x{0,1}, {0,1}x{2} and {2}x{2}.
     const FramePtr source = yuvFrame(AV_PIX_FMT_BGRA, 3, 3);
     fillBgra(*source, 0xFF000000u);
@@ -136,7 +160,7 @@ TEST(BgraToYuv, AveragesEachBlockAndTakesTheLastColumnAndRowTwice) {
     const std::uint32_t blue = 0xFF0000FFu;
     std::memcpy(source->data[0] + 2 * source->linesize[0] + 2 * 4, &blue, 4);  // the last block alone
     const FramePtr target = yuvFrame(AV_PIX_FMT_YUV420P, 3, 3);
-    Korvel::FF::BgraToYuv420(*source, *target);
+    Korvel::FF::RgbToYuv420(*source, *target);
     const auto chroma = [&](int plane, int x, int y) { return target->data[plane][y * target->linesize[plane] + x]; };
     // Rs = 255: U = (-4857 * 255 + 128 * 2^17 + 2^16) >> 17, V likewise.
     EXPECT_EQ(chroma(1, 0, 0), 119);
@@ -149,14 +173,16 @@ TEST(BgraToYuv, AveragesEachBlockAndTakesTheLastColumnAndRowTwice) {
     EXPECT_EQ(target->data[0][2 * target->linesize[0] + 2], 41);
 }
 
-TEST(BgraToYuv, RefusesOtherFormatsAndSizes) {
+TEST(RgbToYuv, RefusesOtherFormatsAndSizes) {
     const FramePtr bgra = yuvFrame(AV_PIX_FMT_BGRA, 4, 4);
     const FramePtr yuv = yuvFrame(AV_PIX_FMT_YUV420P, 4, 4);
     const FramePtr smaller = yuvFrame(AV_PIX_FMT_YUV420P, 4, 2);
     const FramePtr rgba = yuvFrame(AV_PIX_FMT_RGBA, 4, 4);
-    EXPECT_THROW(Korvel::FF::BgraToYuv420(*bgra, *smaller), std::invalid_argument);
-    EXPECT_THROW(Korvel::FF::BgraToYuv420(*rgba, *yuv), std::invalid_argument);
-    EXPECT_THROW(Korvel::FF::BgraToYuv420Plain(*bgra, *bgra), std::invalid_argument);
+    const FramePtr bgr24 = yuvFrame(AV_PIX_FMT_BGR24, 4, 4);
+    EXPECT_THROW(Korvel::FF::RgbToYuv420(*bgra, *smaller), std::invalid_argument);
+    EXPECT_THROW(Korvel::FF::RgbToYuv420(*rgba, *yuv), std::invalid_argument);
+    EXPECT_THROW(Korvel::FF::RgbToYuv420(*bgr24, *yuv), std::invalid_argument);
+    EXPECT_THROW(Korvel::FF::RgbToYuv420Plain(*bgra, *bgra), std::invalid_argument);
 }
 
 }  // namespace

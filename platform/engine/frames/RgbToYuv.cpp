@@ -1,4 +1,4 @@
-#include "engine/frames/BgraToYuv.h"
+#include "engine/frames/RgbToYuv.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +20,15 @@ constexpr int chromaShift = 17;
 constexpr int lumaOffset = (16 << lumaShift) + (1 << (lumaShift - 1));
 constexpr int chromaOffset = (128 << chromaShift) + (1 << (chromaShift - 1));
 
+// Where a pixel's bytes are: BGRA, or RGB24 (bytes R, G, B).
+struct Layout {
+    int bytes;
+    int blue;
+    int red;
+};
+constexpr Layout bgra{4, 0, 2};
+constexpr Layout rgb24{3, 2, 0};
+
 // Two rows of the source and what they give: `bottom` is `top` again for
 // the last row of an odd height, with no luma row of its own (null).
 struct RowPair {
@@ -30,31 +39,34 @@ struct RowPair {
     std::uint8_t* u;
     std::uint8_t* v;
     int width;
+    Layout layout;
 };
 
-inline std::uint8_t luma(const std::uint8_t* pixel) {
-    return static_cast<std::uint8_t>((ry * pixel[2] + gy * pixel[1] + by * pixel[0] + lumaOffset) >> lumaShift);
+inline std::uint8_t luma(const std::uint8_t* pixel, const Layout& layout) {
+    return static_cast<std::uint8_t>(
+        (ry * pixel[layout.red] + gy * pixel[1] + by * pixel[layout.blue] + lumaOffset) >> lumaShift);
 }
 
 // The columns from `from` (even) on, one pixel at a time.
 void plainPair(const RowPair& rows, int from) {
+    const Layout& layout = rows.layout;
     for (int x = from; x < rows.width; x += 2) {
         const int next = std::min(x + 1, rows.width - 1);
-        const std::uint8_t* corners[] = {rows.top + x * 4, rows.top + next * 4, rows.bottom + x * 4,
-                                         rows.bottom + next * 4};
-        rows.lumaTop[x] = luma(corners[0]);
+        const std::uint8_t* corners[] = {rows.top + x * layout.bytes, rows.top + next * layout.bytes,
+                                         rows.bottom + x * layout.bytes, rows.bottom + next * layout.bytes};
+        rows.lumaTop[x] = luma(corners[0], layout);
         if (next != x)
-            rows.lumaTop[next] = luma(corners[1]);
+            rows.lumaTop[next] = luma(corners[1], layout);
         if (rows.lumaBottom) {
-            rows.lumaBottom[x] = luma(corners[2]);
+            rows.lumaBottom[x] = luma(corners[2], layout);
             if (next != x)
-                rows.lumaBottom[next] = luma(corners[3]);
+                rows.lumaBottom[next] = luma(corners[3], layout);
         }
         int b = 0, g = 0, r = 0;
         for (const std::uint8_t* pixel : corners) {
-            b += pixel[0];
+            b += pixel[layout.blue];
             g += pixel[1];
-            r += pixel[2];
+            r += pixel[layout.red];
         }
         rows.u[x / 2] = static_cast<std::uint8_t>((ru * r + gu * g + bu * b + chromaOffset) >> chromaShift);
         rows.v[x / 2] = static_cast<std::uint8_t>((rv * r + gv * g + bv * b + chromaOffset) >> chromaShift);
@@ -62,11 +74,12 @@ void plainPair(const RowPair& rows, int from) {
 }
 
 #if defined(__x86_64__)
-#define KORVEL_BGRA_TO_YUV_AVX2 1
+#define KORVEL_RGB_TO_YUV_AVX2 1
 
-// The pixels are read as 32-bit words: masked, a word holds B in its low
-// half and R in its high half; shifted down by 8 and masked, G and A. One
-// multiply-add of each with a pair of coefficients gives a sum per pixel.
+// The pixels are read as 32-bit BGRA words (RGB24 ones spread out to them):
+// masked, a word holds B in its low half and R in its high half; shifted
+// down by 8 and masked, G and A. One multiply-add of each with a pair of
+// coefficients gives a sum per pixel.
 #define KORVEL_AVX2 __attribute__((target("avx2")))
 
 KORVEL_AVX2 inline __m256i pair(int low, int high) {
@@ -120,9 +133,29 @@ KORVEL_AVX2 inline __m256i chromaOf(__m256i blueRed, __m256i greenAlpha, int r, 
     return _mm256_srai_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(chromaOffset)), chromaShift);
 }
 
+// Eight pixels from `pixels` as BGRA words. For RGB24 each half of the
+// register takes four pixels from a load of 16 bytes, the last reaching 4
+// bytes past the eighth pixel.
+template <bool Rgb24>
+KORVEL_AVX2 inline __m256i load8(const std::uint8_t* pixels) {
+    if constexpr (Rgb24) {
+        const __m256i bytes = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 12)), 1);
+        const __m256i spread = _mm256_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1, 2, 1, 0, -1, 5,
+                                                4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+        return _mm256_shuffle_epi8(bytes, spread);
+    } else {
+        return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+    }
+}
+
 // The columns from 0 on in runs of 32; gives the columns done.
+template <bool Rgb24>
 KORVEL_AVX2 int avx2Pair(const RowPair& rows) {
-    const int done = rows.width / 32 * 32;
+    constexpr int bytes = Rgb24 ? 3 : 4;
+    // An RGB24 run's last load needs 4 bytes more in the row.
+    const int done = std::max(rows.width - (Rgb24 ? 2 : 0), 0) / 32 * 32;
     // After the packs, each lane holds blocks 0 4 1 5 8 12 9 13 (U) or the
     // like; the permute and shuffle put them in order.
     const __m256i order =
@@ -132,8 +165,8 @@ KORVEL_AVX2 int avx2Pair(const RowPair& rows) {
         __m256i top[4];
         __m256i bottom[4];
         for (int i = 0; i < 4; ++i) {
-            top[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.top + (x + i * 8) * 4));
-            bottom[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows.bottom + (x + i * 8) * 4));
+            top[i] = load8<Rgb24>(rows.top + (x + i * 8) * bytes);
+            bottom[i] = load8<Rgb24>(rows.bottom + (x + i * 8) * bytes);
         }
         storeLuma(rows.lumaTop + x, top);
         if (rows.lumaBottom)
@@ -169,9 +202,11 @@ bool hasAvx2() {
 
 template <typename ConvertPair>
 void convert(const AVFrame& source, AVFrame& target, const ConvertPair& convertPair) {
-    if (source.format != AV_PIX_FMT_BGRA || target.format != AV_PIX_FMT_YUV420P || source.width != target.width ||
-        source.height != target.height || source.width <= 0 || source.height <= 0)
-        throw std::invalid_argument("BgraToYuv420");
+    if ((source.format != AV_PIX_FMT_BGRA && source.format != AV_PIX_FMT_RGB24) ||
+        target.format != AV_PIX_FMT_YUV420P || source.width != target.width || source.height != target.height ||
+        source.width <= 0 || source.height <= 0)
+        throw std::invalid_argument("RgbToYuv420");
+    const Layout layout = source.format == AV_PIX_FMT_BGRA ? bgra : rgb24;
     const auto row = [](const AVFrame& frame, int plane, int y) {
         return frame.data[plane] + static_cast<std::ptrdiff_t>(y) * frame.linesize[plane];
     };
@@ -183,22 +218,25 @@ void convert(const AVFrame& source, AVFrame& target, const ConvertPair& convertP
                            single ? nullptr : row(target, 0, y + 1),
                            row(target, 1, y / 2),
                            row(target, 2, y / 2),
-                           source.width};
+                           source.width,
+                           layout};
         convertPair(rows);
     }
 }
 
 }  // namespace
 
-void BgraToYuv420(const AVFrame& source, AVFrame& target) {
-#ifdef KORVEL_BGRA_TO_YUV_AVX2
+void RgbToYuv420(const AVFrame& source, AVFrame& target) {
+#ifdef KORVEL_RGB_TO_YUV_AVX2
     if (hasAvx2())
-        return convert(source, target, [](const RowPair& rows) { plainPair(rows, avx2Pair(rows)); });
+        return convert(source, target, [](const RowPair& rows) {
+            plainPair(rows, rows.layout.bytes == 3 ? avx2Pair<true>(rows) : avx2Pair<false>(rows));
+        });
 #endif
-    BgraToYuv420Plain(source, target);
+    RgbToYuv420Plain(source, target);
 }
 
-void BgraToYuv420Plain(const AVFrame& source, AVFrame& target) {
+void RgbToYuv420Plain(const AVFrame& source, AVFrame& target) {
     convert(source, target, [](const RowPair& rows) { plainPair(rows, 0); });
 }
 
