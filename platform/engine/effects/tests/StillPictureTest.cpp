@@ -56,22 +56,22 @@ TEST(StillPicture, IsConvertedOnceAndTimedAsEachFrame) {
     EXPECT_FALSE(writable(*second));
 }
 
-TEST(StillPicture, AnotherPictureOrChangedSettingsAreConvertedAnew) {
+TEST(StillPicture, ChangedSettingsOrAnotherPictureAreConvertedAnew) {
     auto converter = stillEffect(Korvel::Proc::SettingsColorspaceConverter(Korvel::PF_RGB24, true));
     const boost::intrusive_ptr<IDataVideo> picture = MakeFrame(6, 4, halfWhite);
     boost::intrusive_ptr<IDataVideo> overBlack = heldAt(picture, 0);
     converter->Process(overBlack);
-    // Another picture of the same format and size.
-    boost::intrusive_ptr<IDataVideo> red = MakeFrame(6, 4, [](int, int) { return RED; }, 40000);
-    converter->Process(red);
-    EXPECT_EQ(PixelsOf(red)[0], RED);
     Korvel::Proc::SettingsColorspaceConverter overWhite(Korvel::PF_RGB24, true);
     overWhite.padColor = Korvel::Proc::Color(255, 255, 255, 255);
     converter->SetSettings(overWhite);
-    boost::intrusive_ptr<IDataVideo> again = heldAt(picture, 80000);
+    boost::intrusive_ptr<IDataVideo> again = heldAt(picture, 40000);
     converter->Process(again);
     EXPECT_EQ(PixelsOf(overBlack)[0], (Pixel{128, 128, 128, 255}));
     EXPECT_EQ(PixelsOf(again)[0], (Pixel{255, 255, 255, 255}));
+    // Another picture of the same format and size.
+    boost::intrusive_ptr<IDataVideo> red = MakeFrame(6, 4, [](int, int) { return RED; }, 80000);
+    converter->Process(red);
+    EXPECT_EQ(PixelsOf(red)[0], RED);
 }
 
 TEST(StillPicture, KeepsItsFullStrengthPictureThroughAFade) {
