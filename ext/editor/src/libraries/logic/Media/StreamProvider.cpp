@@ -105,6 +105,10 @@ void Controller::StreamProvider<M, I, D>::addRequested(Object* object) {
         provideStream(engine, object, object);
     else
         declareStream(engine, object, object);
+    // Served from the group, the object asks for no decode, the request
+    // that would have carried its preview time.
+    if (object->impl)
+        requestPreview(engine, object);
     Stream::View<M, I>::addRequested(object);
 }
 
@@ -293,6 +297,17 @@ void Controller::StreamProvider<M, I, D>::finalize(D* decoder) {
 
     if (this->isPreviewDeffered() && decoded && decoder->previewPositions().empty())
         requestDeferredPreviews(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::requestPreview(Engine* engine, const Object* object) {
+    const Group& group = *engine->group;
+    if (group.previews.count(object->previewTime) || group.requested.count(object->previewTime))
+        return;
+    if (this->isPreviewDeffered())
+        requestDeferredPreviews(engine);
+    else
+        requestDecodedStream(engine);
 }
 
 template <class M, class I, class D>

@@ -78,6 +78,9 @@ private:
     void releaseStream(Engine* engine, const Object* object);
     void deleteEngine(Engine* engine);
     void registerDecoder(Engine* engine, D* decoder);
+    // Asks for the object's preview when no decode asked for its time yet:
+    // with a decode for video, with a waveform decoder for audio.
+    void requestPreview(Engine* engine, const Object* object);
     void requestDeferredPreviews(Engine* engine);
     // Calls `edit` on each object of the engine that is still held when its
     // turn comes; edits may publish and observers may remove objects. False

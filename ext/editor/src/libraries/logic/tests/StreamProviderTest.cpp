@@ -61,6 +61,8 @@ struct Script {
     // Running decoders wait while set.
     std::atomic<bool> hold{false};
     std::atomic<int> running{0};
+    // Made and not deleted yet: a decoder goes once its results were read.
+    std::atomic<int> alive{0};
 };
 
 // A stream with nothing in it: the provider only passes streams around.
@@ -100,6 +102,7 @@ public:
     FakeDecoder(Script& script, const boost::intrusive_ptr<I>& given, const std::set<long long>& positions,
                 bool waveform)
         : script_(script), positions_(positions) {
+        ++script.alive;
         decoded_ = given ? given : (script.failDecodes ? nullptr : newStream<I>());
         for (const long long p : positions)
             if (!script.unreadable.count(p))
@@ -107,6 +110,8 @@ public:
         if (waveform && decoded_)
             waveform_ = newStream<I>();
     }
+
+    ~FakeDecoder() override { --script_.alive; }
 
     void execute(Task::Object::Reporter* reporter) override {
         ++script_.running;
@@ -164,9 +169,10 @@ protected:
     // Lets finished decoders reach the provider.
     static bool settle(const std::function<bool()>& done) { return TestSupport::pumpUntil(done); }
 
+    // Outlives the task controller, which deletes the decoders it still holds.
+    FakeCreators creators;
     Task::Controller tasks;
     Core::ExecutorFactory parsers;
-    FakeCreators creators;
     Media::Controller media;
     TestSupport::FileRequester files;
     TestSupport::StreamHolder<Media::Video, IStreamVideo> videoHolder;
@@ -272,18 +278,72 @@ TEST_F(StreamProviderTest, EveryTrackOfAGroupGetsAndKeepsThePreviewsItsObjectsWa
 
     // A decode the other track asks for at another position keeps the
     // preview that the first track's object shows.
-    videoHolder.request(videoOf(two), true, 1000);
+    const auto* elsewhere = videoHolder.request(videoOf(two), true, 1000);
+    ASSERT_TRUE(settle([&] { return elsewhere->impl && elsewhere->isAvailable && elsewhere->preview; }));
     TestSupport::settle();
     const size_t decodes = creators.video.calls.size();
     const auto* again = videoHolder.request(videoOf(one), false);
     EXPECT_EQ(again->preview, first->preview) << "still held by the group";
-    // Whether a stream is free for the new object depends on which decode
-    // finished first; no decode may extract the preview again.
     for (std::size_t i = decodes; i < creators.video.calls.size(); ++i)
         EXPECT_TRUE(creators.video.calls[i].positions.empty()) << "decode " << i << " extracts previews again";
     files.close(one);
     files.close(two);
 }
+
+// An object at a new preview time that a stream of the group serves at once.
+struct ServedCase {
+    const char* name;
+    bool otherOpening;
+    bool isUsing;
+    // A stream given back and free again, for a decoder that only extracts.
+    bool freeStream;
+};
+
+void PrintTo(const ServedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ServedFromTheGroup : public StreamProviderTest, public ::testing::WithParamInterface<ServedCase> {};
+
+TEST_P(ServedFromTheGroup, GetsThePreviewAtItsTime) {
+    const ServedCase& c = GetParam();
+    const Media::File* one = files.open(Fixture("h264_aac.mp4"));
+    const Media::File* two = files.open(Fixture("h264_aac.mp4"));
+    const auto* user = videoHolder.request(videoOf(one), true);
+    ASSERT_TRUE(settle([&] { return user->impl && user->preview; }));
+    // A spare decoded for a declared object stays ready once it has gone.
+    const auto* declared = videoHolder.request(videoOf(one), false);
+    ASSERT_TRUE(settle([&] { return declared->impl && declared->isAvailable; }));
+    const IStreamVideo* spare = declared->impl.get();
+    videoHolder.release(declared);
+    if (c.freeStream) {
+        // The finished decoders, which hold the streams too, go first.
+        ASSERT_TRUE(settle([&] { return creators.video.alive == 0; }));
+        videoHolder.release(user);
+    }
+    const size_t decodes = creators.video.calls.size();
+
+    const auto* late = videoHolder.request(videoOf(c.otherOpening ? two : one), c.isUsing, 1000);
+    EXPECT_EQ(late->impl.get(), spare) << "served at once";
+    EXPECT_TRUE(late->isAvailable);
+    ASSERT_TRUE(settle([&] { return late->preview != nullptr; })) << "the preview at 1000 never came";
+    ASSERT_EQ(creators.video.calls.size(), decodes + 1);
+    const DecoderCall& call = creators.video.calls.back();
+    EXPECT_EQ(call.positions, (std::set<long long>{1000}));
+    EXPECT_EQ(call.hasStream, c.freeStream) << "a free stream is only read for the preview";
+    EXPECT_EQ(late->impl.get(), spare) << "keeps the stream it was served";
+    files.close(one);
+    files.close(two);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewPreviewTime, ServedFromTheGroup,
+    ::testing::Values(ServedCase{"InUseOnTheSameOpening", false, true, false},
+                      ServedCase{"DeclaredOnTheSameOpening", false, false, false},
+                      ServedCase{"InUseOnTheOtherOpening", true, true, false},
+                      ServedCase{"DeclaredOnTheOtherOpening", true, false, false},
+                      ServedCase{"InUseBesideAFreeStream", true, true, true}),
+    [](const ::testing::TestParamInfo<ServedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StreamProviderTest, AFileReopenedSoonKeepsItsGroup) {
     const std::string path = Fixture("h264_aac.mp4");
@@ -419,6 +479,22 @@ TEST_F(StreamProviderTest, TheWaveformIsMadeByASecondDecoderForPositionZero) {
     EXPECT_TRUE(waveform.withPreview);
     EXPECT_EQ(waveform.positions, (std::set<long long>{0}));
     EXPECT_EQ(elsewhere->preview, nullptr) << "the waveform is stored at 0 only";
+    files.close(file);
+}
+
+TEST_F(StreamProviderTest, AnAudioObjectServedFromAReadyStreamGetsTheWaveform) {
+    const Media::File* file = files.open(Fixture("tone.wav"));
+    // The decode ends after its object has gone: nobody wants a waveform then.
+    audioHolder.release(audioHolder.request(audioOf(file), true, 0));
+    ASSERT_TRUE(settle([&] { return creators.audio.alive == 0; }));
+    // The waveform request that follows a decode.
+    TestSupport::settle();
+    ASSERT_EQ(creators.audio.calls.size(), 1u);
+
+    const auto* later = audioHolder.request(audioOf(file), true, 0);
+    ASSERT_NE(later->impl, nullptr) << "served from the ready stream";
+    ASSERT_TRUE(settle([&] { return later->preview != nullptr; })) << "the waveform never came";
+    EXPECT_TRUE(creators.audio.calls.back().withPreview);
     files.close(file);
 }
 
