@@ -10,6 +10,7 @@
 
 #include <logic/Composition/BrandingController.h>
 
+#include <EventLoop.h>
 #include <MediaFixtures.h>
 
 #include <benchmark/benchmark.h>
@@ -55,6 +56,11 @@ double seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 // A cut at 2 s and 4 s, a crossfade from 5.5 s to 6 s, the tone under all.
 double engineSeconds(const TimelineCase& c, const std::string& target, long long& videoBitrate) {
     CompositionTest::Chain chain;
+    // The clips' thumbnails are made as they are placed, long before a user
+    // exports: the clock starts once their tasks are done.
+    bool previewing = false;
+    QObject::connect(&chain.tasks, &Task::Controller::isBusy, [&] { previewing = true; });
+    QObject::connect(&chain.tasks, &Task::Controller::isIdle, [&] { previewing = false; });
     Composition::Controller::VideoStreamProvider video{chain.controller};
     Composition::Controller::AudioStreamProvider audio{chain.controller};
     CompositionTest::Composer composer;
@@ -97,6 +103,9 @@ double engineSeconds(const TimelineCase& c, const std::string& target, long long
     exported.frameRateD = 1;
     videoBitrate = presets.bitrate(&exported).second;
 
+    TestSupport::settle();
+    if (!TestSupport::waitUntil([&] { return !previewing; }, std::chrono::seconds(60)))
+        throw std::runtime_error("The thumbnails were not done within 60 s");
     const auto start = Clock::now();
     Export::Transcoder transcoder;
     const ExportTests::ExportRun run = ExportTests::runExport(transcoder, job);
