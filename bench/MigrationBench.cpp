@@ -58,7 +58,7 @@ void BM_ParseAndWrite(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = HeapCounter::InUse();
         HeapCounter::ResetPeak();
-        const QByteArray written = Archive::Document::parse(archive).toByteArray(4);
+        const QByteArray written = Archive::Document::parse(archive).takeByteArray(4);
         peak = std::max(peak, HeapCounter::Peak() - before);
         benchmark::DoNotOptimize(written.data());
     }

@@ -145,6 +145,7 @@ bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& sh
 }
 
 bool removePredeclare(Element& predeclarations, const std::set<long long>& objectIds) {
+    const PredeclarationScope scope(predeclarations);
     return removeItemsFromList(predeclarations, [&objectIds](Element& data) {
         return objectIds.count(childValue(data, QStringLiteral("oid"))) > 0;
     });
@@ -153,6 +154,7 @@ bool removePredeclare(Element& predeclarations, const std::set<long long>& objec
 long long addPredeclaration(Element& predeclarations, Document& document, const QString& typeName,
                             long long parentId, long long& maxObjectId, const long long& objectId,
                             const QList<long long>& refs) {
+    const PredeclarationScope scope(predeclarations);
     const long long declared = objectId > 0 ? objectId : ++maxObjectId;
     const long long size = predeclarations.intAttribute(kSize) + 1;
     predeclarations.setAttribute(kSize, size);

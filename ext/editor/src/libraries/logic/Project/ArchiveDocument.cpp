@@ -71,30 +71,53 @@ static_assert(sizeof(Node) == 40 && sizeof(Attr) == 24);
 
 // A table in blocks of the document's arena, which never move: it grows
 // without copying what it holds, and a reference to an entry stays good
-// while it grows.
+// while it grows. Each lane of the arena has blocks of its own.
 template <class T>
 class BlockTable {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
 public:
+    static constexpr std::uint32_t kBlock = 1u << 12;
+
     explicit BlockTable(Arena& arena) : arena_(arena) {}
-    std::uint32_t size() const { return size_; }
     T& operator[](std::uint32_t i) { return blocks_[i >> kBits][i & kMask]; }
     const T& operator[](std::uint32_t i) const { return blocks_[i >> kBits][i & kMask]; }
-    void push_back(const T& entry) {
-        if ((size_ & kMask) == 0)
-            blocks_.push_back(static_cast<T*>(arena_.allocate(sizeof(T) * (kMask + 1), alignof(T))));
-        new (&(*this)[size_]) T(entry);
-        ++size_;
+
+    // Room for `count` entries, at most kBlock, that follow each other in
+    // the blocks of `lane`; the index of the first.
+    std::uint32_t add(std::uint32_t count, std::size_t lane) {
+        Cursor& cursor = cursors_[lane];
+        if (cursor.end - cursor.next < count) {
+            blocks_.push_back(static_cast<T*>(arena_.allocate(sizeof(T) * kBlock, alignof(T), lane)));
+            cursor.next = std::uint32_t(blocks_.size() - 1) << kBits;
+            cursor.end = cursor.next + kBlock;
+        }
+        const std::uint32_t at = cursor.next;
+        cursor.next += count;
+        return at;
+    }
+    // Whether the next entry added in `lane` goes at `end`.
+    bool followsAt(std::uint32_t end, std::size_t lane) const {
+        return cursors_[lane].next == end && cursors_[lane].end > end;
+    }
+    std::uint32_t push_back(const T& entry, std::size_t lane) {
+        const std::uint32_t at = add(1, lane);
+        new (&(*this)[at]) T(entry);
+        return at;
     }
 
 private:
     static constexpr std::uint32_t kBits = 12;
-    static constexpr std::uint32_t kMask = (1u << kBits) - 1;
+    static constexpr std::uint32_t kMask = kBlock - 1;
+
+    struct Cursor {
+        std::uint32_t next = 0;
+        std::uint32_t end = 0;
+    };
 
     Arena& arena_;
     std::vector<T*> blocks_;
-    std::uint32_t size_ = 0;
+    Cursor cursors_[Arena::kLanes];
 };
 
 bool isSpace(char c) {
@@ -268,9 +291,75 @@ std::string_view referenceFor(char c) {
     }
 }
 
-// Counts the bytes that writing a document puts, to size its buffer once.
+// When the writing of a document last reads each slab of its arena, counted
+// in the nodes it has visited by then, found while it is measured.
+class SlabUses {
+public:
+    SlabUses(const Arena& arena, const QByteArray& source)
+        : sourceBegin_(source.constData()), sourceEnd_(source.constData() + source.size()) {
+        const std::vector<Arena::Slab>& slabs = arena.slabs();
+        for (std::size_t i = 0; i < slabs.size(); ++i) {
+            if (slabs[i].begin)
+                spans_.push_back({slabs[i].begin, slabs[i].begin + slabs[i].size, i});
+        }
+        std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+        last_.assign(slabs.size(), 0);
+    }
+
+    void visit() { ++visited_; }
+
+    void uses(const void* at) {
+        const char* c = static_cast<const char*>(at);
+        if (c >= sourceBegin_ && c < sourceEnd_)
+            return;
+        if (!(c >= cached_.begin && c < cached_.end)) {
+            auto after = std::upper_bound(spans_.begin(), spans_.end(), c,
+                                          [](const char* c, const Span& span) { return c < span.begin; });
+            if (after == spans_.begin() || c >= std::prev(after)->end)
+                return;
+            cached_ = *std::prev(after);
+        }
+        last_[cached_.index] = visited_;
+    }
+
+    // The slabs in the order the writing is done with them, each with the
+    // count of nodes visited when it is.
+    std::vector<std::pair<std::uint64_t, std::size_t>> order() const {
+        std::vector<std::pair<std::uint64_t, std::size_t>> order;
+        for (const Span& span : spans_)
+            order.emplace_back(last_[span.index], span.index);
+        std::sort(order.begin(), order.end());
+        return order;
+    }
+
+private:
+    struct Span {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        std::size_t index = 0;
+    };
+
+    const char* sourceBegin_;
+    const char* sourceEnd_;
+    std::vector<Span> spans_;
+    Span cached_;
+    std::vector<std::uint64_t> last_;
+    std::uint64_t visited_ = 0;
+};
+
+// Counts the bytes that writing a document puts, to size its buffer once,
+// and where it is given them, when the writing reads each slab.
 class Measure {
 public:
+    explicit Measure(SlabUses* uses = nullptr) : uses_(uses) {}
+    void visit() {
+        if (uses_)
+            uses_->visit();
+    }
+    void uses(const void* at) {
+        if (uses_)
+            uses_->uses(at);
+    }
     void put(std::string_view text) { size_ += text.size(); }
     void put(char) { ++size_; }
     void fill(std::size_t count, char) { size_ += count; }
@@ -284,31 +373,62 @@ public:
     std::size_t size() const { return size_; }
 
 private:
+    SlabUses* uses_;
     std::size_t size_ = 0;
 };
 
+// Frees the slabs of an arena as the writing passes the last read of each.
+class SlabReleases {
+public:
+    SlabReleases(Arena& arena, std::vector<std::pair<std::uint64_t, std::size_t>> order)
+        : arena_(arena), order_(std::move(order)) {}
+
+    void visit() {
+        ++visited_;
+        while (next_ < order_.size() && order_[next_].first < visited_) {
+            arena_.release(order_[next_++].second);
+        }
+    }
+
+private:
+    Arena& arena_;
+    const std::vector<std::pair<std::uint64_t, std::size_t>> order_;
+    std::size_t next_ = 0;
+    std::uint64_t visited_ = 0;
+};
+
 // The bytes written, into a buffer of the size measured, held in huge pages
-// where it is large.
+// where it is large. With releases, the buffer grows as it fills while the
+// document it is written from is freed, instead of the two being held
+// whole at once.
 class Sink {
 public:
-    explicit Sink(std::size_t size) {
+    Sink(std::size_t size, SlabReleases* releases = nullptr) : size_(size), releases_(releases) {
         if (size > std::size_t(std::numeric_limits<int>::max()))
             throw std::length_error(
                 "The project can not be read: brought up to date from the older version it was saved in, it "
                 "would be larger than 2 GB, more than a project can hold");
-        out_.resize(int(size));
-        at_ = out_.data();
-        adviseHugePages(at_, size);
+        growTo(releases ? std::min(size, step()) : size);
     }
+    void visit() {
+        if (releases_)
+            releases_->visit();
+    }
+    void uses(const void*) {}
     void put(std::string_view text) {
         // An empty text may have no bytes at all to copy from.
         if (text.empty())
             return;
+        room(text.size());
         std::memcpy(at_, text.data(), text.size());
         at_ += text.size();
     }
-    void put(char c) { *at_++ = c; }
+    void put(char c) {
+        room(1);
+        *at_++ = c;
+    }
     void fill(std::size_t count, char c) {
+        room(count);
         std::memset(at_, c, count);
         at_ += count;
     }
@@ -329,13 +449,38 @@ public:
         put(value.substr(from));
     }
     QByteArray take() {
-        DCHECK_EQ(at_, out_.constData() + out_.size());
+        DCHECK_EQ(at_, out_.constData() + size_);
+        DCHECK_EQ(std::size_t(out_.size()), size_);
         return std::move(out_);
     }
 
 private:
+    // What the buffer grows by: a little of the whole, so that little of
+    // it is held before it is written.
+    std::size_t step() const { return std::max(size_ / 32, std::size_t(256) << 10); }
+
+    void room(std::size_t count) {
+        if (count > std::size_t(end_ - at_))
+            growTo(std::min(size_, std::size_t(end_ - out_.constData()) + std::max(count, step())));
+    }
+
+    void growTo(std::size_t capacity) {
+        const std::size_t written = at_ ? std::size_t(at_ - out_.constData()) : 0;
+        // Exactly as much, moved by the allocator as it grows, without copying
+        // where the block has pages of its own.
+        out_.reserve(int(capacity));
+        out_.resize(int(capacity));
+        at_ = out_.data() + written;
+        end_ = out_.data() + capacity;
+        if (!releases_)
+            adviseHugePages(out_.data(), capacity);
+    }
+
+    const std::size_t size_;
+    SlabReleases* releases_;
     QByteArray out_;
     char* at_ = nullptr;
+    char* end_ = nullptr;
 };
 
 const std::string_view kRootObject = "RootObject";
@@ -353,7 +498,10 @@ struct DocumentData {
     Arena arena;
     BlockTable<Node> nodes{arena};
     BlockTable<Attr> attrs{arena};
-    std::unordered_map<const QChar*, Str> literals;
+    // Per lane: a literal's text is read where the lane is.
+    std::unordered_map<const QChar*, Str> literals[Arena::kLanes];
+    // The lane of the arena that what is made and changed takes.
+    std::size_t lane = 0;
     // The start tag that createElement is making.
     std::string tag;
     std::uint32_t order = 0;
@@ -371,7 +519,7 @@ struct DocumentData {
     DocumentData() {
         Node document;
         document.kind = Kind::Document;
-        nodes.push_back(document);
+        nodes.push_back(document, lane);
     }
 
     Str store(std::string_view text) {
@@ -387,11 +535,11 @@ struct DocumentData {
     Str store(const QString& text) {
         if (!const_cast<QString&>(text).data_ptr()->ref.isStatic())
             return storeCopy(text);
-        const auto found = literals.find(text.constData());
-        if (found != literals.end())
+        const auto found = literals[lane].find(text.constData());
+        if (found != literals[lane].end())
             return found->second;
         const Str stored = storeCopy(text);
-        literals.emplace(text.constData(), stored);
+        literals[lane].emplace(text.constData(), stored);
         return stored;
     }
 
@@ -407,7 +555,7 @@ struct DocumentData {
 
     // Room for `size` bytes of text in the arena.
     char* reserve(std::size_t size) {
-        return static_cast<char*>(arena.allocate(size, 1));
+        return static_cast<char*>(arena.allocate(size, 1, lane));
     }
 
     std::uint32_t newNode(Kind kind, Str name) {
@@ -417,9 +565,7 @@ struct DocumentData {
         node.kind = kind;
         node.name = name;
         node.order = ++order;
-        node.attrBegin = std::uint32_t(attrs.size());
-        nodes.push_back(node);
-        return std::uint32_t(nodes.size() - 1);
+        return nodes.push_back(node, lane);
     }
 
     // Calls `visit` on the attributes in the start tag of `n`, as
@@ -474,11 +620,12 @@ struct DocumentData {
         Node& n = nodes[node];
         if (!n.inTag)
             return;
-        const std::uint32_t begin = attrs.size();
-        forTagAttributes(n, [this](std::string_view name, std::string_view raw) {
+        const std::uint32_t begin = attrs.add(n.attrCount, lane);
+        std::uint32_t at = begin;
+        forTagAttributes(n, [this, &at](std::string_view name, std::string_view raw) {
             const Str value =
                 needsDecoding(raw) ? store(decode(raw, true)) : Str{raw.data(), std::uint32_t(raw.size())};
-            attrs.push_back({{name.data(), std::uint32_t(name.size())}, value});
+            new (&attrs[at++]) Attr{{name.data(), std::uint32_t(name.size())}, value};
             return true;
         });
         n.attrBegin = begin;
@@ -659,6 +806,43 @@ struct DocumentData {
         return kNone;
     }
 
+    // A copy of the tree `node`, in nodes of their own, not yet linked.
+    std::uint32_t copyTree(std::uint32_t node) {
+        Node copy = nodes[node];
+        copy.parent = copy.first = copy.next = copy.prev = kNone;
+        if (!copy.inTag && copy.attrCount > 0) {
+            const std::uint32_t begin = attrs.add(copy.attrCount, lane);
+            for (std::uint32_t a = 0; a < copy.attrCount; ++a)
+                new (&attrs[begin + a]) Attr(attrs[copy.attrBegin + a]);
+            copy.attrBegin = begin;
+        }
+        const std::uint32_t at = nodes.push_back(copy, lane);
+        for (std::uint32_t child = nodes[node].first; child != kNone; child = nodes[child].next)
+            link(at, copyTree(child), kNone);
+        return at;
+    }
+
+    // The objects that the steps moved behind later ones keep nodes among
+    // those written before: the writing could free none of these until it
+    // reached the moved objects. They are copied into nodes of their own,
+    // which leaves every handle on them stale.
+    void separateMoved() {
+        for (std::uint32_t top = nodes[0].first; top != kNone; top = nodes[top].next) {
+            std::uint32_t highest = 0;
+            std::uint32_t child = nodes[top].first;
+            while (child != kNone) {
+                const std::uint32_t next = nodes[child].next;
+                if (child < highest) {
+                    link(top, copyTree(child), child);
+                    unlink(child);
+                } else {
+                    highest = child;
+                }
+                child = next;
+            }
+        }
+    }
+
     void setAttribute(std::uint32_t node, const QString& name, const Str& stored);
     void parse();
     [[noreturn]] void refuse(std::size_t offset, const std::string& problem) const {
@@ -763,24 +947,41 @@ void DocumentData::parse() {
 
 template <class Out>
 void DocumentData::write(Out& out, int indent) const {
-    std::uint32_t node = nodes[0].first;
-    int depth = 0;
+    // The elements open around the one written, with what their end tags
+    // and the rest of the walk need: their records may go once written.
+    struct Open {
+        Str name;
+        std::uint32_t next;
+    };
+    std::vector<Open> open;
     // A negative indent writes everything on one line.
     const std::string_view newline = indent < 0 ? "" : "\n";
-    const auto pad = [&] { out.fill(std::size_t(std::max(0, depth * indent)), ' '); };
+    const auto pad = [&] { out.fill(std::size_t(std::max(0, int(open.size()) * indent)), ' '); };
+    std::uint32_t node = nodes[0].first;
     while (node != kNone) {
+        out.visit();
         const Node& n = nodes[node];
+        out.uses(&n);
+        out.uses(n.name.data);
+        const std::uint32_t next = n.next;
         pad();
         if (n.kind != Kind::Element) {
             out.put(n.name.view());
             out.put(newline);
+            node = next;
         } else {
             out.put('<');
             out.put(n.name.view());
             if (n.inTag && n.verbatim) {
                 out.put(std::string_view(n.name.data + n.name.size, n.attrBegin));
             } else {
+                if (!n.inTag) {
+                    for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
+                        out.uses(&attrs[a]);
+                }
                 forAttributes(node, [&out](std::string_view name, std::string_view value) {
+                    out.uses(name.data());
+                    out.uses(value.data());
                     out.put(' ');
                     out.put(name);
                     out.put("=\"");
@@ -789,38 +990,41 @@ void DocumentData::write(Out& out, int indent) const {
                     return true;
                 });
             }
-            const bool onlyText =
-                n.first != kNone && nodes[n.first].next == kNone && nodes[n.first].kind == Kind::Text;
+            const Node* only = n.first != kNone ? &nodes[n.first] : nullptr;
+            if (only && (only->next != kNone || only->kind != Kind::Text))
+                only = nullptr;
             if (n.first == kNone) {
                 out.put("/>");
                 out.put(newline);
-            } else if (onlyText) {
+                node = next;
+            } else if (only) {
+                out.uses(only);
+                out.uses(only->name.data);
                 out.put('>');
-                out.put(nodes[n.first].name.view());
+                out.put(only->name.view());
                 out.put("</");
                 out.put(n.name.view());
                 out.put('>');
                 out.put(newline);
+                node = next;
             } else {
                 out.put('>');
                 out.put(newline);
+                open.push_back({n.name, next});
                 node = n.first;
-                ++depth;
-                continue;
             }
         }
-        while (node != kNone && nodes[node].next == kNone) {
-            node = nodes[node].parent;
-            if (node == 0 || node == kNone)
-                return;
-            --depth;
+        while (node == kNone && !open.empty()) {
+            const Open closed = open.back();
+            open.pop_back();
+            out.uses(closed.name.data);
             pad();
             out.put("</");
-            out.put(nodes[node].name.view());
+            out.put(closed.name.view());
             out.put('>');
             out.put(newline);
+            node = closed.next;
         }
-        node = nodes[node].next;
     }
 }
 
@@ -889,19 +1093,21 @@ void DocumentData::setAttribute(std::uint32_t node, const QString& name, const S
         attr->value = stored;
     } else {
         Node& n = nodes[node];
-        // The element's attributes stay together at the end of the table.
-        if (n.attrBegin + n.attrCount != attrs.size()) {
-            const std::uint32_t begin = std::uint32_t(attrs.size());
-            for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a) {
-                const Attr copy = attrs[a];
-                attrs.push_back(copy);
-            }
-            n.attrBegin = begin;
-        }
         if (n.attrCount == kMaxAttributes)
             throw std::length_error("An archive element can hold no more than " + std::to_string(kMaxAttributes) +
                                     " attributes");
-        attrs.push_back({store(name), stored});
+        // The element's attributes stay together: where another follows
+        // them, they move.
+        const std::uint32_t end = n.attrBegin + n.attrCount;
+        if (n.attrCount > 0 && attrs.followsAt(end, lane)) {
+            attrs.add(1, lane);
+        } else {
+            const std::uint32_t begin = attrs.add(n.attrCount + 1u, lane);
+            for (std::uint32_t a = 0; a < n.attrCount; ++a)
+                new (&attrs[begin + a]) Attr(attrs[n.attrBegin + a]);
+            n.attrBegin = begin;
+        }
+        new (&attrs[n.attrBegin + n.attrCount]) Attr{store(name), stored};
         ++n.attrCount;
     }
     if (equals(kType, name))
@@ -1042,6 +1248,19 @@ Element Element::replaceChild(const Element& newChild, const Element& oldChild) 
     return oldChild;
 }
 
+// PredeclarationScope
+
+PredeclarationScope::PredeclarationScope(const Element& inDocument)
+    : data_(inDocument.data_), lane_(data_ ? data_->lane : 0) {
+    if (data_)
+        data_->lane = 1;
+}
+
+PredeclarationScope::~PredeclarationScope() {
+    if (data_)
+        data_->lane = lane_;
+}
+
 // Document
 
 Document::Document() : data_(std::make_unique<DocumentData>()) {}
@@ -1079,6 +1298,24 @@ QByteArray Document::toByteArray(int indent) const {
     d.write(size, indent);
     Sink out(size.size());
     d.write(out, indent);
+    return out.take();
+}
+
+QByteArray Document::takeByteArray(int indent) {
+    DocumentData& d = *data_;
+    d.separateMoved();
+    SlabUses uses(d.arena, d.source);
+    Measure size(&uses);
+    d.write(size, indent);
+    SlabReleases releases(d.arena, uses.order());
+    Sink out(size.size(), &releases);
+    try {
+        d.write(out, indent);
+    } catch (...) {
+        data_ = std::make_unique<DocumentData>();
+        throw;
+    }
+    data_ = std::make_unique<DocumentData>();
     return out.take();
 }
 

@@ -73,6 +73,7 @@ public:
 
 private:
     friend class Document;
+    friend class PredeclarationScope;
     friend struct DocumentData;
     Element(DocumentData* data, std::uint32_t node) : data_(data), node_(node) {}
 
@@ -83,6 +84,22 @@ private:
 
     DocumentData* data_ = nullptr;
     std::uint32_t node_ = 0;
+};
+
+// While one lives, what the document of `inDocument` makes and changes has
+// memory apart, beside that of the predeclarations: they are written before
+// every object, and the writing frees them early instead of with the
+// objects that the steps add at the end.
+class PredeclarationScope {
+public:
+    explicit PredeclarationScope(const Element& inDocument);
+    PredeclarationScope(const PredeclarationScope&) = delete;
+    PredeclarationScope& operator=(const PredeclarationScope&) = delete;
+    ~PredeclarationScope();
+
+private:
+    DocumentData* data_;
+    std::size_t lane_;
 };
 
 // An archive's XML as a tree of nodes in one arena, its names and values
@@ -114,6 +131,11 @@ public:
     // The document written in one pass, each element on a line of its own
     // indented by `indent` spaces a level; whitespace-only text is left out.
     QByteArray toByteArray(int indent = 4) const;
+    // The same bytes, the document's memory freed as the writing passes it
+    // and the bytes' buffer grown as it fills, so the two are not held
+    // whole at once; the document is empty afterwards, also when this
+    // throws.
+    QByteArray takeByteArray(int indent = 4);
     QString toString(int indent = 4) const;
 
     // The document node and its first element.

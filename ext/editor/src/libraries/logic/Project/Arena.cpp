@@ -21,33 +21,42 @@ std::uintptr_t alignUp(const char* at, std::size_t alignment) {
 }  // namespace
 
 Arena::~Arena() {
-    for (void* slab : slabs_)
-        std::free(slab);
+    for (const Slab& slab : slabs_)
+        std::free(slab.begin);
 }
 
-void* Arena::allocate(std::size_t size, std::size_t alignment) {
-    std::uintptr_t at = alignUp(at_, alignment);
-    if (!at_ || at + size > reinterpret_cast<std::uintptr_t>(end_)) {
-        addSlab(size + alignment);
-        at = alignUp(at_, alignment);
+void Arena::release(std::size_t index) {
+    std::free(slabs_[index].begin);
+    slabs_[index].begin = nullptr;
+    for (Cursor& cursor : cursors_) {
+        if (cursor.at && cursor.slab == index)
+            cursor = Cursor();
     }
-    at_ = reinterpret_cast<char*>(at + size);
+}
+
+void* Arena::allocate(std::size_t size, std::size_t alignment, std::size_t lane) {
+    Cursor& cursor = cursors_[lane];
+    std::uintptr_t at = alignUp(cursor.at, alignment);
+    if (!cursor.at || at + size > reinterpret_cast<std::uintptr_t>(cursor.end)) {
+        addSlab(size + alignment, cursor);
+        at = alignUp(cursor.at, alignment);
+    }
+    cursor.at = reinterpret_cast<char*>(at + size);
     return reinterpret_cast<void*>(at);
 }
 
-void Arena::addSlab(std::size_t atLeast) {
+void Arena::addSlab(std::size_t atLeast, Cursor& cursor) {
     // Each slab an eighth of what the arena holds: less of the last one is
     // left unused than when they double.
     const std::size_t size = std::max(std::clamp(total_ / 8, kSmallestSlab, kLargestSlab), atLeast);
     slabs_.reserve(slabs_.size() + 1);
-    void* slab = std::malloc(size);
+    char* slab = static_cast<char*>(std::malloc(size));
     if (!slab)
         throw std::bad_alloc();
     adviseHugePages(slab, size);
-    slabs_.push_back(slab);
+    slabs_.push_back({slab, size});
     total_ += size;
-    at_ = static_cast<char*>(slab);
-    end_ = at_ + size;
+    cursor = {slab, slab + size, slabs_.size() - 1};
 }
 
 }  // namespace Archive

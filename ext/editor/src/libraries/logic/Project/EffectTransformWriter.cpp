@@ -46,6 +46,7 @@ void EffectTransformWriter::adapt(Archive::Document& document) {
         if (item != predeclarationItems_.end()) {
             Archive::Element refs =
                 item->second.firstChildElement(QStringLiteral("Data")).firstChildElement(QStringLiteral("refs"));
+            const Archive::PredeclarationScope scope(refs);
             adaptPredeclaration(refs, transformId, document);
         }
         effect.appendChild(Archive::value2element(document, matrix, transformId));

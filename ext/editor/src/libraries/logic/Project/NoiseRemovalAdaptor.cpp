@@ -94,10 +94,13 @@ void NoiseRemovalAdaptor::Impl::adapt(Archive::Document& document) {
                 owners.push_back(it->second);
         }
     }
-    Archive::removeItemsFromList(predeclarations, [&](Archive::Element& data) {
-        return converted.count(Archive::childValue(data, QStringLiteral("poid"))) ||
-               owned.count(Archive::childValue(data, QStringLiteral("oid")));
-    });
+    {
+        const Archive::PredeclarationScope scope(predeclarations);
+        Archive::removeItemsFromList(predeclarations, [&](Archive::Element& data) {
+            return converted.count(Archive::childValue(data, QStringLiteral("poid"))) ||
+                   owned.count(Archive::childValue(data, QStringLiteral("oid")));
+        });
+    }
     for (Archive::Element object : Archive::children(archive, QStringLiteral("RootObject"))) {
         if (owned.count(idOf(object)))
             archive.removeChild(object);

@@ -415,4 +415,67 @@ TEST(ArchiveDocumentTest, TheHighestIdFollowsWhatIsAddedAndRemoved) {
     EXPECT_EQ(read("<Archive/>").maxObjectId(), 1);
 }
 
+// Taking the bytes frees the document's memory as the writing passes it and
+// grows their buffer as it fills: large enough for both to happen many
+// times, after edits that leave what is written far from where it was made.
+TEST(ArchiveDocumentTest, TakingTheBytesWritesWhatToByteArrayWrites) {
+    constexpr int kObjects = 20000;
+    const auto archive = [] {
+        QByteArray xml = "<Archive><RootObject type='Predeclarator' objectId='1'><predeclarations size='0'/></RootObject>";
+        for (int i = 2; i < kObjects; ++i)
+            xml += "<RootObject type='A' objectId='" + QByteArray::number(i) + "'><f type='int32_t' value='" +
+                   QByteArray::number(i * 3) + "'/><g type='String' value='a &amp; b'/></RootObject>";
+        return xml + "</Archive>";
+    };
+    const std::vector<std::pair<const char*, std::function<void(Document&)>>> edits = {
+        {"as read", [](Document&) {}},
+        {"objects moved behind later ones",
+         [](Document& document) {
+             Element top = document.documentElement();
+             const QVector<Element> objects = document.objects({"A"});
+             for (int i = 0; i < objects.size(); i += 97)
+                 top.appendChild(objects[i]);
+         }},
+        {"attributes changed and added",
+         [](Document& document) {
+             for (Element object : document.objects({"A"})) {
+                 object.firstChildElement("f").setAttribute("value", "changed");
+                 object.setAttribute("extra", object.attribute("objectId") + " more");
+             }
+         }},
+        {"predeclarations made apart",
+         [](Document& document) {
+             Element predeclarations = document.predeclarations();
+             const Archive::PredeclarationScope scope(predeclarations);
+             for (int i = 0; i < kObjects; i += 3) {
+                 Element item = document.createElement("Item", {{"type", "Item"}, {"index", QString::number(i)}});
+                 item.appendChild(document.createElement("Data"));
+                 predeclarations.appendChild(item);
+                 predeclarations.setAttribute("size", QString::number(i));
+             }
+         }},
+        {"objects removed and added",
+         [](Document& document) {
+             Element top = document.documentElement();
+             const QVector<Element> objects = document.objects({"A"});
+             for (int i = 0; i < objects.size(); i += 2)
+                 top.removeChild(objects[i]);
+             for (int i = 0; i < kObjects / 4; ++i)
+                 top.appendChild(document.createElement("RootObject", {{"type", "B"}, {"objectId", QString::number(kObjects + i)}}));
+         }},
+    };
+    for (const auto& [name, edit] : edits) {
+        for (int indent : {4, 1, -1}) {
+            Document document = Document::parse(archive());
+            edit(document);
+            const QByteArray expected = document.toByteArray(indent);
+            const QByteArray taken = document.takeByteArray(indent);
+            EXPECT_EQ(taken.size(), expected.size()) << name << ", indent " << indent;
+            EXPECT_TRUE(taken == expected) << name << ", indent " << indent;
+            EXPECT_TRUE(document.documentElement().isNull()) << name;
+            EXPECT_EQ(document.toByteArray(indent), QByteArray()) << name;
+        }
+    }
+}
+
 }  // namespace
