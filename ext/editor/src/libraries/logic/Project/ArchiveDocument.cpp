@@ -472,8 +472,7 @@ private:
         out_.resize(int(capacity));
         at_ = out_.data() + written;
         end_ = out_.data() + capacity;
-        if (!releases_)
-            adviseHugePages(out_.data(), capacity);
+        adviseHugePages(out_.data(), capacity);
     }
 
     const std::size_t size_;

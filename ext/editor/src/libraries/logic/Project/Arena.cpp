@@ -46,9 +46,10 @@ void* Arena::allocate(std::size_t size, std::size_t alignment, std::size_t lane)
 }
 
 void Arena::addSlab(std::size_t atLeast, Cursor& cursor) {
-    // Each slab an eighth of what the arena holds: less of the last one is
-    // left unused than when they double.
-    const std::size_t size = std::max(std::clamp(total_ / 8, kSmallestSlab, kLargestSlab), atLeast);
+    // Each slab a thirty-second of what the arena holds: little of the last
+    // slab of each lane is left unused, and the writing frees the document
+    // in small steps.
+    const std::size_t size = std::max(std::clamp(total_ / 32, kSmallestSlab, kLargestSlab), atLeast);
     slabs_.reserve(slabs_.size() + 1);
     char* slab = static_cast<char*>(std::malloc(size));
     if (!slab)
