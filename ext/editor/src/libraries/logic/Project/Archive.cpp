@@ -154,24 +154,27 @@ bool removePredeclare(Element& predeclarations, const std::set<long long>& objec
 long long addPredeclaration(Element& predeclarations, Document& document, const QString& typeName,
                             long long parentId, long long& maxObjectId, const long long& objectId,
                             const QList<long long>& refs) {
+    using Serialize::XMLHelper::Value2String;
     const PredeclarationScope scope(predeclarations);
     const long long declared = objectId > 0 ? objectId : ++maxObjectId;
     const long long size = predeclarations.intAttribute(kSize) + 1;
     predeclarations.setAttribute(kSize, size);
 
-    Element item = document.createElement(kItem, {{kType, kItem}, {kIndex, QString::number(size)}});
-    Element data = objectElement(document, kData, QStringLiteral("Predeclare"), ++maxObjectId);
-    const QString objectRef = QStringLiteral("ObjectRef");
-    data.appendChild(valueElement(document, QStringLiteral("typeName"), QStringLiteral("String"), typeName));
-    data.appendChild(valueElement(document, QStringLiteral("oid"), objectRef, QString::number(declared)));
-    data.appendChild(valueElement(document, QStringLiteral("poid"), objectRef, QString::number(parentId)));
-    Element refsElement =
-        document.createElement(QStringLiteral("refs"), {{kType, QStringLiteral("Array")}, {kSize, QStringLiteral("0")}});
+    const QByteArray type = typeName.toUtf8();
+    ElementText text;
+    text.open("Item", {{"type", "Item"}, {"index", Value2String(size).view()}})
+        .object("Data", "Predeclare", ++maxObjectId)
+        .value("typeName", "String", std::string_view(type.constData(), std::size_t(type.size())))
+        .value("oid", "ObjectRef", declared)
+        .value("poid", "ObjectRef", parentId)
+        .open("refs", {{"type", "Array"}, {"size", Value2String(refs.size()).view()}});
+    int index = 0;
     for (long long ref : refs)
-        appendReference(refsElement, document, ref);
-    data.appendChild(refsElement);
-    item.appendChild(data);
-    predeclarations.appendChild(item);
+        text.open("Item", {{"type", "Item"}, {"index", Value2String(++index).view()}})
+            .value("Data", "ObjectRef", ref)
+            .close("Item");
+    text.close("refs").close("Data").close("Item");
+    predeclarations.appendChild(text.create(document));
     return declared;
 }
 
@@ -183,14 +186,22 @@ Element value2element<Types::Transform>(Document& document, const Types::Transfo
 
 Element transformElement(Document& document, const QString& name, const Types::Transform& transform,
                          long long objectId) {
-    Element element = objectElement(document, name, QStringLiteral("Types::Transform"), objectId);
+    const QByteArray utf8 = name.toUtf8();
+    ElementText text;
+    transformText(text, std::string_view(utf8.constData(), std::size_t(utf8.size())), transform, objectId);
+    return text.create(document);
+}
+
+ElementText& transformText(ElementText& text, std::string_view name, const Types::Transform& transform,
+                           long long objectId) {
+    text.object(name, "Types::Transform", objectId);
     const std::pair<const char*, double> entries[] = {
         {"m11", transform.m11}, {"m12", transform.m12}, {"m13", transform.m13},
         {"m21", transform.m21}, {"m22", transform.m22}, {"m23", transform.m23},
         {"m31", transform.m31}, {"m32", transform.m32}, {"m33", transform.m33}};
-    for (const auto& [name, value] : entries)
-        element.appendChild(doubleElement(document, QString::fromLatin1(name), value));
-    return element;
+    for (const auto& [entry, value] : entries)
+        text.value(entry, value);
+    return text.close(name);
 }
 
 }  // namespace Archive

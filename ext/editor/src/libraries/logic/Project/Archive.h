@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/Project/ArchiveDocument.h"
+#include "logic/Project/ElementText.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -103,5 +104,8 @@ Element value2element<Types::Transform>(Document& document, const Types::Transfo
 // value2element's element named `name`.
 Element transformElement(Document& document, const QString& name, const Types::Transform& transform,
                          long long objectId);
+// The same element added to `text`.
+ElementText& transformText(ElementText& text, std::string_view name, const Types::Transform& transform,
+                           long long objectId);
 
 }  // namespace Archive

@@ -843,7 +843,11 @@ struct DocumentData {
     }
 
     void setAttribute(std::uint32_t node, const QString& name, const Str& stored);
-    void parse();
+    // Reads the well-formed XML `s` of `size` bytes: `whole`, into the
+    // document node, checked as a document read is; otherwise as new
+    // elements, the first of which it gives.
+    std::uint32_t read(const char* s, std::size_t size, bool whole);
+    void parse() { read(source.constData(), std::size_t(source.size()), true); }
     [[noreturn]] void refuse(std::size_t offset, const std::string& problem) const {
         const std::string_view document(source.constData(), std::size_t(source.size()));
         throw Serialize::ArchiveError("The archive cannot be read: " + problem,
@@ -853,21 +857,25 @@ struct DocumentData {
     void write(Out& out, int indent) const;
 };
 
-void DocumentData::parse() {
-    const char* s = source.constData();
-    const std::size_t size = std::size_t(source.size());
-    std::vector<std::uint32_t> open{0};
+std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole) {
+    std::vector<std::uint32_t> open;
+    if (whole)
+        open.push_back(0);
+    std::uint32_t first = kNone;
     const auto endOf = [&](std::size_t from, const char* marker) {
         const char* found = static_cast<const char*>(memmem(s + from, size - from, marker, std::strlen(marker)));
         return found ? std::size_t(found - s) + std::strlen(marker) : size;
     };
     const auto add = [&](Kind kind, std::size_t from, std::size_t to) {
         const std::uint32_t node = newNode(kind, {s + from, std::uint32_t(to - from)});
-        link(open.back(), node, kNone);
+        if (!open.empty())
+            link(open.back(), node, kNone);
+        else if (first == kNone)
+            first = node;
         return node;
     };
     // A byte order mark is not written back.
-    std::size_t i = size >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    std::size_t i = whole && size >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
     while (i < size) {
         if (s[i] != '<') {
             const char* found = static_cast<const char*>(std::memchr(s + i, '<', size - i));
@@ -890,12 +898,14 @@ void DocumentData::parse() {
             i = end;
             continue;
         }
-        if (open.size() > Document::kMaxDepth)
+        if (whole && open.size() > Document::kMaxDepth)
             refuse(i, "its elements nest more than " + std::to_string(Document::kMaxDepth) + " levels deep");
         std::size_t j = i + 1;
         while (!isSpace(s[j]) && s[j] != '>' && s[j] != '/')
             ++j;
         const std::uint32_t node = add(Kind::Element, i + 1, j);
+        if (whole && nodes[node].name.view() == kArchive)
+            archives.push_back(node);
         Node& element = nodes[node];
         element.inTag = true;
         bool decoded = false;
@@ -931,7 +941,8 @@ void DocumentData::parse() {
             id = findAttr(node, kObjectId);
             type = findAttr(node, kType);
         }
-        if (id && noteId(*id) > Document::kMaxObjectId)
+        // The ids of new elements count once they are in the document.
+        if (whole && id && noteId(*id) > Document::kMaxObjectId)
             refuse(i, "the object id " + std::string(*id) +
                           " leaves no room for the objects that bringing it up to date adds");
         noteType(node, type);
@@ -942,6 +953,10 @@ void DocumentData::parse() {
             i = j + 1;
         }
     }
+    // A document read finds its "Archive" elements as it goes.
+    if (whole)
+        archivesStale = false;
+    return first;
 }
 
 template <class Out>
@@ -1369,6 +1384,23 @@ Element Document::createElement(const QString& name, std::initializer_list<std::
     n.attrBegin = std::uint32_t(tag.size() - 1 - nameSize);
     d.noteType(node);
     return Element(data_.get(), node);
+}
+
+Element Document::createFromText(std::string_view xml) {
+    DocumentData& d = *data_;
+    const Str text = d.store(xml);
+    const std::uint32_t first = d.read(text.data, text.size, false);
+    return first == kNone ? Element() : Element(data_.get(), first);
+}
+
+void appendAttributeValue(std::string& out, std::string_view value) {
+    for (char c : value) {
+        const std::string_view reference = referenceFor(c);
+        if (reference.empty())
+            out += c;
+        else
+            out += reference;
+    }
 }
 
 std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -148,6 +149,10 @@ public:
     // never change.
     Element createElement(const QString& name, std::initializer_list<std::pair<QString, QString>> attributes);
 
+    // New elements read from `xml`, the text of one element as this
+    // document writes it, not yet in the document; the outer one.
+    Element createFromText(std::string_view xml);
+
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.
     QVector<Element> objects(const std::vector<std::string_view>& types = {}) const;
@@ -169,5 +174,9 @@ private:
 
     std::unique_ptr<DocumentData> data_;
 };
+
+// Appends `value` to `out` as a document writes an attribute value, with
+// references for what may not stand as it is.
+void appendAttributeValue(std::string& out, std::string_view value);
 
 }  // namespace Archive

@@ -2,6 +2,7 @@
 
 #include "logic/Project/Archive.h"
 
+#include <interface/Serialize/XMLHelper.h>
 #include <interface/Types/Transform.h>
 
 #include <QtGui/QTransform>
@@ -62,8 +63,8 @@ struct PanZoomAdaptor::Impl {
     static Types::Transform rect2matrix(const Archive::Element& rect);
     void rescaleEnvelope(long long clipId, long long effectId);
     long long addEnvelope(Archive::Document& document, long long effectId);
-    Archive::Element transformation(Archive::Document& document, long long id, long long matrixId, const Types::Transform& matrix,
-                               int opacity, const QString& name);
+    static void transformation(Archive::ElementText& text, std::string_view name, long long id, long long matrixId,
+                               const Types::Transform& matrix, int opacity);
 
     QVector<Archive::Element> clipElements;
     Archive::Element archiveElement;
@@ -175,64 +176,63 @@ void PanZoomAdaptor::Impl::rescaleEnvelope(long long clipId, long long effectId)
     envelopesByEffect[effectId] = rescaled;
 }
 
-Archive::Element PanZoomAdaptor::Impl::transformation(Archive::Document& document, long long id, long long matrixId,
-                                                 const Types::Transform& matrix, int opacity, const QString& name) {
-    Archive::Element element = Archive::objectElement(document, name, QStringLiteral("Transformation::Object"), id);
-    element.appendChild(Archive::transformElement(document, QStringLiteral("matrix"), matrix, matrixId));
-    element.appendChild(
-        Archive::valueElement(document, QStringLiteral("opacity"), QStringLiteral("int32_t"), QString::number(opacity)));
-    element.appendChild(Archive::valueElement(document, QStringLiteral("aspect"), QStringLiteral("bool"), QStringLiteral("1")));
-    return element;
+void PanZoomAdaptor::Impl::transformation(Archive::ElementText& text, std::string_view name, long long id,
+                                          long long matrixId, const Types::Transform& matrix, int opacity) {
+    text.object(name, "Transformation::Object", id);
+    Archive::transformText(text, "matrix", matrix, matrixId);
+    text.value("opacity", "int32_t", opacity).value("aspect", "bool", "1").close(name);
 }
 
 long long PanZoomAdaptor::Impl::addEnvelope(Archive::Document& document, long long effectId) {
+    using Serialize::XMLHelper::Value2String;
     const Envelope envelope = envelopesByEffect[effectId];
     long long& c = maxObjectId;
     const long long e = ++c;
-    Archive::Element object =
-        Archive::objectElement(document, QStringLiteral("RootObject"), QStringLiteral("TransformationEnvelope"), e);
-    Archive::Element keyValues = document.createElement(
-        QStringLiteral("keyValues"),
-        {{QStringLiteral("type"), QStringLiteral("Array")}, {QStringLiteral("size"), QString::number(envelope.keys().size())}});
-
-    std::map<long long, std::pair<long long, long long>> nested;
-    int index = 0;
-    for (const KeyValue& key : envelope.keys()) {
-        Archive::Element item = document.createElement(
-            QStringLiteral("Item"),
-            {{QStringLiteral("type"), QStringLiteral("Item")}, {QStringLiteral("index"), QString::number(++index)}});
+    // Each key value, its transformation and that one's matrix.
+    struct Ids {
+        long long key, transformation, matrix;
+    };
+    std::vector<Ids> keys;
+    for (std::size_t i = 0; i < envelope.keys().size(); ++i) {
         const long long k = ++c;
         const long long t1 = ++c;
         const long long t2 = ++c;
-        nested[k] = {t1, t2};
-        Archive::Element data =
-            Archive::objectElement(document, QStringLiteral("Data"), QStringLiteral("AnimationTransformationKeyValue"), k);
-        data.appendChild(Archive::doubleElement(document, QStringLiteral("step"), key.step));
-        data.appendChild(transformation(document, t1, t2, Types::Transform::fromQTransform(key.matrix), key.opacity,
-                                        QStringLiteral("value")));
-        item.appendChild(data);
-        keyValues.appendChild(item);
+        keys.push_back({k, t1, t2});
     }
     const long long d1 = ++c;
     const long long d2 = ++c;
-    const Archive::Element defaultValue =
-        transformation(document, d1, d2, Types::Transform(), kFullOpacity, QStringLiteral("defaultValue"));
+
+    Archive::ElementText text;
+    text.object("RootObject", "TransformationEnvelope", e);
+    transformation(text, "defaultValue", d1, d2, Types::Transform(), kFullOpacity);
+    text.open("keyValues", {{"type", "Array"}, {"size", Value2String(envelope.keys().size()).view()}});
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const KeyValue& key = envelope.keys()[i];
+        text.open("Item", {{"type", "Item"}, {"index", Value2String(i + 1).view()}})
+            .object("Data", "AnimationTransformationKeyValue", keys[i].key)
+            .value("step", key.step);
+        transformation(text, "value", keys[i].transformation, keys[i].matrix,
+                       Types::Transform::fromQTransform(key.matrix), key.opacity);
+        text.close("Data").close("Item");
+    }
+    text.close("keyValues").close("RootObject");
 
     Archive::Element& list = predeclarationsElement;
     Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), e, c, d1, {d2});
     Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), d1, c, d2, {});
-    object.appendChild(defaultValue);
-    object.appendChild(keyValues);
-    archiveElement.appendChild(object);
+    archiveElement.appendChild(text.create(document));
     QList<long long> refs;
-    for (const auto& entry : nested)
-        refs.append(entry.first);
+    for (const Ids& ids : keys)
+        refs.append(ids.key);
     refs.append(d1);
     Archive::addPredeclaration(list, document, QStringLiteral("TransformationEnvelope"), 0, c, e, refs);
-    for (const auto& [k, pair] : nested) {
-        Archive::addPredeclaration(list, document, QStringLiteral("AnimationTransformationKeyValue"), e, c, k, {pair.first});
-        Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), k, c, pair.first, {pair.second});
-        Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), pair.first, c, pair.second, {});
+    for (const Ids& ids : keys) {
+        Archive::addPredeclaration(list, document, QStringLiteral("AnimationTransformationKeyValue"), e, c, ids.key,
+                                   {ids.transformation});
+        Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), ids.key, c,
+                                   ids.transformation, {ids.matrix});
+        Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), ids.transformation, c,
+                                   ids.matrix, {});
     }
     return e;
 }

@@ -6,10 +6,17 @@
 
 #include <QtGui/QColor>
 
+#include <map>
+#include <utility>
+
 namespace {
 
+// SVG texts painted in a colour, by text and colour: presets repeat their
+// pictures, and painting one reads it whole.
+using Painted = std::map<std::pair<QString, QRgb>, QString>;
+
 // Moves the pen colour of the SVG item `data` into its SVG text.
-void colourSvg(Archive::Element& data) {
+void colourSvg(Archive::Element& data, Painted& painted) {
     const QString value = QStringLiteral("value");
     Archive::Element color = data.firstChildElement(QStringLiteral("outline")).firstChildElement(QStringLiteral("color"));
     bool ok = false;
@@ -19,9 +26,15 @@ void colourSvg(Archive::Element& data) {
     if (!color.isNull())
         color.setAttribute(value, QStringLiteral("0"));
     Archive::Element text = data.firstDescendant(QStringLiteral("text"));
-    const QColor colour = QColor::fromRgba(argb);
-    if (!text.isNull())
-        text.setAttribute(value, SvgPaint::painted(text.attribute(value), colour, colour));
+    if (text.isNull())
+        return;
+    const QString svg = text.attribute(value);
+    auto found = painted.find({svg, argb});
+    if (found == painted.end()) {
+        const QColor colour = QColor::fromRgba(argb);
+        found = painted.emplace(std::make_pair(svg, argb), SvgPaint::painted(svg, colour, colour)).first;
+    }
+    text.setAttribute(value, found->second);
 }
 
 }  // namespace
@@ -32,6 +45,7 @@ void PresetTypeAdaptor::adapt(Archive::Document& document) {
     const QString type = QStringLiteral("type");
     const QString value = QStringLiteral("value");
     const QString int32 = QStringLiteral("int32_t");
+    Painted painted;
     for (Archive::Element preset : document.objects({"Overlay::Preset"})) {
         const Archive::Element items = preset.firstDescendant(QStringLiteral("items"));
         int presetType = 1;
@@ -45,7 +59,7 @@ void PresetTypeAdaptor::adapt(Archive::Document& document) {
                 presetType = 2;
                 features = 1;
             } else if (kind == 2) {
-                colourSvg(data);
+                colourSvg(data, painted);
             }
             if (!data.isNull())
                 data.appendChild(Archive::valueElement(document, QStringLiteral("features"), int32,

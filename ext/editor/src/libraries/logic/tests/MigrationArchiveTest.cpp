@@ -159,4 +159,37 @@ TEST(MigrationArchiveTest, ATransformElementCarriesItsNineEntries) {
     EXPECT_EQ(element.firstChildElement("m22").attribute("value"), "2");
 }
 
+// Elements written as text are those the helpers make one by one, values
+// that need references included, and their ids count once they are in the
+// document.
+TEST(MigrationArchiveTest, ElementsWrittenAsTextAreThoseMadeOneByOne) {
+    Archive::Document byText = Archive::Document::parse("<Archive objectId='3'/>");
+    Archive::Document oneByOne = Archive::Document::parse("<Archive objectId='3'/>");
+    const Types::Transform matrix = Types::Transform::fromQTransform(QTransform(1.5, 0, 0, 2, -0.25, 1e-7));
+
+    Archive::ElementText text;
+    text.object("RootObject", "A<&\"B>", 40)
+        .value("n", "int32_t", -12)
+        .value("s", "String", "tab\tand\nline")
+        .value("d", 0.1);
+    Archive::transformText(text, "matrix", matrix, 41);
+    text.open("list", {{"type", "Array"}, {"size", "0"}}).close("list").close("RootObject");
+    Archive::Element made = text.create(byText);
+    EXPECT_EQ(byText.maxObjectId(), 3) << "not in the document yet";
+    byText.documentElement().appendChild(made);
+    EXPECT_EQ(byText.maxObjectId(), 41);
+
+    Archive::Element object = Archive::objectElement(oneByOne, "RootObject", "A<&\"B>", 40);
+    object.appendChild(Archive::valueElement(oneByOne, "n", "int32_t", "-12"));
+    object.appendChild(Archive::valueElement(oneByOne, "s", "String", "tab\tand\nline"));
+    object.appendChild(Archive::doubleElement(oneByOne, "d", 0.1));
+    object.appendChild(Archive::transformElement(oneByOne, "matrix", matrix, 41));
+    object.appendChild(oneByOne.createElement("list", {{"type", "Array"}, {"size", "0"}}));
+    oneByOne.documentElement().appendChild(object);
+
+    EXPECT_EQ(byText.toByteArray(4).toStdString(), oneByOne.toByteArray(4).toStdString());
+    EXPECT_EQ(byText.objectsOfType("A<&\"B>").size(), 1);
+    EXPECT_EQ(made.firstChildElement("s").attribute("value"), "tab\tand\nline");
+}
+
 }  // namespace
