@@ -490,7 +490,14 @@ const std::string_view kArchive = "Archive";
 
 }  // namespace
 
-using TypeIndex = std::map<std::string, std::vector<std::uint32_t>, std::less<>>;
+// The elements noted under one type, and how many of them were last found
+// sorted, unique and still of the type, at which count of type changes.
+struct TypeList {
+    std::vector<std::uint32_t> nodes;
+    std::size_t checked = 0;
+    std::uint64_t checkedAt = 0;
+};
+using TypeIndex = std::map<std::string, TypeList, std::less<>>;
 
 struct DocumentData {
     QByteArray source;
@@ -509,6 +516,9 @@ struct DocumentData {
     // asked for.
     mutable TypeIndex byType;
     mutable TypeIndex basesByType;
+    // Changes of names and "type" attributes, which may leave entries of
+    // the indexes stale.
+    std::uint64_t typeChanges = 0;
     mutable long long maxId = 1;
     mutable bool maxStale = false;
     mutable std::uint32_t predeclarations = kNone;
@@ -663,8 +673,8 @@ struct DocumentData {
         const std::string_view value = *type;
         auto found = index->find(value);
         if (found == index->end())
-            found = index->emplace(std::string(value), std::vector<std::uint32_t>()).first;
-        found->second.push_back(node);
+            found = index->emplace(std::string(value), TypeList()).first;
+        found->second.nodes.push_back(node);
     }
 
     // The attached elements `name` that `index` holds under one of `types`,
@@ -1062,6 +1072,7 @@ void Element::setTagName(const QString& name) {
     // The attributes in the tag follow the old name.
     data_->intoTable(node_);
     data_->nodes[node_].name = data_->store(name);
+    ++data_->typeChanges;
     if (equals(kArchive, name))
         data_->archivesStale = true;
     data_->noteType(node_);
@@ -1124,8 +1135,10 @@ void DocumentData::setAttribute(std::uint32_t node, const QString& name, const S
         new (&attrs[n.attrBegin + n.attrCount]) Attr{store(name), stored};
         ++n.attrCount;
     }
-    if (equals(kType, name))
+    if (equals(kType, name)) {
+        ++typeChanges;
         noteType(node);
+    }
     else if (equals(kObjectId, name) && attached(node))
         noteId(stored.view());
 }
@@ -1133,6 +1146,7 @@ void DocumentData::setAttribute(std::uint32_t node, const QString& name, const S
 void Element::removeAttribute(const QString& name) {
     if (!data_ || !data_->findAttr(node_, name))
         return;
+    ++data_->typeChanges;
     Attr* attr = data_->tableAttr(node_, name);
     Node& n = data_->nodes[node_];
     const std::uint32_t end = n.attrBegin + n.attrCount;
@@ -1406,16 +1420,21 @@ void appendAttributeValue(std::string& out, std::string_view value) {
 std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,
                                                 const std::vector<std::string_view>& types) const {
     std::vector<std::uint32_t> found;
-    const auto collect = [&](const std::string& type, std::vector<std::uint32_t>& list) {
-        std::sort(list.begin(), list.end());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](std::uint32_t node) {
-                                      const std::optional<std::string_view> attr =
-                                          isNamed(node, name) ? findAttr(node, kType) : std::nullopt;
-                                      return !attr || *attr != type;
-                                  }),
-                   list.end());
+    const auto collect = [&](const std::string& type, TypeList& typeList) {
+        std::vector<std::uint32_t>& list = typeList.nodes;
+        if (typeList.checked != list.size() || typeList.checkedAt != typeChanges) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](std::uint32_t node) {
+                                          const std::optional<std::string_view> attr =
+                                              isNamed(node, name) ? findAttr(node, kType) : std::nullopt;
+                                          return !attr || *attr != type;
+                                      }),
+                       list.end());
+            typeList.checked = list.size();
+            typeList.checkedAt = typeChanges;
+        }
         for (std::uint32_t node : list) {
             if (attached(node))
                 found.push_back(node);
