@@ -380,8 +380,13 @@ private:
 // Frees the slabs of an arena as the writing passes the last read of each.
 class SlabReleases {
 public:
+    // Frees at once the slabs that the writing does not read at all: what
+    // they hold left the document.
     SlabReleases(Arena& arena, std::vector<std::pair<std::uint64_t, std::size_t>> order)
-        : arena_(arena), order_(std::move(order)) {}
+        : arena_(arena), order_(std::move(order)) {
+        while (next_ < order_.size() && order_[next_].first == 0)
+            arena_.release(order_[next_++].second);
+    }
 
     void visit() {
         ++visited_;
@@ -1331,6 +1336,11 @@ QByteArray Document::toByteArray(int indent) const {
 
 QByteArray Document::takeByteArray(int indent) {
     DocumentData& d = *data_;
+    // What only the steps look up goes first.
+    TypeIndex().swap(d.byType);
+    TypeIndex().swap(d.basesByType);
+    for (auto& literals : d.literals)
+        std::unordered_map<const QChar*, Str>().swap(literals);
     d.separateMoved();
     SlabUses uses(d.arena, d.source);
     Measure size(&uses);
