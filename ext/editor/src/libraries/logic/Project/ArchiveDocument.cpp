@@ -461,12 +461,17 @@ public:
 
 private:
     // What the buffer grows by: a little of the whole, so that little of
-    // it is held before it is written.
+    // it is held before it is written. Growing by what it holds would move
+    // it fewer times, but hold more while much of the document is left.
     std::size_t step() const { return std::max(size_ / 32, std::size_t(256) << 10); }
 
     void room(std::size_t count) {
-        if (count > std::size_t(end_ - at_))
-            growTo(std::min(size_, std::size_t(end_ - out_.constData()) + std::max(count, step())));
+        if (__builtin_expect(count > std::size_t(end_ - at_), 0))
+            grow(count);
+    }
+
+    __attribute__((noinline)) void grow(std::size_t count) {
+        growTo(std::min(size_, std::size_t(end_ - out_.constData()) + std::max(count, step())));
     }
 
     void growTo(std::size_t capacity) {
