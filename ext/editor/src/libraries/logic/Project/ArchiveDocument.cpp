@@ -1341,25 +1341,25 @@ QByteArray Document::toByteArray(int indent) const {
 
 QByteArray Document::takeByteArray(int indent) {
     DocumentData& d = *data_;
-    // What only the steps look up goes first.
-    TypeIndex().swap(d.byType);
-    TypeIndex().swap(d.basesByType);
-    for (auto& literals : d.literals)
-        std::unordered_map<const QChar*, Str>().swap(literals);
-    d.separateMoved();
-    SlabUses uses(d.arena, d.source);
-    Measure size(&uses);
-    d.write(size, indent);
-    SlabReleases releases(d.arena, uses.order());
-    Sink out(size.size(), &releases);
     try {
+        // What only the steps look up goes first.
+        TypeIndex().swap(d.byType);
+        TypeIndex().swap(d.basesByType);
+        for (auto& literals : d.literals)
+            std::unordered_map<const QChar*, Str>().swap(literals);
+        d.separateMoved();
+        SlabUses uses(d.arena, d.source);
+        Measure size(&uses);
+        d.write(size, indent);
+        SlabReleases releases(d.arena, uses.order());
+        Sink out(size.size(), &releases);
         d.write(out, indent);
+        data_ = std::make_unique<DocumentData>();
+        return out.take();
     } catch (...) {
         data_ = std::make_unique<DocumentData>();
         throw;
     }
-    data_ = std::make_unique<DocumentData>();
-    return out.take();
 }
 
 QString Document::toString(int indent) const {

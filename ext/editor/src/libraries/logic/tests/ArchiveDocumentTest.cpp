@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -476,6 +477,19 @@ TEST(ArchiveDocumentTest, TakingTheBytesWritesWhatToByteArrayWrites) {
             EXPECT_EQ(document.toByteArray(indent), QByteArray()) << name;
         }
     }
+}
+
+// Bytes that would pass 2 GB are refused before any buffer is taken for
+// them, and the document taken is empty all the same.
+TEST(ArchiveDocumentTest, BytesLargerThanTwoGigabytesAreRefusedBeforeTheyAreWritten) {
+    QByteArray xml = "<Archive>";
+    for (int i = 0; i < 2100; ++i)
+        xml += "<b/>";
+    Document document = Document::parse(xml + "</Archive>");
+    // A megabyte of indentation before each element.
+    EXPECT_THROW(document.takeByteArray(1 << 20), std::length_error);
+    EXPECT_TRUE(document.documentElement().isNull());
+    EXPECT_EQ(Document::parse(xml + "</Archive>").takeByteArray(1 << 10).size(), 2100 * (1024 + 5) + 21);
 }
 
 }  // namespace
