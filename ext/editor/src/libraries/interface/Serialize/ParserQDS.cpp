@@ -89,6 +89,7 @@ std::size_t ParserQDS::WantedHash::operator()(const Wanted& wanted) const {
 
 ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage)
     : bytes_(inUtf8(bytes)), pendingKey_(kNoKey), extractor_(extractor), storage_(storage) {
+    recentNames_.fill(kNone);
     rootObject_ = intern(XMLHelper::Utf8View(g_holder.rootObject));
     rootRef_ = intern(XMLHelper::Utf8View(g_holder.rootRef));
     item_ = intern(XMLHelper::Utf8View(g_holder.item));
@@ -101,9 +102,10 @@ ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, Obje
 
 ParserQDS::~ParserQDS() = default;
 
-void ParserQDS::startElement(std::string_view localName, std::uint32_t offset) {
+void ParserQDS::startElement(std::string_view localName, std::uint32_t offset,
+                             const XmlScanner::Attribute* attributes, int count) {
     const auto id = std::uint32_t(elements_.size());
-    elements_.push_back({intern(localName), offset, kNone, 0, 0});
+    elements_.push_back({intern(localName), offset, kNone, 0, 0, typeOf(attributes, count)});
     if (!parsing_.empty()) {
         ++elements_[parsing_.back()].childCount;
         if (lastChild_.back() != kNone)
@@ -120,15 +122,43 @@ void ParserQDS::endElement() {
 }
 
 std::uint32_t ParserQDS::intern(std::string_view name) {
+    // An archive uses few names: most are found in the cache without hashing.
+    std::uint32_t& cached = recentNames_[recentSlot(name)];
+    if (cached < names_.size() && names_[cached] == name)
+        return cached;
     const auto [entry, added] = nameIds_.try_emplace(name, std::uint32_t(names_.size()));
     if (added)
         names_.push_back(name);
+    cached = entry->second;
     return entry->second;
 }
 
+std::uint32_t ParserQDS::typeOf(const XmlScanner::Attribute* attributes, int count) {
+    const std::string_view typeName = XMLHelper::Utf8View(g_holder.type);
+    for (int i = 0; i < count; ++i) {
+        if (attributes[i].name != typeName)
+            continue;
+        const std::string_view type = XmlScanner::normalized(attributes[i].value, typeBuffer_);
+        const bool written = type.data() == attributes[i].value.data();
+        return intern(written || nameId(type) >= 0 ? type : std::string_view(indexTexts_.emplace_back(type)));
+    }
+    return kNone;
+}
+
+std::size_t ParserQDS::recentSlot(std::string_view name) {
+    if (name.empty())
+        return 0;
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto last = static_cast<unsigned char>(name.back());
+    return (name.size() * 31 + first * 7 + last) % kRecentNames;
+}
+
 std::int64_t ParserQDS::nameId(std::string_view name) const {
+    const std::uint32_t cached = recentNames_[recentSlot(name)];
+    if (cached < names_.size() && names_[cached] == name)
+        return cached;
     const auto found = nameIds_.find(name);
-    return found == nameIds_.end() ? -1 : found->second;
+    return found == nameIds_.end() ? std::int64_t(-1) : std::int64_t(found->second);
 }
 
 std::string_view ParserQDS::document() const {
@@ -262,10 +292,9 @@ void ParserQDS::buildIndex(std::uint32_t parent, ChildIndex& index) {
     for (std::uint32_t child = parent + 1; child != kNone; child = elements_[child].nextSibling) {
         const std::uint32_t name = elements_[child].name;
         index[{name, Wanted::Key, {}, {}}].elements.push_back(child);
-        const std::optional<std::string_view> typeText = attribute(child, g_holder.type, typeBuffer_);
-        if (!typeText)
+        if (elements_[child].type == kNone)
             continue;
-        const std::string_view type = kept(typeText, typeBuffer_);
+        const std::string_view type = names_[elements_[child].type];
         index[{name, Wanted::KeyAndType, type, {}}].elements.push_back(child);
         const std::optional<std::string_view> indexText = attribute(child, g_holder.index, indexBuffer_);
         if (indexText)
@@ -278,7 +307,7 @@ bool ParserQDS::matches(std::uint32_t element, const Wanted& wanted) {
         return false;
     if (wanted.form == Wanted::Key)
         return true;
-    if (attribute(element, g_holder.type, typeBuffer_) != wanted.type)
+    if (elements_[element].type == kNone || names_[elements_[element].type] != wanted.type)
         return false;
     return wanted.form == Wanted::KeyAndType || attribute(element, g_holder.index, indexBuffer_) == wanted.index;
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -80,6 +81,8 @@ private:
         std::uint32_t nextSibling;
         std::uint32_t childCount : 31;
         std::uint32_t taken : 1;
+        // The interned value of its "type", kNone without one.
+        std::uint32_t type;
     };
 
     // What a read looks for: the key alone, the key and type, or the key,
@@ -110,9 +113,13 @@ private:
         std::uint32_t firstUnread;
     };
 
-    void startElement(std::string_view localName, std::uint32_t offset) override;
+    void startElement(std::string_view localName, std::uint32_t offset, const XmlScanner::Attribute* attributes,
+                      int count) override;
     void endElement() override;
     std::uint32_t intern(std::string_view name);
+    // Interns the type that the start tag's attributes give, if any.
+    std::uint32_t typeOf(const XmlScanner::Attribute* attributes, int count);
+    static std::size_t recentSlot(std::string_view name);
     // -1 for a name that the document does not use.
     std::int64_t nameId(std::string_view name) const;
     std::string_view document() const;
@@ -150,11 +157,15 @@ private:
 
     QByteArray bytes_;
     std::vector<Element> elements_;
-    // Element names by id, viewing the document or static text.
+    // Element names and types by id, viewing the document, static text or
+    // indexTexts_.
     std::vector<std::string_view> names_;
     std::unordered_map<std::string_view, std::uint32_t> nameIds_;
+    // Ids of names interned lately, by a cheap hash of the name.
+    static constexpr std::size_t kRecentNames = 256;
+    std::array<std::uint32_t, kRecentNames> recentNames_;
     std::unordered_map<std::uint32_t, ChildIndex> indexes_;
-    // Attribute values that an index holds and the document does not.
+    // Attribute values that an index or names_ holds and the document does not.
     std::deque<std::string> indexTexts_;
     // While parsing: the elements not yet ended, and the last child of each.
     std::vector<std::uint32_t> parsing_;

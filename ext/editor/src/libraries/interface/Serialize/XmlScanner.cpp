@@ -36,6 +36,7 @@ public:
           end_(begin_ + document.size()),
           maxAttributes_(maxAttributes),
           attributes_(std::size_t(maxAttributes)),
+          written_(std::size_t(maxAttributes)),
           handler_(handler) {}
 
     void run() {
@@ -397,8 +398,10 @@ private:
         }
         checkNamespaces(at, element, count);
         const std::size_t colon = element.find(':');
+        for (int i = 0; i < count; ++i)
+            written_[std::size_t(i)] = {attributes_[std::size_t(i)].name, attributes_[std::size_t(i)].value};
         handler_.startElement(colon == std::string_view::npos ? element : element.substr(colon + 1),
-                              std::uint32_t(at - begin_));
+                              std::uint32_t(at - begin_), written_.data(), count);
         if (empty)
             endElement();
         else
@@ -452,6 +455,8 @@ private:
     const char* end_;
     const int maxAttributes_;
     std::vector<ScannedAttribute> attributes_;
+    // The same, as the handler gets them.
+    std::vector<XmlScanner::Attribute> written_;
     XmlScanner::Handler& handler_;
     // The qualified names of the open elements, and for each the number of
     // bindings before its start tag.
@@ -479,11 +484,19 @@ std::optional<std::string_view> XmlScanner::attribute(std::string_view document,
         raw = value;
         return false;
     });
-    if (!raw || raw->find_first_of("&\t\n\r") == std::string_view::npos)
+    if (!raw)
         return raw;
+    return normalized(*raw, buffer);
+}
+
+std::string_view XmlScanner::normalized(std::string_view written, std::string& buffer) {
+    // One pass over the value: find_first_of would search the set for every byte.
+    const auto changes = [](char c) { return c == '&' || c == '\t' || c == '\n' || c == '\r'; };
+    if (std::none_of(written.begin(), written.end(), changes))
+        return written;
     buffer.clear();
-    const char* const valueEnd = raw->data() + raw->size();
-    for (const char* c = raw->data(); c < valueEnd;) {
+    const char* const valueEnd = written.data() + written.size();
+    for (const char* c = written.data(); c < valueEnd;) {
         if (*c == '&') {
             appendUtf8(buffer, decodeReference(c, valueEnd));
             continue;

@@ -20,11 +20,20 @@ namespace Serialize {
 // of attributes, before its attributes are compared with each other.
 class XmlScanner {
 public:
+    // An attribute of a start tag as written: its qualified name and the
+    // text between its quotes, both viewing the document.
+    struct Attribute {
+        std::string_view name;
+        std::string_view value;
+    };
+
     class Handler {
     public:
         // `localName` views the document; `offset` is that of the start
-        // tag's "<".
-        virtual void startElement(std::string_view localName, std::uint32_t offset) = 0;
+        // tag's "<"; the tag's `count` attributes stand in `attributes`,
+        // valid during the call.
+        virtual void startElement(std::string_view localName, std::uint32_t offset, const Attribute* attributes,
+                                  int count) = 0;
         virtual void endElement() = 0;
 
     protected:
@@ -41,6 +50,9 @@ public:
     // `buffer` when it differs from the text there.
     static std::optional<std::string_view> attribute(std::string_view document, std::uint32_t offset,
                                                      std::string_view name, std::string& buffer);
+    // An attribute's value as written with its references replaced and its
+    // white space normalized: `written` itself, or `buffer` when it differs.
+    static std::string_view normalized(std::string_view written, std::string& buffer);
 
     // The string value of the element whose start tag is at `offset` in a
     // document that Scan accepted: its text and that of the elements in it,

@@ -202,6 +202,22 @@ TEST_F(ParserQDSTest, IndexesAndTypesMustMatchCharacterForCharacter) {
     in.read(ArrayEnd{&array});
 }
 
+TEST_F(ParserQDSTest, TypesWrittenWithReferencesMatchTheirText) {
+    // Up to eight children are searched in turn, more through an index.
+    for (const int padding : {0, 8}) {
+        SCOPED_TRACE(padding);
+        std::string pads;
+        for (int i = 0; i < padding; ++i)
+            pads += R"(<pad type="int32_t" value="0"/>)";
+        open(R"(<a type="int&#51;2_t" value="1"/>)" + pads +
+             R"(<b type="int32_t" value="2"/><c type="in&#x74;32_t" value="3"/><d type="int&#9;32_t" value="4"/>)");
+        EXPECT_EQ(read("d", 0), 0);
+        EXPECT_EQ(read("c", 0), 3);
+        EXPECT_EQ(read("b", 0), 2);
+        EXPECT_EQ(read("a", 0), 1);
+    }
+}
+
 TEST_F(ParserQDSTest, AMissingBodyIsSkippedWithEverythingInside) {
     IParser& in = open(R"(
         <RootObject type="Scene" objectId="1">

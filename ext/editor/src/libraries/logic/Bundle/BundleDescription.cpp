@@ -62,7 +62,8 @@ public:
     std::optional<std::uint32_t> project;
     std::map<std::string_view, std::uint32_t> additionals;
 
-    void startElement(std::string_view localName, std::uint32_t at) override {
+    void startElement(std::string_view localName, std::uint32_t at, const Serialize::XmlScanner::Attribute*,
+                      int) override {
         ++depth_;
         if (depth_ == 1) {
             rootMatches_ = localName == rootTag_;

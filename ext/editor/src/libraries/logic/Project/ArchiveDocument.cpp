@@ -1314,7 +1314,7 @@ Document Document::parse(const QByteArray& xml) {
         // Scans what the archive reader would refuse: bytes that are not
         // well-formed and document type declarations.
         struct Silent : Serialize::XmlScanner::Handler {
-            void startElement(std::string_view, std::uint32_t) override {}
+            void startElement(std::string_view, std::uint32_t, const Serialize::XmlScanner::Attribute*, int) override {}
             void endElement() override {}
         } handler;
         Serialize::XmlScanner::scan(std::string_view(xml.constData(), std::size_t(xml.size())),
