@@ -126,11 +126,16 @@ std::uint32_t ParserQDS::intern(std::string_view name) {
     std::uint32_t& cached = recentNames_[recentSlot(name)];
     if (cached < names_.size() && names_[cached] == name)
         return cached;
-    const auto [entry, added] = nameIds_.try_emplace(name, std::uint32_t(names_.size()));
-    if (added)
-        names_.push_back(name);
-    cached = entry->second;
-    return entry->second;
+    const auto known = nameIds_.find(name);
+    if (known != nameIds_.end()) {
+        cached = known->second;
+        return cached;
+    }
+    cached = std::uint32_t(names_.size());
+    // The copy keeps the names close together, away from the document.
+    names_.push_back(nameTexts_.emplace_back(name));
+    nameIds_.emplace(names_.back(), cached);
+    return cached;
 }
 
 std::uint32_t ParserQDS::typeOf(const XmlScanner::Attribute* attributes, int count) {
@@ -138,9 +143,7 @@ std::uint32_t ParserQDS::typeOf(const XmlScanner::Attribute* attributes, int cou
     for (int i = 0; i < count; ++i) {
         if (attributes[i].name != typeName)
             continue;
-        const std::string_view type = XmlScanner::normalized(attributes[i].value, typeBuffer_);
-        const bool written = type.data() == attributes[i].value.data();
-        return intern(written || nameId(type) >= 0 ? type : std::string_view(indexTexts_.emplace_back(type)));
+        return intern(XmlScanner::normalized(attributes[i].value, typeBuffer_));
     }
     return kNone;
 }

@@ -157,15 +157,15 @@ private:
 
     QByteArray bytes_;
     std::vector<Element> elements_;
-    // Element names and types by id, viewing the document, static text or
-    // indexTexts_.
+    // Element names and types by id, viewing nameTexts_.
     std::vector<std::string_view> names_;
+    std::deque<std::string> nameTexts_;
     std::unordered_map<std::string_view, std::uint32_t> nameIds_;
     // Ids of names interned lately, by a cheap hash of the name.
     static constexpr std::size_t kRecentNames = 256;
     std::array<std::uint32_t, kRecentNames> recentNames_;
     std::unordered_map<std::uint32_t, ChildIndex> indexes_;
-    // Attribute values that an index or names_ holds and the document does not.
+    // Attribute values that an index holds and the document does not.
     std::deque<std::string> indexTexts_;
     // While parsing: the elements not yet ended, and the last child of each.
     std::vector<std::uint32_t> parsing_;

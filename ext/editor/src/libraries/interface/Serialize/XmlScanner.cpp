@@ -22,6 +22,15 @@ struct Binding {
     std::string_view uri;
 };
 
+// The first colon in a name from `from` on, or npos. Names are short: a
+// loop finds it sooner than memchr.
+std::size_t colonIn(std::string_view name, std::size_t from = 0) {
+    for (std::size_t i = from; i < name.size(); ++i)
+        if (name[i] == ':')
+            return i;
+    return std::string_view::npos;
+}
+
 struct ScannedAttribute {
     const char* at;
     std::string_view name;
@@ -155,9 +164,9 @@ private:
     std::string_view qualifiedName() {
         const char* at = p_;
         const std::string_view text = name();
-        const std::size_t colon = text.find(':');
+        const std::size_t colon = colonIn(text);
         if (colon != std::string_view::npos &&
-            (colon == 0 || text.find(':', colon + 1) != std::string_view::npos || !startsName(text.substr(colon + 1))))
+            (colon == 0 || colonIn(text, colon + 1) != std::string_view::npos || !startsName(text.substr(colon + 1))))
             malformed(at, "\"" + std::string(text) + "\" is not a qualified name");
         return text;
     }
@@ -397,7 +406,7 @@ private:
             ++count;
         }
         checkNamespaces(at, element, count);
-        const std::size_t colon = element.find(':');
+        const std::size_t colon = colonIn(element);
         for (int i = 0; i < count; ++i)
             written_[std::size_t(i)] = {attributes_[std::size_t(i)].name, attributes_[std::size_t(i)].value};
         handler_.startElement(colon == std::string_view::npos ? element : element.substr(colon + 1),
@@ -411,17 +420,17 @@ private:
     // Every prefix is declared, and no two attributes have the same local
     // name in the same namespace.
     void checkNamespaces(const char* at, std::string_view element, int count) const {
-        if (element.find(':') != std::string_view::npos)
+        if (colonIn(element) != std::string_view::npos)
             namespaceOfName(at, element);
         for (int i = 0; i < count; ++i) {
             const ScannedAttribute& attribute = attributes_[std::size_t(i)];
-            const std::size_t colon = attribute.name.find(':');
+            const std::size_t colon = colonIn(attribute.name);
             if (colon == std::string_view::npos || declaresNamespace(attribute.name))
                 continue;
             const std::string_view uri = namespaceOfName(attribute.at, attribute.name);
             for (int j = 0; j < i; ++j) {
                 const ScannedAttribute& other = attributes_[std::size_t(j)];
-                const std::size_t otherColon = other.name.find(':');
+                const std::size_t otherColon = colonIn(other.name);
                 if (otherColon == std::string_view::npos || declaresNamespace(other.name) ||
                     other.name.substr(otherColon) != attribute.name.substr(colon))
                     continue;
