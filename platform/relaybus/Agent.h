@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace PubSub {
@@ -13,7 +14,7 @@ public:
     Agent& operator=(const Agent&) = delete;
     virtual ~Agent();
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const;
     bool primary() const { return primary_; }
 
 protected:
@@ -23,7 +24,8 @@ protected:
 
 private:
     bool primary_;
-    std::string name_;
+    // Shared by the agents that act for this one; null for none.
+    std::shared_ptr<const std::string> name_;
 };
 
 }  // namespace PubSub

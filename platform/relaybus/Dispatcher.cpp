@@ -26,7 +26,7 @@ namespace {
 struct Receiver {
     SubscriberBase* endpoint;
     std::uint64_t serial;
-    const SubscriberBase::Handler* handler;
+    std::size_t handler;  // in the endpoint's handlers
 };
 
 void removeFrom(std::vector<SubscriberBase*>& endpoints, SubscriberBase* endpoint) {
@@ -101,14 +101,18 @@ void Dispatcher::delist(SubscriberBase* endpoint) noexcept {
         VLOG(1) << "Endpoint left: " << endpoint->name();
     for (const Object* object : endpoint->objects)
         unindexObject(endpoint, object);
-    for (const std::string& type : endpoint->types)
-        unindexType(endpoint, type);
+    for (const std::string* type : endpoint->types)
+        unindexType(endpoint, *type);
     endpoint->objects.clear();
     endpoint->types.clear();
 }
 
 void Dispatcher::dispatch(const Details::Message& message) {
     const char* messageType = typeid(message).name();
+    // A message type that no endpoint ever handled has no receiver.
+    const std::string* handled = Details::findInterned(messageType);
+    if (!handled)
+        return;
     const Object* object = message.routingObject();
     const std::string& type = message.objectType();
 
@@ -123,14 +127,14 @@ void Dispatcher::dispatch(const Details::Message& message) {
         auto serial = d.enlisted.find(endpoint);
         if (serial == d.enlisted.end())
             return;
-        auto handler = endpoint->handlers.find(messageType);
-        if (handler == endpoint->handlers.end())
+        const std::size_t handler = endpoint->handlerOf(handled);
+        if (handler == std::string::npos)
             return;
-        receivers.push_back({endpoint, serial->second, &handler->second});
+        receivers.push_back({endpoint, serial->second, handler});
     };
 
     if (auto byType = d.byType.find(type); byType != d.byType.end())
-        if (auto taking = byType->second.find(std::string_view(messageType)); taking != byType->second.end())
+        if (auto taking = byType->second.find(*handled); taking != byType->second.end())
             for (SubscriberBase* endpoint : taking->second)
                 collect(endpoint);
     if (object) {
@@ -143,7 +147,7 @@ void Dispatcher::dispatch(const Details::Message& message) {
     for (const Receiver& receiver : receivers) {
         if (!d.isCurrent(receiver) || !stillSubscribed(*receiver.endpoint, object, type))
             continue;
-        (*receiver.handler)(message);
+        receiver.endpoint->handlers[receiver.handler].handler(message);
     }
 }
 
@@ -162,7 +166,7 @@ void Dispatcher::unindexObject(SubscriberBase* endpoint, const Object* object) {
 
 void Dispatcher::indexType(SubscriberBase* endpoint, const std::string& typeName) {
     for (const auto& handler : endpoint->handlers)
-        indexHandler(endpoint, typeName, handler.first);
+        indexHandler(endpoint, typeName, *handler.type);
 }
 
 void Dispatcher::indexHandler(SubscriberBase* endpoint, const std::string& typeName, const std::string& messageType) {
@@ -175,7 +179,7 @@ void Dispatcher::unindexType(SubscriberBase* endpoint, const std::string& typeNa
         return;
     auto& byMessage = it->second;
     for (const auto& handler : endpoint->handlers) {
-        auto taking = byMessage.find(handler.first);
+        auto taking = byMessage.find(*handler.type);
         if (taking == byMessage.end())
             continue;
         removeFrom(taking->second, endpoint);

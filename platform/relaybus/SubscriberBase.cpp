@@ -4,7 +4,37 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
 namespace PubSub::Details {
+
+namespace {
+
+// The interned names, each viewed by its key. Never destroyed: endpoints
+// with static storage use it at exit.
+std::unordered_map<std::string_view, std::unique_ptr<const std::string>>& interned() {
+    static auto* const names = new std::unordered_map<std::string_view, std::unique_ptr<const std::string>>();
+    return *names;
+}
+
+}  // namespace
+
+const std::string& internedName(std::string_view name) {
+    if (const std::string* known = findInterned(name))
+        return *known;
+    auto text = std::make_unique<const std::string>(name);
+    const std::string& kept = *text;
+    interned().emplace(std::string_view(kept), std::move(text));
+    return kept;
+}
+
+const std::string* findInterned(std::string_view name) {
+    const auto& names = interned();
+    const auto found = names.find(name);
+    return found == names.end() ? nullptr : found->second.get();
+}
 
 SubscriberBase::SubscriberBase() = default;
 
@@ -12,13 +42,22 @@ SubscriberBase::~SubscriberBase() {
     Dispatcher::instance()->delist(this);
 }
 
-void SubscriberBase::registerMe(const std::string& typeName, const Handler& handler) {
-    if (!handlers.emplace(typeName, handler).second) {
-        LOG(WARNING) << "Endpoint '" << name() << "' already handles " << typeName;
+void SubscriberBase::registerMe(std::string_view typeName, const Handler& handler) {
+    const std::string& type = internedName(typeName);
+    if (handlerOf(&type) != std::string::npos) {
+        LOG(WARNING) << "Endpoint '" << name() << "' already handles " << type;
         return;
     }
-    for (const std::string& type : types)
-        Dispatcher::instance()->indexHandler(this, type, typeName);
+    handlers.push_back({&type, handler});
+    for (const std::string* routing : types)
+        Dispatcher::instance()->indexHandler(this, *routing, type);
+}
+
+std::size_t SubscriberBase::handlerOf(const std::string* type) const {
+    for (std::size_t i = 0; i < handlers.size(); ++i)
+        if (handlers[i].type == type)
+            return i;
+    return std::string::npos;
 }
 
 void SubscriberBase::subscribe(const PubSub::Object* object) {
@@ -31,22 +70,33 @@ void SubscriberBase::unsubscribe(const PubSub::Object* object) {
         Dispatcher::instance()->unindexObject(this, object);
 }
 
-void SubscriberBase::subscribeAll(const std::string& typeName) {
-    if (types.insert(typeName).second)
-        Dispatcher::instance()->indexType(this, typeName);
+void SubscriberBase::subscribeAll(std::string_view typeName) {
+    if (isSubscribed(typeName))
+        return;
+    const std::string& type = internedName(typeName);
+    types.push_back(&type);
+    Dispatcher::instance()->indexType(this, type);
 }
 
-void SubscriberBase::unsubscribeAll(const std::string& typeName) {
-    if (types.erase(typeName))
-        Dispatcher::instance()->unindexType(this, typeName);
+void SubscriberBase::unsubscribeAll(std::string_view typeName) {
+    const auto found = std::find_if(types.begin(), types.end(),
+                                    [typeName](const std::string* type) { return *type == typeName; });
+    if (found == types.end())
+        return;
+    const std::string& type = **found;
+    types.erase(found);
+    Dispatcher::instance()->unindexType(this, type);
 }
 
 bool SubscriberBase::isSubscribed(const PubSub::Object* object) const {
     return objects.count(object) != 0;
 }
 
-bool SubscriberBase::isSubscribed(const std::string& typeName) const {
-    return types.count(typeName) != 0;
+bool SubscriberBase::isSubscribed(std::string_view typeName) const {
+    for (const std::string* type : types)
+        if (*type == typeName)
+            return true;
+    return false;
 }
 
 }  // namespace PubSub::Details

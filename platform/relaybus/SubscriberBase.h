@@ -2,11 +2,12 @@
 
 #include "relaybus/Agent.h"
 
+#include <cstddef>
 #include <functional>
-#include <map>
-#include <set>
-#include <unordered_set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 namespace PubSub {
 
@@ -17,8 +18,15 @@ namespace Details {
 
 class Message;
 
+// The one copy of a message or routing type name that every endpoint keys
+// its records by, made at the first use and kept until the process ends.
+const std::string& internedName(std::string_view name);
+// The interned copy, or null while no endpoint has used the name.
+const std::string* findInterned(std::string_view name);
+
 // The subscription record of one endpoint: its handlers by message type
 // name, and the routing objects and routing types it is subscribed to.
+// The names are interned, so a record costs no text of its own.
 // Every operation is made on the GUI thread.
 class SubscriberBase : public virtual PubSub::Agent {
 public:
@@ -32,21 +40,32 @@ public:
 
     // Keeps a copy of the handler under the message type name. A second
     // handler under a name already taken is ignored.
-    void registerMe(const std::string& typeName, const Handler& handler);
+    void registerMe(std::string_view typeName, const Handler& handler);
 
     void subscribe(const PubSub::Object* object);
     void unsubscribe(const PubSub::Object* object);
-    void subscribeAll(const std::string& typeName);
-    void unsubscribeAll(const std::string& typeName);
+    void subscribeAll(std::string_view typeName);
+    void unsubscribeAll(std::string_view typeName);
     bool isSubscribed(const PubSub::Object* object) const;
-    bool isSubscribed(const std::string& typeName) const;
+    bool isSubscribed(std::string_view typeName) const;
 
 private:
     friend class PubSub::Dispatcher;
 
-    std::map<std::string, Handler, std::less<>> handlers;
+    struct Registered {
+        const std::string* type;  // interned
+        Handler handler;
+    };
+
+    // The position in `handlers` of the handler of an interned message type
+    // name; npos when there is none. Handlers are never removed.
+    std::size_t handlerOf(const std::string* type) const;
+
+    // An endpoint handles a few message types and routing types: the lists
+    // are searched in turn.
+    std::vector<Registered> handlers;
     std::unordered_set<const PubSub::Object*> objects;
-    std::set<std::string, std::less<>> types;
+    std::vector<const std::string*> types;
 };
 
 }  // namespace Details

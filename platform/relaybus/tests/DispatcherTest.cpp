@@ -152,6 +152,26 @@ TEST(DispatcherTest, TypeSubscriptionMatchesTheRoutingTypeName) {
     EXPECT_EQ(count, 0);
 }
 
+TEST(DispatcherTest, NamesMatchByTheirTextWhereverItIsHeld) {
+    // Names built at run time, in buffers of their own, stand for the same
+    // message and routing types as the compiler's texts.
+    const std::string pingName = std::string(typeid(Ping).name());
+    const std::string thingName = std::string(typeid(Thing).name());
+    int count = 0;
+    Probe probe;
+    probe.registerMe(pingName, [&count](const Message&) { ++count; });
+    probe.count(count);  // the same message type: ignored
+    probe.enlist();
+    probe.subscribeAll(thingName);
+    EXPECT_TRUE(probe.isSubscribed(std::string(typeid(Thing).name())));
+    send(Ping(nullptr));
+    EXPECT_EQ(count, 1);
+    probe.unsubscribeAll(std::string(typeid(Thing).name()));
+    EXPECT_FALSE(probe.isSubscribed(thingName));
+    send(Ping(nullptr));
+    EXPECT_EQ(count, 1);
+}
+
 TEST(DispatcherTest, ATypeSubscriberTakesTheMessagesItHandlesWhicheverCameFirst) {
     Thing a;
     int pings = 0;
