@@ -90,9 +90,9 @@ Dispatcher* Dispatcher::instance() {
 
 // At verbose level 1 the log names each endpoint that joins and leaves.
 void Dispatcher::enlist(SubscriberBase* endpoint) {
-    if (impl_->enlisted.count(endpoint))
+    if (!impl_->enlisted.try_emplace(endpoint, impl_->nextSerial).second)
         return;
-    impl_->enlisted.emplace(endpoint, impl_->nextSerial++);
+    ++impl_->nextSerial;
     VLOG(1) << "Endpoint joined: " << endpoint->name();
 }
 

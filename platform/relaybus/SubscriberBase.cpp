@@ -5,6 +5,8 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -19,6 +21,19 @@ std::unordered_map<std::string_view, std::unique_ptr<const std::string>>& intern
     return *names;
 }
 
+// The names found lately, by the address of the text asked with: most
+// come from typeid, whose texts stay where they are.
+struct Recent {
+    const char* text;
+    const std::string* name;
+};
+constexpr std::size_t kRecent = 256;
+
+Recent& recentFor(std::string_view name) {
+    static std::array<Recent, kRecent> recent{};
+    return recent[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % kRecent];
+}
+
 }  // namespace
 
 const std::string& internedName(std::string_view name) {
@@ -31,12 +46,22 @@ const std::string& internedName(std::string_view name) {
 }
 
 const std::string* findInterned(std::string_view name) {
+    Recent& recent = recentFor(name);
+    // The same address may hold another text by now.
+    if (recent.name && recent.text == name.data() && *recent.name == name)
+        return recent.name;
     const auto& names = interned();
     const auto found = names.find(name);
-    return found == names.end() ? nullptr : found->second.get();
+    if (found == names.end())
+        return nullptr;
+    recent = {name.data(), found->second.get()};
+    return recent.name;
 }
 
-SubscriberBase::SubscriberBase() = default;
+SubscriberBase::SubscriberBase() {
+    // Most endpoints handle one to three message types.
+    handlers.reserve(3);
+}
 
 SubscriberBase::~SubscriberBase() {
     Dispatcher::instance()->delist(this);
