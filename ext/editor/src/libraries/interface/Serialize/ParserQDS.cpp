@@ -152,8 +152,9 @@ std::size_t ParserQDS::recentSlot(std::string_view name) {
     if (name.empty())
         return 0;
     const auto first = static_cast<unsigned char>(name.front());
+    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
     const auto last = static_cast<unsigned char>(name.back());
-    return (name.size() * 31 + first * 7 + last) % kRecentNames;
+    return (name.size() * 31 + first * 7 + middle * 13 + last) % kRecentNames;
 }
 
 std::int64_t ParserQDS::nameId(std::string_view name) const {

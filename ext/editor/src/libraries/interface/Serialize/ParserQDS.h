@@ -120,7 +120,7 @@ private:
     // Interns the type that the start tag's attributes give, if any.
     std::uint32_t typeOf(const XmlScanner::Attribute* attributes, int count);
     static std::size_t recentSlot(std::string_view name);
-    // -1 for a name that the document does not use.
+    // -1 for a text that the document uses neither as a name nor as a type.
     std::int64_t nameId(std::string_view name) const;
     std::string_view document() const;
     // The value of the element's attribute, held in `buffer` or the document.
