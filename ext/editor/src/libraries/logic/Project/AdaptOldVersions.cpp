@@ -40,9 +40,12 @@ namespace Project {
 namespace {
 
 template <class Adaptor>
-MigrationStep step(const char* name, int lastVersion) {
-    return {name, lastVersion, [] { return std::unique_ptr<AbstractAdaptor>(std::make_unique<Adaptor>()); }};
+MigrationStep step(const char* name, int lastVersion, bool declares = false) {
+    return {name, lastVersion, [] { return std::unique_ptr<AbstractAdaptor>(std::make_unique<Adaptor>()); },
+            declares};
 }
+
+constexpr bool kDeclares = true;
 
 }  // namespace
 
@@ -50,25 +53,25 @@ const std::vector<MigrationStep>& migrationChain() {
     // The enum casts go before the preset values, which they would undo;
     // the original path is noted before the two paths become one object.
     static const std::vector<MigrationStep> chain = {
-        step<TransposeEffectAdaptor>("Project::TransposeEffectAdaptor", 3),
+        step<TransposeEffectAdaptor>("Project::TransposeEffectAdaptor", 3, kDeclares),
         step<EffectNamespaceAdaptor>("Project::EffectNamespaceAdaptor", 3),
         step<TrackValueAdapter>("Project::TrackValueAdapter", 3),
         step<EnumcastAdaptor>("Project::EnumcastAdaptor", 4),
         step<PresetSettingsAdapter>("Project::PresetSettingsAdapter", 4),
         step<PenEnableAdaptor>("Project::PenEnableAdaptor", 6),
-        step<ChromaKeyPiPAdaptor>("Project::ChromaKeyPiPAdaptor", 7),
+        step<ChromaKeyPiPAdaptor>("Project::ChromaKeyPiPAdaptor", 7, kDeclares),
         step<StabilizationAdaptor>("Project::StabilizationAdaptor", 8),
         step<PopArtPresetAdapter>("Project::PopArtPresetAdapter", 10),
-        step<ClipPreviewAdaptor>("Project::ClipPreviewAdaptor", 11),
-        step<PictureInPictureAdaptor>("Project::PictureInPictureAdaptor", 12),
-        step<CropEffectAdaptor>("Project::CropEffectAdaptor", 13),
-        step<TwoPassStabilizationAdaptor>("Project::TwoPassStabilizationAdaptor", 14),
+        step<ClipPreviewAdaptor>("Project::ClipPreviewAdaptor", 11, kDeclares),
+        step<PictureInPictureAdaptor>("Project::PictureInPictureAdaptor", 12, kDeclares),
+        step<CropEffectAdaptor>("Project::CropEffectAdaptor", 13, kDeclares),
+        step<TwoPassStabilizationAdaptor>("Project::TwoPassStabilizationAdaptor", 14, kDeclares),
         step<SvgRetainFeatureAdaptor>("Project::SvgRetainFeatureAdaptor", 14),
-        step<PanZoomAdaptor>("Project::PanZoomAdaptor", 15),
+        step<PanZoomAdaptor>("Project::PanZoomAdaptor", 15, kDeclares),
         step<TitleAdaptorSunLabel>("Project::TitleAdaptorSunLabel", 16),
         step<AudioEffectToFilterAdaptor>("Project::AudioEffectToFilterAdaptor", 17),
-        step<NoiseRemovalAdaptor>("Project::NoiseRemovalAdaptor", 17),
-        step<HighlightConcealAdaptor>("Project::HighlightConcealAdaptor", 19),
+        step<NoiseRemovalAdaptor>("Project::NoiseRemovalAdaptor", 17, kDeclares),
+        step<HighlightConcealAdaptor>("Project::HighlightConcealAdaptor", 19, kDeclares),
         step<PresetTypeAdaptor>("PresetTypeAdaptor", 20),
         step<KeepAspectAdaptor>("Project::KeepAspectAdaptor", 20),
         step<TransitionsAdapter>("Project::TransitionsAdapter", 21),
@@ -78,11 +81,18 @@ const std::vector<MigrationStep>& migrationChain() {
 }
 
 void runChain(const std::vector<MigrationStep>& chain, int version, Archive::Document& document) {
-    for (const MigrationStep& step : chain) {
-        if (version > step.lastVersion)
+    std::size_t lastDeclaring = chain.size();
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (version <= chain[i].lastVersion && chain[i].declares)
+            lastDeclaring = i;
+    }
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (version > chain[i].lastVersion)
             continue;
-        std::unique_ptr<AbstractAdaptor> adaptor = step.make();
+        std::unique_ptr<AbstractAdaptor> adaptor = chain[i].make();
         adaptor->adapt(document);
+        if (i == lastDeclaring)
+            document.dropPredeclarationIndex();
     }
 }
 

@@ -22,13 +22,17 @@ struct MigrationStep {
     const char* name;
     int lastVersion;
     std::function<std::unique_ptr<AbstractAdaptor>()> make;
+    // Whether it looks up, adds or removes predeclarations: after the last
+    // step that does, the document's index of them goes.
+    bool declares = false;
 };
 
 // The steps in the order they run.
 const std::vector<MigrationStep>& migrationChain();
 
 // Runs, in order, every step of `chain` that an archive of `version` needs,
-// each adaptor destroyed before the next is made.
+// each adaptor destroyed before the next is made; after the last of them
+// that declares, the document's index of the predeclarations goes.
 void runChain(const std::vector<MigrationStep>& chain, int version, Archive::Document& document);
 
 // Brings the archive `xml` of a project file of `version` to the current

@@ -146,9 +146,9 @@ bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& sh
 
 bool removePredeclare(Element& predeclarations, const std::set<long long>& objectIds) {
     const PredeclarationScope scope(predeclarations);
-    return removeItemsFromList(predeclarations, [&objectIds](Element& data) {
-        return objectIds.count(childValue(data, QStringLiteral("oid"))) > 0;
-    });
+    const QVector<Element> items = predeclarations.declarationsOf(objectIds);
+    predeclarations.removeDeclarations(items);
+    return !items.isEmpty();
 }
 
 long long addPredeclaration(Element& predeclarations, Document& document, const QString& typeName,

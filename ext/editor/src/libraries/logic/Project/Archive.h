@@ -80,7 +80,8 @@ Element effectObject(Document& document, const QString& type, const QString& bas
 // removed. True when any was removed.
 bool removeItemsFromList(Element& array, const std::function<bool(Element&)>& shouldRemove);
 
-// Removes every predeclaration of the objects `objectIds`, in one pass.
+// Removes every predeclaration of the objects `objectIds`, in one pass,
+// the others numbered from 1 as Element::removeDeclarations numbers them.
 // True when any was removed.
 bool removePredeclare(Element& predeclarations, const std::set<long long>& objectIds);
 

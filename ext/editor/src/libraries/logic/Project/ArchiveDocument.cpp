@@ -463,7 +463,7 @@ private:
     // What the buffer grows by: a little of the whole, so that little of
     // it is held before it is written. Growing by what it holds would move
     // it fewer times, but hold more while much of the document is left.
-    std::size_t step() const { return std::max(size_ / 32, std::size_t(256) << 10); }
+    std::size_t step() const { return std::max(size_ / 64, std::size_t(256) << 10); }
 
     void room(std::size_t count) {
         if (__builtin_expect(count > std::size_t(end_ - at_), 0))
@@ -497,6 +497,9 @@ const std::string_view kBaseOfObject = "BaseOfObject";
 const std::string_view kType = "type";
 const std::string_view kObjectId = "objectId";
 const std::string_view kArchive = "Archive";
+const std::string_view kItemName = "Item";
+const std::string_view kDataName = "Data";
+const std::string_view kValueName = "value";
 
 }  // namespace
 
@@ -532,6 +535,17 @@ struct DocumentData {
     mutable long long maxId = 1;
     mutable bool maxStale = false;
     mutable std::uint32_t predeclarations = kNone;
+    // The "Item"s of one array of predeclarations by the "oid" and the
+    // "poid" of their "Data", read as each joins the array; those that no
+    // object owns, most of them, are not noted by owner.
+    std::uint32_t declaredList = kNone;
+    std::unordered_multimap<long long, std::uint32_t> declaredById;
+    std::unordered_multimap<long long, std::uint32_t> declaredByOwner;
+    // The array whose items up to `numberThrough`, the last that removals
+    // left, wait to be numbered from 1: removal passes one after another
+    // number once, and the writing numbers them as it goes.
+    std::uint32_t numberList = kNone;
+    std::uint32_t numberThrough = kNone;
     mutable std::vector<std::uint32_t> archives;
     mutable bool archivesStale = true;
 
@@ -692,6 +706,107 @@ struct DocumentData {
     std::vector<std::uint32_t> typed(TypeIndex& index, std::string_view name,
                                      const std::vector<std::string_view>& types) const;
 
+    std::uint32_t childNamed(std::uint32_t node, std::string_view name) const {
+        for (std::uint32_t child = node == kNone ? kNone : nodes[node].first; child != kNone; child = nodes[child].next) {
+            if (isNamed(child, name))
+                return child;
+        }
+        return kNone;
+    }
+
+    // The "value" of the field `field` of the item's "Data", 0 when there
+    // is none, as Archive::childValue reads it.
+    long long declared(std::uint32_t item, std::string_view field) const {
+        const std::uint32_t node = childNamed(childNamed(item, kDataName), field);
+        const std::optional<std::string_view> attr = node == kNone ? std::nullopt : findAttr(node, kValueName);
+        long long value = 0;
+        return attr && parseInteger(*attr, value) ? value : 0;
+    }
+
+    void noteDeclaration(std::uint32_t item) {
+        if (!isNamed(item, kItemName))
+            return;
+        declaredById.emplace(declared(item, "oid"), item);
+        if (const long long owner = declared(item, "poid"))
+            declaredByOwner.emplace(owner, item);
+    }
+
+    void forgetDeclaration(std::uint32_t item) {
+        if (!isNamed(item, kItemName))
+            return;
+        const auto erase = [item](std::unordered_multimap<long long, std::uint32_t>& index, long long key) {
+            for (auto [at, end] = index.equal_range(key); at != end; ++at) {
+                if (at->second == item) {
+                    index.erase(at);
+                    return;
+                }
+            }
+        };
+        erase(declaredById, declared(item, "oid"));
+        erase(declaredByOwner, declared(item, "poid"));
+    }
+
+    // Indexes the items of `list` unless they are the ones indexed.
+    void indexDeclarations(std::uint32_t list) {
+        if (list == declaredList)
+            return;
+        declaredById.clear();
+        declaredByOwner.clear();
+        declaredList = list;
+        for (std::uint32_t child = nodes[list].first; child != kNone; child = nodes[child].next)
+            noteDeclaration(child);
+    }
+
+    void dropDeclarations() {
+        std::unordered_multimap<long long, std::uint32_t>().swap(declaredById);
+        std::unordered_multimap<long long, std::uint32_t>().swap(declaredByOwner);
+        declaredList = kNone;
+    }
+
+    // The attached items among `items` that are in the indexed list, each
+    // once, in their order.
+    QVector<Element> declarationsIn(std::vector<std::uint32_t>& items) {
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [this](std::uint32_t item) { return nodes[item].parent != declaredList; }),
+                    items.end());
+        std::sort(items.begin(), items.end(),
+                  [this](std::uint32_t a, std::uint32_t b) { return nodes[a].order < nodes[b].order; });
+        items.erase(std::unique(items.begin(), items.end()), items.end());
+        QVector<Element> found;
+        found.reserve(int(items.size()));
+        for (std::uint32_t item : items)
+            found.push_back(Element(this, item));
+        return found;
+    }
+
+    // The items of `list` noted in `index` under one of `keys`.
+    std::vector<std::uint32_t> declaredUnder(std::unordered_multimap<long long, std::uint32_t> DocumentData::*index,
+                                             std::uint32_t list, const std::set<long long>& keys);
+
+    // Numbers the items up to the last that the removals left from 1,
+    // changing only the indexes that differ, in the lane of the
+    // predeclarations.
+    void numberDeclarations();
+
+    // Before `node` is read or changed: numbers the items when it is one
+    // that waits to be numbered.
+    void settle(std::uint32_t node) {
+        if (__builtin_expect(numberThrough != kNone, 0) && nodes[node].parent == numberList)
+            numberDeclarations();
+    }
+
+    // The "index" that `item`, the `position`th item of its array, is
+    // written with when it waits to be numbered and its own differs; empty
+    // otherwise.
+    std::string_view numberFor(std::uint32_t item, long long position, char (&digits)[24]) const {
+        const std::optional<std::string_view> attr = findAttr(item, std::string_view("index"));
+        long long current = 0;
+        if (attr && parseInteger(*attr, current) && current == position)
+            return {};
+        const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), position);
+        return std::string_view(digits, std::size_t(written.ptr - digits));
+    }
+
     // The id in `text`, 0 when it is none.
     long long noteId(std::string_view text) {
         long long id = 0;
@@ -798,8 +913,17 @@ struct DocumentData {
     // takes out of the document or brings into it.
     void move(std::uint32_t node, std::uint32_t parent, std::uint32_t before) {
         const bool was = attached(node);
+        const bool leaves = declaredList != kNone && nodes[node].parent == declaredList;
+        const bool joins = declaredList != kNone && parent == declaredList;
+        // Only items appended leave the others where the removals left them.
+        if (numberList != kNone && (nodes[node].parent == numberList || (parent == numberList && before != kNone)))
+            numberDeclarations();
+        if (leaves)
+            forgetDeclaration(node);
         unlink(node);
         link(parent, node, before);
+        if (joins)
+            noteDeclaration(node);
         const bool is = attached(node);
         if (was && !is)
             idsRemoved(node);
@@ -836,6 +960,10 @@ struct DocumentData {
             copy.attrBegin = begin;
         }
         const std::uint32_t at = nodes.push_back(copy, lane);
+        if (node == numberList)
+            numberList = at;
+        if (node == numberThrough)
+            numberThrough = at;
         for (std::uint32_t child = nodes[node].first; child != kNone; child = nodes[child].next)
             link(at, copyTree(child), kNone);
         return at;
@@ -991,6 +1119,9 @@ void DocumentData::write(Out& out, int indent) const {
     // A negative indent writes everything on one line.
     const std::string_view newline = indent < 0 ? "" : "\n";
     const auto pad = [&] { out.fill(std::size_t(std::max(0, int(open.size()) * indent)), ' '); };
+    // The items that wait to be numbered, counted as they are written.
+    bool numbering = numberThrough != kNone;
+    long long position = 0;
     std::uint32_t node = nodes[0].first;
     while (node != kNone) {
         out.visit();
@@ -1006,16 +1137,28 @@ void DocumentData::write(Out& out, int indent) const {
         } else {
             out.put('<');
             out.put(n.name.view());
-            if (n.inTag && n.verbatim) {
+            // An item's index as numbering it would set it: in place of the
+            // first, or after the others.
+            char digits[24];
+            std::string_view number;
+            if (numbering && n.parent == numberList && isNamed(node, kItemName)) {
+                number = numberFor(node, ++position, digits);
+                numbering = node != numberThrough;
+            }
+            if (n.inTag && n.verbatim && number.empty()) {
                 out.put(std::string_view(n.name.data + n.name.size, n.attrBegin));
             } else {
                 if (!n.inTag) {
                     for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
                         out.uses(&attrs[a]);
                 }
-                forAttributes(node, [&out](std::string_view name, std::string_view value) {
+                forAttributes(node, [&out, &number](std::string_view name, std::string_view value) {
                     out.uses(name.data());
                     out.uses(value.data());
+                    if (!number.empty() && name == "index") {
+                        value = number;
+                        number = {};
+                    }
                     out.put(' ');
                     out.put(name);
                     out.put("=\"");
@@ -1023,6 +1166,11 @@ void DocumentData::write(Out& out, int indent) const {
                     out.put('"');
                     return true;
                 });
+                if (!number.empty()) {
+                    out.put(" index=\"");
+                    out.put(number);
+                    out.put('"');
+                }
             }
             const Node* only = n.first != kNone ? &nodes[n.first] : nullptr;
             if (only && (only->next != kNone || only->kind != Kind::Text))
@@ -1091,33 +1239,43 @@ void Element::setTagName(const QString& name) {
 QString Element::attribute(const QString& name, const QString& fallback) const {
     if (!data_)
         return fallback;
+    data_->settle(node_);
     const std::optional<std::string_view> attr = data_->findAttr(node_, name);
     return attr ? toQString(*attr) : fallback;
 }
 
 std::string_view Element::attributeUtf8(const QString& name) const {
+    if (data_)
+        data_->settle(node_);
     const std::optional<std::string_view> attr = data_ ? data_->findAttr(node_, name) : std::nullopt;
     return attr ? *attr : std::string_view();
 }
 
 long long Element::intAttribute(const QString& name, long long fallback) const {
+    if (data_)
+        data_->settle(node_);
     const std::optional<std::string_view> attr = data_ ? data_->findAttr(node_, name) : std::nullopt;
     long long value = 0;
     return attr && parseInteger(*attr, value) ? value : fallback;
 }
 
 bool Element::hasAttribute(const QString& name) const {
+    if (data_)
+        data_->settle(node_);
     return data_ && data_->findAttr(node_, name).has_value();
 }
 
 void Element::setAttribute(const QString& name, const QString& value) {
-    if (data_ && data_->nodes[node_].kind == Kind::Element)
+    if (data_ && data_->nodes[node_].kind == Kind::Element) {
+        data_->settle(node_);
         data_->setAttribute(node_, name, data_->store(value));
+    }
 }
 
 void Element::setAttribute(const QString& name, long long value) {
     if (!data_ || data_->nodes[node_].kind != Kind::Element)
         return;
+    data_->settle(node_);
     char digits[24];
     const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
     data_->setAttribute(node_, name, data_->store(std::string_view(digits, std::size_t(written.ptr - digits))));
@@ -1153,8 +1311,37 @@ void DocumentData::setAttribute(std::uint32_t node, const QString& name, const S
         noteId(stored.view());
 }
 
+void DocumentData::numberDeclarations() {
+    const std::uint32_t last = numberThrough;
+    numberThrough = kNone;
+    if (last == kNone || nodes[last].parent != numberList)
+        return;
+    static const QString index = QStringLiteral("index");
+    const std::size_t was = lane;
+    lane = 1;
+    long long at = 1;
+    for (std::uint32_t item = nodes[numberList].first; item != kNone; item = nodes[item].next) {
+        if (!isNamed(item, kItemName))
+            continue;
+        const std::optional<std::string_view> attr = findAttr(item, index);
+        long long current = 0;
+        if (!attr || !parseInteger(*attr, current) || current != at) {
+            char digits[24];
+            const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), at);
+            setAttribute(item, index, store(std::string_view(digits, std::size_t(written.ptr - digits))));
+        }
+        if (item == last)
+            break;
+        ++at;
+    }
+    lane = was;
+}
+
 void Element::removeAttribute(const QString& name) {
-    if (!data_ || !data_->findAttr(node_, name))
+    if (!data_)
+        return;
+    data_->settle(node_);
+    if (!data_->findAttr(node_, name))
         return;
     ++data_->typeChanges;
     Attr* attr = data_->tableAttr(node_, name);
@@ -1205,6 +1392,7 @@ std::vector<std::pair<QString, QString>> Element::attributes() const {
     std::vector<std::pair<QString, QString>> found;
     if (!data_)
         return found;
+    data_->settle(node_);
     data_->forAttributes(node_, [&found](std::string_view name, std::string_view value) {
         found.emplace_back(toQString(name), toQString(value));
         return true;
@@ -1269,6 +1457,10 @@ Element Element::appendChild(const Element& child) {
 Element Element::removeChild(const Element& child) {
     if (!data_ || child.data_ != data_ || data_->nodes[child.node_].parent != node_)
         return {};
+    if (node_ == data_->numberList)
+        data_->numberDeclarations();
+    if (node_ == data_->declaredList)
+        data_->forgetDeclaration(child.node_);
     const bool was = data_->attached(node_);
     data_->unlink(child.node_);
     if (was)
@@ -1284,6 +1476,66 @@ Element Element::replaceChild(const Element& newChild, const Element& oldChild) 
     data_->nodes[newChild.node_].order = data_->nodes[oldChild.node_].order;
     removeChild(oldChild);
     return oldChild;
+}
+
+std::vector<std::uint32_t> DocumentData::declaredUnder(
+    std::unordered_multimap<long long, std::uint32_t> DocumentData::*index, std::uint32_t list,
+    const std::set<long long>& keys) {
+    indexDeclarations(list);
+    std::vector<std::uint32_t> items;
+    for (long long key : keys) {
+        for (auto [at, end] = (this->*index).equal_range(key); at != end; ++at)
+            items.push_back(at->second);
+    }
+    return items;
+}
+
+QVector<Element> Element::declarationsOf(const std::set<long long>& objectIds) const {
+    if (!data_)
+        return {};
+    std::vector<std::uint32_t> items = data_->declaredUnder(&DocumentData::declaredById, node_, objectIds);
+    return data_->declarationsIn(items);
+}
+
+QVector<Element> Element::declarationsOwnedBy(const std::set<long long>& ownerIds) const {
+    if (!data_)
+        return {};
+    DocumentData& d = *data_;
+    std::vector<std::uint32_t> items = d.declaredUnder(&DocumentData::declaredByOwner, node_, ownerIds);
+    // Those of no owner are not indexed.
+    if (ownerIds.count(0)) {
+        for (std::uint32_t child = d.nodes[node_].first; child != kNone; child = d.nodes[child].next) {
+            if (d.isNamed(child, kItemName) && d.declared(child, "poid") == 0)
+                items.push_back(child);
+        }
+    }
+    return d.declarationsIn(items);
+}
+
+void Element::removeDeclarations(const QVector<Element>& items) {
+    if (!data_)
+        return;
+    DocumentData& d = *data_;
+    d.indexDeclarations(node_);
+    const long long size = intAttribute(QStringLiteral("size"));
+    const bool attached = d.attached(node_);
+    long long removed = 0;
+    for (const Element& item : items) {
+        if (item.data_ != data_ || d.nodes[item.node_].parent != node_)
+            continue;
+        d.forgetDeclaration(item.node_);
+        d.unlink(item.node_);
+        if (attached)
+            d.idsRemoved(item.node_);
+        ++removed;
+    }
+    // What a pass leaves is numbered also when it removes nothing.
+    if (d.numberList != node_)
+        d.numberDeclarations();
+    d.numberList = node_;
+    d.numberThrough = d.sibling(d.lastChild(node_), false, QStringLiteral("Item"));
+    if (removed > 0)
+        setAttribute(QStringLiteral("size"), size - removed);
 }
 
 // PredeclarationScope
@@ -1343,6 +1595,7 @@ QByteArray Document::takeByteArray(int indent) {
     DocumentData& d = *data_;
     try {
         // What only the steps look up goes first.
+        d.dropDeclarations();
         TypeIndex().swap(d.byType);
         TypeIndex().swap(d.basesByType);
         for (auto& literals : d.literals)
@@ -1507,6 +1760,10 @@ QVector<Element> Document::archives() const {
             found.push_back(Element(data_.get(), node));
     }
     return found;
+}
+
+void Document::dropPredeclarationIndex() {
+    data_->dropDeclarations();
 }
 
 Element Document::predeclarations() const {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +72,20 @@ public:
     Element removeChild(const Element& child);
     // Puts `newChild` in the place of the child `oldChild`.
     Element replaceChild(const Element& newChild, const Element& oldChild);
+
+    // On an array of predeclarations, found through an index of its "Item"s
+    // by the "oid" and the "poid" of their "Data", each read as the item
+    // joins the array: the items that declare one of `objectIds`, in their
+    // order.
+    QVector<Element> declarationsOf(const std::set<long long>& objectIds) const;
+    // The items whose "poid" is one of `ownerIds`, in their order.
+    QVector<Element> declarationsOwnedBy(const std::set<long long>& ownerIds) const;
+    // Removes the items `items` of this array, lowering its "size" by the
+    // count removed. The items left are numbered from 1 ("index"), the
+    // indexes that differ changed, before any of them is next read or
+    // changed or one is taken out or put among them, and as the document is
+    // written: passes one after another number them once.
+    void removeDeclarations(const QVector<Element>& items);
 
 private:
     friend class Document;
@@ -166,6 +181,9 @@ public:
     // The "predeclarations" array of the first "Predeclarator" object; a
     // null element when there is none.
     Element predeclarations() const;
+    // Lets the index of the predeclarations go until they are next looked
+    // up (Element::declarationsOf).
+    void dropPredeclarationIndex();
     // The largest "objectId" of any element in the document, at least 1.
     long long maxObjectId() const;
 

@@ -23,12 +23,10 @@ bool EffectTransformWriter::parse(Archive::Document& document) {
     for (const Archive::Element& object : std::as_const(effectElements_))
         effectIds.insert(object.intAttribute(QStringLiteral("objectId")));
     predeclarationsElement_ = document.predeclarations();
-    Archive::forChildren(predeclarationsElement_, QStringLiteral("Item"), [&](const Archive::Element& item) {
-        const long long oid =
-            Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"));
-        if (effectIds.count(oid))
-            predeclarationItems_[oid] = item;
-    });
+    // The last item of each effect.
+    for (const Archive::Element& item : predeclarationsElement_.declarationsOf(effectIds))
+        predeclarationItems_[Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"))] =
+            item;
     maxObjectId_ = Archive::getMaxObjectId(document);
     return true;
 }

@@ -38,8 +38,6 @@ struct NoiseRemovalAdaptor::Impl {
     Archive::Element predeclarations;
     QVector<Archive::Element> noiseObjects;
     QVector<Archive::Element> entries;
-    // The declared objects that have an owner, by owner.
-    std::vector<std::pair<long long, long long>> ownedBy;
 };
 
 bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
@@ -53,14 +51,8 @@ bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
     for (const Archive::Element& object : std::as_const(noiseObjects))
         oldIds.insert(idOf(object));
     predeclarations = document.predeclarations();
-    Archive::forChildren(predeclarations, QStringLiteral("Item"), [&](const Archive::Element& item) {
-        const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
-        const long long id = Archive::childValue(data, QStringLiteral("oid"));
-        if (oldIds.count(id))
-            entries.push_back(data);
-        if (const long long owner = Archive::childValue(data, QStringLiteral("poid")))
-            ownedBy.emplace_back(owner, id);
-    });
+    for (const Archive::Element& item : predeclarations.declarationsOf(oldIds))
+        entries.push_back(item.firstChildElement(QStringLiteral("Data")));
     return !noiseObjects.isEmpty() && !entries.isEmpty();
 }
 
@@ -81,25 +73,25 @@ void NoiseRemovalAdaptor::Impl::adapt(Archive::Document& document) {
         converted.insert(Archive::childValue(entry, QStringLiteral("oid")));
     }
     // What the old effects owned goes with them, at every depth: entries
-    // and objects.
-    std::sort(ownedBy.begin(), ownedBy.end());
+    // and objects. An item of no owner owns nothing.
     std::set<long long> owned;
     std::vector<long long> owners(converted.begin(), converted.end());
     while (!owners.empty()) {
         const long long owner = owners.back();
         owners.pop_back();
-        auto it = std::lower_bound(ownedBy.begin(), ownedBy.end(), std::make_pair(owner, LLONG_MIN));
-        for (; it != ownedBy.end() && it->first == owner; ++it) {
-            if (!converted.count(it->second) && owned.insert(it->second).second)
-                owners.push_back(it->second);
+        if (owner == 0)
+            continue;
+        for (const Archive::Element& item : predeclarations.declarationsOwnedBy({owner})) {
+            const long long id = Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"));
+            if (!converted.count(id) && owned.insert(id).second)
+                owners.push_back(id);
         }
     }
     {
         const Archive::PredeclarationScope scope(predeclarations);
-        Archive::removeItemsFromList(predeclarations, [&](Archive::Element& data) {
-            return converted.count(Archive::childValue(data, QStringLiteral("poid"))) ||
-                   owned.count(Archive::childValue(data, QStringLiteral("oid")));
-        });
+        QVector<Archive::Element> removed = predeclarations.declarationsOwnedBy(converted);
+        removed += predeclarations.declarationsOf(owned);
+        predeclarations.removeDeclarations(removed);
     }
     for (Archive::Element object : Archive::children(archive, QStringLiteral("RootObject"))) {
         if (owned.count(idOf(object)))

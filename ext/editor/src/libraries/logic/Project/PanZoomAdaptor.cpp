@@ -93,13 +93,35 @@ bool PanZoomAdaptor::Impl::parse(Archive::Document& document) {
         for (const Archive::Element& effect : *effects)
             obsoleteObjectIds.insert(idOf(effect));
     }
-    Archive::forChildren(predeclarationsElement, QStringLiteral("Item"), [this](const Archive::Element& item) {
-        const Archive::Element data = item.firstChildElement(QStringLiteral("Data"));
-        if (!obsoleteObjectIds.count(Archive::childValue(data, QStringLiteral("oid"))))
-            return;
-        for (const Archive::Element& ref : Archive::children(data.firstChildElement(QStringLiteral("refs")), QStringLiteral("Item")))
-            obsoleteObjectIds.insert(valueOf(ref.firstChildElement(QStringLiteral("Data"))));
-    });
+    // What the effects' declarations refer to goes with them, as a walk down
+    // the list finds it: a declaration counts once one before it referred
+    // to its object. Only the declarations of what they could refer to at
+    // any depth are walked.
+    const auto refsOf = [](const Archive::Element& item) {
+        std::vector<long long> refs;
+        const Archive::Element list =
+            item.firstChildElement(QStringLiteral("Data")).firstChildElement(QStringLiteral("refs"));
+        for (const Archive::Element& ref : Archive::children(list, QStringLiteral("Item")))
+            refs.push_back(valueOf(ref.firstChildElement(QStringLiteral("Data"))));
+        return refs;
+    };
+    std::set<long long> reachable = obsoleteObjectIds;
+    for (std::set<long long> added = reachable; !added.empty();) {
+        std::set<long long> next;
+        for (const Archive::Element& item : predeclarationsElement.declarationsOf(added)) {
+            for (long long ref : refsOf(item)) {
+                if (reachable.insert(ref).second)
+                    next.insert(ref);
+            }
+        }
+        added.swap(next);
+    }
+    for (const Archive::Element& item : predeclarationsElement.declarationsOf(reachable)) {
+        if (!obsoleteObjectIds.count(Archive::childValue(item.firstChildElement(QStringLiteral("Data")), QStringLiteral("oid"))))
+            continue;
+        for (long long ref : refsOf(item))
+            obsoleteObjectIds.insert(ref);
+    }
     for (QVector<Archive::Element>* effects : {&zoomElements, &panAndZoomElements}) {
         for (Archive::Element& effect : *effects)
             transformEffect(effect);
