@@ -795,16 +795,44 @@ struct DocumentData {
             numberDeclarations();
     }
 
-    // The "index" that `item`, the `position`th item of its array, is
-    // written with when it waits to be numbered and its own differs; empty
-    // otherwise.
-    std::string_view numberFor(std::uint32_t item, long long position, char (&digits)[24]) const {
+    // Writes the attributes of `item`, the `position`th item of an array
+    // that waits to be numbered, as numbering would leave them, when its
+    // "index" differs: in place of the first, or after the others. False,
+    // having written nothing, when it is the same.
+    template <class Out>
+    __attribute__((noinline)) bool writeNumbered(Out& out, std::uint32_t item, long long position) const {
         const std::optional<std::string_view> attr = findAttr(item, std::string_view("index"));
         long long current = 0;
         if (attr && parseInteger(*attr, current) && current == position)
-            return {};
+            return false;
+        char digits[24];
         const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), position);
-        return std::string_view(digits, std::size_t(written.ptr - digits));
+        std::string_view number(digits, std::size_t(written.ptr - digits));
+        const Node& n = nodes[item];
+        if (!n.inTag) {
+            for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
+                out.uses(&attrs[a]);
+        }
+        forAttributes(item, [&out, &number](std::string_view name, std::string_view value) {
+            out.uses(name.data());
+            out.uses(value.data());
+            if (!number.empty() && name == "index") {
+                value = number;
+                number = {};
+            }
+            out.put(' ');
+            out.put(name);
+            out.put("=\"");
+            out.putEscaped(value);
+            out.put('"');
+            return true;
+        });
+        if (!number.empty()) {
+            out.put(" index=\"");
+            out.put(number);
+            out.put('"');
+        }
+        return true;
     }
 
     // The id in `text`, 0 when it is none.
@@ -1139,26 +1167,22 @@ void DocumentData::write(Out& out, int indent) const {
             out.put(n.name.view());
             // An item's index as numbering it would set it: in place of the
             // first, or after the others.
-            char digits[24];
-            std::string_view number;
-            if (numbering && n.parent == numberList && isNamed(node, kItemName)) {
-                number = numberFor(node, ++position, digits);
+            bool numbered = false;
+            if (__builtin_expect(numbering, 0) && n.parent == numberList && isNamed(node, kItemName)) {
+                numbered = writeNumbered(out, node, ++position);
                 numbering = node != numberThrough;
             }
-            if (n.inTag && n.verbatim && number.empty()) {
+            if (numbered) {
+            } else if (n.inTag && n.verbatim) {
                 out.put(std::string_view(n.name.data + n.name.size, n.attrBegin));
             } else {
                 if (!n.inTag) {
                     for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
                         out.uses(&attrs[a]);
                 }
-                forAttributes(node, [&out, &number](std::string_view name, std::string_view value) {
+                forAttributes(node, [&out](std::string_view name, std::string_view value) {
                     out.uses(name.data());
                     out.uses(value.data());
-                    if (!number.empty() && name == "index") {
-                        value = number;
-                        number = {};
-                    }
                     out.put(' ');
                     out.put(name);
                     out.put("=\"");
@@ -1166,11 +1190,6 @@ void DocumentData::write(Out& out, int indent) const {
                     out.put('"');
                     return true;
                 });
-                if (!number.empty()) {
-                    out.put(" index=\"");
-                    out.put(number);
-                    out.put('"');
-                }
             }
             const Node* only = n.first != kNone ? &nodes[n.first] : nullptr;
             if (only && (only->next != kNone || only->kind != Kind::Text))
