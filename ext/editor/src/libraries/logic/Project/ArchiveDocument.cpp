@@ -807,13 +807,20 @@ struct DocumentData {
             return false;
         char digits[24];
         const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), position);
-        std::string_view number(digits, std::size_t(written.ptr - digits));
-        const Node& n = nodes[item];
+        writeAttributes(out, item, std::string_view(digits, std::size_t(written.ptr - digits)));
+        return true;
+    }
+
+    // Writes the attributes of `node` one by one, with `number`, unless it
+    // is empty, for its first "index" or after them.
+    template <class Out>
+    void writeAttributes(Out& out, std::uint32_t node, std::string_view number) const {
+        const Node& n = nodes[node];
         if (!n.inTag) {
             for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
                 out.uses(&attrs[a]);
         }
-        forAttributes(item, [&out, &number](std::string_view name, std::string_view value) {
+        forAttributes(node, [&out, &number](std::string_view name, std::string_view value) {
             out.uses(name.data());
             out.uses(value.data());
             if (!number.empty() && name == "index") {
@@ -832,7 +839,6 @@ struct DocumentData {
             out.put(number);
             out.put('"');
         }
-        return true;
     }
 
     // The id in `text`, 0 when it is none.
@@ -1172,25 +1178,10 @@ void DocumentData::write(Out& out, int indent) const {
                 numbered = writeNumbered(out, node, ++position);
                 numbering = node != numberThrough;
             }
-            if (numbered) {
-            } else if (n.inTag && n.verbatim) {
+            if (!numbered && n.inTag && n.verbatim)
                 out.put(std::string_view(n.name.data + n.name.size, n.attrBegin));
-            } else {
-                if (!n.inTag) {
-                    for (std::uint32_t a = n.attrBegin; a < n.attrBegin + n.attrCount; ++a)
-                        out.uses(&attrs[a]);
-                }
-                forAttributes(node, [&out](std::string_view name, std::string_view value) {
-                    out.uses(name.data());
-                    out.uses(value.data());
-                    out.put(' ');
-                    out.put(name);
-                    out.put("=\"");
-                    out.putEscaped(value);
-                    out.put('"');
-                    return true;
-                });
-            }
+            else if (!numbered)
+                writeAttributes(out, node, {});
             const Node* only = n.first != kNone ? &nodes[n.first] : nullptr;
             if (only && (only->next != kNone || only->kind != Kind::Text))
                 only = nullptr;
