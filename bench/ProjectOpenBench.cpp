@@ -1,7 +1,8 @@
 // Opening a saved project of 1,000 to 16,000 clips, and linked chains of
 // 50,000: the load request, reading the file, the finished load applied
 // onto the followed timeline through the timeline controller's editing
-// rules, and the composition built. The
+// rules, and the composition built; "close_ms" is the untimed emptying of
+// the timeline before each open, as closing the project does it. The
 // project: main video clips with linked audio, a title on every fourth
 // main clip and music clips beside them; the linked chain: main video clips
 // with linked audio only; the deep chain: one main video clip and linked
@@ -90,14 +91,18 @@ void runOpen(benchmark::State& state, Shape shape) {
     editor.save(timeline, path);
     const std::size_t clips = timeline->clips.size();
 
+    double closing = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // An empty timeline to open onto.
+        // An empty timeline to open onto, as closing the project leaves it.
+        QElapsedTimer closed;
+        closed.start();
         editor.edit(timeline, [](Timeline::Object& w) {
             w.clips.clear();
             w.links.clear();
         });
         QCoreApplication::processEvents();
+        closing += static_cast<double>(closed.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
         editor.load(timeline, path);
         QElapsedTimer waited;
@@ -121,6 +126,7 @@ void runOpen(benchmark::State& state, Shape shape) {
         }
     }
     state.counters["clips"] = static_cast<double>(clips);
+    state.counters["close_ms"] = benchmark::Counter(closing, benchmark::Counter::kAvgIterations);
     editor.drop(&followed);
 }
 

@@ -1,11 +1,11 @@
 #include "relaybus/Dispatcher.h"
 
+#include "relaybus/EndpointList.h"
 #include "relaybus/MessageBase.h"
 #include "relaybus/SubscriberBase.h"
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -17,6 +17,7 @@
 
 namespace PubSub {
 
+using Details::EndpointList;
 using Details::SubscriberBase;
 
 namespace {
@@ -29,14 +30,6 @@ struct Receiver {
     std::size_t handler;  // in the endpoint's handlers
 };
 
-void removeFrom(std::vector<SubscriberBase*>& endpoints, SubscriberBase* endpoint) {
-    auto it = std::find(endpoints.begin(), endpoints.end(), endpoint);
-    if (it == endpoints.end())
-        return;
-    *it = endpoints.back();
-    endpoints.pop_back();
-}
-
 }  // namespace
 
 struct Dispatcher::Impl {
@@ -46,8 +39,8 @@ struct Dispatcher::Impl {
     // Subscriptions by routing object, and by routing type name and then
     // by the name of a message type the endpoint handles: a message routed
     // by its type visits only the endpoints that take it.
-    std::unordered_map<const Object*, std::vector<SubscriberBase*>> byObject;
-    std::unordered_map<std::string, std::map<std::string, std::vector<SubscriberBase*>, std::less<>>> byType;
+    std::unordered_map<const Object*, EndpointList> byObject;
+    std::unordered_map<std::string, std::map<std::string, EndpointList, std::less<>>> byType;
     // One receiver buffer per nesting depth, reused so that a dispatch does
     // not allocate; a deque keeps outer buffers in place when it grows.
     std::deque<std::vector<Receiver>> buffers;
@@ -152,14 +145,14 @@ void Dispatcher::dispatch(const Details::Message& message) {
 }
 
 void Dispatcher::indexObject(SubscriberBase* endpoint, const Object* object) {
-    impl_->byObject[object].push_back(endpoint);
+    impl_->byObject[object].add(endpoint);
 }
 
 void Dispatcher::unindexObject(SubscriberBase* endpoint, const Object* object) {
     auto it = impl_->byObject.find(object);
     if (it == impl_->byObject.end())
         return;
-    removeFrom(it->second, endpoint);
+    it->second.remove(endpoint);
     if (it->second.empty())
         impl_->byObject.erase(it);
 }
@@ -170,7 +163,7 @@ void Dispatcher::indexType(SubscriberBase* endpoint, const std::string& typeName
 }
 
 void Dispatcher::indexHandler(SubscriberBase* endpoint, const std::string& typeName, const std::string& messageType) {
-    impl_->byType[typeName][messageType].push_back(endpoint);
+    impl_->byType[typeName][messageType].add(endpoint);
 }
 
 void Dispatcher::unindexType(SubscriberBase* endpoint, const std::string& typeName) {
@@ -182,7 +175,7 @@ void Dispatcher::unindexType(SubscriberBase* endpoint, const std::string& typeNa
         auto taking = byMessage.find(*handler.type);
         if (taking == byMessage.end())
             continue;
-        removeFrom(taking->second, endpoint);
+        taking->second.remove(endpoint);
         if (taking->second.empty())
             byMessage.erase(taking);
     }

@@ -6,6 +6,7 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <new>
@@ -398,6 +399,48 @@ TEST(DispatcherTest, DestroyedEndpointLeavesTheOthersServed) {
     send(Ping(&a));
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(gone, 0);
+}
+
+TEST(DispatcherTest, ManySubscribersAreServedInOrderAndOnceAfterRemovals) {
+    Thing a;
+    std::vector<int> served;
+    std::vector<std::unique_ptr<Probe>> probes;
+    for (int i = 0; i < 60; ++i) {
+        auto probe = std::make_unique<Probe>();
+        probe->on<Ping>([&served, i](const Ping&) { served.push_back(i); });
+        probe->enlist();
+        if (i % 2 == 0)
+            probe->subscribeAll(typeid(Thing).name());
+        else
+            probe->subscribe(&a);
+        probes.push_back(std::move(probe));
+    }
+    send(Ping(&a));
+    // Type subscribers first, then object subscribers, each in the order they subscribed.
+    std::vector<int> expected;
+    for (int i = 0; i < 60; i += 2)
+        expected.push_back(i);
+    for (int i = 1; i < 60; i += 2)
+        expected.push_back(i);
+    EXPECT_EQ(served, expected);
+
+    std::vector<bool> kept(60, true);
+    for (int i : {0, 1, 58, 59, 30, 31, 12, 13, 14, 15, 16, 17}) {
+        probes[std::size_t(i)].reset();
+        kept[std::size_t(i)] = false;
+    }
+    probes[40]->unsubscribeAll(typeid(Thing).name());
+    probes[41]->unsubscribe(&a);
+    kept[40] = kept[41] = false;
+    served.clear();
+    send(Ping(&a));
+    std::vector<int> sorted = served;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int> remaining;
+    for (int i = 0; i < 60; ++i)
+        if (kept[std::size_t(i)])
+            remaining.push_back(i);
+    EXPECT_EQ(sorted, remaining);
 }
 
 TEST(DispatcherTest, DelistStopsDeliveryAndIsIdempotent) {

@@ -1,0 +1,47 @@
+#include "relaybus/EndpointList.h"
+
+#include <algorithm>
+
+namespace PubSub::Details {
+
+namespace {
+
+// Below this length a search is cheaper than keeping positions.
+constexpr std::size_t shortList = 16;
+
+}  // namespace
+
+void EndpointList::add(SubscriberBase* endpoint) {
+    endpoints_.push_back(endpoint);
+    if (positions_) {
+        positions_->emplace(endpoint, endpoints_.size() - 1);
+    } else if (endpoints_.size() > shortList) {
+        positions_ = std::make_unique<Positions>(endpoints_.size() * 2);
+        for (std::size_t i = 0; i < endpoints_.size(); ++i)
+            positions_->emplace(endpoints_[i], i);
+    }
+}
+
+std::size_t EndpointList::positionOf(const SubscriberBase* endpoint) const {
+    if (positions_) {
+        auto it = positions_->find(endpoint);
+        return it == positions_->end() ? endpoints_.size() : it->second;
+    }
+    return static_cast<std::size_t>(std::find(endpoints_.begin(), endpoints_.end(), endpoint) - endpoints_.begin());
+}
+
+void EndpointList::remove(const SubscriberBase* endpoint) {
+    const std::size_t position = positionOf(endpoint);
+    if (position == endpoints_.size())
+        return;
+    SubscriberBase* const last = endpoints_.back();
+    endpoints_[position] = last;
+    endpoints_.pop_back();
+    if (!positions_)
+        return;
+    positions_->erase(endpoint);
+    if (last != endpoint)
+        (*positions_)[last] = position;
+}
+
+}  // namespace PubSub::Details
