@@ -1,5 +1,7 @@
 #include "logic/Project/Archive.h"
 
+#include "logic/Project/PredeclarationText.h"
+
 #include <interface/Serialize/XMLHelper.h>
 #include <interface/Types/Transform.h>
 
@@ -154,27 +156,11 @@ bool removePredeclare(Element& predeclarations, const std::set<long long>& objec
 long long addPredeclaration(Element& predeclarations, Document& document, const QString& typeName,
                             long long parentId, long long& maxObjectId, const long long& objectId,
                             const QList<long long>& refs) {
-    using Serialize::XMLHelper::Value2String;
-    const PredeclarationScope scope(predeclarations);
-    const long long declared = objectId > 0 ? objectId : ++maxObjectId;
-    const long long size = predeclarations.intAttribute(kSize) + 1;
-    predeclarations.setAttribute(kSize, size);
-
     const QByteArray type = typeName.toUtf8();
-    ElementText text;
-    text.open("Item", {{"type", "Item"}, {"index", Value2String(size).view()}})
-        .object("Data", "Predeclare", ++maxObjectId)
-        .value("typeName", "String", std::string_view(type.constData(), std::size_t(type.size())))
-        .value("oid", "ObjectRef", declared)
-        .value("poid", "ObjectRef", parentId)
-        .open("refs", {{"type", "Array"}, {"size", Value2String(refs.size()).view()}});
-    int index = 0;
-    for (long long ref : refs)
-        text.open("Item", {{"type", "Item"}, {"index", Value2String(++index).view()}})
-            .value("Data", "ObjectRef", ref)
-            .close("Item");
-    text.close("refs").close("Data").close("Item");
-    predeclarations.appendChild(text.create(document));
+    PredeclarationText text(predeclarations, maxObjectId);
+    const long long declared =
+        text.add(std::string_view(type.constData(), std::size_t(type.size())), parentId, objectId, refs);
+    text.appendTo(document);
     return declared;
 }
 

@@ -1028,7 +1028,9 @@ struct DocumentData {
     // Reads the well-formed XML `s` of `size` bytes: `whole`, into the
     // document node, checked as a document read is; otherwise as new
     // elements, the first of which it gives.
-    std::uint32_t read(const char* s, std::size_t size, bool whole);
+    // The first node read outside any element; each of them also in
+    // `outer` when given.
+    std::uint32_t read(const char* s, std::size_t size, bool whole, std::vector<std::uint32_t>* outer = nullptr);
     void parse() { read(source.constData(), std::size_t(source.size()), true); }
     [[noreturn]] void refuse(std::size_t offset, const std::string& problem) const {
         const std::string_view document(source.constData(), std::size_t(source.size()));
@@ -1039,7 +1041,7 @@ struct DocumentData {
     void write(Out& out, int indent) const;
 };
 
-std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole) {
+std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole, std::vector<std::uint32_t>* outer) {
     std::vector<std::uint32_t> open;
     if (whole)
         open.push_back(0);
@@ -1050,10 +1052,14 @@ std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole) {
     };
     const auto add = [&](Kind kind, std::size_t from, std::size_t to) {
         const std::uint32_t node = newNode(kind, {s + from, std::uint32_t(to - from)});
-        if (!open.empty())
+        if (!open.empty()) {
             link(open.back(), node, kNone);
-        else if (first == kNone)
+            return node;
+        }
+        if (first == kNone)
             first = node;
+        if (outer)
+            outer->push_back(node);
         return node;
     };
     // A byte order mark is not written back.
@@ -1683,6 +1689,14 @@ Element Document::createFromText(std::string_view xml) {
     const Str text = d.store(xml);
     const std::uint32_t first = d.read(text.data, text.size, false);
     return first == kNone ? Element() : Element(data_.get(), first);
+}
+
+QVector<Element> Document::createAllFromText(std::string_view xml) {
+    DocumentData& d = *data_;
+    const Str text = d.store(xml);
+    std::vector<std::uint32_t> outer;
+    d.read(text.data, text.size, false, &outer);
+    return elements(outer);
 }
 
 void appendAttributeValue(std::string& out, std::string_view value) {

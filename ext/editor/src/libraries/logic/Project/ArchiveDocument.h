@@ -167,6 +167,8 @@ public:
     // New elements read from `xml`, the text of one element as this
     // document writes it, not yet in the document; the outer one.
     Element createFromText(std::string_view xml);
+    // The same for the text of elements one after another: each of them.
+    QVector<Element> createAllFromText(std::string_view xml);
 
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.

@@ -57,4 +57,8 @@ Element ElementText::create(Document& document) const {
     return document.createFromText(text_);
 }
 
+QVector<Element> ElementText::createAll(Document& document) const {
+    return document.createAllFromText(text_);
+}
+
 }  // namespace Archive

@@ -31,6 +31,8 @@ public:
 
     // The element written, new in `document` and not yet in its tree.
     Element create(Document& document) const;
+    // The elements written one after another, each new in `document`.
+    QVector<Element> createAll(Document& document) const;
 
 private:
     void tag(std::string_view name, Attributes attributes);

@@ -1,6 +1,7 @@
 #include "logic/Project/PanZoomAdaptor.h"
 
 #include "logic/Project/Archive.h"
+#include "logic/Project/PredeclarationText.h"
 
 #include <interface/Serialize/XMLHelper.h>
 #include <interface/Types/Transform.h>
@@ -239,23 +240,25 @@ long long PanZoomAdaptor::Impl::addEnvelope(Archive::Document& document, long lo
     }
     text.close("keyValues").close("RootObject");
 
-    Archive::Element& list = predeclarationsElement;
-    Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), e, c, d1, {d2});
-    Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), d1, c, d2, {});
+    {
+        Archive::PredeclarationText defaults(predeclarationsElement, c);
+        defaults.add("Transformation::Object", e, d1, {d2});
+        defaults.add("Types::Transform", d1, d2, {});
+        defaults.appendTo(document);
+    }
     archiveElement.appendChild(text.create(document));
     QList<long long> refs;
     for (const Ids& ids : keys)
         refs.append(ids.key);
     refs.append(d1);
-    Archive::addPredeclaration(list, document, QStringLiteral("TransformationEnvelope"), 0, c, e, refs);
+    Archive::PredeclarationText declarations(predeclarationsElement, c);
+    declarations.add("TransformationEnvelope", 0, e, refs);
     for (const Ids& ids : keys) {
-        Archive::addPredeclaration(list, document, QStringLiteral("AnimationTransformationKeyValue"), e, c, ids.key,
-                                   {ids.transformation});
-        Archive::addPredeclaration(list, document, QStringLiteral("Transformation::Object"), ids.key, c,
-                                   ids.transformation, {ids.matrix});
-        Archive::addPredeclaration(list, document, QStringLiteral("Types::Transform"), ids.transformation, c,
-                                   ids.matrix, {});
+        declarations.add("AnimationTransformationKeyValue", e, ids.key, {ids.transformation});
+        declarations.add("Transformation::Object", ids.key, ids.transformation, {ids.matrix});
+        declarations.add("Types::Transform", ids.transformation, ids.matrix, {});
     }
+    declarations.appendTo(document);
     return e;
 }
 

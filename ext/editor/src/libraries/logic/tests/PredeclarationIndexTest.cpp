@@ -4,6 +4,7 @@
 #include "MigrationTestSupport.h"
 
 #include <logic/Project/Archive.h>
+#include <logic/Project/PredeclarationText.h>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,33 @@ TEST(PredeclarationIndexTest, WhatRemovalsLeaveIsNumberedAsOnePassAtATimeWouldNu
     EXPECT_TRUE(Archive::removePredeclare(items, {10}));
     EXPECT_EQ(indexes(items), (std::vector<QString>{"1", "2", "3"}));
     EXPECT_EQ(items.attribute(QStringLiteral("size")), QStringLiteral("3"));
+}
+
+// Items added as one text, after a removal that waits to number the
+// others, are each found, counted and written as added one by one.
+TEST(PredeclarationIndexTest, ItemsAddedTogetherAreWhatAddingThemOneByOneMakes) {
+    Archive::Document together = declarations();
+    Archive::Element list = together.predeclarations();
+    EXPECT_TRUE(Archive::removePredeclare(list, {11}));
+    long long counter = 50;
+    Archive::PredeclarationText text(list, counter);
+    EXPECT_EQ(text.add("Transformation::Object", 10, 0, {20, 21}), 51);
+    EXPECT_EQ(text.add("Types::Transform", 51, 21, {}), 21);
+    text.appendTo(together);
+    EXPECT_EQ(counter, 53);
+
+    Archive::Document apart = declarations();
+    Archive::Element eager = apart.predeclarations();
+    EXPECT_TRUE(Archive::removePredeclare(eager, {11}));
+    long long apartCounter = 50;
+    Archive::addPredeclaration(eager, apart, QStringLiteral("Transformation::Object"), 10, apartCounter, 0, {20, 21});
+    Archive::addPredeclaration(eager, apart, QStringLiteral("Types::Transform"), 51, apartCounter, 21, {});
+
+    EXPECT_EQ(declaredIds(list.declarationsOwnedBy({10, 51})), (std::vector<long long>{10, 51, 21}));
+    EXPECT_EQ(indexes(list), (std::vector<QString>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(list.attribute(QStringLiteral("size")), QStringLiteral("6"));
+    EXPECT_EQ(together.maxObjectId(), apart.maxObjectId());
+    EXPECT_EQ(together.toByteArray().toStdString(), apart.toByteArray().toStdString());
 }
 
 // An item taken out or put among the others after a removal leaves them
