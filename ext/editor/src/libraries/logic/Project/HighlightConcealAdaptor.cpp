@@ -1,6 +1,7 @@
 #include "logic/Project/HighlightConcealAdaptor.h"
 
 #include "logic/Project/Archive.h"
+#include "logic/Project/PredeclarationText.h"
 
 #include <interface/Types/Transform.h>
 
@@ -147,12 +148,11 @@ void HighlightConcealAdaptor::Impl::transformEffect(long long id, Archive::Docum
     if (!kind.highlight)
         mask.appendChild(Archive::doubleElement(document, QStringLiteral("pixelSize"), kMigratedPixelSize));
 
-    Archive::addPredeclaration(predeclarations, document, QString::fromLatin1(kind.maskType), 0, maxObjectId, maskId,
-                               {frameId});
-    Archive::addPredeclaration(predeclarations, document, QString::fromLatin1(kind.frameType), maskId, maxObjectId,
-                               frameId, {transformId});
-    Archive::addPredeclaration(predeclarations, document, QStringLiteral("Types::Transform"), frameId, maxObjectId,
-                               transformId, {});
+    Archive::PredeclarationText declarations(predeclarations, maxObjectId);
+    declarations.add(kind.maskType, 0, maskId, {frameId});
+    declarations.add(kind.frameType, maskId, frameId, {transformId});
+    declarations.add("Types::Transform", frameId, transformId, {});
+    declarations.appendTo(document);
     archive.removeChild(mask);
     archive.appendChild(mask);
 }
