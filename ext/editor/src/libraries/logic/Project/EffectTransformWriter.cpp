@@ -1,6 +1,7 @@
 #include "logic/Project/EffectTransformWriter.h"
 
 #include "logic/Project/Archive.h"
+#include "logic/Project/PredeclarationText.h"
 
 #include <interface/Types/Transform.h>
 
@@ -35,11 +36,11 @@ void EffectTransformWriter::adapt(Archive::Document& document) {
     if (!parse(document))
         return;
     std::set<long long> removed;
+    Archive::PredeclarationText declarations(predeclarationsElement_, maxObjectId_);
     for (Archive::Element effect : std::as_const(effectElements_)) {
         const long long effectId = effect.intAttribute(QStringLiteral("objectId"));
         const Types::Transform matrix = transform(effect, removed);
-        const long long transformId = Archive::addPredeclaration(
-            predeclarationsElement_, document, QStringLiteral("Types::Transform"), effectId, maxObjectId_, -1, {});
+        const long long transformId = declarations.add("Types::Transform", effectId, -1, {});
         const auto item = predeclarationItems_.find(effectId);
         if (item != predeclarationItems_.end()) {
             Archive::Element refs =
@@ -49,6 +50,7 @@ void EffectTransformWriter::adapt(Archive::Document& document) {
         }
         effect.appendChild(Archive::value2element(document, matrix, transformId));
     }
+    declarations.appendTo(document);
     // In one pass: one per effect would go over the list for each.
     if (!removed.empty())
         Archive::removePredeclare(predeclarationsElement_, removed);
