@@ -10,15 +10,6 @@ namespace Korvel::FF {
 
 namespace {
 
-bool sameBuffers(const AVFrame& a, const AVFrame& b) {
-    if (a.format != b.format || a.width != b.width || a.height != b.height)
-        return false;
-    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane)
-        if (a.data[plane] != b.data[plane] || a.linesize[plane] != b.linesize[plane])
-            return false;
-    return a.data[0] != nullptr;
-}
-
 FramePtr clone(const AVFrame& frame) {
     FramePtr copy(av_frame_clone(&frame));
     if (!copy)
@@ -29,7 +20,7 @@ FramePtr clone(const AVFrame& frame) {
 }  // namespace
 
 boost::intrusive_ptr<Proc::IDataVideo> LastConversion::Find(const Proc::IDataVideo& input) const {
-    if (!input_ || !sameBuffers(FrameOf(input), *input_))
+    if (!input_ || !SameBuffers(FrameOf(input), *input_))
         return nullptr;
     return WrapLike(clone(*output_), input);
 }

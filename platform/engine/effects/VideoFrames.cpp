@@ -55,6 +55,15 @@ const AVFrame& FrameOf(const Proc::IDataVideo& frame) {
     return data->GetAVFrame();
 }
 
+bool SameBuffers(const AVFrame& a, const AVFrame& b) {
+    if (a.format != b.format || a.width != b.width || a.height != b.height || !a.data[0])
+        return false;
+    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane)
+        if (a.data[plane] != b.data[plane] || a.linesize[plane] != b.linesize[plane])
+            return false;
+    return true;
+}
+
 BgraPool::BgraPool() = default;
 BgraPool::~BgraPool() = default;
 

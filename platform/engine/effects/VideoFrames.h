@@ -22,6 +22,9 @@ class BgraConverter;
 // the engine did not make.
 const AVFrame& FrameOf(const Proc::IDataVideo& frame);
 
+// Whether two frames of one format and size lie over the same pixel buffers.
+bool SameBuffers(const AVFrame& a, const AVFrame& b);
+
 // BGRA frames of one size whose buffers come back to the pool when their
 // last holder lets go; the pool changes with the size. Pools of one size
 // share their buffers, so a stage that starts to make frames (a blend at a

@@ -34,10 +34,7 @@ bool samePicture(const AVFrame& a, const AVFrame& b) {
     if (!layout)
         return false;
     // The buffers of a frame held meanwhile hold the same pixels.
-    bool sameBuffers = true;
-    for (int plane = 0; plane < AV_NUM_DATA_POINTERS; ++plane)
-        sameBuffers = sameBuffers && a.data[plane] == b.data[plane] && a.linesize[plane] == b.linesize[plane];
-    if (sameBuffers)
+    if (SameBuffers(a, b))
         return true;
     for (int plane = 0; plane < AV_NUM_DATA_POINTERS && a.data[plane]; ++plane) {
         const bool chroma = (plane == 1 || plane == 2) && !(layout->flags & AV_PIX_FMT_FLAG_RGB);
