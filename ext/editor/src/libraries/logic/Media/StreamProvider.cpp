@@ -353,9 +353,14 @@ template <class M, class I, class D>
 void Controller::StreamProvider<M, I, D>::processDecodedStreams() {
     const std::multimap<Engine*, StreamRef> pending = std::move(pendingStreams);
     pendingStreams.clear();
-    for (const auto& entry : pending)
-        if (this->engine2source.count(entry.first))
-            processDecodedStream(entry.first, entry.second);
+    for (const auto& entry : pending) {
+        if (!this->engine2source.count(entry.first))
+            continue;
+        processDecodedStream(entry.first, entry.second);
+        // As after a decode: a stream handed back asked for no waveform.
+        if (this->isPreviewDeffered() && this->engine2source.count(entry.first))
+            requestDeferredPreviews(entry.first);
+    }
 }
 
 template <class M, class I, class D>

@@ -498,6 +498,28 @@ TEST_F(StreamProviderTest, AnAudioObjectServedFromAReadyStreamGetsTheWaveform) {
     files.close(file);
 }
 
+TEST_F(StreamProviderTest, AnAudioObjectServedFromAnIdleStreamGetsTheWaveform) {
+    const Media::File* file = files.open(Fixture("tone.wav"));
+    // Given back as soon as it arrives, before the waveform is asked for:
+    // the stream waits idle and nobody wants a waveform yet.
+    const auto* first = audioHolder.request(audioOf(file), true, 0);
+    audioHolder.onAvailable = [&](const auto* object, bool value) {
+        if (value && object == first)
+            audioHolder.release(first);
+    };
+    ASSERT_TRUE(settle([&] { return !audioHolder.taken(first); }));
+    audioHolder.onAvailable = nullptr;
+    TestSupport::settle();
+    ASSERT_EQ(creators.audio.calls.size(), 1u);
+
+    const auto* later = audioHolder.request(audioOf(file), true, 0);
+    ASSERT_TRUE(settle([&] { return later->impl != nullptr; }));
+    EXPECT_EQ(creators.audio.calls.size(), 1u) << "the idle stream serves without a decode";
+    ASSERT_TRUE(settle([&] { return later->preview != nullptr; })) << "the waveform never came";
+    EXPECT_TRUE(creators.audio.calls.back().withPreview);
+    files.close(file);
+}
+
 }  // namespace
 
 namespace {
