@@ -1,5 +1,6 @@
 #include "relaybus/Dispatcher.h"
 
+#include "relaybus/AddressMap.h"
 #include "relaybus/EndpointList.h"
 #include "relaybus/MessageBase.h"
 #include "relaybus/SubscriberBase.h"
@@ -34,12 +35,12 @@ struct Receiver {
 
 struct Dispatcher::Impl {
     // Enlisted endpoints, each with the serial of its enlisting.
-    std::unordered_map<const SubscriberBase*, std::uint64_t> enlisted;
+    Details::AddressMap<SubscriberBase, std::uint64_t> enlisted;
     std::uint64_t nextSerial = 1;
     // Subscriptions by routing object, and by routing type name and then
     // by the name of a message type the endpoint handles: a message routed
     // by its type visits only the endpoints that take it.
-    std::unordered_map<const Object*, EndpointList> byObject;
+    Details::AddressMap<Object, EndpointList> byObject;
     std::unordered_map<std::string, std::map<std::string, EndpointList, std::less<>>> byType;
     // One receiver buffer per nesting depth, reused so that a dispatch does
     // not allocate; a deque keeps outer buffers in place when it grows.
@@ -47,8 +48,8 @@ struct Dispatcher::Impl {
     std::size_t depth = 0;
 
     bool isCurrent(const Receiver& r) const {
-        auto it = enlisted.find(r.endpoint);
-        return it != enlisted.end() && it->second == r.serial;
+        const std::uint64_t* serial = enlisted.find(r.endpoint);
+        return serial && *serial == r.serial;
     }
 };
 
@@ -83,17 +84,16 @@ Dispatcher* Dispatcher::instance() {
 
 // At verbose level 1 the log names each endpoint that joins and leaves.
 void Dispatcher::enlist(SubscriberBase* endpoint) {
-    if (!impl_->enlisted.try_emplace(endpoint, impl_->nextSerial).second)
+    if (!impl_->enlisted.tryEmplace(endpoint, impl_->nextSerial).second)
         return;
     ++impl_->nextSerial;
     VLOG(1) << "Endpoint joined: " << endpoint->name();
 }
 
 void Dispatcher::delist(SubscriberBase* endpoint) noexcept {
-    if (impl_->enlisted.erase(endpoint) != 0)
+    if (impl_->enlisted.erase(endpoint))
         VLOG(1) << "Endpoint left: " << endpoint->name();
-    for (const Object* object : endpoint->objects)
-        unindexObject(endpoint, object);
+    endpoint->objects.forEach([&](const Object* object, const auto&) { unindexObject(endpoint, object); });
     for (const std::string* type : endpoint->types)
         unindexType(endpoint, *type);
     endpoint->objects.clear();
@@ -117,13 +117,13 @@ void Dispatcher::dispatch(const Details::Message& message) {
     DepthGuard guard(d.depth);
 
     auto collect = [&](SubscriberBase* endpoint) {
-        auto serial = d.enlisted.find(endpoint);
-        if (serial == d.enlisted.end())
+        const std::uint64_t* serial = d.enlisted.find(endpoint);
+        if (!serial)
             return;
         const std::size_t handler = endpoint->handlerOf(handled);
         if (handler == std::string::npos)
             return;
-        receivers.push_back({endpoint, serial->second, handler});
+        receivers.push_back({endpoint, *serial, handler});
     };
 
     if (auto byType = d.byType.find(type); byType != d.byType.end())
@@ -131,8 +131,8 @@ void Dispatcher::dispatch(const Details::Message& message) {
             for (SubscriberBase* endpoint : taking->second)
                 collect(endpoint);
     if (object) {
-        if (auto byObject = d.byObject.find(object); byObject != d.byObject.end())
-            for (SubscriberBase* endpoint : byObject->second)
+        if (const EndpointList* subscribed = d.byObject.find(object))
+            for (SubscriberBase* endpoint : *subscribed)
                 if (!endpoint->isSubscribed(type))  // already taken by its type
                     collect(endpoint);
     }
@@ -145,16 +145,16 @@ void Dispatcher::dispatch(const Details::Message& message) {
 }
 
 void Dispatcher::indexObject(SubscriberBase* endpoint, const Object* object) {
-    impl_->byObject[object].add(endpoint);
+    impl_->byObject.tryEmplace(object).first->add(endpoint);
 }
 
 void Dispatcher::unindexObject(SubscriberBase* endpoint, const Object* object) {
-    auto it = impl_->byObject.find(object);
-    if (it == impl_->byObject.end())
+    EndpointList* subscribed = impl_->byObject.find(object);
+    if (!subscribed)
         return;
-    it->second.remove(endpoint);
-    if (it->second.empty())
-        impl_->byObject.erase(it);
+    subscribed->remove(endpoint);
+    if (subscribed->empty())
+        impl_->byObject.erase(object);
 }
 
 void Dispatcher::indexType(SubscriberBase* endpoint, const std::string& typeName) {

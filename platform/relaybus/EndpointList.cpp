@@ -14,18 +14,18 @@ constexpr std::size_t shortList = 16;
 void EndpointList::add(SubscriberBase* endpoint) {
     endpoints_.push_back(endpoint);
     if (positions_) {
-        positions_->emplace(endpoint, endpoints_.size() - 1);
+        positions_->tryEmplace(endpoint, endpoints_.size() - 1);
     } else if (endpoints_.size() > shortList) {
-        positions_ = std::make_unique<Positions>(endpoints_.size() * 2);
+        positions_ = std::make_unique<Positions>();
         for (std::size_t i = 0; i < endpoints_.size(); ++i)
-            positions_->emplace(endpoints_[i], i);
+            positions_->tryEmplace(endpoints_[i], i);
     }
 }
 
 std::size_t EndpointList::positionOf(const SubscriberBase* endpoint) const {
     if (positions_) {
-        auto it = positions_->find(endpoint);
-        return it == positions_->end() ? endpoints_.size() : it->second;
+        const std::size_t* position = positions_->find(endpoint);
+        return position ? *position : endpoints_.size();
     }
     return static_cast<std::size_t>(std::find(endpoints_.begin(), endpoints_.end(), endpoint) - endpoints_.begin());
 }
@@ -41,7 +41,7 @@ void EndpointList::remove(const SubscriberBase* endpoint) {
         return;
     positions_->erase(endpoint);
     if (last != endpoint)
-        (*positions_)[last] = position;
+        *positions_->find(last) = position;
 }
 
 }  // namespace PubSub::Details

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "relaybus/AddressMap.h"
+
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace PubSub::Details {
@@ -30,7 +31,7 @@ public:
 private:
     std::size_t positionOf(const SubscriberBase* endpoint) const;
 
-    using Positions = std::unordered_map<const SubscriberBase*, std::size_t>;
+    using Positions = AddressMap<SubscriberBase, std::size_t>;
 
     std::vector<SubscriberBase*> endpoints_;
     // Made once the list is longer than a short search: most lists stay

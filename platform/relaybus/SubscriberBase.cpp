@@ -86,7 +86,7 @@ std::size_t SubscriberBase::handlerOf(const std::string* type) const {
 }
 
 void SubscriberBase::subscribe(const PubSub::Object* object) {
-    if (objects.insert(object).second)
+    if (objects.tryEmplace(object).second)
         Dispatcher::instance()->indexObject(this, object);
 }
 
@@ -114,7 +114,7 @@ void SubscriberBase::unsubscribeAll(std::string_view typeName) {
 }
 
 bool SubscriberBase::isSubscribed(const PubSub::Object* object) const {
-    return objects.count(object) != 0;
+    return objects.contains(object);
 }
 
 bool SubscriberBase::isSubscribed(std::string_view typeName) const {

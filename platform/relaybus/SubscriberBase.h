@@ -1,12 +1,12 @@
 #pragma once
 
 #include "relaybus/Agent.h"
+#include "relaybus/AddressMap.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace PubSub {
@@ -52,6 +52,9 @@ public:
 private:
     friend class PubSub::Dispatcher;
 
+    // What the set of routing objects holds for each.
+    struct Subscribed {};
+
     struct Registered {
         const std::string* type;  // interned
         Handler handler;
@@ -64,7 +67,7 @@ private:
     // An endpoint handles a few message types and routing types: the lists
     // are searched in turn.
     std::vector<Registered> handlers;
-    std::unordered_set<const PubSub::Object*> objects;
+    AddressMap<PubSub::Object, Subscribed> objects;
     std::vector<const std::string*> types;
 };
 
