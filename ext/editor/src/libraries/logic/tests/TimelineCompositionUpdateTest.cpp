@@ -89,6 +89,10 @@ Timeline::ClipTiming& timing(Timeline::Object& w, const Clips& clips, char id) {
     return w.clips.at(clips.at(id));
 }
 
+// The file of the clips that an edit took off, for clips that a later edit
+// of the case brings.
+const Media::File* takenOffFile = nullptr;
+
 // Removes the clip and its link.
 void takeOff(Timeline::Object& w, const Clips& clips, char id) {
     w.clips.erase(clips.at(id));
@@ -244,6 +248,26 @@ const EditCase editCases[] = {
           Timeline::ClipTiming timing = timingOf(mainClip('G', 15000, 2000));
           timing.sourcePosition = 1000;
           w.clips[clip] = timing;
+      }}},
+    // As closing and opening a project does it: the composition of the
+    // clips that come is built from a record of no clips.
+    {"TimelineEmptiedThenFilledAgain",
+     {[](auto& w, auto& c) {
+          takenOffFile = c.at('A')->file;
+          w.clips.clear();
+          w.links.clear();
+      },
+      [](auto& w, auto&) {
+          const Clips added = place(w, {mainClip('G', 0, 3000, 300), linkedAudio('g', 'G', 0, 3000, 300),
+                                        mainClip('H', 3000, 3000), linkedAudio('h', 'H', 3000, 3000)});
+          const_cast<Timeline::Clip*>(added.at('G'))->transition =
+              new KindTransition(Transition::OverlapStrategy::Stretch);
+          for (const auto& [id, clip] : added) {
+              auto* mutableClip = const_cast<Timeline::Clip*>(clip);
+              mutableClip->file = takenOffFile;
+              mutableClip->sourceDuration = 60000;
+              w.clips.at(clip).sourcePosition = 1000;
+          }
       }}},
     {"LinkedAudioUnlinked", {[](auto& w, auto& c) { w.links.erase(c.at('c')); }}},
     {"OverlayMovedToTheMainTrack",
