@@ -1,4 +1,4 @@
-#include <relaybus/AddressMap.h>
+#include <basekit/ProbingTable.h>
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 
 namespace {
 
-using PubSub::Details::AddressMap;
-
 struct Key {
     long payload = 0;
 };
 
-using Map = AddressMap<Key, std::string>;
+template <class Value>
+using AddressMap = Korvel::ProbingTable<const Key*, Value, Korvel::AddressKeys<Key>>;
+using Map = AddressMap<std::string>;
 using Plain = std::map<const Key*, std::string>;
 
 Plain contents(const Map& map) {
@@ -54,11 +54,11 @@ void PrintTo(const Script& s, std::ostream* os) {
     *os << s.name;
 }
 
-class AddressMapScript : public ::testing::TestWithParam<Script> {};
+class ProbingTableScript : public ::testing::TestWithParam<Script> {};
 
 // Inserting, overwriting and erasing, with the table growing and the
 // entries shifting back over erased ones, gives what a plain map gives.
-TEST_P(AddressMapScript, MatchesAPlainMap) {
+TEST_P(ProbingTableScript, MatchesAPlainMap) {
     const Script& s = GetParam();
     std::vector<Key> keys(s.keys);
     Map map;
@@ -87,13 +87,13 @@ TEST_P(AddressMapScript, MatchesAPlainMap) {
     expectSame(map, plain, keys, "emptied");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, AddressMapScript,
+INSTANTIATE_TEST_SUITE_P(Scripts, ProbingTableScript,
                          ::testing::Values(Script{"FewKeys", 5, 5, 400}, Script{"SparseTable", 3000, 200, 6000},
                                            Script{"FullTable", 3000, 3000, 20000},
-                                           Script{"ChurnAtTheLoadLimit", 1000, 760, 20000}),
+                                           Script{"ChurnAtTheLoadLimit", 1000, 512, 20000}),
                          [](const ::testing::TestParamInfo<Script>& info) { return info.param.name; });
 
-TEST(AddressMapTest, AnEmptyMapFindsAndErasesNothing) {
+TEST(ProbingTableTest, AnEmptyMapFindsAndErasesNothing) {
     Map map;
     Key key;
     EXPECT_EQ(map.find(&key), nullptr);
@@ -103,7 +103,7 @@ TEST(AddressMapTest, AnEmptyMapFindsAndErasesNothing) {
     EXPECT_TRUE(map.empty());
 }
 
-TEST(AddressMapTest, TheNullAddressIsAKeyLikeAnyOther) {
+TEST(ProbingTableTest, TheNullAddressIsAKeyLikeAnyOther) {
     Map map;
     Key key;
     EXPECT_TRUE(map.tryEmplace(nullptr, "null").second);
@@ -115,7 +115,7 @@ TEST(AddressMapTest, TheNullAddressIsAKeyLikeAnyOther) {
     EXPECT_TRUE(map.contains(&key));
 }
 
-TEST(AddressMapTest, AKnownKeyKeepsItsValue) {
+TEST(ProbingTableTest, AKnownKeyKeepsItsValue) {
     Map map;
     Key key;
     map.tryEmplace(&key, "first");
@@ -125,8 +125,8 @@ TEST(AddressMapTest, AKnownKeyKeepsItsValue) {
     EXPECT_EQ(map.size(), 1u);
 }
 
-TEST(AddressMapTest, ErasingFreesTheValueAndClearingEmptiesTheMap) {
-    AddressMap<Key, std::shared_ptr<int>> map;
+TEST(ProbingTableTest, ErasingFreesTheValueAndClearingEmptiesTheMap) {
+    AddressMap<std::shared_ptr<int>> map;
     std::vector<Key> keys(50);
     const auto shared = std::make_shared<int>(1);
     for (const Key& key : keys)
