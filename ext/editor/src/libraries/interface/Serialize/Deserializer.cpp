@@ -7,9 +7,9 @@
 #include "interface/Serialize/ScopedValue.h"
 #include "interface/Serialize/SerializerFake.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace Serialize {
@@ -23,13 +23,18 @@ public:
     LocalResolver(const std::unordered_map<ObjectId, const Predeclare*>& document,
                   const Predeclarator& live, const Resolver& prePass, Resolver& targets)
         : document_(document), prePass_(prePass), targets_(targets) {
+        // Sorted by id, the first entry of an id before the others.
+        live_.reserve(live.predeclarations.size());
         for (const Predeclare& entry : live.predeclarations)
-            live_.emplace(entry.oid, &entry);
+            live_.push_back(&entry);
+        std::stable_sort(live_.begin(), live_.end(),
+                         [](const Predeclare* a, const Predeclare* b) { return a->oid < b->oid; });
     }
 
     void Resolve(const ObjectId& documentId, const ObjectId& liveId) {
-        auto live = live_.find(liveId);
-        if (live == live_.end())
+        const auto live = std::lower_bound(live_.begin(), live_.end(), liveId,
+                                           [](const Predeclare* entry, ObjectId id) { return entry->oid < id; });
+        if (live == live_.end() || (*live)->oid != liveId)
             return;
         targets_.set(documentId, prePass_.find(liveId));
         auto document = document_.find(documentId);
@@ -37,27 +42,25 @@ public:
             return;
         // Children are paired by position, as far as both lists go.
         const auto& documentRefs = document->second->refs;
-        const auto& liveRefs = live->second->refs;
+        const auto& liveRefs = (*live)->refs;
         for (std::size_t i = 0; i < liveRefs.size() && i < documentRefs.size(); ++i)
             Resolve(documentRefs[i], liveRefs[i]);
     }
 
 private:
     const std::unordered_map<ObjectId, const Predeclare*>& document_;
-    std::unordered_map<ObjectId, const Predeclare*> live_;
+    std::vector<const Predeclare*> live_;
     const Resolver& prePass_;
     Resolver& targets_;
 };
 
-// The ids of every object reachable from the root, by pointer or by value.
-std::unordered_set<ObjectId> reachableFrom(const ISerializable* root) {
+// Every object reachable from the root, by pointer or by value, by id;
+// `expected` of them make room.
+Resolver reachableFrom(const ISerializable* root, std::size_t expected) {
     Resolver listed;
-    Predeclarator header;
-    SerializerFake(listed, header) & root;
-    std::unordered_set<ObjectId> ids;
-    for (const Predeclare& entry : header.predeclarations)
-        ids.insert(entry.oid);
-    return ids;
+    listed.reserve(expected);
+    SerializerFake(listed) & root;
+    return listed;
 }
 
 }  // namespace
@@ -105,19 +108,26 @@ ISerializable* Deserializer::readDocument() {
     std::vector<std::unique_ptr<ISerializable>> created;
     // The objects held by value inside each created object, by id.
     std::unordered_map<ObjectId, const ISerializable*> parts;
+    // The objects the header lists, a measure of the tables to come.
+    std::size_t listed = 0;
     {
         ScopedValue<int> deeper(depth_, depth_ + 1);
         // The header goes before the reachable objects are listed.
         Predeclarator header;
         *this & static_cast<ISerializable&>(header);
+        listed = header.predeclarations.size();
 
         // The first entry of an id is the one the document's joins use.
         std::unordered_map<ObjectId, const Predeclare*> document;
+        document.reserve(listed);
         for (const Predeclare& entry : header.predeclarations)
             document.emplace(entry.oid, &entry);
 
         const ObjectFactory factory;
         Resolver prePass;
+        prePass.reserve(listed);
+        current_.reserve(listed);
+        parts.reserve(listed);
         for (const Predeclare& entry : header.predeclarations) {
             if (!entry.poid.isNull())
                 continue;
@@ -153,22 +163,22 @@ ISerializable* Deserializer::readDocument() {
         throw ArchiveError("The archive is damaged: its root is not one of its top-level objects", parser_.position());
     }
 
-    const std::unordered_set<ObjectId> reachable = reachableFrom(root);
+    const Resolver reachable = reachableFrom(root, listed);
     // A part of an object that the root cannot reach would dangle once that
     // object goes; only a document made by hand can point there.
     for (const auto& [part, container] : parts) {
-        if (reachable.count(part) && !reachable.count(container->GetObjectId())) {
+        if (reachable.contains(part) && !reachable.contains(container->GetObjectId())) {
             current_ = Resolver();
             throw ArchiveError("The archive is damaged: an object is reached only through one of its parts");
         }
     }
     current_.forEach([this, &reachable](const ObjectId& id, const ISerializable* object) {
-        if (object && reachable.count(object->GetObjectId()))
+        if (object && reachable.contains(object->GetObjectId()))
             targets_.set(id, object);
     });
     current_ = Resolver();
     for (auto& object : created) {
-        if (reachable.count(object->GetObjectId()))
+        if (reachable.contains(object->GetObjectId()))
             object.release();
     }
     return root;

@@ -343,11 +343,12 @@ std::string ParserQDS::describe(std::uint32_t element) const {
 template <class T>
 void ParserQDS::parse(std::uint32_t element, QLatin1String name, T& value) {
     const auto text = attribute(element, name, valueBuffer_);
+    if (text && XMLHelper::String2Value(value, *text))
+        return;
     const std::string attributeName = "\"" + std::string(XMLHelper::Utf8View(name)) + "\"";
     if (!text)
         refuse(element, describe(element) + " has no " + attributeName);
-    if (!XMLHelper::String2Value(value, *text))
-        refuse(element, describe(element) + " has the " + attributeName + " \"" + std::string(*text) + "\"");
+    refuse(element, describe(element) + " has the " + attributeName + " \"" + std::string(*text) + "\"");
 }
 
 template <class T>

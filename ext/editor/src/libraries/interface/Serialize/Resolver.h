@@ -12,6 +12,10 @@ class ISerializable;
 class Resolver {
 public:
     void set(const ObjectId& id, const ISerializable* object) { objects_[id] = object; }
+    // Sets the object unless the id has an entry; whether it did.
+    bool add(const ObjectId& id, const ISerializable* object) { return objects_.emplace(id, object).second; }
+    // Room for `count` entries without rehashing.
+    void reserve(std::size_t count) { objects_.reserve(count); }
     // Null when the id has no entry.
     const ISerializable* find(const ObjectId& id) const {
         auto it = objects_.find(id);

@@ -9,12 +9,14 @@
 namespace Serialize {
 
 SerializerFake::SerializerFake(Resolver& listed, Predeclarator& header)
-    : listed_(listed), header_(header) {}
+    : listed_(listed), header_(&header) {}
+
+SerializerFake::SerializerFake(Resolver& listed) : listed_(listed), header_(nullptr) {}
 
 SerializerFake::~SerializerFake() = default;
 
 ISerializer& SerializerFake::operator&(const ISerializable* object) {
-    if (!current_)
+    if (!inBody_)
         walk(object);
     else if (object)
         met_.push_back({Step::Pointer, object, nullptr});
@@ -22,10 +24,11 @@ ISerializer& SerializerFake::operator&(const ISerializable* object) {
 }
 
 ISerializer& SerializerFake::operator&(const ISerializable& object) {
-    if (!current_)
+    if (!inBody_)
         throw std::logic_error("Root object must be stored by pointer");
     met_.push_back({Step::Part, &object, current_});
-    current_->refs.push_back(object.GetObjectId());
+    if (current_)
+        current_->refs.push_back(object.GetObjectId());
     return *this;
 }
 
@@ -46,7 +49,8 @@ void SerializerFake::walk(const ISerializable* root) {
             break;
         case Step::Part:
             // Marked after everything the part reaches, as a nested walk would.
-            pending.push_back({Step::PartDone, step.object, step.container});
+            if (header_)
+                pending.push_back({Step::PartDone, step.object, step.container});
             list(step.object, pending);
             break;
         case Step::PartDone: {
@@ -62,16 +66,19 @@ void SerializerFake::walk(const ISerializable* root) {
 }
 
 void SerializerFake::list(const ISerializable* object, std::vector<Step>& pending) {
-    if (listed_.contains(object->GetObjectId()))
+    if (!listed_.add(object->GetObjectId(), object))
         return;
-    listed_.set(object->GetObjectId(), object);
-    Predeclare& entry = header_.predeclarations.emplace_back();
-    entry.typeName = object->GetNameInArchive();
-    entry.oid = object->GetObjectId();
-    entries_.emplace(entry.oid, &entry);
+    Predeclare* entry = nullptr;
+    if (header_) {
+        entry = &header_->predeclarations.emplace_back();
+        entry->typeName = object->GetNameInArchive();
+        entry->oid = object->GetObjectId();
+        entries_.emplace(entry->oid, entry);
+    }
     met_.clear();
     {
-        ScopedValue<Predeclare*> current(current_, &entry);
+        ScopedValue<bool> inBody(inBody_, true);
+        ScopedValue<Predeclare*> current(current_, entry);
         object->Serialize(*this);
     }
     // Last in first out: the first object met is walked first.

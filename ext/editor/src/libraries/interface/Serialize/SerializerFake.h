@@ -21,6 +21,8 @@ class SerializerFake : public ISerializer {
 public:
     // Neither the table nor the header is owned; both outlive the walker.
     SerializerFake(Resolver& listed, Predeclarator& header);
+    // Lists the objects in the table only.
+    explicit SerializerFake(Resolver& listed);
     ~SerializerFake() override;
 
     // Throws std::logic_error "Root object must be stored by pointer" when
@@ -46,8 +48,11 @@ private:
     void list(const ISerializable* object, std::vector<Step>& pending);
 
     Resolver& listed_;
-    Predeclarator& header_;
+    // Null when the walk lists into the table only.
+    Predeclarator* header_;
     mutable FormatterFake formatter_;
+    bool inBody_ = false;
+    // The entry of the body being walked, when there is a header.
     Predeclare* current_ = nullptr;
     // The steps met in the body being walked, in order.
     std::vector<Step> met_;
