@@ -3,6 +3,7 @@
 #include <interface/Serialize/XmlText.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -31,9 +32,21 @@ std::size_t colonIn(std::string_view name, std::size_t from = 0) {
     return std::string_view::npos;
 }
 
+bool eightSpaces(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word == 0x2020202020202020;
+}
+
+// A name as a start tag writes it, and where its colon stands (npos: none).
+struct QualifiedName {
+    std::string_view text;
+    std::size_t colon;
+};
+
 struct ScannedAttribute {
     const char* at;
-    std::string_view name;
+    QualifiedName name;
     std::string_view value;
 };
 
@@ -161,14 +174,14 @@ private:
 
     // A name with at most one colon, which has a prefix and a local part
     // that are names of their own.
-    std::string_view qualifiedName() {
+    QualifiedName qualifiedName() {
         const char* at = p_;
         const std::string_view text = name();
         const std::size_t colon = colonIn(text);
         if (colon != std::string_view::npos &&
             (colon == 0 || colonIn(text, colon + 1) != std::string_view::npos || !startsName(text.substr(colon + 1))))
             malformed(at, "\"" + std::string(text) + "\" is not a qualified name");
-        return text;
+        return {text, colon};
     }
 
     static bool startsName(std::string_view text) {
@@ -195,6 +208,12 @@ private:
 
     // Text up to the next "<".
     void text() {
+        // Mostly a line break and the next tag's indentation: its spaces
+        // are passed eight at a time.
+        if (p_ < end_ && *p_ == '\n')
+            ++p_;
+        while (end_ - p_ >= 8 && eightSpaces(p_))
+            p_ += 8;
         while (p_ < end_) {
             if (inClass(*p_, kPlainTextByte)) {
                 ++p_;
@@ -341,7 +360,7 @@ private:
     }
 
     void declareNamespace(const ScannedAttribute& attribute) {
-        const std::string_view name = attribute.name;
+        const std::string_view name = attribute.name.text;
         if (name.size() == 5) {
             if (attribute.value == kXmlNamespace || attribute.value == kXmlnsNamespace)
                 malformed(attribute.at, "the default namespace is bound to a reserved URI");
@@ -361,8 +380,8 @@ private:
     }
 
     // The URI of a prefixed name, which must be declared.
-    std::string_view namespaceOfName(const char* at, std::string_view name) const {
-        const std::string_view prefix = name.substr(0, name.find(':'));
+    std::string_view namespaceOfName(const char* at, const QualifiedName& name) const {
+        const std::string_view prefix = name.text.substr(0, name.colon);
         const std::optional<std::string_view> uri = prefix == "xmlns" ? std::nullopt : namespaceOf(prefix);
         if (!uri)
             malformed(at, "the namespace prefix \"" + std::string(prefix) + "\" is not declared");
@@ -371,7 +390,7 @@ private:
 
     void startTag() {
         const char* at = p_++;
-        const std::string_view element = qualifiedName();
+        const QualifiedName element = qualifiedName();
         marks_.push_back(bindings_.size());
         int count = 0;
         bool empty = false;
@@ -399,43 +418,43 @@ private:
             equals();
             attribute.value = attributeValue();
             for (int i = 0; i < count; ++i)
-                if (attributes_[std::size_t(i)].name == attribute.name)
-                    malformed(attribute.at, "the attribute \"" + std::string(attribute.name) + "\" is repeated");
-            if (declaresNamespace(attribute.name))
+                if (attributes_[std::size_t(i)].name.text == attribute.name.text)
+                    malformed(attribute.at, "the attribute \"" + std::string(attribute.name.text) + "\" is repeated");
+            if (declaresNamespace(attribute.name.text))
                 declareNamespace(attribute);
             ++count;
         }
         checkNamespaces(at, element, count);
-        const std::size_t colon = colonIn(element);
         for (int i = 0; i < count; ++i)
-            written_[std::size_t(i)] = {attributes_[std::size_t(i)].name, attributes_[std::size_t(i)].value};
-        handler_.startElement(colon == std::string_view::npos ? element : element.substr(colon + 1),
+            written_[std::size_t(i)] = {attributes_[std::size_t(i)].name.text, attributes_[std::size_t(i)].value};
+        handler_.startElement(element.colon == std::string_view::npos ? element.text
+                                                                       : element.text.substr(element.colon + 1),
                               std::uint32_t(at - begin_), written_.data(), count);
         if (empty)
             endElement();
         else
-            open_.push_back(element);
+            open_.push_back(element.text);
     }
 
     // Every prefix is declared, and no two attributes have the same local
     // name in the same namespace.
-    void checkNamespaces(const char* at, std::string_view element, int count) const {
-        if (colonIn(element) != std::string_view::npos)
+    void checkNamespaces(const char* at, const QualifiedName& element, int count) const {
+        if (element.colon != std::string_view::npos)
             namespaceOfName(at, element);
         for (int i = 0; i < count; ++i) {
             const ScannedAttribute& attribute = attributes_[std::size_t(i)];
-            const std::size_t colon = colonIn(attribute.name);
-            if (colon == std::string_view::npos || declaresNamespace(attribute.name))
+            const QualifiedName& name = attribute.name;
+            if (name.colon == std::string_view::npos || declaresNamespace(name.text))
                 continue;
-            const std::string_view uri = namespaceOfName(attribute.at, attribute.name);
+            const std::string_view uri = namespaceOfName(attribute.at, name);
             for (int j = 0; j < i; ++j) {
                 const ScannedAttribute& other = attributes_[std::size_t(j)];
-                const std::size_t otherColon = colonIn(other.name);
-                if (otherColon == std::string_view::npos || declaresNamespace(other.name) ||
-                    other.name.substr(otherColon) != attribute.name.substr(colon))
+                const QualifiedName& otherName = other.name;
+                if (otherName.colon == std::string_view::npos || declaresNamespace(otherName.text) ||
+                    otherName.text.substr(otherName.colon) != name.text.substr(name.colon))
                     continue;
-                if (namespaceOfName(other.at, other.name) == uri)
-                    malformed(attribute.at, "the attribute \"" + std::string(attribute.name) + "\" is repeated");
+                if (namespaceOfName(other.at, otherName) == uri)
+                    malformed(attribute.at, "the attribute \"" + std::string(name.text) + "\" is repeated");
             }
         }
     }
