@@ -105,7 +105,20 @@ ParserQDS::~ParserQDS() = default;
 void ParserQDS::startElement(std::string_view localName, std::uint32_t offset,
                              const XmlScanner::Attribute* attributes, int count) {
     const auto id = std::uint32_t(elements_.size());
-    elements_.push_back({intern(localName), offset, kNone, 0, 0, typeOf(attributes, count)});
+    const std::uint32_t name = intern(localName);
+    const std::string_view typeName = XMLHelper::Utf8View(g_holder.type);
+    std::uint32_t type = kNone;
+    for (int i = 0; i < count; ++i) {
+        if (attributes[i].name == typeName) {
+            type = intern(XmlScanner::normalized(attributes[i].value, typeBuffer_));
+            break;
+        }
+    }
+    // Past the closing quote of a leading "type", else the name's end.
+    const char* const rest = count > 0 && attributes[0].name == typeName
+                                 ? attributes[0].value.data() + attributes[0].value.size() + 1
+                                 : localName.data() + localName.size();
+    elements_.push_back({name, offset, kNone, 0, 0, type, std::uint32_t(rest - document().data())});
     if (!parsing_.empty()) {
         ++elements_[parsing_.back()].childCount;
         if (lastChild_.back() != kNone)
@@ -138,16 +151,6 @@ std::uint32_t ParserQDS::intern(std::string_view name) {
     return cached;
 }
 
-std::uint32_t ParserQDS::typeOf(const XmlScanner::Attribute* attributes, int count) {
-    const std::string_view typeName = XMLHelper::Utf8View(g_holder.type);
-    for (int i = 0; i < count; ++i) {
-        if (attributes[i].name != typeName)
-            continue;
-        return intern(XmlScanner::normalized(attributes[i].value, typeBuffer_));
-    }
-    return kNone;
-}
-
 std::size_t ParserQDS::recentSlot(std::string_view name) {
     if (name.empty())
         return 0;
@@ -171,7 +174,11 @@ std::string_view ParserQDS::document() const {
 
 std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLatin1String name,
                                                      std::string& buffer) const {
-    return XmlScanner::attribute(document(), elements_[element].offset, XMLHelper::Utf8View(name), buffer);
+    const std::string_view wanted = XMLHelper::Utf8View(name);
+    // A "type" may stand before the rest.
+    if (wanted == XMLHelper::Utf8View(g_holder.type))
+        return XmlScanner::attribute(document(), elements_[element].offset, wanted, buffer);
+    return XmlScanner::attributeFrom(document(), elements_[element].rest, wanted, buffer);
 }
 
 void ParserQDS::refuse(std::uint32_t element, const std::string& problem) const {

@@ -83,6 +83,8 @@ private:
         std::uint32_t taken : 1;
         // The interned value of its "type", kNone without one.
         std::uint32_t type;
+        // Where its attributes after a leading "type" start.
+        std::uint32_t rest;
     };
 
     // What a read looks for: the key alone, the key and type, or the key,
@@ -117,8 +119,6 @@ private:
                       int count) override;
     void endElement() override;
     std::uint32_t intern(std::string_view name);
-    // Interns the type that the start tag's attributes give, if any.
-    std::uint32_t typeOf(const XmlScanner::Attribute* attributes, int count);
     static std::size_t recentSlot(std::string_view name);
     // -1 for a text that the document uses neither as a name nor as a type.
     std::int64_t nameId(std::string_view name) const;

@@ -502,11 +502,16 @@ void XmlScanner::scan(std::string_view document, int maxAttributes, Handler& han
 std::optional<std::string_view> XmlScanner::attribute(std::string_view document, std::uint32_t offset,
                                                       std::string_view name, std::string& buffer) {
     const char* p = document.data() + offset + 1;
-    const char* const end = document.data() + document.size();
     while (!isSpace(*p) && *p != '>' && *p != '/')
         ++p;
+    return attributeFrom(document, std::uint32_t(p - document.data()), name, buffer);
+}
+
+std::optional<std::string_view> XmlScanner::attributeFrom(std::string_view document, std::uint32_t at,
+                                                          std::string_view name, std::string& buffer) {
+    const char* const end = document.data() + document.size();
     std::optional<std::string_view> raw;
-    forEachAttribute(p, end, [&](std::string_view found, std::string_view value) {
+    forEachAttribute(document.data() + at, end, [&](std::string_view found, std::string_view value) {
         if (found != name)
             return true;
         raw = value;

@@ -50,6 +50,10 @@ public:
     // `buffer` when it differs from the text there.
     static std::optional<std::string_view> attribute(std::string_view document, std::uint32_t offset,
                                                      std::string_view name, std::string& buffer);
+    // The same, looked for from `at`, the offset of a byte after the tag's
+    // name where an attribute, white space or the tag's end begins.
+    static std::optional<std::string_view> attributeFrom(std::string_view document, std::uint32_t at,
+                                                         std::string_view name, std::string& buffer);
     // An attribute's value as written with its references replaced and its
     // white space normalized: `written` itself, or `buffer` when it differs.
     static std::string_view normalized(std::string_view written, std::string& buffer);
