@@ -2,6 +2,7 @@
 
 #include "interface/Serialize/ArchiveError.h"
 #include "interface/Serialize/IParser.h"
+#include "interface/Serialize/IdTable.h"
 #include "interface/Serialize/ObjectFactory.h"
 #include "interface/Serialize/Predeclare.h"
 #include "interface/Serialize/ScopedValue.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Serialize {
@@ -20,7 +20,7 @@ namespace {
 // to a new object and the objects that it holds by value.
 class LocalResolver {
 public:
-    LocalResolver(const std::unordered_map<ObjectId, const Predeclare*>& document,
+    LocalResolver(const IdTable<const Predeclare*>& document,
                   const Predeclarator& live, const Resolver& prePass, Resolver& targets)
         : document_(document), prePass_(prePass), targets_(targets) {
         // Sorted by id, the first entry of an id before the others.
@@ -37,18 +37,18 @@ public:
         if (live == live_.end() || (*live)->oid != liveId)
             return;
         targets_.set(documentId, prePass_.find(liveId));
-        auto document = document_.find(documentId);
-        if (document == document_.end())
+        const Predeclare* const* document = document_.find(documentId);
+        if (!document)
             return;
         // Children are paired by position, as far as both lists go.
-        const auto& documentRefs = document->second->refs;
+        const auto& documentRefs = (*document)->refs;
         const auto& liveRefs = (*live)->refs;
         for (std::size_t i = 0; i < liveRefs.size() && i < documentRefs.size(); ++i)
             Resolve(documentRefs[i], liveRefs[i]);
     }
 
 private:
-    const std::unordered_map<ObjectId, const Predeclare*>& document_;
+    const IdTable<const Predeclare*>& document_;
     std::vector<const Predeclare*> live_;
     const Resolver& prePass_;
     Resolver& targets_;
@@ -107,7 +107,7 @@ ISerializable* Deserializer::readDocument() {
     ScopedValue<bool> inDocument(inDocument_, true);
     std::vector<std::unique_ptr<ISerializable>> created;
     // The objects held by value inside each created object, by id.
-    std::unordered_map<ObjectId, const ISerializable*> parts;
+    IdTable<const ISerializable*> parts;
     // The objects the header lists, a measure of the tables to come.
     std::size_t listed = 0;
     {
@@ -118,10 +118,10 @@ ISerializable* Deserializer::readDocument() {
         listed = header.predeclarations.size();
 
         // The first entry of an id is the one the document's joins use.
-        std::unordered_map<ObjectId, const Predeclare*> document;
+        IdTable<const Predeclare*> document;
         document.reserve(listed);
         for (const Predeclare& entry : header.predeclarations)
-            document.emplace(entry.oid, &entry);
+            document.add(entry.oid, &entry);
 
         const ObjectFactory factory;
         Resolver prePass;
@@ -137,7 +137,7 @@ ISerializable* Deserializer::readDocument() {
             SerializerFake(prePass, live) & object;
             for (const Predeclare& part : live.predeclarations)
                 if (!part.poid.isNull())
-                    parts.emplace(part.oid, object);
+                    parts.add(part.oid, object);
             LocalResolver(document, live, prePass, current_).Resolve(entry.oid, object->GetObjectId());
         }
 
@@ -166,11 +166,13 @@ ISerializable* Deserializer::readDocument() {
     const Resolver reachable = reachableFrom(root, listed);
     // A part of an object that the root cannot reach would dangle once that
     // object goes; only a document made by hand can point there.
-    for (const auto& [part, container] : parts) {
-        if (reachable.contains(part) && !reachable.contains(container->GetObjectId())) {
-            current_ = Resolver();
-            throw ArchiveError("The archive is damaged: an object is reached only through one of its parts");
-        }
+    bool strayPart = false;
+    parts.forEach([&](const ObjectId& part, const ISerializable* container) {
+        strayPart = strayPart || (reachable.contains(part) && !reachable.contains(container->GetObjectId()));
+    });
+    if (strayPart) {
+        current_ = Resolver();
+        throw ArchiveError("The archive is damaged: an object is reached only through one of its parts");
     }
     current_.forEach([this, &reachable](const ObjectId& id, const ISerializable* object) {
         if (object && reachable.contains(object->GetObjectId()))

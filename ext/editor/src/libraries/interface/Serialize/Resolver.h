@@ -1,8 +1,9 @@
 #pragma once
 
+#include <interface/Serialize/IdTable.h>
 #include <interface/Serialize/ObjectId.h>
 
-#include <unordered_map>
+#include <cstddef>
 
 namespace Serialize {
 
@@ -11,27 +12,26 @@ class ISerializable;
 // A table from object id to the object that has it.
 class Resolver {
 public:
-    void set(const ObjectId& id, const ISerializable* object) { objects_[id] = object; }
+    void set(const ObjectId& id, const ISerializable* object) { objects_.set(id, object); }
     // Sets the object unless the id has an entry; whether it did.
-    bool add(const ObjectId& id, const ISerializable* object) { return objects_.emplace(id, object).second; }
+    bool add(const ObjectId& id, const ISerializable* object) { return objects_.add(id, object); }
     // Room for `count` entries without rehashing.
     void reserve(std::size_t count) { objects_.reserve(count); }
     // Null when the id has no entry.
     const ISerializable* find(const ObjectId& id) const {
-        auto it = objects_.find(id);
-        return it == objects_.end() ? nullptr : it->second;
+        const ISerializable* const* object = objects_.find(id);
+        return object ? *object : nullptr;
     }
-    bool contains(const ObjectId& id) const { return objects_.count(id) != 0; }
+    bool contains(const ObjectId& id) const { return objects_.find(id) != nullptr; }
     void forget(const ObjectId& id) { objects_.erase(id); }
 
     template <class Visit>
     void forEach(Visit&& visit) const {
-        for (const auto& entry : objects_)
-            visit(entry.first, entry.second);
+        objects_.forEach(visit);
     }
 
 private:
-    std::unordered_map<ObjectId, const ISerializable*> objects_;
+    IdTable<const ISerializable*> objects_;
 };
 
 }  // namespace Serialize

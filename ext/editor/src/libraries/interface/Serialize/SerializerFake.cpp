@@ -56,9 +56,8 @@ void SerializerFake::walk(const ISerializable* root) {
         case Step::PartDone: {
             // An object listed by an earlier walk over the same table has no
             // entry in this header to mark.
-            auto entry = entries_.find(step.object->GetObjectId());
-            if (entry != entries_.end())
-                entry->second->poid = step.container->oid;
+            if (Predeclare* const* entry = entries_.find(step.object->GetObjectId()))
+                (*entry)->poid = step.container->oid;
             break;
         }
         }
@@ -73,7 +72,7 @@ void SerializerFake::list(const ISerializable* object, std::vector<Step>& pendin
         entry = &header_->predeclarations.emplace_back();
         entry->typeName = object->GetNameInArchive();
         entry->oid = object->GetObjectId();
-        entries_.emplace(entry->oid, entry);
+        entries_.add(entry->oid, entry);
     }
     met_.clear();
     {

@@ -2,8 +2,8 @@
 
 #include <interface/Serialize/FormatterFake.h>
 #include <interface/Serialize/ISerializable.h>
+#include <interface/Serialize/IdTable.h>
 
-#include <unordered_map>
 #include <vector>
 
 namespace Serialize {
@@ -56,7 +56,7 @@ private:
     Predeclare* current_ = nullptr;
     // The steps met in the body being walked, in order.
     std::vector<Step> met_;
-    std::unordered_map<ObjectId, Predeclare*> entries_;
+    IdTable<Predeclare*> entries_;
 };
 
 }  // namespace Serialize
