@@ -4,6 +4,7 @@
 #include <interface/Serialize/ObjectStorage.h>
 #include <interface/Serialize/XMLHelper.h>
 #include <interface/Serialize/XmlArchive.h>
+#include <interface/Serialize/XmlText.h>
 #include <interface/Types/Blob.h>
 #include <interface/Types/Image.h>
 #include <interface/Types/String.h>
@@ -77,7 +78,8 @@ std::size_t expectedElements(std::string_view text) {
 }  // namespace
 
 bool ParserQDS::Wanted::operator==(const Wanted& other) const {
-    return name == other.name && form == other.form && type == other.type && index == other.index;
+    return name == other.name && form == other.form && XmlText::sameText(type, other.type) &&
+           XmlText::sameText(index, other.index);
 }
 
 std::size_t ParserQDS::WantedHash::operator()(const Wanted& wanted) const {
@@ -109,13 +111,13 @@ void ParserQDS::startElement(std::string_view localName, std::uint32_t offset,
     const std::string_view typeName = XMLHelper::Utf8View(g_holder.type);
     std::uint32_t type = kNone;
     for (int i = 0; i < count; ++i) {
-        if (attributes[i].name == typeName) {
+        if (XmlText::sameText(attributes[i].name, typeName)) {
             type = intern(XmlScanner::normalized(attributes[i].value, typeBuffer_));
             break;
         }
     }
     // Past the closing quote of a leading "type", else the name's end.
-    const char* const rest = count > 0 && attributes[0].name == typeName
+    const char* const rest = count > 0 && XmlText::sameText(attributes[0].name, typeName)
                                  ? attributes[0].value.data() + attributes[0].value.size() + 1
                                  : localName.data() + localName.size();
     elements_.push_back({name, offset, kNone, 0, 0, type, std::uint32_t(rest - document().data())});
@@ -137,7 +139,7 @@ void ParserQDS::endElement() {
 std::uint32_t ParserQDS::intern(std::string_view name) {
     // An archive uses few names: most are found in the cache without hashing.
     std::uint32_t& cached = recentNames_[recentSlot(name)];
-    if (cached < names_.size() && names_[cached] == name)
+    if (cached < names_.size() && XmlText::sameText(names_[cached], name))
         return cached;
     const auto known = nameIds_.find(name);
     if (known != nameIds_.end()) {
@@ -162,7 +164,7 @@ std::size_t ParserQDS::recentSlot(std::string_view name) {
 
 std::int64_t ParserQDS::nameId(std::string_view name) const {
     const std::uint32_t cached = recentNames_[recentSlot(name)];
-    if (cached < names_.size() && names_[cached] == name)
+    if (cached < names_.size() && XmlText::sameText(names_[cached], name))
         return cached;
     const auto found = nameIds_.find(name);
     return found == nameIds_.end() ? std::int64_t(-1) : std::int64_t(found->second);
@@ -176,7 +178,7 @@ std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLat
                                                      std::string& buffer) const {
     const std::string_view wanted = XMLHelper::Utf8View(name);
     // A "type" may stand before the rest.
-    if (wanted == XMLHelper::Utf8View(g_holder.type))
+    if (XmlText::sameText(wanted, XMLHelper::Utf8View(g_holder.type)))
         return XmlScanner::attribute(document(), elements_[element].offset, wanted, buffer);
     return XmlScanner::attributeFrom(document(), elements_[element].rest, wanted, buffer);
 }
@@ -215,7 +217,7 @@ std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, s
     if (found != kNone)
         lastFound_ = found;
     else
-        noteUnread(named ? std::string_view(pendingKeyText_) : names_[name], type);
+        noteUnread(named ? pendingKeyText_ : names_[name], type);
     return found;
 }
 
@@ -318,9 +320,12 @@ bool ParserQDS::matches(std::uint32_t element, const Wanted& wanted) {
         return false;
     if (wanted.form == Wanted::Key)
         return true;
-    if (elements_[element].type == kNone || names_[elements_[element].type] != wanted.type)
+    if (elements_[element].type == kNone || !XmlText::sameText(names_[elements_[element].type], wanted.type))
         return false;
-    return wanted.form == Wanted::KeyAndType || attribute(element, g_holder.index, indexBuffer_) == wanted.index;
+    if (wanted.form == Wanted::KeyAndType)
+        return true;
+    const std::optional<std::string_view> index = attribute(element, g_holder.index, indexBuffer_);
+    return index && XmlText::sameText(*index, wanted.index);
 }
 
 void ParserQDS::enter(std::uint32_t element) {

@@ -174,7 +174,8 @@ private:
     std::vector<Open> stack_;
     int missingDepth_ = 0;
     std::int64_t pendingKey_;
-    std::string pendingKeyText_;
+    // The pending key's text, which has static lifetime.
+    std::string_view pendingKeyText_;
     // A read that found nothing: the field, and the open element it was
     // looked for in (kNone: the archive's root).
     struct Unread {

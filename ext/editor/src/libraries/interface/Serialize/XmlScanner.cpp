@@ -376,7 +376,8 @@ private:
     }
 
     static bool declaresNamespace(std::string_view name) {
-        return name.substr(0, 5) == "xmlns" && (name.size() == 5 || name[5] == ':');
+        return name.size() >= 5 && name[0] == 'x' && sameText(name.substr(0, 5), "xmlns") &&
+               (name.size() == 5 || name[5] == ':');
     }
 
     // The URI of a prefixed name, which must be declared.
@@ -418,7 +419,7 @@ private:
             equals();
             attribute.value = attributeValue();
             for (int i = 0; i < count; ++i)
-                if (attributes_[std::size_t(i)].name.text == attribute.name.text)
+                if (sameText(attributes_[std::size_t(i)].name.text, attribute.name.text))
                     malformed(attribute.at, "the attribute \"" + std::string(attribute.name.text) + "\" is repeated");
             if (declaresNamespace(attribute.name.text))
                 declareNamespace(attribute);
@@ -512,7 +513,7 @@ std::optional<std::string_view> XmlScanner::attributeFrom(std::string_view docum
     const char* const end = document.data() + document.size();
     std::optional<std::string_view> raw;
     forEachAttribute(document.data() + at, end, [&](std::string_view found, std::string_view value) {
-        if (found != name)
+        if (!sameText(found, name))
             return true;
         raw = value;
         return false;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 class QString;
 
@@ -44,6 +46,28 @@ inline constexpr std::array<std::uint8_t, 256> kByteClasses = byteClasses();
 
 inline bool inClass(char c, std::uint8_t bits) {
     return kByteClasses[static_cast<unsigned char>(c)] & bits;
+}
+
+// Whether two texts are equal, compared in place eight bytes at a time: the
+// names, types and numbers of an archive are too short to pay for a call.
+inline bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    std::size_t left = a.size();
+    for (; left >= 8; left -= 8, p += 8, q += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y)
+            return false;
+    }
+    for (; left > 0; --left)
+        if (*p++ != *q++)
+            return false;
+    return true;
 }
 
 bool isXmlChar(char32_t c);
