@@ -92,6 +92,7 @@ std::size_t ParserQDS::WantedHash::operator()(const Wanted& wanted) const {
 ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage)
     : bytes_(inUtf8(bytes)), pendingKey_(kNoKey), extractor_(extractor), storage_(storage) {
     recentNames_.fill(kNone);
+    knownKeys_.fill({nullptr, kNoKey});
     rootObject_ = intern(XMLHelper::Utf8View(g_holder.rootObject));
     rootRef_ = intern(XMLHelper::Utf8View(g_holder.rootRef));
     item_ = intern(XMLHelper::Utf8View(g_holder.item));
@@ -203,7 +204,7 @@ std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, s
         return kNone;
     if (key < 0) {
         if (named)
-            noteUnread(pendingKeyText_, type);
+            noteUnread(XMLHelper::Utf8View(pendingKeyText_), type);
         return kNone;
     }
     const auto name = std::uint32_t(key);
@@ -217,7 +218,7 @@ std::uint32_t ParserQDS::find(std::int64_t defaultName, std::string_view type, s
     if (found != kNone)
         lastFound_ = found;
     else
-        noteUnread(named ? pendingKeyText_ : names_[name], type);
+        noteUnread(named ? XMLHelper::Utf8View(pendingKeyText_) : names_[name], type);
     return found;
 }
 
@@ -444,9 +445,13 @@ QString ParserQDS::contentId(std::uint32_t element) {
 }
 
 void ParserQDS::read(const Name& marker) {
-    const std::string_view key = XMLHelper::Utf8View(marker.name);
-    pendingKey_ = key.empty() ? kNoKey : nameId(key);
-    pendingKeyText_ = key;
+    KnownKey& known = knownKeys_[reinterpret_cast<std::uintptr_t>(marker.name) % kKnownKeys];
+    if (known.text != marker.name) {
+        const std::string_view key = XMLHelper::Utf8View(marker.name);
+        known = {marker.name, key.empty() ? kNoKey : nameId(key)};
+    }
+    pendingKey_ = known.id;
+    pendingKeyText_ = marker.name;
 }
 
 void ParserQDS::read(const BodyStart& marker) {

@@ -175,7 +175,15 @@ private:
     int missingDepth_ = 0;
     std::int64_t pendingKey_;
     // The pending key's text, which has static lifetime.
-    std::string_view pendingKeyText_;
+    const char* pendingKeyText_ = nullptr;
+    // The name ids of keys read lately, by the address of their text: a
+    // field's key is the same text at the same place every time.
+    struct KnownKey {
+        const char* text;
+        std::int64_t id;
+    };
+    static constexpr std::size_t kKnownKeys = 256;
+    std::array<KnownKey, kKnownKeys> knownKeys_;
     // A read that found nothing: the field, and the open element it was
     // looked for in (kNone: the archive's root).
     struct Unread {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -186,6 +188,39 @@ TEST(GraphWriterTest, ValueOutsideAnyBodyInThePrePassIsRefused) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Root object must be stored by pointer");
     }
+}
+
+// The walk without a header lists the table that the walk with one lists:
+// objects held by pointer, parts, cycles and a part whose holder the graph
+// does not reach.
+TEST(GraphWriterTest, WalkIntoTheTableOnlyListsWhatTheHeaderWalkLists) {
+    Sample::Item lead, other;
+    Sample::Scene scene, elsewhere;
+    scene.lead = &lead;
+    scene.items = {&other, &lead};
+    Sample::Node first, second;
+    first.other = &second;
+    second.other = &first;
+    Sample::FrameLink link;
+    link.scene = &scene;
+    link.frame = &elsewhere.frame;
+    const auto listing = [](Serialize::Resolver& table) {
+        std::map<std::uint64_t, const ISerializable*> entries;
+        table.forEach(
+            [&](const Serialize::ObjectId& id, const ISerializable* object) { entries[id.value()] = object; });
+        return entries;
+    };
+    const std::vector<const ISerializable*> roots{&link, &first};
+    for (const ISerializable* root : roots) {
+        Serialize::Resolver withHeader, alone;
+        Serialize::Predeclarator header;
+        Serialize::SerializerFake(withHeader, header) & root;
+        Serialize::SerializerFake(alone) & root;
+        EXPECT_EQ(listing(alone), listing(withHeader));
+        EXPECT_EQ(listing(alone).size(), header.predeclarations.size());
+    }
+    Serialize::Resolver table;
+    EXPECT_THROW(Serialize::SerializerFake(table) & static_cast<const ISerializable&>(lead), std::logic_error);
 }
 
 // A formatter that fails part-way.
