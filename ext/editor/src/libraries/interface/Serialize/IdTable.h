@@ -2,17 +2,16 @@
 
 #include <interface/Serialize/ObjectId.h>
 
+#include <basekit/ProbingTable.h>
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace Serialize {
 
-// A table from object id to a value, held in one array: open addressing
-// with linear probing, at most half full. An id's slot is the low bits of
-// its mixed bits, so that the entries of one table added to another in its
-// order spread over the other's slots. The null id, which marks an empty
-// slot, has a place of its own.
+// A table from object id to a value, held in one probing array. The null
+// id marks the array's vacant slots, so it has a place of its own: a
+// damaged document may still name it.
 template <class Value>
 class IdTable {
 public:
@@ -20,130 +19,59 @@ public:
     const Value* find(ObjectId id) const {
         if (id.isNull())
             return hasNull_ ? &nullValue_ : nullptr;
-        if (slots_.empty())
-            return nullptr;
-        for (std::size_t i = home(id.value());; i = next(i)) {
-            const Slot& slot = slots_[i];
-            if (slot.key == id.value())
-                return &slot.value;
-            if (slot.key == 0)
-                return nullptr;
-        }
+        return slots_.find(id);
     }
     Value* find(ObjectId id) { return const_cast<Value*>(static_cast<const IdTable&>(*this).find(id)); }
 
     // Adds the id with the value unless it has an entry; whether it did.
-    bool add(ObjectId id, const Value& value) { return place(id, value, false); }
+    bool add(ObjectId id, const Value& value) {
+        if (!id.isNull())
+            return slots_.tryEmplace(id, value).second;
+        const bool added = !hasNull_;
+        if (added)
+            nullValue_ = value;
+        hasNull_ = true;
+        return added;
+    }
     // Gives the id the value, adding the id when it has no entry.
-    void set(ObjectId id, const Value& value) { place(id, value, true); }
+    void set(ObjectId id, const Value& value) {
+        if (id.isNull()) {
+            nullValue_ = value;
+            hasNull_ = true;
+            return;
+        }
+        *slots_.tryEmplace(id).first = value;
+    }
 
     void erase(ObjectId id) {
-        if (id.isNull()) {
-            hasNull_ = false;
-            nullValue_ = Value();
+        if (!id.isNull()) {
+            slots_.erase(id);
             return;
         }
-        if (slots_.empty())
-            return;
-        std::size_t hole = home(id.value());
-        while (slots_[hole].key != id.value()) {
-            if (slots_[hole].key == 0)
-                return;
-            hole = next(hole);
-        }
-        // The entries after the hole that probed past it move back into it.
-        for (std::size_t i = next(hole); slots_[i].key != 0; i = next(i)) {
-            const std::size_t wanted = home(slots_[i].key);
-            const bool reachesHole = hole <= i ? wanted <= hole || wanted > i : wanted <= hole && wanted > i;
-            if (reachesHole) {
-                slots_[hole] = slots_[i];
-                hole = i;
-            }
-        }
-        slots_[hole] = Slot();
-        --size_;
+        hasNull_ = false;
+        nullValue_ = Value();
     }
 
     // Room for `count` entries without growing.
-    void reserve(std::size_t count) {
-        if (2 * count > slots_.size())
-            rehash(capacityFor(count));
-    }
+    void reserve(std::size_t count) { slots_.reserve(count); }
 
-    std::size_t size() const { return size_ + (hasNull_ ? 1 : 0); }
+    std::size_t size() const { return slots_.size() + (hasNull_ ? 1 : 0); }
 
     // Calls `visit` with each id and its value, in no set order.
     template <class Visit>
     void forEach(Visit&& visit) const {
         if (hasNull_)
             visit(ObjectId(), nullValue_);
-        for (const Slot& slot : slots_)
-            if (slot.key != 0)
-                visit(ObjectId(slot.key), slot.value);
+        slots_.forEach(visit);
     }
 
 private:
-    struct Slot {
-        std::uint64_t key = 0;
-        Value value = Value();
+    struct Keys {
+        static ObjectId vacant() { return ObjectId(); }
+        static std::uint64_t bits(ObjectId id) { return id.value(); }
     };
 
-    static std::size_t capacityFor(std::size_t count) {
-        std::size_t capacity = 16;
-        while (capacity < 2 * count)
-            capacity *= 2;
-        return capacity;
-    }
-
-    std::size_t home(std::uint64_t key) const {
-        key ^= key >> 33;
-        key *= 0xff51afd7ed558ccdull;
-        key ^= key >> 33;
-        key *= 0xc4ceb9fe1a85ec53ull;
-        key ^= key >> 33;
-        return std::size_t(key) & (slots_.size() - 1);
-    }
-    std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
-
-    bool place(ObjectId id, const Value& value, bool replace) {
-        if (id.isNull()) {
-            const bool added = !hasNull_;
-            if (added || replace)
-                nullValue_ = value;
-            hasNull_ = true;
-            return added;
-        }
-        if (2 * (size_ + 1) > slots_.size())
-            rehash(capacityFor(size_ + 1));
-        std::size_t i = home(id.value());
-        while (slots_[i].key != 0 && slots_[i].key != id.value())
-            i = next(i);
-        Slot& slot = slots_[i];
-        const bool added = slot.key == 0;
-        if (added || replace)
-            slot.value = value;
-        if (added) {
-            slot.key = id.value();
-            ++size_;
-        }
-        return added;
-    }
-
-    void rehash(std::size_t capacity) {
-        std::vector<Slot> old(capacity);
-        old.swap(slots_);
-        for (const Slot& slot : old) {
-            if (slot.key == 0)
-                continue;
-            std::size_t i = home(slot.key);
-            while (slots_[i].key != 0)
-                i = next(i);
-            slots_[i] = slot;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t size_ = 0;
+    Korvel::ProbingTable<ObjectId, Value, Keys> slots_;
     bool hasNull_ = false;
     Value nullValue_ = Value();
 };
