@@ -111,9 +111,21 @@ private:
 
     bool skipSpaces() {
         const char* from = p_;
-        while (p_ < end_ && isSpace(*p_))
-            ++p_;
+        const char* p = p_;
+        while (p < end_ && isSpace(*p))
+            ++p;
+        p_ = p;
         return p_ != from;
+    }
+
+    // The first byte from `p_` on that is not of the classes `bits`: a
+    // local pointer keeps the loop in registers, where the member would be
+    // stored at every byte.
+    const char* pastClass(std::uint8_t bits) const {
+        const char* p = p_;
+        while (p < end_ && inClass(*p, bits))
+            ++p;
+        return p;
     }
 
     void expect(char c, const char* what) {
@@ -156,8 +168,7 @@ private:
             ++p_;
         }
         for (;;) {
-            while (p_ < end_ && inClass(*p_, kNameByte))
-                ++p_;
+            p_ = pastClass(kNameByte);
             if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x80)
                 break;
             const char* at = p_;
@@ -215,10 +226,9 @@ private:
         while (end_ - p_ >= 8 && eightSpaces(p_))
             p_ += 8;
         while (p_ < end_) {
-            if (inClass(*p_, kPlainTextByte)) {
-                ++p_;
-                continue;
-            }
+            p_ = pastClass(kPlainTextByte);
+            if (p_ == end_)
+                return;
             const char c = *p_;
             if (c == '<')
                 return;
@@ -332,8 +342,7 @@ private:
             malformed(p_, "an attribute value is not quoted");
         const char* value = ++p_;
         for (;;) {
-            while (p_ < end_ && inClass(*p_, kPlainValueByte))
-                ++p_;
+            p_ = pastClass(kPlainValueByte);
             if (p_ == end_)
                 malformed(p_, "it ends inside an attribute value");
             const char c = *p_;

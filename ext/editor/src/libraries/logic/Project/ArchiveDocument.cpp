@@ -10,6 +10,7 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <cstring>
@@ -119,6 +120,12 @@ private:
     std::vector<T*> blocks_;
     Cursor cursors_[Arena::kLanes];
 };
+
+// Whether two names are the same, the first bytes compared before the
+// call to memcmp: most names of a size differ from the first byte.
+inline bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -271,9 +278,28 @@ bool needsDecoding(std::string_view raw) {
     return false;
 }
 
+constexpr std::array<bool, 256> plainBytes() {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[std::size_t(c)] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\n' && c != '\r' && c != '\t';
+    return table;
+}
+
+constexpr std::array<bool, 256> kPlainBytes = plainBytes();
+
 // Whether an attribute value may hold `c` as it is.
 inline bool plain(char c) {
-    return c != '&' && c != '<' && c != '>' && c != '"' && c != '\n' && c != '\r' && c != '\t';
+    return kPlainBytes[static_cast<unsigned char>(c)];
+}
+
+// Whether it may hold every byte of `text` as it is: an inline loop, where
+// std::all_of would call `plain` through a pointer at every byte.
+inline bool allPlain(std::string_view text) {
+    for (char c : text) {
+        if (!plain(c))
+            return false;
+    }
+    return true;
 }
 
 // What an attribute value may not hold as it is, and the reference that
@@ -438,7 +464,7 @@ public:
         at_ += count;
     }
     void putEscaped(std::string_view value) {
-        if (std::all_of(value.begin(), value.end(), plain)) {
+        if (allPlain(value)) {
             put(value);
             return;
         }
@@ -592,7 +618,7 @@ struct DocumentData {
     }
 
     std::uint32_t newNode(Kind kind, Str name) {
-        if (name.view() == kArchive)
+        if (sameName(name.view(), kArchive))
             archivesStale = true;
         Node node;
         node.kind = kind;
@@ -683,10 +709,13 @@ struct DocumentData {
     }
 
     bool isNamed(std::uint32_t node, std::string_view name) const {
-        return nodes[node].kind == Kind::Element && nodes[node].name.view() == name;
+        return nodes[node].kind == Kind::Element && sameName(nodes[node].name.view(), name);
     }
 
-    void noteType(std::uint32_t node) { noteType(node, findAttr(node, kType)); }
+    void noteType(std::uint32_t node) {
+        if (isNamed(node, kRootObject) || isNamed(node, kBaseOfObject))
+            noteType(node, findAttr(node, kType));
+    }
 
     // Notes `node` under `type`, its "type" attribute, when it is an object
     // or a base part.
@@ -1025,13 +1054,12 @@ struct DocumentData {
     }
 
     void setAttribute(std::uint32_t node, const QString& name, const Str& stored);
-    // Reads the well-formed XML `s` of `size` bytes: `whole`, into the
-    // document node, checked as a document read is; otherwise as new
-    // elements, the first of which it gives.
-    // The first node read outside any element; each of them also in
-    // `outer` when given.
-    std::uint32_t read(const char* s, std::size_t size, bool whole, std::vector<std::uint32_t>* outer = nullptr);
-    void parse() { read(source.constData(), std::size_t(source.size()), true); }
+    // Reads the well-formed XML of the source into the document node,
+    // checked as a document read is.
+    void parse();
+    // New elements from the text `s` that `tags` describes, not yet in the
+    // document; each of those outside any element in `outer`.
+    void build(const char* s, const std::vector<WrittenTag>& tags, std::vector<std::uint32_t>& outer);
     [[noreturn]] void refuse(std::size_t offset, const std::string& problem) const {
         const std::string_view document(source.constData(), std::size_t(source.size()));
         throw Serialize::ArchiveError("The archive cannot be read: " + problem,
@@ -1041,34 +1069,26 @@ struct DocumentData {
     void write(Out& out, int indent) const;
 };
 
-std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole, std::vector<std::uint32_t>* outer) {
-    std::vector<std::uint32_t> open;
-    if (whole)
-        open.push_back(0);
-    std::uint32_t first = kNone;
+void DocumentData::parse() {
+    const char* s = source.constData();
+    const std::size_t size = std::size_t(source.size());
+    std::vector<std::uint32_t> open{0};
     const auto endOf = [&](std::size_t from, const char* marker) {
         const char* found = static_cast<const char*>(memmem(s + from, size - from, marker, std::strlen(marker)));
         return found ? std::size_t(found - s) + std::strlen(marker) : size;
     };
     const auto add = [&](Kind kind, std::size_t from, std::size_t to) {
         const std::uint32_t node = newNode(kind, {s + from, std::uint32_t(to - from)});
-        if (!open.empty()) {
-            link(open.back(), node, kNone);
-            return node;
-        }
-        if (first == kNone)
-            first = node;
-        if (outer)
-            outer->push_back(node);
+        link(open.back(), node, kNone);
         return node;
     };
     // A byte order mark is not written back.
-    std::size_t i = whole && size >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    std::size_t i = size >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
     while (i < size) {
         if (s[i] != '<') {
             const char* found = static_cast<const char*>(std::memchr(s + i, '<', size - i));
             const std::size_t end = found ? std::size_t(found - s) : size;
-            if (!std::all_of(s + i, s + end, isSpace))
+            if (!std::all_of(s + i, s + end, [](char c) { return isSpace(c); }))
                 add(Kind::Text, i, end);
             i = end;
             continue;
@@ -1086,13 +1106,13 @@ std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole, st
             i = end;
             continue;
         }
-        if (whole && open.size() > Document::kMaxDepth)
+        if (open.size() > Document::kMaxDepth)
             refuse(i, "its elements nest more than " + std::to_string(Document::kMaxDepth) + " levels deep");
         std::size_t j = i + 1;
         while (!isSpace(s[j]) && s[j] != '>' && s[j] != '/')
             ++j;
         const std::uint32_t node = add(Kind::Element, i + 1, j);
-        if (whole && nodes[node].name.view() == kArchive)
+        if (sameName(nodes[node].name.view(), kArchive))
             archives.push_back(node);
         Node& element = nodes[node];
         element.inTag = true;
@@ -1108,10 +1128,11 @@ std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole, st
             ++element.attrCount;
             const char* after = name.data() + name.size();
             verbatim = verbatim && name.data() == written + 1 && *written == ' ' && after[0] == '=' && after[1] == '"';
-            for (char c : raw) {
-                const bool reference = c == '&' || c == '\n' || c == '\r' || c == '\t';
-                decoded = decoded || reference;
-                verbatim = verbatim && !reference && c != '>';
+            // What may not stand as written is rare: a value without it
+            // is passed at one table look-up a byte.
+            if (!allPlain(raw)) {
+                decoded = decoded || needsDecoding(raw);
+                verbatim = false;
             }
             written = raw.data() + raw.size() + 1;
             if (name == kObjectId)
@@ -1129,8 +1150,7 @@ std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole, st
             id = findAttr(node, kObjectId);
             type = findAttr(node, kType);
         }
-        // The ids of new elements count once they are in the document.
-        if (whole && id && noteId(*id) > Document::kMaxObjectId)
+        if (id && noteId(*id) > Document::kMaxObjectId)
             refuse(i, "the object id " + std::string(*id) +
                           " leaves no room for the objects that bringing it up to date adds");
         noteType(node, type);
@@ -1142,9 +1162,33 @@ std::uint32_t DocumentData::read(const char* s, std::size_t size, bool whole, st
         }
     }
     // A document read finds its "Archive" elements as it goes.
-    if (whole)
-        archivesStale = false;
-    return first;
+    archivesStale = false;
+}
+
+void DocumentData::build(const char* s, const std::vector<WrittenTag>& tags, std::vector<std::uint32_t>& outer) {
+    std::vector<std::uint32_t> open;
+    for (const WrittenTag& tag : tags) {
+        if (tag.kind == WrittenTag::Kind::Close) {
+            open.pop_back();
+            continue;
+        }
+        const std::uint32_t node = newNode(Kind::Element, {s + tag.at + 1, tag.nameSize});
+        if (open.empty())
+            outer.push_back(node);
+        else
+            link(open.back(), node, kNone);
+        Node& n = nodes[node];
+        n.inTag = true;
+        n.attrCount = tag.attributeCount;
+        n.attrBegin = tag.attributesSize;
+        // Values with references are replaced once, into the table.
+        n.verbatim = !tag.references;
+        if (tag.references)
+            intoTable(node);
+        noteType(node);
+        if (tag.kind == WrittenTag::Kind::Open)
+            open.push_back(node);
+    }
 }
 
 template <class Out>
@@ -1398,7 +1442,7 @@ void Element::forDescendants(const QString& name, Visit&& visit) const {
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
         const Node& n = d.nodes[node];
-        if (node == node_ || n.kind != Kind::Element || n.name.view() != wanted)
+        if (node == node_ || n.kind != Kind::Element || !sameName(n.name.view(), wanted))
             return true;
         return visit(Element(data_, node));
     });
@@ -1668,7 +1712,7 @@ Element Document::createElement(const QString& name, std::initializer_list<std::
         const std::size_t from = tag.size();
         appendUtf8(tag, value);
         // A value that would be written with references takes the table.
-        if (!std::all_of(tag.begin() + std::ptrdiff_t(from), tag.end(), plain))
+        if (!allPlain(std::string_view(tag).substr(from)))
             return oneByOne();
         tag += '"';
     }
@@ -1684,29 +1728,25 @@ Element Document::createElement(const QString& name, std::initializer_list<std::
     return Element(data_.get(), node);
 }
 
-Element Document::createFromText(std::string_view xml) {
-    DocumentData& d = *data_;
-    const Str text = d.store(xml);
-    const std::uint32_t first = d.read(text.data, text.size, false);
-    return first == kNone ? Element() : Element(data_.get(), first);
-}
-
-QVector<Element> Document::createAllFromText(std::string_view xml) {
+QVector<Element> Document::createFromTags(std::string_view xml, const std::vector<WrittenTag>& tags) {
     DocumentData& d = *data_;
     const Str text = d.store(xml);
     std::vector<std::uint32_t> outer;
-    d.read(text.data, text.size, false, &outer);
+    d.build(text.data, tags, outer);
     return elements(outer);
 }
 
-void appendAttributeValue(std::string& out, std::string_view value) {
-    for (char c : value) {
-        const std::string_view reference = referenceFor(c);
-        if (reference.empty())
-            out += c;
-        else
-            out += reference;
+bool appendAttributeValue(std::string& out, std::string_view value) {
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (plain(value[i]))
+            continue;
+        out.append(value.data() + from, i - from);
+        out += referenceFor(value[i]);
+        from = i + 1;
     }
+    out.append(value.data() + from, value.size() - from);
+    return from > 0;
 }
 
 std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_view name,

@@ -19,6 +19,19 @@ namespace Archive {
 class Document;
 struct DocumentData;
 
+// Where a tag stands in the text of new elements: its "<" at `at`, for a
+// start tag its name after it and then the `attributeCount` attributes
+// until its "/" or ">", `references` when a value is written with some.
+struct WrittenTag {
+    enum class Kind : std::uint8_t { Open, Leaf, Close };
+    std::uint32_t at = 0;
+    std::uint32_t nameSize = 0;
+    std::uint32_t attributesSize = 0;
+    std::uint8_t attributeCount = 0;
+    bool references = false;
+    Kind kind = Kind::Open;
+};
+
 // A handle on one node of a Document, used as QDomElement is: copies name
 // the same node, a null handle names none, and every call on a null handle
 // does nothing and gives a null or empty result. The handle of the
@@ -164,11 +177,11 @@ public:
     // never change.
     Element createElement(const QString& name, std::initializer_list<std::pair<QString, QString>> attributes);
 
-    // New elements read from `xml`, the text of one element as this
-    // document writes it, not yet in the document; the outer one.
-    Element createFromText(std::string_view xml);
-    // The same for the text of elements one after another: each of them.
-    QVector<Element> createAllFromText(std::string_view xml);
+    // New elements from `xml`, the text of elements one after another as
+    // this document writes them, made from `tags`, where each of its tags
+    // stands, without reading the text again; not yet in the document. The
+    // outer ones.
+    QVector<Element> createFromTags(std::string_view xml, const std::vector<WrittenTag>& tags);
 
     // The "RootObject" elements in the document whose "type" is one of
     // `types`, in document order; all of them for no types.
@@ -196,7 +209,7 @@ private:
 };
 
 // Appends `value` to `out` as a document writes an attribute value, with
-// references for what may not stand as it is.
-void appendAttributeValue(std::string& out, std::string_view value);
+// references for what may not stand as it is; whether it wrote any.
+bool appendAttributeValue(std::string& out, std::string_view value);
 
 }  // namespace Archive

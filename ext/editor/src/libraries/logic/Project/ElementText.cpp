@@ -2,27 +2,44 @@
 
 #include <interface/Serialize/XMLHelper.h>
 
+#include <glog/logging.h>
+
+#include <cstdint>
+#include <limits>
+
 namespace Archive {
 
-void ElementText::tag(std::string_view name, Attributes attributes) {
+void ElementText::tag(std::string_view name, Attributes attributes, WrittenTag::Kind kind) {
+    DCHECK_LE(attributes.size(), std::numeric_limits<std::uint8_t>::max());
+    WrittenTag written;
+    written.at = std::uint32_t(text_.size());
+    written.nameSize = std::uint32_t(name.size());
+    written.attributeCount = std::uint8_t(attributes.size());
+    written.kind = kind;
     text_ += '<';
     text_ += name;
     for (const auto& [attribute, value] : attributes) {
         text_ += ' ';
         text_ += attribute;
         text_ += "=\"";
-        appendAttributeValue(text_, value);
+        written.references = appendAttributeValue(text_, value) || written.references;
         text_ += '"';
     }
+    written.attributesSize = std::uint32_t(text_.size() - written.at - 1 - name.size());
+    tags_.push_back(written);
 }
 
 ElementText& ElementText::open(std::string_view name, Attributes attributes) {
-    tag(name, attributes);
+    tag(name, attributes, WrittenTag::Kind::Open);
     text_ += '>';
     return *this;
 }
 
 ElementText& ElementText::close(std::string_view name) {
+    WrittenTag written;
+    written.at = std::uint32_t(text_.size());
+    written.kind = WrittenTag::Kind::Close;
+    tags_.push_back(written);
     text_ += "</";
     text_ += name;
     text_ += '>';
@@ -30,7 +47,7 @@ ElementText& ElementText::close(std::string_view name) {
 }
 
 ElementText& ElementText::leaf(std::string_view name, Attributes attributes) {
-    tag(name, attributes);
+    tag(name, attributes, WrittenTag::Kind::Leaf);
     text_ += "/>";
     return *this;
 }
@@ -54,11 +71,11 @@ ElementText& ElementText::value(std::string_view name, double value) {
 }
 
 Element ElementText::create(Document& document) const {
-    return document.createFromText(text_);
+    return document.createFromTags(text_, tags_).value(0);
 }
 
 QVector<Element> ElementText::createAll(Document& document) const {
-    return document.createAllFromText(text_);
+    return document.createFromTags(text_, tags_);
 }
 
 }  // namespace Archive

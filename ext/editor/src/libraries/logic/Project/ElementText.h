@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Archive {
 
 // New elements written as the text that the document writes for them, then
-// read into the document at once: quicker than making them one by one, and
-// their start tags are written back as they stand.
+// made in the document at once from where each tag stands, without reading
+// the text again: quicker than making them one by one, and their start
+// tags are written back as they stand.
 class ElementText {
 public:
     using Attributes = std::initializer_list<std::pair<std::string_view, std::string_view>>;
@@ -35,9 +37,11 @@ public:
     QVector<Element> createAll(Document& document) const;
 
 private:
-    void tag(std::string_view name, Attributes attributes);
+    void tag(std::string_view name, Attributes attributes, WrittenTag::Kind kind);
 
     std::string text_;
+    // Where each tag stands in the text.
+    std::vector<WrittenTag> tags_;
 };
 
 }  // namespace Archive
