@@ -13,6 +13,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -190,6 +193,49 @@ TEST(MigrationArchiveTest, ElementsWrittenAsTextAreThoseMadeOneByOne) {
     EXPECT_EQ(byText.toByteArray(4).toStdString(), oneByOne.toByteArray(4).toStdString());
     EXPECT_EQ(byText.objectsOfType("A<&\"B>").size(), 1);
     EXPECT_EQ(made.firstChildElement("s").attribute("value"), "tab\tand\nline");
+}
+
+// Elements made from where their tags stand in their text are those a
+// document reads from the same text: their names, attributes, nesting and
+// types, before and after a change, each of them in its order.
+TEST(MigrationArchiveTest, ElementsWrittenAsTextAreThoseReadFromTheirText) {
+    Archive::ElementText text;
+    text.object("RootObject", "Kind", 7)
+        .leaf("plain", {})
+        .open("BaseOfObject", {{"type", "Base"}, {"objectId", "7"}})
+        .value("quoted", "String", "say \"<hi>\" & go")
+        .close("BaseOfObject")
+        .close("RootObject")
+        .leaf("lone", {{"a", "1"}, {"b", ""}, {"c", "x\ty"}})
+        .open("empty", {})
+        .close("empty");
+
+    Archive::Document made = Archive::Document::parse("<Archive/>");
+    const QVector<Archive::Element> outer = text.createAll(made);
+    ASSERT_EQ(outer.size(), 3);
+    EXPECT_EQ(outer[0].tagName(), "RootObject");
+    EXPECT_EQ(outer[1].tagName(), "lone");
+    EXPECT_EQ(outer[2].tagName(), "empty");
+    EXPECT_TRUE(made.objectsOfType("Kind").isEmpty()) << "not in the document yet";
+    for (const Archive::Element& element : outer)
+        made.documentElement().appendChild(element);
+
+    Archive::Document read = Archive::Document::parse(
+        "<Archive>"
+        "<RootObject type=\"Kind\" objectId=\"7\"><plain/><BaseOfObject type=\"Base\" objectId=\"7\">"
+        "<quoted type=\"String\" value=\"say &quot;&lt;hi&gt;&quot; &amp; go\"/></BaseOfObject></RootObject>"
+        "<lone a=\"1\" b=\"\" c=\"x&#x9;y\"/><empty></empty></Archive>");
+    EXPECT_EQ(made.toByteArray(4).toStdString(), read.toByteArray(4).toStdString());
+    for (Archive::Document* document : {&made, &read}) {
+        EXPECT_EQ(document->objectsOfType("Kind").size(), 1);
+        EXPECT_EQ(document->baseParts({"Base"}).size(), 1);
+        Archive::Element lone = document->documentElement().firstChildElement("lone");
+        EXPECT_EQ(lone.attributes(), (std::vector<std::pair<QString, QString>>{{"a", "1"}, {"b", ""}, {"c", "x\ty"}}));
+        lone.setAttribute("b", "2");
+        document->documentElement().firstDescendant("quoted").setAttribute("type", "Text");
+    }
+    EXPECT_EQ(made.toByteArray(4).toStdString(), read.toByteArray(4).toStdString());
+    EXPECT_EQ(made.documentElement().firstDescendant("quoted").attribute("value"), "say \"<hi>\" & go");
 }
 
 }  // namespace
