@@ -632,7 +632,28 @@ struct DocumentData {
     template <class Visit>
     static void forTagAttributes(const Node& n, Visit&& visit) {
         const char* at = n.name.data + n.name.size;
-        Serialize::XmlScanner::forEachAttribute(at, at + n.attrBegin, visit);
+        if (!n.verbatim) {
+            Serialize::XmlScanner::forEachAttribute(at, at + n.attrBegin, visit);
+            return;
+        }
+        // Each attribute is a space, its name, "=" and its value in double
+        // quotes, which holds none: found without looking for white space
+        // or the other quote.
+        const char* const end = at + n.attrBegin;
+        while (at != end) {
+            const char* name = at + 1;
+            const char* equals = name;
+            while (*equals != '=')
+                ++equals;
+            const char* value = equals + 2;
+            const char* quote = value;
+            while (*quote != '"')
+                ++quote;
+            if (!visit(std::string_view(name, std::size_t(equals - name)),
+                       std::string_view(value, std::size_t(quote - value))))
+                return;
+            at = quote + 1;
+        }
     }
 
     // Calls `visit` with the name and value of each attribute of `node`, in
