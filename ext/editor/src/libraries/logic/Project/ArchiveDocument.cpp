@@ -687,7 +687,7 @@ struct DocumentData {
     }
 
     std::optional<std::string_view> findAttr(std::uint32_t node, std::string_view name) const {
-        return findAttr(node, [name](std::string_view given) { return given == name; });
+        return findAttr(node, [name](std::string_view given) { return sameName(given, name); });
     }
 
     std::optional<std::string_view> findAttr(std::uint32_t node, const QString& name) const {
@@ -1156,9 +1156,9 @@ void DocumentData::parse() {
                 verbatim = false;
             }
             written = raw.data() + raw.size() + 1;
-            if (name == kObjectId)
+            if (sameName(name, kObjectId))
                 id = raw;
-            else if (name == kType)
+            else if (sameName(name, kType))
                 type = raw;
             return true;
         });
