@@ -1090,6 +1090,35 @@ struct DocumentData {
     void write(Out& out, int indent) const;
 };
 
+// Calls `visit` on the attributes of a start tag of a well-formed document,
+// from `at`, the byte after its name, when they stand as the document
+// writes them: each a space after the one before, its name, "=" and its
+// value in double quotes, which holds nothing that is written with a
+// reference, and the "/" or ">" right after the last. Gives that "/" or
+// ">", or null, having called `visit` on some, when they do not.
+template <class Visit>
+const char* verbatimAttributes(const char* at, Visit&& visit) {
+    while (*at == ' ') {
+        const char* name = at + 1;
+        const char* equals = name;
+        // A name ends at "=", or at white space, "/" or ">" where the tag
+        // is not written so.
+        while (*equals != '=' && !isSpace(*equals) && *equals != '/' && *equals != '>')
+            ++equals;
+        if (*equals != '=' || equals[1] != '"')
+            return nullptr;
+        const char* value = equals + 2;
+        const char* quote = value;
+        while (plain(*quote))
+            ++quote;
+        if (*quote != '"')
+            return nullptr;
+        visit(std::string_view(name, std::size_t(equals - name)), std::string_view(value, std::size_t(quote - value)));
+        at = quote + 1;
+    }
+    return *at == '/' || *at == '>' ? at : nullptr;
+}
+
 void DocumentData::parse() {
     const char* s = source.constData();
     const std::size_t size = std::size_t(source.size());
@@ -1138,32 +1167,28 @@ void DocumentData::parse() {
         Node& element = nodes[node];
         element.inTag = true;
         bool decoded = false;
-        // Each attribute one space after the one before, in double quotes,
-        // with nothing to replace by a reference when written.
-        bool verbatim = true;
-        const char* written = s + j;
         std::optional<std::string_view> id;
         std::optional<std::string_view> type;
-        const char* tagEnd = Serialize::XmlScanner::forEachAttribute(s + j, s + size, [&](std::string_view name,
-                                                                                           std::string_view raw) {
+        const auto note = [&](std::string_view name, std::string_view raw) {
             ++element.attrCount;
-            const char* after = name.data() + name.size();
-            verbatim = verbatim && name.data() == written + 1 && *written == ' ' && after[0] == '=' && after[1] == '"';
-            // What may not stand as written is rare: a value without it
-            // is passed at one table look-up a byte.
-            if (!allPlain(raw)) {
-                decoded = decoded || needsDecoding(raw);
-                verbatim = false;
-            }
-            written = raw.data() + raw.size() + 1;
             if (sameName(name, kObjectId))
                 id = raw;
             else if (sameName(name, kType))
                 type = raw;
-            return true;
-        });
+        };
+        const char* tagEnd = verbatimAttributes(s + j, note);
+        element.verbatim = tagEnd != nullptr;
+        if (!tagEnd) {
+            element.attrCount = 0;
+            id = type = std::nullopt;
+            tagEnd = Serialize::XmlScanner::forEachAttribute(s + j, s + size, [&](std::string_view name,
+                                                                                  std::string_view raw) {
+                note(name, raw);
+                decoded = decoded || needsDecoding(raw);
+                return true;
+            });
+        }
         element.attrBegin = std::uint32_t(tagEnd - (s + j));
-        element.verbatim = verbatim && tagEnd == written;
         j = std::size_t(tagEnd - s);
         // Values with references are replaced once, into the table.
         if (decoded) {

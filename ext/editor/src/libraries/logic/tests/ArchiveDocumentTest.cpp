@@ -59,6 +59,41 @@ TEST(ArchiveDocumentTest, WhatIsReadIsWrittenBackAsTheDomParserReadsIt) {
     EXPECT_EQ(object.attribute("missing", "fallback"), "fallback");
 }
 
+// A start tag is written back as it stands only when it stands as the
+// document writes it; in any other shape its attributes, the id and the
+// type among them, are read and written one by one.
+TEST(ArchiveDocumentTest, StartTagsInOtherShapesAreWrittenAsTheDocumentWritesThem) {
+    struct Case {
+        const char* tag;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"<RootObject type=\"T\" objectId=\"9\"/>", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject  type=\"T\" objectId=\"9\"/>", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject type='T' objectId='9'/>", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" />", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" ></RootObject>", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject type = \"T\" objectId=\"9\"/>", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject\ntype=\"T\"\tobjectId=\"9\"/>", "<RootObject type=\"T\" objectId=\"9\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" v=\"a>b\"/>",
+         "<RootObject type=\"T\" objectId=\"9\" v=\"a&gt;b\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" v=\"a&amp;b\"/>",
+         "<RootObject type=\"T\" objectId=\"9\" v=\"a&amp;b\"/>"},
+        // What follows a tag is not read as its attributes.
+        {"<RootObject type=\"T\" objectId=\"9\" >x=\"y\"/</RootObject>",
+         "<RootObject type=\"T\" objectId=\"9\">x=\"y\"/</RootObject>"},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = std::string("<Archive>") + c.tag + "</Archive>";
+        const Document document = read(xml.c_str());
+        EXPECT_EQ(document.toByteArray(-1).toStdString(), std::string("<Archive>") + c.written + "</Archive>")
+            << c.tag;
+        EXPECT_EQ(document.maxObjectId(), 9) << c.tag;
+        EXPECT_EQ(document.objectsOfType("T").size(), 1) << c.tag;
+        EXPECT_EQ(document.documentElement().firstChildElement().attribute("objectId"), "9") << c.tag;
+    }
+}
+
 TEST(ArchiveDocumentTest, WhatTheReaderRefusesIsRefused) {
     for (const char* xml : {"<Archive><RootObject></Archive>", "", "<Archive a='1' a='2'/>",
                             "<!DOCTYPE Archive [<!ENTITY a \"aaaa\">]><Archive v='&a;'/>"})
