@@ -200,11 +200,15 @@ bool parseInteger(std::string_view text, long long& value) {
     if (text.empty())
         return false;
     unsigned long long magnitude = 0;
-    for (char c : text) {
+    // Below 10^19 no digit can overflow the magnitude: most ids are far
+    // shorter.
+    constexpr std::size_t kSafeDigits = 19;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c < '0' || c > '9')
             return false;
         const unsigned digit = unsigned(c - '0');
-        if (magnitude > (std::numeric_limits<unsigned long long>::max() - digit) / 10)
+        if (i >= kSafeDigits && magnitude > (std::numeric_limits<unsigned long long>::max() - digit) / 10)
             return false;
         magnitude = magnitude * 10 + digit;
     }

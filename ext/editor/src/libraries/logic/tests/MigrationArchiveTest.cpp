@@ -45,7 +45,8 @@ TEST(MigrationArchiveTest, AnIntegerAttributeReadsAsItsText) {
     Archive::Document document = Archive::Document::parse("<a/>");
     Archive::Element element = document.documentElement();
     for (const char* text : {"57", "-9223372036854775808", "9223372036854775807", " 12 ", "+3", "", "x", "1.5",
-                             "9223372036854775808", "0x10", "-", "1 2"}) {
+                             "9223372036854775808", "0x10", "-", "1 2", "18446744073709551615",
+                             "18446744073709551616", "99999999999999999999", "-00000000000000000000042"}) {
         element.setAttribute(QStringLiteral("v"), QString::fromLatin1(text));
         EXPECT_EQ(element.intAttribute(QStringLiteral("v"), 7), Archive::extractValue(QString::fromLatin1(text), 7LL))
             << "\"" << text << "\"";
