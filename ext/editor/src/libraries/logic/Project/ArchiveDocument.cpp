@@ -342,14 +342,21 @@ public:
         const char* c = static_cast<const char*>(at);
         if (c >= sourceBegin_ && c < sourceEnd_)
             return;
-        if (!(c >= cached_.begin && c < cached_.end)) {
-            auto after = std::upper_bound(spans_.begin(), spans_.end(), c,
-                                          [](const char* c, const Span& span) { return c < span.begin; });
-            if (after == spans_.begin() || c >= std::prev(after)->end)
-                return;
-            cached_ = *std::prev(after);
+        // The nodes and the texts they name are in slabs of their own: the
+        // last two slabs found are kept, the one found last first.
+        if (!(c >= cached_[0].begin && c < cached_[0].end)) {
+            if (c >= cached_[1].begin && c < cached_[1].end) {
+                std::swap(cached_[0], cached_[1]);
+            } else {
+                auto after = std::upper_bound(spans_.begin(), spans_.end(), c,
+                                              [](const char* c, const Span& span) { return c < span.begin; });
+                if (after == spans_.begin() || c >= std::prev(after)->end)
+                    return;
+                cached_[1] = cached_[0];
+                cached_[0] = *std::prev(after);
+            }
         }
-        last_[cached_.index] = visited_;
+        last_[cached_[0].index] = visited_;
     }
 
     // The slabs in the order the writing is done with them, each with the
@@ -372,7 +379,7 @@ private:
     const char* sourceBegin_;
     const char* sourceEnd_;
     std::vector<Span> spans_;
-    Span cached_;
+    Span cached_[2];
     std::vector<std::uint64_t> last_;
     std::uint64_t visited_ = 0;
 };
