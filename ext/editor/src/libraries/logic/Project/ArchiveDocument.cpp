@@ -1494,8 +1494,18 @@ template <class Visit>
 void Element::forDescendants(const QString& name, Visit&& visit) const {
     if (!data_)
         return;
-    const QByteArray utf8 = name.toUtf8();
-    const std::string_view wanted(utf8.constData(), std::size_t(utf8.size()));
+    // A short ASCII name, most of them, is compared without a conversion
+    // that allocates.
+    char ascii[64];
+    QByteArray utf8;
+    std::string_view wanted;
+    if (std::size_t(name.size()) <= sizeof(ascii) && isAscii(name)) {
+        copyAscii(name, ascii);
+        wanted = std::string_view(ascii, std::size_t(name.size()));
+    } else {
+        utf8 = name.toUtf8();
+        wanted = std::string_view(utf8.constData(), std::size_t(utf8.size()));
+    }
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
         const Node& n = d.nodes[node];
