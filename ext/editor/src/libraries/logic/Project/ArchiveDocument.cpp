@@ -1226,6 +1226,7 @@ void DocumentData::build(const char* s, const std::vector<WrittenTag>& tags, std
     std::vector<std::uint32_t> open;
     for (const WrittenTag& tag : tags) {
         if (tag.kind == WrittenTag::Kind::Close) {
+            DCHECK(!open.empty()) << "an end tag closes no element";
             open.pop_back();
             continue;
         }
