@@ -6,6 +6,7 @@
 #include <interface/Serialize/ArchiveError.h>
 #include <interface/Serialize/ParserQDS.h>
 #include <interface/Serialize/XmlScanner.h>
+#include <interface/Serialize/XmlText.h>
 
 #include <glog/logging.h>
 
@@ -120,12 +121,6 @@ private:
     std::vector<T*> blocks_;
     Cursor cursors_[Arena::kLanes];
 };
-
-// Whether two names are the same, the first bytes compared before the
-// call to memcmp: most names of a size differ from the first byte.
-inline bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
-}
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -629,7 +624,7 @@ struct DocumentData {
     }
 
     std::uint32_t newNode(Kind kind, Str name) {
-        if (sameName(name.view(), kArchive))
+        if (Serialize::XmlText::sameText(name.view(), kArchive))
             archivesStale = true;
         Node node;
         node.kind = kind;
@@ -698,7 +693,7 @@ struct DocumentData {
     }
 
     std::optional<std::string_view> findAttr(std::uint32_t node, std::string_view name) const {
-        return findAttr(node, [name](std::string_view given) { return sameName(given, name); });
+        return findAttr(node, [name](std::string_view given) { return Serialize::XmlText::sameText(given, name); });
     }
 
     std::optional<std::string_view> findAttr(std::uint32_t node, const QString& name) const {
@@ -741,7 +736,7 @@ struct DocumentData {
     }
 
     bool isNamed(std::uint32_t node, std::string_view name) const {
-        return nodes[node].kind == Kind::Element && sameName(nodes[node].name.view(), name);
+        return nodes[node].kind == Kind::Element && Serialize::XmlText::sameText(nodes[node].name.view(), name);
     }
 
     void noteType(std::uint32_t node) {
@@ -1173,7 +1168,7 @@ void DocumentData::parse() {
         while (!isSpace(s[j]) && s[j] != '>' && s[j] != '/')
             ++j;
         const std::uint32_t node = add(Kind::Element, i + 1, j);
-        if (sameName(nodes[node].name.view(), kArchive))
+        if (Serialize::XmlText::sameText(nodes[node].name.view(), kArchive))
             archives.push_back(node);
         Node& element = nodes[node];
         element.inTag = true;
@@ -1182,9 +1177,9 @@ void DocumentData::parse() {
         std::optional<std::string_view> type;
         const auto note = [&](std::string_view name, std::string_view raw) {
             ++element.attrCount;
-            if (sameName(name, kObjectId))
+            if (Serialize::XmlText::sameText(name, kObjectId))
                 id = raw;
-            else if (sameName(name, kType))
+            else if (Serialize::XmlText::sameText(name, kType))
                 type = raw;
         };
         const char* tagEnd = verbatimAttributes(s + j, note);
@@ -1510,7 +1505,7 @@ void Element::forDescendants(const QString& name, Visit&& visit) const {
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
         const Node& n = d.nodes[node];
-        if (node == node_ || n.kind != Kind::Element || !sameName(n.name.view(), wanted))
+        if (node == node_ || n.kind != Kind::Element || !Serialize::XmlText::sameText(n.name.view(), wanted))
             return true;
         return visit(Element(data_, node));
     });
