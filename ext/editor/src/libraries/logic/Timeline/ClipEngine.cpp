@@ -1,6 +1,7 @@
 #include "logic/Timeline/ClipEngine.h"
 
 #include "logic/Timeline/CpstEngine.h"
+#include "logic/Timeline/PreviewLinks.h"
 #include "logic/Timeline/SourceProvider.h"
 
 #include <interface/Animation/Item.h>
@@ -77,12 +78,14 @@ void setText(Types::String& holder, const Types::String*& text) {
 Controller::ClipEngine::ClipEngine(Controller& controller, const Timeline::Object* timeline)
     : PubSub::Agent("Timeline::Controller"),
       controller_(controller),
-      timeline_(timeline) {}
+      timeline_(timeline) {
+    controller_.previewLinks->enlist(&range_, this);
+}
 
 Controller::ClipEngine::~ClipEngine() {
+    controller_.previewLinks->withdraw(&range_);
     if (!clip_)
         return;
-    removeSource(&range_);
     controller_.sources().cleanupSource(clip_);
     controller_.Message::View<Timeline::Clip>::doRemove(clip_);
     Serialize::Trash parts;
@@ -103,7 +106,6 @@ void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline
         fixHolders(const_cast<Stabilization::Object*>(clip_->stabilization));
     clip_->timeline = timeline_;
     clip_->previewRange = &range_;
-    addSource(&range_);
     if (!clip_->name) {
         name_ = defaultNameOf(*clip_);
         clip_->name = &name_;
@@ -168,8 +170,8 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
         engine->touch(current);
 }
 
-void Controller::ClipEngine::connectionAdded(const Composition::Range* range, const StaticPreview::Object* preview) {
-    if (range != &range_ || !clip_ || !preview)
+void Controller::ClipEngine::previewLinked(const StaticPreview::Object* preview) {
+    if (!clip_)
         return;
     Timeline::Clip next(*clip_);
     next.preview = preview;

@@ -3,10 +3,8 @@
 #include <logic/Timeline/Controller.h>
 
 #include <interface/Composition/Range.h>
-#include <interface/Connection/View.h>
 #include <interface/Effect/EffectSorter.h>
 #include <interface/Timeline/Clip.h>
-#include <interface/StaticPreview/Object.h>
 #include <interface/Types/String.h>
 
 #include <deque>
@@ -16,6 +14,9 @@ namespace Serialize {
 class Trash;
 }
 namespace Stabilization {
+class Object;
+}
+namespace StaticPreview {
 class Object;
 }
 
@@ -28,13 +29,13 @@ namespace Timeline {
 // paths of its stabilization and its preview point at the engine's own
 // copies, its preview range at the engine's range, which the source
 // provider links to the clip's source and to which the preview made for
-// the clip is linked.
+// the clip is linked. The controller's preview links route those previews
+// to the engine, enlisted from its construction on.
 //
 // The clip's effects stay fit for it: only effects of the clip's kind, one
 // per unique id (the last one), in the catalogue's order, so that every
 // reader of the list applies the same effects in the same order.
-class Controller::ClipEngine : private Connection::View<Composition::Range, StaticPreview::Object>,
-                               private Effect::EffectSorter {
+class Controller::ClipEngine : private Effect::EffectSorter {
 public:
     using Effects = std::deque<const Effect::Object*>;
 
@@ -58,8 +59,8 @@ public:
     void changeRequested(Timeline::Clip* current, Timeline::Clip* wanted);
 
     // A preview made for the clip's range: the clip shows a copy of it
-    // (Changed goes out).
-    void connectionAdded(const Composition::Range* range, const StaticPreview::Object* preview) override;
+    // (Changed goes out). Nothing before initClip.
+    void previewLinked(const StaticPreview::Object* preview);
 
     const Timeline::Clip* clip() const { return clip_; }
 

@@ -3,6 +3,7 @@
 #include "logic/Timeline/ClipEngine.h"
 #include "logic/Timeline/CpstEngine.h"
 #include "logic/Timeline/FileEngine.h"
+#include "logic/Timeline/PreviewLinks.h"
 #include "logic/Timeline/ProgressEngine.h"
 #include "logic/Timeline/SelectionEngine.h"
 #include "logic/Timeline/SourceProvider.h"
@@ -44,6 +45,7 @@ void eraseValue(Items& items, const Item& item) {
 
 Controller::Controller()
     : PubSub::Agent("Timeline::Controller"),
+      previewLinks(std::make_unique<PreviewLinks>()),
       fileEngine(std::make_unique<FileEngine>(*this)),
       selectionEngine(std::make_unique<SelectionEngine>()),
       effectHelper(*this),
@@ -203,9 +205,17 @@ void Controller::processClipsAdded(const Timeline::Object* current, Timeline::Ob
 
 void Controller::adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,
                        const Timeline::Object& timings) {
+    std::vector<ClipEngine*> engines;
+    engines.reserve(clips.size());
+    for (const Timeline::Clip* clip : clips)
+        engines.push_back(&enlist(timeline, clip));
+    // Every range is registered before the first clip is announced: a
+    // preview made for one on its way in reaches its engine.
+    previewLinks->publish();
     std::vector<Media::File*> files;
-    for (const Timeline::Clip* clip : clips) {
-        engage(timeline, clip, timings.clips.at(clip));
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        const Timeline::Clip* clip = clips[i];
+        engines[i]->initClip(clip, timings.clips.at(clip));
         // The media controller takes the file over with the add.
         auto* file = const_cast<Media::File*>(clip->file);
         if (file && !fileEngine->records(file, timeline) && std::find(files.begin(), files.end(), file) == files.end())
@@ -218,15 +228,22 @@ void Controller::adopt(const Timeline::Object* timeline, const std::vector<const
 void Controller::processClipsRemoved(const Timeline::Object* old, const Timeline::Object* now) {
     for (const Timeline::Clip* clip : clipsMissingFrom(*now, *old))
         cleanup(clip);
+    previewLinks->publish();
 }
 
 Controller::ClipEngine& Controller::engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
                                            const Timeline::ClipTiming& timing) {
+    ClipEngine& engine = enlist(timeline, clip);
+    previewLinks->publish();
+    engine.initClip(clip, timing);
+    return engine;
+}
+
+Controller::ClipEngine& Controller::enlist(const Timeline::Object* timeline, const Timeline::Clip* clip) {
     auto& engine = clipEngines[clip];
     engine = std::make_unique<ClipEngine>(*this, timeline);
     if (clip->file)
         ++fileUsers[clip->file];
-    engine->initClip(clip, timing);
     return *engine;
 }
 

@@ -52,6 +52,7 @@ public:
     class CpstEngine;
     class ProgressEngine;
     class StabEngine;
+    class PreviewLinks;
 
     Controller();
     // Removes and deletes the timelines still owned, then the engines.
@@ -198,9 +199,14 @@ private:
     // `timings`, and hands their files to the media controller.
     void adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,
                const Timeline::Object& timings);
-    // A new engine for the clip, bound to `timeline`.
+    // A new engine for the clip, bound to `timeline`, that takes the clip
+    // over.
     ClipEngine& engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
                        const Timeline::ClipTiming& timing);
+    // A new engine for the clip, bound to `timeline`, not given the clip
+    // yet; its range is registered with the next publish of the preview
+    // links.
+    ClipEngine& enlist(const Timeline::Object* timeline, const Timeline::Clip* clip);
     void cleanup(const Media::File* file);
     // A new file of the path handed to the media controller, first in the
     // timeline's batch of added files.
@@ -244,6 +250,8 @@ private:
     std::map<const Timeline::Object*, ClipIndex> indexes;
     std::map<const Timeline::Object*, Baselines> baselines;
     Pass* pass_ = nullptr;
+    // Routes previews to the clip engines; outlives them.
+    std::unique_ptr<PreviewLinks> previewLinks;
     // Owned through the controller's clip view, one engine per clip.
     std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;
     // How many clips with an engine use each file.

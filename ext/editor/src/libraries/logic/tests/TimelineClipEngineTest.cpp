@@ -1,7 +1,8 @@
 // What a clip's engine keeps of a clip: effects that fit the clip, one per
 // unique id, in the catalogue's order; a name; the overlay video track's
 // picture in picture; its own copies of the stabilization paths and of its
-// preview, also of one made for its range.
+// preview, also of one made for its range, from the moment the clip is
+// announced until it leaves.
 #include "FileOwner.h"
 #include "TimelineTestSupport.h"
 
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -322,20 +324,30 @@ TEST_F(ClipEngineTest, TheStabilizationPathsOutliveTheTextsTheyCameFrom) {
     EXPECT_EQ(held->pathStabilized, nullptr);
 }
 
-TEST_F(ClipEngineTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
-    Journal journal;
-    std::vector<std::unique_ptr<StaticPreview::ImageObject>> given;
-    const auto preview = [&](const QColor& colour) {
+// Previews as the compositions make them: pictures of one colour, each
+// announced for a range and dropped after.
+class PreviewTest : public ClipEngineTest {
+public:
+    const StaticPreview::ImageObject* preview(const QColor& colour) {
         QImage picture(8, 8, QImage::Format_ARGB32);
         picture.fill(colour);
         given.push_back(std::make_unique<StaticPreview::ImageObject>());
         given.back()->image = new Types::Image(picture);
         return given.back().get();
-    };
-    const auto shownColour = [](const Timeline::Clip* clip) {
+    }
+    static QColor shownColour(const Timeline::Clip* clip) {
         const auto* shown = dynamic_cast<const StaticPreview::ImageObject*>(clip->preview);
         return shown && shown->image ? shown->image->pixelColor(0, 0) : QColor();
-    };
+    }
+    static void madeFor(const Composition::Range* range, const StaticPreview::Object* made) {
+        const Composition::Details::PreviewAdder adder(range, made);
+    }
+
+    std::vector<std::unique_ptr<StaticPreview::ImageObject>> given;
+};
+
+TEST_F(PreviewTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
+    Journal journal;
     const Timeline::Object* timeline =
         add({mainClip('A', 0, 1000)}, [&](Clips&) { edit('A')->preview = preview(Qt::red); });
     const Timeline::Clip* clip = clips.at('A');
@@ -348,10 +360,6 @@ TEST_F(ClipEngineTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
     EXPECT_EQ(shownColour(clip), QColor(Qt::blue)) << "the copy outlives the preview it came from";
     EXPECT_EQ(journal.count("Changed<Clip>", clip), 1);
 
-    // Previews made for ranges, as the compositions announce them.
-    const auto madeFor = [](const Composition::Range* range, const StaticPreview::Object* made) {
-        const Composition::Details::PreviewAdder adder(range, made);
-    };
     const Composition::Range elsewhere;
     madeFor(&elsewhere, preview(Qt::green));
     EXPECT_EQ(shownColour(clip), QColor(Qt::blue)) << "a preview of another range is not the clip's";
@@ -359,6 +367,61 @@ TEST_F(ClipEngineTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
     given.clear();
     EXPECT_EQ(shownColour(clip), QColor(Qt::yellow));
     EXPECT_EQ(journal.count("Changed<Clip>", clip), 2);
+    requester.remove(timeline);
+}
+
+// Makes a preview for a clip's range while the clip is announced.
+class PreviewOnArrival : public PubSub::Subscriber<Message::Types::Added<Timeline::Clip>> {
+public:
+    explicit PreviewOnArrival(std::function<void(const Timeline::Clip*)> make)
+        : PubSub::Agent("PreviewOnArrival"), make_(std::move(make)) {
+        subscribeAll(typeid(Timeline::Clip).name());
+    }
+    void notify(const Message::Types::Added<Timeline::Clip>& message) override { make_(message.object); }
+
+private:
+    std::function<void(const Timeline::Clip*)> make_;
+};
+
+TEST_F(PreviewTest, APreviewMadeWhileItsClipIsAnnouncedReachesTheClip) {
+    const std::vector<QColor> colours = {Qt::red, Qt::green, Qt::blue, Qt::cyan};
+    std::map<const Timeline::Clip*, QColor> wanted;
+    PreviewOnArrival maker([&](const Timeline::Clip* clip) {
+        const QColor colour = colours[wanted.size() % colours.size()];
+        wanted[clip] = colour;
+        madeFor(clip->previewRange, preview(colour));
+    });
+    // With the timeline, then joining it by an edit.
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000), mainClip('B', 1000, 1000)});
+    requester.edit(timeline, [&](Timeline::Object& w) {
+        const Clips more = place(w, {mainClip('C', 2000, 1000), onTrack(TrackTypes::MainAudio, 'D', 0, 500)});
+        clips.insert(more.begin(), more.end());
+    });
+    given.clear();
+    ASSERT_EQ(wanted.size(), 4u);
+    for (const char id : {'A', 'B', 'C', 'D'}) {
+        const Timeline::Clip* clip = clips.at(id);
+        ASSERT_TRUE(wanted.count(clip)) << id;
+        EXPECT_EQ(shownColour(clip), wanted.at(clip)) << id;
+    }
+    requester.remove(timeline);
+}
+
+TEST_F(PreviewTest, AClipThatLeftHearsNoMorePreviewsAndTheOthersKeepHearing) {
+    Journal journal;
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000), mainClip('B', 1000, 1000)});
+    const Timeline::Clip* kept = clips.at('A');
+    const Composition::Range* left = clips.at('B')->previewRange;
+    requester.edit(timeline, [&](Timeline::Object& w) { w.clips.erase(clips.at('B')); });
+    ASSERT_EQ(journal.count("Removed<Clip>", clips.at('B')), 1);
+    journal.clear();
+
+    madeFor(left, preview(Qt::red));
+    EXPECT_EQ(journal.count("Changed<Clip>"), 0) << "no clip shows the preview of a range that left";
+    madeFor(kept->previewRange, preview(Qt::blue));
+    given.clear();
+    EXPECT_EQ(shownColour(kept), QColor(Qt::blue));
+    EXPECT_EQ(journal.count("Changed<Clip>", kept), 1);
     requester.remove(timeline);
 }
 
