@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Timeline {
 
@@ -69,6 +71,41 @@ template <class Map, class Key>
 const typename Map::mapped_type* find(const Map& map, const Key& key) {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
+}
+
+// Links the sources of one kind of the pending clips to their ranges again,
+// those that play something. A standing link goes in one request and comes
+// again in the next, so that the composition sees it go and come; without
+// one standing the first request is not sent.
+template <class View, class Sources, class Plays>
+void relinkAll(View& view, const std::vector<std::pair<const Timeline::Clip*, const Composition::Range*>>& pending,
+               const Sources& sources, Plays plays) {
+    std::vector<std::pair<const Composition::Range*, const typename Sources::mapped_type*>> links;
+    bool standing = false;
+    for (const auto& [clip, range] : pending) {
+        if (const auto* source = find(sources, clip)) {
+            links.emplace_back(range, source);
+            standing = standing || view.connection(range).count(source) != 0;
+        }
+    }
+    if (links.empty())
+        return;
+    // In the link object's order.
+    std::sort(links.begin(), links.end());
+    if (standing) {
+        auto chain = view.change();
+        for (const auto& [range, source] : links)
+            if (view.connection(range).count(source))
+                chain->src2tgt[range].erase(source);
+    }
+    auto chain = view.change();
+    const auto& registered = std::as_const(chain->src2tgt);
+    for (const auto& [range, source] : links) {
+        if (plays(*source))
+            chain->src2tgt[range].insert(source);
+        else if (registered.find(range) == registered.end())
+            chain->src2tgt[range];
+    }
 }
 
 }  // namespace
@@ -179,40 +216,14 @@ void SourceProvider::cleanupSource(const Timeline::Clip* clip) {
 void SourceProvider::reconnectPendingClips() {
     if (pendingClips_.empty())
         return;
-    // One request per kind takes the old links away, one puts them back:
-    // the composition sees each pending clip's link go and come again.
-    {
-        auto video = links_->video.change();
-        auto audio = links_->audio.change();
-        auto overlay = links_->overlay.change();
-        for (const Timeline::Clip* clip : pendingClips_) {
-            const auto range = clipRanges_.find(clip);
-            if (range == clipRanges_.end())
-                continue;
-            if (const auto* source = find(videoSources_, clip))
-                video->src2tgt[range->second].erase(source);
-            if (const auto* source = find(audioSources_, clip))
-                audio->src2tgt[range->second].erase(source);
-            if (const auto* source = find(overlaySources_, clip))
-                overlay->src2tgt[range->second].erase(source);
-        }
-    }
-    {
-        auto video = links_->video.change();
-        auto audio = links_->audio.change();
-        auto overlay = links_->overlay.change();
-        for (const Timeline::Clip* clip : pendingClips_) {
-            const auto range = clipRanges_.find(clip);
-            if (range == clipRanges_.end())
-                continue;
-            if (const auto* source = find(videoSources_, clip); source && source->source)
-                video->src2tgt[range->second].insert(source);
-            if (const auto* source = find(audioSources_, clip); source && source->source)
-                audio->src2tgt[range->second].insert(source);
-            if (const auto* source = find(overlaySources_, clip))
-                overlay->src2tgt[range->second].insert(source);
-        }
-    }
+    std::vector<std::pair<const Timeline::Clip*, const Composition::Range*>> pending;
+    pending.reserve(pendingClips_.size());
+    for (const Timeline::Clip* clip : pendingClips_)
+        if (const auto range = clipRanges_.find(clip); range != clipRanges_.end())
+            pending.emplace_back(clip, range->second);
+    relinkAll(links_->video, pending, videoSources_, [](const VideoSource& source) { return source.source != nullptr; });
+    relinkAll(links_->audio, pending, audioSources_, [](const AudioSource& source) { return source.source != nullptr; });
+    relinkAll(links_->overlay, pending, overlaySources_, [](const Media::OverlaySource&) { return true; });
     pendingClips_.clear();
 }
 

@@ -25,6 +25,7 @@
 #include <cctype>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -342,6 +343,66 @@ TEST_F(TransitionRequestTest, EachAddedTransitionGivesTheWholeRebuildsCompositio
         engine->schedule();
         engine->update();
         EXPECT_EQ(sent, shape(timeline));
+    }
+}
+
+// The clip sources linked to the ranges of a composition as a stream
+// provider of it sees them, with each link that went (-) or came (+) since
+// the view began to follow, by range.
+class SourceLinks : public Connection::View<Composition::Range, Media::Source<Media::Video>> {
+public:
+    SourceLinks() : PubSub::Agent("SourceLinks") {}
+    void follow(const Composition::Object* composition) {
+        auto chain = change();
+        for (const Composition::Range* range : composition->ranges)
+            chain->src2tgt[range];
+    }
+    using Connection::View<Composition::Range, Media::Source<Media::Video>>::connection;
+
+    std::map<const Composition::Range*, std::string> heard;
+
+private:
+    void connectionAdded(const Composition::Range* range, const Media::Source<Media::Video>*) override {
+        heard[range] += "+";
+    }
+    void connectionRemoved(const Composition::Range* range, const Media::Source<Media::Video>*) override {
+        heard[range] += "-";
+    }
+};
+
+// Each clip's range is linked to the clip's own source; a clip whose source
+// plays differently after an edit has its link go and come again, in that
+// order, so that the composition takes the source up anew.
+using SourceRelinkTest = TimelineCompositionUpdateTest;
+
+TEST_F(SourceRelinkTest, AnEditedClipsLinkGoesAndComesAgain) {
+    const Timeline::Object* timeline = add();
+    ASSERT_NE(timeline->composition, nullptr);
+    Timeline::Controller::CpstEngine* engine = controller.cpstEngineOf(timeline);
+    SourceLinks links;
+    links.follow(engine->composition());
+    for (const char id : {'A', 'B', 'C', 'D', 'E', 'F', 'O'}) {
+        const Timeline::Clip* clip = clips.at(id);
+        const auto* source = controller.sources().videoSourceOf(clip);
+        ASSERT_NE(source, nullptr) << id;
+        EXPECT_EQ(links.connection(clip->previewRange), std::set<const Media::Source<Media::Video>*>({source})) << id;
+    }
+    const struct {
+        const char* name;
+        char clip;
+        Edit edit;
+    } edits[] = {
+        {"source position", 'D', [](Timeline::Object& w, const Clips& clips) { timing(w, clips, 'D').sourcePosition = 2000; }},
+        {"fade in", 'B', [](Timeline::Object& w, const Clips& clips) { timing(w, clips, 'B').fadeInDuraion = 500; }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const Composition::Range* range = clips.at(edit.clip)->previewRange;
+        links.heard.clear();
+        requester.edit(timeline, [&](Timeline::Object& w) { edit.edit(w, clips); });
+        EXPECT_EQ(links.heard[range], "-+");
+        EXPECT_EQ(links.connection(range),
+                  std::set<const Media::Source<Media::Video>*>({controller.sources().videoSourceOf(clips.at(edit.clip))}));
     }
 }
 
