@@ -200,7 +200,12 @@ void Controller::ClipEngine::fixHolders(Stabilization::Object* stabilization) {
 }
 
 void Controller::ClipEngine::fixupEffects(Timeline::Clip* clip, Serialize::Trash& trash) {
+    if (clip->effects.empty())
+        return;
     filterEffects(clip->effects, clip->type, trash);
+    // One effect has no duplicate and is in order.
+    if (clip->effects.size() < 2)
+        return;
     removeDuplicates(clip->effects, trash);
     sort(clip->effects);
 }
@@ -240,6 +245,9 @@ void Controller::ClipEngine::removeDuplicates(Effects& effects, Serialize::Trash
 
 void Controller::ClipEngine::fitPictureInPicture(Timeline::Clip* clip, TrackTypes::TrackType track,
                                                  Serialize::Trash& trash) {
+    // Off the overlay video track there is nothing to do for no effects.
+    if (clip->effects.empty() && track != TrackTypes::OverlayVideo)
+        return;
     // The catalogue looks into every entry.
     clip->effects.erase(std::remove(clip->effects.begin(), clip->effects.end(), nullptr), clip->effects.end());
     Effect::EffectHelper& helper = controller_.effectHelper;
