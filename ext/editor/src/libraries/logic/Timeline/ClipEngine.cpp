@@ -76,7 +76,8 @@ void setText(Types::String& holder, const Types::String*& text) {
 }  // namespace
 
 Controller::ClipEngine::ClipEngine(Controller& controller, const Timeline::Object* timeline)
-    : PubSub::Agent("Timeline::Controller"),
+    // Acts for the controller, whose name it shares.
+    : PubSub::Agent(static_cast<const PubSub::Agent&>(controller)),
       controller_(controller),
       timeline_(timeline) {
     controller_.previewLinks->enlist(&range_, this);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -73,38 +74,54 @@ const typename Map::mapped_type* find(const Map& map, const Key& key) {
     return found == map.end() ? nullptr : &found->second;
 }
 
+// Unlinks the source from the range where it is linked.
+template <class View, class Source>
+void unlink(View& view, const Composition::Range* range, const Source* source) {
+    if (source && view.connection(range).count(source))
+        view.removeConnection(range, source);
+}
+
 // Links the sources of one kind of the pending clips to their ranges again,
 // those that play something. A standing link goes in one request and comes
-// again in the next, so that the composition sees it go and come; without
-// one standing the first request is not sent.
+// again in the next, so that the composition sees it go and come; a request
+// that would change nothing is not sent.
 template <class View, class Sources, class Plays>
 void relinkAll(View& view, const std::vector<std::pair<const Timeline::Clip*, const Composition::Range*>>& pending,
                const Sources& sources, Plays plays) {
-    std::vector<std::pair<const Composition::Range*, const typename Sources::mapped_type*>> links;
+    struct Link {
+        const Composition::Range* range;
+        const typename Sources::mapped_type* source;
+        bool stands;
+        bool plays;
+    };
+    std::vector<Link> links;
     bool standing = false;
+    bool playing = false;
     for (const auto& [clip, range] : pending) {
-        if (const auto* source = find(sources, clip)) {
-            links.emplace_back(range, source);
-            standing = standing || view.connection(range).count(source) != 0;
-        }
+        const auto* source = find(sources, clip);
+        if (!source)
+            continue;
+        const Link link{range, source, view.connection(range).count(source) != 0, plays(*source)};
+        if (link.stands || link.plays)
+            links.push_back(link);
+        standing = standing || link.stands;
+        playing = playing || link.plays;
     }
-    if (links.empty())
-        return;
-    // In the link object's order.
-    std::sort(links.begin(), links.end());
     if (standing) {
         auto chain = view.change();
-        for (const auto& [range, source] : links)
-            if (view.connection(range).count(source))
-                chain->src2tgt[range].erase(source);
+        for (const Link& link : links)
+            if (link.stands)
+                chain->src2tgt[link.range].erase(link.source);
     }
-    auto chain = view.change();
-    const auto& registered = std::as_const(chain->src2tgt);
-    for (const auto& [range, source] : links) {
-        if (plays(*source))
-            chain->src2tgt[range].insert(source);
-        else if (registered.find(range) == registered.end())
-            chain->src2tgt[range];
+    if (playing) {
+        // In the link object's order.
+        std::sort(links.begin(), links.end(), [](const Link& a, const Link& b) {
+            return std::less<const Composition::Range*>()(a.range, b.range);
+        });
+        auto chain = view.change();
+        for (const Link& link : links)
+            if (link.plays)
+                chain->src2tgt[link.range].insert(link.source);
     }
 }
 
@@ -196,12 +213,9 @@ void SourceProvider::updateSourceContent(const Timeline::Clip* clip) {
 void SourceProvider::cleanupSource(const Timeline::Clip* clip) {
     const auto range = clipRanges_.find(clip);
     if (range != clipRanges_.end()) {
-        if (const auto* source = find(videoSources_, clip))
-            links_->video.removeConnection(range->second, source);
-        if (const auto* source = find(audioSources_, clip))
-            links_->audio.removeConnection(range->second, source);
-        if (const auto* source = find(overlaySources_, clip))
-            links_->overlay.removeConnection(range->second, source);
+        unlink(links_->video, range->second, find(videoSources_, clip));
+        unlink(links_->audio, range->second, find(audioSources_, clip));
+        unlink(links_->overlay, range->second, find(overlaySources_, clip));
         if (rangeIsOwned(range->second))
             doRemove(range->second);
         clipRanges_.erase(range);
