@@ -372,10 +372,11 @@ private:
 
 // Each clip's range is linked to the clip's own source; a clip whose source
 // plays differently after an edit has its link go and come again, in that
-// order, so that the composition takes the source up anew.
+// order, so that the composition takes the source up anew; a clip that
+// leaves is unlinked.
 using SourceRelinkTest = TimelineCompositionUpdateTest;
 
-TEST_F(SourceRelinkTest, AnEditedClipsLinkGoesAndComesAgain) {
+TEST_F(SourceRelinkTest, AnEditedClipsLinkGoesAndComesAgainAndALeavingClipsGoes) {
     const Timeline::Object* timeline = add();
     ASSERT_NE(timeline->composition, nullptr);
     Timeline::Controller::CpstEngine* engine = controller.cpstEngineOf(timeline);
@@ -404,6 +405,15 @@ TEST_F(SourceRelinkTest, AnEditedClipsLinkGoesAndComesAgain) {
         EXPECT_EQ(links.connection(range),
                   std::set<const Media::Source<Media::Video>*>({controller.sources().videoSourceOf(clips.at(edit.clip))}));
     }
+    // A clip that leaves takes its link along.
+    const Composition::Range* left = clips.at('F')->previewRange;
+    links.heard.clear();
+    requester.edit(timeline, [&](Timeline::Object& w) {
+        takeOff(w, clips, 'F');
+        takeOff(w, clips, 'f');
+    });
+    EXPECT_EQ(links.heard[left], "-");
+    EXPECT_TRUE(links.connection(left).empty());
 }
 
 // An edit deletes what it replaced at once, while the stretched and frozen
