@@ -33,6 +33,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -407,6 +408,42 @@ TEST_F(PreviewTest, APreviewMadeWhileItsClipIsAnnouncedReachesTheClip) {
         ASSERT_TRUE(wanted.count(clip)) << id;
         EXPECT_EQ(shownColour(clip), wanted.at(clip)) << id;
     }
+    requester.remove(timeline);
+}
+
+// Runs `react` once, when the first clip change goes out.
+class OnFirstChange : public PubSub::Subscriber<Message::Types::Changed<Timeline::Clip>> {
+public:
+    explicit OnFirstChange(std::function<void()> react) : PubSub::Agent("OnFirstChange"), react_(std::move(react)) {
+        subscribeAll(typeid(Timeline::Clip).name());
+    }
+    void notify(const Message::Types::Changed<Timeline::Clip>&) override {
+        if (const auto react = std::exchange(react_, nullptr))
+            react();
+    }
+
+private:
+    std::function<void()> react_;
+};
+
+TEST_F(PreviewTest, ClipsThatJoinAndLeaveWhileAPreviewArrivesAreFollowed) {
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000), mainClip('B', 1000, 1000)});
+    const Timeline::Clip* leaving = clips.at('B');
+    // The preview of A goes out as a change of A, on which B leaves and C joins.
+    OnFirstChange reaction([&] {
+        requester.edit(timeline, [&](Timeline::Object& w) {
+            w.clips.erase(leaving);
+            const Clips more = place(w, {mainClip('C', 1000, 1000)});
+            clips.insert(more.begin(), more.end());
+        });
+    });
+    madeFor(clips.at('A')->previewRange, preview(Qt::red));
+    ASSERT_EQ(clips.count('C'), 1u);
+    ASSERT_EQ(timeline->clips.count(leaving), 0u);
+    EXPECT_EQ(shownColour(clips.at('A')), QColor(Qt::red));
+    madeFor(clips.at('C')->previewRange, preview(Qt::blue));
+    given.clear();
+    EXPECT_EQ(shownColour(clips.at('C')), QColor(Qt::blue));
     requester.remove(timeline);
 }
 
