@@ -67,7 +67,9 @@ public:
     void updateSourceContent(const Timeline::Clip* clip);
     // Unlinks and removes the clip's range and forgets the clip.
     void cleanupSource(const Timeline::Clip* clip);
-    // Links each clip whose source changed to its range again.
+    // Links each clip whose source changed and plays something to its range
+    // again: a standing link goes in one request per kind and comes back in
+    // another, so that the composition takes the source up anew.
     void reconnectPendingClips();
 
     // Places the clip's own range and sets its enabled flag.
@@ -125,7 +127,6 @@ private:
     template <class Source>
     const Composition::Range* acquireSourceRange(const Composition::Object* composition, const RangeDesc& desc,
                                                  const Source& source, std::map<const Composition::Range*, Source>& copies);
-    void relink(const Timeline::Clip* clip);
 
     struct PendingLinks {
         std::vector<std::pair<const Composition::Range*, const void*>> removed;
