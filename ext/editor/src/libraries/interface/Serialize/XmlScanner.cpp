@@ -64,8 +64,11 @@ public:
     void run() {
         if (startsWith("\xEF\xBB\xBF"))
             p_ += 3;
-        if (startsWith("<?xml") && end_ - p_ > 5 && isSpace(p_[5]))
+        if (startsWith("<?xml") && end_ - p_ > 5 && isSpace(p_[5])) {
+            const char* at = p_;
             declaration();
+            handler_.markup({at, std::size_t(p_ - at)});
+        }
         misc();
         if (p_ == end_)
             malformed(p_, "it has no root element");
@@ -219,25 +222,34 @@ private:
 
     // Text up to the next "<".
     void text() {
+        const char* from = p_;
         // Mostly a line break and the next tag's indentation: its spaces
         // are passed eight at a time.
         if (p_ < end_ && *p_ == '\n')
             ++p_;
         while (end_ - p_ >= 8 && eightSpaces(p_))
             p_ += 8;
+        while (p_ < end_ && *p_ == ' ')
+            ++p_;
+        if (p_ < end_ && *p_ == '<')
+            return;
         while (p_ < end_) {
             p_ = pastClass(kPlainTextByte);
-            if (p_ == end_)
-                return;
+            if (p_ == end_ || *p_ == '<')
+                break;
             const char c = *p_;
-            if (c == '<')
-                return;
             if (c == '&')
                 reference();
             else if (c == ']' && startsWith("]]>"))
                 malformed(p_, "\"]]>\" stands in text");
             else
                 character();
+        }
+        for (const char* c = from; c != p_; ++c) {
+            if (!isSpace(*c)) {
+                handler_.text({from, std::size_t(p_ - from)});
+                return;
+            }
         }
     }
 
@@ -252,6 +264,7 @@ private:
     }
 
     void comment() {
+        const char* at = p_;
         p_ += 4;
         while (!startsWith("--")) {
             if (p_ == end_)
@@ -261,11 +274,14 @@ private:
         if (!startsWith("-->"))
             malformed(p_, "\"--\" stands inside a comment");
         p_ += 3;
+        handler_.markup({at, std::size_t(p_ - at)});
     }
 
     void cdata() {
+        const char* at = p_;
         p_ += 9;
         until("]]>", "a CDATA section");
+        handler_.markup({at, std::size_t(p_ - at)});
     }
 
     void processingInstruction() {
@@ -278,11 +294,12 @@ private:
             malformed(at, "a processing instruction's target has a colon");
         if (startsWith("?>")) {
             p_ += 2;
-            return;
+        } else {
+            if (!skipSpaces())
+                malformed(p_, "a processing instruction's target is not followed by white space");
+            until("?>", "a processing instruction");
         }
-        if (!skipSpaces())
-            malformed(p_, "a processing instruction's target is not followed by white space");
-        until("?>", "a processing instruction");
+        handler_.markup({at, std::size_t(p_ - at)});
     }
 
     // One pseudo-attribute of the declaration: white space, the name, "="

@@ -35,6 +35,11 @@ public:
         virtual void startElement(std::string_view localName, std::uint32_t offset, const Attribute* attributes,
                                   int count) = 0;
         virtual void endElement() = 0;
+        // Text between tags that is more than white space, and the XML
+        // declaration, a comment, a processing instruction or a CDATA
+        // section, each as written, where it stands among the elements.
+        virtual void text(std::string_view written) {}
+        virtual void markup(std::string_view written) {}
 
     protected:
         ~Handler() = default;

@@ -1081,8 +1081,9 @@ struct DocumentData {
     }
 
     void setAttribute(std::uint32_t node, const QString& name, const Str& stored);
-    // Reads the well-formed XML of the source into the document node,
-    // checked as a document read is.
+    // Reads the source into the document node as it is checked for what
+    // the archive reader would refuse, bytes that are not well-formed and
+    // document type declarations among it.
     void parse();
     // New elements from the text `s` that `tags` describes, not yet in the
     // document; each of those outside any element in `outer`.
@@ -1096,123 +1097,123 @@ struct DocumentData {
     void write(Out& out, int indent) const;
 };
 
-// Calls `visit` on the attributes of a start tag of a well-formed document,
-// from `at`, the byte after its name, when they stand as the document
-// writes them: each a space after the one before, its name, "=" and its
-// value in double quotes, which holds nothing that is written with a
-// reference, and the "/" or ">" right after the last. Gives that "/" or
-// ">", or null, having called `visit` on some, when they do not.
-template <class Visit>
-const char* verbatimAttributes(const char* at, Visit&& visit) {
-    while (*at == ' ') {
-        const char* name = at + 1;
-        const char* equals = name;
-        // A name ends at "=", or at white space, "/" or ">" where the tag
-        // is not written so.
-        while (*equals != '=' && !isSpace(*equals) && *equals != '/' && *equals != '>')
-            ++equals;
-        if (*equals != '=' || equals[1] != '"')
-            return nullptr;
-        const char* value = equals + 2;
-        const char* quote = value;
-        while (plain(*quote))
-            ++quote;
-        if (*quote != '"')
-            return nullptr;
-        visit(std::string_view(name, std::size_t(equals - name)), std::string_view(value, std::size_t(quote - value)));
-        at = quote + 1;
-    }
-    return *at == '/' || *at == '>' ? at : nullptr;
-}
+namespace {
 
-void DocumentData::parse() {
-    const char* s = source.constData();
-    const std::size_t size = std::size_t(source.size());
-    std::vector<std::uint32_t> open{0};
-    const auto endOf = [&](std::size_t from, const char* marker) {
-        const char* found = static_cast<const char*>(memmem(s + from, size - from, marker, std::strlen(marker)));
-        return found ? std::size_t(found - s) + std::strlen(marker) : size;
-    };
-    const auto add = [&](Kind kind, std::size_t from, std::size_t to) {
-        const std::uint32_t node = newNode(kind, {s + from, std::uint32_t(to - from)});
-        link(open.back(), node, kNone);
-        return node;
-    };
-    // A byte order mark is not written back.
-    std::size_t i = size >= 3 && std::memcmp(s, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
-    while (i < size) {
-        if (s[i] != '<') {
-            const char* found = static_cast<const char*>(std::memchr(s + i, '<', size - i));
-            const std::size_t end = found ? std::size_t(found - s) : size;
-            if (!std::all_of(s + i, s + end, [](char c) { return isSpace(c); }))
-                add(Kind::Text, i, end);
-            i = end;
-            continue;
+// Builds the nodes of a document from what the scanner reports as it
+// checks the source, which is so read once. What the document itself
+// refuses, nesting too deep or an id too large, is noted where it first
+// stands and refused once the whole source is found well-formed: a fault
+// of the bytes anywhere is refused before it, as when they were checked
+// before being read.
+class DocumentReading final : public Serialize::XmlScanner::Handler {
+public:
+    explicit DocumentReading(DocumentData& d) : d_(d), open_{0} {}
+
+    void startElement(std::string_view localName, std::uint32_t offset,
+                      const Serialize::XmlScanner::Attribute* attributes, int count) override {
+        if (problemAt_)
+            return;
+        if (open_.size() > Document::kMaxDepth) {
+            refuseLater(offset, "its elements nest more than " + std::to_string(Document::kMaxDepth) + " levels deep");
+            return;
         }
-        const char next = i + 1 < size ? s[i + 1] : '\0';
-        if (next == '/') {
-            i = std::size_t(static_cast<const char*>(std::memchr(s + i, '>', size - i)) - s) + 1;
-            open.pop_back();
-            continue;
-        }
-        if (next == '?' || next == '!') {
-            const char* marker = next == '?' ? "?>" : (std::strncmp(s + i, "<!--", 4) == 0 ? "-->" : "]]>");
-            const std::size_t end = endOf(i + 2, marker);
-            add(Kind::Raw, i, end);
-            i = end;
-            continue;
-        }
-        if (open.size() > Document::kMaxDepth)
-            refuse(i, "its elements nest more than " + std::to_string(Document::kMaxDepth) + " levels deep");
-        std::size_t j = i + 1;
-        while (!isSpace(s[j]) && s[j] != '>' && s[j] != '/')
-            ++j;
-        const std::uint32_t node = add(Kind::Element, i + 1, j);
-        if (Serialize::XmlText::sameText(nodes[node].name.view(), kArchive))
-            archives.push_back(node);
-        Node& element = nodes[node];
-        element.inTag = true;
-        bool decoded = false;
+        const char* const name = d_.source.constData() + offset + 1;
+        const char* const nameEnd = localName.data() + localName.size();
+        const std::uint32_t node = add(Kind::Element, {name, std::size_t(nameEnd - name)});
+        if (Serialize::XmlText::sameText(d_.nodes[node].name.view(), kArchive))
+            d_.archives.push_back(node);
         std::optional<std::string_view> id;
         std::optional<std::string_view> type;
-        const auto note = [&](std::string_view name, std::string_view raw) {
-            ++element.attrCount;
-            if (Serialize::XmlText::sameText(name, kObjectId))
-                id = raw;
-            else if (Serialize::XmlText::sameText(name, kType))
-                type = raw;
-        };
-        const char* tagEnd = verbatimAttributes(s + j, note);
-        element.verbatim = tagEnd != nullptr;
-        if (!tagEnd) {
-            element.attrCount = 0;
-            id = type = std::nullopt;
-            tagEnd = Serialize::XmlScanner::forEachAttribute(s + j, s + size, [&](std::string_view name,
-                                                                                  std::string_view raw) {
-                note(name, raw);
-                decoded = decoded || needsDecoding(raw);
-                return true;
-            });
+        // Written back as they stand when each is a space after the one
+        // before, its name, "=" and its value in double quotes, which holds
+        // nothing that is written with a reference, and the tag ends right
+        // after the last.
+        bool verbatim = true;
+        bool decoded = false;
+        const char* at = nameEnd;
+        for (int i = 0; i < count; ++i) {
+            const std::string_view attribute = attributes[i].name;
+            const std::string_view value = attributes[i].value;
+            const char* const equals = attribute.data() + attribute.size();
+            const bool plainValue = allPlain(value);
+            verbatim = verbatim && plainValue && *at == ' ' && attribute.data() == at + 1 && *equals == '=' &&
+                       equals[1] == '"' && value.data() == equals + 2;
+            decoded = decoded || (!plainValue && needsDecoding(value));
+            if (Serialize::XmlText::sameText(attribute, kObjectId))
+                id = value;
+            else if (Serialize::XmlText::sameText(attribute, kType))
+                type = value;
+            at = value.data() + value.size() + 1;
         }
-        element.attrBegin = std::uint32_t(tagEnd - (s + j));
-        j = std::size_t(tagEnd - s);
+        const char* tagEnd = at;
+        while (isSpace(*tagEnd))
+            ++tagEnd;
+        Node& element = d_.nodes[node];
+        element.inTag = true;
+        element.verbatim = verbatim && tagEnd == at;
+        element.attrCount = std::uint8_t(count);
+        element.attrBegin = std::uint32_t(tagEnd - nameEnd);
         // Values with references are replaced once, into the table.
         if (decoded) {
-            intoTable(node);
-            id = findAttr(node, kObjectId);
-            type = findAttr(node, kType);
+            d_.intoTable(node);
+            id = d_.findAttr(node, kObjectId);
+            type = d_.findAttr(node, kType);
         }
-        if (id && noteId(*id) > Document::kMaxObjectId)
-            refuse(i, "the object id " + std::string(*id) +
-                          " leaves no room for the objects that bringing it up to date adds");
-        noteType(node, type);
-        if (s[j] == '/') {
-            i = j + 2;
-        } else {
-            open.push_back(node);
-            i = j + 1;
+        if (id && d_.noteId(*id) > Document::kMaxObjectId) {
+            refuseLater(offset, "the object id " + std::string(*id) +
+                                    " leaves no room for the objects that bringing it up to date adds");
+            return;
         }
+        d_.noteType(node, type);
+        open_.push_back(node);
     }
+
+    void endElement() override {
+        if (!problemAt_)
+            open_.pop_back();
+    }
+
+    void text(std::string_view written) override {
+        if (!problemAt_)
+            add(Kind::Text, written);
+    }
+
+    void markup(std::string_view written) override {
+        if (!problemAt_)
+            add(Kind::Raw, written);
+    }
+
+    // Refuses what was noted.
+    void finish() const {
+        if (problemAt_)
+            d_.refuse(*problemAt_, problem_);
+    }
+
+private:
+    std::uint32_t add(Kind kind, std::string_view written) {
+        const std::uint32_t node = d_.newNode(kind, {written.data(), std::uint32_t(written.size())});
+        d_.link(open_.back(), node, kNone);
+        return node;
+    }
+
+    void refuseLater(std::uint32_t offset, std::string problem) {
+        problemAt_ = offset;
+        problem_ = std::move(problem);
+    }
+
+    DocumentData& d_;
+    std::vector<std::uint32_t> open_;
+    std::optional<std::uint32_t> problemAt_;
+    std::string problem_;
+};
+
+}  // namespace
+
+void DocumentData::parse() {
+    DocumentReading reading(*this);
+    Serialize::XmlScanner::scan(std::string_view(source.constData(), std::size_t(source.size())),
+                                Serialize::ParserQDS::kMaxAttributes, reading);
+    reading.finish();
     // A document read finds its "Archive" elements as it goes.
     archivesStale = false;
 }
@@ -1686,14 +1687,6 @@ Document::~Document() = default;
 
 Document Document::parse(const QByteArray& xml) {
     try {
-        // Scans what the archive reader would refuse: bytes that are not
-        // well-formed and document type declarations.
-        struct Silent : Serialize::XmlScanner::Handler {
-            void startElement(std::string_view, std::uint32_t, const Serialize::XmlScanner::Attribute*, int) override {}
-            void endElement() override {}
-        } handler;
-        Serialize::XmlScanner::scan(std::string_view(xml.constData(), std::size_t(xml.size())),
-                                    Serialize::ParserQDS::kMaxAttributes, handler);
         Document document;
         document.data_->source = xml;
         document.data_->parse();

@@ -112,7 +112,7 @@ TEST(ArchiveDocumentTest, ARefusalIsLoggedWithItsLineAndColumn) {
 }
 
 // Nesting to the bound is read and written back; one level more is
-// refused at the element that goes too deep, before the rest is read.
+// refused at the element that goes too deep.
 TEST(ArchiveDocumentTest, NestingIsReadToItsBoundAndRefusedBeyond) {
     constexpr int kDepth = int(Document::kMaxDepth);
     const auto nested = [](int depth) {
@@ -132,6 +132,52 @@ TEST(ArchiveDocumentTest, NestingIsReadToItsBoundAndRefusedBeyond) {
                 << error.what();
             EXPECT_EQ(error.position().line, 1);
             EXPECT_EQ(error.position().column, 3 * kDepth + 1);
+        }
+    }
+}
+
+// What stands between the tags is kept where it stands and written as it
+// was: text with its white space around it, comments, processing
+// instructions and CDATA sections, inside the root and around it; text of
+// white space alone is left out.
+TEST(ArchiveDocumentTest, WhatStandsBetweenTagsIsKeptWhereItStands) {
+    struct Case {
+        const char* xml;
+        const char* written;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<a> x </a>", "<a> x </a>", " x "},
+        {"<a>\n  <b/>\n  tail\n</a>", "<a><b/>\n  tail\n</a>", "\n  tail\n"},
+        {"<a>\t\r\n <b/>  </a>", "<a><b/></a>", ""},
+        {"<a>x &lt;y&gt;</a>", "<a>x &lt;y&gt;</a>", "x <y>"},
+        {"<a><!-- c > d --><b/></a>", "<a><!-- c > d --><b/></a>", ""},
+        {"<a><?pi data?><b/><?pi?></a>", "<a><?pi data?><b/><?pi?></a>", ""},
+        {"<a>x<![CDATA[<y>]]>z</a>", "<a>x<![CDATA[<y>]]>z</a>", "xz"},
+        {"<?xml version='1.0'?><!-- before --><a/>\n<!-- after --><?pi?>\n",
+         "<?xml version='1.0'?><!-- before --><a/><!-- after --><?pi?>", ""},
+    };
+    for (const Case& c : cases) {
+        const Document document = read(c.xml);
+        EXPECT_EQ(document.toByteArray(-1).toStdString(), c.written) << c.xml;
+        EXPECT_EQ(document.documentElement().text().toStdString(), c.text) << c.xml;
+    }
+}
+
+// The bytes are checked as they are read: a fault of theirs anywhere is
+// refused before what the document refuses of itself, too deep a nesting or
+// too large an id, even where that stands first.
+TEST(ArchiveDocumentTest, AFaultOfTheBytesIsRefusedBeforeWhatTheDocumentRefuses) {
+    const QByteArray deep = QByteArray("<a>").repeated(int(Document::kMaxDepth) + 1) + "<a/>";
+    const QByteArray largeId = "<Archive><RootObject objectId='9223372036854775807'/>";
+    for (const QByteArray& start : {deep, largeId}) {
+        const QByteArray faulty = start + "<b c='1' c='2'/>";
+        try {
+            Document::parse(faulty);
+            ADD_FAILURE() << faulty.toStdString() << " was read";
+        } catch (const Serialize::ArchiveError& error) {
+            EXPECT_NE(std::string(error.what()).find("\"c\" is repeated"), std::string::npos) << error.what();
+            EXPECT_EQ(error.position().column, start.size() + 10) << error.what();
         }
     }
 }
