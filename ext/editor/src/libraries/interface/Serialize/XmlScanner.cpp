@@ -48,6 +48,7 @@ struct ScannedAttribute {
     const char* at;
     QualifiedName name;
     std::string_view value;
+    bool plain;
 };
 
 class Scanning {
@@ -353,11 +354,14 @@ private:
         p_ += 2;
     }
 
-    std::string_view attributeValue() {
+    // The value as written, and in `plain` whether it is plain, as
+    // Attribute::plain tells.
+    std::string_view attributeValue(bool& plain) {
         const char quote = p_ < end_ ? *p_ : '\0';
         if (quote != '"' && quote != '\'')
             malformed(p_, "an attribute value is not quoted");
         const char* value = ++p_;
+        plain = true;
         for (;;) {
             p_ = pastClass(kPlainValueByte);
             if (p_ == end_)
@@ -367,10 +371,13 @@ private:
                 break;
             if (c == '<')
                 malformed(p_, "\"<\" stands in an attribute value");
-            if (c == '&')
+            if (c == '&') {
+                plain = false;
                 reference();
-            else
+            } else {
+                plain = plain && (c == '\'' || static_cast<unsigned char>(c) >= 0x80);
                 character();
+            }
         }
         return {value, std::size_t(p_++ - value)};
     }
@@ -443,7 +450,7 @@ private:
             attribute.at = p_;
             attribute.name = qualifiedName();
             equals();
-            attribute.value = attributeValue();
+            attribute.value = attributeValue(attribute.plain);
             for (int i = 0; i < count; ++i)
                 if (sameText(attributes_[std::size_t(i)].name.text, attribute.name.text))
                     malformed(attribute.at, "the attribute \"" + std::string(attribute.name.text) + "\" is repeated");
@@ -453,7 +460,8 @@ private:
         }
         checkNamespaces(at, element, count);
         for (int i = 0; i < count; ++i)
-            written_[std::size_t(i)] = {attributes_[std::size_t(i)].name.text, attributes_[std::size_t(i)].value};
+            written_[std::size_t(i)] = {attributes_[std::size_t(i)].name.text, attributes_[std::size_t(i)].value,
+                                        attributes_[std::size_t(i)].plain};
         handler_.startElement(element.colon == std::string_view::npos ? element.text
                                                                        : element.text.substr(element.colon + 1),
                               std::uint32_t(at - begin_), written_.data(), count);

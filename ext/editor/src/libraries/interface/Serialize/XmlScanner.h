@@ -25,6 +25,9 @@ public:
     struct Attribute {
         std::string_view name;
         std::string_view value;
+        // Whether the value holds none of "&", "<", ">", the double quote, a
+        // tab or a line break: a document writes it as it stands.
+        bool plain = false;
     };
 
     class Handler {

@@ -33,7 +33,9 @@ constexpr std::array<std::uint8_t, 256> byteClasses() {
             bits |= kNameStartByte | kNameByte;
         if ((c >= '0' && c <= '9') || c == '-' || c == '.')
             bits |= kNameByte;
-        if (character && c != '<' && c != '&' && c != '"' && c != '\'')
+        // In a value, neither quote, and nothing that a value is written
+        // with a reference for.
+        if (c >= 0x20 && c != '<' && c != '&' && c != '"' && c != '\'' && c != '>')
             bits |= kPlainValueByte;
         if (character && c != '<' && c != '&' && c != ']')
             bits |= kPlainTextByte;

@@ -1135,7 +1135,7 @@ public:
             const std::string_view attribute = attributes[i].name;
             const std::string_view value = attributes[i].value;
             const char* const equals = attribute.data() + attribute.size();
-            const bool plainValue = allPlain(value);
+            const bool plainValue = attributes[i].plain;
             verbatim = verbatim && plainValue && *at == ' ' && attribute.data() == at + 1 && *equals == '=' &&
                        equals[1] == '"' && value.data() == equals + 2;
             decoded = decoded || (!plainValue && needsDecoding(value));

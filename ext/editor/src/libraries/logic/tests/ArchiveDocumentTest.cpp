@@ -79,6 +79,11 @@ TEST(ArchiveDocumentTest, StartTagsInOtherShapesAreWrittenAsTheDocumentWritesThe
          "<RootObject type=\"T\" objectId=\"9\" v=\"a&gt;b\"/>"},
         {"<RootObject type=\"T\" objectId=\"9\" v=\"a&amp;b\"/>",
          "<RootObject type=\"T\" objectId=\"9\" v=\"a&amp;b\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" v=\"it's \xC3\xA9\"/>",
+         "<RootObject type=\"T\" objectId=\"9\" v=\"it's \xC3\xA9\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" v='say \"x\"'/>",
+         "<RootObject type=\"T\" objectId=\"9\" v=\"say &quot;x&quot;\"/>"},
+        {"<RootObject type=\"T\" objectId=\"9\" v=\"a\tb\nc\"/>", "<RootObject type=\"T\" objectId=\"9\" v=\"a b c\"/>"},
         // What follows a tag is not read as its attributes.
         {"<RootObject type=\"T\" objectId=\"9\" >x=\"y\"/</RootObject>",
          "<RootObject type=\"T\" objectId=\"9\">x=\"y\"/</RootObject>"},
