@@ -44,11 +44,11 @@ struct QualifiedName {
     std::size_t colon;
 };
 
+// Where an attribute stands and its name; its value is where the handler
+// gets it.
 struct ScannedAttribute {
     const char* at;
     QualifiedName name;
-    std::string_view value;
-    bool plain;
 };
 
 class Scanning {
@@ -392,20 +392,20 @@ private:
         return std::nullopt;
     }
 
-    void declareNamespace(const ScannedAttribute& attribute) {
+    void declareNamespace(const ScannedAttribute& attribute, std::string_view value) {
         const std::string_view name = attribute.name.text;
         if (name.size() == 5) {
-            if (attribute.value == kXmlNamespace || attribute.value == kXmlnsNamespace)
+            if (value == kXmlNamespace || value == kXmlnsNamespace)
                 malformed(attribute.at, "the default namespace is bound to a reserved URI");
-            bindings_.push_back({{}, attribute.value});
+            bindings_.push_back({{}, value});
             return;
         }
         const std::string_view prefix = name.substr(6);
         const bool xml = prefix == "xml";
-        if (prefix == "xmlns" || xml != (attribute.value == kXmlNamespace) || attribute.value == kXmlnsNamespace ||
-            attribute.value.empty())
+        if (prefix == "xmlns" || xml != (value == kXmlNamespace) || value == kXmlnsNamespace ||
+            value.empty())
             malformed(attribute.at, "the namespace declaration \"" + std::string(name) + "\" is not allowed");
-        bindings_.push_back({prefix, attribute.value});
+        bindings_.push_back({prefix, value});
     }
 
     static bool declaresNamespace(std::string_view name) {
@@ -447,21 +447,20 @@ private:
             if (count == maxAttributes_)
                 refuse(at, "an element has more than " + std::to_string(maxAttributes_) + " attributes");
             ScannedAttribute& attribute = attributes_[std::size_t(count)];
+            XmlScanner::Attribute& written = written_[std::size_t(count)];
             attribute.at = p_;
             attribute.name = qualifiedName();
             equals();
-            attribute.value = attributeValue(attribute.plain);
+            written.name = attribute.name.text;
+            written.value = attributeValue(written.plain);
             for (int i = 0; i < count; ++i)
                 if (sameText(attributes_[std::size_t(i)].name.text, attribute.name.text))
                     malformed(attribute.at, "the attribute \"" + std::string(attribute.name.text) + "\" is repeated");
             if (declaresNamespace(attribute.name.text))
-                declareNamespace(attribute);
+                declareNamespace(attribute, written.value);
             ++count;
         }
         checkNamespaces(at, element, count);
-        for (int i = 0; i < count; ++i)
-            written_[std::size_t(i)] = {attributes_[std::size_t(i)].name.text, attributes_[std::size_t(i)].value,
-                                        attributes_[std::size_t(i)].plain};
         handler_.startElement(element.colon == std::string_view::npos ? element.text
                                                                        : element.text.substr(element.colon + 1),
                               std::uint32_t(at - begin_), written_.data(), count);
@@ -518,7 +517,7 @@ private:
     const char* end_;
     const int maxAttributes_;
     std::vector<ScannedAttribute> attributes_;
-    // The same, as the handler gets them.
+    // The names and values of the same, as the handler gets them.
     std::vector<XmlScanner::Attribute> written_;
     XmlScanner::Handler& handler_;
     // The qualified names of the open elements, and for each the number of
