@@ -191,6 +191,18 @@ private:
     // that are names of their own.
     QualifiedName qualifiedName() {
         const char* at = p_;
+        // Mostly an ASCII name without a colon, which ends at an ASCII byte
+        // that is in no name.
+        const char* p = p_;
+        if (p < end_ && inClass(*p, kNameStartByte) && *p != ':') {
+            ++p;
+            while (p < end_ && inClass(*p, kNcNameByte))
+                ++p;
+            if (p == end_ || (*p != ':' && static_cast<unsigned char>(*p) < 0x80)) {
+                p_ = p;
+                return {{at, std::size_t(p - at)}, std::string_view::npos};
+            }
+        }
         const std::string_view text = name();
         const std::size_t colon = colonIn(text);
         if (colon != std::string_view::npos &&

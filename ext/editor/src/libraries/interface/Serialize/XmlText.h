@@ -21,7 +21,7 @@ inline bool isSpace(char c) {
 
 // Classes of ASCII bytes, for the loops over runs of ordinary characters;
 // bytes of 0x80 and more are in none.
-enum : std::uint8_t { kNameStartByte = 1, kNameByte = 2, kPlainValueByte = 4, kPlainTextByte = 8 };
+enum : std::uint8_t { kNameStartByte = 1, kNameByte = 2, kPlainValueByte = 4, kPlainTextByte = 8, kNcNameByte = 16 };
 
 constexpr std::array<std::uint8_t, 256> byteClasses() {
     std::array<std::uint8_t, 256> classes{};
@@ -33,6 +33,8 @@ constexpr std::array<std::uint8_t, 256> byteClasses() {
             bits |= kNameStartByte | kNameByte;
         if ((c >= '0' && c <= '9') || c == '-' || c == '.')
             bits |= kNameByte;
+        if ((bits & kNameByte) && c != ':')
+            bits |= kNcNameByte;
         // In a value, neither quote, and nothing that a value is written
         // with a reference for.
         if (c >= 0x20 && c != '<' && c != '&' && c != '"' && c != '\'' && c != '>')

@@ -551,6 +551,10 @@ TEST_F(ParserQDSTest, DocumentsThatAreNotWellFormedAreRefused) {
         " <?xml version=\"1.0\"?><Archive/>",
         "<?xml encoding=\"UTF-8\"?><Archive/>",
         "<Archive><a:b:c/></Archive>",
+        "<Archive><a:/></Archive>",
+        "<Archive :a=\"1\"/>",
+        "<Archive xmlns:a=\"urn:a\" a:=\"1\"/>",
+        "<Archive><a\xC3\x97/></Archive>",
         "<Archive xmlns:a=\"urn:a\"><a:0b/></Archive>",
         "<?xml version=\"1.1\"?><Archive/>",
     };
