@@ -34,6 +34,7 @@ void View::timelineChanged(const Timeline::Object* timeline, const Timeline::Obj
         else if (!now)
             lost.push_back(clip);
     });
+    clipTimelines_.reserve(clipTimelines_.size() + gained.size());
     for (const Timeline::Clip* clip : gained)
         followClip(timeline, clip);
     for (const Timeline::Clip* clip : lost)
@@ -56,8 +57,8 @@ void View::timelineChanged(const Timeline::Object* timeline, const Timeline::Obj
 }
 
 const Timeline::Object* View::timelineOf(const Timeline::Clip* clip) const {
-    const auto found = clipTimelines_.find(clip);
-    return found == clipTimelines_.end() ? nullptr : found->second;
+    const Timeline::Object* const* found = clipTimelines_.find(clip);
+    return found ? *found : nullptr;
 }
 
 const Timeline::Object* View::timelineOf(const Selection::Set<Timeline::Clip>* selection) const {
@@ -66,13 +67,17 @@ const Timeline::Object* View::timelineOf(const Selection::Set<Timeline::Clip>* s
 }
 
 void View::followClip(const Timeline::Object* timeline, const Timeline::Clip* clip) {
-    clipTimelines_[clip] = timeline;
+    *clipTimelines_.tryEmplace(clip).first = timeline;
     if (!clipIsObserved(clip))
         clipObserve(clip);
 }
 
 void View::dropClip(const Timeline::Clip* clip) {
     clipTimelines_.erase(clip);
+    // The table keeps its slots until it empties: a closed project gives
+    // them back.
+    if (clipTimelines_.empty())
+        clipTimelines_.clear();
     if (clipIsObserved(clip) && !clipIsOwned(clip))
         clipForget(clip);
 }

@@ -6,6 +6,8 @@
 #include <interface/Timeline/Details/ObjectViewBase.h>
 #include <interface/Timeline/Messages.h>
 
+#include <basekit/ProbingTable.h>
+
 #include <map>
 
 namespace Composition {
@@ -62,7 +64,10 @@ private:
     void followClip(const Timeline::Object* timeline, const Timeline::Clip* clip);
     void dropClip(const Timeline::Clip* clip);
 
-    std::map<const Timeline::Clip*, const Timeline::Object*> clipTimelines_;
+    // A load brings tens of thousands of clips at once: one array, no node
+    // of its own per clip.
+    Korvel::ProbingTable<const Timeline::Clip*, const Timeline::Object*, Korvel::AddressKeys<Timeline::Clip>>
+        clipTimelines_;
     std::map<const Selection::Set<Timeline::Clip>*, const Timeline::Object*> selectionTimelines_;
 };
 

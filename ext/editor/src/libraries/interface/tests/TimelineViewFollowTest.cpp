@@ -77,6 +77,43 @@ TEST_F(TimelineViewFollowTest, ClipsThatJoinAreFollowedAndThoseThatLeaveAreForgo
     EXPECT_EQ(follower.timelineOf(&third), &timeline);
 }
 
+TEST_F(TimelineViewFollowTest, ManyClipsJoinAndLeaveInOneChangeEach) {
+    std::vector<Timeline::Clip> many(40);
+    follower.timelineObserve(&timeline);
+    {
+        auto chain = owner.edit(&timeline);
+        for (const Timeline::Clip& clip : many)
+            chain->clips[&clip].track = TrackTypes::MainAudio;
+    }
+    {
+        auto chain = owner.edit(&timeline);
+        for (std::size_t i = 0; i < many.size(); i += 2)
+            chain->clips.erase(&many[i]);
+    }
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        const bool stays = i % 2 == 1;
+        EXPECT_EQ(follower.follows(&many[i]), stays) << "clip " << i;
+        EXPECT_EQ(follower.timelineOf(&many[i]), stays ? &timeline : nullptr) << "clip " << i;
+    }
+    EXPECT_EQ(follower.timelineOf(&first), &timeline);
+}
+
+TEST_F(TimelineViewFollowTest, ClipsThatAllLeftAreFollowedAgainWhenTheyComeBack) {
+    follower.timelineObserve(&timeline);
+    owner.edit(&timeline)->clips.clear();
+    EXPECT_EQ(follower.timelineOf(&first), nullptr);
+    {
+        auto chain = owner.edit(&timeline);
+        chain->clips[&first].track = TrackTypes::MainVideo;
+        chain->clips[&second].track = TrackTypes::Titles;
+    }
+    EXPECT_TRUE(follower.follows(&first));
+    EXPECT_EQ(follower.timelineOf(&first), &timeline);
+    EXPECT_EQ(follower.timelineOf(&second), &timeline);
+    EXPECT_FALSE(follower.follows(&third));
+    EXPECT_EQ(follower.timelineOf(&third), nullptr);
+}
+
 TEST_F(TimelineViewFollowTest, AClipTheViewOwnsStaysFollowedWhenItLeaves) {
     follower.own(&first);
     follower.timelineObserve(&timeline);
