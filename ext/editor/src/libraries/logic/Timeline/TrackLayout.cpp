@@ -83,18 +83,18 @@ public:
     explicit MainMasters(const Timeline::Object& state) : state_(state) {}
 
     const Timeline::Clip* of(const Timeline::Clip* clip) {
-        std::vector<const Timeline::Clip*> path;
-        std::set<const Timeline::Clip*> onPath;
+        path_.clear();
         const Timeline::Clip* root = nullptr;
         for (const Timeline::Clip* at = clip;;) {
-            const auto known = answers_.find(at);
-            if (known != answers_.end()) {
-                root = known->second;
+            // A clip of the walk under way answers "walking": the links
+            // came back to it, in a cycle.
+            const auto [known, fresh] = answers_.try_emplace(at, walking());
+            if (!fresh) {
+                if (known->second != walking())
+                    root = known->second;
                 break;
             }
-            if (!onPath.insert(at).second)
-                break;
-            path.push_back(at);
+            path_.push_back(at);
             const auto link = state_.links.find(at);
             if (link == state_.links.end())
                 break;
@@ -107,14 +107,21 @@ public:
             }
             at = link->second.master;
         }
-        for (const Timeline::Clip* walked : path)
-            answers_.emplace(walked, root);
+        for (const Timeline::Clip* walked : path_)
+            answers_[walked] = root;
         return root;
     }
 
 private:
+    // No clip's address.
+    static const Timeline::Clip* walking() {
+        static const char mark = 0;
+        return reinterpret_cast<const Timeline::Clip*>(&mark);
+    }
+
     const Timeline::Object& state_;
     std::unordered_map<const Timeline::Clip*, const Timeline::Clip*> answers_;
+    std::vector<const Timeline::Clip*> path_;  // kept for the next walk's room
 };
 
 // Calls visit(clip) for each clip of `wanted` whose timing or link differs
