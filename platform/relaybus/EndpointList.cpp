@@ -8,10 +8,15 @@ namespace {
 
 // Below this length a search is cheaper than keeping positions.
 constexpr std::size_t shortList = 16;
+// Room made by the first add: an object followed by a few views fills
+// its list without growing it step by step.
+constexpr std::size_t firstRoom = 4;
 
 }  // namespace
 
 void EndpointList::add(SubscriberBase* endpoint) {
+    if (endpoints_.empty())
+        endpoints_.reserve(firstRoom);
     endpoints_.push_back(endpoint);
     if (positions_) {
         positions_->tryEmplace(endpoint, endpoints_.size() - 1);

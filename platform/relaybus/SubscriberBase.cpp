@@ -58,11 +58,6 @@ const std::string* findInterned(std::string_view name) {
     return recent.name;
 }
 
-SubscriberBase::SubscriberBase() {
-    // Most endpoints handle one to three message types.
-    handlers.reserve(3);
-}
-
 SubscriberBase::~SubscriberBase() {
     Dispatcher::instance()->delist(this);
 }

@@ -3,6 +3,8 @@
 #include "relaybus/Agent.h"
 #include "relaybus/AddressMap.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -32,7 +34,7 @@ class SubscriberBase : public virtual PubSub::Agent {
 public:
     using Handler = std::function<void(const Message&)>;
 
-    SubscriberBase();
+    SubscriberBase() = default;
     SubscriberBase(const SubscriberBase&) = delete;
     SubscriberBase& operator=(const SubscriberBase&) = delete;
     // Delists the endpoint; no handler of it is called afterwards.
@@ -65,8 +67,10 @@ private:
     std::size_t handlerOf(const std::string* type) const;
 
     // An endpoint handles a few message types and routing types: the lists
-    // are searched in turn.
-    std::vector<Registered> handlers;
+    // are searched in turn. Most endpoints handle one to three message
+    // types, held in place: an endpoint costs no allocation of its own for
+    // them.
+    boost::container::small_vector<Registered, 3> handlers;
     AddressMap<PubSub::Object, Subscribed> objects;
     std::vector<const std::string*> types;
 };

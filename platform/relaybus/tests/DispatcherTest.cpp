@@ -36,6 +36,11 @@ struct Pong : Ping {
     using Ping::Ping;
 };
 
+template <int N>
+struct Numbered : Ping {
+    using Ping::Ping;
+};
+
 // A hand-built endpoint: handlers are lambdas registered by message type.
 struct Probe : SubscriberBase {
     explicit Probe(std::string name = "Probe") : PubSub::Agent(std::move(name)) {}
@@ -489,6 +494,28 @@ TEST(DispatcherTest, FirstHandlerUnderANameStays) {
     send(Ping(&a));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
+}
+
+TEST(DispatcherTest, EveryHandlerOfAnEndpointOfManyMessageTypesIsServed) {
+    Thing a;
+    std::vector<int> served;
+    Probe probe;
+    const auto note = [&served](int n) { return [&served, n](const Message&) { served.push_back(n); }; };
+    probe.on<Numbered<0>>(note(0));
+    probe.on<Numbered<1>>(note(1));
+    probe.on<Numbered<2>>(note(2));
+    probe.enlist();
+    probe.subscribeAll(typeid(Thing).name());
+    // Registered after the subscription, beyond the first few.
+    probe.on<Numbered<3>>(note(3));
+    probe.on<Numbered<4>>(note(4));
+    send(Numbered<4>(&a));
+    send(Numbered<0>(nullptr));
+    send(Numbered<3>(nullptr));
+    send(Numbered<1>(&a));
+    send(Numbered<2>(&a));
+    send(Ping(&a));  // no handler
+    EXPECT_EQ(served, (std::vector<int>{4, 0, 3, 1, 2}));
 }
 
 }  // namespace
