@@ -7,13 +7,11 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <string>
-#include <string_view>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace PubSub {
@@ -38,10 +36,12 @@ struct Dispatcher::Impl {
     Details::AddressMap<SubscriberBase, std::uint64_t> enlisted;
     std::uint64_t nextSerial = 1;
     // Subscriptions by routing object, and by routing type name and then
-    // by the name of a message type the endpoint handles: a message routed
-    // by its type visits only the endpoints that take it.
+    // by the name of a message type the endpoint handles, both interned: a
+    // message routed by its type visits only the endpoints that take it.
     Details::AddressMap<Object, EndpointList> byObject;
-    std::unordered_map<std::string, std::map<std::string, EndpointList, std::less<>>> byType;
+    Details::AddressMap<std::string, Details::AddressMap<std::string, EndpointList>> byType;
+    // The interned routing type name last dispatched with each message type.
+    Details::AddressMap<std::string, const std::string*> routingTypes;
     // One receiver buffer per nesting depth, reused so that a dispatch does
     // not allocate; a deque keeps outer buffers in place when it grows.
     std::deque<std::vector<Receiver>> buffers;
@@ -51,13 +51,34 @@ struct Dispatcher::Impl {
         const std::uint64_t* serial = enlisted.find(r.endpoint);
         return serial && *serial == r.serial;
     }
+
+    // `routing` is the interned routing type name, or null.
+    static bool subscribedToType(const SubscriberBase& endpoint, const std::string* routing) {
+        return routing && std::find(endpoint.types.begin(), endpoint.types.end(), routing) != endpoint.types.end();
+    }
+
+    static bool stillSubscribed(const SubscriberBase& endpoint, const Object* object, const std::string* routing,
+                                const std::string& type) {
+        if ((object && endpoint.isSubscribed(object)) || subscribedToType(endpoint, routing))
+            return true;
+        // A handler may have used the routing type's name for the first time.
+        return !routing && endpoint.isSubscribed(type);
+    }
+
+    // The interned copy of a message's routing type name; null while no
+    // endpoint has used the name. A message type nearly always comes with
+    // one routing type, so its last one is tried first.
+    const std::string* routingTypeOf(const std::string* messageType, const std::string& type) {
+        if (const std::string** known = routingTypes.find(messageType); known && **known == type)
+            return *known;
+        const std::string* interned = Details::findInterned(type);
+        if (interned)
+            *routingTypes.tryEmplace(messageType).first = interned;
+        return interned;
+    }
 };
 
 namespace {
-
-bool stillSubscribed(const SubscriberBase& endpoint, const Object* object, const std::string& type) {
-    return (object && endpoint.isSubscribed(object)) || endpoint.isSubscribed(type);
-}
 
 class DepthGuard {
 public:
@@ -110,6 +131,7 @@ void Dispatcher::dispatch(const Details::Message& message) {
     const std::string& type = message.objectType();
 
     Impl& d = *impl_;
+    const std::string* routing = d.routingTypeOf(handled, type);
     if (d.buffers.size() <= d.depth)
         d.buffers.emplace_back();
     std::vector<Receiver>& receivers = d.buffers[d.depth];
@@ -126,19 +148,20 @@ void Dispatcher::dispatch(const Details::Message& message) {
         receivers.push_back({endpoint, *serial, handler});
     };
 
-    if (auto byType = d.byType.find(type); byType != d.byType.end())
-        if (auto taking = byType->second.find(*handled); taking != byType->second.end())
-            for (SubscriberBase* endpoint : taking->second)
-                collect(endpoint);
+    if (routing)
+        if (const auto* byMessage = d.byType.find(routing))
+            if (const EndpointList* taking = byMessage->find(handled))
+                for (SubscriberBase* endpoint : *taking)
+                    collect(endpoint);
     if (object) {
         if (const EndpointList* subscribed = d.byObject.find(object))
             for (SubscriberBase* endpoint : *subscribed)
-                if (!endpoint->isSubscribed(type))  // already taken by its type
+                if (!Impl::subscribedToType(*endpoint, routing))  // already taken by its type
                     collect(endpoint);
     }
 
     for (const Receiver& receiver : receivers) {
-        if (!d.isCurrent(receiver) || !stillSubscribed(*receiver.endpoint, object, type))
+        if (!d.isCurrent(receiver) || !Impl::stillSubscribed(*receiver.endpoint, object, routing, type))
             continue;
         receiver.endpoint->handlers[receiver.handler].handler(message);
     }
@@ -163,24 +186,23 @@ void Dispatcher::indexType(SubscriberBase* endpoint, const std::string& typeName
 }
 
 void Dispatcher::indexHandler(SubscriberBase* endpoint, const std::string& typeName, const std::string& messageType) {
-    impl_->byType[typeName][messageType].add(endpoint);
+    impl_->byType.tryEmplace(&typeName).first->tryEmplace(&messageType).first->add(endpoint);
 }
 
 void Dispatcher::unindexType(SubscriberBase* endpoint, const std::string& typeName) {
-    auto it = impl_->byType.find(typeName);
-    if (it == impl_->byType.end())
+    auto* byMessage = impl_->byType.find(&typeName);
+    if (!byMessage)
         return;
-    auto& byMessage = it->second;
     for (const auto& handler : endpoint->handlers) {
-        auto taking = byMessage.find(*handler.type);
-        if (taking == byMessage.end())
+        EndpointList* taking = byMessage->find(handler.type);
+        if (!taking)
             continue;
-        taking->second.remove(endpoint);
-        if (taking->second.empty())
-            byMessage.erase(taking);
+        taking->remove(endpoint);
+        if (taking->empty())
+            byMessage->erase(handler.type);
     }
-    if (byMessage.empty())
-        impl_->byType.erase(it);
+    if (byMessage->empty())
+        impl_->byType.erase(&typeName);
 }
 
 }  // namespace PubSub

@@ -37,6 +37,7 @@ private:
 
     void indexObject(Details::SubscriberBase* endpoint, const Object* object);
     void unindexObject(Details::SubscriberBase* endpoint, const Object* object);
+    // The type names are the interned ones, told apart by address.
     void indexType(Details::SubscriberBase* endpoint, const std::string& typeName);
     void unindexType(Details::SubscriberBase* endpoint, const std::string& typeName);
     // A handler added to an endpoint subscribed to `typeName`.

@@ -22,6 +22,8 @@ using PubSub::Details::SubscriberBase;
 
 struct Thing : PubSub::Object {};
 struct OtherThing : PubSub::Object {};
+// A routing type whose name only one test uses.
+struct UnnamedThing : PubSub::Object {};
 
 // A message routed by a Thing (or by nothing) with the Thing type name.
 struct Ping : Message {
@@ -321,6 +323,46 @@ TEST(DispatcherTest, EndpointCreatedDuringADeliveryMissesThatMessage) {
     EXPECT_EQ(late, 0);
     send(Ping(&a));
     EXPECT_EQ(late, 1);
+}
+
+TEST(DispatcherTest, OneMessageTypeUnderSeveralRoutingTypesReachesEachTypesSubscribers) {
+    int things = 0, others = 0;
+    Probe thingProbe("Things"), otherProbe("Others");
+    thingProbe.count(things);
+    otherProbe.count(others);
+    thingProbe.enlist();
+    otherProbe.enlist();
+    thingProbe.subscribeAll(typeid(Thing).name());
+    otherProbe.subscribeAll(typeid(OtherThing).name());
+    Ping other(nullptr);
+    other.type = typeid(OtherThing).name();
+    send(Ping(nullptr));
+    send(other);
+    send(Ping(nullptr));
+    EXPECT_EQ(things, 2);
+    EXPECT_EQ(others, 1);
+}
+
+TEST(DispatcherTest, AReceiverSubscribedToItsRoutingTypeByTheTimeItsTurnComesIsServed) {
+    // The routing type's name is used for the first time during the delivery.
+    Thing a;
+    int served = 0;
+    Probe first("First"), second("Second");
+    first.on<Ping>([&](const Ping&) {
+        second.subscribeAll(typeid(UnnamedThing).name());
+        second.unsubscribe(&a);
+    });
+    second.count(served);
+    first.enlist();
+    second.enlist();
+    first.subscribe(&a);
+    second.subscribe(&a);
+    Ping ping(&a);
+    ping.type = typeid(UnnamedThing).name();
+    send(ping);
+    EXPECT_EQ(served, 1);
+    send(ping);
+    EXPECT_EQ(served, 2) << "now taken by its routing type";
 }
 
 // Two endpoints that each unsubscribe or destroy the other: whichever runs
