@@ -160,6 +160,23 @@ public:
             operator[](first->first) = first->second;
     }
     SharedMap(std::initializer_list<std::pair<K, V>> entries) : SharedMap(entries.begin(), entries.end()) {}
+    // The map of a range of entries in key order, no key twice, filled
+    // chunk by chunk without a search: each chunk half full, with room for
+    // insertions.
+    template <class InputIt>
+    static SharedMap fromSorted(InputIt first, InputIt last) {
+        SharedMap map;
+        for (; first != last; ++first) {
+            if (!map.index_)
+                map.index_ = std::make_shared<Index>();
+            auto& chunks = map.index_->chunks;
+            if (chunks.empty() || chunks.back()->entries.size() == kChunkLimit / 2)
+                chunks.push_back(std::make_shared<Chunk>());
+            chunks.back()->entries.push_back(std::make_unique<Entry>(first->first, first->second));
+            ++map.index_->size;
+        }
+        return map;
+    }
     SharedMap(const SharedMap& other) : index_(other.index_), less_(other.less_) {}
     SharedMap(SharedMap&& other) noexcept : index_(std::move(other.index_)), less_(other.less_) {
         ++other.stamp_;

@@ -197,6 +197,32 @@ TEST(SharedMapTest, DifferencesOfUnsharedMaps) {
     EXPECT_EQ(differences(Map(), filled(1)), (Differences{{0, "-", "0"}}));
 }
 
+// A map filled from sorted entries holds what insertions would make, and
+// takes edits as such a map does.
+TEST(SharedMapTest, AMapFromSortedEntriesMatchesOneOfInsertions) {
+    for (const int count : {0, 1, 32, 33, 200}) {
+        const Map inserted = filled(count, 3);
+        const Model sorted = contents(inserted);
+        Map built = Map::fromSorted(sorted.begin(), sorted.end());
+        EXPECT_EQ(built.size(), inserted.size()) << count << " entries";
+        EXPECT_EQ(contents(built), sorted) << count << " entries";
+        EXPECT_TRUE(built == inserted) << count << " entries";
+        EXPECT_EQ(differences(inserted, built), Differences{}) << count << " entries";
+
+        Model model = sorted;
+        for (int k = -1; k < 3 * count + 2; k += 5) {
+            built[k] = "e";
+            model[k] = "e";
+        }
+        for (int k = 0; k < 3 * count; k += 6) {
+            built.erase(k);
+            model.erase(k);
+        }
+        EXPECT_EQ(contents(built), model) << count << " entries";
+        EXPECT_EQ(contents(inserted), sorted) << count << " entries: the source stays";
+    }
+}
+
 // A set copy keeps its elements while the original changes, in order,
 // and insert says whether the element was new.
 TEST(SharedMapTest, SetCopiesKeepTheirElements) {

@@ -1,5 +1,6 @@
 #include "logic/Timeline/ClipIndex.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Timeline {
@@ -18,6 +19,10 @@ long long clipEnd(const ClipTiming& timing) {
 }
 
 void ClipIndex::sync(const Object& timeline) {
+    if (clips_.empty() && links_.empty()) {
+        build(timeline);
+        return;
+    }
     using Clips = decltype(Object::clips);
     using Links = decltype(Object::links);
     Clips::forEachDifference(clips_, timeline.clips, [this](const Clip* clip, const ClipTiming* was,
@@ -42,6 +47,37 @@ void ClipIndex::sync(const Object& timeline) {
             slaves_[{now->master, slave}] = now->offset;
     });
     clips_ = timeline.clips;
+    links_ = timeline.links;
+}
+
+void ClipIndex::build(const Object& timeline) {
+    const auto& clips = timeline.clips;
+    std::vector<std::pair<Placement, Mark>> placements;
+    std::vector<std::pair<Spot, Mark>> spots;
+    std::vector<std::pair<std::pair<long long, const Clip*>, Mark>> mainEnds;
+    placements.reserve(clips.size());
+    spots.reserve(clips.size());
+    for (const auto& [clip, timing] : clips) {
+        placements.push_back({{timing.track, timing.timestamp, clip}, {}});
+        spots.push_back({{timing.track, timing.trackLevel, timing.timestamp, clip}, {}});
+        if (timing.track == TrackTypes::MainVideo)
+            mainEnds.push_back({{clipEnd(timing), clip}, {}});
+    }
+    std::vector<std::pair<MasterLink, long long>> slaves;
+    slaves.reserve(timeline.links.size());
+    for (const auto& [slave, link] : timeline.links)
+        slaves.push_back({{link.master, slave}, link.offset});
+    // Each key holds a clip of its own: no two are equal.
+    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(placements.begin(), placements.end(), byKey);
+    std::sort(spots.begin(), spots.end(), byKey);
+    std::sort(mainEnds.begin(), mainEnds.end(), byKey);
+    std::sort(slaves.begin(), slaves.end(), byKey);
+    placements_ = Placements::fromSorted(placements.begin(), placements.end());
+    spots_ = Spots::fromSorted(spots.begin(), spots.end());
+    mainEnds_ = decltype(mainEnds_)::fromSorted(mainEnds.begin(), mainEnds.end());
+    slaves_ = decltype(slaves_)::fromSorted(slaves.begin(), slaves.end());
+    clips_ = clips;
     links_ = timeline.links;
 }
 

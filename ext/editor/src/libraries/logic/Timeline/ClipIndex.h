@@ -53,6 +53,9 @@ public:
 private:
     using MasterLink = std::pair<const Clip*, const Clip*>;
 
+    // The sync of an empty index: every entry at once, in key order.
+    void build(const Object& timeline);
+
     Placements placements_;
     Spots spots_;
     Types::SharedMap<std::pair<long long, const Clip*>, Mark> mainEnds_;
