@@ -10,6 +10,9 @@ find_package(Qt5Keychain REQUIRED)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
   libavformat libavcodec libavfilter libswscale libswresample libavutil)
 pkg_check_modules(QUAZIP REQUIRED IMPORTED_TARGET quazip)
+# The zip reader inflates with zlib and checks with libdeflate's faster CRC-32.
+find_package(ZLIB REQUIRED)
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
 
 # The test support code that benchmarks and fuzz targets share is built on

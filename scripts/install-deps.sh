@@ -15,6 +15,8 @@ PACKAGES=(
   # Boost, logging, audio, zip, json
   libboost-dev libboost-thread-dev libboost-filesystem-dev
   libgoogle-glog-dev libsdl2-dev libquazip5-dev nlohmann-json3-dev
+  # inflating and checking zip entries
+  zlib1g-dev libdeflate-dev
   # FFmpeg
   libavcodec-dev libavformat-dev libavfilter-dev libswscale-dev
   libswresample-dev libavutil-dev ffmpeg

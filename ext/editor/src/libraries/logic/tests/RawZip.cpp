@@ -20,20 +20,20 @@ void put32(QByteArray& out, quint32 value) {
     out.append(bytes, 4);
 }
 
+}  // namespace
+
 // A zlib stream without its two-byte header and four-byte checksum is the
 // raw deflate data a zip holds; qCompress puts a four-byte length first.
-QByteArray rawDeflate(const QByteArray& data) {
+QByteArray deflated(const QByteArray& data) {
     const QByteArray zlib = qCompress(data, 9);
     return zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
 }
-
-}  // namespace
 
 QByteArray build(const std::vector<Entry>& entries) {
     QByteArray out;
     QByteArray directory;
     for (const Entry& entry : entries) {
-        const QByteArray stored = entry.deflate ? rawDeflate(entry.data) : entry.data;
+        const QByteArray stored = entry.held ? *entry.held : entry.deflate ? deflated(entry.data) : entry.data;
         const quint32 crc = entry.statedCrc >= 0 ? quint32(entry.statedCrc) : QuaCrc32().calculate(entry.data);
         const quint32 size = entry.statedSize >= 0 ? quint32(entry.statedSize) : quint32(entry.data.size());
         const quint32 offset = quint32(out.size());

@@ -3,6 +3,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
 
+#include <optional>
 #include <vector>
 
 // Zip files built byte by byte, so that tests can make the archives that a
@@ -19,7 +20,13 @@ struct Entry {
     // Overrides of what the headers state; -1 keeps the truth.
     qint64 statedSize = -1;
     qint64 statedCrc = -1;
+    // The bytes the archive holds for the entry in place of its data,
+    // deflated or not as they come; none keeps the data.
+    std::optional<QByteArray> held = std::nullopt;
 };
+
+// The raw deflate data of `data`, as a zip holds it.
+QByteArray deflated(const QByteArray& data);
 
 QByteArray build(const std::vector<Entry>& entries);
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QByteArray;
 class QuaZip;
 struct QuaZipFileInfo64;
 class QString;
@@ -40,6 +41,12 @@ bool Inflates(const QuaZipFileInfo64& info);
 // stated have come out. Pieces already handed over stay with the sink
 // whatever the result.
 ReadResult ReadCurrent(QuaZip& zip, qint64 limit, const std::function<bool(const char*, qint64)>& sink);
+
+// Reads the current entry of `zip` whole, with the checks and the result of
+// ReadCurrent; `content` gets the entry only when it is Complete. A deflated
+// entry whose data inflates to its stated size and checksum is inflated
+// straight into place in one pass; any other is read as ReadCurrent reads it.
+ReadResult ReadWhole(QuaZip& zip, qint64 limit, QByteArray& content);
 
 // The first name of the list that names the same file as an earlier one once
 // cleaned ("a//b", "./a/b" and "a/b/" all name "a/b"); null when there is none.

@@ -5,7 +5,6 @@
 
 #include <glog/logging.h>
 #include <quazip5/quazip.h>
-#include <quazip5/quazipfileinfo.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
@@ -44,25 +43,10 @@ ZipReader::~ZipReader() = default;
 bool ZipReader::GetContent(const QString& name, QByteArray& content) const {
     if (!impl_->open() || !impl_->zip.setCurrentFile(name, QuaZip::csSensitive))
         return false;
-    QByteArray bytes;
-    QuaZipFileInfo64 info;
-    // Room for what the entry states, once it passed the limits.
-    const auto reserve = [&] {
-        if (bytes.capacity() == 0 && impl_->zip.getCurrentFileInfo(&info))
-            bytes.reserve(int(info.uncompressedSize));
-    };
-    const auto result =
-        ZipEntries::ReadCurrent(impl_->zip, impl_->maxContentSize, [&](const char* data, qint64 size) {
-            reserve();
-            bytes.append(data, int(size));
-            return true;
-        });
+    const auto result = ZipEntries::ReadWhole(impl_->zip, impl_->maxContentSize, content);
     if (result == ZipEntries::ReadResult::TooLarge)
         LOG(WARNING) << "The entry " << name.toStdString() << " of a bundle states too many bytes to read";
-    if (result != ZipEntries::ReadResult::Complete)
-        return false;
-    content.swap(bytes);
-    return true;
+    return result == ZipEntries::ReadResult::Complete;
 }
 
 }  // namespace Bundle
