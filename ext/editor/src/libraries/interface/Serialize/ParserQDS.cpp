@@ -111,17 +111,18 @@ void ParserQDS::startElement(std::string_view localName, std::uint32_t offset,
     const std::uint32_t name = intern(localName);
     const std::string_view typeName = XMLHelper::Utf8View(g_holder.type);
     std::uint32_t type = kNone;
+    bool asWritten = true;
     for (int i = 0; i < count; ++i) {
-        if (XmlText::sameText(attributes[i].name, typeName)) {
-            type = intern(XmlScanner::normalized(attributes[i].value, typeBuffer_));
-            break;
-        }
+        const XmlScanner::Attribute& attribute = attributes[i];
+        asWritten = asWritten && attribute.plain;
+        if (type == kNone && XmlText::sameText(attribute.name, typeName))
+            type = intern(attribute.plain ? attribute.value : XmlScanner::normalized(attribute.value, typeBuffer_));
     }
     // Past the closing quote of a leading "type", else the name's end.
     const char* const rest = count > 0 && XmlText::sameText(attributes[0].name, typeName)
                                  ? attributes[0].value.data() + attributes[0].value.size() + 1
                                  : localName.data() + localName.size();
-    elements_.push_back({name, offset, kNone, 0, 0, type, std::uint32_t(rest - document().data())});
+    elements_.push_back({name, offset, kNone, 0, 0, asWritten, type, std::uint32_t(rest - document().data())});
     if (!parsing_.empty()) {
         ++elements_[parsing_.back()].childCount;
         if (lastChild_.back() != kNone)
@@ -181,7 +182,11 @@ std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLat
     // A "type" may stand before the rest.
     if (XmlText::sameText(wanted, XMLHelper::Utf8View(g_holder.type)))
         return XmlScanner::attribute(document(), elements_[element].offset, wanted, buffer);
-    return XmlScanner::attributeFrom(document(), elements_[element].rest, wanted, buffer);
+    const std::optional<std::string_view> written =
+        XmlScanner::writtenAttributeFrom(document(), elements_[element].rest, wanted);
+    if (!written || elements_[element].asWritten)
+        return written;
+    return XmlScanner::normalized(*written, buffer);
 }
 
 void ParserQDS::refuse(std::uint32_t element, const std::string& problem) const {

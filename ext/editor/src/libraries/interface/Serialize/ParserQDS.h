@@ -79,8 +79,11 @@ private:
         std::uint32_t name;
         std::uint32_t offset;  // of its start tag
         std::uint32_t nextSibling;
-        std::uint32_t childCount : 31;
+        // A document of at most 2 GiB holds fewer than 2^29 elements.
+        std::uint32_t childCount : 30;
         std::uint32_t taken : 1;
+        // Its attribute values read as they are written.
+        std::uint32_t asWritten : 1;
         // The interned value of its "type", kNone without one.
         std::uint32_t type;
         // Where its attributes after a leading "type" start.

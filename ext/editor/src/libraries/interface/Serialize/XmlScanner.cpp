@@ -555,17 +555,23 @@ std::optional<std::string_view> XmlScanner::attribute(std::string_view document,
 
 std::optional<std::string_view> XmlScanner::attributeFrom(std::string_view document, std::uint32_t at,
                                                           std::string_view name, std::string& buffer) {
+    const std::optional<std::string_view> written = writtenAttributeFrom(document, at, name);
+    if (!written)
+        return written;
+    return normalized(*written, buffer);
+}
+
+std::optional<std::string_view> XmlScanner::writtenAttributeFrom(std::string_view document, std::uint32_t at,
+                                                                 std::string_view name) {
     const char* const end = document.data() + document.size();
-    std::optional<std::string_view> raw;
+    std::optional<std::string_view> written;
     forEachAttribute(document.data() + at, end, [&](std::string_view found, std::string_view value) {
         if (!sameText(found, name))
             return true;
-        raw = value;
+        written = value;
         return false;
     });
-    if (!raw)
-        return raw;
-    return normalized(*raw, buffer);
+    return written;
 }
 
 std::string_view XmlScanner::normalized(std::string_view written, std::string& buffer) {

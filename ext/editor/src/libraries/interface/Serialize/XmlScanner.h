@@ -62,6 +62,9 @@ public:
     // name where an attribute, white space or the tag's end begins.
     static std::optional<std::string_view> attributeFrom(std::string_view document, std::uint32_t at,
                                                          std::string_view name, std::string& buffer);
+    // The same as written, neither replaced nor normalized.
+    static std::optional<std::string_view> writtenAttributeFrom(std::string_view document, std::uint32_t at,
+                                                                std::string_view name);
     // An attribute's value as written with its references replaced and its
     // white space normalized: `written` itself, or `buffer` when it differs.
     static std::string_view normalized(std::string_view written, std::string& buffer);

@@ -510,6 +510,33 @@ TEST_F(ParserQDSTest, LineBreaksAndTabsInAttributesReadAsSpaces) {
     EXPECT_EQ(read("s", std::string()), "a b c d e\r\t");
 }
 
+// A value is replaced and normalized whichever attribute of its element it
+// stands in, and whatever the element's other values need.
+TEST_F(ParserQDSTest, EachValueOfAnElementIsReadAsNormalized) {
+    struct Row {
+        const char* element;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {R"(<s type="StringPtr" isNull="&#48;" value="abc"/>)", "abc"},
+        {R"(<s type="Str&#105;ngPtr" isNull="0" value="abc"/>)", "abc"},
+        {R"(<s type="StringPtr" isNull="0" value="a&amp;b"/>)", "a&b"},
+        {"<s type=\"StringPtr\" isNull=\"0\" value=\"a\tb\nc\"/>", "a b c"},
+        {"<s type=\"StringPtr\"\tisNull=\"0\"\nvalue=\"a  b\"/>", "a  b"},
+        {"<s type=\"StringPtr\" isNull=\"0\" value=\"it's \u00e9\"/>", "it's \u00e9"},
+        {R"(<s type='StringPtr' isNull='0' value='say "hi"'/>)", "say \"hi\""},
+    };
+    const Types::String before(QStringLiteral("before"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.element);
+        open(row.element);
+        const Types::String* value = read<const Types::String*>("s", &before);
+        ASSERT_NE(value, &before);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->toStdString(), row.expected);
+    }
+}
+
 TEST_F(ParserQDSTest, DocumentsInOtherEncodingsAreConverted) {
     openDocument("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
                  "<Archive><s type=\"String\" value=\"\xE9\"/></Archive>");
