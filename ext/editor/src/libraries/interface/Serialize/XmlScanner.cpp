@@ -339,6 +339,11 @@ private:
     }
 
     void equals() {
+        // Mostly the "=" stands right between the name and the quote.
+        if (end_ - p_ >= 2 && *p_ == '=' && !isSpace(p_[1])) {
+            ++p_;
+            return;
+        }
         skipSpaces();
         expect('=', "after a name");
         skipSpaces();
@@ -564,8 +569,23 @@ std::optional<std::string_view> XmlScanner::attributeFrom(std::string_view docum
 std::optional<std::string_view> XmlScanner::writtenAttributeFrom(std::string_view document, std::uint32_t at,
                                                                  std::string_view name) {
     const char* const end = document.data() + document.size();
+    const char* p = document.data() + at;
+    while (p != end && isSpace(*p))
+        ++p;
+    // Mostly the attribute asked for comes first, written `name="`: its name
+    // is compared where it stands, which no other attribute's name can match.
+    const std::size_t size = name.size();
+    if (std::size_t(end - p) > size + 1 && p[size] == '=' && (p[size + 1] == '"' || p[size + 1] == '\'') &&
+        sameText(std::string_view(p, size), name)) {
+        const char quote = p[size + 1];
+        const char* const value = p + size + 2;
+        const char* valueEnd = value;
+        while (valueEnd != end && *valueEnd != quote)
+            ++valueEnd;
+        return std::string_view(value, std::size_t(valueEnd - value));
+    }
     std::optional<std::string_view> written;
-    forEachAttribute(document.data() + at, end, [&](std::string_view found, std::string_view value) {
+    forEachAttribute(p, end, [&](std::string_view found, std::string_view value) {
         if (!sameText(found, name))
             return true;
         written = value;
