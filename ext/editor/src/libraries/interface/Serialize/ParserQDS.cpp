@@ -111,17 +111,19 @@ void ParserQDS::startElement(std::string_view localName, std::uint32_t offset,
     const std::uint32_t name = intern(localName);
     const std::string_view typeName = XMLHelper::Utf8View(g_holder.type);
     std::uint32_t type = kNone;
+    int typeAt = -1;
     bool asWritten = true;
     for (int i = 0; i < count; ++i) {
         const XmlScanner::Attribute& attribute = attributes[i];
         asWritten = asWritten && attribute.plain;
-        if (type == kNone && XmlText::sameText(attribute.name, typeName))
+        if (typeAt < 0 && XmlText::sameText(attribute.name, typeName)) {
+            typeAt = i;
             type = intern(attribute.plain ? attribute.value : XmlScanner::normalized(attribute.value, typeBuffer_));
+        }
     }
     // Past the closing quote of a leading "type", else the name's end.
-    const char* const rest = count > 0 && XmlText::sameText(attributes[0].name, typeName)
-                                 ? attributes[0].value.data() + attributes[0].value.size() + 1
-                                 : localName.data() + localName.size();
+    const char* const rest = typeAt == 0 ? attributes[0].value.data() + attributes[0].value.size() + 1
+                                         : localName.data() + localName.size();
     elements_.push_back({name, offset, kNone, 0, 0, asWritten, type, std::uint32_t(rest - document().data())});
     if (!parsing_.empty()) {
         ++elements_[parsing_.back()].childCount;

@@ -52,26 +52,30 @@ inline bool inClass(char c, std::uint8_t bits) {
     return kByteClasses[static_cast<unsigned char>(c)] & bits;
 }
 
-// Whether two texts are equal, compared in place eight bytes at a time: the
+// Whether two texts are equal, compared in place a word at a time: the
 // names, types and numbers of an archive are too short to pay for a call.
+// The last word of a text overlaps the one before it.
 inline bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+    const std::size_t size = a.size();
+    if (size != b.size())
         return false;
     const char* p = a.data();
     const char* q = b.data();
-    std::size_t left = a.size();
-    for (; left >= 8; left -= 8, p += 8, q += 8) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y)
-            return false;
+    const auto same = [p, q](std::size_t at, auto word) {
+        std::memcpy(&word, p + at, sizeof word);
+        auto other = word;
+        std::memcpy(&other, q + at, sizeof other);
+        return word == other;
+    };
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            if (!same(at, std::uint64_t()))
+                return false;
+        return same(size - 8, std::uint64_t());
     }
-    for (; left > 0; --left)
-        if (*p++ != *q++)
-            return false;
-    return true;
+    if (size >= 4)
+        return same(0, std::uint32_t()) && same(size - 4, std::uint32_t());
+    return size == 0 || (p[0] == q[0] && p[size / 2] == q[size / 2] && p[size - 1] == q[size - 1]);
 }
 
 bool isXmlChar(char32_t c);
