@@ -140,6 +140,15 @@ void ParserQDS::endElement() {
     lastChild_.pop_back();
 }
 
+inline std::size_t ParserQDS::recentSlot(std::string_view name) {
+    if (name.empty())
+        return 0;
+    const auto first = static_cast<unsigned char>(name.front());
+    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
+    const auto last = static_cast<unsigned char>(name.back());
+    return (name.size() * 31 + first * 7 + middle * 13 + last) % kRecentNames;
+}
+
 std::uint32_t ParserQDS::intern(std::string_view name) {
     // An archive uses few names: most are found in the cache without hashing.
     std::uint32_t& cached = recentNames_[recentSlot(name)];
@@ -155,15 +164,6 @@ std::uint32_t ParserQDS::intern(std::string_view name) {
     names_.push_back(nameTexts_.emplace_back(name));
     nameIds_.emplace(names_.back(), cached);
     return cached;
-}
-
-std::size_t ParserQDS::recentSlot(std::string_view name) {
-    if (name.empty())
-        return 0;
-    const auto first = static_cast<unsigned char>(name.front());
-    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
-    const auto last = static_cast<unsigned char>(name.back());
-    return (name.size() * 31 + first * 7 + middle * 13 + last) % kRecentNames;
 }
 
 std::int64_t ParserQDS::nameId(std::string_view name) const {

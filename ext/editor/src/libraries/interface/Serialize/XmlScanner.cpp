@@ -190,19 +190,24 @@ private:
     // A name with at most one colon, which has a prefix and a local part
     // that are names of their own.
     QualifiedName qualifiedName() {
-        const char* at = p_;
         // Mostly an ASCII name without a colon, which ends at an ASCII byte
-        // that is in no name.
+        // that is in no name; any other is read through the general loop.
         const char* p = p_;
         if (p < end_ && inClass(*p, kNameStartByte) && *p != ':') {
             ++p;
             while (p < end_ && inClass(*p, kNcNameByte))
                 ++p;
             if (p == end_ || (*p != ':' && static_cast<unsigned char>(*p) < 0x80)) {
+                const char* const at = p_;
                 p_ = p;
                 return {{at, std::size_t(p - at)}, std::string_view::npos};
             }
         }
+        return anyQualifiedName();
+    }
+
+    QualifiedName anyQualifiedName() {
+        const char* at = p_;
         const std::string_view text = name();
         const std::size_t colon = colonIn(text);
         if (colon != std::string_view::npos &&
