@@ -89,6 +89,10 @@ std::size_t ParserQDS::WantedHash::operator()(const Wanted& wanted) const {
     return seed * 1000003 ^ hash(wanted.index);
 }
 
+inline std::string_view ParserQDS::document() const {
+    return {bytes_.constData(), std::size_t(bytes_.size())};
+}
+
 ParserQDS::ParserQDS(const QByteArray& bytes, IContentExtractor& extractor, ObjectStorage& storage)
     : bytes_(inUtf8(bytes)), pendingKey_(kNoKey), extractor_(extractor), storage_(storage) {
     recentNames_.fill(kNone);
@@ -172,10 +176,6 @@ std::int64_t ParserQDS::nameId(std::string_view name) const {
         return cached;
     const auto found = nameIds_.find(name);
     return found == nameIds_.end() ? std::int64_t(-1) : std::int64_t(found->second);
-}
-
-std::string_view ParserQDS::document() const {
-    return {bytes_.constData(), std::size_t(bytes_.size())};
 }
 
 std::optional<std::string_view> ParserQDS::attribute(std::uint32_t element, QLatin1String name,
