@@ -11,7 +11,7 @@ bool CompositionRecord::allowsScope(const Object& timeline) const {
     return valid_ && !clips_.empty() && timeline.hiddenTracks == hiddenTracks_ && timeline.mutedTracks == mutedTracks_;
 }
 
-std::set<const Clip*> CompositionRecord::scope(const Object& timeline) {
+std::set<const Clip*> CompositionRecord::scope(const Object& timeline, const ClipIndex& index) {
     std::set<const Clip*> changed;
     changed.swap(touched_);
     Clips::forEachDifference(clips_, timeline.clips,
@@ -25,20 +25,21 @@ std::set<const Clip*> CompositionRecord::scope(const Object& timeline) {
     });
     std::set<const Clip*> scope;
     widen(changed, clips_, links_, scope);
-    catchUp(timeline);
+    catchUp(timeline, index);
     widen(changed, clips_, links_, scope);
     return scope;
 }
 
-void CompositionRecord::reset(const Object& timeline) {
+void CompositionRecord::reset(const Object& timeline, const ClipIndex& index) {
     pieces.clear();
     ends.clear();
     used.clear();
     touched_.clear();
-    catchUp(timeline);
+    catchUp(timeline, index);
 }
 
-void CompositionRecord::catchUp(const Object& timeline) {
+void CompositionRecord::catchUp(const Object& timeline, const ClipIndex& index) {
+    index_ = index;
     index_.sync(timeline);
     clips_ = timeline.clips;
     links_ = timeline.links;

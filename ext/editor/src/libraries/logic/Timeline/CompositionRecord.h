@@ -45,11 +45,12 @@ public:
     // and slaves,
     // and the main video neighbours of each (with their slaves), both
     // before and after the change. Removed clips are in it. Catches up
-    // with the timeline.
-    std::set<const Clip*> scope(const Object& timeline);
+    // with the timeline, starting from a copy of `index` (see reset).
+    std::set<const Clip*> scope(const Object& timeline, const ClipIndex& index);
     // Forgets every piece and catches up with the timeline, for a whole
-    // build.
-    void reset(const Object& timeline);
+    // build. The record's index starts as a copy of `index`, which shares
+    // its entries: one in step with the timeline saves the sync.
+    void reset(const Object& timeline, const ClipIndex& index);
     // The clip's part may differ although its timing and links did not:
     // the next scope takes it in.
     void touch(const Clip* clip) { touched_.insert(clip); }
@@ -77,7 +78,7 @@ private:
 
     void widen(const std::set<const Clip*>& changed, const Clips& clips, const Links& links,
                std::set<const Clip*>& scope) const;
-    void catchUp(const Object& timeline);
+    void catchUp(const Object& timeline, const ClipIndex& index);
 
     bool valid_ = false;
     std::set<const Clip*> touched_;

@@ -291,10 +291,13 @@ void Controller::commit(const Timeline::Object* timeline, Timeline::Object& want
     processClipsRemoved(&wanted, owned);
 }
 
-void Controller::applied(const Timeline::Object* timeline) {
+const ClipIndex& Controller::applied(const Timeline::Object* timeline) {
+    static const ClipIndex none;
     const auto index = indexes.find(timeline);
-    if (index != indexes.end())
-        index->second.sync(*timeline);
+    if (index == indexes.end())
+        return none;
+    index->second.sync(*timeline);
+    return index->second;
 }
 
 TrackTypes::TrackType Controller::currentTrack(const Timeline::Clip* clip) {

@@ -242,8 +242,9 @@ private:
     // `chain` holds the masters being aligned, so that a cycle ends.
     void alignSlaves(Timeline::Object& wanted, const Timeline::Clip* master, LayoutContext& context,
                      std::vector<const Timeline::Clip*>& chain);
-    // Brings the index of an owned timeline up to date with its state.
-    void applied(const Timeline::Object* timeline);
+    // Brings the index of an owned timeline up to date with its state and
+    // gives it; an empty index for another timeline.
+    const ClipIndex& applied(const Timeline::Object* timeline);
 
     // The index of each owned timeline, and what the rules know of its
     // earlier states.

@@ -38,16 +38,17 @@ public:
     using Scope = std::set<const Timeline::Clip*>;
     using Piece = CompositionRecord::Piece;
 
-    Builder(CpstEngine& engine, const Scope* scope)
+    // `index` is in step with the timeline, or any other index to catch up from.
+    Builder(CpstEngine& engine, const Scope* scope, const ClipIndex& index)
         : engine_(engine), timeline_(*engine.timeline_), provider_(engine.provider_),
-          composition_(engine.composition_), record_(*engine.record_), scope_(scope) {}
+          composition_(engine.composition_), record_(*engine.record_), scope_(scope), index_(index) {}
 
     void build() {
         provider_.beginBatch();
         if (!scope_) {
             engine_.transitions_->flushUnused(&timeline_);
             provider_.flushGeneratedRanges(composition_);
-            record_.reset(timeline_);
+            record_.reset(timeline_, index_);
         } else {
             takeBack();
         }
@@ -378,6 +379,7 @@ private:
     const Composition::Object* composition_;
     CompositionRecord& record_;
     const Scope* scope_;
+    const ClipIndex& index_;
     bool rangesChanged_ = false;
 
     std::map<const Timeline::Clip*, ClipTiming> timings_;
@@ -421,9 +423,12 @@ bool Controller::CpstEngine::isEmpty() const {
 }
 
 const Composition::Object* Controller::CpstEngine::update() {
+    // The record starts from the controller's index, which shares its entries.
+    const ClipIndex& index = controller_.applied(timeline_);
     const bool whole = !record_->allowsScope(*timeline_);
-    const std::set<const Timeline::Clip*> scope = whole ? std::set<const Timeline::Clip*>() : record_->scope(*timeline_);
-    Builder builder(*this, whole ? nullptr : &scope);
+    const std::set<const Timeline::Clip*> scope =
+        whole ? std::set<const Timeline::Clip*>() : record_->scope(*timeline_, index);
+    Builder builder(*this, whole ? nullptr : &scope, index);
     builder.build();
     record_->validate();
     if (whole)
