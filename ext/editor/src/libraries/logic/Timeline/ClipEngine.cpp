@@ -2,6 +2,7 @@
 
 #include "logic/Timeline/CpstEngine.h"
 #include "logic/Timeline/PreviewLinks.h"
+#include "logic/Timeline/RangeDesc.h"
 #include "logic/Timeline/SourceProvider.h"
 
 #include <interface/Animation/Item.h>
@@ -98,9 +99,10 @@ Controller::ClipEngine::~ClipEngine() {
     clip_ = nullptr;
 }
 
-void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline::ClipTiming& timing) {
+void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline::Object& timings) {
     // The engine owns the clip from here on; the clip was handed over.
     clip_ = const_cast<Timeline::Clip*>(clip);
+    const Timeline::ClipTiming& timing = timings.clips.at(clip_);
     Serialize::Trash trash;
     fixHolders(clip_, trash);
     if (clip_->stabilization)
@@ -114,6 +116,13 @@ void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline
     fitPictureInPicture(clip_, timing.track, trash);
     fixupEffects(clip_, trash);
     trash.clear();
+    // The range goes in where a build puts it, unless a transition reaches it.
+    const RangeDesc place = placementOf(timings, clip_);
+    range_.from = place.from;
+    range_.to = place.to;
+    range_.level = place.level;
+    range_.zValue = place.zValue;
+    range_.enabled = isEnabledInComposition(clip_, &timings);
     controller_.Message::View<Timeline::Clip>::doAdd(clip_, true);
     const CpstEngine* engine = controller_.cpstEngineOf(timeline_);
     controller_.sources().provideSource(clip_, timing, engine ? engine->composition() : nullptr);

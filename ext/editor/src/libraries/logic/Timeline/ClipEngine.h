@@ -49,8 +49,10 @@ public:
     // Takes the clip over: binds it to the engine's timeline, names it, gives
     // it its picture-in-picture effect on the overlay video track (and takes
     // them away elsewhere), settles its effects, announces it (Added goes
-    // out) and gives it its source.
-    void initClip(const Timeline::Clip* clip, const Timeline::ClipTiming& timing);
+    // out) and gives it its source. `timings` holds the clip's timing and
+    // links: the clip's range is added where a build would put it, so that
+    // the first build need not move it.
+    void initClip(const Timeline::Clip* clip, const Timeline::Object& timings);
     // Gives the clip the state of `wanted` and publishes Changed; the parts
     // that the change replaced or dropped, and effects that do not fit the
     // clip, are deleted after that. A change of what the clip plays

@@ -215,7 +215,7 @@ void Controller::adopt(const Timeline::Object* timeline, const std::vector<const
     std::vector<Media::File*> files;
     for (std::size_t i = 0; i < clips.size(); ++i) {
         const Timeline::Clip* clip = clips[i];
-        engines[i]->initClip(clip, timings.clips.at(clip));
+        engines[i]->initClip(clip, timings);
         // The media controller takes the file over with the add.
         auto* file = const_cast<Media::File*>(clip->file);
         if (file && !fileEngine->records(file, timeline) && std::find(files.begin(), files.end(), file) == files.end())
@@ -232,10 +232,10 @@ void Controller::processClipsRemoved(const Timeline::Object* old, const Timeline
 }
 
 Controller::ClipEngine& Controller::engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
-                                           const Timeline::ClipTiming& timing) {
+                                           const Timeline::Object& timings) {
     ClipEngine& engine = enlist(timeline, clip);
     previewLinks->publish();
-    engine.initClip(clip, timing);
+    engine.initClip(clip, timings);
     return engine;
 }
 

@@ -200,9 +200,9 @@ private:
     void adopt(const Timeline::Object* timeline, const std::vector<const Timeline::Clip*>& clips,
                const Timeline::Object& timings);
     // A new engine for the clip, bound to `timeline`, that takes the clip
-    // over.
+    // over; `timings` holds its timing and links.
     ClipEngine& engage(const Timeline::Object* timeline, const Timeline::Clip* clip,
-                       const Timeline::ClipTiming& timing);
+                       const Timeline::Object& timings);
     // A new engine for the clip, bound to `timeline`, not given the clip
     // yet; its range is registered with the next publish of the preview
     // links.

@@ -83,21 +83,8 @@ private:
         return timings_.emplace(clip, timeline_.clips.at(clip)).first->second;
     }
 
-    int compositionLevel(const Timeline::Clip* clip) {
-        const TrackTypes::TrackType track = timingOf(clip).track;
-        if (track == TrackTypes::LinkedAudio) {
-            const auto link = timeline_.links.find(clip);
-            if (link != timeline_.links.end()) {
-                const auto master = timeline_.clips.find(link->second.master);
-                if (master != timeline_.clips.end() && master->second.track == TrackTypes::OverlayVideo)
-                    return TrackTypes::SecondAudio;
-            }
-        }
-        return track;
-    }
-
     RangeDesc describe(const Timeline::Clip* clip, long long from, long long to, int zValue) {
-        return {from, to, compositionLevel(clip), zValue};
+        return {from, to, compositionLevelOf(timeline_, clip), zValue};
     }
 
     void take(const Timeline::Clip* clip, const Composition::Range* range, bool generated) {

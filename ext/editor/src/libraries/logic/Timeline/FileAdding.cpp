@@ -160,7 +160,7 @@ void Controller::scheduledClipAdd() {
                 timing.timestamp = start;
                 wanted.clips[entry.clip] = timing;
                 next[track] = start + entry.clip->sourceDuration;
-                engage(timeline, entry.clip, timing);
+                engage(timeline, entry.clip, wanted);
                 made.push_back(entry.clip);
             };
             for (ClipDescription& entry : product.video)

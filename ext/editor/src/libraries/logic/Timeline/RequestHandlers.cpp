@@ -59,7 +59,7 @@ void Controller::notify(const OverlayAddRequest& request) {
     timing.timestamp = request.position;
     timing.sourceDuration = duration;
     timing.duration = duration;
-    engage(timeline, clip, timing);
+    engage(timeline, clip, wanted);
     handleClipInserted(&wanted, clip);
     commit(timeline, wanted);
 }

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -344,6 +345,57 @@ TEST_F(TransitionRequestTest, EachAddedTransitionGivesTheWholeRebuildsCompositio
         engine->update();
         EXPECT_EQ(sent, shape(timeline));
     }
+}
+
+// A joining clip's range is added where the first build puts a clip that
+// no transition reaches, with its level and enabled state: that build then
+// moves none of them.
+using RangePlacementTest = TimelineCompositionUpdateTest;
+
+class RangeJournal
+    : public PubSub::Subscriber<Message::Types::Added<Composition::Range>, Message::Types::Changed<Composition::Range>> {
+public:
+    RangeJournal() : PubSub::Agent("RangeJournal") { subscribeAll(typeid(Composition::Range).name()); }
+    void notify(const Message::Types::Added<Composition::Range>& m) override { added[m.object] = placement(*m.object); }
+    void notify(const Message::Types::Changed<Composition::Range>& m) override { ++changes[m.object]; }
+
+    static std::string placement(const Composition::Range& range) {
+        std::ostringstream row;
+        row << range.from << "-" << range.to << " level " << range.level << " z " << range.zValue << " enabled "
+            << range.enabled;
+        return row.str();
+    }
+
+    std::map<const Composition::Range*, std::string> added;
+    std::map<const Composition::Range*, int> changes;
+};
+
+TEST_F(RangePlacementTest, AJoiningClipsRangeIsAddedWhereTheFirstBuildPutsIt) {
+    RangeJournal journal;
+    auto* timeline = new Timeline::Object;
+    clips = place(*timeline, {mainClip('A', 0, 3000), linkedAudio('a', 'A', 0, 3000),
+                              onTrack(TrackTypes::OverlayVideo, 'O', 1000, 2000),
+                              onTrack(TrackTypes::LinkedAudio, 'o', 1000, 2000, 'O'),
+                              onTrack(TrackTypes::MainAudio, 'M', 500, 1500)});
+    timeline->clips.at(clips.at('O')).trackLevel = 2;
+    timeline->mutedTracks = {TrackTypes::MainAudio};
+    requester.add(timeline);
+    TestSupport::pumpUntil([timeline] { return timeline->composition != nullptr; });
+    ASSERT_NE(timeline->composition, nullptr);
+    for (const auto& [id, clip] : clips) {
+        SCOPED_TRACE(std::string(1, id));
+        const Composition::Range* range = clip->previewRange;
+        ASSERT_NE(range, nullptr);
+        ASSERT_EQ(journal.added.count(range), 1u);
+        EXPECT_EQ(journal.added.at(range), RangeJournal::placement(*range));
+        EXPECT_EQ(journal.changes[range], 0);
+    }
+    // What the placement had to work out.
+    EXPECT_EQ(clips.at('o')->previewRange->level, TrackTypes::SecondAudio);
+    EXPECT_EQ(clips.at('O')->previewRange->zValue, 2);
+    EXPECT_EQ(clips.at('A')->previewRange->to, 3000);
+    EXPECT_FALSE(clips.at('M')->previewRange->enabled);
+    EXPECT_TRUE(clips.at('a')->previewRange->enabled);
 }
 
 // The clip sources linked to the ranges of a composition as a stream
