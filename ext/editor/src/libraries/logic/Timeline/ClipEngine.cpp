@@ -117,7 +117,7 @@ void Controller::ClipEngine::initClip(const Timeline::Clip* clip, const Timeline
     fixupEffects(clip_, trash);
     trash.clear();
     // The range goes in where a build puts it, unless a transition reaches it.
-    const RangeDesc place = placementOf(timings, clip_);
+    const RangeDesc place = placementOf(timings, clip_, timing);
     range_.from = place.from;
     range_.to = place.to;
     range_.level = place.level;

@@ -84,7 +84,7 @@ private:
     }
 
     RangeDesc describe(const Timeline::Clip* clip, long long from, long long to, int zValue) {
-        return {from, to, compositionLevelOf(timeline_, clip), zValue};
+        return {from, to, compositionLevelOf(timeline_, clip, timingOf(clip).track), zValue};
     }
 
     void take(const Timeline::Clip* clip, const Composition::Range* range, bool generated) {

@@ -4,8 +4,7 @@
 
 namespace Timeline {
 
-int compositionLevelOf(const Object& timeline, const Clip* clip) {
-    const TrackTypes::TrackType track = timeline.clips.at(clip).track;
+int compositionLevelOf(const Object& timeline, const Clip* clip, int track) {
     if (track == TrackTypes::LinkedAudio) {
         const auto link = timeline.links.find(clip);
         if (link != timeline.links.end()) {
@@ -17,9 +16,9 @@ int compositionLevelOf(const Object& timeline, const Clip* clip) {
     return track;
 }
 
-RangeDesc placementOf(const Object& timeline, const Clip* clip) {
-    const ClipTiming& timing = timeline.clips.at(clip);
-    return {timing.timestamp, timing.timestamp + timing.duration, compositionLevelOf(timeline, clip), timing.trackLevel};
+RangeDesc placementOf(const Object& timeline, const Clip* clip, const ClipTiming& timing) {
+    return {timing.timestamp, timing.timestamp + timing.duration, compositionLevelOf(timeline, clip, timing.track),
+            timing.trackLevel};
 }
 
 }  // namespace Timeline

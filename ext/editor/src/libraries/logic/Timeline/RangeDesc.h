@@ -3,6 +3,7 @@
 namespace Timeline {
 
 class Clip;
+class ClipTiming;
 class Object;
 
 // Where a composition range lies: milliseconds on the timeline, its level
@@ -14,11 +15,12 @@ struct RangeDesc {
     int zValue = 0;
 };
 
-// The clip's level in the composition: its track, but the linked audio of
-// an overlay video plays as second audio. The clip is on the timeline.
-int compositionLevelOf(const Object& timeline, const Clip* clip);
+// The level in the composition of a clip of the timeline on `track`: the
+// track, but the linked audio of an overlay video plays as second audio.
+int compositionLevelOf(const Object& timeline, const Clip* clip, int track);
 
-// Where a build puts the clip's own range when no transition reaches it.
-RangeDesc placementOf(const Object& timeline, const Clip* clip);
+// Where a build puts the range of a clip of the timeline with `timing` when
+// no transition reaches the clip.
+RangeDesc placementOf(const Object& timeline, const Clip* clip, const ClipTiming& timing);
 
 }  // namespace Timeline
