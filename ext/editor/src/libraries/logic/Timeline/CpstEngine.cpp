@@ -231,7 +231,7 @@ private:
         for (const auto& [clip, t] : timings_) {
             if (!inScope(clip))
                 continue;
-            const RangeDesc desc = describe(clip, t.timestamp, t.timestamp + t.duration, t.trackLevel);
+            const RangeDesc desc = placementOf(timeline_, clip, t);
             provider_.updateRangeTiming(clip, desc, isEnabledInComposition(clip, &timeline_));
             provider_.updateSourceTiming(clip, t);
             if (clip->previewRange)
@@ -244,7 +244,7 @@ private:
             if (!inScope(clip))
                 continue;
             for (const ClipTiming& s : segments) {
-                const RangeDesc desc = describe(clip, s.timestamp, s.timestamp + s.duration, s.trackLevel);
+                const RangeDesc desc = placementOf(timeline_, clip, s);
                 if (clip->type == Clip::Video) {
                     if (const auto* source = provider_.videoSourceOf(clip)) {
                         SourceProvider::VideoSource copy = *source;
