@@ -445,7 +445,7 @@ public:
             throw std::length_error(
                 "The project can not be read: brought up to date from the older version it was saved in, it "
                 "would be larger than 2 GB, more than a project can hold");
-        growTo(releases ? std::min(size, step()) : size);
+        growTo(releases ? capacityFor(step()) : size);
     }
     void visit() {
         if (releases_)
@@ -497,13 +497,20 @@ private:
     // it fewer times, but hold more while much of the document is left.
     std::size_t step() const { return std::max(size_ / 64, std::size_t(256) << 10); }
 
+    // At least `capacity`, at most the whole: a large buffer ends where a
+    // huge page does, so that the part it grows by is backed by huge pages
+    // as it fills.
+    std::size_t capacityFor(std::size_t capacity) const {
+        return std::min(size_, size_ >= kHugeBuffer ? inWholeHugePages(capacity) : capacity);
+    }
+
     void room(std::size_t count) {
         if (__builtin_expect(count > std::size_t(end_ - at_), 0))
             grow(count);
     }
 
     __attribute__((noinline)) void grow(std::size_t count) {
-        growTo(std::min(size_, std::size_t(end_ - out_.constData()) + std::max(count, step())));
+        growTo(capacityFor(std::size_t(end_ - out_.constData()) + std::max(count, step())));
     }
 
     void growTo(std::size_t capacity) {
@@ -516,6 +523,10 @@ private:
         end_ = out_.data() + capacity;
         adviseHugePages(out_.data(), capacity);
     }
+
+    // From this size on, the up to a huge page more that the buffer holds
+    // ahead of the writing is little of the whole.
+    static constexpr std::size_t kHugeBuffer = 16 * kHugePage;
 
     const std::size_t size_;
     SlabReleases* releases_;

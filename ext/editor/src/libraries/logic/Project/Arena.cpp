@@ -12,7 +12,8 @@ namespace Archive {
 namespace {
 
 constexpr std::size_t kSmallestSlab = 64 * 1024;
-constexpr std::size_t kLargestSlab = 4 * kHugePage;
+// Four huge pages with the allocator's header.
+constexpr std::size_t kLargestSlab = 4 * kHugePage - kBlockHeaders;
 
 std::uintptr_t alignUp(const char* at, std::size_t alignment) {
     return (reinterpret_cast<std::uintptr_t>(at) + alignment - 1) & ~std::uintptr_t(alignment - 1);
@@ -49,7 +50,7 @@ void Arena::addSlab(std::size_t atLeast, Cursor& cursor) {
     // Each slab a thirty-second of what the arena holds: little of the last
     // slab of each lane is left unused, and the writing frees the document
     // in small steps.
-    const std::size_t size = std::max(std::clamp(total_ / 32, kSmallestSlab, kLargestSlab), atLeast);
+    const std::size_t size = inWholeHugePages(std::max(std::clamp(total_ / 32, kSmallestSlab, kLargestSlab), atLeast));
     slabs_.reserve(slabs_.size() + 1);
     char* slab = static_cast<char*>(std::malloc(size));
     if (!slab)

@@ -565,6 +565,25 @@ TEST(ArchiveDocumentTest, TakingTheBytesWritesWhatToByteArrayWrites) {
     }
 }
 
+// Bytes of tens of megabytes, whose buffer grows in whole huge pages, are
+// taken as they are written, edits and all.
+TEST(ArchiveDocumentTest, ALargeDocumentIsTakenAsItIsWritten) {
+    QByteArray xml = "<Archive>";
+    for (int i = 0; i < 2100; ++i)
+        xml += "<RootObject type='A' objectId='" + QByteArray::number(i + 1) + "'><b v='&amp;'/>text</RootObject>";
+    Document document = Document::parse(xml + "</Archive>");
+    Element top = document.documentElement();
+    for (int i = 0; i < 300; ++i)
+        top.appendChild(document.createElement("RootObject", {{"type", "B"}, {"objectId", QString::number(3000 + i)}}));
+    // Four kilobytes of indentation a level.
+    const int indent = 1 << 12;
+    const QByteArray expected = document.toByteArray(indent);
+    ASSERT_GT(expected.size(), 32 << 20);
+    const QByteArray taken = document.takeByteArray(indent);
+    EXPECT_EQ(taken.size(), expected.size());
+    EXPECT_TRUE(taken == expected);
+}
+
 // Bytes that would pass 2 GB are refused before any buffer is taken for
 // them, and the document taken is empty all the same.
 TEST(ArchiveDocumentTest, BytesLargerThanTwoGigabytesAreRefusedBeforeTheyAreWritten) {
