@@ -167,6 +167,27 @@ void copyAscii(const QString& text, char* to) {
         to[i] = char(chars[i].unicode());
 }
 
+// A name in UTF-8: a short ASCII one, most of them, without a conversion
+// that allocates.
+class Utf8Name {
+public:
+    explicit Utf8Name(const QString& name) {
+        if (std::size_t(name.size()) <= sizeof(ascii_) && isAscii(name)) {
+            copyAscii(name, ascii_);
+            size_ = std::size_t(name.size());
+        } else {
+            utf8_ = name.toUtf8();
+            size_ = std::size_t(utf8_.size());
+        }
+    }
+    std::string_view view() const { return {utf8_.isNull() ? ascii_ : utf8_.constData(), size_}; }
+
+private:
+    char ascii_[64];
+    QByteArray utf8_;
+    std::size_t size_ = 0;
+};
+
 void appendUtf8(std::string& out, const QString& text) {
     if (!isAscii(text)) {
         out += text.toStdString();
@@ -1498,22 +1519,34 @@ Element Element::firstDescendant(const QString& name) const {
     return found;
 }
 
+QVector<Element> Element::firstDescendants(std::initializer_list<QString> names) const {
+    QVector<Element> found(int(names.size()));
+    if (!data_)
+        return found;
+    std::vector<Utf8Name> wanted(names.begin(), names.end());
+    int missing = found.size();
+    const DocumentData& d = *data_;
+    d.walk(node_, [&](std::uint32_t node) {
+        const Node& n = d.nodes[node];
+        if (node == node_ || n.kind != Kind::Element)
+            return true;
+        for (int i = 0; i < found.size(); ++i) {
+            if (found[i].isNull() && Serialize::XmlText::sameText(n.name.view(), wanted[std::size_t(i)].view())) {
+                found[i] = Element(data_, node);
+                --missing;
+            }
+        }
+        return missing > 0;
+    });
+    return found;
+}
+
 template <class Visit>
 void Element::forDescendants(const QString& name, Visit&& visit) const {
     if (!data_)
         return;
-    // A short ASCII name, most of them, is compared without a conversion
-    // that allocates.
-    char ascii[64];
-    QByteArray utf8;
-    std::string_view wanted;
-    if (std::size_t(name.size()) <= sizeof(ascii) && isAscii(name)) {
-        copyAscii(name, ascii);
-        wanted = std::string_view(ascii, std::size_t(name.size()));
-    } else {
-        utf8 = name.toUtf8();
-        wanted = std::string_view(utf8.constData(), std::size_t(utf8.size()));
-    }
+    const Utf8Name utf8(name);
+    const std::string_view wanted = utf8.view();
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
         const Node& n = d.nodes[node];

@@ -77,6 +77,9 @@ public:
     // order; the first of them, or a null handle.
     QVector<Element> descendants(const QString& name) const;
     Element firstDescendant(const QString& name) const;
+    // The first of each of `names`, in their order, as firstDescendant
+    // finds it, all found in one walk.
+    QVector<Element> firstDescendants(std::initializer_list<QString> names) const;
 
     // Appends `child`, taking it from where it was; gives it back.
     Element appendChild(const Element& child);

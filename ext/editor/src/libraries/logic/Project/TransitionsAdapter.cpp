@@ -46,7 +46,8 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
     const auto keyOf = [&](const Archive::Element& item) {
         return item.firstDescendant(key).intAttribute(QStringLiteral("value"));
     };
-    for (const Archive::Element& item : archive.firstDescendant(QStringLiteral("links")).descendants(QStringLiteral("Item"))) {
+    const QVector<Archive::Element> lists = archive.firstDescendants({QStringLiteral("links"), QStringLiteral("clips")});
+    for (const Archive::Element& item : lists[0].descendants(QStringLiteral("Item"))) {
         const long long linked = keyOf(item);
         const Archive::Element link = item.firstDescendant(value);
         linkedByMaster[read(link, QStringLiteral("master"))].insert(linked);
@@ -54,7 +55,7 @@ bool TransitionsAdapter::Impl::parse(Archive::Document& document) {
     }
     // The main track's clips with their timestamps, read once for the sort.
     std::vector<std::pair<long long, long long>> main;
-    for (const Archive::Element& item : archive.firstDescendant(QStringLiteral("clips")).descendants(QStringLiteral("Item"))) {
+    for (const Archive::Element& item : lists[1].descendants(QStringLiteral("Item"))) {
         const long long clip = keyOf(item);
         const Archive::Element timing = item.firstDescendant(value);
         clips[clip] = timing;

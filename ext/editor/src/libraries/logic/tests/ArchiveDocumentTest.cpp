@@ -565,6 +565,34 @@ TEST(ArchiveDocumentTest, TakingTheBytesWritesWhatToByteArrayWrites) {
     }
 }
 
+// The first of several names found in one walk is the one that each
+// name's own search finds, below the element and not the element itself.
+TEST(ArchiveDocumentTest, FirstDescendantsAreThoseFoundOneByOne) {
+    const Document document = read(
+        "<Archive><a><clips n='1'><links n='1'/></clips></a>"
+        "<b>clips<links n='2'><b n='2'/></links></b><clips n='3'/><caf\xc3\xa9 n='1'/></Archive>");
+    const std::vector<std::vector<QString>> cases = {
+        {"links", "clips"}, {"clips", "links"}, {"b", "missing", "a"}, {"clips", "clips"},
+        {QString::fromUtf8("caf\xc3\xa9"), "Archive"}, {}};
+    for (const Element& root : {document.documentElement(), document.node(),
+                                document.documentElement().firstChildElement("b"), Element()}) {
+        for (const std::vector<QString>& names : cases) {
+            QVector<Element> found;
+            switch (names.size()) {
+                case 0: found = root.firstDescendants({}); break;
+                case 2: found = root.firstDescendants({names[0], names[1]}); break;
+                default: found = root.firstDescendants({names[0], names[1], names[2]}); break;
+            }
+            ASSERT_EQ(found.size(), int(names.size()));
+            for (std::size_t i = 0; i < names.size(); ++i)
+                EXPECT_TRUE(found[int(i)] == root.firstDescendant(names[i]))
+                    << names[i].toStdString() << " below " << root.tagName().toStdString();
+        }
+    }
+    EXPECT_EQ(document.documentElement().firstDescendants({"links", "b"})[1].attribute("n"), "")
+        << "the outer b comes first";
+}
+
 // Bytes of tens of megabytes, whose buffer grows in whole huge pages, are
 // taken as they are written, edits and all.
 TEST(ArchiveDocumentTest, ALargeDocumentIsTakenAsItIsWritten) {
