@@ -56,13 +56,30 @@ struct Node {
     std::uint32_t order = 0;  // rises in document order among siblings
     std::uint8_t attrCount = 0;
     Kind kind = Kind::Element;
+    // An element's markOf(name): most names of one length that differ are
+    // told apart by it, without reading their bytes.
+    std::uint8_t nameMark = 0;
     // The attributes are read from the text of the start tag, in the source
     // or made whole with the element, until one changes: most never change,
     // and a table of them would be the most of the document's memory.
-    bool inTag = false;
+    bool inTag : 1;
     // The attributes in the tag are written back as they stand there.
-    bool verbatim = false;
+    bool verbatim : 1;
+
+    Node() : inTag(false), verbatim(false) {}
 };
+
+// A byte of `name`'s first, middle and last characters.
+inline std::uint8_t markOf(std::string_view name) {
+    if (name.empty())
+        return 0;
+    return std::uint8_t(name.front() + 3 * name[name.size() / 2] + 5 * name.back());
+}
+
+// Whether the element `n` is named `name`, whose mark is `mark`.
+inline bool isNamed(const Node& n, std::string_view name, std::uint8_t mark) {
+    return n.nameMark == mark && Serialize::XmlText::sameText(n.name.view(), name);
+}
 
 struct Attr {
     Str name;
@@ -661,6 +678,8 @@ struct DocumentData {
         Node node;
         node.kind = kind;
         node.name = name;
+        if (kind == Kind::Element)
+            node.nameMark = markOf(name.view());
         node.order = ++order;
         return nodes.push_back(node, lane);
     }
@@ -768,7 +787,8 @@ struct DocumentData {
     }
 
     bool isNamed(std::uint32_t node, std::string_view name) const {
-        return nodes[node].kind == Kind::Element && Serialize::XmlText::sameText(nodes[node].name.view(), name);
+        const Node& n = nodes[node];
+        return n.kind == Kind::Element && Archive::isNamed(n, name, markOf(name));
     }
 
     void noteType(std::uint32_t node) {
@@ -1375,7 +1395,9 @@ void Element::setTagName(const QString& name) {
         return;
     // The attributes in the tag follow the old name.
     data_->intoTable(node_);
-    data_->nodes[node_].name = data_->store(name);
+    Node& n = data_->nodes[node_];
+    n.name = data_->store(name);
+    n.nameMark = markOf(n.name.view());
     ++data_->typeChanges;
     if (equals(kArchive, name))
         data_->archivesStale = true;
@@ -1524,6 +1546,9 @@ QVector<Element> Element::firstDescendants(std::initializer_list<QString> names)
     if (!data_)
         return found;
     std::vector<Utf8Name> wanted(names.begin(), names.end());
+    std::vector<std::uint8_t> marks;
+    for (const Utf8Name& name : wanted)
+        marks.push_back(markOf(name.view()));
     int missing = found.size();
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
@@ -1531,7 +1556,7 @@ QVector<Element> Element::firstDescendants(std::initializer_list<QString> names)
         if (node == node_ || n.kind != Kind::Element)
             return true;
         for (int i = 0; i < found.size(); ++i) {
-            if (found[i].isNull() && Serialize::XmlText::sameText(n.name.view(), wanted[std::size_t(i)].view())) {
+            if (found[i].isNull() && isNamed(n, wanted[std::size_t(i)].view(), marks[std::size_t(i)])) {
                 found[i] = Element(data_, node);
                 --missing;
             }
@@ -1547,10 +1572,11 @@ void Element::forDescendants(const QString& name, Visit&& visit) const {
         return;
     const Utf8Name utf8(name);
     const std::string_view wanted = utf8.view();
+    const std::uint8_t mark = markOf(wanted);
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
         const Node& n = d.nodes[node];
-        if (node == node_ || n.kind != Kind::Element || !Serialize::XmlText::sameText(n.name.view(), wanted))
+        if (node == node_ || n.kind != Kind::Element || !isNamed(n, wanted, mark))
             return true;
         return visit(Element(data_, node));
     });

@@ -196,6 +196,32 @@ TEST(MigrationArchiveTest, ElementsWrittenAsTextAreThoseMadeOneByOne) {
     EXPECT_EQ(made.firstChildElement("s").attribute("value"), "tab\tand\nline");
 }
 
+// An element is found by its name, and by no other of the same length,
+// however it got it: read, made, made from text or renamed.
+TEST(MigrationArchiveTest, ElementsAreFoundByTheirNameHoweverTheyGotIt) {
+    Archive::Document document = Archive::Document::parse("<Archive><read n='1'/><dear n='0'/></Archive>");
+    Archive::Element archive = document.documentElement();
+    archive.appendChild(document.createElement("made"));
+    archive.appendChild(document.createElement("mode", {{"n", "2"}}));
+    Archive::ElementText text;
+    text.leaf("text", {{"n", "3"}}).leaf("next", {});
+    for (const Archive::Element& element : text.createAll(document))
+        archive.appendChild(element);
+    Archive::Element renamed = archive.appendChild(document.createElement("gone"));
+    renamed.setTagName("name");
+    const std::vector<QString> names = {"read", "made", "mode", "text", "next", "name", "dear"};
+    for (const QString& name : names) {
+        const QVector<Archive::Element> found = document.node().descendants(name);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        EXPECT_EQ(found.front().tagName(), name);
+        EXPECT_TRUE(document.node().firstDescendant(name) == found.front()) << name.toStdString();
+        EXPECT_TRUE(archive.firstChildElement(name) == found.front()) << name.toStdString();
+        EXPECT_TRUE(archive.firstDescendants({QStringLiteral("none"), name})[1] == found.front()) << name.toStdString();
+    }
+    for (const char* absent : {"gone", "reap", "dead", "mace", "taxt", "nexy", "Read"})
+        EXPECT_TRUE(document.node().firstDescendant(absent).isNull()) << absent;
+}
+
 // Elements made from where their tags stand in their text are those a
 // document reads from the same text: their names, attributes, nesting and
 // types, before and after a change, each of them in its order.
