@@ -70,7 +70,7 @@ struct Node {
 };
 
 // A byte of `name`'s first, middle and last characters.
-inline std::uint8_t markOf(std::string_view name) {
+constexpr std::uint8_t markOf(std::string_view name) {
     if (name.empty())
         return 0;
     return std::uint8_t(name.front() + 3 * name[name.size() / 2] + 5 * name.back());
@@ -573,14 +573,14 @@ private:
     char* end_ = nullptr;
 };
 
-const std::string_view kRootObject = "RootObject";
-const std::string_view kBaseOfObject = "BaseOfObject";
-const std::string_view kType = "type";
-const std::string_view kObjectId = "objectId";
-const std::string_view kArchive = "Archive";
-const std::string_view kItemName = "Item";
-const std::string_view kDataName = "Data";
-const std::string_view kValueName = "value";
+constexpr std::string_view kRootObject = "RootObject";
+constexpr std::string_view kBaseOfObject = "BaseOfObject";
+constexpr std::string_view kType = "type";
+constexpr std::string_view kObjectId = "objectId";
+constexpr std::string_view kArchive = "Archive";
+constexpr std::string_view kItemName = "Item";
+constexpr std::string_view kDataName = "Data";
+constexpr std::string_view kValueName = "value";
 
 }  // namespace
 
@@ -815,8 +815,10 @@ struct DocumentData {
                                      const std::vector<std::string_view>& types) const;
 
     std::uint32_t childNamed(std::uint32_t node, std::string_view name) const {
+        const std::uint8_t mark = markOf(name);
         for (std::uint32_t child = node == kNone ? kNone : nodes[node].first; child != kNone; child = nodes[child].next) {
-            if (isNamed(child, name))
+            const Node& n = nodes[child];
+            if (n.kind == Kind::Element && Archive::isNamed(n, name, mark))
                 return child;
         }
         return kNone;
@@ -1545,24 +1547,32 @@ QVector<Element> Element::firstDescendants(std::initializer_list<QString> names)
     QVector<Element> found(int(names.size()));
     if (!data_)
         return found;
-    std::vector<Utf8Name> wanted(names.begin(), names.end());
+    const std::vector<Utf8Name> utf8(names.begin(), names.end());
+    std::vector<std::string_view> wanted;
     std::vector<std::uint8_t> marks;
-    for (const Utf8Name& name : wanted)
+    for (const Utf8Name& name : utf8) {
+        wanted.push_back(name.view());
         marks.push_back(markOf(name.view()));
-    int missing = found.size();
+    }
+    std::vector<std::uint32_t> first(wanted.size(), kNone);
+    std::size_t missing = wanted.size();
     const DocumentData& d = *data_;
     d.walk(node_, [&](std::uint32_t node) {
         const Node& n = d.nodes[node];
         if (node == node_ || n.kind != Kind::Element)
             return true;
-        for (int i = 0; i < found.size(); ++i) {
-            if (found[i].isNull() && isNamed(n, wanted[std::size_t(i)].view(), marks[std::size_t(i)])) {
-                found[i] = Element(data_, node);
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (first[i] == kNone && isNamed(n, wanted[i], marks[i])) {
+                first[i] = node;
                 --missing;
             }
         }
         return missing > 0;
     });
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] != kNone)
+            found[int(i)] = Element(data_, first[i]);
+    }
     return found;
 }
 
