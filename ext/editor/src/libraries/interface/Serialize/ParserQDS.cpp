@@ -145,12 +145,7 @@ void ParserQDS::endElement() {
 }
 
 inline std::size_t ParserQDS::recentSlot(std::string_view name) {
-    if (name.empty())
-        return 0;
-    const auto first = static_cast<unsigned char>(name.front());
-    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
-    const auto last = static_cast<unsigned char>(name.back());
-    return (name.size() * 31 + first * 7 + middle * 13 + last) % kRecentNames;
+    return XmlText::sketchOf(name) % kRecentNames;
 }
 
 std::uint32_t ParserQDS::intern(std::string_view name) {

@@ -52,6 +52,17 @@ inline bool inClass(char c, std::uint8_t bits) {
     return kByteClasses[static_cast<unsigned char>(c)] & bits;
 }
 
+// A hash of a short text from its length and its first, middle and last
+// bytes: most names of an archive differ in it, and it takes no loop.
+constexpr std::size_t sketchOf(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const auto first = static_cast<unsigned char>(text.front());
+    const auto middle = static_cast<unsigned char>(text[text.size() / 2]);
+    const auto last = static_cast<unsigned char>(text.back());
+    return text.size() * 31 + first * 7 + middle * 13 + last;
+}
+
 // Whether two texts are equal, compared in place a word at a time: the
 // names, types and numbers of an archive are too short to pay for a call.
 // The last word of a text overlaps the one before it.

@@ -69,11 +69,9 @@ struct Node {
     Node() : inTag(false), verbatim(false) {}
 };
 
-// A byte of `name`'s first, middle and last characters.
+// A byte of `name`'s sketch.
 constexpr std::uint8_t markOf(std::string_view name) {
-    if (name.empty())
-        return 0;
-    return std::uint8_t(name.front() + 3 * name[name.size() / 2] + 5 * name.back());
+    return std::uint8_t(Serialize::XmlText::sketchOf(name));
 }
 
 // Whether the element `n` is named `name`, whose mark is `mark`.
