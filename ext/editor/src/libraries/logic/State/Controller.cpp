@@ -24,6 +24,7 @@
 #include <util/Scheduler.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 #include <glog/logging.h>
@@ -244,8 +245,14 @@ void Controller::notify(const SaveLoad<Timeline::Object>& request) {
             startLoad(timeline, *request.path);
         break;
     case SaveLoad<Timeline::Object>::Restore:
-        if (!engine.autoSavePath().isEmpty())
-            startLoad(timeline, engine.autoSavePath());
+        if (!engine.autoSavePath().isEmpty()) {
+            const QPointer<LoadEngine> load = startLoad(timeline, engine.autoSavePath());
+            // An autosave that can't be read holds nothing to restore: the
+            // question is answered, and the next autosave writes over it.
+            Impl::Followed* still = impl_->find(timeline);
+            if (load && load->state().isFailed && still)
+                still->engine->adoptAutoSave();
+        }
         break;
     case SaveLoad<Timeline::Object>::Prepare:
         prepare(timeline);
@@ -296,10 +303,10 @@ void Controller::ready(const Timeline::Object* timeline) {
     updateState(timeline);
 }
 
-void Controller::startLoad(const Timeline::Object* timeline, const QString& path) {
+LoadEngine* Controller::startLoad(const Timeline::Object* timeline, const QString& path) {
     // The load engine owns itself; a file that can't be read gives a failed
     // load state, which the views report.
-    new LoadEngine(this, timeline, path, impl_->places.extension,
+    return new LoadEngine(this, timeline, path, impl_->places.extension,
                    [this](const Timeline::Object* target, const QString& file, Timeline::Object* loaded, bool adapted) {
                        load(target, file, loaded, adapted);
                    });

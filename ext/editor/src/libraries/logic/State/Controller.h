@@ -20,6 +20,7 @@ class QUndoCommand;
 namespace State {
 
 class ClipMemory;
+class LoadEngine;
 
 // The project state of every timeline that a view asks about: the owner of
 // each State::Object<Timeline::Object>. It follows such a timeline and its
@@ -111,7 +112,8 @@ private:
     // Ends that transaction and starts afresh: no history, no save path,
     // an empty clipboard.
     void ready(const Timeline::Object* timeline);
-    void startLoad(const Timeline::Object* timeline, const QString& path);
+    // The load, which deletes itself once an observer ends it.
+    LoadEngine* startLoad(const Timeline::Object* timeline, const QString& path);
     // Gives `target` the clips of `loaded` as one undo step. A project or
     // autosave file sets the save state from `path`; an adapted file leaves
     // the project unsaved without a save path.

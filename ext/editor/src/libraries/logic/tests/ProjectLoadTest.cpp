@@ -491,4 +491,35 @@ TEST_F(ProjectLoadTest, RestoreLoadsTheAutoSaveLeftForAnUnsavedProject) {
     states.drop(&secondState);
 }
 
+TEST_F(ProjectLoadTest, AnAutosaveThatCanNotBeRestoredIsWrittenOverByTheNextOne) {
+    const QString autosave = path("autosave-1.rmpj");
+    {
+        QFile file(autosave);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a project");
+    }
+    auto* second = new Timeline::Object;
+    const Clips secondClips = place(*second, {mainClip('C', 0, 1000)});
+    requester.add(second);
+    State::Object<Timeline::Object> secondState;
+    secondState.target = second;
+    states.follow(&secondState);
+    ASSERT_NE(secondState.autoSavePath, nullptr) << "the autosave is not found";
+
+    states.restore(second);
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_TRUE(window.added.isFailed);
+    window.answer({});
+    settle();
+
+    // The edits made after the failed restore are autosaved in its place.
+    requester.changeClip(secondClips.at('C'), [](Timeline::Clip& c) { c.volume = 50; });
+    controller.periodic();
+    EXPECT_TRUE(secondState.isAutoSaved);
+    QFile written(autosave);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(2) == "PK") << "the autosave is still the file that could not be restored";
+    states.drop(&secondState);
+}
+
 }  // namespace
