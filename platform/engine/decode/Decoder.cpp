@@ -3,6 +3,7 @@
 #include "engine/IPolicyEx.h"
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
+#include "engine/ff/OpenInput.h"
 #include "engine/ff/SoftwareCoder.h"
 
 extern "C" {
@@ -90,10 +91,7 @@ Decoder::Decoder(CodedStream stream)
 Decoder::~Decoder() = default;
 
 void Decoder::open() {
-    AVFormatContext* opened = nullptr;
-    if (const int error = avformat_open_input(&opened, stream_.path.string().c_str(), nullptr, nullptr); error < 0)
-        ThrowError(error, "Can not open file \"" + stream_.path.string() + "\"");
-    FormatContextPtr container(opened);
+    FormatContextPtr container = OpenInput(stream_.path);
     // Containers that add streams while they are read only know them all
     // after probing.
     if (container->ctx_flags & AVFMTCTX_NOHEADER) {

@@ -4,6 +4,7 @@
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
 #include "engine/ff/FFPtr.h"
+#include "engine/ff/OpenInput.h"
 #include "engine/source/Describe.h"
 #include "engine/source/MediaSource.h"
 #include "engine/source/RawStream.h"
@@ -84,10 +85,7 @@ namespace ClientAPI {
 
 boost::intrusive_ptr<IMediaSource> OpenSource(const Korvel::ioPath& path) {
     FF::InstallLogging();
-    AVFormatContext* opened = nullptr;
-    if (const int error = avformat_open_input(&opened, path.string().c_str(), nullptr, nullptr); error < 0)
-        FF::ThrowError(error, "Can not open file \"" + path.string() + "\"");
-    FF::FormatContextPtr container(opened);
+    FF::FormatContextPtr container = FF::OpenInput(path);
     if (const int error = avformat_find_stream_info(container.get(), nullptr); error < 0)
         FF::ThrowError(error, "Can not read the streams of \"" + path.string() + "\"");
 

@@ -12,7 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <atomic>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -165,10 +176,31 @@ TEST(OpenSourceTest, ContainerKeepsTheSystemsOwnMetadata) {
     EXPECT_EQ(open("h264_aac.mp4")->GetFormatFile()->GetKorvelSpecificMetadata(), "");
 }
 
+// A folder of its own for the test that makes it, removed with the test.
+class OwnFolder {
+public:
+    OwnFolder() {
+        std::string pattern = ::testing::TempDir() + "open_source_XXXXXX";
+        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~OwnFolder() {
+        if (!path_.empty())
+            std::filesystem::remove_all(path_);
+    }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
 TEST(OpenSourceTest, UnreadableFilesFailWithTheInputError) {
     const std::string missing = Korvel::Test::FixtureFolder() + "/no such file.mp4";
+    // A pipe with no writer would hold the reading for good.
+    const OwnFolder folder;
+    const std::string pipe = folder.file("pipe.mp4");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path : {Korvel::Test::Fixture("text.mp4"), Korvel::Test::Fixture("truncated.mp4"), missing,
-                                    Korvel::Test::FixtureFolder()}) {
+                                    Korvel::Test::FixtureFolder(), pipe, std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         try {
             Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
@@ -180,6 +212,36 @@ TEST(OpenSourceTest, UnreadableFilesFailWithTheInputError) {
             EXPECT_NE(error.GetErrorDescription().find(path), std::string::npos) << error.GetErrorDescription();
         }
     }
+}
+
+
+// A media path is a file's, whatever it looks like: no connection is made
+// to an address given as one.
+TEST(OpenSourceTest, AnAddressIsNoMediaPath) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listening, 4), 0);
+    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    // Each connection is closed at once, so that a reader that made one
+    // fails instead of waiting for an answer.
+    std::atomic<int> connections{0};
+    std::thread answering([&] {
+        for (int connection; (connection = ::accept(listening, nullptr, nullptr)) >= 0;) {
+            ++connections;
+            ::close(connection);
+        }
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/clip.mp4";
+    EXPECT_THROW(Korvel::ClientAPI::OpenSource(Korvel::ioPath(url)), Korvel::Proc::ProcException);
+    ::shutdown(listening, SHUT_RDWR);
+    answering.join();
+    ::close(listening);
+    EXPECT_EQ(connections, 0) << "the address was connected to";
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ff/FFPtr.h"
+
+namespace Korvel {
+class ioPath;
+}
+
+namespace Korvel::FF {
+
+// Opens the media file at `path` for reading, as a file: a path is never
+// taken for a web address or another of FFmpeg's protocols. Throws
+// Proc::ProcException with TE_INPUT_CORRUPTED for anything but a regular
+// file (a pipe would block the reading for good) and for a file that
+// FFmpeg can not open.
+FormatContextPtr OpenInput(const ioPath& path);
+
+}  // namespace Korvel::FF
