@@ -3,6 +3,7 @@
 #include <glog/logging.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,25 @@ std::string folderOf(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " " + path);
 }
 
+// The file that `path` names through any symbolic links: a link stays,
+// and what it names is replaced. A link that names nothing yet names
+// where the file goes.
+std::string followLinks(std::string path) {
+    // As many links as the system itself follows.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat found {};
+        if (::lstat(path.c_str(), &found) != 0 || !S_ISLNK(found.st_mode))
+            return path;
+        std::vector<char> named(PATH_MAX);
+        const ssize_t size = ::readlink(path.c_str(), named.data(), named.size());
+        if (size <= 0 || std::size_t(size) >= named.size())
+            return path;
+        const std::string link(named.data(), std::size_t(size));
+        path = link[0] == '/' ? link : folderOf(path) + '/' + link;
+    }
+    return path;
+}
+
 bool sameFile(int handle, const std::string& path) {
     struct stat opened {}, named {};
     return ::fstat(handle, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
@@ -55,10 +75,10 @@ mode_t creationMask() {
 
 }  // namespace
 
-PartFile::PartFile(const std::string& target) : target_(target) {
-    removeLeftovers(folderOf(target));
+PartFile::PartFile(const std::string& target) : target_(followLinks(target)) {
+    removeLeftovers(folderOf(target_));
     for (;;) {
-        std::string name = target + kMark + std::string(kRandomLength, 'X') + kSuffix;
+        std::string name = target_ + kMark + std::string(kRandomLength, 'X') + kSuffix;
         std::vector<char> pattern(name.begin(), name.end());
         pattern.push_back('\0');
         const int handle = ::mkstemps(pattern.data(), int(kSuffix.size()));

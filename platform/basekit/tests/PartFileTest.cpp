@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -74,6 +75,34 @@ TEST_F(PartFileTest, APartIsNamedBesideItsTargetAndTakesItsPlaceOnlyOnCommit) {
     { PartFile dropped(target); }
     EXPECT_EQ(names(), std::set<std::string>{"clip.mp4"}) << "a part let go is removed";
     EXPECT_THROW(PartFile(folder + "/missing/clip.mp4"), std::system_error);
+}
+
+// A target that is a link, to a file or to none yet, relative or whole.
+TEST_F(PartFileTest, ALinkedTargetKeepsItsLinkAndReplacesTheFileItNames) {
+    ASSERT_EQ(::mkdir((folder + "/saved").c_str(), 0700), 0);
+    write("saved/trip.rmpj", "the old project");
+    struct Link {
+        const char* name;
+        std::string to;
+        const char* file;
+    };
+    for (const Link& link : {Link{"relative.rmpj", "saved/trip.rmpj", "saved/trip.rmpj"},
+                             Link{"whole.rmpj", folder + "/saved/trip.rmpj", "saved/trip.rmpj"},
+                             Link{"chained.rmpj", "relative.rmpj", "saved/trip.rmpj"},
+                             Link{"dangling.rmpj", "saved/new.rmpj", "saved/new.rmpj"}}) {
+        SCOPED_TRACE(link.name);
+        ASSERT_EQ(::symlink(link.to.c_str(), (folder + '/' + link.name).c_str()), 0);
+        PartFile part(folder + '/' + link.name);
+        ASSERT_EQ(::write(part.handle(), link.name, std::strlen(link.name)), ssize_t(std::strlen(link.name)));
+        part.commit();
+        struct stat found {};
+        ASSERT_EQ(::lstat((folder + '/' + link.name).c_str(), &found), 0);
+        EXPECT_TRUE(S_ISLNK(found.st_mode)) << "the link was replaced";
+        EXPECT_EQ(read(link.file), link.name);
+    }
+    for (const char* name : {"saved/trip.rmpj", "saved/new.rmpj"})
+        std::remove((folder + '/' + name).c_str());
+    ::rmdir((folder + "/saved").c_str());
 }
 
 TEST_F(PartFileTest, OnlyPartsThatNoRunHoldsAreRemoved) {
