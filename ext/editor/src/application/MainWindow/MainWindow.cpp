@@ -40,6 +40,7 @@
 #include <view/Player/PlayerControlPanel.h>
 #include <view/Player/PlayerSceneView.h>
 #include <view/Player/PlayerView.h>
+#include <view/Player/PlayerStyling.h>
 #include <view/Timeline/TimelineWidget.h>
 #include <logic/IPC/Controller.h>
 #include <view/Workspace/EditPanel.h>
@@ -195,6 +196,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     contextMenu->setTimeline(timeline);
 
     impl_->sceneHelper = new SceneHelper(new QGraphicsScene, this);
+    impl_->sceneHelper->setStylingObject(makePlayerStyling(impl_->sceneHelper));
     form.playerEditWidget->setSceneHelper(impl_->sceneHelper);
     form.playerView->sceneView()->setSceneHelper(impl_->sceneHelper);
     form.workspaceWidget->setSceneHelper(impl_->sceneHelper);
