@@ -115,6 +115,18 @@ public:
         return found;
     }
 
+    // A second timeline with `shapes`, its state followed: it takes the
+    // autosave slot 1 ("autosave-1.rmpj"), the first one holding slot 0.
+    Clips followSecond(Timeline::Object*& second, State::Object<Timeline::Object>& secondState,
+                       const std::vector<ClipShape>& shapes = {}) {
+        second = new Timeline::Object;
+        const Clips placed = place(*second, shapes);
+        requester.add(second);
+        secondState.target = second;
+        states.follow(&secondState);
+        return placed;
+    }
+
     void saveAs(const QString& file) {
         states.save(timeline, Types::String(file));
         ASSERT_TRUE(QFileInfo::exists(file));
@@ -469,14 +481,10 @@ TEST_F(ProjectLoadTest, LostPicturesAreNamedAndTheLoadGoesOn) {
 
 TEST_F(ProjectLoadTest, RestoreLoadsTheAutoSaveLeftForAnUnsavedProject) {
     saveAs(path("trip.rmpj"));
-    // The first timeline holds slot 0 ("autosave.rmpj"); the second takes
-    // slot 1.
     ASSERT_TRUE(QFile::copy(path("trip.rmpj"), path("autosave-1.rmpj")));
-    auto* second = new Timeline::Object;
-    requester.add(second);
+    Timeline::Object* second = nullptr;
     State::Object<Timeline::Object> secondState;
-    secondState.target = second;
-    states.follow(&secondState);
+    followSecond(second, secondState);
     ASSERT_NE(secondState.autoSavePath, nullptr) << "the autosave is not found";
 
     states.restore(second);
@@ -498,12 +506,9 @@ TEST_F(ProjectLoadTest, AnAutosaveThatCanNotBeRestoredIsWrittenOverByTheNextOne)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a project");
     }
-    auto* second = new Timeline::Object;
-    const Clips secondClips = place(*second, {mainClip('C', 0, 1000)});
-    requester.add(second);
+    Timeline::Object* second = nullptr;
     State::Object<Timeline::Object> secondState;
-    secondState.target = second;
-    states.follow(&secondState);
+    const Clips secondClips = followSecond(second, secondState, {mainClip('C', 0, 1000)});
     ASSERT_NE(secondState.autoSavePath, nullptr) << "the autosave is not found";
 
     states.restore(second);
