@@ -230,6 +230,7 @@ void Decoder::sendPacket() {
         discardable = end - stream_.origin <= discardBefore_;
     }
     codec_->skip_frame = discardable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    ++packetsSent_;
     const int sent = avcodec_send_packet(codec_.get(), packet_.get());
     av_packet_unref(packet_.get());
     if (sent == AVERROR_INVALIDDATA)
@@ -298,11 +299,17 @@ bool Decoder::Seek(long long time) {
         open();
     // Seeks to the key frame at or before the lead-in's start, starting a
     // second earlier each time the demuxer lands after it, and reads from the
-    // start when it cannot seek at all.
+    // start when it cannot seek at all. Packets without a picture to the
+    // stream's end, as where a transport stream holds a single key frame,
+    // send it back twice as far as the time before.
     const long long start = time - leadIn_;
-    for (long long from = start;; from -= AV_TIME_BASE) {
+    long long back = AV_TIME_BASE;
+    // Set once a seek to the start itself gave no picture.
+    bool fromTheTop = false;
+    for (long long from = start;; from -= back) {
         const int64_t target = av_rescale_q_rnd(from + stream_.origin, AV_TIME_BASE_Q, stream_.timeBase, AV_ROUND_DOWN);
-        const bool sought = avformat_seek_file(container_.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
+        const bool sought =
+            !fromTheTop && avformat_seek_file(container_.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
         if (sought) {
             // An audio decoder drops its priming (Opus' pre-skip) only when
             // new; from the stream's start it reads as a new one does.
@@ -319,14 +326,20 @@ bool Decoder::Seek(long long time) {
             open();
         }
         discardBefore_ = stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO ? start : INT64_MIN;
+        const long long sentBefore = packetsSent_;
         Decoded decoded = decode();
-        if (sought && from > 0 && decoded && decoded.time > start) {
+        const bool noPicture = !decoded && packetsSent_ != sentBefore;
+        const bool landedAfter = from > 0 && decoded && decoded.time > start;
+        if (sought && (noPicture || landedAfter)) {
+            fromTheTop = noPicture && from <= 0;
+            if (noPicture)
+                back = fromTheTop ? 0 : std::min(back * 2, from);
             discardBefore_ = INT64_MIN;
             continue;
         }
         pending_ = skipTo(time, std::move(decoded));
         discardBefore_ = INT64_MIN;
-        return sought;
+        return sought || fromTheTop;
     }
 }
 

@@ -96,6 +96,7 @@ private:
     // Microseconds: where the next frame is expected to start.
     long long next_ = 0;
     long long framesDecoded_ = 0;
+    long long packetsSent_ = 0;
     // While a seek decodes towards its target: packets whose frames end a
     // frame or more before this time are decoded only if other frames
     // refer to them. INT64_MIN outside seeks.

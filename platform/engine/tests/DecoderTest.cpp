@@ -187,6 +187,30 @@ TEST(DecoderTest, SeekShowsThePicturesOfAStraightRead) {
     }
 }
 
+// Recordings in MPEG transport streams with B-frames often have one key
+// frame at the start: a seek anywhere shows the picture of a straight read.
+TEST(DecoderTest, SeekIntoATransportStreamWithOneKeyFrameShowsItsPictures) {
+    const std::string path = Korvel::Test::MakeWithFfmpeg(
+        "one_key_frame.ts", {"-f", "lavfi", "-i", "testsrc2=size=96x64:rate=30:duration=3", "-c:v", "libx264",
+                             "-bf", "2", "-g", "300", "-pix_fmt", "yuv420p", "-f", "mpegts"});
+    const auto decoder = [&] {
+        return codecs().CreateVideoDecoder(Korvel::ClientAPI::OpenSource(Korvel::ioPath(path))->GetStream(0));
+    };
+    std::vector<std::pair<long long, std::vector<EffectTest::Pixel>>> straight;
+    for (const auto read = decoder(); const auto frame = read->Read();)
+        straight.emplace_back(frame->GetTime(), EffectTest::PixelsOf(frame));
+    ASSERT_EQ(straight.size(), 90u);
+    const auto stream = decoder();
+    for (const std::size_t index : {45u, 89u, 0u, 60u, 10u}) {
+        SCOPED_TRACE("frame " + std::to_string(index));
+        ASSERT_TRUE(EngineTest::SeekTo(*stream, straight[index].first + 1000));
+        const auto frame = stream->Read();
+        ASSERT_TRUE(frame) << "the seek found no frame";
+        EXPECT_EQ(frame->GetTime(), straight[index].first);
+        EXPECT_TRUE(EffectTest::PixelsOf(frame) == straight[index].second);
+    }
+}
+
 // A seek ahead with no key frame on the way reads on from where the stream
 // stands, so a step of one frame decodes one frame; seeks ahead, back, across
 // key frames and to the last frame all show a straight read's pictures.
