@@ -37,7 +37,10 @@ ControlPanelHeader::ControlPanelHeader(QWidget* parent)
     connect(appliedButton_, &QPushButton::released, this, &ControlPanelHeader::onAppliedReleased);
 }
 
-void ControlPanelHeader::setText(const QString& text) { expandButton_->setText(text); }
+// A tool's title is plain text: an "&" in it is no mnemonic.
+void ControlPanelHeader::setText(const QString& text) {
+    expandButton_->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
 
 void ControlPanelHeader::setApplied(bool applied) {
     const bool blocked = appliedButton_->blockSignals(true);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QKeySequence>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -33,6 +35,26 @@ TEST_F(ControlPanelHeaderTest, IsAPlainRaisedFrameWithTheTextOnTheExpandButton) 
     header.setText(QStringLiteral("Colour"));
     EXPECT_EQ(expand->text(), QStringLiteral("Colour"));
     EXPECT_EQ(expand->property("styleHint").toString(), QStringLiteral("down"));
+}
+
+TEST_F(ControlPanelHeaderTest, AnAmpersandInTheTitleIsShownAndMakesNoShortcut) {
+    const QString title = QStringLiteral("Censor & Put accent");
+    header.setText(title);
+    EXPECT_EQ(expand->text(), QStringLiteral("Censor && Put accent"));
+    EXPECT_TRUE(QKeySequence::mnemonic(expand->text()).isEmpty());
+    EXPECT_EQ(expand->shortcut(), QKeySequence());
+    EXPECT_GE(expand->sizeHint().width(), QFontMetrics(expand->font()).horizontalAdvance(title))
+        << "the whole title with its ampersand fits";
+
+    // The keys the ampersand would have bound press nothing.
+    const QKeySequence mnemonic = QKeySequence::mnemonic(title);
+    ASSERT_FALSE(mnemonic.isEmpty());
+    QApplication::setActiveWindow(&header);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&header));
+    QTest::keySequence(&header, mnemonic);
+    // A mnemonic would press the button at once and click it a moment later.
+    EXPECT_FALSE(expand->isDown());
+    EXPECT_EQ(activated.count(), 0);
 }
 
 TEST_F(ControlPanelHeaderTest, TheExpandButtonActivates) {

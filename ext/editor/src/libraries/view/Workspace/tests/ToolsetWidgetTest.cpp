@@ -88,11 +88,14 @@ public:
         return nullptr;
     }
     AbstractSceneTool* sceneTool(const char* id) const { return qobject_cast<AbstractSceneTool*>(panel(id)); }
+    // The header whose button shows the panel's title ("&&" shows as "&").
     ControlPanelHeader* header(const char* id) const {
         const QString text = panel(id)->headerText();
-        for (ControlPanelHeader* header : toolset.findChildren<ControlPanelHeader*>())
-            if (header->findChild<QPushButton*>(QStringLiteral("expandButton"))->text() == text)
+        for (ControlPanelHeader* header : toolset.findChildren<ControlPanelHeader*>()) {
+            QString shown = header->findChild<QPushButton*>(QStringLiteral("expandButton"))->text();
+            if (shown.replace(QStringLiteral("&&"), QStringLiteral("&")) == text)
                 return header;
+        }
         return nullptr;
     }
     QPushButton* headerButton(const char* id, const char* button) const {
