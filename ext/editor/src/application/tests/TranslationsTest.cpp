@@ -1,6 +1,7 @@
 // The program's own text catalogue, as the look and feel installs it from
-// beside the program: every category of the stock collections shows a name
-// instead of its key, whatever the user's language.
+// beside the program: every category of the stock collections and every
+// effect of the clip tools shows a name instead of its key, whatever the
+// user's language.
 #include <appshell/LookAndFeelManager.h>
 #include <basekit/ioPath.h>
 #include <imports/Categories.h>
@@ -14,6 +15,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,6 +44,28 @@ TEST_P(TranslationsTest, EveryStockCategoryHasAName) {
         }
     EXPECT_EQ(QString(Translator::translate(Import::USER_FILES)), QStringLiteral("My Files"));
     EXPECT_EQ(QString(Translator::translate("no such key")), QStringLiteral("no such key"));
+}
+
+// The effects the clip tools put on a clip, as a clip's list of
+// adjustments names them.
+TEST_P(TranslationsTest, EveryToolEffectHasAName) {
+    Korvel::App::LookAndFeelManager look(Korvel::ioPath(KORVEL_RESOURCES), "ThemeName", {"ProductResources"}, {});
+    look.Load(GetParam(), "Default");
+    const std::pair<std::string, const char*> names[] = {
+        {"effect_auto_enhance", "Automatic Color Correction"},
+        {"effect_manual_enhance", "Color Correction"},
+        {"effect_opacity", "Opacity"},
+        {"effect_chroma_key", "Chroma Key"},
+        {"effect_crop", "Crop"},
+        {"effect_transpose", "Rotate"},
+        {"effect_fixVerticalVideo", "Vertical Video Fix"},
+        {"effect_mask_conceal", "Censor"},
+        {"effect_mask_highlight", "Accent"},
+        {"effect_audioequalizer", "Equalizer"},
+        {"effect_noisesuppress", "Noise Removal"},
+    };
+    for (const auto& [tag, name] : names)
+        EXPECT_EQ(QString(Translator::translate(tag)), QString::fromUtf8(name)) << tag;
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, TranslationsTest, testing::Values("en_US", "de_DE", "C"));

@@ -171,5 +171,49 @@
         <source>Vignettes</source>
         <translation>Vignettes</translation>
     </message>
+    <message>
+        <source>effect_auto_enhance</source>
+        <translation>Automatic Color Correction</translation>
+    </message>
+    <message>
+        <source>effect_manual_enhance</source>
+        <translation>Color Correction</translation>
+    </message>
+    <message>
+        <source>effect_opacity</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>effect_chroma_key</source>
+        <translation>Chroma Key</translation>
+    </message>
+    <message>
+        <source>effect_crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>effect_transpose</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>effect_fixVerticalVideo</source>
+        <translation>Vertical Video Fix</translation>
+    </message>
+    <message>
+        <source>effect_mask_conceal</source>
+        <translation>Censor</translation>
+    </message>
+    <message>
+        <source>effect_mask_highlight</source>
+        <translation>Accent</translation>
+    </message>
+    <message>
+        <source>effect_audioequalizer</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message>
+        <source>effect_noisesuppress</source>
+        <translation>Noise Removal</translation>
+    </message>
 </context>
 </TS>

@@ -112,6 +112,8 @@ QStringList ClipAdjustmentsEditor::adjustments(const Timeline::Clip* clip) {
 }
 
 void ClipAdjustmentsEditor::showAdjustments(const Timeline::Clip* clip, QPoint position) {
+    if (adjustments(clip).isEmpty())
+        return;
     auto* popup = new ClipAdjustmentsEditor(clip);
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->show();
@@ -153,6 +155,11 @@ void ClipAdjustmentsEditor::rebuild() {
         delete item;
     }
     const std::vector<Adjustment> list = adjustmentsOf(impl_->clip);
+    if (list.empty()) {
+        // Nothing left to take off: no empty box stays on screen.
+        close();
+        return;
+    }
     for (int row = 0; row < static_cast<int>(list.size()); ++row) {
         auto* label = new QLabel(list[row].text, this);
         label->setObjectName(QStringLiteral("adjustmentLabel"));

@@ -11,7 +11,8 @@
 // The adjustments of one clip: its effects (other than the
 // picture-in-picture ones), a speed other than 1, a stabilization, the
 // volume normalization and the reversed play. The popup lists them and
-// takes one off in one change of the clip or of its timeline.
+// takes one off in one change of the clip or of its timeline; it closes
+// once the clip has none left.
 class ClipAdjustmentsEditor : public QFrame, public Timeline::View {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     // The clip's adjustments in display order.
     static QStringList adjustments(const Timeline::Clip* clip);
     // A new popup for the clip, shown at the global position; it deletes
-    // itself when closed.
+    // itself when closed. Nothing for a clip without adjustments.
     static void showAdjustments(const Timeline::Clip* clip, QPoint position);
 
     // Takes off the adjustment at the row; nothing for a row not listed.

@@ -43,6 +43,14 @@ QStringList shownRows(ClipAdjustmentsEditor* popup) {
     return shown;
 }
 
+// The visible popup among the top-level widgets, if any.
+ClipAdjustmentsEditor* shownPopup() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<ClipAdjustmentsEditor*>(widget); found && found->isVisible())
+            return found;
+    return nullptr;
+}
+
 class ClipAdjustmentsEditorTest : public testing::Test {
 public:
     // The video clip with two effects around a picture-in-picture one, at
@@ -80,10 +88,7 @@ TEST_F(ClipAdjustmentsEditorTest, TheAdjustmentsAreListedInOrder) {
 TEST_F(ClipAdjustmentsEditorTest, ThePopupShowsTheListAtThePosition) {
     adjust();
     ClipAdjustmentsEditor::showAdjustments(bench.video, QPoint(120, 80));
-    ClipAdjustmentsEditor* popup = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<ClipAdjustmentsEditor*>(widget); found && found->isVisible())
-            popup = found;
+    ClipAdjustmentsEditor* popup = shownPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->pos(), QPoint(120, 80));
     EXPECT_EQ(shownRows(popup), LISTED);
@@ -92,6 +97,26 @@ TEST_F(ClipAdjustmentsEditorTest, ThePopupShowsTheListAtThePosition) {
     TestSupport::settle();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull()) << "a closed popup goes";
+}
+
+TEST_F(ClipAdjustmentsEditorTest, RemovingTheLastEntryClosesThePopup) {
+    bench.changeClip(bench.video, [](Timeline::Clip& clip) { clip.volumeNormalize = true; });
+    ClipAdjustmentsEditor::showAdjustments(bench.video, QPoint(40, 40));
+    QPointer<ClipAdjustmentsEditor> popup(shownPopup());
+    ASSERT_FALSE(popup.isNull());
+    ASSERT_EQ(shownRows(popup), QStringList{QStringLiteral("Normalization")});
+
+    QTest::mouseClick(popup->findChild<QToolButton*>(QStringLiteral("removeButton")), Qt::LeftButton);
+    EXPECT_TRUE(ClipAdjustmentsEditor::adjustments(bench.video).isEmpty());
+    EXPECT_EQ(shownPopup(), nullptr) << "no empty box stays on screen";
+    TestSupport::settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull());
+}
+
+TEST_F(ClipAdjustmentsEditorTest, AClipWithoutAdjustmentsShowsNoPopup) {
+    ClipAdjustmentsEditor::showAdjustments(bench.video, QPoint(40, 40));
+    EXPECT_EQ(shownPopup(), nullptr);
 }
 
 class RemoveTest : public ClipAdjustmentsEditorTest, public testing::WithParamInterface<int> {};
