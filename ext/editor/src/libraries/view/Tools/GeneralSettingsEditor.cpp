@@ -338,6 +338,11 @@ void GeneralSettingsEditor::apply() {
     const auto edits = std::exchange(impl_->pending, {});
     for (const auto& entry : edits)
         entry.second();
+    // The panel hears nothing of its own change, and one field moves others
+    // (a speed gives a new duration): show the clip as it is now.
+    const Editor::Object* session = editor();
+    if (!edits.empty() && session && session->timeline && !session->clips.empty())
+        load();
 }
 
 void GeneralSettingsEditor::reset() { impl_->pending.clear(); }

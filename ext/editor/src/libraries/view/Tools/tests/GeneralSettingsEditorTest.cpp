@@ -18,6 +18,7 @@
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
 
 #include <chrono>
 #include <cmath>
@@ -125,6 +126,14 @@ TEST_P(GeneralSettingsEditorTest, TheControlSetsItsFieldAndUndoRestoresTheClip) 
     EXPECT_EQ(now.opacities, wanted.opacities);
     EXPECT_EQ(journal.count("Changed<Clip>", clip) + journal.count("Changed<Timeline>"), 1);
     EXPECT_EQ(bench.undoSteps(), steps + 1);
+    // The panel shows the clip as the edit left it, the fields the edit
+    // moved along with it included.
+    auto shown = [&panel](const char* name) {
+        return panel.findChild<QSpinBox*>(QString::fromLatin1(name))->value();
+    };
+    EXPECT_EQ(shown("durationSpinBox"), now.timing.duration);
+    EXPECT_EQ(shown("fadeInSpinBox"), now.timing.fadeInDuraion);
+    EXPECT_EQ(shown("fadeOutSpinBox"), now.timing.fadeOutDuraion);
 
     bench.undo();
     EXPECT_TRUE(fieldsOf(clip) == before) << "the undo restores the clip";
