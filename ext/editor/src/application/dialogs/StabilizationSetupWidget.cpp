@@ -59,6 +59,7 @@ StabilizationSetupWidget::StabilizationSetupWidget(QWidget* parent)
     connect(ui->optzoom, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &StabilizationSetupWidget::applyChanges);
     ui->startButton->setEnabled(false);
+    ui->startButton->installEventFilter(this);
     connect(ui->startButton, &QPushButton::clicked, this, &StabilizationSetupWidget::stabilizationStart);
     retranslate();
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &StabilizationSetupWidget::stabilizationSave);
@@ -95,8 +96,20 @@ void StabilizationSetupWidget::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         retranslate();
+        fitStartButton();
     }
     QWidget::changeEvent(event);
+}
+
+bool StabilizationSetupWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The style sheet sets its least width as the button is polished.
+    if (watched == ui->startButton && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange))
+        fitStartButton();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StabilizationSetupWidget::fitStartButton() {
+    ui->startButton->setMinimumWidth(ui->startButton->sizeHint().width());
 }
 
 void StabilizationSetupWidget::retranslate() {

@@ -46,6 +46,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void applyChanges();
@@ -57,6 +58,9 @@ private:
     void fillSettings();
     void displaySettings();
     void retranslate();
+    // Room for the start button's whole text, whatever least width the
+    // style sheet gives it.
+    void fitStartButton();
     bool startWanted() const;
 
     std::unique_ptr<Ui_StabilizationSetupWidget> ui;

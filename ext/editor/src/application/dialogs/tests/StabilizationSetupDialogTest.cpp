@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialogButtonBox>
@@ -115,6 +117,24 @@ TEST_F(StabilizationSetupDialogTest, TheStartButtonFollowsTheSettingsOfThePresen
     odd.optzoom = static_cast<Stabilization::Object::OptimalZooming>(9);
     widget.setStabilization(&odd, false);
     EXPECT_EQ(optzoom->currentText(), QStringLiteral("Disabled"));
+}
+
+// Under the program's style sheet, in a window wide and narrow.
+TEST_F(StabilizationSetupDialogTest, TheStartButtonShowsItsWholeText) {
+    QFile sheet(QStringLiteral(":/Dialogs/dialogs.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    const QString style = QString::fromUtf8(sheet.readAll());
+    for (const int width : {439, 300, 250}) {
+        StabilizationSetupWidget widget;
+        widget.setStyleSheet(style);
+        widget.resize(width, 442);
+        widget.show();
+        auto* start = in<QPushButton>(&widget, "startButton");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        widget.layout()->activate();
+        EXPECT_GE(start->sizeHint().width(), QFontMetrics(start->font()).horizontalAdvance(start->text())) << width;
+        EXPECT_GE(start->width(), start->sizeHint().width()) << width;
+    }
 }
 
 TEST_F(StabilizationSetupDialogTest, TheButtonsSignalStartSaveAndCancel) {
