@@ -302,8 +302,12 @@ void ExportDialog::updateQuality() { impl_->presets->setQuality(impl_->checkedQu
 void ExportDialog::rescale() {
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     adjustSize();
-    adjustPosition(parentWidget());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // adjustSize() keeps a window within two thirds of the screen; the fixed
+    // size of the contents comes with the layout's activation, so the dialog
+    // is centred only once it has that size.
+    layout()->activate();
+    adjustPosition(parentWidget());
 }
 
 void ExportDialog::retranslate() {
