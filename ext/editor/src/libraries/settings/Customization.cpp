@@ -69,6 +69,11 @@ QString supportMail() {
     return supportMailLink().remove(QStringLiteral("mailto:"), Qt::CaseSensitive);
 }
 
+bool hasSupportMail() {
+    const auto manager = Korvel::App::Application::instance().GetCustomizationManager();
+    return manager && !manager->GetSupportEmailAddress().empty();
+}
+
 QString homepageYoutubeLocalized() {
     auto links = Korvel::App::Application::instance().GetLinksManager();
     if (!links)

@@ -18,6 +18,9 @@ QString productFullName();
 QString supportMailLink();
 // The support address without "mailto:".
 QString supportMail();
+// Whether a support address is configured; false without a customization
+// manager, so that texts can leave out the sentence that would name it.
+bool hasSupportMail();
 QString homepageYoutubeLocalized();
 void apply(QWidget* widget);
 

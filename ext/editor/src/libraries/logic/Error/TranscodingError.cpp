@@ -1,11 +1,11 @@
 #include "logic/Error/TranscodingError.h"
 
 #include <appshell/Application.h>
-#include <appshell/ICustomizationManager.h>
 #include <appshell/ILinksManager.h>
 #include <appshell/UrlKeys.h>
 #include <engine/IFormatCodecAudio.h>
 #include <engine/ProcessingError.h>
+#include <settings/Customization.h>
 
 #include <QtCore/QCoreApplication>
 
@@ -34,14 +34,12 @@ struct Wording {
     const char* context;
 };
 
+// Empty when no support address is configured.
 QString supportSentence() {
-    QString address;
-    if (const auto customization = Korvel::App::Application::instance().GetCustomizationManager())
-        address = QString::fromUtf8(customization->GetSupportEmailAddress().c_str());
-    QString bare = address;
-    bare.remove(QStringLiteral("mailto:"), Qt::CaseSensitive);
+    if (!Customization::hasSupportMail())
+        return QString();
     return QCoreApplication::translate(kCommon, "Please contact us at <a href=\"%1\">%2</a> to get assistance.")
-        .arg(address, bare);
+        .arg(Customization::supportMailLink(), Customization::supportMail());
 }
 
 // The text of the first row that lists the code, else of `other`.
@@ -56,7 +54,7 @@ QString lookUp(std::initializer_list<Wording> table, int code, const Wording& ot
     if (!chosen->text)
         return QString();
     const QString text = QCoreApplication::translate(chosen->context, chosen->text);
-    return chosen->text == kUnknownWithSupport ? text.arg(supportSentence()) : text;
+    return chosen->text == kUnknownWithSupport ? text.arg(supportSentence()).trimmed() : text;
 }
 
 QString describeExport(const Korvel::Proc::ProcessingError& error) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -153,10 +154,18 @@ TEST_F(TranscodingErrorTest, SupportSentenceFollowsTheConfiguredAddress) {
     }
 }
 
-TEST_F(TranscodingErrorTest, MissingCustomizationLeavesTheAddressEmpty) {
-    Korvel::App::Application::instance().SetCustomizationManager(nullptr);
-    EXPECT_EQ(describe(0, Error::Stabilization).toStdString(),
-              "An unknown error has occurred. Please contact us at <a href=\"\"></a> to get assistance.");
+// Without a support address, from an empty setting or no customization at
+// all, the sentence that would name it is left out.
+TEST_F(TranscodingErrorTest, WithoutASupportAddressTheSupportSentenceIsLeftOut) {
+    const std::function<void()> noAddress[] = {
+        [] { useSupportAddress(""); },
+        [] { Korvel::App::Application::instance().SetCustomizationManager(nullptr); }};
+    for (const auto& configure : noAddress) {
+        configure();
+        EXPECT_EQ(describe(0, Error::Stabilization).toStdString(), "An unknown error has occurred.");
+        EXPECT_EQ(describe(10, Error::Analyze).toStdString(), "An unknown error has occurred.");
+        EXPECT_EQ(describe(99, Error::FreezeFrame).toStdString(), "An unknown error has occurred.");
+    }
 }
 
 }  // namespace

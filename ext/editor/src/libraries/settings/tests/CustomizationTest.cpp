@@ -108,7 +108,10 @@ TEST_F(CustomizationTest, SupportMailDropsTheMailtoPrefix) {
         customization->support = c.configured;
         EXPECT_EQ(Customization::supportMailLink(), c.link) << c.configured;
         EXPECT_EQ(Customization::supportMail(), c.mail) << c.configured;
+        EXPECT_EQ(Customization::hasSupportMail(), !c.configured.empty()) << c.configured;
     }
+    Korvel::App::Application::instance().SetCustomizationManager(nullptr);
+    EXPECT_FALSE(Customization::hasSupportMail()) << "without a customization";
 }
 
 TEST_F(CustomizationTest, FullNamesJoinOrganizationAndProduct) {

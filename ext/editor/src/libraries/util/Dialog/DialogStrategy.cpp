@@ -148,10 +148,12 @@ bool DialogStrategy::showHasFailedFiles(bool askRemove, const QString& text, con
 
 void DialogStrategy::showCriticalError(const QString& contact) const {
     const QString address = QString(contact).remove(QStringLiteral("mailto:"), Qt::CaseSensitive);
-    const QString text = QObject::tr(
-                             "Unknown problem has been detected.<br><br>Please contact us at <a "
-                             "href=\"%2\">%3</a> to solve this problem.")
-                             .arg(contact.toHtmlEscaped(), address.toHtmlEscaped());
+    // Without a contact the sentence that would name it is left out.
+    const QString text = contact.isEmpty() ? QObject::tr("Unknown problem has been detected.")
+                                           : QObject::tr(
+                                                 "Unknown problem has been detected.<br><br>Please contact us at <a "
+                                                 "href=\"%2\">%3</a> to solve this problem.")
+                                                 .arg(contact.toHtmlEscaped(), address.toHtmlEscaped());
     QMessageBox box(QMessageBox::Critical, QObject::tr("Critical error"), text, QMessageBox::Ok, nullptr,
                     Qt::BypassWindowManagerHint);
     box.setTextFormat(Qt::RichText);

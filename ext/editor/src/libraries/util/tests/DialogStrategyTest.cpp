@@ -278,6 +278,10 @@ TEST(DialogStrategyTest, BoxesHaveTheirWindowFlagsAndFormats) {
     EXPECT_EQ(critical.text,
               "Unknown problem has been detected.<br><br>Please contact us at <a "
               "href=\"mailto:help@example.org\">help@example.org</a> to solve this problem.");
+    // Without a contact the sentence that would name it is left out.
+    const Shown noContact = show([&] { strategy.showCriticalError(""); });
+    EXPECT_EQ(noContact.icon, QMessageBox::Critical);
+    EXPECT_EQ(noContact.text, "Unknown problem has been detected.");
 }
 
 TEST(DialogStrategyTest, FileNamesInRichTextBoxesAreEscaped) {

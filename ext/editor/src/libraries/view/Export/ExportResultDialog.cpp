@@ -99,6 +99,7 @@ ExportResultDialog::ExportResultDialog(QWidget* parent) : QDialog(parent), impl_
     impl_->supportInfo->setText(tr("Please contact <a href=\"%1\">%2</a> to solve your problem.")
                                     .arg(Customization::supportMailLink().toHtmlEscaped(),
                                          Customization::supportMail().toHtmlEscaped()));
+    impl_->supportInfo->setVisible(Customization::hasSupportMail());
 }
 
 ExportResultDialog::~ExportResultDialog() = default;

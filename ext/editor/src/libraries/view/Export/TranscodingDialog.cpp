@@ -211,9 +211,11 @@ void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) 
     }
     QString text = Error::describeTranscodingError(error, Error::Export);
     if (text.isEmpty())
-        text = tr("An unknown error has occurred while exporting the file.\nYou can contact support for help at "
-                  "<a href='%1'>%2</a>")
-                   .arg(Customization::supportMailLink(), Customization::supportMail());
+        text = Customization::hasSupportMail()
+                   ? tr("An unknown error has occurred while exporting the file.\nYou can contact support for help "
+                        "at <a href='%1'>%2</a>")
+                         .arg(Customization::supportMailLink(), Customization::supportMail())
+                   : tr("An unknown error has occurred while exporting the file.");
     impl_->errorText = text;
     impl_->succeeded = false;
     markFailed(error.GetErrorDescription());

@@ -2,7 +2,6 @@
 
 #include <view/Export/ExportResultDialog.h>
 
-#include <settings/Customization.h>
 #include <settings/Folders.h>
 #include <settings/Settings.h>
 
@@ -103,8 +102,26 @@ TEST_F(ExportResultDialogTest, EscapesPlainErrorTextsAndKeepsOwnLinks) {
     EXPECT_EQ(error->text(), "<p>Can not write /tmp/&lt;b&gt;a&amp;b&lt;/b&gt;.mp4</p>");
     dialog->setErrorDescription(QStringLiteral("See <a href='x'>help</a>"), Qt::RichText);
     EXPECT_EQ(error->text(), "<p>See <a href='x'>help</a></p>");
-    EXPECT_TRUE(label("supportInfo")->text().contains(QStringLiteral("<a href=\"%1\">")
-                                                          .arg(Customization::supportMailLink().toHtmlEscaped())));
+}
+
+// The support line names the configured address, and is left out when
+// there is none.
+TEST_F(ExportResultDialogTest, SupportLineOnlyWithASupportAddress) {
+    const struct {
+        QString address;
+        bool shown;
+    } cases[] = {{QStringLiteral("mailto:help@example.org"), true}, {QString(), false}};
+    for (const auto& c : cases) {
+        sandbox.customize(QStringLiteral("SupportEmail"), c.address);
+        dialog = std::make_unique<RecordingResultDialog>();
+        dialog->setResult(ExportResultDialog::Failure);
+        dialog->show();
+        QLabel* support = label("supportInfo");
+        EXPECT_EQ(support->isVisible(), c.shown) << c.address.toStdString();
+        if (c.shown)
+            EXPECT_EQ(support->text(), "Please contact <a href=\"mailto:help@example.org\">help@example.org</a> to "
+                                       "solve your problem.");
+    }
 }
 
 }  // namespace

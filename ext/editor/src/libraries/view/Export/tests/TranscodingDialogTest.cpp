@@ -16,6 +16,8 @@
 #include <engine/AcceleratedCoders.h>
 #include <engine/IFormatCodecVideo.h>
 #include <engine/IPolicyEx.h>
+#include <engine/ProcessingError.h>
+#include <engine/TranscodingErrors.h>
 
 #include <EventLoop.h>
 #include <LauncherEntries.h>
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -257,6 +260,22 @@ TEST_F(TranscodingDialogTest, AFailureIsWordedAndRecorded) {
     EXPECT_TRUE(owner.state.isFailed);
     EXPECT_NE(owner.state.errorMessage.find("libx264"), std::string::npos) << owner.state.errorMessage;
     EXPECT_NE(dialog.errorText().toStdString(), owner.state.errorMessage) << "the user sees the worded text";
+}
+
+// An error without a wording of its own names the support address, and
+// leaves the sentence out when none is configured.
+TEST_F(TranscodingDialogTest, AnUnwordedErrorNamesSupportOnlyWithAnAddress) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("mailto:help@example.org"),
+         "An unknown error has occurred while exporting the file.\nYou can contact support for help at "
+         "<a href='mailto:help@example.org'>help@example.org</a>"},
+        {QString(), "An unknown error has occurred while exporting the file."}};
+    for (const auto& [address, expected] : cases) {
+        resources.sandbox.customize(QStringLiteral("SupportEmail"), address);
+        dialog.handleError(Korvel::Proc::ProcessingError(Korvel::Proc::TE_STABILIZED_PATH_UNUSABLE, "no path"));
+        EXPECT_FALSE(dialog.succeeded());
+        EXPECT_EQ(dialog.errorText(), expected) << address.toStdString();
+    }
 }
 
 // The run on the application's icon, as the desktop's launcher hears it:
