@@ -6,11 +6,11 @@ namespace Korvel::Core {
 
 // A new file beside a target, written whole before it takes the target's
 // place; a target that is a symbolic link keeps it, and the file it names
-// is the one replaced. Its name, the target's name followed by ".reelmont-XXXXXX.part"
-// (six random characters), tells that the program made it, and it is
-// locked while its PartFile lives: a part that nobody locks was left by a
-// run that ended before its file was done. Making a part first removes
-// such leftovers from its folder.
+// is the one replaced. Its name, the target's name followed by
+// ".reelmont-XXXXXX.part" (six random characters), tells that the program
+// made it, and it is locked while its PartFile lives: a part that nobody
+// locks was left by a run that ended before its file was done. Making a
+// part first removes such leftovers from its folder.
 class PartFile {
 public:
     // Throws std::system_error when the file can't be made.
