@@ -352,6 +352,9 @@ TEST_F(ReportHelperWindowTest, AddedFilesShowTheirAnalysisInOneWindow) {
                                QString::fromStdString(Korvel::Test::Fixture("vp9_opus.webm")),
                                QString::fromStdString(Korvel::Test::Fixture("mjpeg.avi"))};
     child<TimelineWidget>("timeline")->addFiles(files);
+    // The report shows from a batch step that finds files still opening;
+    // run one before their results arrive, as a slow machine's would not.
+    timelines->scheduledClipAdd();
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return watch.removals > 0; }));
     TestSupport::settle();
     runDeferredDeletes();
