@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 namespace Korvel::Proc::BeatDetection {
@@ -133,7 +134,7 @@ long long Analyzer::windowSamples() const {
     return rounded(std::pow(2.0, static_cast<double>(rounded(std::log(sampleRate_ * windowDuration) / std::log(2.0)))));
 }
 
-void Analyzer::analyse(std::vector<double>& onsets) {
+void Analyzer::analyse(std::vector<double>& onsets, std::vector<double>& levels) {
     input_->RequestSeek(0, nullptr);
     input_->DoSeek();
     const long long hop = hopSamples();
@@ -178,11 +179,14 @@ void Analyzer::analyse(std::vector<double>& onsets) {
             std::fill(imaginary.begin(), imaginary.end(), 0.0);
             Fourier::magnitudePhaseFFT(n, frame.data(), imaginary.data(), frame.data(), imaginary.data());
             double flux = 0;
+            double level = 0;
             for (unsigned int k = 0; k < bins; ++k) {
+                level += frame[k];
                 if (frame[k] > previous[k])
                     flux += frame[k] - previous[k];
             }
             onsets.push_back(flux);
+            levels.push_back(level);
             std::swap(frame, previous);
             ++frames;
             if (frames % 100 == 0) {
@@ -198,16 +202,35 @@ void Analyzer::analyse(std::vector<double>& onsets) {
     }
 }
 
+void Analyzer::dropSteadyPeaks(std::map<int, double>& peaks, const std::vector<double>& flux,
+                               const std::vector<double>& levels, int width) const {
+    const std::size_t filled = static_cast<std::size_t>((windowSamples() + hopSamples() - 1) / hopSamples());
+    const double attack = levels.size() > filled ? *std::max_element(levels.begin(), levels.begin() + filled + 1) : 0.0;
+    for (auto peak = peaks.begin(); peak != peaks.end();) {
+        const std::size_t i = static_cast<std::size_t>(peak->first);
+        bool beat = flux[i] - Peaks::localMean(flux, peak->first, width) >= leastRise * levels[i];
+        // A sound that comes in with the input's first window is a beat
+        // when it fades after its attack, as a hit does; one that holds is
+        // only the start of the music.
+        if (beat && i < filled && filled + holdFrames < levels.size())
+            beat = levels[filled + holdFrames] < 0.5 * attack;
+        peak = beat ? std::next(peak) : peaks.erase(peak);
+    }
+}
+
 void Analyzer::Thread() {
     if (handler_)
         handler_->OnStart();
     std::exception_ptr error;
     try {
         std::vector<double> onsets;
-        analyse(onsets);
+        std::vector<double> levels;
+        analyse(onsets, levels);
+        const std::vector<double> flux = onsets;
         Peaks::normalise(onsets);
         const int width = static_cast<int>(rounded(0.06 / hopDuration));
-        const std::map<int, double> peaks = Peaks::findPeaks(onsets, width, peakThreshold, decayRate, true);
+        std::map<int, double> peaks = Peaks::findPeaks(onsets, width, peakThreshold, decayRate, true);
+        dropSteadyPeaks(peaks, flux, levels, width);
         // A frame's time is its index times the hop duration (10 ms per
         // frame at every rate, also where the hop in samples is not 10 ms).
         std::map<long long, double> beats;

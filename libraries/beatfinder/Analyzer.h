@@ -9,6 +9,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -71,6 +72,14 @@ public:
     static constexpr double peakThreshold = 0.35;
     static constexpr double decayRate = 0.84;
     static constexpr long long chunkDuration = 9288000;
+    // The least rise of the onset curve over its neighbourhood that is a
+    // beat, as a share of the frame's spectral magnitude: the curve is
+    // normalised by its own deviation, which turns the small changes of a
+    // steady tone or noise into peaks as tall as a drum's.
+    static constexpr double leastRise = 0.15;
+    // The frames after the first full window at which a sound that started
+    // with the input is asked whether it held the level of its attack.
+    static constexpr std::size_t holdFrames = 20;
 
 private:
     void setPaused(bool paused);
@@ -78,8 +87,14 @@ private:
     long long hopSamples() const;
     // The samples of one analysis window, a power of two.
     long long windowSamples() const;
-    // The onset curve of the whole input, or an empty one after Stop.
-    void analyse(std::vector<double>& onsets);
+    // The onset curve of the whole input and the spectral magnitude of each
+    // of its frames, or empty ones after Stop.
+    void analyse(std::vector<double>& onsets, std::vector<double>& levels);
+    // Drops the peaks of the normalised curve that rise too little over
+    // their neighbourhood in `flux`, the curve before normalising, and a
+    // sound at the very start that holds instead of fading.
+    void dropSteadyPeaks(std::map<int, double>& peaks, const std::vector<double>& flux,
+                         const std::vector<double>& levels, int width) const;
 
     IProcessingEvents* handler_ = nullptr;
     std::unique_ptr<boost::thread> worker_;

@@ -24,6 +24,17 @@ void normalise(std::vector<double>& v) {
         x = (x - mean) / deviation;
 }
 
+double localMean(const std::vector<double>& v, int i, int width) {
+    const int n = static_cast<int>(v.size());
+    const int lo = std::max(0, i - 3 * width);
+    // At least the index itself, also for a width of 0.
+    const int hi = std::max(std::min(n, i + width), lo + 1);
+    double sum = 0;
+    for (int k = lo; k < hi; ++k)
+        sum += v[k];
+    return sum / (hi - lo);
+}
+
 std::map<int, double> findPeaks(const std::vector<double>& v, int width, double threshold, double decayRate,
                                 bool isRelative) {
     std::map<int, double> peaks;
@@ -42,13 +53,7 @@ std::map<int, double> findPeaks(const std::vector<double>& v, int width, double 
         if (top != i || level > v[i])
             continue;
         if (isRelative) {
-            const int lo = std::max(0, i - 3 * width);
-            // At least the index itself, also for a width of 0.
-            const int hi = std::max(std::min(n, i + width), lo + 1);
-            double sum = 0;
-            for (int k = lo; k < hi; ++k)
-                sum += v[k];
-            const double mean = sum / (hi - lo);
+            const double mean = localMean(v, i, width);
             if (v[i] > mean + threshold)
                 peaks[i] = v[i] - mean;
         } else if (v[i] > threshold) {

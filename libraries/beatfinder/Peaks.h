@@ -12,6 +12,10 @@ namespace Peaks {
 // whose deviation is exactly 0 is only shifted. Nothing for an empty curve.
 BEATFINDER_EXPORT void normalise(std::vector<double>& v);
 
+// The mean of v over [i - 3 width, i + width), the neighbourhood a relative
+// peak at i stands out of; at least v[i] itself.
+BEATFINDER_EXPORT double localMean(const std::vector<double>& v, int i, int width);
+
 // Index to value of the peaks of v: an index is a peak when it holds the
 // first largest value within `width` on either side and is not below the
 // decaying level a = max(v[i], decayRate a + (1 - decayRate) v[i]), and

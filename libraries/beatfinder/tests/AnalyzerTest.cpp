@@ -44,8 +44,8 @@ struct ClickRun {
     std::vector<long long> clicks;
 };
 
-ClickRun analyseClicks(int bpm, int rate, int seconds) {
-    auto analyzer = analyzerOf(BeatTests::ClickTrack(bpm, rate, seconds));
+ClickRun analyseClicks(int bpm, int rate, int seconds, const std::string& bed = {}) {
+    auto analyzer = analyzerOf(BeatTests::ClickTrack(bpm, rate, seconds, bed));
     analyzer->Start();
     return {analyzer->Beats(), BeatTests::ClickTimes(bpm, seconds)};
 }
@@ -54,14 +54,21 @@ TEST(AnalyzerTest, FindsEveryClickOfClickTracksAndNothingElse) {
     struct Case {
         int bpm;
         int rate;
+        std::string bed;
     };
     // Clicks on and off the 10 ms grid of the analysis, over several chunks,
-    // at rates whose hop is 10 ms of samples.
-    const Case cases[] = {{60, 44100}, {128, 44100}, {150, 48000}, {174, 48000}};
+    // at rates whose hop is 10 ms of samples, alone and over a steady tone
+    // or noise.
+    const Case cases[] = {{60, 44100, ""},
+                          {128, 44100, ""},
+                          {150, 48000, ""},
+                          {174, 48000, ""},
+                          {120, 44100, "0.4*sin(2*PI*220*t)"},
+                          {100, 48000, "0.15*(2*random(0)-1)"}};
     const int seconds = 20;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.bpm) + " bpm at " + std::to_string(c.rate) + " Hz");
-        const ClickRun run = analyseClicks(c.bpm, c.rate, seconds);
+        SCOPED_TRACE(std::to_string(c.bpm) + " bpm at " + std::to_string(c.rate) + " Hz over \"" + c.bed + "\"");
+        const ClickRun run = analyseClicks(c.bpm, c.rate, seconds, c.bed);
         std::vector<long long> found;
         for (const auto& beat : run.beats) {
             found.push_back(beat.first);
@@ -106,6 +113,41 @@ TEST(AnalyzerTest, StampsEachBeatWithItsFrameTimesTheHopDuration) {
             EXPECT_GE(firstSample, windowEnd - c.window / 2)
                 << "the click at " << click << " is in the older half of the window of the beat at " << beat->first;
             ++beat;
+        }
+    }
+}
+
+// Sounds without onsets: a steady tone from the first sample or after a
+// silence, steady noise and silence give no beat, whatever their level; a
+// tone coming in after a silence gives the one of its start, and so does a
+// hit on the first sample, which fades.
+TEST(AnalyzerTest, SteadySoundsHaveNoBeats) {
+    struct Case {
+        const char* name;
+        std::string source;  // an ffmpeg lavfi audio source
+        std::size_t beats;
+    };
+    const Case cases[] = {
+        {"tone_220", "sine=frequency=220:sample_rate=44100:duration=20", 0},
+        {"tone_1000_quiet", "aevalsrc=exprs=0.01*sin(2*PI*1000*t):s=48000:d=12", 0},
+        {"tone_after_silence", "aevalsrc=exprs=if(gte(t\\,2)\\,0.5*sin(2*PI*440*t)\\,0):s=44100:d=12", 1},
+        {"two_tones", "aevalsrc=exprs=0.3*sin(2*PI*220*t)+0.3*sin(2*PI*330*t):s=44100:d=12", 0},
+        {"white_noise", "anoisesrc=color=white:amplitude=0.5:sample_rate=44100:duration=12:seed=7", 0},
+        {"pink_noise", "anoisesrc=color=pink:amplitude=0.5:sample_rate=44100:duration=12:seed=7", 0},
+        {"silence", "anullsrc=sample_rate=44100:channel_layout=mono,atrim=duration=12", 0},
+        {"hit_on_the_first_sample", "aevalsrc=exprs=0.8*exp(-t*30)*sin(2*PI*180*t):s=44100:d=4", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Korvel::Test::MakeWithFfmpeg(std::string("steady_") + c.name + ".wav",
+                                                              {"-f", "lavfi", "-i", c.source, "-c:a", "pcm_s16le"});
+        auto analyzer = analyzerOf(path);
+        analyzer->Start();
+        const std::map<long long, double> beats = analyzer->Beats();
+        EXPECT_EQ(beats.size(), c.beats);
+        if (c.beats == 1 && !beats.empty()) {
+            const long long start = std::string(c.name) == "tone_after_silence" ? 2000000 : 0;
+            EXPECT_TRUE(onClick(beats.begin()->first, start)) << "beat at " << beats.begin()->first;
         }
     }
 }

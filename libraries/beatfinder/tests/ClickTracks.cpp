@@ -11,15 +11,19 @@
 #include <basekit/ioPath.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace BeatTests {
 
-std::string ClickTrack(int bpm, int rate, int seconds) {
+std::string ClickTrack(int bpm, int rate, int seconds, const std::string& bed) {
     const std::string period = std::to_string(60.0 / bpm);
-    const std::string click = "if(gte(t\\,0.5)*lt(mod(t-0.5\\," + period + ")\\,0.005)\\,0.8*sin(2*PI*2000*t)\\,0)";
+    std::string click = "if(gte(t\\,0.5)*lt(mod(t-0.5\\," + period + ")\\,0.005)\\,0.8*sin(2*PI*2000*t)\\,0)";
+    if (!bed.empty())
+        click += "+" + bed;
+    const std::string bedName = bed.empty() ? "" : "_" + std::to_string(std::hash<std::string>()(bed));
     return Korvel::Test::MakeWithFfmpeg(
-        "clicks_" + std::to_string(bpm) + "_" + std::to_string(rate) + "_" + std::to_string(seconds) + ".wav",
+        "clicks_" + std::to_string(bpm) + "_" + std::to_string(rate) + "_" + std::to_string(seconds) + bedName + ".wav",
         {"-f", "lavfi", "-i",
          "aevalsrc=exprs=" + click + "|" + click + ":s=" + std::to_string(rate) + ":d=" + std::to_string(seconds),
          "-c:a", "pcm_s16le"});

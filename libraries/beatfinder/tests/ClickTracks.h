@@ -21,8 +21,9 @@ class IStreamAudio;
 namespace BeatTests {
 
 // A stereo 16-bit WAV at `rate` of `seconds` whose clicks (5 ms of a 2 kHz
-// tone) start at 0.5 s and then every 60 / bpm seconds.
-std::string ClickTrack(int bpm, int rate, int seconds);
+// tone) start at 0.5 s and then every 60 / bpm seconds, over `bed`, an
+// ffmpeg expression of t that plays throughout (none when empty).
+std::string ClickTrack(int bpm, int rate, int seconds, const std::string& bed = {});
 // The click times in microseconds.
 std::vector<long long> ClickTimes(int bpm, int seconds);
 // The decoded first audio stream of a file.
