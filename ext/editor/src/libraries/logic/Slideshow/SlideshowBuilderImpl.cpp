@@ -240,6 +240,9 @@ void SlideshowBuilder::Impl::addAudiosAdjustMode(Timeline::Object& copy) {
                     clip->rhythm = rhythm;
                     for (const auto& beat : beatsOf(*audio, position))
                         times.insert(beat.first);
+                    // The slides start with the music: its start is the
+                    // first cut, whether or not a beat lies there.
+                    times.insert(0);
                     cuts.clear();
                     for (const long long time : Slideshow::BeatCuts::thin(times, slideshow->slideMinDuration * 1000))
                         cuts.insert(time / 1000);
@@ -264,10 +267,7 @@ void SlideshowBuilder::Impl::addAudiosAdjustMode(Timeline::Object& copy) {
 
 void SlideshowBuilder::Impl::addSlidesAdjustMode(Timeline::Object& copy, bool panAndZoom) {
     const TransitionProvider provider = createTransitionProvider();
-    // The slides start with the music: the first one shows from 0 until
-    // the second cut, so that every later cut falls on its beat.
-    std::vector<long long> cuts(cutPoints.begin(), cutPoints.end());
-    cuts.front() = 0;
+    const std::vector<long long> cuts(cutPoints.begin(), cutPoints.end());
     long long half = 0;
     if (!packTransitions.empty()) {
         long long gap = cuts[1] - cuts[0];
