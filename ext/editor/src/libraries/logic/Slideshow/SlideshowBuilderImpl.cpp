@@ -118,8 +118,13 @@ std::map<long long, double> SlideshowBuilder::Impl::beatsOf(const Slideshow::Aud
     if (!rhythm || rhythm->beats.empty())
         return {};
     const long long interval = std::max(slideshow->slideMinDuration, shortestInterval);
+    // The filter keeps the strongest beat of each interval, which can leave
+    // up to two intervals between kept ones, and fills long gaps; the cuts
+    // are thinned to the minimum from every beat and those fillers.
+    std::map<long long, double> beats = rhythm->beats;
     const auto filtered = Korvel::Proc::BeatDetection::IntervalBeatsFilter(interval * 1000).Filtrate(rhythm->beats);
-    return Slideshow::BeatCuts::placed(filtered, audio->startPosition, audio->endPosition, at);
+    beats.insert(filtered.begin(), filtered.end());
+    return Slideshow::BeatCuts::placed(beats, audio->startPosition, audio->endPosition, at);
 }
 
 bool SlideshowBuilder::Impl::hasUsableBeats() const {

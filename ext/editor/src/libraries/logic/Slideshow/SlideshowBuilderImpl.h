@@ -69,7 +69,8 @@ private:
     Timeline::Clip* addMusicClip(Timeline::Object& copy, const Slideshow::Audio* audio, long long timestamp);
     // The usable tracks that add time.
     std::vector<const Slideshow::Audio*> audiosWithTime() const;
-    // The filtered beats of the track's detection within its used range,
+    // The beats of the track's detection and the filler beats of its
+    // filter within its used range,
     // on the slideshow's axis from `at`; empty without a detection.
     std::map<long long, double> beatsOf(const Slideshow::Audio* audio, long long at) const;
 };

@@ -307,13 +307,11 @@ TEST_F(SlideshowBuilderTest, BeatModeCutsOnTheClicks) {
     const std::vector<Row> rows = {
         {"one track", {20}, 2000, Transition::NoTransition, {0, 2000, 4000, 6000}, {0}, 0},
         {"one track with a style", {20}, 2000, Transition::SimpleTransitions, {0, 2000, 4000, 6000}, {0}, 500},
-        // The strongest click of each 3 s from the last kept one: the
-        // accented ones at 2, 6, 10 and 14 s; the first slide runs from the
-        // start to the second cut.
-        {"the minimum binding", {20}, 3000, Transition::NoTransition, {0, 6000, 10000, 14000}, {0}, 0},
-        // Beats at 0 and 2000 of each 3 s track: 0, 2000, 3000, 5000, 6000,
-        // 8000 on the axis, thinned to 0, 2000, 5000, 8000.
-        {"several tracks", {3, 3}, 2000, Transition::NoTransition, {0, 2000, 5000, 8000},
+        // The first click at least 3 s after the last cut, accented or not.
+        {"the minimum binding", {20}, 3000, Transition::NoTransition, {0, 3000, 6000, 9000}, {0}, 0},
+        // Clicks every 500 ms of each 3 s track, on the axis from 0 to
+        // 8500, thinned to 2 s.
+        {"several tracks", {3, 3}, 2000, Transition::NoTransition, {0, 2000, 4000, 6000},
          {0, 3000, 6000}, 0},
     };
     for (const Row& row : rows) {
@@ -357,10 +355,10 @@ TEST_F(SlideshowBuilderTest, BeatModeCutsOnTheClicks) {
 TEST_F(SlideshowBuilderTest, MusicShorterThanTheShortestSlideLoopsUnderEverySlideWithCutsOnItsBeats) {
     struct Row {
         long long minimum;
-        // The loud click at the start of each 2 s loop, thinned to the minimum.
+        // The clicks of the 2 s loops, thinned to the minimum.
         std::vector<long long> cuts;
     };
-    const std::vector<Row> rows = {{3000, {0, 4000, 8000, 12000}}, {5000, {0, 6000, 12000, 18000}}};
+    const std::vector<Row> rows = {{3000, {0, 3000, 6000, 9000}}, {5000, {0, 5000, 10000, 15000}}};
     constexpr long long loop = 2000;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.minimum);
@@ -393,6 +391,24 @@ TEST_F(SlideshowBuilderTest, MusicShorterThanTheShortestSlideLoopsUnderEverySlid
     }
 }
 
+// Beats of one strength every 500 ms: each slide lasts the minimum, also
+// where the music repeats.
+TEST_F(SlideshowBuilderTest, OnAnEvenBeatEverySlideLastsTheMinimum) {
+    const auto held = fresh(std::vector<std::string>(12, photo(64, 48, "red")), {evenClickTrack(7)});
+    ASSERT_NE(held, nullptr);
+    held->edit([](Slideshow::Object& copy) { copy.slideMinDuration = 2000; });
+    SlideshowBuilder builder(stack.timeline());
+    builder.build(held->object());
+    ASSERT_EQ(builder.state(), SlideshowBuilder::Done);
+    EXPECT_TRUE(warnings.titles.empty());
+    const auto slides = onTrack(stack.timeline(), TrackTypes::MainVideo);
+    ASSERT_EQ(slides.size(), 12u);
+    std::vector<long long> cuts;
+    for (long long cut = 0; cut <= 24000; cut += 2000)
+        cuts.push_back(cut);
+    expectBetweenCuts(slides, cuts);
+}
+
 TEST_F(SlideshowBuilderTest, WithoutUsableBeatsTheWarningShowsOnceAndTheNormalModeBuilds) {
     struct Row {
         const char* name;
@@ -402,6 +418,7 @@ TEST_F(SlideshowBuilderTest, WithoutUsableBeatsTheWarningShowsOnceAndTheNormalMo
     };
     const std::vector<Row> rows = {
         {"silence", silence(6000), -1, -1},
+        {"a steady tone", steadyTone(6), -1, -1},
         {"clicks outside the used range", clickTrack(4), 100, 400},
         // No sound track: nothing to detect beats in.
         {"a track without sound", Korvel::Test::Fixture("regular.mkv"), -1, -1},

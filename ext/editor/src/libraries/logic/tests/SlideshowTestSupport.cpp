@@ -107,6 +107,21 @@ std::string clickTrack(int seconds) {
          "pcm_s16le"});
 }
 
+std::string evenClickTrack(int seconds) {
+    const std::string click = "if(lt(mod(t\\,0.5)\\,0.005)\\,0.6\\,0)*sin(2*PI*2000*t)";
+    return Korvel::Test::MakeWithFfmpeg(
+        "slide_even_clicks_" + std::to_string(seconds) + ".wav",
+        {"-f", "lavfi", "-i", "aevalsrc=exprs=" + click + "|" + click + ":s=44100:d=" + std::to_string(seconds), "-c:a",
+         "pcm_s16le"});
+}
+
+std::string steadyTone(int seconds) {
+    return Korvel::Test::MakeWithFfmpeg(
+        "slide_tone_" + std::to_string(seconds) + ".wav",
+        {"-f", "lavfi", "-i", "sine=frequency=220:sample_rate=44100:duration=" + std::to_string(seconds), "-c:a",
+         "pcm_s16le"});
+}
+
 std::string silence(int ms) {
     return Korvel::Test::SteadyLevel(0, 44100, ms);
 }

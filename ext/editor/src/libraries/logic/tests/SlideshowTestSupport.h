@@ -83,6 +83,10 @@ std::string turnedJpeg();
 // Clicks every 500 ms, every fourth one (each 2 s from 0) louder; stereo
 // 16-bit, `seconds` long.
 std::string clickTrack(int seconds);
+// Clicks of one strength every 500 ms from 0, `seconds` long.
+std::string evenClickTrack(int seconds);
+// A steady 220 Hz tone of `seconds`.
+std::string steadyTone(int seconds);
 // A quiet track of `ms` milliseconds.
 std::string silence(int ms);
 
