@@ -5,13 +5,16 @@
 // 50 MB at the largest size. Reports the archive's size, the throughput and
 // the peak heap against the archive's size; beside it the same bytes only
 // checked, parsed and written back; and
-// the time of each step of version 0's chain.
+// the time of each step of version 0's chain; and a crafted archive of
+// version 22 whose thousands of chains of elements nest 250 deep.
 #include "HeapCounter.h"
 #include "OldProjects.h"
 
 #include <logic/Project/AbstractAdaptor.h>
 #include <logic/Project/AdaptOldVersions.h>
 #include <logic/Project/ArchiveDocument.h>
+
+#include <interface/Serialize/ArchiveError.h>
 
 #include <benchmark/benchmark.h>
 
@@ -25,28 +28,39 @@
 
 namespace {
 
-// The archive of `groups` groups in the shapes of `shapes`, stated as
-// `version`.
-void migrate(benchmark::State& state, int shapes, int version) {
-    const QByteArray archive = OldProjects::archive(shapes, static_cast<int>(state.range(0)));
+// `archive` migrated from `version`, or refused.
+void migrate(benchmark::State& state, const QByteArray& archive, int version) {
     std::size_t peak = 0;
+    bool refused = false;
     for (auto _ : state) {
         QByteArray xml = archive;
         const std::size_t before = HeapCounter::InUse();
         HeapCounter::ResetPeak();
-        Project::adaptOldVersions(version, xml);
+        try {
+            Project::adaptOldVersions(version, xml);
+        } catch (const Serialize::ArchiveError&) {
+            refused = true;
+        }
         peak = std::max(peak, HeapCounter::Peak() - before);
         benchmark::DoNotOptimize(xml.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * archive.size());
     state.counters["archive_MB"] = archive.size() / 1e6;
-    if (HeapCounter::Counts())
+    state.counters["refused"] = refused;
+    if (HeapCounter::Counts()) {
+        state.counters["peak_heap_MB"] = peak / 1e6;
         state.counters["peak_heap_per_archive_byte"] = double(peak) / archive.size();
+    }
+}
+
+// The archive of `state.range(0)` groups in the shapes of `version`.
+void migrateGroups(benchmark::State& state, int version) {
+    migrate(state, OldProjects::archive(version, static_cast<int>(state.range(0))), version);
 }
 
 // The whole chain.
 void BM_MigrateVersion15(benchmark::State& state) {
-    migrate(state, 15, 15);
+    migrateGroups(state, 15);
 }
 BENCHMARK(BM_MigrateVersion15)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -58,7 +72,7 @@ void BM_ParseAndWrite(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = HeapCounter::InUse();
         HeapCounter::ResetPeak();
-        const QByteArray written = Archive::Document::parse(archive).takeByteArray(4);
+        const QByteArray written = Archive::Document::parse(archive).takeByteArray(Project::kMigratedIndent);
         peak = std::max(peak, HeapCounter::Peak() - before);
         benchmark::DoNotOptimize(written.data());
     }
@@ -70,9 +84,17 @@ BENCHMARK(BM_ParseAndWrite)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)-
 
 // Every step of the chain.
 void BM_MigrateVersion0(benchmark::State& state) {
-    migrate(state, 0, 0);
+    migrateGroups(state, 0);
 }
 BENCHMARK(BM_MigrateVersion0)->Arg(230)->Arg(2300)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The crafted archive of `state.range(0)` chains 250 deep, which the
+// writing back must not multiply by the depth; the largest is refused for
+// its many elements.
+void BM_MigrateWideAndDeep(benchmark::State& state) {
+    migrate(state, OldProjects::withDeepChains(22, static_cast<int>(state.range(0)), 250), 22);
+}
+BENCHMARK(BM_MigrateWideAndDeep)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // Runs a step's adaptor and adds the time it takes to its step's total.
 class TimedAdaptor : public Project::AbstractAdaptor {

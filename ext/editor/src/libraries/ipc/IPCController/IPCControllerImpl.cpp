@@ -26,6 +26,18 @@ std::string AsText(const QByteArray& bytes) {
 
 constexpr AppManager::AppID suiteApps[] = {AppManager::ScreenRecorder, AppManager::VideoCapture};
 
+// A suite application speaks text commands, the longest a list of files;
+// several of its installations may be running at once. Other peers get
+// less, and must keep talking.
+Ziveva::Context::PeerKind PeerKindOf(const QString& name) {
+    for (AppManager::AppID id : {AppManager::ScreenRecorder, AppManager::VideoCapture, AppManager::AudioCapture,
+                                 AppManager::CaptureStudio, AppManager::Editor}) {
+        if (AppManager::IsVaildAppId(id, name))
+            return {QStringLiteral("application %1").arg(int(id)), 4, 1 << 20, 0};
+    }
+    return {QStringLiteral("other"), 4, 64 << 10, 30000};
+}
+
 QString CanonicalExecutable(long long processId) {
     return QFileInfo(QString::fromStdString(Core::ProcessExecutable(processId))).canonicalFilePath();
 }
@@ -54,6 +66,7 @@ std::shared_ptr<IPCController::Impl> IPCController::Impl::Create(
     impl->protocol->RegisterEventHandler(impl.get());
     impl->context = std::make_shared<Ziveva::Context>(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT,
                                                       impl->ownConnectId, impl, 0);
+    impl->context->SetPeerKinds(PeerKindOf);
     return impl;
 }
 

@@ -85,6 +85,10 @@ void Context::SetAdmission(Admission admission) {
     impl_->SetAdmission(std::move(admission));
 }
 
+void Context::SetPeerKinds(PeerKinds kinds) {
+    impl_->SetPeerKinds(std::move(kinds));
+}
+
 QString Context::SocketName() const {
     return impl_->socketName;
 }

@@ -29,6 +29,23 @@ public:
     // endpoint's server thread; the peer runs as this process's user.
     using Admission = std::function<bool(const QString& clientName, long long processId)>;
 
+    // What the members of one kind may hold of the serving endpoint, and
+    // for how long.
+    struct PeerKind {
+        // Members of one kind share its count.
+        QString name;
+        int maxMembers = 64;
+        // The largest body a member may send, within the bus's own limit (0
+        // for that limit); twice that may wait for it to read.
+        int maxBodySize = 0;
+        // A member that sends no message for this long is closed; 0 for never.
+        int silenceLimitMs = 0;
+        // A packet that a member has begun must be whole by then, as a
+        // reader of the bus waits for each piece.
+        int packetLimitMs = 30000;
+    };
+    using PeerKinds = std::function<PeerKind(const QString& clientName)>;
+
     Context(const QString& contextName, const QString& clientName, const std::shared_ptr<Listener>& listener,
             int flags = 0);
     ~Context() override;
@@ -67,6 +84,9 @@ public:
     // The hook the serving endpoint asks before it admits a client name;
     // without one every valid name that is not connected is admitted.
     void SetAdmission(Admission admission);
+    // The kind of a member by its client name, asked as it is admitted;
+    // without it every member is of one kind with the defaults.
+    void SetPeerKinds(PeerKinds kinds);
 
     // The path of the local socket.
     QString SocketName() const;

@@ -208,4 +208,14 @@ void Context::Impl::SetAdmission(Admission admission) {
     admission_ = std::move(admission);
 }
 
+Context::PeerKind Context::Impl::KindOf(const QString& clientName) {
+    std::lock_guard<std::mutex> lock(admissionMutex_);
+    return kinds_ ? kinds_(clientName) : PeerKind();
+}
+
+void Context::Impl::SetPeerKinds(PeerKinds kinds) {
+    std::lock_guard<std::mutex> lock(admissionMutex_);
+    kinds_ = std::move(kinds);
+}
+
 }  // namespace Korvel::Ziveva

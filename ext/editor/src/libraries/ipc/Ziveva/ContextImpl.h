@@ -37,6 +37,9 @@ public:
     // Whether the admission hook lets `clientName` join; server thread.
     bool Admit(const QString& clientName, long long processId);
     void SetAdmission(Admission admission);
+    // The kind of `clientName`; server thread.
+    PeerKind KindOf(const QString& clientName);
+    void SetPeerKinds(PeerKinds kinds);
 
     static long long SteadyNowNs();
 
@@ -69,8 +72,9 @@ private:
     void OnResult(MessageId msgId, ErrorCode errorCode, const QString& errorDescription);
 
     bool registeredPair_ = false;
-    std::mutex admissionMutex_;  // protects admission_
+    std::mutex admissionMutex_;  // protects admission_ and kinds_
     Admission admission_;
+    PeerKinds kinds_;
 };
 
 }  // namespace Korvel::Ziveva

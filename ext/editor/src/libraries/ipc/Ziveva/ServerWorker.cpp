@@ -11,6 +11,8 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+
 namespace Korvel::Ziveva {
 
 namespace {
@@ -20,8 +22,6 @@ constexpr int introductionTimeoutMs = 30000;
 // At most this many connections wait for their introduction; a further one
 // closes the one that has waited longest.
 constexpr std::size_t maxUnintroduced = 16;
-// A client that lets this much pile up unread is closed.
-constexpr qint64 maxPendingBytes = 2LL * maxBodySize;
 constexpr int lockTimeoutMs = 5000;
 
 const QByteArray resultOk("OK");
@@ -99,7 +99,19 @@ void ServerWorker::AddClient(QLocalSocket* socket) {
     // Until the client has introduced itself, no more than its introduction
     // is buffered, in the socket or in the parser.
     connection.parser.SetLimits(MaxIntroductionHeaderSize(impl_->contextName), maxIntroductionBodySize);
+    connection.maxBodySize = maxIntroductionBodySize;
     socket->setReadBufferSize(MaxIntroductionSize(impl_->contextName));
+    connection.packetTimer = new QTimer(socket);
+    connection.packetTimer->setSingleShot(true);
+    connection.packetTimer->setInterval(Context::PeerKind().packetLimitMs);
+    connect(connection.packetTimer, &QTimer::timeout, this, [this, socket] {
+        const auto found = connections_.find(socket);
+        if (found == connections_.end())
+            return;
+        LOG(ERROR) << "Closing the connection of the client \"" << ForLog(found->second.name)
+                   << "\": its packet was not whole within " << found->second.packetTimer->interval() << " ms";
+        Drop(socket);
+    });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadClient(socket); });
     connect(socket, &QLocalSocket::disconnected, this, &ServerWorker::RemoveDisconnectedClients);
     QTimer::singleShot(introductionTimeoutMs, socket, [this, socket] {
@@ -120,12 +132,13 @@ void ServerWorker::ReadClient(QLocalSocket* socket) {
     for (;;) {
         Connection& connection = connections_[socket];
         const PacketParser::Status status = connection.parser.Next(packet);
-        if (status == PacketParser::Status::NeedMore)
-            return;
         if (status == PacketParser::Status::Oversized) {
             LOG(ERROR) << "Closing the connection of the client \"" << ForLog(connection.name) << "\"";
             return Drop(socket);
         }
+        WatchPackets(connection, packet.IsValid() && packet.command == commandMessage);
+        if (status == PacketParser::Status::NeedMore)
+            return;
         if (!packet.IsValid()) {
             LOG(ERROR) << "Can't read a packet";
             if (connection.name.isEmpty())
@@ -176,14 +189,55 @@ bool ServerWorker::Introduce(QLocalSocket* socket, Connection& connection, const
         LOG(ERROR) << "The client name \"" << ForLog(name) << "\" was not admitted";
         return false;
     }
+    const Context::PeerKind kind = impl_->KindOf(QString::fromUtf8(name));
+    if (KindIsFull(kind)) {
+        LOG(ERROR) << "The client name \"" << ForLog(name) << "\" was not admitted: " << kind.maxMembers
+                   << " members of its kind \"" << kind.name.toStdString() << "\" are connected";
+        return false;
+    }
     LOG(INFO) << "The client " << ForLog(name) << " has been added into the server client list ("
               << impl_->socketName.toStdString() << ")";
     connection.name = name;
-    connection.parser.SetLimits(maxHeaderSize, maxBodySize);
+    connection.kind = kind.name;
+    connection.maxBodySize = kind.maxBodySize > 0 ? std::min(kind.maxBodySize, maxBodySize) : maxBodySize;
+    connection.parser.SetLimits(maxHeaderSize, connection.maxBodySize);
     socket->setReadBufferSize(0);
+    if (kind.packetLimitMs > 0)
+        connection.packetTimer->setInterval(kind.packetLimitMs);
+    if (kind.silenceLimitMs > 0) {
+        connection.silenceTimer = new QTimer(socket);
+        connection.silenceTimer->setSingleShot(true);
+        connection.silenceTimer->setInterval(kind.silenceLimitMs);
+        connect(connection.silenceTimer, &QTimer::timeout, this, [this, socket, limit = kind.silenceLimitMs] {
+            if (!connections_.count(socket))
+                return;
+            LOG(ERROR) << "Closing the connection of the client \"" << ForLog(NameOf(socket))
+                       << "\": it sent no message within " << limit << " ms";
+            Drop(socket);
+        });
+        connection.silenceTimer->start();
+    }
     clients_[name] = socket;
     SendStatus();
     return true;
+}
+
+bool ServerWorker::KindIsFull(const Context::PeerKind& kind) const {
+    int members = 0;
+    for (const auto& entry : connections_)
+        if (!entry.second.name.isEmpty() && entry.second.kind == kind.name)
+            ++members;
+    return members >= kind.maxMembers;
+}
+
+void ServerWorker::WatchPackets(Connection& connection, bool sent) {
+    if (sent && connection.silenceTimer)
+        connection.silenceTimer->start();
+    const bool underWay = !connection.parser.SearchingSignature() && connection.parser.Buffered() > 0;
+    if (!underWay)
+        connection.packetTimer->stop();
+    else if (!connection.packetTimer->isActive())
+        connection.packetTimer->start();
 }
 
 void ServerWorker::DropLongestUnintroduced() {
@@ -307,7 +361,9 @@ void ServerWorker::SendResult(QLocalSocket* socket, long long id, const QByteArr
 }
 
 bool ServerWorker::Write(QLocalSocket* socket, const QByteArray& packet) {
-    if (socket->bytesToWrite() + packet.size() > maxPendingBytes) {
+    const auto connection = connections_.find(socket);
+    const qint64 maxPending = 2LL * (connection != connections_.end() ? connection->second.maxBodySize : maxBodySize);
+    if (socket->bytesToWrite() + packet.size() > maxPending + maxHeaderSize) {
         LOG(ERROR) << "Closing the connection of the client \"" << ForLog(NameOf(socket))
                    << "\": it leaves too much unread";
         QTimer::singleShot(0, socket, [socket] { socket->abort(); });

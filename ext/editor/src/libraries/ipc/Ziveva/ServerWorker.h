@@ -9,6 +9,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace Korvel::Ziveva {
 
@@ -41,11 +42,22 @@ private:
         QByteArray name;      // empty until introduced
         long long processId = 0;
         unsigned long long accepted = 0;  // the order of acceptance
+        QString kind;                     // of an introduced member
+        int maxBodySize = 0;              // what it may send; twice that may wait for it
+        // Children of the socket: the time a packet under way has left, and
+        // the time a member of a kind with a silence limit has left to send.
+        QTimer* packetTimer = nullptr;
+        QTimer* silenceTimer = nullptr;
     };
 
     bool ListenOrClearStale();
     void ReadClient(QLocalSocket* socket);
     bool Introduce(QLocalSocket* socket, Connection& connection, const Packet& packet);
+    // Whether one more member of `kind` would pass its count.
+    bool KindIsFull(const Context::PeerKind& kind) const;
+    // Times the connection's packet under way, and restarts its silence
+    // limit when it has `sent` a message.
+    void WatchPackets(Connection& connection, bool sent);
     void Drop(QLocalSocket* socket);
     // Makes room for one more connection that has not introduced itself.
     void DropLongestUnintroduced();

@@ -113,7 +113,7 @@ void adaptOldVersions(int version, QByteArray& xml) {
         throw Serialize::ArchiveError("The archive cannot be read: it has " + std::to_string(archives) +
                                       " \"Archive\" elements instead of one");
     runChain(migrationChain(), version, document);
-    xml = document.takeByteArray(4);
+    xml = document.takeByteArray(kMigratedIndent);
 }
 
 }  // namespace Project

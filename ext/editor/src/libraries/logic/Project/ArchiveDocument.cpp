@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 #include <cstring>
@@ -1262,6 +1263,23 @@ private:
 }  // namespace
 
 void DocumentData::parse() {
+    // Each element and text takes a node, larger than the shortest tags: a
+    // source of many small ones is refused before their nodes outgrow it.
+    const char* at = source.constData();
+    const char* const end = at + source.size();
+    std::size_t nodes = 0;
+    while (const char* tag = static_cast<const char*>(std::memchr(at, '<', std::size_t(end - at)))) {
+        const char* before = tag;
+        while (before > at && std::isspace(static_cast<unsigned char>(before[-1])))
+            --before;
+        nodes += before > at && before[-1] != '>';  // a text ends here
+        at = tag + 1;
+        nodes += at != end && *at != '/';
+    }
+    if (nodes * sizeof(Node) > 2 * std::size_t(source.size()) + Document::kNodeSlack)
+        throw Serialize::ArchiveError("The archive cannot be read: its " + std::to_string(nodes) +
+                                      " elements and texts are too many for its " + std::to_string(source.size()) +
+                                      " bytes");
     DocumentReading reading(*this);
     Serialize::XmlScanner::scan(std::string_view(source.constData(), std::size_t(source.size())),
                                 Serialize::ParserQDS::kMaxAttributes, reading);

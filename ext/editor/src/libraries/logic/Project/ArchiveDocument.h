@@ -145,9 +145,11 @@ public:
     Document& operator=(Document&&) noexcept;
     ~Document();
 
-    // The deepest that elements nest: the indentation written back grows
-    // with the square of the depth.
+    // The deepest that elements nest.
     static constexpr std::uint32_t kMaxDepth = 256;
+    // The nodes of a document's elements and texts take at most twice its
+    // bytes and this much.
+    static constexpr std::size_t kNodeSlack = std::size_t(32) << 20;
     // The largest object id read: above it the ids that the steps add
     // could overflow. No document can take 2^32 new objects, its nodes
     // being counted in 32 bits.
@@ -156,8 +158,8 @@ public:
     // Checks `xml` as the archive reader does and reads it. Throws
     // Serialize::ArchiveError, naming the place, for bytes that are not
     // well-formed XML, for a document type declaration, for elements
-    // nested deeper than kMaxDepth and for an object id above
-    // kMaxObjectId.
+    // nested deeper than kMaxDepth, for more elements and texts than
+    // kNodeSlack lets its size hold and for an object id above kMaxObjectId.
     static Document parse(const QByteArray& xml);
 
     // The document written in one pass, each element on a line of its own

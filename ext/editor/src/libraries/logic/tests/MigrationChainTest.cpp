@@ -76,7 +76,7 @@ TEST(MigrationChainTest, TheChainWritesWhatItsStepsWriteEachOnTheDocumentReadAfr
                 continue;
             Archive::Document document = Archive::Document::parse(stepwise);
             step.make()->adapt(document);
-            stepwise = document.toByteArray(4);
+            stepwise = document.toByteArray(Project::kMigratedIndent);
         }
         QByteArray chained = archive;
         Project::adaptOldVersions(version, chained);

@@ -1,7 +1,8 @@
 // The migration driver: which steps a version runs and in which order, each
 // adaptor gone before the next is made; what it refuses, leaving the bytes
-// as they were; the document written back with an indent of 4.
+// as they were; the document written back an element a line, unindented.
 #include "MigrationTestSupport.h"
+#include "OldProjects.h"
 
 #include <logic/Project/AbstractAdaptor.h>
 #include <logic/Project/AdaptOldVersions.h>
@@ -132,7 +133,7 @@ TEST(MigrationDriverTest, EachVersionRunsItsStepsInChainOrder) {
     }
 }
 
-TEST(MigrationDriverTest, AMigratedDocumentIsWrittenBackIndentedByFourAndACurrentOneLeftAlone) {
+TEST(MigrationDriverTest, AMigratedDocumentIsWrittenBackAnElementALineUnindentedAndACurrentOneLeftAlone) {
     const QByteArray given("<Archive><RootObject type=\"A\" objectId=\"1\"><f type=\"int32_t\" value=\"3\"/>"
                            "</RootObject></Archive>");
     QByteArray current = given;
@@ -142,8 +143,8 @@ TEST(MigrationDriverTest, AMigratedDocumentIsWrittenBackIndentedByFourAndACurren
     QByteArray xml = given;
     const std::string before = MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml)));
     Project::adaptOldVersions(Project::kCurrentVersion - 1, xml);
-    EXPECT_NE(xml.indexOf("\n    <RootObject"), -1) << xml.toStdString();
-    EXPECT_NE(xml.indexOf("\n        <f "), -1) << xml.toStdString();
+    EXPECT_EQ(xml.toStdString(), "<Archive>\n<RootObject type=\"A\" objectId=\"1\">\n<f type=\"int32_t\" value=\"3\"/>\n"
+                                 "</RootObject>\n</Archive>\n");
     EXPECT_EQ(MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml))), before);
 }
 
@@ -163,6 +164,9 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
     const QByteArray nearlyLargestId(
         "<Archive><RootObject type=\"A\" objectId=\"1\"><f type=\"X\" objectId=\"9223372032559808512\"/>"
         "</RootObject></Archive>");
+    // Elements and texts whose nodes would take many times their bytes.
+    const QByteArray crowded = OldProjects::withDeepChains(22, 8000, 250);
+    const QByteArray wordy = "<Archive>" + QByteArray("<a/>x").repeated(1 << 19) + "</Archive>";
     // A zip's signature, a NUL and bytes that are no UTF-8.
     static const char zipLike[] = "PK\x03\x04\x00\xff\xfe garbage";
     const Row rows[] = {
@@ -177,6 +181,8 @@ TEST(MigrationDriverTest, WhatCanNotBeMigratedIsRefusedAndLeftAsItWas) {
         {"no archive", 22, "<Other><RootObject/></Other>", "\"Archive\""},
         {"two archives", 22, "<Other><Archive/><Archive/></Other>", "\"Archive\""},
         {"too deep", 0, deep, "nest more than 256 levels deep"},
+        {"crowded", 22, crowded, "elements and texts are too many"},
+        {"wordy", 22, wordy, "1048577 elements and texts are too many"},
         {"largest id", 0, largestId, "the object id 9223372036854775807 leaves no room"},
         {"id with too little room", 17, nearlyLargestId, "leaves no room"},
     };
@@ -198,8 +204,28 @@ TEST(MigrationDriverTest, AnArchiveAtTheBoundsIsMigrated) {
                      "<RootObject type=\"A\" objectId=\"9223372032559808511\"/></Archive>";
     Project::adaptOldVersions(0, xml);
     EXPECT_EQ(xml.count("<a>"), depth - 2);
-    EXPECT_TRUE(xml.contains("\n" + QByteArray(4 * (depth - 1), ' ') + "<a/>\n"));
+    EXPECT_TRUE(xml.contains("\n<a/>\n"));
     EXPECT_TRUE(xml.contains("objectId=\"9223372032559808511\""));
+}
+
+// Chains nested nearly as deep as may be: written back with no more than
+// a line break a tag, and read back as the indented document would be.
+TEST(MigrationDriverTest, DeepChainsAreWrittenBackWithoutIndentation) {
+    const int chains = 20;
+    const int depth = int(Archive::Document::kMaxDepth) - 6;
+    const QByteArray given = OldProjects::withDeepChains(22, chains, depth);
+    Archive::Document document = Archive::Document::parse(given);
+    Project::runChain(Project::migrationChain(), 22, document);
+    const std::string indented = MigrationTests::tree(MigrationTests::parse(document.toString(4)));
+
+    QByteArray xml = given;
+    Project::adaptOldVersions(22, xml);
+    QByteArray project = OldProjects::archive(22);
+    Project::adaptOldVersions(22, project);
+    // Each "<a>" and "</a>" on a line of its own.
+    EXPECT_LE(xml.size(), project.size() + chains * depth * (7 + 2));
+    EXPECT_EQ(xml.count("<a>"), chains * (depth - 1));
+    EXPECT_EQ(MigrationTests::tree(MigrationTests::parse(QString::fromUtf8(xml))), indented);
 }
 
 }  // namespace

@@ -508,6 +508,13 @@ QByteArray archive(int version, int groups, const QString& media) {
     return xml;
 }
 
+QByteArray withDeepChains(int version, int chains, int depth) {
+    QByteArray xml = archive(version);
+    const QByteArray chain = QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+    xml.insert(xml.lastIndexOf("</Archive>"), chain.repeated(chains));
+    return xml;
+}
+
 QImage previewPicture() {
     QImage picture(8, 6, QImage::Format_ARGB32);
     picture.fill(QColor(200, 40, 10));

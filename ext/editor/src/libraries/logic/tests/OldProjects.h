@@ -37,6 +37,10 @@ namespace OldProjects {
 // each 10 s after the one before. A's file lies in the folder `media`.
 QByteArray archive(int version, int groups = 1, const QString& media = QString());
 
+// The archive of `version` with `chains` chains of elements `depth` deep
+// after its objects, as a crafted file packs many bytes in a small zip.
+QByteArray withDeepChains(int version, int chains, int depth);
+
 // The paths of A's file and of its stabilized copy in `media`.
 QString originalPath(const QString& media);
 QString stabilizedPath(const QString& media);

@@ -39,6 +39,13 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
     return result;
 }
 
+// Reports that the acceleration was switched off; made for that one call.
+class StatisticsHelper : public PubSub::Publisher<Statistics::IntelMediaTemporaryDisabled> {
+public:
+    StatisticsHelper() : PubSub::Agent("TranscodingDialog::StatisticsHelper") {}
+    void send() { PubSub::publish(Statistics::IntelMediaTemporaryDisabled()); }
+};
+
 }  // namespace
 
 struct TranscodingDialog::Impl {
@@ -200,7 +207,7 @@ void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) 
         // this kind is worded as any other, so restarts can not loop.
         impl_->accelerationGuard = std::make_unique<Korvel::Core::ScopedFunctionCall>(
             [] { Export::enableIntelMedia(false); }, [] { Export::enableIntelMedia(true); });
-        PubSub::publish(Statistics::IntelMediaTemporaryDisabled());
+        StatisticsHelper().send();
         setAdditionalInfo(QCoreApplication::translate("Export", "Intel hardware acceleration had to be disabled"));
         resetTranscoder();
         if (!impl_->transcoder->initialize(impl_->job, impl_->errorText)) {

@@ -5,6 +5,7 @@
 #include <Protocols/DefaultProtocol/DefaultProtocol.h>
 #include <Protocols/DefaultProtocol/DefaultProtocolEvents.h>
 #include <Ziveva/Context.h>
+#include <Ziveva/Packets.h>
 #include <Ziveva/SocketName.h>
 #include <appshell/CustomizationManager.h>
 
@@ -13,6 +14,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,41 @@ public:
     Korvel::Ziveva::Context context;
     QTimer timer;
 };
+
+// A raw peer on the controller's bus under `name`; once `member`, it has
+// had the member list.
+struct RawPeer {
+    explicit RawPeer(const QString& name) : name(name) {
+        socket.connectToServer(Korvel::Ziveva::SocketName(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT));
+        EXPECT_TRUE(socket.waitForConnected(5000));
+        socket.write(packet(Korvel::Ziveva::CreateBodyMessage(0, {}, name.toUtf8())));
+    }
+    static QByteArray packet(const QByteArray& body) {
+        return Korvel::Ziveva::CreatePacket(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT.toUtf8(),
+                                            Korvel::Ziveva::commandMessage, body);
+    }
+    void say(const QString& to, const QByteArray& what) {
+        socket.write(packet(Korvel::Ziveva::CreateBodyMessage(1, to.toUtf8(), what)));
+    }
+    bool member() {
+        return QTest::qWaitFor([&] { return socket.bytesAvailable() > 0; }, 10000);
+    }
+    bool closed() {
+        return QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 10000);
+    }
+
+    QString name;
+    QLocalSocket socket;
+};
+
+// `connectId` with its version's last number set to `build`.
+QString anotherBuild(const QString& connectId, int build) {
+    QStringList parts = connectId.split('|');
+    QStringList version = parts[2].split('.');
+    version.last() = QString::number(build);
+    parts[2] = version.join('.');
+    return parts.join('|');
+}
 
 std::chrono::nanoseconds processCpuTime() {
     timespec time{};
@@ -254,4 +291,36 @@ TEST_F(IPCControllerTest, ACompanionThatDoesNotAnswerIsAskedOnceWaitedForIdlyAnd
     EXPECT_EQ(suite.questionsAsked(), 4);
     companion.kill();
     companion.waitForFinished();
+}
+
+TEST_F(IPCControllerTest, TheBusItServesTakesFourPeersOfAKindAndHoldsOthersToShortMessages) {
+    ProjectRecorder recorder(controller);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo::exists(Korvel::Ziveva::SocketName(IPCController::CONTEXT_NAME_FOR_ALL_PRODUCT)); },
+        10000));
+    const QString recorderId = suite.connectIdOf(AppManager::ScreenRecorder);
+    std::vector<std::unique_ptr<RawPeer>> recorders;
+    std::vector<std::unique_ptr<RawPeer>> strangers;
+    for (int i = 0; i < 4; ++i) {
+        recorders.push_back(std::make_unique<RawPeer>(anotherBuild(recorderId, 10 + i)));
+        ASSERT_TRUE(recorders.back()->member()) << i;
+        strangers.push_back(std::make_unique<RawPeer>(QStringLiteral("stranger %1").arg(i)));
+        ASSERT_TRUE(strangers.back()->member()) << i;
+    }
+    RawPeer fifthRecorder(anotherBuild(recorderId, 20));
+    EXPECT_TRUE(fifthRecorder.closed());
+    RawPeer fifthStranger(QStringLiteral("stranger 4"));
+    EXPECT_TRUE(fifthStranger.closed());
+    RawPeer capture(suite.connectIdOf(AppManager::VideoCapture));
+    EXPECT_TRUE(capture.member()) << "another application has room of its own";
+
+    // A path of 100 kB: a suite application's message, not a stranger's.
+    const QString path = "/" + QString(100000, 'p');
+    strangers.front()->say(suite.ownConnectId(), controller.GetProtocol()->OpenProject(path));
+    EXPECT_TRUE(strangers.front()->closed());
+    recorders.front()->say(suite.ownConnectId(), controller.GetProtocol()->OpenProject(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.projects.isEmpty(); }, 10000));
+    EXPECT_EQ(recorder.projects, QStringList{path});
+    EXPECT_EQ(recorder.senders, QStringList{recorders.front()->name});
+    EXPECT_EQ(recorders.front()->socket.state(), QLocalSocket::ConnectedState);
 }

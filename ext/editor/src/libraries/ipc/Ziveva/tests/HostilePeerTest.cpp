@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtNetwork/QLocalSocket>
 
 #include <ChildProcess.h>
@@ -48,6 +49,14 @@ protected:
         auto socket = std::make_unique<QLocalSocket>();
         socket->connectToServer(alpha->context->SocketName());
         EXPECT_TRUE(socket->waitForConnected(5000));
+        return socket;
+    }
+
+    // A raw connection introduced as `name`, once it is a member.
+    std::unique_ptr<QLocalSocket> Introduced(const QByteArray& name) {
+        auto socket = Connect();
+        socket->write(Introduction("ctx", name));
+        EXPECT_TRUE(alpha->context->WaitMember(QString::fromUtf8(name), 20000)) << name.constData();
         return socket;
     }
 
@@ -205,6 +214,88 @@ TEST_F(HostilePeerTest, TheAdmissionHookDecidesOnNames) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0], std::make_pair(QString("intruder"), (long long)getpid()));
     EXPECT_EQ(asked[1].first, "guest");
+}
+
+// Peers whose names begin with `prefix` are of a kind of their own,
+// changed by `change`; the others of the default kind.
+Context::PeerKinds KindFor(const QString& prefix, const std::function<void(Context::PeerKind&)>& change) {
+    return [prefix, change](const QString& name) {
+        Context::PeerKind kind;
+        if (name.startsWith(prefix)) {
+            kind.name = prefix;
+            change(kind);
+        }
+        return kind;
+    };
+}
+
+TEST_F(HostilePeerTest, AKindTakesNoMoreMembersThanItsCount) {
+    alpha->context->SetPeerKinds(KindFor("x", [](Context::PeerKind& kind) { kind.maxMembers = 2; }));
+    auto x1 = Introduced("x1");
+    auto x2 = Introduced("x2");
+    auto x3 = Connect();
+    x3->write(Introduction("ctx", "x3"));
+    ASSERT_TRUE(WaitClosed(*x3)) << "a third of the kind";
+    Endpoint other("ctx", "other");
+    ASSERT_TRUE(alpha->context->WaitMember("other", 20000)) << "another kind still joins";
+
+    x1->abort();
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->quit.contains("x1"); }));
+    auto again = Connect();
+    again->write(Introduction("ctx", "x3"));
+    ASSERT_TRUE(alpha->context->WaitMember("x3", 20000)) << "room once one has left";
+    ExpectTheBusWorks("after a full kind", {"alpha", "beta", "other", "x2", "x3"});
+}
+
+TEST_F(HostilePeerTest, AMemberSendsNoLargerBodyThanItsKindAllows) {
+    constexpr int limit = 4096;
+    alpha->context->SetPeerKinds(KindFor("small", [](Context::PeerKind& kind) { kind.maxBodySize = limit; }));
+    auto small = Introduced("small");
+    // The largest body of the kind: an id, the recipient and the payload.
+    const QByteArray said(limit - 8 - (4 + 5) - 4, 's');
+    small->write(CreatePacket("ctx", commandMessage, CreateBodyMessage(1, "alpha", said)));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->HasMessage("small", said); }));
+    EXPECT_EQ(small->state(), QLocalSocket::ConnectedState);
+
+    small->write(MessageHeader(limit + 1));
+    ASSERT_TRUE(WaitClosed(*small));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->quit.contains("small"); }));
+    ExpectTheBusWorks("after a body over the kind's");
+}
+
+TEST_F(HostilePeerTest, APacketNotWholeWithinItsKindsTimeClosesItsMember) {
+    alpha->context->SetPeerKinds(KindFor("slow", [](Context::PeerKind& kind) { kind.packetLimitMs = 300; }));
+    const QByteArray packet = CreatePacket("ctx", commandMessage, CreateBodyMessage(1, "alpha", "in two pieces"));
+    auto steady = Introduced("slow steady");
+    steady->write(packet.left(packet.size() / 2));
+    ASSERT_TRUE(steady->waitForBytesWritten(5000));
+    steady->write(packet.mid(packet.size() / 2));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->HasMessage("slow steady", "in two pieces"); }));
+
+    auto stalled = Introduced("slow stalled");
+    stalled->write(packet.left(packet.size() / 2));
+    ASSERT_TRUE(WaitClosed(*stalled));
+    EXPECT_EQ(steady->state(), QLocalSocket::ConnectedState) << "its packets were whole";
+    ExpectTheBusWorks("after a stalled packet", {"alpha", "beta", "slow steady"});
+}
+
+TEST_F(HostilePeerTest, AMemberOfAKindThatMustTalkIsClosedWhenSilent) {
+    alpha->context->SetPeerKinds(KindFor("talker", [](Context::PeerKind& kind) { kind.silenceLimitMs = 1500; }));
+    auto chatty = Introduced("talker chatty");
+    QTimer talking;
+    int said = 0;
+    QObject::connect(&talking, &QTimer::timeout, [&] {
+        chatty->write(CreatePacket("ctx", commandMessage, CreateBodyMessage(++said, "alpha", "still here")));
+    });
+    talking.start(100);
+    auto quiet = Introduced("talker quiet");
+    ASSERT_TRUE(WaitClosed(*quiet));
+    ASSERT_TRUE(WaitFor([&] { return alpha->recorder->quit.contains("talker quiet"); }));
+    EXPECT_EQ(chatty->state(), QLocalSocket::ConnectedState);
+    EXPECT_TRUE(alpha->recorder->HasMessage("talker chatty", "still here"));
+    EXPECT_TRUE(alpha->context->HasMember("talker chatty"));
+    // The default kind may stay silent.
+    EXPECT_TRUE(alpha->context->HasMember("beta"));
 }
 
 // Connects to the socket `address` names and returns the descriptor, or -1.
