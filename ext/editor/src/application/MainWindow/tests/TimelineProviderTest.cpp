@@ -19,6 +19,8 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
 
+#include <sys/stat.h>
+
 namespace MainWindowTests {
 namespace {
 
@@ -137,6 +139,42 @@ TEST_F(MissingMediaTest, AMissingFileThatTheUserLocatesIsReplaced) {
     for (const auto& [clip, timing] : timeline()->clips)
         EXPECT_EQ(QString(*clip->file->path), moved);
     EXPECT_FALSE(provider().isBusy());
+}
+
+// The project names, where its clip's file was, something that is no file
+// to open; the first question says what it is.
+TEST_F(MissingMediaTest, APathThatIsNoFileIsNamedForWhatItIs) {
+    const QString pipe = sandbox.makeFolder(QStringLiteral("media")) + QStringLiteral("/pipe.mp4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = sandbox.makeFolder(QStringLiteral("a.folder.mp4"));
+    const QString notRegular = QStringLiteral("The file %1 can not be opened: it is not a regular file. Click Browse "
+                                              "to find the file to use instead.");
+    const struct {
+        QString path;
+        QString text;
+    } cases[] = {
+        {pipe, notRegular.arg(pipe)},
+        {QStringLiteral("/dev/zero"), notRegular.arg(QStringLiteral("/dev/zero"))},
+        {folder, notRegular.arg(folder)},
+        {QStringLiteral("http://example.org/clips/clip.mp4?a=1&b=2"),
+         QStringLiteral("The file http://example.org/clips/clip.mp4?a=1&amp;b=2 can not be opened: it is a web "
+                        "address, not a file on this computer. Click Browse to find the file on this computer.")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString odd = projectFile(QStringLiteral("odd-%1.rmpj").arg(++n));
+        TestSupport::repack(project, odd, [&](const QString&, QByteArray bytes) {
+            return bytes.replace(original.toUtf8(), c.path.toHtmlEscaped().toUtf8());
+        });
+        boxes.shown.clear();
+        boxes.answer(QStringLiteral("Abort"));
+        window->loadProject(odd);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].title, "Can't open the file");
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+        EXPECT_FALSE(provider().isBusy());
+    }
 }
 
 TEST_F(MissingMediaTest, GivingUpTheSearchAbortsTheLoad) {
