@@ -55,10 +55,7 @@ void MainWindow::TimelineProvider::Impl::LoadStateObserver::resolve() {
             continue;
         const QString path = state->path ? QString(*state->path) : QString();
         if (state->isFailed) {
-            if (state->isObsolete)
-                impl_->loadFailedObsolete(path);
-            else
-                impl_->loadFailed(path);
+            impl_->loadFailed(*state);
         } else {
             std::vector<const Types::String*> invalid;
             QStringList missing;

@@ -516,9 +516,10 @@ void MainWindow::restoreSettings() {
     impl_->startPending = true;
 }
 
-void MainWindow::showProjectLoadError(QString path) {
+void MainWindow::showProjectLoadError(QString path, QString reason) {
     Dialog::showWarning(tr("Can't load project file"),
-                        tr("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(path.toHtmlEscaped()));
+                        tr("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(path.toHtmlEscaped()),
+                        reason);
 }
 
 void MainWindow::showProjectLoadObsoleteError(QString) {
@@ -526,6 +527,14 @@ void MainWindow::showProjectLoadObsoleteError(QString) {
                         tr("This project was created using an older version of %1 %2 and cannot be opened in the "
                            "current version.")
                             .arg(Customization::organizationName(), Customization::applicationName()));
+}
+
+void MainWindow::showProjectLoadNewerError(QString path) {
+    Dialog::showWarning(tr("Can't load project file"),
+                        tr("The project file '%1' was made by a newer version of %2 %3 and cannot be opened in this "
+                           "version.")
+                            .arg(path.toHtmlEscaped(), Customization::organizationName(),
+                                 Customization::applicationName()));
 }
 
 void MainWindow::showMissingStabilizedFilesError() {

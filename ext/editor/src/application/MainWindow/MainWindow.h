@@ -105,8 +105,10 @@ public slots:
     // the export the user chose there.
     void startFilmMaker();
     void showMissingStabilizedFilesError();
-    void showProjectLoadError(QString path);
+    // `reason`, when given, is shown on request.
+    void showProjectLoadError(QString path, QString reason = QString());
     void showProjectLoadObsoleteError(QString path);
+    void showProjectLoadNewerError(QString path);
     void showProjectAdaptedVersion();
     // Tells what of the loaded project could not be read: its lost pictures
     // and the fields a project of the current version lacked.

@@ -127,17 +127,16 @@ MainWindow::TimelineProvider::Impl::~Impl() {
     Message::View<Timeline::Object>::doRemove(timeline);
 }
 
-void MainWindow::TimelineProvider::Impl::loadFailed(const QString& path) {
-    if (window)
-        window->showProjectLoadError(path);
-    loop.quit();
-    if (window)
-        window->impl_->autotester->projectLoadFailed();
-}
-
-void MainWindow::TimelineProvider::Impl::loadFailedObsolete(const QString& path) {
-    if (window)
-        window->showProjectLoadObsoleteError(path);
+void MainWindow::TimelineProvider::Impl::loadFailed(const LoadState& state) {
+    if (window) {
+        const QString path = state.path ? QString(*state.path) : QString();
+        if (state.isObsolete)
+            window->showProjectLoadObsoleteError(path);
+        else if (state.isNewer)
+            window->showProjectLoadNewerError(path);
+        else
+            window->showProjectLoadError(path, state.failure ? QString(*state.failure) : QString());
+    }
     loop.quit();
     if (window)
         window->impl_->autotester->projectLoadFailed();

@@ -33,8 +33,8 @@ public:
     const ProjectState& state() const { return stateRequest; }
     // Asks for a selection of exactly this clip.
     void selectOnly(const Timeline::Clip* clip);
-    void loadFailed(const QString& path);
-    void loadFailedObsolete(const QString& path);
+    // Tells the window why the load failed.
+    void loadFailed(const LoadState& state);
     // The load states are settled: the nested loop of load ends.
     void loadEnded();
 

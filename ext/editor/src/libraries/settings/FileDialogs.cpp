@@ -303,7 +303,7 @@ QString findMissingFile(const QString& missingPath) {
 }
 
 bool findMissingFiles(QStringList missingPaths, QMap<QString, QString>& replacements) {
-    return Details::relocateMissingFiles(std::move(missingPaths), replacements, Dialog::alertMissingFile,
+    return Details::relocateMissingFiles(std::move(missingPaths), replacements, Details::askAboutMissingFile,
                                          findMissingFile);
 }
 

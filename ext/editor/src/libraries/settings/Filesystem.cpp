@@ -11,6 +11,8 @@
 #include <QtCore/QObject>
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
+
 namespace Filesystem {
 
 namespace {
@@ -80,10 +82,17 @@ QStringList parseDirectory(const QString& folder) {
     return Details::walkFolder(folder, filter, true);
 }
 
-QStringList extractFiles(const QStringList& paths, const QSet<QString>& extensions) {
+QStringList extractFiles(const QStringList& paths, const QSet<QString>& extensions, Qt::CaseSensitivity sensitivity) {
+    const auto listed = [&extensions, sensitivity](const QString& suffix) {
+        if (sensitivity == Qt::CaseSensitive)
+            return extensions.contains(suffix);
+        return std::any_of(extensions.begin(), extensions.end(), [&suffix](const QString& extension) {
+            return extension.compare(suffix, Qt::CaseInsensitive) == 0;
+        });
+    };
     QStringList result;
     for (const QString& path : paths) {
-        if (extensions.contains(suffixOf(path)) && QFileInfo::exists(path))
+        if (listed(suffixOf(path)) && QFileInfo::exists(path))
             result << cleanPath(path);
     }
     return result;
@@ -91,7 +100,7 @@ QStringList extractFiles(const QStringList& paths, const QSet<QString>& extensio
 
 QStringList extractProjectFiles(const QStringList& paths) {
     const QStringList extensions = Settings::supportedProjectFileExtensions();
-    return extractFiles(paths, QSet<QString>(extensions.begin(), extensions.end()));
+    return extractFiles(paths, QSet<QString>(extensions.begin(), extensions.end()), Qt::CaseInsensitive);
 }
 
 QString cleanPath(const QString& path) {

@@ -19,10 +19,12 @@ QStringList supportedClipFileExtensions();
 // per folder level. Symbolic links and hidden entries are skipped.
 QStringList parseDirectory(const QString& folder);
 
-// Cleaned paths of the existing entries whose suffix is in the set (exact
-// case, bare extensions).
-QStringList extractFiles(const QStringList& paths, const QSet<QString>& extensions);
-// Cleaned paths of the existing project files among the paths.
+// Cleaned paths of the existing entries whose suffix is in the set (bare
+// extensions, exact case unless told otherwise).
+QStringList extractFiles(const QStringList& paths, const QSet<QString>& extensions,
+                         Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+// Cleaned paths of the existing project files among the paths, their
+// extension in any case.
 QStringList extractProjectFiles(const QStringList& paths);
 
 // Separators collapsed, "." and ".." resolved, native separators, white

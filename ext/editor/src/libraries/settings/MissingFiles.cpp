@@ -4,6 +4,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 namespace Filesystem::Details {
 
@@ -30,7 +31,7 @@ bool relocateMissingFiles(QStringList missingPaths, QMap<QString, QString>& repl
     while (!missingPaths.isEmpty()) {
         const QString path = missingPaths.takeFirst();
         const QFileInfo missing(path);
-        switch (ask(missing.fileName(), missing.absolutePath())) {
+        switch (ask(path)) {
         case Dialog::Abort:
             return false;
         case Dialog::Skip:
@@ -57,6 +58,16 @@ bool relocateMissingFiles(QStringList missingPaths, QMap<QString, QString>& repl
         }
     }
     return true;
+}
+
+Dialog::MissingFileAnswer askAboutMissingFile(const QString& path) {
+    static const QRegularExpression address(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (address.match(path).hasMatch())
+        return Dialog::alertUnusableFile(path, Dialog::NotALocalPath);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Dialog::alertUnusableFile(path, Dialog::NotARegularFile);
+    return Dialog::alertMissingFile(info.fileName(), info.absolutePath());
 }
 
 }  // namespace Filesystem::Details

@@ -9,8 +9,8 @@
 
 namespace Filesystem::Details {
 
-// Asks what to do about a missing file, given its name and its folder.
-using MissingFileQuestion = std::function<Dialog::MissingFileAnswer(const QString& name, const QString& folder)>;
+// Asks what to do about a media path that can not be opened.
+using MissingFileQuestion = std::function<Dialog::MissingFileAnswer(const QString& path)>;
 // Lets the user pick a replacement for the missing path; empty when cancelled.
 using MissingFileSearch = std::function<QString(const QString& missingPath)>;
 
@@ -19,5 +19,10 @@ using MissingFileSearch = std::function<QString(const QString& missingPath)>;
 // place relative to the replacement's folder, but never outside that folder.
 bool relocateMissingFiles(QStringList missingPaths, QMap<QString, QString>& replacements,
                           const MissingFileQuestion& ask, const MissingFileSearch& search);
+
+// The question for the path as the user should hear it: a missing file by
+// its name and folder, something else there, or a web address, for what it
+// is.
+Dialog::MissingFileAnswer askAboutMissingFile(const QString& path);
 
 }  // namespace Filesystem::Details

@@ -17,8 +17,9 @@ public:
                                         QFileDialog::Options options);
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter, QString* selectedFilter, QFileDialog::Options options);
-    // A name typed without extension gets `defaultSuffix` (no dot), when
-    // given, before the dialog asks whether to replace an existing file.
+    // A file name that does not end in `defaultSuffix` (no dot), when given,
+    // gets it added before the dialog asks whether to replace an existing
+    // file; the folders of the path do not count.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter, QString* selectedFilter, QFileDialog::Options options,
                                    const QString& defaultSuffix = QString());

@@ -2,6 +2,7 @@
 
 #include <appshell/Application.h>
 #include <settings/Filesystem.h>
+#include <settings/RecentPaths.h>
 #include <settings/Settings.h>
 #include <view/Timeline/TimelineWidget.h>
 
@@ -174,19 +175,39 @@ TEST_F(LifeCycleTest, AFailedSaveAsksForAnotherFileUntilOneWorks) {
 }
 
 TEST_F(LifeCycleTest, SavingUnderANameWithoutExtensionWritesAProjectFile) {
+    const QString dotted = sandbox.makeFolder(QStringLiteral("jane.doe/Videos"));
+    const struct {
+        QString typed;
+        QString written;
+    } cases[] = {
+        {projectFile("typed"), projectFile("typed.rmpj")},
+        {dotted + "/film", dotted + "/film.rmpj"},
+        {dotted + "/Trip v1.2", dotted + "/Trip v1.2.rmpj"},
+        {dotted + "/loud.RMPJ", dotted + "/loud.RMPJ"},
+    };
     for (const char* action : {"actionSaveProject", "actionSaveProjectAs"}) {
-        addClip(clip());
-        const QString typed = projectFile(QStringLiteral("typed-") + QLatin1String(action));
-        answerFiles({typed});
-        child<QAction>(action)->trigger();
-        const QString written = typed + QStringLiteral(".rmpj");
-        EXPECT_TRUE(QFileInfo(written).size() > 0) << action;
-        EXPECT_FALSE(QFileInfo::exists(typed)) << action;
-        EXPECT_EQ(provider().projectPath(), written) << action;
-        EXPECT_FALSE(provider().isModified()) << action;
-        // What the command line and the open dialog take as a project.
-        EXPECT_EQ(Filesystem::extractProjectFiles({written}), QStringList{written}) << action;
-        ASSERT_TRUE(window->newProject());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(action) + " " + c.typed.toStdString());
+            addClip(clip());
+            const int clips = clipCount();
+            answerFiles({c.typed});
+            child<QAction>(action)->trigger();
+            EXPECT_TRUE(QFileInfo(c.written).size() > 0);
+            if (c.typed != c.written) {
+                EXPECT_FALSE(QFileInfo::exists(c.typed));
+            }
+            EXPECT_EQ(provider().projectPath(), c.written);
+            EXPECT_FALSE(provider().isModified());
+            // What the command line and the open dialog take as a project.
+            EXPECT_EQ(Filesystem::extractProjectFiles({c.written}), QStringList{c.written});
+            ASSERT_TRUE(window->newProject());
+            window->loadProject(c.written);
+            EXPECT_EQ(clipCount(), clips) << "opens again";
+            EXPECT_EQ(Filesystem::recentProjects().value(0), c.written);
+            EXPECT_TRUE(boxes.shown.empty());
+            ASSERT_TRUE(window->newProject());
+            QFile::remove(c.written);
+        }
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>
 
+#include <sys/stat.h>
+
 namespace MainWindowTests {
 namespace {
 
@@ -139,6 +141,42 @@ TEST_F(MissingMediaTest, AMissingFileThatTheUserLocatesIsReplaced) {
     EXPECT_FALSE(provider().isBusy());
 }
 
+// The project names, where its clip's file was, something that is no file
+// to open; the first question says what it is.
+TEST_F(MissingMediaTest, APathThatIsNoFileIsNamedForWhatItIs) {
+    const QString pipe = sandbox.makeFolder(QStringLiteral("media")) + QStringLiteral("/pipe.mp4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = sandbox.makeFolder(QStringLiteral("a.folder.mp4"));
+    const QString notRegular = QStringLiteral("The file %1 can not be opened: it is not a regular file. Click Browse "
+                                              "to find the file to use instead.");
+    const struct {
+        QString path;
+        QString text;
+    } cases[] = {
+        {pipe, notRegular.arg(pipe)},
+        {QStringLiteral("/dev/zero"), notRegular.arg(QStringLiteral("/dev/zero"))},
+        {folder, notRegular.arg(folder)},
+        {QStringLiteral("http://example.org/clips/clip.mp4?a=1&b=2"),
+         QStringLiteral("The file http://example.org/clips/clip.mp4?a=1&amp;b=2 can not be opened: it is a web "
+                        "address, not a file on this computer. Click Browse to find the file on this computer.")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString odd = projectFile(QStringLiteral("odd-%1.rmpj").arg(++n));
+        TestSupport::repack(project, odd, [&](const QString&, QByteArray bytes) {
+            return bytes.replace(original.toUtf8(), c.path.toHtmlEscaped().toUtf8());
+        });
+        boxes.shown.clear();
+        boxes.answer(QStringLiteral("Abort"));
+        window->loadProject(odd);
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].title, "Can't open the file");
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+        EXPECT_FALSE(provider().isBusy());
+    }
+}
+
 TEST_F(MissingMediaTest, GivingUpTheSearchAbortsTheLoad) {
     boxes.answer(QStringLiteral("Abort"));
     window->loadProject(project);
@@ -174,36 +212,71 @@ TEST_F(TimelineProviderTest, ACorruptFileIsReportedOnceAndTheLoadReturns) {
     }
 }
 
-// A bundle whose description gives `version`, with a project entry.
-QString bundleOfVersion(const QString& path, int version) {
+// A bundle whose description states `version`, with `project` as its project entry.
+QString bundleOfVersion(const QString& path, const QString& version, const QByteArray& project = "<project/>") {
     auto zip = std::make_shared<Bundle::ZipWriter>(path);
-    Bundle::WriteVersionsFile(version, zip, createParseRules());
-    zip->AddContent(QStringLiteral("project.xml"), QByteArray("<project/>"));
+    zip->AddContent(QStringLiteral("versions.xml"),
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<versions>\n    <project file=\"project.xml\" "
+                    "version=\"" + version.toUtf8() + "\"/>\n</versions>\n");
+    zip->AddContent(QStringLiteral("project.xml"), project);
     zip->Commit();
     return path;
 }
 
-TEST_F(TimelineProviderTest, ARefusedVersionIsReportedAsTooOldOrAsUnreadable) {
-    const QString obsolete = bundleOfVersion(projectFile("first.rmpj"), 1);
-    const QString newer = bundleOfVersion(projectFile("newer.rmpj"), 24);
+TEST_F(TimelineProviderTest, ARefusedFileIsReportedForWhatItIs) {
+    const int depth = 300;
+    const QByteArray deep = "<Archive>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
+                            "</Archive>";
+    const QString organization = Customization::organizationName();
+    const QString application = Customization::applicationName();
+    const auto newer = [&](const QString& path) {
+        return QStringLiteral("The project file '%1' was made by a newer version of %2 %3 and cannot be opened in "
+                              "this version.")
+            .arg(path, organization, application);
+    };
+    const auto corrupt = [](const QString& path) {
+        return QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(path);
+    };
+    const QString obsolete =
+        QStringLiteral("This project was created using an older version of %1 %2 and cannot be opened in the "
+                       "current version.")
+            .arg(organization, application);
+    const struct {
+        QString path;
+        QString version;
+        QByteArray project;
+        QString text;
+        // In the detail shown on request; none when empty.
+        QString reason;
+    } cases[] = {
+        {projectFile("first.rmpj"), QStringLiteral("1"), "<project/>", obsolete, {}},
+        {projectFile("newer.rmpj"), QStringLiteral("24"), "<project/>", newer(projectFile("newer.rmpj")), {}},
+        {projectFile("far.rmpj"), QStringLiteral("99999999999"), "<project/>", newer(projectFile("far.rmpj")), {}},
+        {projectFile("deep.rmpj"), QStringLiteral("22"), deep, corrupt(projectFile("deep.rmpj")),
+         QStringLiteral("nest more than 256 levels deep")},
+        {projectFile("words.rmpj"), QStringLiteral("twenty"), "<project/>", corrupt(projectFile("words.rmpj")),
+         QStringLiteral("is not a project file")},
+    };
     addClip(clip());
     const int clips = clipCount();
-
-    window->loadProject(obsolete);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
-    window->loadProject(newer);
-    // One message for each failure.
-    EXPECT_EQ(boxes.shown.size(), 2u);
-    const std::vector<Message> errors = boxes.titled(loadErrorTitle);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].text,
-              QStringLiteral("This project was created using an older version of %1 %2 and cannot be opened in the "
-                             "current version.")
-                  .arg(Customization::organizationName(), Customization::applicationName()));
-    EXPECT_EQ(errors[1].text,
-              QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(newer));
-    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
-    EXPECT_EQ(clipCount(), clips);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        bundleOfVersion(c.path, c.version, c.project);
+        boxes.shown.clear();
+        window->loadProject(c.path);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+        // One message for each failure.
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        const std::vector<Message> errors = boxes.titled(loadErrorTitle);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, c.text);
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(errors[0].detail.isEmpty()) << errors[0].detail.toStdString();
+        } else {
+            EXPECT_TRUE(errors[0].detail.contains(c.reason)) << errors[0].detail.toStdString();
+        }
+        EXPECT_EQ(clipCount(), clips) << "the open project stays";
+    }
 }
 
 TEST_F(TimelineProviderTest, AProjectUnderAnotherExtensionOpensAsABasicVersionCopy) {

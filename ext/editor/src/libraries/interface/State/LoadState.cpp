@@ -24,10 +24,11 @@ void LoadState<T>::InteractionWithArchive(Archive& archive) {
 
 template <class T>
 bool LoadState<T>::operator==(const LoadState& o) const {
-    return std::tie(target, path, isStarted, isFinished, isAborted, isFailed, failure, isObsolete, isAdapted,
+    return std::tie(target, path, isStarted, isFinished, isAborted, isFailed, failure, isObsolete, isNewer, isAdapted,
                     stabilizedFilesMissing, lostPictures, unreadFields, invalidPath2updatedPath) ==
            std::tie(o.target, o.path, o.isStarted, o.isFinished, o.isAborted, o.isFailed, o.failure, o.isObsolete,
-                    o.isAdapted, o.stabilizedFilesMissing, o.lostPictures, o.unreadFields, o.invalidPath2updatedPath);
+                    o.isNewer, o.isAdapted, o.stabilizedFilesMissing, o.lostPictures, o.unreadFields,
+                    o.invalidPath2updatedPath);
 }
 
 SERIALIZE_DEFINE_TEMPLATE((template <class T>), (LoadState<T>))

@@ -14,8 +14,8 @@ namespace State {
 
 // The progress of one project load into a timeline T; the one instance is
 // LoadState<Timeline::Object> ("LoadState"). Archives keep only the
-// element; dumps list the fields but stabilizedFilesMissing, lostPictures
-// and unreadFields. The strings
+// element; dumps list the fields but failure, isNewer,
+// stabilizedFilesMissing, lostPictures and unreadFields. The strings
 // belong to the load engine: copies share them.
 template <class T>
 class LoadState : public virtual Serialize::ISerializable, public virtual PubSub::Object {
@@ -40,6 +40,8 @@ public:
     const Types::String* failure = nullptr;
     // The obsolete bundle version; set with isFailed.
     bool isObsolete = false;
+    // Written by a newer version of the program; set with isFailed.
+    bool isNewer = false;
     // Loaded as a new, unsaved project.
     bool isAdapted = false;
     bool stabilizedFilesMissing = false;

@@ -7,6 +7,7 @@
 #include <interface/Serialize/XmlScanner.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXmlPatterns/QAbstractMessageHandler>
@@ -14,6 +15,7 @@
 #include <QtXmlPatterns/QXmlQuery>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -113,9 +115,15 @@ BundleDescription::BundleDescription(const std::shared_ptr<IContentReader>& read
         const auto text = Serialize::XmlScanner::attribute(document, *elements.project, name.toStdString(), buffer);
         return text ? QString::fromUtf8(text->data(), int(text->size())) : QString();
     };
+    const QString versionText = attribute(rules_.versionAttribute);
     bool ok = false;
-    const int version = attribute(rules_.versionAttribute).toInt(&ok, 10);
-    version_ = ok ? version : 0;
+    const int version = versionText.toInt(&ok, 10);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    // A version too large for an int is still one above every other.
+    if (!ok && digits.match(versionText).hasMatch())
+        version_ = std::numeric_limits<int>::max();
+    else
+        version_ = ok ? version : 0;
     const QString manifest = attribute(rules_.fileAttribute);
     if (IsInsideName(manifest))
         manifest_ = manifest;

@@ -30,7 +30,8 @@ public:
 
     BundleDescription(const std::shared_ptr<IContentReader>& reader, const DescriptionParseRules& rules);
 
-    // The stated version; 0 when there is none or it is not a decimal number.
+    // The stated version; 0 when there is none or it is not a decimal number,
+    // the largest int for a number too large for one.
     int bundleVersion() const;
     // The stated manifest; empty when there is none or the name leaves the
     // bundle (see IsInsideName).

@@ -143,6 +143,7 @@ void LoadEngine::read() {
     if (version < GetSupportedMinVersion() || version > GetSupportedMaxVersion()) {
         state.isFailed = true;
         state.isObsolete = version == 1;
+        state.isNewer = version > GetSupportedMaxVersion();
         impl_->failure = version == 0 ? QStringLiteral("The file %1 is not a project file").arg(impl_->path)
                                       : QStringLiteral("The project file %1 has version %2, which can not be read: "
                                                        "this program reads versions %3 to %4")
@@ -321,6 +322,7 @@ void LoadEngine::changeRequested(LoadStateT* current, LoadStateT* wanted) {
     wanted->isFailed = current->isFailed;
     wanted->failure = current->failure;
     wanted->isObsolete = current->isObsolete;
+    wanted->isNewer = current->isNewer;
     wanted->isAdapted = current->isAdapted;
     wanted->stabilizedFilesMissing = current->stabilizedFilesMissing;
     wanted->lostPictures = current->lostPictures;

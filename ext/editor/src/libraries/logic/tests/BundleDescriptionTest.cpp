@@ -17,6 +17,7 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -76,6 +77,18 @@ TEST(BundleDescriptionTest, WhatCanNotBeReadGivesNoVersionAndNoManifest) {
     const Bundle::BundleDescription missing(std::make_shared<MemoryBundle>(), createParseRules());
     EXPECT_EQ(missing.bundleVersion(), 0);
     EXPECT_TRUE(missing.manifestFile().isEmpty());
+}
+
+// Too large for an int, yet a version: one above every other.
+TEST(BundleDescriptionTest, AVersionTooLargeForAnIntIsTheLargest) {
+    for (const char* version : {"99999999999", "2147483648", "123456789012345678901234567890"}) {
+        auto bundle = std::make_shared<MemoryBundle>();
+        bundle->contents.insert(QStringLiteral("versions.xml"),
+                                QByteArray(R"(<versions><project file="project.xml" version=")") + version + "\"/></versions>");
+        EXPECT_EQ(Bundle::BundleDescription(bundle, createParseRules()).bundleVersion(),
+                  std::numeric_limits<int>::max())
+            << version;
+    }
 }
 
 TEST(BundleDescriptionTest, AManifestNameMustStayInsideTheBundle) {

@@ -316,6 +316,7 @@ TEST_P(LoadRefusedTest, IsFailedWithAReasonAndChangesNothing) {
     ASSERT_NE(window.current, nullptr);
     EXPECT_TRUE(window.added.isFailed);
     EXPECT_EQ(window.added.isObsolete, row.obsolete);
+    EXPECT_EQ(window.added.isNewer, row.version > State::GetSupportedMaxVersion());
     EXPECT_NE(window.failure().find(row.reason), std::string::npos) << window.failure();
     EXPECT_TRUE(window.faults.empty()) << "the window reports the failure, once";
 

@@ -11,8 +11,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QFileDialog>
+#include <QtTest/QTest>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -182,22 +186,86 @@ TEST_F(FileDialogsTest, SaveProjectProposesTheDefaultName) {
 
 TEST_F(FileDialogsTest, SaveProjectGivesANameWithoutExtensionTheProjectExtension) {
     const QString projects = sandbox.makeFolder(QStringLiteral("home")) + "/Projects";
-    Settings::setProjectPath(projects);
+    const QString dotted = sandbox.makeFolder(QStringLiteral("jane.doe/Videos"));
     const struct {
+        QString folder;
         QString typed;
         QString saved;
     } cases[] = {
-        {QStringLiteral("myproject"), projects + "/myproject.rmpj"},
-        {projects + "/trip", projects + "/trip.rmpj"},
-        {QStringLiteral("film.rmpj"), projects + "/film.rmpj"},
+        {projects, QStringLiteral("myproject"), projects + "/myproject.rmpj"},
+        {projects, projects + "/trip", projects + "/trip.rmpj"},
+        {projects, QStringLiteral("film.rmpj"), projects + "/film.rmpj"},
+        {dotted, QStringLiteral("film"), dotted + "/film.rmpj"},
+        {projects, dotted + "/film", dotted + "/film.rmpj"},
+        {dotted, QStringLiteral("Trip v1.2"), dotted + "/Trip v1.2.rmpj"},
+        {dotted, QStringLiteral("loud.RMPJ"), dotted + "/loud.RMPJ"},
     };
     for (const auto& c : cases) {
+        Settings::setProjectPath(c.folder);
         answerFileDialog(shown, {c.typed});
         const QString saved = Filesystem::saveProject(QString());
         EXPECT_EQ(saved, c.saved) << c.typed.toStdString();
         QFile(saved).open(QIODevice::WriteOnly);
         EXPECT_EQ(Filesystem::extractProjectFiles({saved}), QStringList{saved}) << "recognised as a project";
     }
+}
+
+// Typed and confirmed with the Save button as a user does, so that the
+// dialog's own checks run on the name that gets the extension.
+TEST_F(FileDialogsTest, SavingOverAnExistingProjectOfTheNameTypedAsks) {
+    const QString dotted = sandbox.makeFolder(QStringLiteral("jane.doe/Videos"));
+    const QString existing = sandbox.makeFile(QStringLiteral("jane.doe/Videos/Trip v1.2.rmpj"));
+    Settings::setProjectPath(dotted);
+    for (const bool replace : {false, true}) {
+        QString question;
+        whenModal<QFileDialog>([&question, replace](QFileDialog& dialog) {
+            auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            if (!edit || !buttons) {
+                ADD_FAILURE() << "no name field or buttons";
+                dialog.reject();
+                return;
+            }
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("Trip v1.2"));
+            // The completion offered for the name typed.
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            whenModal<QMessageBox>([&question, &dialog, replace](QMessageBox& box) {
+                question = box.text();
+                box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (!replace)
+                    dialog.reject();
+            });
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        });
+        const QString saved = Filesystem::saveProject(QString());
+        EXPECT_TRUE(question.contains(QStringLiteral("Trip v1.2.rmpj"))) << question.toStdString();
+        EXPECT_EQ(saved, replace ? existing : QString());
+    }
+}
+
+TEST_F(FileDialogsTest, TheOpenDialogListsAProjectWithTheExtensionInCapitals) {
+    const QString folder = sandbox.makeFolder(QStringLiteral("jane.doe/Projects"));
+    const QString project = sandbox.makeFile(QStringLiteral("jane.doe/Projects/LOUD.RMPJ"));
+    sandbox.makeFile(QStringLiteral("jane.doe/Projects/clip.mp4"));
+    QStringList listed;
+    whenModal<QFileDialog>([&listed](QFileDialog& dialog) {
+        auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        // The folder is read on a thread; the dialog lists what passes its filter.
+        if (!view || !buttons || !QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; })) {
+            dialog.reject();
+            return;
+        }
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            listed << view->model()->index(row, 0, root).data().toString();
+        view->setCurrentIndex(view->model()->index(0, 0, view->rootIndex()));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    });
+    EXPECT_EQ(Filesystem::openProject(folder), project);
+    EXPECT_EQ(listed, QStringList{QStringLiteral("LOUD.RMPJ")});
 }
 
 TEST_F(FileDialogsTest, MissingFileSearchByKind) {

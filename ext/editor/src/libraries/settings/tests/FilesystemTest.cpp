@@ -153,15 +153,17 @@ TEST_F(FolderFilesTest, ExtractFilesKeepsExistingEntriesOfTheExtensions) {
     EXPECT_EQ(extracted, (QStringList{folder, a}));
 }
 
-TEST_F(FolderFilesTest, ProjectFilesArePickedByExactExtension) {
+TEST_F(FolderFilesTest, ProjectFilesArePickedByExtensionInAnyCase) {
     sandbox.customize(QStringLiteral("ProjectFileExtension"), QStringLiteral("rmpj,rmpx"));
     const QString one = sandbox.makeFile(QStringLiteral("p/one.rmpj"));
     const QString two = sandbox.makeFile(QStringLiteral("p/two.rmpx"));
-    const QString wrongCase = sandbox.makeFile(QStringLiteral("p/three.RMPJ"));
+    const QString capitals = sandbox.makeFile(QStringLiteral("p/three.RMPJ"));
+    const QString other = sandbox.makeFile(QStringLiteral("p/five.rmp"));
     const QString deleted = sandbox.makeFile(QStringLiteral("p/four.rmpj"));
     QFile::remove(deleted);
     const QString clip = sandbox.makeFile(QStringLiteral("p/clip.mp4"));
-    EXPECT_EQ(Filesystem::extractProjectFiles({clip, one, wrongCase, deleted, two}), (QStringList{one, two}));
+    EXPECT_EQ(Filesystem::extractProjectFiles({clip, one, capitals, deleted, other, two}),
+              (QStringList{one, capitals, two}));
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "SettingsSandbox.h"
 
+#include "ModalAnswer.h"
+
+#include <settings/FileDialogs.h>
 #include <settings/MissingFiles.h>
 
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QMessageBox>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,8 +23,8 @@ using Filesystem::Details::relocateMissingFiles;
 // Gives the scripted answers in order and records what was asked.
 struct Script {
     Filesystem::Details::MissingFileQuestion ask() {
-        return [this](const QString& name, const QString& folder) {
-            asked << folder + "/" + name;
+        return [this](const QString& path) {
+            asked << path;
             const auto answer = answers.front();
             answers.pop_front();
             return answer;
@@ -88,6 +96,47 @@ TEST_F(MissingFilesTest, OthersOutsideTheOldFolderAreNotLookedForOutsideTheNewOn
     EXPECT_EQ(map.value("/old/b.mp4"), QStringLiteral("/old/b.mp4"));
     EXPECT_EQ(map.value("/old/x/../c.mp4"), QStringLiteral("/old/x/../c.mp4"));
     EXPECT_EQ(script.asked.size(), 3);
+}
+
+// The real questions, answered with Skip: each path is named for what it is.
+TEST_F(MissingFilesTest, EachPathIsAskedAboutForWhatItIs) {
+    Dialog::initialize(false);
+    const QString pipe = sandbox.makeFolder(QStringLiteral("media")) + QStringLiteral("/pipe.mp4");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = sandbox.makeFolder(QStringLiteral("clip.mp4"));
+    const QString gone = sandbox.makeFolder(QStringLiteral("old")) + QStringLiteral("/gone.mp4");
+    const QString notRegular =
+        QStringLiteral("The file %1 can not be opened: it is not a regular file. Click Browse to find the file to use "
+                       "instead.");
+    const QString address =
+        QStringLiteral("The file %1 can not be opened: it is a web address, not a file on this computer. Click "
+                       "Browse to find the file on this computer.");
+    const QStringList paths{gone, pipe, QStringLiteral("/dev/zero"), folder, QStringLiteral("https://example.org/a.mp4"),
+                            QStringLiteral("ftp://host/b.mp4")};
+    const QStringList expected{
+        QStringLiteral("Could not find the file gone.mp4 at the specified location: %1. The file may have been moved "
+                       "or deleted. Click Browse to find the file at its new location.")
+            .arg(QFileInfo(gone).absolutePath()),
+        notRegular.arg(pipe),
+        notRegular.arg(QStringLiteral("/dev/zero")),
+        notRegular.arg(folder),
+        address.arg(QStringLiteral("https://example.org/a.mp4")),
+        address.arg(QStringLiteral("ftp://host/b.mp4")),
+    };
+    QStringList asked;
+    std::function<void()> skipNext = [&] {
+        whenModal<QMessageBox>([&](QMessageBox& box) {
+            asked << box.text();
+            skipNext();
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == QStringLiteral("Skip"))
+                    button->click();
+        });
+    };
+    skipNext();
+    EXPECT_TRUE(Filesystem::findMissingFiles(paths, map));
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(map.keys().size(), paths.size());
 }
 
 }  // namespace

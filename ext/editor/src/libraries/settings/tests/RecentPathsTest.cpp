@@ -37,11 +37,11 @@ TEST_F(RecentPathsTest, RecentProjectsAreStoredClean) {
     EXPECT_EQ(Settings::recentProjects().find("  "), std::string::npos);
 }
 
-TEST_F(RecentPathsTest, RecentProjectOfAnotherCaseOrKindIsLeftOut) {
+TEST_F(RecentPathsTest, RecentProjectOfAnotherKindIsLeftOut) {
     const QString upper = sandbox.makeFile(QStringLiteral("p/one.RMPJ"));
     const QString clip = sandbox.makeFile(QStringLiteral("p/clip.mp4"));
     Filesystem::saveRecentProjects({upper, clip});
-    EXPECT_EQ(Filesystem::recentProjects(), QStringList());
+    EXPECT_EQ(Filesystem::recentProjects(), QStringList{upper});
 }
 
 TEST_F(RecentPathsTest, AddingAProjectPutsItFirstOnceAndKeepsFive) {

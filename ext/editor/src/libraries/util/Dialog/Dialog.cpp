@@ -33,6 +33,10 @@ MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folde
     return DialogProvider::instance()->alertMissingFile(fileName, folder);
 }
 
+MissingFileAnswer alertUnusableFile(const QString& path, UnusablePath why) {
+    return DialogProvider::instance()->alertUnusableFile(path, why);
+}
+
 bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) {
     return DialogProvider::instance()->showHasFailedFiles(askRemove, text, detail);
 }

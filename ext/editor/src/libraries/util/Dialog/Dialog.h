@@ -12,6 +12,8 @@ class File;
 namespace Dialog {
 
 enum MissingFileAnswer { Abort = 0, Skip = 1, Browse = 2 };
+// Why a media path that is there, in some way, can not be opened.
+enum UnusablePath { NotARegularFile, NotALocalPath };
 
 // Chooses the strategy of later calls: fixed answers when autotest is set.
 void initialize(bool autotest);
@@ -25,6 +27,8 @@ void showFileInfo(const Media::File* file);
 // The text is rich text; the detail, plain text, is shown on request.
 void showWarning(const QString& title, const QString& text, const QString& detail = QString());
 MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder);
+// The same question about a path that names no file to open.
+MissingFileAnswer alertUnusableFile(const QString& path, UnusablePath why);
 // True when the user chose to remove the files; meaningless unless asked.
 bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail = QString());
 // `contact` is a "mailto:" link.

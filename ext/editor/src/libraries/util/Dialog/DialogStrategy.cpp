@@ -43,6 +43,21 @@ std::pair<int, int> aspectRatio(const Media::Video& video) {
     return {x, y};
 }
 
+// Asks whether to look for the file elsewhere, skip it or stop.
+MissingFileAnswer askForAnotherFile(const QString& text) {
+    AlertBox box(2, QObject::tr("Can't open the file"), text, QMessageBox::NoButton, parentWidget(), titleOnlyFlags);
+    box.setTextFormat(Qt::RichText);
+    QPushButton* browse = box.addButton(QObject::tr("Browse"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Skip"), QMessageBox::RejectRole);
+    QPushButton* abort = box.addButton(QObject::tr("Abort"), QMessageBox::RejectRole);
+    box.Exec();
+    if (box.clickedButton() == browse)
+        return Browse;
+    if (box.clickedButton() == abort)
+        return Abort;
+    return Skip;
+}
+
 }  // namespace
 
 bool DialogStrategy::alertModifiedProject(bool& save) const {
@@ -109,21 +124,19 @@ void DialogStrategy::showWarning(const QString& title, const QString& text, cons
 }
 
 MissingFileAnswer DialogStrategy::alertMissingFile(const QString& fileName, const QString& folder) const {
-    AlertBox box(2, QObject::tr("Can't open the file"),
-                 QObject::tr("Could not find the file %1 at the specified location: %2. The file may have been "
-                             "moved or deleted. Click Browse to find the file at its new location.")
-                     .arg(fileName.toHtmlEscaped(), folder.toHtmlEscaped()),
-                 QMessageBox::NoButton, parentWidget(), titleOnlyFlags);
-    box.setTextFormat(Qt::RichText);
-    QPushButton* browse = box.addButton(QObject::tr("Browse"), QMessageBox::AcceptRole);
-    box.addButton(QObject::tr("Skip"), QMessageBox::RejectRole);
-    QPushButton* abort = box.addButton(QObject::tr("Abort"), QMessageBox::RejectRole);
-    box.Exec();
-    if (box.clickedButton() == browse)
-        return Browse;
-    if (box.clickedButton() == abort)
-        return Abort;
-    return Skip;
+    return askForAnotherFile(QObject::tr("Could not find the file %1 at the specified location: %2. The file may have "
+                                         "been moved or deleted. Click Browse to find the file at its new location.")
+                                 .arg(fileName.toHtmlEscaped(), folder.toHtmlEscaped()));
+}
+
+MissingFileAnswer DialogStrategy::alertUnusableFile(const QString& path, UnusablePath why) const {
+    const QString text =
+        why == NotARegularFile
+            ? QObject::tr("The file %1 can not be opened: it is not a regular file. Click Browse to find the file "
+                          "to use instead.")
+            : QObject::tr("The file %1 can not be opened: it is a web address, not a file on this computer. Click "
+                          "Browse to find the file on this computer.");
+    return askForAnotherFile(text.arg(path.toHtmlEscaped()));
 }
 
 bool DialogStrategy::showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) const {

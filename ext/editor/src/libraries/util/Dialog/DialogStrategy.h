@@ -13,6 +13,7 @@ public:
     void showFileInfo(const Media::File* file) const override;
     void showWarning(const QString& title, const QString& text, const QString& detail) const override;
     MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder) const override;
+    MissingFileAnswer alertUnusableFile(const QString& path, UnusablePath why) const override;
     bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) const override;
     void showCriticalError(const QString& contact) const override;
     bool alertAction(const QString& title, const QString& text, const QString& acceptText,

@@ -23,6 +23,10 @@ MissingFileAnswer DialogStrategyEmpty::alertMissingFile(const QString&, const QS
     return Skip;
 }
 
+MissingFileAnswer DialogStrategyEmpty::alertUnusableFile(const QString&, UnusablePath) const {
+    return Skip;
+}
+
 bool DialogStrategyEmpty::showHasFailedFiles(bool, const QString&, const QString&) const {
     return false;
 }

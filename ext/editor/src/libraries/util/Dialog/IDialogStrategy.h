@@ -16,6 +16,7 @@ public:
     virtual void showFileInfo(const Media::File* file) const = 0;
     virtual void showWarning(const QString& title, const QString& text, const QString& detail) const = 0;
     virtual MissingFileAnswer alertMissingFile(const QString& fileName, const QString& folder) const = 0;
+    virtual MissingFileAnswer alertUnusableFile(const QString& path, UnusablePath why) const = 0;
     virtual bool showHasFailedFiles(bool askRemove, const QString& text, const QString& detail) const = 0;
     virtual void showCriticalError(const QString& contact) const = 0;
     virtual bool alertAction(const QString& title, const QString& text, const QString& acceptText,

@@ -105,6 +105,12 @@ TEST(DialogStrategyTest, BoxesShowTheirTextsAndButtonsAndAnswer) {
     const auto missing = [](const Dialog::DialogStrategy& s) {
         return QString::number(s.alertMissingFile("a%2.mp4", "/videos"));
     };
+    const auto notAFile = [](const Dialog::DialogStrategy& s) {
+        return QString::number(s.alertUnusableFile("/dev/zero", Dialog::NotARegularFile));
+    };
+    const auto address = [](const Dialog::DialogStrategy& s) {
+        return QString::number(s.alertUnusableFile("http://example.org/a.mp4", Dialog::NotALocalPath));
+    };
     const auto failedAsking = [](const Dialog::DialogStrategy& s) { return yesNo(s.showHasFailedFiles(true, "", "")); };
     const auto failedTelling = [](const Dialog::DialogStrategy& s) {
         s.showHasFailedFiles(false, "<b>x.avi</b> is broken.", "");
@@ -124,6 +130,10 @@ TEST(DialogStrategyTest, BoxesShowTheirTextsAndButtonsAndAnswer) {
     const QString missingText =
         "Could not find the file a%2.mp4 at the specified location: /videos. The file may have been moved or "
         "deleted. Click Browse to find the file at its new location.";
+    const QString notAFileText = "The file /dev/zero can not be opened: it is not a regular file. Click Browse to find "
+                                 "the file to use instead.";
+    const QString addressText = "The file http://example.org/a.mp4 can not be opened: it is a web address, not a file "
+                                "on this computer. Click Browse to find the file on this computer.";
     const QString failedText =
         "Some of the files can't be opened.<br>Please choose:<br>Remove unopened files from the project or keep "
         "them?";
@@ -165,6 +175,11 @@ TEST(DialogStrategyTest, BoxesShowTheirTextsAndButtonsAndAnswer) {
          {"Abort", "Browse", "Skip"},
          "",
          "1"},
+        {"not a file: Browse", notAFile, "Can't open the file", notAFileText, {"Abort", "Browse", "Skip"}, "Browse", "2"},
+        {"not a file: Skip", notAFile, "Can't open the file", notAFileText, {"Abort", "Browse", "Skip"}, "Skip", "1"},
+        {"address: Abort", address, "Can't open the file", addressText, {"Abort", "Browse", "Skip"}, "Abort", "0"},
+        {"address: closed without a button", address, "Can't open the file", addressText, {"Abort", "Browse", "Skip"},
+         "", "1"},
         {"failed files: Remove", failedAsking, "Can't open files", failedText, {"Keep", "Remove"}, "Remove", "yes"},
         {"failed files: Keep", failedAsking, "Can't open files", failedText, {"Keep", "Remove"}, "Keep", "no"},
         {"failed files without question",
@@ -251,6 +266,8 @@ TEST(DialogStrategyTest, BoxesHaveTheirWindowFlagsAndFormats) {
 
     const Shown missing = show([&] { strategy.alertMissingFile("a.mp4", "/v"); });
     EXPECT_EQ(missing.flags & titleOnly, titleOnly);
+    const Shown unusable = show([&] { strategy.alertUnusableFile("/dev/zero", Dialog::NotARegularFile); });
+    EXPECT_EQ(unusable.flags & titleOnly, titleOnly);
 
     const Shown failed = show([&] { strategy.showHasFailedFiles(true, "", ""); });
     EXPECT_EQ(failed.flags & titleOnly, titleOnly);
@@ -298,6 +315,10 @@ TEST(DialogStrategyTest, FileNamesInRichTextBoxesAreEscaped) {
     EXPECT_EQ(missing.format, Qt::RichText);
     EXPECT_TRUE(missing.text.contains(escaped)) << missing.text.toStdString();
     EXPECT_TRUE(missing.text.contains("/&lt;b&gt;")) << missing.text.toStdString();
+
+    const Shown unusable = show([&] { strategy.alertUnusableFile("/<b>/" + name, Dialog::NotARegularFile); });
+    EXPECT_EQ(unusable.format, Qt::RichText);
+    EXPECT_TRUE(unusable.text.contains("/&lt;b&gt;/" + escaped)) << unusable.text.toStdString();
 }
 
 TEST(DialogStrategyTest, FileInfoShowsTheFirstTracks) {
@@ -403,6 +424,7 @@ TEST_F(DialogProviderTest, AutotestModeAnswersWithoutShowingAnything) {
     EXPECT_TRUE(Dialog::alertOverwrite("/v/a.mp4"));
     EXPECT_FALSE(Dialog::alertRestoreSession());
     EXPECT_EQ(Dialog::alertMissingFile("a.mp4", "/v"), Dialog::Skip);
+    EXPECT_EQ(Dialog::alertUnusableFile("/dev/zero", Dialog::NotARegularFile), Dialog::Skip);
     EXPECT_FALSE(Dialog::showHasFailedFiles(true, ""));
     EXPECT_FALSE(Dialog::alertAction("t", "x", "Yes", "No"));
     Dialog::showFileInfo(&file);
