@@ -345,13 +345,12 @@ LoadEngine* Controller::startLoad(const Timeline::Object* timeline, const QStrin
     // The load engine owns itself; a file that can't be read gives a failed
     // load state, which the views report.
     return new LoadEngine(this, timeline, path, impl_->places.extension,
-                   [this](const Timeline::Object* target, const QString& file, Timeline::Object* loaded, bool adapted) {
-                       load(target, file, loaded, adapted);
-                   });
+                   [this](const Timeline::Object* target, const QString& file, Timeline::Object* loaded, bool adapted,
+                          bool relinked) { load(target, file, loaded, adapted, relinked); });
 }
 
 void Controller::load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded,
-                      bool adapted) {
+                      bool adapted, bool relinked) {
     Impl::Followed* followed = impl_->find(target);
     if (!followed)
         return;
@@ -374,6 +373,8 @@ void Controller::load(const Timeline::Object* target, const QString& path, Timel
         engine.changeSaveState(savePath, false, true);
     if (engine.autoSavePath() == path)
         engine.adoptAutoSave();
+    if (relinked)
+        engine.markAsDirty();
     updateState(target);
 }
 

@@ -125,8 +125,10 @@ private:
     LoadEngine* startLoad(const Timeline::Object* timeline, const QString& path);
     // Gives `target` the clips of `loaded` as one undo step. A project or
     // autosave file sets the save state from `path`; an adapted file leaves
-    // the project unsaved without a save path.
-    void load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded, bool adapted);
+    // the project unsaved without a save path. Relinked media leave it
+    // unsaved and not autosaved: the file still names the old paths.
+    void load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded, bool adapted,
+              bool relinked);
     // False when nothing was copied (no selection object, or an archive
     // failed): the clipboard keeps its content.
     bool copy(const Timeline::Object* timeline);
