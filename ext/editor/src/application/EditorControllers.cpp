@@ -55,7 +55,7 @@ struct EditorControllers::Impl {
     Resource::Controller resources;
     Playback::Controller playback;
     Composition::Controller compositions;
-    State::Controller states{true, Settings::projectFileExtension(), Settings::projectPath()};
+    State::Controller states{true, {Settings::projectFileExtension(), &Settings::projectPath, Settings::autoSaveFallbackPath()}};
     Statistics::Controller statistics;
     Preview::Controller<Transition::Object> transitionPreviews;
     Preview::Controller<Overlay::Preset> overlayPreviews;
@@ -91,8 +91,13 @@ struct EditorControllers::Impl {
 };
 
 EditorControllers::EditorControllers() : impl_(std::make_unique<Impl>()) {
-    // The autosave of the project worked on last is the one to offer.
+    // The autosave written last is the one to offer, else that of the
+    // project worked on last.
+    impl_->states.setLastAutoSave(Settings::lastAutoSave());
     impl_->states.setMostRecentProject(Filesystem::recentProjects().value(0));
+    QObject::connect(&impl_->states, &State::Controller::autoSaved, [](const QString& path) {
+        Settings::setLastAutoSave(path);
+    });
     // Unfinished downloads are cancelled at quit.
     if (QCoreApplication* application = QCoreApplication::instance())
         QObject::connect(application, &QCoreApplication::aboutToQuit, &impl_->downloads,

@@ -54,7 +54,7 @@ QString MainWindow::TimelineProvider::autoSavePath() const {
 }
 
 bool MainWindow::TimelineProvider::hasLeftOverAutoSave() const {
-    return !isModified() && hasAutoSave() && QFileInfo::exists(autoSavePath());
+    return !isModified() && hasAutoSave() && QFileInfo(autoSavePath()).isFile();
 }
 
 void MainWindow::TimelineProvider::loadAutoSave() { load(QString(*impl_->state().autoSavePath)); }

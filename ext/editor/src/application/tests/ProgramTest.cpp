@@ -246,13 +246,48 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
     EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
 }
 
+// Adds the clip through the add-media dialog of the main window.
+bool addMedia(const QString& clip) {
+    const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
+    return keysTo(mainWindow, {QStringLiteral("ctrl+o")}) && textTo(QStringLiteral("^Open Media Files$"), clip) &&
+           keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")});
+}
+
+QString blueSecond() {
+    return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
+        "blue_second.mp4", {"-f", "lavfi", "-i", "color=c=blue:s=160x120:r=25:d=1", "-pix_fmt", "yuv420p", "-c:v",
+                            "libx264", "-f", "mp4"}));
+}
+
+// Waits until the killed run's log names the autosave that `pattern`
+// captures and the file holds it, then kills the run; the autosave's path.
+QString autosavedThenKilled(Program& killed, const QString& pattern) {
+    const QString autosave = killed.waitForLog(pattern);
+    QDeadlineTimer deadline(startTimeout);
+    while (!autosave.isEmpty() && !QFileInfo(autosave).size() && !deadline.hasExpired())
+        QThread::msleep(50);
+    killed.signal(SIGKILL);
+    EXPECT_EQ(killed.exitCode(), -1);
+    return QFileInfo(autosave).size() ? autosave : QString();
+}
+
+// A new run that offers the autosave, restored by the user into a window
+// titled `title`, and ends at a termination signal.
+void expectRecovered(const Folders& folders, const QString& title) {
+    Program again(folders, {});
+    ASSERT_TRUE(again.shown()) << again.log.toStdString();
+    ASSERT_TRUE(keysTo(QStringLiteral("^Recover editing session$"), {QStringLiteral("Return")}))
+        << again.log.toStdString();
+    EXPECT_TRUE(windowShown(title)) << "restored, and not saved yet";
+    again.signal(SIGTERM);
+    EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
+}
+
 // A run killed while the project it opened had unsaved edits: the next
 // start offers the project's autosave, and the restored edits are there;
 // a termination signal then keeps that autosave for another start.
 TEST(Program, TheEditsOfAKilledRunAreOfferedAtTheNextStart) {
-    const QString clip = QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
-        "blue_second.mp4", {"-f", "lavfi", "-i", "color=c=blue:s=160x120:r=25:d=1", "-pix_fmt", "yuv420p", "-c:v",
-                            "libx264", "-f", "mp4"}));
+    const QString clip = blueSecond();
     Folders folders;
     const QString project = folders.path(QStringLiteral("trip.rmpj"));
     const QString autosave = folders.path(QStringLiteral("trip.autosave.rmpj"));
@@ -264,27 +299,86 @@ TEST(Program, TheEditsOfAKilledRunAreOfferedAtTheNextStart) {
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
         // The first start's tutorial goes first.
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
-        ASSERT_TRUE(textTo(QStringLiteral("^Open Media Files$"), clip));
-        ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(addMedia(clip));
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip \\*$")));
-        ASSERT_FALSE(killed.waitForLog(QStringLiteral("Write file project.xml in archive \\S*trip.autosave.rmpj"))
-                         .isEmpty());
-        QDeadlineTimer deadline(startTimeout);
-        while (!QFileInfo(autosave).size() && !deadline.hasExpired())
-            QThread::msleep(50);
-        ASSERT_GT(QFileInfo(autosave).size(), 0);
+        ASSERT_EQ(autosavedThenKilled(killed, QStringLiteral("Write file project.xml in archive (\\S*trip.autosave.rmpj)")),
+                  autosave);
+    }
+    expectRecovered(folders, QStringLiteral("^Korvel Reelmont - trip \\*$"));
+    EXPECT_GT(QFileInfo(autosave).size(), 0) << "nothing was asked, and the autosave stays";
+}
+
+// A run that opened a project of another folder than the project folder it
+// started with, then made a new project and was killed with its edits
+// autosaved: the next start offers them.
+TEST(Program, TheUntitledWorkOfAKilledRunIsOfferedAfterAProjectOfAnotherFolderWasOpened) {
+    const QString clip = blueSecond();
+    Folders folders;
+    ASSERT_TRUE(QDir().mkpath(folders.path(QStringLiteral("elsewhere"))));
+    const QString project = folders.path(QStringLiteral("elsewhere/trip.rmpj"));
+    const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
+    ASSERT_TRUE(ProgramTests::writeProject(project, {}));
+    {
+        Program killed(folders, {project});
+        ASSERT_TRUE(killed.shown()) << killed.log.toStdString();
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+n")}));
+        ASSERT_TRUE(keysTo(QStringLiteral("^New project$"), {QStringLiteral("Escape")}));
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project ?$")));
+        ASSERT_TRUE(addMedia(clip));
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$")));
+        ASSERT_FALSE(autosavedThenKilled(killed, QStringLiteral("Write file project.xml in archive (\\S*/autosave.rmpj)"))
+                         .isEmpty())
+            << killed.log.toStdString();
+    }
+    expectRecovered(folders, QStringLiteral("^Korvel Reelmont - New Project \\*$"));
+}
+
+// A project in a folder that takes no autosave (read-only; a folder in the
+// autosave's place blocks it for a user who may write anywhere): the user
+// is told once, the edits are autosaved in the program's own folder, and
+// the next start after a kill offers them for the project.
+TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecoveredFromTheProgramsFolder) {
+    const QString clip = blueSecond();
+    Folders folders;
+    const QString readOnly = folders.path(QStringLiteral("read-only"));
+    const QString project = readOnly + QStringLiteral("/trip.rmpj");
+    const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
+    const QString told = QStringLiteral("^Can not autosave project$");
+    ASSERT_TRUE(QDir().mkpath(readOnly + QStringLiteral("/trip.autosave.rmpj")));
+    ASSERT_TRUE(ProgramTests::writeProject(project, {}));
+    ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0555), 0);
+    struct Writable {
+        QString folder;
+        ~Writable() { chmod(QFile::encodeName(folder).constData(), 0755); }
+    } writable{readOnly};
+    const QString fallback = QStringLiteral("Autosaved project into (\\S*trip.autosave.rmpj) instead of ");
+    {
+        Program killed(folders, {project});
+        ASSERT_TRUE(killed.shown()) << killed.log.toStdString();
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
+        ASSERT_TRUE(keysTo(told, {QStringLiteral("Return")})) << killed.log.toStdString();
+        // The tutorial that the first clips bring.
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
+        const QString kept = killed.waitForLog(fallback);
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_FALSE(kept.startsWith(readOnly)) << kept.toStdString();
+        EXPECT_GT(QFileInfo(kept).size(), 0);
+
+        // The next change, autosaved 10 seconds after the first, is not told
+        // again: the add-media dialog opens, which a message box would block.
+        ASSERT_TRUE(addMedia(clip));
+        ASSERT_FALSE(killed.waitForLog(QStringLiteral("instead of [\\s\\S]*") + fallback).isEmpty());
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
+        ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Escape")}));
+        EXPECT_EQ(killed.log.count(QRegularExpression(fallback)), 2);
         killed.signal(SIGKILL);
         EXPECT_EQ(killed.exitCode(), -1);
     }
-    Program again(folders, {});
-    ASSERT_TRUE(again.shown()) << again.log.toStdString();
-    ASSERT_TRUE(keysTo(QStringLiteral("^Recover editing session$"), {QStringLiteral("Return")}))
-        << again.log.toStdString();
-    EXPECT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip \\*$"))) << "restored, and not saved yet";
-    again.signal(SIGTERM);
-    EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
-    EXPECT_GT(QFileInfo(autosave).size(), 0) << "nothing was asked, and the autosave stays";
+    expectRecovered(folders, QStringLiteral("^Korvel Reelmont - trip \\*$"));
 }
 
 TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne) {

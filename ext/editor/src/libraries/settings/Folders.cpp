@@ -141,6 +141,7 @@ QString stockBackgroundsPath() { return QStringLiteral("/Backgrounds/"); }
 QString userOverlaysPath() { return sharedDataFolder("/UserOverlays/"); }
 QString packageDeploymentPath() { return sharedDataFolder("/Packages/"); }
 QString runMarkersPath() { return sharedDataFolder("/Runs/"); }
+QString autoSaveFallbackPath() { return sharedDataFolder("/Autosaves/"); }
 
 QString notificationFile(Notifications notification) {
     const QString folder = resourcesText() + QStringLiteral("/resources/samples/notifications/");

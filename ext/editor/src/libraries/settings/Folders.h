@@ -61,6 +61,8 @@ QString userOverlaysPath();
 QString packageDeploymentPath();
 // The markers of the program's runs, which tell a crashed run.
 QString runMarkersPath();
+// The autosaves that can't be written where they belong.
+QString autoSaveFallbackPath();
 
 // The sound of a notification; the sounds folder for an unknown one.
 QString notificationFile(Notifications notification);

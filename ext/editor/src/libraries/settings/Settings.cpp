@@ -98,6 +98,7 @@ const std::string dontShowStartDialogKey = "dontShowStartDialog";
 const std::string keepVideoAspectKey = "keepVideoAspect";
 const std::string autoUpdateKey = "autoUpdate";
 const std::string recentProjectsKey = "recentProjects";
+const std::string lastAutoSaveKey = "lastAutoSave";
 const std::string mainWindowGeometryKey = "mainWindowGeometry";
 const std::string mainWindowStateKey = "mainWindowState";
 const std::string splitterMainGeometryKey = "splitterMainGeometry";
@@ -173,6 +174,8 @@ bool sendStatistics() {
 void setSendStatistics(const bool& value) { write(Korvel::App::ISettingsManager::KEY_STATISTICS, value, product); }
 std::string recentProjects() { return read(recentProjectsKey, emptyTextDefault, global); }
 void setRecentProjects(const std::string& value) { write(recentProjectsKey, value, global); }
+QString lastAutoSave() { return read(lastAutoSaveKey, emptyPathDefault, global); }
+void setLastAutoSave(const QString& value) { write(lastAutoSaveKey, value, global); }
 QByteArray mainWindowGeometry() { return read(mainWindowGeometryKey, emptyBytesDefault, global); }
 void setMainWindowGeometry(const QByteArray& value) { write(mainWindowGeometryKey, value, global); }
 QByteArray mainWindowState() { return read(mainWindowStateKey, emptyBytesDefault, global); }

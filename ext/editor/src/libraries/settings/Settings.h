@@ -62,6 +62,9 @@ bool sendStatistics();
 void setSendStatistics(const bool& value);
 std::string recentProjects();
 void setRecentProjects(const std::string& value);
+// The autosave file written last; empty for none.
+QString lastAutoSave();
+void setLastAutoSave(const QString& value);
 QByteArray mainWindowGeometry();
 void setMainWindowGeometry(const QByteArray& value);
 QByteArray mainWindowState();

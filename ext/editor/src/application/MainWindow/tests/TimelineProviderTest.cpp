@@ -177,6 +177,35 @@ TEST_F(MissingMediaTest, APathThatIsNoFileIsNamedForWhatItIs) {
     }
 }
 
+// The project file still names the old path: the relinked project asks to
+// be saved, is autosaved, and once saved opens without a question.
+TEST_F(MissingMediaTest, ARelinkedProjectIsModifiedUntilSavedAndThenOpensWithTheNewPaths) {
+    boxes.answer(QStringLiteral("Browse"));
+    answerFiles({moved});
+    window->loadProject(project);
+    ASSERT_GT(clipCount(), 0);
+    EXPECT_TRUE(provider().isModified());
+    EXPECT_TRUE(window->isWindowModified()) << "the title shows the change";
+    EXPECT_FALSE(QFileInfo(provider().autoSavePath()).isFile());
+    states->periodic();
+    EXPECT_TRUE(QFileInfo(provider().autoSavePath()).isFile()) << "the autosave keeps the relink";
+
+    boxes.answer(QStringLiteral("Save"));
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(boxes.titled(QStringLiteral("Save project")).size(), 1u);
+    EXPECT_EQ(provider().projectPath(), project);
+    dropWindow();
+
+    makeWindow();
+    boxes.shown.clear();
+    window->loadProject(project);
+    EXPECT_TRUE(boxes.shown.empty()) << "no file to look for any more";
+    ASSERT_GT(clipCount(), 0);
+    for (const auto& [clip, timing] : timeline()->clips)
+        EXPECT_EQ(QString(*clip->file->path), moved);
+    EXPECT_FALSE(provider().isModified());
+}
+
 TEST_F(MissingMediaTest, GivingUpTheSearchAbortsTheLoad) {
     boxes.answer(QStringLiteral("Abort"));
     window->loadProject(project);

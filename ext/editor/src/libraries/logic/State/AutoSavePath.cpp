@@ -39,7 +39,10 @@ QString savePath2autoSavePath(const QString& savePath, const QString& extension,
     return savePath.left(savePath.size() - suffix.size()) + kWord + QLatin1Char('.') + suffix;
 }
 
-QString autoSavePath2savePath(const QString& autoSavePath, const QString& extension) {
+QString autoSavePath2savePath(const QString& path, const QString& extension, const QString& fallback) {
+    const QString folder = QDir::cleanPath(fallback);
+    const QString autoSavePath =
+        !fallback.isEmpty() && path.startsWith(folder + QLatin1Char('/')) ? path.mid(folder.size()) : path;
     const QFileInfo info(autoSavePath);
     if (isUnsavedName(info.fileName(), extension))
         return QString();
@@ -50,7 +53,13 @@ QString autoSavePath2savePath(const QString& autoSavePath, const QString& extens
     const QString marked = QLatin1Char('.') + kWord + QLatin1Char('.') + suffix;
     if (!suffix.isEmpty() && autoSavePath.endsWith(marked) && info.fileName() != marked.mid(1))
         return autoSavePath.left(autoSavePath.size() - marked.size()) + QLatin1Char('.') + suffix;
-    return autoSavePath;
+    return path;
+}
+
+QString fallbackAutoSavePath(const QString& autoSavePath, const QString& fallback) {
+    if (fallback.isEmpty())
+        return QString();
+    return QDir::cleanPath(fallback + QLatin1Char('/') + QFileInfo(autoSavePath).absoluteFilePath());
 }
 
 }  // namespace State

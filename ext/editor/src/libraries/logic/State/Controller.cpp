@@ -24,6 +24,7 @@
 #include <util/Scheduler.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
@@ -31,6 +32,7 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -67,6 +69,31 @@ auto undoableParts(C& c) {
                     c.moveEnvelope, c.transition, c.effects, c.rhythm, c.stabilization);
 }
 
+// The title and text that tell where and why an autosave could not be
+// written, and where it went instead.
+std::pair<Types::String, Types::String> troubleTexts(const Engine::AutoSaveTrouble& trouble) {
+    const QFileInfo file(trouble.path);
+    const QFileInfo folder(file.absolutePath());
+    QString reason;
+    if (!folder.isDir())
+        reason = Controller::tr("The folder %1 does not exist.").arg(folder.filePath());
+    else if (!folder.isWritable())
+        reason = Controller::tr("The folder %1 is read-only.").arg(folder.filePath());
+    else if (file.isDir())
+        reason = Controller::tr("A folder has the name of the file.");
+    else
+        reason = Controller::tr("The file could not be written: %1.").arg(QString::fromStdString(trouble.reason));
+    const QString where =
+        trouble.fallback.isEmpty()
+            ? Controller::tr("Your changes are not kept safe until you save the project in a folder that can be "
+                             "written.")
+            : Controller::tr("It is autosaved in the program's own folder instead, on path</p><p>%1")
+                  .arg(trouble.fallback.toHtmlEscaped());
+    return {Types::String(Controller::tr("Can not autosave project")),
+            Types::String(Controller::tr("<p>The project can not be autosaved on path</p><p>%1</p><p>%2</p><p>%3</p>")
+                              .arg(trouble.path.toHtmlEscaped(), reason.toHtmlEscaped(), where))};
+}
+
 }  // namespace
 
 struct Controller::Impl {
@@ -97,8 +124,9 @@ struct Controller::Impl {
         return slot;
     }
 
-    Engine::Places places;
+    AutoSavePlaces places;
     QString mostRecentProject;
+    QString lastAutoSave;
     // Before the engines and clipboards, which hold clips in it.
     ClipMemory memory;
     std::map<const Timeline::Object*, Followed> followed;
@@ -107,8 +135,11 @@ struct Controller::Impl {
 };
 
 Controller::Controller(bool autosave, const QString& extension, const QString& folder)
+    : Controller(autosave, AutoSavePlaces{extension, [folder] { return folder; }, QString()}) {}
+
+Controller::Controller(bool autosave, AutoSavePlaces places)
     : PubSub::Agent("State::Controller"), impl_(std::make_unique<Impl>(this)) {
-    impl_->places = {extension, folder};
+    impl_->places = std::move(places);
     StateView::owner.adder.subscribeAll(StateView::typeName());
     if (autosave) {
         auto* timer = new QTimer(this);
@@ -127,6 +158,10 @@ Controller::~Controller() {
 
 void Controller::setMostRecentProject(const QString& path) {
     impl_->mostRecentProject = path;
+}
+
+void Controller::setLastAutoSave(const QString& path) {
+    impl_->lastAutoSave = path;
 }
 
 KUndoStack* Controller::undoStack(const Timeline::Object* timeline) {
@@ -193,7 +228,10 @@ void Controller::follow(const Timeline::Object* timeline) {
     Impl::Followed& followed = impl_->followed[timeline];
     followed.slot = slot;
     followed.engine = std::make_unique<Engine>(timeline, followed.slot, impl_->places);
-    followed.engine->findAutoSave(slot == 0 ? impl_->mostRecentProject : QString());
+    if (slot == 0)
+        followed.engine->findAutoSave(impl_->lastAutoSave, impl_->mostRecentProject);
+    else
+        followed.engine->findAutoSave();
     timelineObserve(timeline);
     videoObserve(timeline);
     audioObserve(timeline);
@@ -307,13 +345,12 @@ LoadEngine* Controller::startLoad(const Timeline::Object* timeline, const QStrin
     // The load engine owns itself; a file that can't be read gives a failed
     // load state, which the views report.
     return new LoadEngine(this, timeline, path, impl_->places.extension,
-                   [this](const Timeline::Object* target, const QString& file, Timeline::Object* loaded, bool adapted) {
-                       load(target, file, loaded, adapted);
-                   });
+                   [this](const Timeline::Object* target, const QString& file, Timeline::Object* loaded, bool adapted,
+                          bool relinked) { load(target, file, loaded, adapted, relinked); });
 }
 
 void Controller::load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded,
-                      bool adapted) {
+                      bool adapted, bool relinked) {
     Impl::Followed* followed = impl_->find(target);
     if (!followed)
         return;
@@ -329,13 +366,15 @@ void Controller::load(const Timeline::Object* target, const QString& path, Timel
     markAsDirty(target);
     if (adapted)
         return;
-    const QString savePath = autoSavePath2savePath(path, impl_->places.extension);
+    const QString savePath = autoSavePath2savePath(path, impl_->places.extension, impl_->places.fallback);
     if (savePath == path)
         engine.changeSaveState(path, true, true);
     else
         engine.changeSaveState(savePath, false, true);
     if (engine.autoSavePath() == path)
         engine.adoptAutoSave();
+    if (relinked)
+        engine.markAsDirty();
     updateState(target);
 }
 
@@ -460,11 +499,26 @@ void Controller::save(const Timeline::Object* timeline, const QString& path) {
 
 void Controller::periodic() {
     const QDateTime now = QDateTime::currentDateTime();
+    std::vector<Engine::AutoSaveTrouble> troubles;
+    QString first;
     for (auto& [timeline, followed] : impl_->followed) {
-        const bool written = followed.engine->autosave(now);
+        const bool before = followed.engine->isAutoSaved();
+        std::optional<Engine::AutoSaveTrouble> trouble;
+        const bool written = followed.engine->autosave(now, &trouble);
+        if (trouble)
+            troubles.push_back(std::move(*trouble));
+        if (followed.slot == 0 && !before && followed.engine->isAutoSaved())
+            first = followed.engine->autoSavePath();
         updateState(timeline);
         if (!written)
             break;
+    }
+    // Told once the engines are through: a message box runs the event loop.
+    if (!first.isEmpty())
+        emit autoSaved(first);
+    for (const Engine::AutoSaveTrouble& trouble : troubles) {
+        const auto [title, text] = troubleTexts(trouble);
+        fault(&title, &text);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/State/Applier.h"
+#include "logic/State/AutoSavePath.h"
 
 #include <interface/Media/View.h>
 #include <interface/PubSub/Subscriber.h>
@@ -41,8 +42,11 @@ class Controller : public QObject,
     Q_OBJECT
 
 public:
-    // `extension` and `folder` place the autosave files of projects never
-    // saved; with `autosave` a timer autosaves every 100 ms tick.
+    // `places` tell where the autosave files go; with `autosave` a timer
+    // autosaves every 100 ms tick. An autosave that can't be written where
+    // it belongs is told once, as a fault, and goes into the fallback folder.
+    Controller(bool autosave, AutoSavePlaces places);
+    // The autosaves of projects never saved in `folder`, without fallback.
     Controller(bool autosave, const QString& extension, const QString& folder);
     ~Controller() override;
 
@@ -59,6 +63,9 @@ public:
     // timeline followed offers its autosave, when one is left, before that
     // of a project never saved.
     void setMostRecentProject(const QString& path);
+    // The autosave file written last (see autoSaved), offered first at the
+    // start when it is still there.
+    void setLastAutoSave(const QString& path);
 
     // The timeline's undo history; null for a timeline not followed.
     KUndoStack* undoStack(const Timeline::Object* timeline);
@@ -71,6 +78,8 @@ public:
 
 signals:
     void commited();
+    // The first timeline followed was autosaved into `path`.
+    void autoSaved(const QString& path);
 
 public slots:
     // The autosave tick.
@@ -116,8 +125,10 @@ private:
     LoadEngine* startLoad(const Timeline::Object* timeline, const QString& path);
     // Gives `target` the clips of `loaded` as one undo step. A project or
     // autosave file sets the save state from `path`; an adapted file leaves
-    // the project unsaved without a save path.
-    void load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded, bool adapted);
+    // the project unsaved without a save path. Relinked media leave it
+    // unsaved and not autosaved: the file still names the old paths.
+    void load(const Timeline::Object* target, const QString& path, Timeline::Object* loaded, bool adapted,
+              bool relinked);
     // False when nothing was copied (no selection object, or an archive
     // failed): the clipboard keeps its content.
     bool copy(const Timeline::Object* timeline);

@@ -6,7 +6,9 @@
 
 #include <util/KUndoStack.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QUndoCommand>
 
 #include <glog/logging.h>
@@ -26,28 +28,71 @@ std::string writeProject(const QString& path, const Serialize::ISerializable* ta
     }
 }
 
+bool isFile(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
 }  // namespace
 
 struct Engine::Impl {
-    Impl(const Serialize::ISerializable* target, int slot, Places places)
+    Impl(const Serialize::ISerializable* target, int slot, AutoSavePlaces places)
         : target(target), slot(slot), places(std::move(places)) {}
 
-    QString autoSaveName() const { return savePath2autoSavePath(savePath, places.extension, places.folder, slot); }
+    QString folder() const { return places.folder ? places.folder() : QString(); }
+    QString autoSaveName() const { return savePath2autoSavePath(savePath, places.extension, folder(), slot); }
+    QString fallbackName(const QString& name) const { return fallbackAutoSavePath(name, places.fallback); }
+    // Whether the autosave path is the place of `name`, or its fallback.
+    bool isAt(const QString& name) const {
+        return autoSavePath == name || (!places.fallback.isEmpty() && autoSavePath == fallbackName(name));
+    }
+    // The file that holds the autosave of `name`: the newer of the one
+    // where it belongs and the one in the fallback folder; empty for none.
+    QString existingAutoSave(const QString& name) const {
+        const QString fallback = fallbackName(name);
+        if (!isFile(fallback))
+            return isFile(name) ? name : QString();
+        if (!isFile(name))
+            return fallback;
+        return QFileInfo(fallback).lastModified() > QFileInfo(name).lastModified() ? fallback : name;
+    }
 
-    // Takes `name` as the autosave path; a file already there is not ours.
+    // Takes `name` as the autosave path; a file already there, or in the
+    // fallback folder, is not ours.
     void takeAutoSaveName(const QString& name) {
-        autoSavePath = name;
-        ownsAutoSave = !QFile::exists(name);
+        const QString existing = existingAutoSave(name);
+        autoSavePath = existing.isEmpty() ? name : existing;
+        ownsAutoSave = existing.isEmpty();
+    }
+
+    // Writes the autosave into the fallback folder, its place `name`
+    // having failed; false when that fails too.
+    bool autosaveInFallback(const QString& name) {
+        const QString fallback = fallbackName(name);
+        if (fallback.isEmpty() || !QDir().mkpath(QFileInfo(fallback).absolutePath()))
+            return false;
+        const std::string reason = writeProject(fallback, target);
+        if (!reason.empty()) {
+            LOG(ERROR) << "Can not autosave project on path " << fallback.toStdString() << ": " << reason;
+            return false;
+        }
+        // An older autosave left where it belongs is no longer the one to offer.
+        if (autoSavePath != fallback)
+            QFile::remove(autoSavePath);
+        LOG(WARNING) << "Autosaved project into " << fallback.toStdString() << " instead of " << name.toStdString();
+        autoSavePath = fallback;
+        return true;
     }
 
     const Serialize::ISerializable* target;
     const int slot;
-    const Places places;
+    const AutoSavePlaces places;
     KUndoStack undoStack;
     std::unique_ptr<QUndoCommand> pending;
     QString savePath;
     QString autoSavePath;
     QDateTime autoSaveTime = QDateTime::fromSecsSinceEpoch(0);
+    // The place whose failure was told last.
+    QString toldFailure;
     // Whether the file at autoSavePath, if any, was written or restored by
     // this engine.
     bool ownsAutoSave = true;
@@ -55,7 +100,7 @@ struct Engine::Impl {
     bool isAutoSaved = true;
 };
 
-Engine::Engine(const Serialize::ISerializable* target, int slot, Places places)
+Engine::Engine(const Serialize::ISerializable* target, int slot, AutoSavePlaces places)
     : impl_(std::make_unique<Impl>(target, slot, std::move(places))) {}
 
 Engine::~Engine() = default;
@@ -150,13 +195,17 @@ void Engine::markAsDirty() {
     changeSaveState(impl_->savePath, false, false);
 }
 
-void Engine::findAutoSave(const QString& project) {
-    QString name;
-    if (!project.isEmpty())
-        name = savePath2autoSavePath(project, impl_->places.extension, impl_->places.folder);
-    if (name.isEmpty() || !QFile::exists(name))
-        name = impl_->autoSaveName();
-    if (!QFile::exists(name))
+void Engine::findAutoSave(const QString& last, const QString& project) {
+    const AutoSavePlaces& places = impl_->places;
+    // Only an autosave name is taken for the last autosave.
+    QString name = isFile(last) && autoSavePath2savePath(last, places.extension, places.fallback) != last
+                       ? last
+                       : QString();
+    if (name.isEmpty() && !project.isEmpty())
+        name = impl_->existingAutoSave(savePath2autoSavePath(project, places.extension, impl_->folder()));
+    if (name.isEmpty())
+        name = impl_->existingAutoSave(impl_->autoSaveName());
+    if (name.isEmpty())
         return;
     LOG(INFO) << "Found the autosave " << name.toStdString() << " of an earlier run";
     impl_->autoSavePath = name;
@@ -168,7 +217,7 @@ void Engine::adoptAutoSave() {
 }
 
 bool Engine::hasLeftOverAutoSave() const {
-    return !impl_->ownsAutoSave && !impl_->autoSavePath.isEmpty() && QFile::exists(impl_->autoSavePath);
+    return !impl_->ownsAutoSave && isFile(impl_->autoSavePath);
 }
 
 void Engine::flush() {
@@ -190,11 +239,11 @@ void Engine::save(const QString& path) {
     changeSaveState(path, true, true);
 }
 
-bool Engine::autosave(const QDateTime& now) {
+bool Engine::autosave(const QDateTime& now, std::optional<AutoSaveTrouble>* trouble) {
     if (impl_->isAutoSaved || impl_->autoSaveTime.secsTo(now) < 10)
         return true;
     const QString name = impl_->autoSaveName();
-    if (name != impl_->autoSavePath) {
+    if (!impl_->isAt(name)) {
         if (!impl_->autoSavePath.isEmpty() && impl_->ownsAutoSave)
             QFile::remove(impl_->autoSavePath);
         impl_->takeAutoSaveName(name);
@@ -205,10 +254,22 @@ bool Engine::autosave(const QDateTime& now) {
                      << ", which an earlier run left and nobody restored or discarded";
         return true;
     }
-    const std::string reason = writeProject(impl_->autoSavePath, impl_->target);
-    if (!reason.empty()) {
-        LOG(ERROR) << "Can not autosave project on path " << impl_->autoSavePath.toStdString() << ": " << reason;
-        return false;
+    // Where it belongs first, also when the last one went into the fallback.
+    const std::string reason = writeProject(name, impl_->target);
+    if (reason.empty()) {
+        if (impl_->autoSavePath != name)
+            QFile::remove(impl_->autoSavePath);
+        impl_->autoSavePath = name;
+    } else {
+        LOG(ERROR) << "Can not autosave project on path " << name.toStdString() << ": " << reason;
+        const bool kept = impl_->autosaveInFallback(name);
+        if (impl_->toldFailure != name) {
+            impl_->toldFailure = name;
+            if (trouble)
+                *trouble = AutoSaveTrouble{name, reason, kept ? impl_->autoSavePath : QString()};
+        }
+        if (!kept)
+            return false;
     }
     impl_->ownsAutoSave = true;
     impl_->isAutoSaved = true;

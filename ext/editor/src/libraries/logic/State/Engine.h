@@ -1,9 +1,13 @@
 #pragma once
 
+#include "logic/State/AutoSavePath.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class KUndoStack;
 class QUndoCommand;
@@ -19,17 +23,20 @@ namespace State {
 // paths and whether it is saved and autosaved. GUI thread only.
 class Engine {
 public:
-    // Where files go: the project file extension (no dot) and the project
-    // folder, for the autosave of a project that was never saved.
-    struct Places {
-        QString extension;
-        QString folder;
+    // An autosave that could not be written where it belongs.
+    struct AutoSaveTrouble {
+        // Where it belongs.
+        QString path;
+        // Why the writer failed there.
+        std::string reason;
+        // Where it was written instead; empty when nowhere.
+        QString fallback;
     };
 
     // `target` is the graph saved (the timeline); `slot` tells the unsaved
     // autosave files of the followed timelines apart. Starts saved and
     // autosaved, without history.
-    Engine(const Serialize::ISerializable* target, int slot, Places places);
+    Engine(const Serialize::ISerializable* target, int slot, AutoSavePlaces places);
     // Deletes the undo history and the pending command without pushing it.
     ~Engine();
     Engine(const Engine&) = delete;
@@ -64,10 +71,12 @@ public:
     // move is ignored).
     void changeSaveState(const QString& savePath, bool isSaved, bool isAutoSaved);
     void markAsDirty();
-    // Takes the autosave file that an earlier run left for `project` (when
-    // not empty) or else for a project never saved, when there is one, so
-    // that it can be offered for restoring.
-    void findAutoSave(const QString& project = QString());
+    // Takes the autosave file that an earlier run left, so that it can be
+    // offered for restoring: `last`, the autosave written last, when it is
+    // there; else the one of `project` (when not empty); else the one of a
+    // project never saved. Each is looked for where it belongs and in the
+    // fallback folder.
+    void findAutoSave(const QString& last = QString(), const QString& project = QString());
     // The autosave file was restored into the project: from now on it is
     // this engine's to replace.
     void adoptAutoSave();
@@ -86,8 +95,11 @@ public:
     // Writes the autosave file when the project changed since its last
     // autosave and the last attempt is at least 10 seconds before `now`,
     // unless a left-over autosave is in its place; false when the write
-    // failed (the old autosave file stays).
-    bool autosave(const QDateTime& now);
+    // failed (the old autosave file stays). An autosave that can't be
+    // written where it belongs goes into the fallback folder, and stays
+    // there while it belongs to the same place; `trouble`, when given, is
+    // set the first time that a place fails.
+    bool autosave(const QDateTime& now, std::optional<AutoSaveTrouble>* trouble = nullptr);
 
     const QString& savePath() const;
     // Empty while there is no autosave file (or name for one).

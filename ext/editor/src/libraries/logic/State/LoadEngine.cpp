@@ -219,11 +219,11 @@ LoadEngine::~LoadEngine() {
         std::vector<Serialize::ISerializable*> cut;
         std::map<const Timeline::Clip*, const StaticPreview::Object*> previews;
         try {
-            replacePaths();
+            const bool relinked = replacePaths();
             cut = impl_->cutOff();
             previews = impl_->readPreviews();
             Serialize::Cloner::passValues(impl_->loaded, std::move(impl_->storage));
-            impl_->apply(impl_->target, impl_->path, impl_->loaded, state.isAdapted);
+            impl_->apply(impl_->target, impl_->path, impl_->loaded, state.isAdapted, relinked);
         } catch (const std::exception& error) {
             LOG(ERROR) << "Can not load project " << impl_->path.toStdString() << ": " << error.what();
         }
@@ -250,8 +250,9 @@ LoadEngine::~LoadEngine() {
         LoadView::doRemove(&state);
 }
 
-void LoadEngine::replacePaths() {
+bool LoadEngine::replacePaths() {
     std::map<Media::File*, QString> marked;
+    bool relinked = false;
     for (const auto& entry : std::as_const(impl_->loaded->clips)) {
         auto* clip = const_cast<Timeline::Clip*>(entry.first);
         auto* file = clip ? const_cast<Media::File*>(clip->file) : nullptr;
@@ -261,8 +262,10 @@ void LoadEngine::replacePaths() {
         if (update == impl_->pathUpdates.constEnd())
             continue;
         const QString replacement = update.value();
-        if (!replacement.isEmpty())
+        if (!replacement.isEmpty()) {
             clip->name = impl_->give(QFileInfo(replacement).fileName());
+            relinked = true;
+        }
         QString& path = marked[file] = replacement;
         auto* stabilization = const_cast<Stabilization::Object*>(clip->stabilization);
         if (!stabilization)
@@ -287,6 +290,7 @@ void LoadEngine::replacePaths() {
         file->isFailed = false;
         file->isOpened = !file->videoTracks.empty() || !file->audioTracks.empty();
     }
+    return relinked;
 }
 
 const State::LoadState<Timeline::Object>& LoadEngine::state() const {

@@ -25,13 +25,14 @@ class LoadEngine : public QObject, public State::LoadStateView<Timeline::Object>
     Q_OBJECT
 
 public:
-    // The loaded timeline (valid during the call) for `target`, and whether
+    // The loaded timeline (valid during the call) for `target`, whether
     // the file was loaded as a new, unsaved project (another extension than
-    // `extension`). The clips it takes out of the loaded timeline are its
-    // own, with their parts and values (see Timeline::Cloner::takeFrom); the
-    // engine deletes what the loaded timeline still holds.
+    // `extension`), and whether missing media files were replaced by files
+    // the observer found. The clips it takes out of the loaded timeline are
+    // its own, with their parts and values (see Timeline::Cloner::takeFrom);
+    // the engine deletes what the loaded timeline still holds.
     using Apply = std::function<void(const Timeline::Object* target, const QString& path,
-                                     Timeline::Object* loaded, bool adapted)>;
+                                     Timeline::Object* loaded, bool adapted, bool relinked)>;
 
     // Reads `path` at once; a file that can't be loaded gives a load state
     // with isFailed, whose failure says why. `extension` is the project file
@@ -53,7 +54,8 @@ protected:
 private:
     void read();
     void findMissingFiles();
-    void replacePaths();
+    // Whether a missing file was given a replacement.
+    bool replacePaths();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

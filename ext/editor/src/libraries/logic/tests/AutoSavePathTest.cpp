@@ -53,4 +53,25 @@ TEST(AutoSavePathTest, UnsavedSlotsHaveTheirOwnNames) {
     EXPECT_NE(State::savePath2autoSavePath({}, kExt, kFolder, 1), State::savePath2autoSavePath({}, kExt, kFolder, 2));
 }
 
+TEST(AutoSavePathTest, TheFallbackFolderMirrorsTheFileSystem) {
+    const QString fallback = QStringLiteral("/home/u/.local/share/Own/Autosaves/");
+    EXPECT_EQ(State::fallbackAutoSavePath(QStringLiteral("/Movies/Trip.autosave.rmpj"), fallback),
+              QStringLiteral("/home/u/.local/share/Own/Autosaves/Movies/Trip.autosave.rmpj"));
+    EXPECT_TRUE(State::fallbackAutoSavePath(QStringLiteral("/Movies/Trip.autosave.rmpj"), QString()).isEmpty());
+    const struct {
+        const char* autosave;
+        const char* project;
+    } rows[] = {
+        {"/home/u/.local/share/Own/Autosaves/Movies/Trip.autosave.rmpj", "/Movies/Trip.rmpj"},
+        {"/home/u/.local/share/Own/Autosaves/p/autosave.rmpj", ""},
+        // Only a whole folder name of the fallback counts.
+        {"/home/u/.local/share/Own/AutosavesX/Trip.autosave.rmpj", "/home/u/.local/share/Own/AutosavesX/Trip.rmpj"},
+        {"/home/u/.local/share/Own/Autosaves/Movies/Trip.rmpj", "/home/u/.local/share/Own/Autosaves/Movies/Trip.rmpj"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(State::autoSavePath2savePath(QString::fromUtf8(row.autosave), kExt, fallback),
+                  QString::fromUtf8(row.project))
+            << row.autosave;
+}
+
 }  // namespace

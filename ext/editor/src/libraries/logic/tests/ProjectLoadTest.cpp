@@ -184,7 +184,9 @@ TEST_F(ProjectLoadTest, MovedMediaIsReportedReplacedByPathAndLoadedAsOneStep) {
     }
     ASSERT_EQ(timeline->links.size(), 1u);
     EXPECT_EQ(controller.undoStack(timeline)->count(), 1);
-    EXPECT_TRUE(state.isSaved);
+    // The file still names the old paths: the relinked project is to save.
+    EXPECT_FALSE(state.isSaved);
+    EXPECT_FALSE(state.isAutoSaved);
     ASSERT_NE(state.savePath, nullptr);
     EXPECT_EQ(state.savePath->toStdString(), path("trip.rmpj").toStdString());
 

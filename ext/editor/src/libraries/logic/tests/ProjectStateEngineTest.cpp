@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -46,7 +47,9 @@ class ProjectStateEngineTest : public ::testing::Test {
 protected:
     ProjectStateEngineTest() : title_(QStringLiteral("Trip")) { page_.title = &title_; }
 
-    State::Engine::Places places() const { return {QStringLiteral("rmpj"), dir_.path()}; }
+    State::AutoSavePlaces places() const {
+        return {QStringLiteral("rmpj"), [folder = dir_.path()] { return folder; }, QString()};
+    }
     QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
 
     // A change of the burst now open.
@@ -316,7 +319,7 @@ TEST_P(ProjectStateLeftOverTest, IsNeverReplacedUnlessRestoredOrDiscarded) {
     }
 }
 
-const auto foundAtStart = [](State::Engine& engine, const QString& project) { engine.findAutoSave(project); };
+const auto foundAtStart = [](State::Engine& engine, const QString& project) { engine.findAutoSave({}, project); };
 const auto projectOpened = [](State::Engine& engine, const QString& project) {
     engine.changeSaveState(project, true, true);
 };
@@ -358,14 +361,136 @@ TEST_F(ProjectStateEngineTest, AtStartTheLastProjectsAutosaveComesBeforeTheUnsav
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     State::Engine last(&page_, 0, places());
-    last.findAutoSave(path("b.rmpj"));
+    last.findAutoSave({}, path("b.rmpj"));
     EXPECT_EQ(last.autoSavePath(), path("b.autosave.rmpj"));
     State::Engine none(&page_, 0, places());
-    none.findAutoSave(path("other.rmpj"));
+    none.findAutoSave({}, path("other.rmpj"));
     EXPECT_EQ(none.autoSavePath(), unsaved) << "the last project left none";
     State::Engine fresh(&page_, 0, places());
     fresh.findAutoSave();
     EXPECT_EQ(fresh.autoSavePath(), unsaved);
+}
+
+// A project whose autosave can't be written beside it: each way of
+// blocking it, then the same project with the blocking gone.
+struct BlockedPlace {
+    const char* name;
+    // Blocks the place of the autosave of `project`.
+    void (*block)(const QString& project);
+    void (*unblock)(const QString& project);
+};
+
+class ProjectStateFallbackTest : public ProjectStateEngineTest, public ::testing::WithParamInterface<BlockedPlace> {
+protected:
+    State::AutoSavePlaces withFallback() const {
+        State::AutoSavePlaces places = this->places();
+        places.fallback = path("own");
+        return places;
+    }
+};
+
+TEST_P(ProjectStateFallbackTest, GoesIntoTheFallbackFolderToldOnceAndIsFoundThere) {
+    const QString project = path("films/b.rmpj");
+    const QString belongs = path("films/b.autosave.rmpj");
+    GetParam().block(project);
+    State::Engine engine(&page_, 0, withFallback());
+    engine.changeSaveState(project, true, true);
+    change(engine, 1);
+    const QDateTime start = QDateTime::currentDateTime();
+    std::optional<State::Engine::AutoSaveTrouble> trouble;
+    ASSERT_TRUE(engine.autosave(start, &trouble));
+    ASSERT_TRUE(trouble);
+    EXPECT_EQ(trouble->path, belongs);
+    EXPECT_FALSE(trouble->reason.empty());
+    const QString fallback = State::fallbackAutoSavePath(belongs, path("own"));
+    EXPECT_EQ(trouble->fallback, fallback);
+    EXPECT_EQ(engine.autoSavePath(), fallback);
+    EXPECT_TRUE(engine.isAutoSaved());
+    const QByteArray first = contentOf(fallback);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(State::autoSavePath2savePath(fallback, QStringLiteral("rmpj"), path("own")), project)
+        << "restoring it gives back the project's own path";
+
+    title_ = QStringLiteral("A longer title than before");
+    change(engine, 1);
+    trouble.reset();
+    ASSERT_TRUE(engine.autosave(start.addSecs(10), &trouble));
+    EXPECT_FALSE(trouble) << "told once";
+    EXPECT_NE(contentOf(fallback), first);
+
+    // The next run finds it, for the project and as the last autosave.
+    State::Engine opened(&page_, 0, withFallback());
+    opened.changeSaveState(project, true, true);
+    EXPECT_EQ(opened.autoSavePath(), fallback);
+    EXPECT_TRUE(opened.hasLeftOverAutoSave());
+    State::Engine started(&page_, 0, withFallback());
+    started.findAutoSave({}, project);
+    EXPECT_EQ(started.autoSavePath(), fallback);
+
+    // Writable again: back where it belongs, and the fallback file goes.
+    GetParam().unblock(project);
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(start.addSecs(20), &trouble));
+    EXPECT_EQ(engine.autoSavePath(), belongs);
+    EXPECT_TRUE(QFileInfo(belongs).isFile());
+    EXPECT_FALSE(QFile::exists(fallback));
+}
+
+TEST_P(ProjectStateFallbackTest, WithoutAFallbackFailsAndIsToldOnce) {
+    const QString project = path("films/b.rmpj");
+    GetParam().block(project);
+    State::Engine engine(&page_, 0, places());
+    engine.changeSaveState(project, true, true);
+    change(engine, 1);
+    const QDateTime start = QDateTime::currentDateTime();
+    std::optional<State::Engine::AutoSaveTrouble> trouble;
+    EXPECT_FALSE(engine.autosave(start, &trouble));
+    ASSERT_TRUE(trouble);
+    EXPECT_TRUE(trouble->fallback.isEmpty());
+    EXPECT_FALSE(engine.isAutoSaved());
+    trouble.reset();
+    EXPECT_FALSE(engine.autosave(start.addSecs(10), &trouble));
+    EXPECT_FALSE(trouble);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocked, ProjectStateFallbackTest,
+    ::testing::Values(BlockedPlace{"TheFolderIsAFile",
+                                   [](const QString& project) {
+                                       QFile file(QFileInfo(project).path());
+                                       file.open(QIODevice::WriteOnly);
+                                   },
+                                   [](const QString& project) {
+                                       QFile::remove(QFileInfo(project).path());
+                                       QDir().mkpath(QFileInfo(project).path());
+                                   }},
+                      BlockedPlace{"AFolderHasItsName",
+                                   [](const QString& project) {
+                                       QDir().mkpath(QFileInfo(project).path() + QStringLiteral("/b.autosave.rmpj"));
+                                   },
+                                   [](const QString& project) {
+                                       QDir().rmdir(QFileInfo(project).path() + QStringLiteral("/b.autosave.rmpj"));
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectStateEngineTest, AtStartTheAutosaveWrittenLastComesFirst) {
+    const QString unsaved = State::savePath2autoSavePath({}, QStringLiteral("rmpj"), dir_.path());
+    const QString elsewhere = path("other/autosave.rmpj");
+    QDir().mkpath(path("other"));
+    for (const QString& name : {unsaved, path("b.autosave.rmpj"), elsewhere, path("notes.rmpj")}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    State::Engine last(&page_, 0, places());
+    last.findAutoSave(elsewhere, path("b.rmpj"));
+    EXPECT_EQ(last.autoSavePath(), elsewhere) << "written in a project folder of an earlier run";
+    EXPECT_TRUE(last.hasLeftOverAutoSave());
+    State::Engine gone(&page_, 0, places());
+    gone.findAutoSave(path("other/autosave-1.rmpj"), path("b.rmpj"));
+    EXPECT_EQ(gone.autoSavePath(), path("b.autosave.rmpj")) << "the last one is gone";
+    State::Engine project(&page_, 0, places());
+    project.findAutoSave(path("notes.rmpj"), {});
+    EXPECT_EQ(project.autoSavePath(), unsaved) << "a project file is no autosave";
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(SettingsTest, EverySetterStoresUnderItsKeyForItsGetter) {
         {"lastAddVideoPath", [&] { Settings::setLastAddVideoPath(text); },
          [&] { return Settings::lastAddVideoPath() == text; }},
         {"lastTarget", [&] { Settings::setLastTarget(text); }, [&] { return Settings::lastTarget() == text; }},
+        {"lastAutoSave", [&] { Settings::setLastAutoSave(text); }, [&] { return Settings::lastAutoSave() == text; }},
         {"openOutputAfterExport", [] { Settings::setOpenOutputAfterExport(false); },
          [] { return !Settings::openOutputAfterExport(); }},
         {"dontShowStartDialog", [] { Settings::setDontShowStartDialog(true); },
