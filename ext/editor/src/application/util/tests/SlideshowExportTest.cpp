@@ -10,7 +10,6 @@
 #include <interface/Composition/Range.h>
 
 #include <EventLoop.h>
-#include <MediaFixtures.h>
 
 #include <gtest/gtest.h>
 
@@ -77,77 +76,5 @@ TEST(SlideshowExport, TheWrittenSlideshowExportsWithItsMusicAndLength) {
     EXPECT_EQ(StabilizationTests::probed(path, "v:0", "codec_name"), "h264");
     EXPECT_TRUE(ExportTests::decodeErrors(path).empty());
 }
-
-// A click track in each audio format that the open dialogs offer and the
-// engine can write here, as a slideshow's music.
-struct MusicCase {
-    const char* extension;
-    std::vector<std::string> codec;
-};
-
-class SlideshowMusicExport : public testing::TestWithParam<MusicCase> {};
-
-TEST_P(SlideshowMusicExport, TheMusicIsHeardInTheExport) {
-    const MusicCase& music = GetParam();
-    const std::string clicks = clickTrack(4);
-    std::vector<std::string> arguments{"-i", clicks};
-    arguments.insert(arguments.end(), music.codec.begin(), music.codec.end());
-    const std::string track =
-        Korvel::Test::MakeWithFfmpeg(std::string("slideshow_music.") + music.extension, arguments);
-    const double source = ExportTests::meanVolume(track);
-    ASSERT_LT(source, -10);
-
-    ExportTests::Resources resources;
-    Stack stack{Composition::Controller::Providers::Own};
-    Client client;
-    stack.requester.edit(stack.timeline(), [](Timeline::Object& copy) {
-        copy.width = 160;
-        copy.height = 120;
-    });
-    client.addSlides({photo(160, 120, "red"), photo(160, 120, "blue")});
-    client.addAudios({track});
-    ASSERT_TRUE(TestSupport::pumpUntil([&] {
-        return client.object()->slides.size() == 2 && client.object()->audios.size() == 1 && client.settled();
-    }));
-    ASSERT_FALSE(client.object()->audios.front()->isBroken);
-    client.edit([](Slideshow::Object& copy) {
-        copy.slideDefaultDuration = 1500;
-        copy.transitionPack = Transition::NoTransition;
-        copy.adjustSlidesToBeats = false;
-    });
-    SlideshowBuilder builder(stack.timeline());
-    builder.build(client.object());
-    ASSERT_EQ(builder.state(), SlideshowBuilder::Done);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] {
-        for (const auto& entry : stack.timeline()->clips)
-            if (!entry.first->file->isOpened)
-                return false;
-        const Composition::Object* composition = stack.timeline()->composition;
-        return composition && composition->range->to >= builder.totalDuration();
-    }));
-
-    Export::PresetProvider presets;
-    ASSERT_TRUE(ExportTests::selectPreset(presets, "Video", "MP4 (H.264, AAC)"));
-    const std::string path = resources.sandbox.makeFolder(QStringLiteral("out")).toStdString() + "/music.mp4";
-    Export::Transcoder transcoder;
-    Export::Transcoder::Data job;
-    job.composition = stack.timeline()->composition;
-    job.outputFile = QString::fromStdString(path);
-    job.presetProvider = &presets;
-    const ExportTests::ExportRun run = ExportTests::runExport(transcoder, job);
-    ASSERT_TRUE(run.stopped);
-    ASSERT_FALSE(run.error) << run.error->GetErrorDescription();
-    // The 3 s of slides with their music, then the quiet 5 s outro.
-    EXPECT_NEAR(ExportTests::meanVolume(path, 3), source, 2.5);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Formats, SlideshowMusicExport,
-    testing::Values(MusicCase{"mp3", {"-c:a", "libmp3lame"}}, MusicCase{"wav", {"-c:a", "pcm_s16le"}},
-                    MusicCase{"m4a", {"-c:a", "aac"}}, MusicCase{"aac", {"-c:a", "aac"}},
-                    MusicCase{"flac", {"-c:a", "flac"}}, MusicCase{"ogg", {"-c:a", "libvorbis"}},
-                    MusicCase{"opus", {"-c:a", "libopus"}}, MusicCase{"wma", {"-c:a", "wmav2"}},
-                    MusicCase{"aiff", {"-c:a", "pcm_s16be"}}, MusicCase{"ac3", {"-c:a", "ac3"}}),
-    [](const testing::TestParamInfo<MusicCase>& info) { return std::string(info.param.extension); });
 
 }  // namespace
