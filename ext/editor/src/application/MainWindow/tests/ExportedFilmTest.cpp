@@ -170,11 +170,13 @@ TEST_P(ExportedMusicTest, TheMusicIsHeardInTheExport) {
     } else {
         addClip(QString::fromStdString(music));
     }
-    bool placed = false;
+    const Timeline::ClipTiming* placed = nullptr;
     for (const auto& [clip, timing] : timeline()->clips)
-        placed = placed || (clip->type == Timeline::Clip::Audio &&
-                            timing.track == (row.voiceOver ? TrackTypes::SecondAudio : TrackTypes::MainAudio));
-    ASSERT_TRUE(placed);
+        if (clip->type == Timeline::Clip::Audio &&
+            timing.track == (row.voiceOver ? TrackTypes::SecondAudio : TrackTypes::MainAudio))
+            placed = &timing;
+    ASSERT_NE(placed, nullptr);
+    EXPECT_NEAR(placed->duration, 3000, 60) << "the music lasts as long as its file";
 
     const std::string film = exportFilm();
     ASSERT_FALSE(film.empty());
