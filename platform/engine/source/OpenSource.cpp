@@ -78,7 +78,7 @@ std::vector<long long> measuredEnds(AVFormatContext& container, long long origin
         ThrowError(AVERROR(ENOMEM), "Can not read the packets");
     while (av_read_frame(&container, packet.get()) >= 0) {
         const AVStream& stream = *container.streams[packet->stream_index];
-        if (packet->pts != AV_NOPTS_VALUE) {
+        if (packet->pts != AV_NOPTS_VALUE && static_cast<std::size_t>(packet->stream_index) < ends.size()) {
             const int64_t last = packet->pts + std::max<int64_t>(packet->duration, 0);
             long long& end = ends[static_cast<std::size_t>(packet->stream_index)];
             end = std::max(end, toMicroseconds(last, stream.time_base) - origin);
