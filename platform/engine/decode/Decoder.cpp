@@ -266,17 +266,17 @@ bool Decoder::replayTo(long long time) {
     return false;
 }
 
-bool Decoder::Seek(long long time) {
+void Decoder::Seek(long long time) {
     // FFmpeg's image sequence reader reports seeks it does not make: it
     // reads the picture, already while probing, through the file's own I/O
     // and never rewinds it. A still picture is read again from the start.
     if (stream_.still) {
         Release();
         pending_ = skipTo(time, decode());
-        return true;
+        return;
     }
     if (replayTo(time))
-        return true;
+        return;
     replayFrom_ = recent_.size();
     if (canReadOnTo(time)) {
         discardBefore_ = time;
@@ -289,7 +289,7 @@ bool Decoder::Seek(long long time) {
         if (!atEnd && (!pending_ || pending_.time != first))
             recent_.clear();
         replayFrom_ = recent_.size();
-        return true;
+        return;
     }
     recent_.clear();
     replayFrom_ = 0;
@@ -339,7 +339,7 @@ bool Decoder::Seek(long long time) {
         }
         pending_ = skipTo(time, std::move(decoded));
         discardBefore_ = INT64_MIN;
-        return sought || fromTheTop;
+        return;
     }
 }
 

@@ -39,10 +39,11 @@ public:
     // Makes the frame whose span contains `time` the next one (the first
     // frame for a time before it, none past the end); a block of audio then
     // starts with the sample holding `time`, its samples as a read from the
-    // stream's start gives them. False when the file
-    // could not be sought and the stream was read from its start instead.
-    // A still picture is always read again from the file's start.
-    bool Seek(long long time);
+    // stream's start gives them. Where the file can not be sought (some raw
+    // audio streams, such as ADTS AAC and AC-3) the stream is read from its
+    // start instead. A still picture is always read again from the file's
+    // start.
+    void Seek(long long time);
     // The start of the next frame; the end of the last one once the stream
     // has ended.
     long long Position() const;

@@ -24,8 +24,10 @@ public:
     long long GetDuration() const override { return decoder_.GetCodedStream().duration; }
     long long GetPosition() override { return decoder_.Position(); }
     void RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) override { seekTo_ = time; }
-    void DoSeek() override { seekResult_ = decoder_.Seek(seekTo_); }
-    bool GetSeekResult() override { return seekResult_; }
+    void DoSeek() override { decoder_.Seek(seekTo_); }
+    // A seek reaches its target, reading from the start where the file can
+    // not be sought, or throws.
+    bool GetSeekResult() override { return true; }
     // Counts the frames decoded so far under "Frames".
     Core::Property GetStatistic() const override;
     void ReleaseInternalData() override { decoder_.Release(); }
@@ -36,7 +38,6 @@ private:
     Decoder decoder_;
     const boost::intrusive_ptr<Format> format_;
     long long seekTo_ = 0;
-    bool seekResult_ = true;
 };
 
 using VideoDecodingStream = DecodingStream<Proc::IStreamVideo>;

@@ -5,8 +5,9 @@
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/EncoderChoices.h"
-#include "engine/frames/RgbToYuv.h"
+#include "engine/frames/AlphaBlend.h"
 #include "engine/frames/FramePools.h"
+#include "engine/frames/RgbToYuv.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -24,6 +25,21 @@ namespace {
 
 // Pictures converted ahead of the codec.
 constexpr std::size_t kPicturesAhead = 3;
+
+// A composed picture with clear or translucent pixels (a fade, a gap) as
+// the player shows it, over black, for a codec without alpha; null when it
+// needs no change.
+FramePtr overBlack(const AVFrame& frame, AVPixelFormat codecFormat) {
+    const AVPixFmtDescriptor* codec = av_pix_fmt_desc_get(codecFormat);
+    if (frame.format != AV_PIX_FMT_BGRA || !codec || (codec->flags & AV_PIX_FMT_FLAG_ALPHA))
+        return nullptr;
+    const ConstBgraRows rows{frame.data[0], frame.linesize[0], frame.width, frame.height};
+    if (IsOpaque(rows))
+        return nullptr;
+    FramePtr flat = NewPooledFrame(AV_PIX_FMT_BGRA, frame.width, frame.height, frame.sample_aspect_ratio);
+    OverBlack(rows, {flat->data[0], flat->linesize[0], flat->width, flat->height});
+    return flat;
+}
 
 // Whether two frames hold the same picture: format, size and every pixel.
 bool samePicture(const AVFrame& a, const AVFrame& b) {
@@ -127,11 +143,13 @@ FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
     if (!lastInput_ || !samePicture(in, *lastInput_)) {
         FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
         try {
-            if ((in.format == AV_PIX_FMT_BGRA || in.format == AV_PIX_FMT_RGB24) &&
-                out->format == AV_PIX_FMT_YUV420P && in.width == out->width && in.height == out->height)
-                RgbToYuv420(in, *out);
+            const FramePtr flat = overBlack(in, codec_->pix_fmt);
+            const AVFrame& picture = flat ? *flat : in;
+            if ((picture.format == AV_PIX_FMT_BGRA || picture.format == AV_PIX_FMT_RGB24) &&
+                out->format == AV_PIX_FMT_YUV420P && picture.width == out->width && picture.height == out->height)
+                RgbToYuv420(picture, *out);
             else
-                scaler_.Scale(in, *out);
+                scaler_.Scale(picture, *out);
         } catch (const Proc::ProcException&) {
             fail(Proc::TE_CODEC_OPEN_FAILED, "Can not convert frames of " + std::to_string(in.width) + "x" +
                                                  std::to_string(in.height) + " for the encoder " + name());

@@ -26,7 +26,9 @@ namespace Korvel::FF {
 // format than the codec's are scaled (bicubic, as FFmpeg's scale filter)
 // and converted with one libswscale context, kept while the input stays
 // the same; BGRA (composed) and RGB24 (the outro) frames of the codec's
-// size go to YUV420P through RgbToYuv420. A picture the same as the one before is converted only once.
+// size go to YUV420P through RgbToYuv420. For a codec without alpha, BGRA
+// pictures that are not opaque are first laid over black, as the player
+// shows them. A picture the same as the one before is converted only once.
 // Frames are timed in slots of the frame rate; a frame whose
 // slot is taken already is dropped, so a lower rate than the input's
 // thins it out. Once the codec is open, a thread of the encoder's own reads

@@ -193,4 +193,29 @@ void BlendOver(const ConstBgraRows& source, const std::vector<ColumnSpan>& spans
     blendRows(source, target, x, y, alpha, [&](int row) { return spans[static_cast<std::size_t>(row)]; });
 }
 
+KORVEL_TARGET_CLONES bool IsOpaque(const ConstBgraRows& picture) {
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* row = picture.data + y * picture.stride;
+        std::uint8_t all = 255;
+        for (int x = 0; x < picture.width; ++x)
+            all &= row[x * 4 + 3];
+        if (all != 255)
+            return false;
+    }
+    return true;
+}
+
+KORVEL_TARGET_CLONES void OverBlack(const ConstBgraRows& source, const MutableBgraRows& target) {
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint8_t* from = source.data + y * source.stride;
+        std::uint8_t* to = target.data + y * target.stride;
+        for (int x = 0; x < source.width * 4; x += 4) {
+            const Pixel a = from[x + 3];
+            for (int c = 0; c < 3; ++c)
+                to[x + c] = static_cast<std::uint8_t>(div255(from[x + c] * a));
+            to[x + 3] = 255;
+        }
+    }
+}
+
 }  // namespace Korvel::FF

@@ -46,4 +46,11 @@ std::vector<ColumnSpan> DrawnSpans(const ConstBgraRows& picture);
 void BlendOver(const ConstBgraRows& source, const std::vector<ColumnSpan>& spans, const MutableBgraRows& target,
                int x, int y, int alpha);
 
+// Whether every pixel of `picture` has alpha 255.
+bool IsOpaque(const ConstBgraRows& picture);
+
+// `source` as it shows over opaque black, into `target` of the same size:
+// C = round(Cs·As / 255), A = 255. The two may be the same rows.
+void OverBlack(const ConstBgraRows& source, const MutableBgraRows& target);
+
 }  // namespace Korvel::FF

@@ -15,7 +15,9 @@ extern "C" {
 #include <libavutil/encryption_info.h>
 }
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Korvel {
 
@@ -55,6 +57,37 @@ std::string encryptionOf(AVFormatContext& container) {
     return scheme.empty() ? "protected" : scheme;
 }
 
+// Whether FFmpeg only guessed the file's length from its bit rate, as for
+// raw AAC, where the guess can be off by a fifth and more, and the file
+// holds nothing but sound, whose packets are quick to read through.
+bool guessedSound(const AVFormatContext& container) {
+    if (container.duration_estimation_method != AVFMT_DURATION_FROM_BITRATE || container.nb_streams == 0)
+        return false;
+    for (unsigned i = 0; i < container.nb_streams; ++i)
+        if (container.streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
+            return false;
+    return true;
+}
+
+// The end of each stream (microseconds after `origin`) as its packets give
+// it, reading the file through once; 0 for a stream without timed packets.
+std::vector<long long> measuredEnds(AVFormatContext& container, long long origin) {
+    std::vector<long long> ends(container.nb_streams, 0);
+    PacketPtr packet(av_packet_alloc());
+    if (!packet)
+        ThrowError(AVERROR(ENOMEM), "Can not read the packets");
+    while (av_read_frame(&container, packet.get()) >= 0) {
+        const AVStream& stream = *container.streams[packet->stream_index];
+        if (packet->pts != AV_NOPTS_VALUE && static_cast<std::size_t>(packet->stream_index) < ends.size()) {
+            const int64_t last = packet->pts + std::max<int64_t>(packet->duration, 0);
+            long long& end = ends[static_cast<std::size_t>(packet->stream_index)];
+            end = std::max(end, toMicroseconds(last, stream.time_base) - origin);
+        }
+        av_packet_unref(packet.get());
+    }
+    return ends;
+}
+
 CodedStream codedStream(const Korvel::ioPath& path, const AVFormatContext& container, const AVStream& stream,
                         long long origin, long long containerDuration) {
     CodedStream coded;
@@ -90,19 +123,24 @@ boost::intrusive_ptr<IMediaSource> OpenSource(const Korvel::ioPath& path) {
         FF::ThrowError(error, "Can not read the streams of \"" + path.string() + "\"");
 
     const long long origin = container->start_time != AV_NOPTS_VALUE ? container->start_time : 0;
-    const long long duration =
-        container->duration != AV_NOPTS_VALUE && container->duration > 0 ? container->duration : 0;
+    long long duration = container->duration != AV_NOPTS_VALUE && container->duration > 0 ? container->duration : 0;
     const int64_t fileSize = container->pb ? avio_size(container->pb) : -1;
+    const std::string encryption = FF::encryptionOf(*container);
+    const std::vector<long long> ends =
+        FF::guessedSound(*container) ? FF::measuredEnds(*container, origin) : std::vector<long long>();
+    if (!ends.empty() && *std::max_element(ends.begin(), ends.end()) > 0)
+        duration = *std::max_element(ends.begin(), ends.end());
 
     std::vector<boost::intrusive_ptr<Proc::IStreamRaw>> streams;
     streams.reserve(container->nb_streams);
     for (unsigned i = 0; i < container->nb_streams; ++i) {
         const AVStream& stream = *container->streams[i];
-        streams.push_back(new FF::RawStream(FF::MediaTypeOf(stream),
-                                            FF::codedStream(path, *container, stream, origin, duration),
-                                            FF::DescribeStream(*container, stream)));
+        FF::CodedStream coded = FF::codedStream(path, *container, stream, origin, duration);
+        if (i < ends.size() && ends[i] > 0)
+            coded.duration = ends[i];
+        streams.push_back(
+            new FF::RawStream(FF::MediaTypeOf(stream), std::move(coded), FF::DescribeStream(*container, stream)));
     }
-    const std::string encryption = FF::encryptionOf(*container);
     return new FF::MediaSource(FF::DescribeContainer(*container, encryption, fileSize > 0 ? fileSize : 0), duration,
                                std::move(streams));
 }

@@ -5,6 +5,7 @@
 #include <engine/ICodecFactory.h>
 #include <engine/IDataAudio.h>
 #include <engine/IDataVideo.h>
+#include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
 #include <engine/ProcException.h>
 #include <engine/ProcessingError.h>
@@ -328,17 +329,29 @@ TEST_P(StillSeeking, EverySeekIntoThePictureGivesItAgain) {
 INSTANTIATE_TEST_SUITE_P(Images, StillSeeking, ::testing::Values("large.jpg", "large.png", "plain.jpg", "still.png"),
                          [](const auto& info) { return EngineTest::TestName(info.param); });
 
+// Raw MP3, AAC and AC-3 streams have no index; FFmpeg can not seek some
+// of them at all, nor any of them before their start: those are read from
+// their start, and their seeks reach the target all the same.
 TEST(DecoderTest, AudioSeekGivesTheBlockHoldingTheTarget) {
-    const auto stream = AudioDecoder("tone.wav", 0);
-    const std::vector<Span> blocks = ReadAll(*stream);
-    for (const long long target : {0LL, 333333LL, 500000LL, 999999LL}) {
-        SCOPED_TRACE("seek to " + std::to_string(target));
-        stream->RequestSeek(target, nullptr);
-        stream->DoSeek();
-        const auto block = stream->Read();
-        ASSERT_TRUE(block);
-        EXPECT_LE(block->GetTime(), target);
-        EXPECT_GT(block->GetTime() + block->GetDuration(), target);
+    const std::string tone = Korvel::Test::Fixture("tone.wav");
+    const std::vector<std::string> files = {
+        tone, Korvel::Test::MakeWithFfmpeg("tone.mp3", {"-i", tone, "-c:a", "libmp3lame"}),
+        Korvel::Test::MakeWithFfmpeg("tone.aac", {"-i", tone, "-c:a", "aac"}),
+        Korvel::Test::MakeWithFfmpeg("tone.ac3", {"-i", tone, "-c:a", "ac3"})};
+    for (const std::string& file : files) {
+        const auto stream = codecs().CreateAudioDecoder(
+            Korvel::ClientAPI::OpenSource(Korvel::ioPath(file))->GetStream(0));
+        ReadAll(*stream);
+        for (const long long target : {0LL, 333333LL, 500000LL, 999999LL, 0LL}) {
+            SCOPED_TRACE(file + ": seek to " + std::to_string(target));
+            stream->RequestSeek(target, nullptr);
+            stream->DoSeek();
+            EXPECT_TRUE(stream->GetSeekResult());
+            const auto block = stream->Read();
+            ASSERT_TRUE(block);
+            EXPECT_LE(block->GetTime(), target);
+            EXPECT_GT(block->GetTime() + block->GetDuration(), target);
+        }
     }
 }
 

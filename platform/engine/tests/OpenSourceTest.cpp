@@ -1,9 +1,13 @@
+#include <engine/ICodecFactory.h>
+#include <engine/IDataAudio.h>
 #include <engine/IFormatCodecAudio.h>
 #include <engine/IFormatCodecVideo.h>
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
 #include <engine/ProcException.h>
 #include <engine/ProcessingError.h>
+#include <engine/IStreamAudio.h>
+#include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
 
 #include <basekit/ioPath.h>
@@ -160,6 +164,28 @@ TEST(OpenSourceTest, VideoRotationComesFromTheDisplayMatrixOrTheTag) {
         EXPECT_EQ(description->GetMetadata()["rotate"].GetString(), c.rotate);
     }
     EXPECT_FALSE(open("plain_portrait.mp4")->GetStream(0)->GetFormatCodec()->GetMetadata().ChildExists("rotate"));
+}
+
+// FFmpeg guesses the length of raw AAC from its bit rate, a fifth short
+// for a click track; the length is that of its packets, as decoded.
+TEST(OpenSourceTest, RawSoundLastsAsLongAsItsPackets) {
+    const std::string clicks = Korvel::Test::MakeWithFfmpeg(
+        "open_clicks.wav",
+        {"-f", "lavfi", "-i", "aevalsrc=exprs=if(lt(mod(t\\,0.5)\\,0.02)\\,0.8*sin(2*PI*1000*t)\\,0):s=44100:c=stereo:d=6"});
+    for (const char* codec : {"aac", "ac3", "libmp3lame"}) {
+        SCOPED_TRACE(codec);
+        const std::string extension = std::string(codec) == "aac" ? "aac" : std::string(codec) == "ac3" ? "ac3" : "mp3";
+        const std::string raw = Korvel::Test::MakeWithFfmpeg("open_clicks." + extension, {"-i", clicks, "-c:a", codec});
+        const auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(raw));
+        EXPECT_NEAR(source->GetDuration(), 6000000, 60000);
+        const auto decoded =
+            Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateAudioDecoder(source->GetStream(0));
+        long long end = 0;
+        while (const auto block = decoded->Read())
+            end = block->GetTime() + block->GetDuration();
+        // MP3 counts its encoder's padding.
+        EXPECT_NEAR(decoded->GetDuration(), end, 50000);
+    }
 }
 
 TEST(OpenSourceTest, ProtectedContentNamesItsScheme) {

@@ -17,6 +17,7 @@
 #include <engine/effects/IEffectFactory.h>
 #include <engine/effects/VideoFrames.h>
 #include <engine/formats/FormatDescription.h>
+#include <engine/frames/AlphaBlend.h>
 #include <engine/frames/RgbToYuv.h>
 
 #include <basekit/ioPath.h>
@@ -98,9 +99,8 @@ std::string differenceFromPlain(const AVFrame& composed, const AVFrame& decoded)
     return difference;
 }
 
-TEST(ExportedFrames, AreTheCompositionsFramesExactly) {
-    EncodeTest::Scratch scratch;
-    const std::string target = scratch.Path("exact.mkv");
+// Writes the stream losslessly at kWidth x kHeight and 25 fps to `target`.
+void exportLossless(const boost::intrusive_ptr<Proc::IStreamVideo>& stream, const std::string& target) {
     Core::Property file(Conf::IFormatFile::TAG_FORMAT_FILE);
     file[Conf::IFormatFile::TAG_CONTAINER].SetString(Conf::IFormatFile::FORMAT_MKV);
     auto muxer = Core::CoreManager::Instance().GetMuxerFactory()->CreateMuxer(
@@ -110,12 +110,65 @@ TEST(ExportedFrames, AreTheCompositionsFramesExactly) {
     format = EncodeTest::With(format, Conf::IFormatCodecVideo::TAG_HEIGHT, std::to_string(kHeight));
     format = EncodeTest::With(format, Conf::IFormatCodecVideo::TAG_FPS, "25");
     auto& codecs = *Core::CoreManager::Instance().GetCodecFactory();
-    const Composition exported = composition();
-    auto processor = Proc::CreateStreamProcessor({codecs.CreateVideoEncoder(exported.map, format)}, muxer);
+    auto processor = Proc::CreateStreamProcessor({codecs.CreateVideoEncoder(stream, format)}, muxer);
     EncodeTest::Events events;
     events.Run(*processor);
     ASSERT_FALSE(events.Failed()) << events.Error().GetErrorDescription();
+}
 
+TEST(ExportedFrames, TranslucentPicturesAreWrittenOverBlack) {
+    // Frame i has alpha 51·i over a noisy colour, from clear to opaque, as a
+    // clip fading in is composed; the player shows it over black.
+    constexpr int frames = 6;
+    auto paint = [](int frame, int x, int y) {
+        const unsigned v = static_cast<unsigned>(x * 7 + y * 13 + frame * 29) * 2654435761u;
+        return Pixel{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+                     static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(51 * frame)};
+    };
+    EncodeTest::Scratch scratch;
+    const std::string target = scratch.Path("fade.mkv");
+    ASSERT_NO_FATAL_FAILURE(exportLossless(PatternVideo::Create(kWidth, kHeight, kFrame, frames, paint), target));
+
+    auto written = Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(
+        ClientAPI::OpenSource(ioPath(target))->GetStream(0));
+    const auto again = PatternVideo::Create(kWidth, kHeight, kFrame, frames, paint);
+    for (int i = 0; i < frames; ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        const auto composed = again->Read();
+        const auto decoded = written->Read();
+        ASSERT_TRUE(composed && decoded);
+        const AVFrame& picture = FF::FrameOf(*decoded);
+        if (i == 0) {
+            // Clear: black, 16 in limited range.
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    ASSERT_EQ(picture.data[0][y * picture.linesize[0] + x], 16) << x << ", " << y;
+        }
+        const AVFrame& source = FF::FrameOf(*composed);
+        FF::FramePtr flat(av_frame_alloc());
+        flat->format = AV_PIX_FMT_BGRA;
+        flat->width = kWidth;
+        flat->height = kHeight;
+        ASSERT_GE(av_frame_get_buffer(flat.get(), 0), 0);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const std::uint8_t* from = source.data[0] + y * source.linesize[0] + x * 4;
+                std::uint8_t* to = flat->data[0] + y * flat->linesize[0] + x * 4;
+                for (int c = 0; c < 3; ++c)
+                    to[c] = static_cast<std::uint8_t>((from[c] * from[3] + 127) / 255);
+                to[3] = 255;
+            }
+        EXPECT_EQ(differenceFromPlain(*flat, picture), "");
+    }
+}
+
+TEST(ExportedFrames, AreTheCompositionsFramesExactly) {
+    EncodeTest::Scratch scratch;
+    const std::string target = scratch.Path("exact.mkv");
+    const Composition exported = composition();
+    ASSERT_NO_FATAL_FAILURE(exportLossless(exported.map, target));
+
+    auto& codecs = *Core::CoreManager::Instance().GetCodecFactory();
     auto written = codecs.CreateVideoDecoder(ClientAPI::OpenSource(ioPath(target))->GetStream(0));
     const Composition again = composition();
     int frames = 0;

@@ -274,3 +274,39 @@ TEST(AlphaBlend, UpsideDownRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every colour at every alpha laid over black is the reference's blend over
+// opaque black, into another picture and in place; spare bytes stay.
+TEST(AlphaBlend, OverBlackIsTheBlendOverOpaqueBlack) {
+    Picture source(256, 256);
+    source.paint([](int x, int y) { return Bgra{std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(x ^ 85), std::uint8_t(y)}; });
+    Picture target(256, 256);
+    Korvel::FF::OverBlack(source.rows(), target.mutableRows());
+    Picture inPlace = source;
+    Korvel::FF::OverBlack(inPlace.rows(), inPlace.mutableRows());
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const Bgra expected = reference(source.get(x, y), Bgra{0, 0, 0, 255}, 255);
+            ASSERT_EQ(text(target.get(x, y)), text(expected)) << x << ", " << y;
+            ASSERT_EQ(text(inPlace.get(x, y)), text(expected)) << x << ", " << y;
+        }
+    for (int y = 0; y < 256; ++y)
+        for (int i = 0; i < target.gap; ++i)
+            ASSERT_EQ(target.bytes[static_cast<std::size_t>(y) * target.stride() + 256 * 4 + i], 0xA5);
+}
+
+TEST(AlphaBlend, OpaqueOnlyWhenEveryPixelIs) {
+    Picture picture(37, 5);
+    picture.paint([](int x, int) { return Bgra{std::uint8_t(x), 0, 0, 255}; });
+    EXPECT_TRUE(Korvel::FF::IsOpaque(picture.rows()));
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{36, 4}, std::pair{17, 2}}) {
+        Picture one = picture;
+        one.set(x, y, Bgra{0, 0, 0, 254});
+        EXPECT_FALSE(Korvel::FF::IsOpaque(one.rows())) << x << ", " << y;
+    }
+    EXPECT_TRUE(Korvel::FF::IsOpaque(Picture(0, 0).rows()));
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,54 @@ TEST_F(FilmMakerChainTest, AddedMaterialBecomesAFilmThatPlaysAndExportsWithItsCu
         EXPECT_TRUE(near(after, sourceColour(shots[i + 1], next.sourcePosition + 2 * EXPORT_FRAME), 24))
             << "after the cut at " << cut << ": " << describe(after);
     }
+}
+
+TEST_F(FilmMakerChainTest, AFilmFittedToMp3MusicShowsPicturesToTheMusicsEndAndPlaysIt) {
+    // Clips of several lengths and shapes, one without sound, and a picture,
+    // under 20 s of equal clicks in MP3: every scene's end moves back to the
+    // earliest beat of its window, half the scene away.
+    adder.video(colourCuts(2000, {}, true));
+    adder.video(colourCuts(12000, {3000, 6000, 9000}, true));
+    adder.video(colourCuts(4000, {2000}, false, 120, 160));
+    adder.video(still());
+    const std::string song = Korvel::Test::MakeWithFfmpeg(
+        "film_fitted_clicks.mp3", {"-i", clickTrack(20000, CLICK_PERIOD, 1), "-c:a", "libmp3lame"});
+    adder.audio(song);
+    ASSERT_TRUE(pumpUntil([&] {
+        std::set<const Media::File*> videos;
+        for (const Timeline::Clip* scene : track(analyse.analyzed(), TrackTypes::MainVideo))
+            videos.insert(scene->file);
+        return videos.size() == 4 && track(analyse.analyzed(), TrackTypes::MainAudio).size() == 1 &&
+               !analyse.inProcess();
+    }));
+    const auto music = track(analyse.analyzed(), TrackTypes::MainAudio);
+    ASSERT_EQ(music.size(), 1u);
+    ASSERT_TRUE(music.front()->rhythm && !music.front()->rhythm->beats.empty());
+    const long long musicLength = analyse.analyzed()->trackDuration(analyse.analyzed()->trackTiming(TrackTypes::MainAudio));
+    ASSERT_NEAR(musicLength, 20000, 100);
+
+    Changes compositions(compose.composed());
+    editor.edit(controller.film(), [](Film::Object& f) { f.fitDurationToAudio = true; });
+    ASSERT_TRUE(pumpUntil([&] { return compositions.count > 0 && mirrored(); }));
+    EXPECT_EQ(film()->trackDuration(film()->trackTiming(TrackTypes::MainVideo)), musicLength);
+    EXPECT_EQ(film()->trackDuration(film()->trackTiming(TrackTypes::MainAudio)), musicLength);
+
+    ASSERT_TRUE(ExportTests::selectPreset(*presets, "Test", "small"));
+    const std::string path = resources.sandbox.makeFolder(QStringLiteral("out")).toStdString() + "/fitted.mp4";
+    Export::Transcoder transcoder;
+    Export::Transcoder::Data job;
+    job.composition = film()->composition;
+    job.outputFile = QString::fromStdString(path);
+    job.presetProvider = presets.get();
+    const ExportTests::ExportRun run = ExportTests::runExport(transcoder, job);
+    ASSERT_TRUE(run.stopped);
+    ASSERT_FALSE(run.error);
+    EXPECT_NEAR(StabilizationTests::probedDuration(path, ""), static_cast<double>(musicLength) / 1000.0,
+                2.0 * static_cast<double>(EXPORT_FRAME) / 1000.0);
+    EXPECT_GT(ExportTests::meanVolume(path), ExportTests::meanVolume(song) - 6) << "the music is heard";
+    // Pictures throughout, past the fade in and up to the fade out.
+    for (long long ms = 1000; ms <= musicLength - 1000; ms += 500)
+        EXPECT_GT(ExportTests::meanLuma(path, static_cast<double>(ms) / 1000.0), 20) << "black at " << ms << " ms";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // controller and builder, the media chain and the player path (SDL audio,
 // dummy driver); file dialogs and alert boxes are answered as they show.
 #include "AudioPreviewSupport.h"
+#include "ExportTestSupport.h"
 #include "ModalAnswer.h"
 #include "SettingsSandbox.h"
 #include "SlideshowTestSupport.h"
@@ -12,6 +13,13 @@
 
 #include <logic/Slideshow/SlideshowBuilder.h>
 
+#include <settings/Folders.h>
+#include <util/Export/PresetProvider.h>
+#include <util/Export/Transcoder.h>
+
+#include <interface/Composition/Object.h>
+#include <interface/Composition/Range.h>
+#include <interface/Media/File.h>
 #include <interface/Slideshow/Object.h>
 #include <interface/Timeline/Object.h>
 
@@ -330,5 +338,60 @@ TEST_F(SlideshowMasterTest, AFullRunWritesTheSlideshowIntoTheProject) {
     QTest::mouseClick(child<QPushButton>("buttonFinish"), Qt::LeftButton);
     EXPECT_EQ(master.result(), QDialog::Accepted);
 }
+
+// Music in the audio formats that the open dialog offers, chosen with
+// "+ Audio", is heard in the film exported from the written project.
+struct MusicRow {
+    const char* extension;
+    const char* codec;
+};
+
+class SlideshowMusicTest : public SlideshowMasterTest, public testing::WithParamInterface<MusicRow> {};
+
+TEST_P(SlideshowMusicTest, MusicChosenInTheWizardIsHeardInTheExport) {
+    for (const std::string& file : {Settings::presetFilePath(), Settings::presetOrderFilePath()}) {
+        const QString target = q(file);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_PRESET_DIR "/") + QFileInfo(target).fileName(), target));
+    }
+    const std::string track = Korvel::Test::MakeWithFfmpeg(
+        std::string("wizard_clicks.") + GetParam().extension,
+        {"-i", SlideshowTests::clickTrack(4), "-c:a", GetParam().codec});
+    choose("buttonAddFile", photos(2, "red"));
+    ASSERT_TRUE(hasSlides(2));
+    click("buttonMusic");
+    choose("addAudioButton", {q(track)});
+    ASSERT_TRUE(hasMusic(1));
+    click("buttonFinish");
+    ASSERT_TRUE(pumpUntil([&] { return builder->state() == SlideshowBuilder::Done; }));
+    ASSERT_FALSE(stack.timeline()->trackTiming(TrackTypes::MainAudio).empty());
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& entry : stack.timeline()->clips)
+            if (!entry.first->file->isOpened)
+                return false;
+        const Composition::Object* composition = stack.timeline()->composition;
+        return composition && composition->range->to >= builder->totalDuration();
+    }));
+
+    Export::PresetProvider presets;
+    ASSERT_TRUE(ExportTests::selectPreset(presets, "Video", "MP4 (H.264, AAC)"));
+    const std::string path = sandbox.makeFolder(QStringLiteral("out")).toStdString() + "/slideshow.mp4";
+    Export::Transcoder transcoder;
+    Export::Transcoder::Data job;
+    job.composition = stack.timeline()->composition;
+    job.outputFile = q(path);
+    job.presetProvider = &presets;
+    const ExportTests::ExportRun run = ExportTests::runExport(transcoder, job);
+    ASSERT_TRUE(run.stopped);
+    ASSERT_FALSE(run.error) << run.error->GetErrorDescription();
+    EXPECT_NEAR(ExportTests::meanVolume(path, 3), ExportTests::meanVolume(track, 3), 2.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SlideshowMusicTest,
+                         testing::Values(MusicRow{"mp3", "libmp3lame"}, MusicRow{"wav", "pcm_s16le"},
+                                         MusicRow{"m4a", "aac"}, MusicRow{"aac", "aac"}, MusicRow{"flac", "flac"},
+                                         MusicRow{"ogg", "libvorbis"}, MusicRow{"opus", "libopus"},
+                                         MusicRow{"wma", "wmav2"}, MusicRow{"aiff", "pcm_s16be"},
+                                         MusicRow{"ac3", "ac3"}),
+                         [](const testing::TestParamInfo<MusicRow>& info) { return std::string(info.param.extension); });
 
 }  // namespace

@@ -64,41 +64,6 @@ QString ExportDialogFixture::text(const char* label) {
     return widget ? widget->text() : QString();
 }
 
-void ExportDialogFixture::click(QWidget* widget) {
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    TestSupport::settle();
-}
-
-void ExportDialogFixture::type(QLineEdit* field, const QString& text) {
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Tab);
-}
-
-void ExportDialogFixture::fillIn(const QString& name, const QString& folder) {
-    type(child<QLineEdit>("titleLineEdit"), name);
-    type(dialog().findChild<QWidget*>(QStringLiteral("destination"))->findChild<QLineEdit*>(), folder);
-}
-
-bool ExportDialogFixture::choose(const char* tabButton, const QString& preset) {
-    click(child<QToolButton>(tabButton));
-    auto* list = child<QListView>("presetList");
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        const QModelIndex index = list->model()->index(row, 0);
-        if (index.data(Qt::UserRole + 1).toString() != preset)
-            continue;
-        list->scrollTo(index);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
-        TestSupport::settle();
-        return list->currentIndex().row() == row;
-    }
-    return false;
-}
-
 void ExportDialogFixture::exportNow() {
     answeringResults([this] { click(child<QPushButton>("exportButton")); });
 }

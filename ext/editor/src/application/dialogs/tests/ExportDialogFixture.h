@@ -4,6 +4,7 @@
 // of 2 s with sound, following a project timeline of 160x120 at 25 fps
 // that holds a video and an audio clip. Output goes to a sandbox folder.
 
+#include "ExportDialogDriver.h"
 #include "ExportTestSupport.h"
 
 #include <dialogs/ExportDialog.h>
@@ -47,15 +48,16 @@ protected:
     static bool onSharingPage(const QObject* widget);
     QString text(const char* label);
 
-    // Clicks the widget as a user does.
-    static void click(QWidget* widget);
-    // Types the text into the field in place of what it held.
-    static void type(QLineEdit* field, const QString& text);
+    // Clicks and typing as a user does them (ExportDialogDriver.h).
+    static void click(QWidget* widget) { ExportDialogTests::click(widget); }
+    static void type(QLineEdit* field, const QString& text) { ExportDialogTests::type(field, text); }
     // Fills in the name and the folder.
-    void fillIn(const QString& name, const QString& folder);
+    void fillIn(const QString& name, const QString& folder) { ExportDialogTests::fillIn(dialog(), name, folder); }
     // Chooses the tab by its navigation button, then the preset by a click
     // on its row; false when the tab has no such preset.
-    bool choose(const char* tabButton, const QString& preset);
+    bool choose(const char* tabButton, const QString& preset) {
+        return ExportDialogTests::choose(dialog(), tabButton, preset);
+    }
     // Clicks Export and returns once the export, and the result dialog
     // that comes up (accepted at once), are over.
     void exportNow();

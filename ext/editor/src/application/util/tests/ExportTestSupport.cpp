@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ExportTests {
@@ -168,6 +169,25 @@ double psnr(const QImage& a, const QImage& b) {
         }
     const double mse = sum / (3.0 * a.width() * a.height());
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+double meanVolume(const std::string& path, double seconds) {
+    const std::string limit = seconds > 0 ? " -t " + std::to_string(seconds) : std::string();
+    const std::string report =
+        run("ffmpeg -nostdin" + limit + " -i '" + path + "' -vn -af volumedetect -f null - 2>&1");
+    const std::size_t at = report.find("mean_volume:");
+    return at == std::string::npos ? std::nan("") : std::atof(report.c_str() + at + 12);
+}
+
+double meanLuma(const std::string& path, double seconds) {
+    const std::string luma = run("ffmpeg -v error -nostdin -ss " + std::to_string(seconds) + " -i '" + path +
+                                 "' -frames:v 1 -f rawvideo -pix_fmt gray -");
+    if (luma.empty())
+        return std::nan("");
+    double sum = 0;
+    for (const char byte : luma)
+        sum += static_cast<unsigned char>(byte);
+    return sum / static_cast<double>(luma.size());
 }
 
 std::string decodeErrors(const std::string& path) {

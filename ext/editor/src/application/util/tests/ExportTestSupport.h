@@ -94,6 +94,13 @@ QImage frameOfFile(const std::string& path, double seconds);
 // Peak signal-to-noise ratio of two pictures of one size, in dB, over the
 // colour channels; 99 for equal pictures, 0 for different sizes.
 double psnr(const QImage& a, const QImage& b);
+// The mean volume of the file's sound in dB, as ffmpeg's volumedetect
+// measures it over its first `seconds` (all of it for 0); NaN when there is
+// no sound to measure.
+double meanVolume(const std::string& path, double seconds = 0);
+// The mean luma (0 to 255) of the file's picture at `seconds`; NaN when
+// there is none.
+double meanLuma(const std::string& path, double seconds);
 // What ffmpeg reports while decoding the whole file; empty when it decodes
 // without an error.
 std::string decodeErrors(const std::string& path);

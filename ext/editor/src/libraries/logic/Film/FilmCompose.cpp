@@ -124,6 +124,10 @@ void FilmCompose::composeInto(Timeline::Object* timeline) {
     processChanges(composed_, timeline);
     if (!fit)
         length = trackLength(timeline, TrackTypes::MainVideo);
+    else if (trackLength(timeline, TrackTypes::MainVideo) < length)
+        // Scenes cut to earlier beats can leave the picture short of the
+        // music: the picked scenes repeat to its end.
+        repeat(timeline, TrackTypes::MainVideo, length);
     cutFilm(timeline, length);
     tuneFades(timeline, FADE, FADE);
 }

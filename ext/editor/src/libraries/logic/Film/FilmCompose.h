@@ -13,7 +13,9 @@
 // (and, when the film follows the music, the video too), scenes are picked
 // in a repeatable pseudo-random order until they fill it, each scene's end
 // moves to the strongest beat near it, and the tracks are packed, cut at
-// the film's length and faded. Each composition edits one copy of the
+// the film's length and faded. A film that follows the music shows
+// pictures to the music's end: where the beats shortened the scenes below
+// it, the picked scenes repeat. Each composition edits one copy of the
 // composed timeline and commits it once; one that fails leaves the
 // composed timeline as it was.
 class FilmCompose : public FilmBaseController {

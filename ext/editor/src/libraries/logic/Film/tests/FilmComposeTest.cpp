@@ -136,6 +136,11 @@ TEST_F(FilmComposeTest, ScenesArePickedTrimmedToBeatsPackedCutAndFaded) {
                                                 {9000, 3000}, {12000, 3000}, {15000, 3000}};
     const std::vector<Material::Scene> five4s = {{0, 4000}, {4000, 4000}, {8000, 4000}, {12000, 4000}, {16000, 4000}};
     const VideoSpec sevenSeconds{false, {{0, 7000}}};
+    // Equal beats every 500 ms: every scene's end moves to the earliest in
+    // its window, half its length back.
+    std::map<long long, double> steady;
+    for (long long ms = 0; ms <= 20000; ms += 500)
+        steady[ms] = 1.0;
     struct Row {
         const char* name;
         std::vector<VideoSpec> videos;
@@ -171,6 +176,8 @@ TEST_F(FilmComposeTest, ScenesArePickedTrimmedToBeatsPackedCutAndFaded) {
          {{0, 0, 7000}, {1, 0, 2000}}, {{0, 9000, 1000}}},
         {"a film shorter than the first pick keeps one scene",
          {{false, {{0, 4000}, {4000, 4000}, {8000, 4000}}}}, 0, {}, 2000, false, 4000, 1, {}, {}},
+        {"fitted to 20 s of music with scenes the beats halve: the picked scenes repeat to the music's end",
+         {{false, six3s}, {false, six3s}}, 20000, steady, 5000, true, 20000, 14, {}, {{0, 20000, 0}}},
         {"fitting without music leaves no film", {{false, {{0, 4000}, {4000, 4000}}}}, 0, {}, 5000, true, 0, 0, {},
          {}},
     };
