@@ -105,9 +105,10 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     impl_->tutorials = new TutorialHandler(this);
     Workaround::Ui::apply(this);
     applyPlatformTags(this);
-    // The menus' actions get their hotkeys and links; the recent-projects
-    // menu is filled again when the list changes.
+    // The menus' and the window's actions get their hotkeys and links;
+    // the recent-projects menu is filled again when the list changes.
     Action::parse(form.menubar);
+    Action::parse(actions());
     Action::parse(form.timeline->menuActions());
     connect(this, &MainWindow::recentProjectsChanged, this, [] { Action::update(); });
     // The timeline's keyframe and beat commands open their tools.
