@@ -209,6 +209,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
                                               workspace, form.playerControlPanel, availability, transitionSettings,
                                               impl_->sceneHelper, impl_->dragAndDrop, contextMenu, form.playerView);
     connect(form.editPanel, &EditPanel::editRequested, editHelper, [editHelper] { editHelper->editSelection(); });
+    connect(form.editPanel, &EditPanel::audioEditRequested, editHelper, [editHelper] { editHelper->editAudio(); });
 
     impl_->beatDetection = new BeatDetectionHandler(this);
     impl_->beatDetection->setPlayback(playback);
@@ -279,7 +280,6 @@ void MainWindow::connectSidePanels() {
     const auto opens = [workspace](Tool tool) { return [workspace, tool] { workspace->gotoTool(tool); }; };
     connect(editPanel, &EditPanel::colorCorrectionRequested, workspace, opens(Tool::Color));
     connect(editPanel, &EditPanel::cropRequested, workspace, opens(Tool::CropAndRotate));
-    connect(editPanel, &EditPanel::audioEditRequested, workspace, opens(Tool::GeneralAudio));
     connect(editPanel, &EditPanel::voiceOverRequested, workspace, &WorkspaceWidget::gotoVoiceOverPage);
     connect(editPanel, &EditPanel::undoRequested, this, &MainWindow::executeUndo);
     connect(editPanel, &EditPanel::redoRequested, this, &MainWindow::executeRedo);
