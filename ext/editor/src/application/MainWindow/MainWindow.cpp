@@ -105,9 +105,10 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     impl_->tutorials = new TutorialHandler(this);
     Workaround::Ui::apply(this);
     applyPlatformTags(this);
-    // The menus' actions get their hotkeys and links; the recent-projects
-    // menu is filled again when the list changes.
+    // The menus' and the window's actions get their hotkeys and links;
+    // the recent-projects menu is filled again when the list changes.
     Action::parse(form.menubar);
+    Action::parse(actions());
     Action::parse(form.timeline->menuActions());
     connect(this, &MainWindow::recentProjectsChanged, this, [] { Action::update(); });
     // The timeline's keyframe and beat commands open their tools.
@@ -208,6 +209,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
                                               workspace, form.playerControlPanel, availability, transitionSettings,
                                               impl_->sceneHelper, impl_->dragAndDrop, contextMenu, form.playerView);
     connect(form.editPanel, &EditPanel::editRequested, editHelper, [editHelper] { editHelper->editSelection(); });
+    connect(form.editPanel, &EditPanel::audioEditRequested, editHelper, [editHelper] { editHelper->editAudio(); });
 
     impl_->beatDetection = new BeatDetectionHandler(this);
     impl_->beatDetection->setPlayback(playback);
@@ -278,7 +280,6 @@ void MainWindow::connectSidePanels() {
     const auto opens = [workspace](Tool tool) { return [workspace, tool] { workspace->gotoTool(tool); }; };
     connect(editPanel, &EditPanel::colorCorrectionRequested, workspace, opens(Tool::Color));
     connect(editPanel, &EditPanel::cropRequested, workspace, opens(Tool::CropAndRotate));
-    connect(editPanel, &EditPanel::audioEditRequested, workspace, opens(Tool::GeneralAudio));
     connect(editPanel, &EditPanel::voiceOverRequested, workspace, &WorkspaceWidget::gotoVoiceOverPage);
     connect(editPanel, &EditPanel::undoRequested, this, &MainWindow::executeUndo);
     connect(editPanel, &EditPanel::redoRequested, this, &MainWindow::executeRedo);

@@ -67,7 +67,8 @@ const std::vector<ActionRow>& actionRows() {
         {&U::actionDelete, "actionDelete", " &Delete", {{"condition", "remove"}}, {}, false},
         {&U::actionCopy, "actionCopy", " &Copy", {{"hotkeyTag", "copy"}, {"condition", "copy"}}, {}, false},
         {&U::actionPaste, "actionPaste", " &Paste", {{"hotkeyTag", "paste"}, {"condition", "paste"}}, {}, false},
-        {&U::actionPlayPause, "actionPlayPause", " &Play / Pause", {{"condition", "composition"}}, {}, false},
+        {&U::actionPlayPause, "actionPlayPause", " &Play / Pause",
+         {{"hotkeyTag", "playpause"}, {"condition", "composition"}}, {}, false},
         {&U::action_Preferences, "action_Preferences", " Preferences", {{"hotkeyTag", "preferences"}}, {}, false},
         {&U::actionHelpTopics, "actionHelpTopics", " Help &Topics", {{"hotkeyTag", "help"}},
          {{"linkTag", "HELP_URL"}}, false},
@@ -122,6 +123,8 @@ const std::vector<ActionRow>& actionRows() {
         {&U::actionKorvelOnYoutube, "actionKorvelOnYoutube", " Korvel on Youtube", {{"linkTag", "YOU_TUBE_URL"}},
          {}, true},
         {&U::actionKeyboardShortcuts, "actionKeyboardShortcuts", " Keyboard Shortcuts", {}, {}, true},
+        {&U::actionZoomIn, "actionZoomIn", " Zoom in", {{"hotkeyTag", "zoomIn"}}, {}, false},
+        {&U::actionZoomOut, "actionZoomOut", " Zoom out", {{"hotkeyTag", "zoomOut"}}, {}, false},
     };
     return rows;
 }
@@ -458,6 +461,9 @@ void Ui_MainWindow::createMenus(QMainWindow* window) {
     menuHelp->addAction(actionCheckForUpdates);
     menuHelp->addSeparator();
     menuHelp->addAction(actionAbout);
+
+    window->addAction(actionZoomIn);
+    window->addAction(actionZoomOut);
 }
 
 // By signature, as the window's slots are found at run time.
@@ -472,6 +478,8 @@ void Ui_MainWindow::connectSignals(QMainWindow* window) {
     QObject::connect(actionUndo, SIGNAL(triggered()), window, SLOT(executeUndo()));
     QObject::connect(actionRedo, SIGNAL(triggered()), window, SLOT(executeRedo()));
     QObject::connect(actionPlayPause, SIGNAL(triggered()), playerControlPanel, SLOT(togglePlaying()));
+    QObject::connect(actionZoomIn, SIGNAL(triggered()), timeline, SLOT(zoomIn()));
+    QObject::connect(actionZoomOut, SIGNAL(triggered()), timeline, SLOT(zoomOut()));
     QObject::connect(action_Preferences, SIGNAL(triggered()), actionPreferences, SLOT(trigger()));
     QObject::connect(action_Quit, SIGNAL(triggered()), window, SLOT(close()));
     QObject::connect(action_CheckForUpdates, SIGNAL(triggered()), actionCheckForUpdates, SLOT(trigger()));

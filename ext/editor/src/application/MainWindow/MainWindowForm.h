@@ -75,6 +75,9 @@ public:
     QAction* actionKorvelOnInstagram = nullptr;
     QAction* actionKorvelOnYoutube = nullptr;
     QAction* actionKeyboardShortcuts = nullptr;
+    // The timeline's zoom keys, in no menu: the window holds them.
+    QAction* actionZoomIn = nullptr;
+    QAction* actionZoomOut = nullptr;
 
     QWidget* centralwidget = nullptr;
     QVBoxLayout* verticalLayout_5 = nullptr;

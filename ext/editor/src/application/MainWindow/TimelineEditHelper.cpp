@@ -117,6 +117,19 @@ void MainWindow::TimelineEditHelper::editSelection() {
         edit(timeline->selection->items);
 }
 
+void MainWindow::TimelineEditHelper::editAudio() {
+    const Timeline::Object* timeline = provider_->timeline();
+    if (timeline->selection && timeline->selection->items.size() == 1) {
+        const Timeline::Clip* chosen = *timeline->selection->items.begin();
+        for (const auto& [clip, link] : timeline->links)
+            if (link.master == chosen && timeline->clips.at(clip).track == TrackTypes::LinkedAudio) {
+                provider_->selectItem(clip);
+                break;
+            }
+    }
+    workspace_->gotoTool(Tool::GeneralAudio);
+}
+
 void MainWindow::TimelineEditHelper::editClip(const Timeline::Clip* clip) {
     if (!clip)
         return;

@@ -44,6 +44,9 @@ public:
     // The transition last selected on the timeline while it still lies
     // there, else the tools of the selected clips.
     void editSelection();
+    // The audio tools; a lone video with a sound of its own gives way to
+    // that sound, which they then edit.
+    void editAudio();
 
 private:
     using ClipSet = std::set<const Timeline::Clip*>;

@@ -9,10 +9,10 @@
 #include <interface/Types/Image.h>
 #include <logic/PersistentCollection/ItemBundle.h>
 #include <settings/Folders.h>
+#include <util/WaveFile.h>
 
 #include <glog/logging.h>
 
-#include <QtCore/QDataStream>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
@@ -59,21 +59,8 @@ std::vector<qint16> render(const std::vector<Note>& notes) {
 
 bool writeWave(const QString& path, const std::vector<qint16>& samples) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const quint32 bytes = quint32(samples.size() * sizeof(qint16));
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + bytes);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(kRate) << quint32(kRate * 2) << quint16(2)
-        << quint16(16);
-    out.writeRawData("data", 4);
-    out << bytes;
-    for (qint16 sample : samples)
-        out << sample;
-    return out.status() == QDataStream::Ok && file.flush();
+    return file.open(QIODevice::WriteOnly) && file.write(Korvel::Util::monoPcmWave(samples, kRate)) >= 0 &&
+           file.flush();
 }
 
 // The samples' envelope as bars.

@@ -1,6 +1,6 @@
 // Writes the stock titles, callouts, stickers, import media, effect
-// pictures and the previews' sample pictures, all made here, below the
-// resources folder given as the only argument.
+// pictures, the previews' sample pictures and the notification sounds, all
+// made here, below the resources folder given as the only argument.
 #include "imports/StockImports.h"
 #include "logic/Effect/EffectPictures.h"
 #include "logic/Preview/SamplePictures.h"
@@ -8,6 +8,7 @@
 
 #include <appshell/Application.h>
 #include <settings/Folders.h>
+#include <settings/NotificationSounds.h>
 
 #include <QtCore/QDir>
 #include <QtWidgets/QApplication>
@@ -30,5 +31,6 @@ int main(int argc, char* argv[]) {
     const bool imports = Import::Stock::write();
     const bool pictures = Effect::Pictures::write(Settings::flyingObjectsPath(), Settings::blurMasksPath());
     const bool samples = Preview::writeSamplePictures().empty();
-    return presets && imports && pictures && samples ? 0 : 1;
+    const bool sounds = Settings::writeNotificationSounds();
+    return presets && imports && pictures && samples && sounds ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // action (and its application-menu twin) opens the preferences, whose OK
 // stores them and whose Cancel stores nothing; the Export button and the
 // export actions open the export dialog on their tab, with the project's
-// name, while the player shows an empty composition; the transition wizard
+// name, while the player shows an empty composition (its time and slider
+// stay with the picture it still shows); the transition wizard
 // opens over the project timeline.
 #include "MainWindowFixture.h"
 
@@ -15,6 +16,8 @@
 #include <settings/Settings.h>
 #include <view/Player/PlayerControlPanel.h>
 
+#include <interface/Composition/Marker.h>
+#include <interface/Composition/Object.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 
@@ -27,6 +30,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QToolButton>
 
@@ -197,6 +201,34 @@ TEST_P(ExportDialogTest, OpensTheExportDialogOnItsTab) {
         dialog.reject();
     }));
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return player->composition() == project; }));
+}
+
+TEST_F(DialogActionsTest, ThePlayersTimeAndSliderStayWithThePictureWhileTheExportDialogRuns) {
+    addClip(clip(3));
+    ASSERT_TRUE(lengthBecomes(3000));
+    auto* player = child<PlayerControlPanel>("playerControlPanel");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return player->composition() == timeline()->composition; }));
+    // The user puts the playhead in the clip.
+    clickClip(timeline()->clips.begin()->first);
+    const long long playhead = timeline()->composition->marker->position;
+    ASSERT_GT(playhead, 500);
+    auto* time = player->findChild<QLabel*>(QStringLiteral("timeDisplay"));
+    auto* slider = player->findChild<QSlider*>(QStringLiteral("positionSlider"));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return slider->value() == playhead; }));
+    const QString shown = time->text();
+    ASSERT_NE(shown, QStringLiteral("00:00:00.000"));
+
+    ASSERT_TRUE(workDialog<ExportDialog>(
+        [&] { QTest::mouseClick(child<QPushButton>("exportButton"), Qt::LeftButton); },
+        [&](ExportDialog& dialog) {
+            EXPECT_NE(player->composition(), timeline()->composition) << "the player lets the project go meanwhile";
+            EXPECT_EQ(time->text(), shown) << "the time of the picture still shown";
+            EXPECT_EQ(slider->value(), playhead);
+            dialog.reject();
+        }));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return player->composition() == timeline()->composition; }));
+    EXPECT_EQ(time->text(), shown);
+    EXPECT_EQ(slider->value(), playhead);
 }
 
 INSTANTIATE_TEST_SUITE_P(

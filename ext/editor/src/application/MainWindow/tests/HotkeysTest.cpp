@@ -5,6 +5,10 @@
 #include "MainWindowFixture.h"
 
 #include <dialogs/HotkeyDialog.h>
+#include <view/Player/PlayerControlPanel.h>
+#include <view/Player/PlayerView.h>
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
 #include <util/ReelmontHotkeys.h>
 
@@ -12,17 +16,33 @@
 #include <appaids/HotkeyActionHandler.h>
 #include <appshell/Application.h>
 
+#include <interface/Device/Output.h>
+#include <interface/Playback/Object.h>
+#include <interface/Selection/Set.h>
+#include <interface/Timeline/Object.h>
+
 #include <EventLoop.h>
 
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QShortcut>
+#include <QtWidgets/QSlider>
+
+#include <memory>
+#include <set>
+#include <vector>
 
 namespace MainWindowTests {
 namespace {
@@ -37,6 +57,30 @@ protected:
     }
 
     QAction* action(const char* name) const { return child<QAction>(name); }
+
+    // Two clips on the main track at least, the first chosen alone with a
+    // click in its middle, where the playhead goes.
+    void chooseFirstOfTwo() {
+        while (timeline()->trackTiming(TrackTypes::MainVideo).size() < 2)
+            addClip(clip());
+        const Timeline::Clip* first = timeline()->trackTiming(TrackTypes::MainVideo).begin()->second;
+        clickClip(first);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] {
+            const std::set<const Timeline::Clip*>& chosen = timeline()->selection->items;
+            return chosen.count(first) == 1 && chosen.size() < timeline()->clips.size();
+        }));
+        child<TimelineWidget>("timeline")->setFocus();
+    }
+    // The keys pressed where the focus is, in the active window.
+    void press(const QKeySequence& keys) {
+        if (QApplication::activeWindow() != window.get())
+            QApplication::setActiveWindow(window.get());
+        QWidget* focused = QApplication::focusWidget();
+        const int key = keys[0];
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        TestSupport::settle();
+    }
 
     Korvel::App::HotkeyActionHandler* handler = nullptr;
 };
@@ -108,6 +152,208 @@ TEST_F(HotkeysTest, AShortcutKeyPressOnTheWindowRunsItsAction) {
         EXPECT_EQ(triggered.count(), 1) << row.action;
     }
     EXPECT_TRUE(provider().projectPath().isEmpty());
+}
+
+// What a key of the table does: runs the window's action of that name,
+// zooms the timeline, or one of the timeline's own commands; on this
+// platform some tags name no command of the program.
+enum class Does { Action, ZoomIn, ZoomOut, SelectAll, Remove, TimelineKey, FullScreen, Nothing };
+
+struct TableRow {
+    const char* tag;
+    Does does;
+    const char* action;
+};
+
+// In an order in which each command finds what it needs: a selected clip,
+// the playhead inside it, something to undo, then to redo, and a copy to paste.
+const TableRow tableRows[] = {
+    {"open", Does::Action, "actionAddMediaFile"},
+    {"openProject", Does::Action, "actionOpenProject"},
+    {"save", Does::Action, "actionSaveProject"},
+    {"saveAs", Does::Action, "actionSaveProjectAs"},
+    {"new", Does::Action, "actionNewProject"},
+    {"playpause", Does::Action, "actionPlayPause"},
+    {"nextFrame", Does::Action, "actionNextFrame"},
+    {"prevFrame", Does::Action, "actionPrevFrame"},
+    {"forward", Does::Action, "actionGoForward"},
+    {"backward", Does::Action, "actionGoBackward"},
+    {"zoomIn", Does::ZoomIn, nullptr},
+    {"zoomOut", Does::ZoomOut, nullptr},
+    {"selectAll", Does::SelectAll, nullptr},
+    {"copy", Does::Action, "actionCopy"},
+    {"paste", Does::Action, "actionPaste"},
+    {"undo", Does::Action, "actionUndo"},
+    {"redo", Does::Action, "actionRedo"},
+    {"split", Does::Action, "actionSplit"},
+    {"freeze", Does::Action, "actionFreeze_frame"},
+    {"cut", Does::Action, "actionCut"},
+    {"delete", Does::Remove, nullptr},
+    {"addKeyFrame", Does::TimelineKey, nullptr},
+    {"help", Does::Action, "actionHelpTopics"},
+    {"preferences", Does::Action, "actionPreferences"},
+    {"fullscreen", Does::FullScreen, "actionToggleFullScreen"},
+    {"hide", Does::Nothing, nullptr},
+    {"hideOther", Does::Nothing, nullptr},
+    {"print", Does::Nothing, nullptr},
+    {"quit", Does::Action, "action_Quit"},
+};
+
+TEST_F(HotkeysTest, EveryKeyOfTheTableDoesItsCommandThroughTheWindow) {
+    const Korvel::App::HotkeyTable table = handler->GetHotkeys();
+    QSet<QString> covered;
+    for (const TableRow& row : tableRows)
+        covered.insert(QString::fromLatin1(row.tag));
+    ASSERT_EQ(covered, QSet<QString>(table.keyBegin(), table.keyEnd())) << "a row for each tag of the table";
+
+    window->setTestMode(true);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    // Every dialog a command opens is cancelled.
+    QTimer dismisser;
+    QObject::connect(&dismisser, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    dismisser.start(5);
+    const QList<QAction*> everyAction = window->findChildren<QAction*>();
+    auto* timelineWidget = child<TimelineWidget>("timeline");
+    auto* player = child<PlayerControlPanel>("playerControlPanel");
+
+    for (const TableRow& row : tableRows) {
+        for (const QKeySequence& keys : table.value(QString::fromLatin1(row.tag))) {
+            const std::string name = std::string(row.tag) + " " + keys.toString().toStdString();
+            chooseFirstOfTwo();
+            if (HasFatalFailure())
+                return;
+            // Redo finds a step undone.
+            if (row.does == Does::Action && QLatin1String(row.action) == QLatin1String("actionRedo") &&
+                !child<QAction>("actionRedo")->isEnabled())
+                child<QAction>("actionUndo")->trigger();
+
+            std::vector<std::unique_ptr<QSignalSpy>> spies;
+            for (QAction* action : everyAction)
+                spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+            std::vector<std::unique_ptr<QSignalSpy>> owned;
+            for (QShortcut* shortcut : timelineWidget->findChildren<QShortcut*>())
+                if (shortcut->key() == keys)
+                    owned.push_back(std::make_unique<QSignalSpy>(shortcut, &QShortcut::activated));
+            const int scale = child<QSlider>("scaleSlider")->value();
+            const int clips = clipCount();
+
+            press(keys);
+
+            QStringList triggered;
+            for (std::size_t i = 0; i < spies.size(); ++i)
+                if (!spies[i]->isEmpty())
+                    triggered << everyAction[static_cast<int>(i)]->objectName();
+            switch (row.does) {
+            case Does::Action:
+            case Does::FullScreen:
+                EXPECT_EQ(triggered, QStringList{QString::fromLatin1(row.action)}) << name;
+                break;
+            case Does::ZoomIn:
+            case Does::ZoomOut:
+                EXPECT_EQ(child<QSlider>("scaleSlider")->value(), scale + (row.does == Does::ZoomIn ? 1 : -1)) << name;
+                break;
+            case Does::SelectAll:
+                EXPECT_EQ(timeline()->selection->items.size(), timeline()->clips.size()) << name;
+                break;
+            case Does::Remove:
+                EXPECT_TRUE(TestSupport::pumpUntil([&] { return clipCount() < clips; })) << name;
+                break;
+            case Does::TimelineKey:
+                ASSERT_FALSE(owned.empty()) << name;
+                EXPECT_EQ(owned.front()->count(), 1) << name;
+                break;
+            case Does::Nothing:
+                EXPECT_TRUE(triggered.isEmpty()) << name << ": " << triggered.join(", ").toStdString();
+                break;
+            }
+            if (row.does == Does::FullScreen) {
+                EXPECT_TRUE(TestSupport::pumpUntil([&] { return child<PlayerView>("playerView")->videoDevice()->fullScreen; }));
+                player->exitFullScreen();
+                EXPECT_TRUE(TestSupport::pumpUntil([&] { return !child<PlayerView>("playerView")->videoDevice()->fullScreen; }));
+                QApplication::setActiveWindow(window.get());
+            }
+            if (player->playback() && player->playback()->state == Playback::Object::Playing)
+                player->stop();
+            if (QString::fromLatin1(row.tag) == QLatin1String("quit")) {
+                EXPECT_TRUE(TestSupport::pumpUntil([&] { return !window->isVisible(); })) << name;
+            }
+        }
+    }
+}
+
+// The entries of a menu and its sub-menus that show a key.
+QList<QAction*> entriesWithKeys(const QMenu* menu) {
+    QList<QAction*> entries;
+    for (QAction* entry : menu->actions()) {
+        if (!entry->isVisible() || entry->isSeparator())
+            continue;
+        if (entry->menu())
+            entries += entriesWithKeys(entry->menu());
+        else if (!entry->shortcut().isEmpty())
+            entries << entry;
+    }
+    return entries;
+}
+
+TEST_F(HotkeysTest, EveryKeyTheTimelinesMenuShowsDoesItsEntryThere) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+    QGraphicsView* view = scene->views().front();
+    chooseFirstOfTwo();
+    if (HasFatalFailure())
+        return;
+    const Timeline::Clip* first = timeline()->trackTiming(TrackTypes::MainVideo).begin()->second;
+
+    // The user opens the menu on the chosen clip and reads it.
+    QList<QAction*> shown;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = entriesWithKeys(menu);
+            for (QAction* entry : shown)
+                texts << entry->text() + " " + entry->shortcut().toString();
+            menu->close();
+        }
+    });
+    const QPoint at = view->mapFromScene(scene->clipItem(first)->sceneBoundingRect().center());
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &open);
+    TestSupport::settle();
+    ASSERT_GE(shown.size(), 4) << texts.join(", ").toStdString();
+
+    const QList<QAction*> everyAction = window->findChildren<QAction*>();
+    for (QAction* entry : shown) {
+        const QString tag = entry->property("hotkeyTag").toString();
+        for (const QKeySequence& keys : entry->shortcuts()) {
+            const std::string name = (entry->text() + " " + keys.toString()).toStdString();
+            chooseFirstOfTwo();
+            if (HasFatalFailure())
+                return;
+            std::vector<std::unique_ptr<QSignalSpy>> spies;
+            for (QAction* action : everyAction)
+                spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
+            press(keys);
+            QStringList ran;
+            for (std::size_t i = 0; i < spies.size(); ++i)
+                if (!spies[i]->isEmpty() && everyAction[static_cast<int>(i)]->property("hotkeyTag").toString() == tag)
+                    ran << everyAction[static_cast<int>(i)]->objectName();
+            EXPECT_EQ(ran.size(), 1) << name << ": the key runs the command of the tag \"" << tag.toStdString() << "\"";
+        }
+    }
+
+    // A tool named with an "&" shows it in the Edit Item menus.
+    for (const QMenu* tools : {child<QMenu>("menuEditItem"), child<TimelineWidget>("timeline")->toolMenu()}) {
+        QStringList named;
+        for (const QAction* entry : tools->actions())
+            if (entry->text().contains(QLatin1String("Put accent")))
+                named << entry->text();
+        EXPECT_EQ(named, QStringList{QStringLiteral("Censor && Put accent")}) << tools->objectName().toStdString();
+    }
 }
 
 TEST_F(HotkeysTest, KeyboardShortcutsShowsWhatTheRunningHandlerBinds) {

@@ -27,6 +27,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QToolButton>
 
+#include <functional>
+
 namespace MainWindowTests {
 namespace {
 
@@ -208,6 +210,50 @@ TEST_F(PlayerPlacementTest, DetachingLeavesFullScreenFirst) {
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return view->videoDevice()->fullScreen; }));
     view->toggleFullScreen();
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !view->videoDevice()->fullScreen; }));
+}
+
+TEST_F(PlayerPlacementTest, EscapeOrADoubleClickLeavesFullScreenAsPlayersDo) {
+    addClip(clip(3));
+    ASSERT_TRUE(lengthBecomes(3000));
+    QAction* toggle = child<QAction>("actionToggleFullScreen");
+    // The window that shows the picture in full screen.
+    const auto fullScreenWindow = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->isFullScreen())
+                return top;
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        std::function<void(QWidget* shown)> leave;
+    } ways[] = {
+        {"Escape on the full-screen window",
+         [](QWidget* shown) { QTest::keyClick(shown->windowHandle(), Qt::Key_Escape); }},
+        {"Escape on the picture", [](QWidget*) { QTest::keyClick(Korvel::Test::FindVideoWindow(), Qt::Key_Escape); }},
+        {"a double click on the picture",
+         [](QWidget*) {
+             QTest::mouseDClick(Korvel::Test::FindVideoWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+         }},
+    };
+    for (const auto& way : ways) {
+        QSignalSpy edits(view, &PlayerView::mouseDoubleClicked);
+        toggle->trigger();
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return view->videoDevice()->fullScreen && fullScreenWindow(); }))
+            << way.name;
+        ASSERT_NE(Korvel::Test::FindVideoWindow(), nullptr) << way.name;
+        way.leave(fullScreenWindow());
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return !view->videoDevice()->fullScreen; })) << way.name;
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return !fullScreenWindow(); })) << way.name;
+        EXPECT_EQ(edits.count(), 0) << way.name << ": no overlay editing from full screen";
+    }
+    // Back in the window, Escape does not bring full screen and a double
+    // click edits as before.
+    QTest::keyClick(Korvel::Test::FindVideoWindow(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(view->videoDevice()->fullScreen);
+    QSignalSpy edits(view, &PlayerView::mouseDoubleClicked);
+    QTest::mouseDClick(Korvel::Test::FindVideoWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    EXPECT_EQ(edits.count(), 1);
 }
 
 TEST_F(PlayerPlacementTest, ThePictureReachesTheScreenWhereverThePlayerGoes) {

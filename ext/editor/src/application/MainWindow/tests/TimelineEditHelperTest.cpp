@@ -35,7 +35,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
 
 namespace MainWindowTests {
 namespace {
@@ -133,6 +136,53 @@ TEST_F(TimelineEditHelperTest, ATimelineRequestOpensTheToolOfTheClipAndATitleInT
         EXPECT_EQ(opened, row.tools) << row.name;
         EXPECT_EQ(edited(), row.edited) << row.name;
     }
+}
+
+// The edit strip's Edit and Audio properties buttons open the tools tab of
+// the chosen clip's kind, its panel working on it; a clip of no kind of
+// those panels leaves them greyed and blank.
+TEST_F(TimelineEditHelperTest, TheEditButtonsOpenTheTabOfTheChosenClipWithItsValues) {
+    makeProject(1);
+    if (HasFatalFailure())
+        return;
+    const Timeline::Clip* video = on(TrackTypes::MainVideo).at(0);
+    const Timeline::Clip* sound = on(TrackTypes::LinkedAudio).at(0);
+    const Timeline::Clip* title = on(TrackTypes::Titles).at(0);
+    auto* videoPanel = window->findChild<QWidget*>(QStringLiteral("GeneralVideoPanel"));
+    auto* audioPanel = window->findChild<QWidget*>(QStringLiteral("GeneralAudioPanel"));
+    ASSERT_TRUE(videoPanel && audioPanel);
+    const auto duration = [](QWidget* panel) {
+        return panel->findChild<QSpinBox*>(QStringLiteral("durationSpinBox"))->value();
+    };
+    const auto durationOf = [this](const Timeline::Clip* clip) {
+        return static_cast<int>(timeline()->clips.at(clip).duration);
+    };
+    const struct {
+        const char* name;
+        const Timeline::Clip* chosen;
+        const char* button;
+        const char* tab;
+        QWidget* panel;
+    } rows[] = {
+        {"a video, Edit", video, "editButton", "videoTab", videoPanel},
+        {"its sound, Edit", sound, "editButton", "audioTab", audioPanel},
+        {"a video, Audio properties", video, "audioEditButton", "audioTab", audioPanel},
+        {"its sound, Audio properties", sound, "audioEditButton", "audioTab", audioPanel},
+    };
+    for (const auto& row : rows) {
+        clickClip(row.chosen);
+        QTest::mouseClick(child<QToolButton>(row.button), Qt::LeftButton);
+        EXPECT_TRUE(TestSupport::pumpUntil([&] {
+            return child<QToolButton>(row.tab)->isChecked() && row.panel->isEnabled() &&
+                   duration(row.panel) == durationOf(row.chosen);
+        })) << row.name << ": " << duration(row.panel) << " ms shown";
+    }
+    // The video panel greyed for a title shows no other clip's values.
+    clickClip(title);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return !videoPanel->isEnabled() && !audioPanel->isEnabled(); }));
+    EXPECT_NE(duration(videoPanel), durationOf(video));
+    EXPECT_NE(duration(audioPanel), durationOf(sound));
+    EXPECT_EQ(videoPanel->findChild<QDoubleSpinBox*>(QStringLiteral("speedSpinBox"))->value(), 1.0);
 }
 
 TEST_F(TimelineEditHelperTest, EditOpensTheLastSelectedTransitionOnlyWhileItLiesOnTheTimeline) {

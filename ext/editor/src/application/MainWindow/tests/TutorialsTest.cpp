@@ -6,6 +6,7 @@
 #include <view/Tutorial/TutorialClipsAvailable.h>
 #include <view/Tutorial/TutorialEditorStart.h>
 #include <view/Tutorial/TutorialTransitionsPage.h>
+#include <view/Tutorial/TutorialWidget.h>
 #include <view/Collection/CollectionItemBase.h>
 #include <view/Collection/CollectionSceneBase.h>
 #include <view/Collection/CollectionView.h>
@@ -15,6 +16,7 @@
 #include <logic/EditorCollection/Controller.h>
 #include <logic/Transition/Registrator.h>
 
+#include <interface/Timeline/Object.h>
 #include <interface/Transition/Object.h>
 
 #include <interface/AppEvents/Sender.h>
@@ -23,10 +25,14 @@
 
 #include <EventLoop.h>
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
@@ -59,6 +65,18 @@ TEST_F(TutorialsTest, TheStartUpTutorialsPointAtTheWindowsControls) {
     // The close button hangs below the right end of the menu bar.
     const QRect bar = start->mapRectToParent(window->menuBar());
     EXPECT_EQ(start->findChild<QToolButton*>(QStringLiteral("closeButton"))->geometry().right(), bar.right() - 1);
+    // Its callouts cover neither one another nor the import buttons.
+    QList<QRect> callouts;
+    for (const QLabel* note : start->findChildren<QLabel*>())
+        callouts << note->geometry();
+    ASSERT_EQ(callouts.size(), 3);
+    for (int i = 0; i < callouts.size(); ++i)
+        for (int j = i + 1; j < callouts.size(); ++j)
+            EXPECT_FALSE(callouts[i].intersects(callouts[j])) << i << " and " << j;
+    for (const QAbstractButton* button : child<QWidget>("addMediaWidget")->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            for (const QRect& note : callouts)
+                EXPECT_FALSE(note.intersects(start->mapRectToParent(button))) << button->objectName().toStdString();
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !window->menuBar()->isEnabled(); })) << "the menus rest meanwhile";
     QTest::keyClick(start, Qt::Key_Escape);
     EXPECT_FALSE(start->isVisible());
@@ -173,6 +191,67 @@ TEST_F(TutorialsTest, TheShadeDimsTheWindowAndOutlinesTheHoles) {
         EXPECT_TRUE(near(shaded.pixel(edge), start->highlightColor().rgb())) << id << " is not outlined";
     }
     start->close();
+    qApp->setStyleSheet(QString());
+}
+
+// The player's picture is a window of its own, above any widget of the
+// main window: while a start-up tutorial shows, the screen shows what the
+// window draws, the close button whole and the player shaded, and the
+// picture comes back once the tutorial closes.
+TEST_F(TutorialsTest, TheScreenShowsTheCloseButtonAndTheShadeOverThePlayersPicture) {
+    Korvel::App::ApplyStyleSheet();
+    // The clip's frame in its middle shows four white bars of eight.
+    Settings::setAchievedTutorials({QStringLiteral("ClipsAvailable")});
+    addClip(clip(3));
+    ASSERT_TRUE(lengthBecomes(3000));
+    clickClip(timeline()->clips.begin()->first);
+    Settings::setAchievedTutorials({});
+    // The share of sampled points where the screen shows what the window
+    // draws there: a window of its own above it makes the difference.
+    const auto agreement = [this](QWidget* widget) {
+        const QImage drawn = window->grab(QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size()))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        if (drawn.size() != shown.size())
+            return 0.0;
+        int sampled = 0, same = 0;
+        for (int y = 0; y < drawn.height(); y += 3)
+            for (int x = 0; x < drawn.width(); x += 3) {
+                ++sampled;
+                same += near(drawn.pixel(x, y), shown.pixel(x, y));
+            }
+        return static_cast<double>(same) / sampled;
+    };
+    auto* player = child<QWidget>("playerView");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return agreement(player) < 0.9; }))
+        << "the picture shows on the screen over the widgets under it";
+
+    const struct {
+        const char* name;
+        AppEvents::Event event;
+    } rows[] = {{"EditorStarted", AppEvents::EditorStarted}, {"ClipsAvailable", AppEvents::ClipsAdded}};
+    for (const auto& row : rows) {
+        AppEvents::publish(row.event);
+        QWidget* tutorial = nullptr;
+        for (QWidget* overlay : window->findChildren<TutorialWidget*>())
+            if (overlay->isVisible())
+                tutorial = overlay;
+        ASSERT_NE(tutorial, nullptr) << row.name;
+        auto* close = tutorial->findChild<QToolButton*>(QStringLiteral("closeButton"));
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return agreement(close) > 0.97; }))
+            << row.name << ": the close button shows whole, " << agreement(close);
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return agreement(player) > 0.97; }))
+            << row.name << ": the player is shaded as the window draws it, " << agreement(player);
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(tutorial->isVisible()) << row.name;
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return agreement(player) < 0.9; }))
+            << row.name << ": the picture is back";
+    }
     qApp->setStyleSheet(QString());
 }
 

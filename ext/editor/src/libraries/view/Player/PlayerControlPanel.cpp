@@ -129,7 +129,7 @@ PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("Playe
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(0, 0);
     layout->addWidget(slider, 1);
-    time = new QLabel(&panel);
+    time = new QLabel(timeText(0), &panel);
     time->setObjectName(QStringLiteral("timeDisplay"));
     layout->addWidget(time);
     fullScreen = transportButton(&panel, "fullScreenButton", QStyle::SP_TitleBarMaxButton, layout);
@@ -259,7 +259,11 @@ void PlayerControlPanel::Impl::retranslate() {
 }
 
 void PlayerControlPanel::Impl::updateTime() {
-    const long long from = composition && composition->range ? composition->range->from : 0;
+    // Without a composition (the empty one shown while the export dialog
+    // runs) the last picture stays on the screen, and its time with it.
+    if (!composition)
+        return;
+    const long long from = composition->range ? composition->range->from : 0;
     time->setText(timeText(position() - from));
     following = true;
     slider->setValue(static_cast<int>(position()));
@@ -267,7 +271,9 @@ void PlayerControlPanel::Impl::updateTime() {
 }
 
 void PlayerControlPanel::Impl::updateRange() {
-    const Composition::Range* range = composition ? composition->range : nullptr;
+    if (!composition)
+        return;
+    const Composition::Range* range = composition->range;
     following = true;
     slider->setRange(range ? static_cast<int>(range->from) : 0, range ? static_cast<int>(range->to) : 0);
     following = false;

@@ -11,6 +11,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QDragEnterEvent>
+#include <QtGui/QKeyEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtWidgets/QFrame>
@@ -164,6 +165,15 @@ void PlayerView::toggleFullScreen() {
 }
 
 bool PlayerView::eventFilter(QObject* watched, QEvent* event) {
+    // Full screen is left as players leave it: Escape or a double click.
+    const bool leaves =
+        event->type() == QEvent::MouseButtonDblClick ||
+        (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape);
+    if (impl->output.fullScreen && leaves) {
+        // Once the event is delivered: leaving moves the picture's window.
+        QMetaObject::invokeMethod(this, [this] { impl->setFullScreen(false); }, Qt::QueuedConnection);
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick)
         emit mouseDoubleClicked();
     return QWidget::eventFilter(watched, event);

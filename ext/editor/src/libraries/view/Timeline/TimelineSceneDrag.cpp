@@ -48,6 +48,8 @@ const Ruler::Object* TimelineScene::followedRuler() const {
 
 void TimelineScene::onDragStarted() {
     emit editStarted();
+    // The dragged clip leaves its trim handles and envelopes behind.
+    updateEditedItem();
     if (const Ruler::Object* ruler = followedRuler()) {
         std::set<const Timeline::Clip*> moving;
         for (QGraphicsItem* item : moveController_->moving())
@@ -83,6 +85,8 @@ void TimelineScene::onDragFinished(const QList<QGraphicsItem*>& items) {
     });
     const Timeline::Clip* first = leftmost == items.cend() ? nullptr : clipOf(*leftmost);
     exportToModel();
+    // A drop that changed nothing brings no model change to do it.
+    updateEditedItem();
     emit editFinished();
     if (ClipItem* item = first ? clipItems.value(first) : nullptr) {
         markerUserChange(static_cast<qint64>(item->scenePos().x()));

@@ -12,19 +12,22 @@
 
 void TimelineWidget::installShortcuts() {
     const struct {
-        QKeySequence key;
+        QList<QKeySequence> keys;
         Qt::ShortcutContext context;
         void (TimelineWidget::*slot)();
     } shortcuts[] = {
-        {QKeySequence::SelectAll, Qt::WidgetShortcut, &TimelineWidget::selectAll},
-        {QKeySequence::Delete, Qt::WidgetShortcut, &TimelineWidget::remove},
-        {QKeySequence(Qt::CTRL + Qt::Key_T), Qt::ApplicationShortcut, &TimelineWidget::addKeyFrame},
-        {QKeySequence(Qt::Key_Backspace), Qt::WidgetShortcut, &TimelineWidget::remove},
-        {QKeySequence(Qt::CTRL + Qt::Key_Backspace), Qt::WidgetShortcut, &TimelineWidget::remove},
+        // A standard key with each of its bindings here, all of which the
+        // hotkey table gives the menu's actions.
+        {QKeySequence::keyBindings(QKeySequence::SelectAll), Qt::WidgetShortcut, &TimelineWidget::selectAll},
+        {QKeySequence::keyBindings(QKeySequence::Delete), Qt::WidgetShortcut, &TimelineWidget::remove},
+        {{QKeySequence(Qt::CTRL + Qt::Key_T)}, Qt::ApplicationShortcut, &TimelineWidget::addKeyFrame},
+        {{QKeySequence(Qt::Key_Backspace)}, Qt::WidgetShortcut, &TimelineWidget::remove},
+        {{QKeySequence(Qt::CTRL + Qt::Key_Backspace)}, Qt::WidgetShortcut, &TimelineWidget::remove},
     };
     for (const auto& entry : shortcuts)
-        connect(new QShortcut(entry.key, this, nullptr, nullptr, entry.context), &QShortcut::activated, this,
-                entry.slot);
+        for (const QKeySequence& key : entry.keys)
+            connect(new QShortcut(key, this, nullptr, nullptr, entry.context), &QShortcut::activated, this,
+                    entry.slot);
     for (QAction* action : menuActions()) {
         keepKeysOwned(action);
         connect(action, &QAction::changed, this, [this, action] { keepKeysOwned(action); });

@@ -1,5 +1,7 @@
 #include "ControlPanelHeader.h"
 
+#include "LiteralText.h"
+
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtWidgets/QHBoxLayout>
@@ -39,7 +41,7 @@ ControlPanelHeader::ControlPanelHeader(QWidget* parent)
 
 // A tool's title is plain text: an "&" in it is no mnemonic.
 void ControlPanelHeader::setText(const QString& text) {
-    expandButton_->setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    expandButton_->setText(literalText(text));
 }
 
 void ControlPanelHeader::setApplied(bool applied) {

@@ -59,6 +59,24 @@ void setReversed(Timeline::ClipTiming& timing, bool reversed, bool limited) {
     timing.reversed = reversed;
 }
 
+// The panel's controls say nothing while the panel sets them.
+class ControlsBlocked {
+public:
+    explicit ControlsBlocked(QWidget* panel) : controls_(panel->findChildren<QWidget*>()) {
+        for (QWidget* control : controls_)
+            control->blockSignals(true);
+    }
+    ~ControlsBlocked() {
+        for (QWidget* control : controls_)
+            control->blockSignals(false);
+    }
+    ControlsBlocked(const ControlsBlocked&) = delete;
+    ControlsBlocked& operator=(const ControlsBlocked&) = delete;
+
+private:
+    const QList<QWidget*> controls_;
+};
+
 }  // namespace
 
 struct GeneralSettingsEditor::Impl {
@@ -222,7 +240,29 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
                     agent.clipChange(clip)->volumeNormalize = on;
             });
         });
+    // Without a clip of its kind the greyed panel shows no other clip's values.
+    connect(this, &AbstractTimelineTool::editorChanged, this, [this](const Editor::Object* to, const Editor::Object*) {
+        if (to->clips.empty())
+            showNoClip();
+    });
+    showNoClip();
     retranslate();
+}
+
+void GeneralSettingsEditor::showNoClip() {
+    const Impl& d = *impl_;
+    const ControlsBlocked quiet(this);
+    d.duration->setValue(d.duration->minimum());
+    d.fadeIn->setValue(0);
+    d.fadeOut->setValue(0);
+    d.speed->setValue(1.0);
+    d.reverse->setChecked(false);
+    if (d.opacity)
+        d.opacity->setValue(FULL_OPACITY);
+    if (d.volume)
+        d.volume->setValue(NORMAL_VOLUME);
+    if (d.normalize)
+        d.normalize->setChecked(false);
 }
 
 GeneralSettingsEditor::~GeneralSettingsEditor() {
@@ -306,9 +346,7 @@ void GeneralSettingsEditor::load() {
     if (found == timings.end())
         return;
     const Timeline::ClipTiming& t = found->second;
-    const QList<QWidget*> controls = findChildren<QWidget*>();
-    for (QWidget* control : controls)
-        control->blockSignals(true);
+    const ControlsBlocked quiet(this);
     d.duration->setValue(static_cast<int>(t.duration));
     d.fadeIn->setMaximum(static_cast<int>(t.duration));
     d.fadeOut->setMaximum(static_cast<int>(t.duration));
@@ -330,8 +368,6 @@ void GeneralSettingsEditor::load() {
         d.volume->setValue(clip->volume);
     if (d.normalize)
         d.normalize->setChecked(clip->volumeNormalize);
-    for (QWidget* control : controls)
-        control->blockSignals(false);
 }
 
 void GeneralSettingsEditor::apply() {

@@ -31,6 +31,9 @@ public slots:
     void reset() override;
 
 private:
+    // The fields of a new clip, while no clip of the panel's kind is edited.
+    void showNoClip();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,5 +1,7 @@
 #include "ToolPanel.h"
 
+#include "LiteralText.h"
+
 #include <QtCore/QEvent>
 #include <QtWidgets/QAction>
 
@@ -10,7 +12,9 @@ ToolPanel::ToolPanel(QWidget* parent)
         menuAction_->setEnabled(enabled);
         menuAction_->setVisible(enabled);
     });
-    connect(this, &ToolPanel::headerTextChanged, menuAction_, &QAction::setText);
+    // A tool's title is plain text: an "&" in it is no mnemonic.
+    connect(this, &ToolPanel::headerTextChanged, menuAction_,
+            [this](const QString& text) { menuAction_->setText(literalText(text)); });
     // A widget disabled by its parent hears no change: say it anyway.
     const bool wasEnabled = isEnabled();
     setEnabled(false);

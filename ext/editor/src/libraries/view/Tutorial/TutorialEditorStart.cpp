@@ -2,6 +2,7 @@
 
 #include "Callout.h"
 
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 
 TutorialEditorStart::TutorialEditorStart(QWidget* parent)
@@ -19,8 +20,16 @@ QString TutorialEditorStart::tutorialName() const { return QStringLiteral("PAGE_
 void TutorialEditorStart::adjustPositions() {
     TutorialWidget::adjustPositions();
     const QRect add = rectByID(QStringLiteral("addMediaButton"));
+    // Below the whole group of import buttons, so that it covers none of
+    // them nor the callout beside the record button.
+    QRect buttons = add;
+    if (const QWidget* addButton = findTutorialWidget(QStringLiteral("addMediaButton")))
+        for (const QAbstractButton* button : addButton->parentWidget()->findChildren<QAbstractButton*>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (button->isVisible())
+                buttons |= mapRectToParent(button);
     addFilesArrow_->adjustSize();
-    addFilesArrow_->move(add.center().x(), add.center().y() + add.height() / 2);
+    addFilesArrow_->move(add.center().x(), buttons.bottom() + 1);
     const QRect record = rectByID(QStringLiteral("recordVideoButton"));
     Callout::besideRight(videoCamArrow_, record);
     const QRect timeline = rectByID(QStringLiteral("timelineView"));

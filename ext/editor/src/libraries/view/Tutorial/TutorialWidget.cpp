@@ -3,11 +3,13 @@
 #include "TutorialWidgetForm.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
 #include <QtWidgets/QToolButton>
 
+#include <utility>
 #include <vector>
 
 struct TutorialWidget::Impl {
@@ -16,6 +18,14 @@ struct TutorialWidget::Impl {
     QColor highlightColor;
     QMap<QString, QWidget*> widgets;
     QMap<QString, std::function<QRect()>> rects;
+    // The native windows hidden while the overlay shows.
+    QList<QPointer<QWidget>> covered;
+
+    void uncover() {
+        for (const QPointer<QWidget>& widget : std::exchange(covered, {}))
+            if (widget)
+                widget->show();
+    }
 };
 
 TutorialWidget::TutorialWidget(QWidget* parent) : QWidget(parent), impl_(std::make_unique<Impl>()) {
@@ -23,7 +33,7 @@ TutorialWidget::TutorialWidget(QWidget* parent) : QWidget(parent), impl_(std::ma
     parse(parent);
 }
 
-TutorialWidget::~TutorialWidget() = default;
+TutorialWidget::~TutorialWidget() { impl_->uncover(); }
 
 QColor TutorialWidget::shadowColor() const { return impl_->shadowColor; }
 void TutorialWidget::setShadowColor(const QColor& color) { impl_->shadowColor = color; }
@@ -101,6 +111,21 @@ void TutorialWidget::paintEvent(QPaintEvent* event) {
 void TutorialWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     adjustPositions();
+}
+
+void TutorialWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (QWidget* window = parentWidget())
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->inherits("QWindowContainer") && child->isVisible()) {
+                impl_->covered << child;
+                child->hide();
+            }
+}
+
+void TutorialWidget::hideEvent(QHideEvent* event) {
+    impl_->uncover();
+    QWidget::hideEvent(event);
 }
 
 void TutorialWidget::changeEvent(QEvent* event) {

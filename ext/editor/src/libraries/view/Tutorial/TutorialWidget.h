@@ -12,7 +12,9 @@
 // with text callouts beside them and a close button under the right end of
 // the menu bar. Controls are found once, at construction, by their
 // `tutorialID` property among the parent's descendants; their rectangles
-// are worked out anew at every paint.
+// are worked out anew at every paint. A native window inside the parent
+// (the player's picture) would lie above the shade: it is hidden while the
+// overlay shows.
 class TutorialWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
@@ -52,6 +54,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Impl;

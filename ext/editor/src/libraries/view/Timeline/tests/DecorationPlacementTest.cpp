@@ -1,5 +1,6 @@
 // The trim handles and the envelope handles of the edited clip stay on its
-// edges and keys whatever the zoom, and follow the clip while it is dragged.
+// edges and keys whatever the zoom; they leave the clip while it is dragged
+// and are back in place once it is dropped.
 #include "UserInput.h"
 
 #include "view/Timeline/Items/EnvelopeDecoration.h"
@@ -115,7 +116,7 @@ TEST_F(DecorationPlacementTest, EachZoomLevelPlacesTheHandlesAgain) {
     }
 }
 
-TEST_F(DecorationPlacementTest, TheHandlesFollowTheDraggedClipAtEachMove) {
+TEST_F(DecorationPlacementTest, TheHandlesLeaveTheDraggedClipAndComeBackInPlaceOnceDropped) {
     chooseV();
     if (HasFatalFailure())
         return;
@@ -129,9 +130,14 @@ TEST_F(DecorationPlacementTest, TheHandlesFollowTheDraggedClipAtEachMove) {
             continue;  // the drag starts beyond the drag distance
         ASSERT_TRUE(scene().moveController()->dragInProgress()) << step;
         ASSERT_GT(std::abs(item(v)->scenePos().x() - before), 100) << "the clip moves with the pointer";
-        expectHandlesInPlace("move " + std::to_string(step));
+        EXPECT_EQ(scene().editedItem(), nullptr) << step;
+        EXPECT_EQ(scene().resizeDecoration()->clipItem(), nullptr) << step;
+        EXPECT_EQ(scene().volumeEnvelopeDecoration()->target(), nullptr) << step;
+        EXPECT_EQ(scene().moveEnvelopeDecoration()->target(), nullptr) << step;
     }
     release(by);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return scene().editedItem() == item(v); }));
+    expectHandlesInPlace("after the drop");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "view/Timeline/ClipMoveController.h"
 #include "view/Timeline/Items/LinkItem.h"
 #include "view/Timeline/Items/PlaceholderItem.h"
+#include "view/Timeline/Items/ResizeDecoration.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
+#include "view/Timeline/Items/TransformationEnvelopeDecoration.h"
 
 #include <interface/Timeline/ClipOrderT.h>
 
@@ -16,6 +18,7 @@
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollBar>
 
 namespace TimelineViewTests {
 namespace {
@@ -222,6 +225,72 @@ TEST_F(DragTest, AGroupOnTheTitlesTrackStartsAtTheLatest10MsBeforeTheMainTracksE
     EXPECT_EQ(start(second), 7990);
     EXPECT_EQ(start(first), 5990);
     expectModelMatchesView();
+}
+
+TEST_F(DragTest, TheDraggedClipLeavesItsHandlesAndEnvelopesUntilTheDrop) {
+    const Timeline::Clip* a = nullptr;
+    edit([&](Timeline::Object& w) {
+        a = newClip(w, TrackTypes::MainVideo, 0, 3000);
+        newClip(w, TrackTypes::MainVideo, 3000, 3000);
+    });
+    scene().setScaleFactor(20);
+    ASSERT_TRUE(waitForPlayhead());
+    clickAt(center(a));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return scene().editedItem() == item(a); }));
+    const auto decorated = [&](TimelineScene::ClipItem* with) {
+        return scene().resizeDecoration()->clipItem() == with && scene().cropEnvelopeDecoration()->target() == with &&
+               scene().moveEnvelopeDecoration()->target() == with &&
+               ((item(a)->highlight() & TimelineScene::ClipItem::EditHighlight) != 0) == (with != nullptr);
+    };
+    ASSERT_TRUE(decorated(item(a)));
+
+    press(a);
+    moveBy(QPointF(4000, 0));
+    ASSERT_TRUE(scene().editInProgress());
+    EXPECT_EQ(scene().editedItem(), nullptr);
+    EXPECT_TRUE(decorated(nullptr)) << "no handle or envelope follows the dragged clip";
+    release(QPointF(4000, 0));
+    EXPECT_EQ(start(a), 3000);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return scene().editedItem() == item(a); }));
+    EXPECT_TRUE(decorated(item(a)));
+
+    // A drop where the clip was changes nothing in the model; the handles come back all the same.
+    press(a);
+    moveBy(QPointF(0, 40));
+    ASSERT_TRUE(scene().editInProgress());
+    EXPECT_TRUE(decorated(nullptr));
+    release(QPointF(0, 0));
+    EXPECT_EQ(start(a), 3000);
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return scene().editedItem() == item(a); }));
+    EXPECT_TRUE(decorated(item(a)));
+}
+
+TEST_F(DragTest, AClipDroppedOnARowOutOfViewEndsInsideTheViewport) {
+    const Timeline::Clip* main = nullptr;
+    const Timeline::Clip* moved = nullptr;
+    edit([&](Timeline::Object& w) {
+        main = newClip(w, TrackTypes::MainVideo, 0, 30000);
+        moved = newClip(w, TrackTypes::MainVideo, 30000, 3000);
+    });
+    scene().setScaleFactor(20);
+    ASSERT_TRUE(waitForPlayhead());
+    // A low window with the main row at its top: the overlay row lies above the view.
+    widget.resize(900, 180);
+    QCoreApplication::processEvents();
+    view().ensureVisible(item(moved), 0, 0);
+    QScrollBar* rows = view().verticalScrollBar();
+    rows->setValue(rows->value() + view().mapFromScene(item(moved)->sceneBoundingRect().topLeft()).y());
+    QCoreApplication::processEvents();
+    const QRectF visible = view().mapToScene(view().viewport()->rect()).boundingRect();
+    ASSERT_GT(visible.top(), rowOf(TrackTypes::OverlayVideo)) << "the overlay row is out of view";
+
+    const QPointF at = center(moved);
+    drag(moved, QPointF(-25000, rowOf(TrackTypes::OverlayVideo) - at.y()), at);
+    ASSERT_EQ(timeline->clips.at(moved).track, TrackTypes::OverlayVideo);
+    const QRectF shown = view().mapToScene(view().viewport()->rect()).boundingRect();
+    EXPECT_TRUE(shown.intersects(item(moved)->sceneBoundingRect()))
+        << "the dropped clip is in view: " << shown.top() << " to " << shown.bottom();
+    EXPECT_EQ(timeline->links.at(moved).master, main);
 }
 
 TEST(ClipMoveControllerCompare, RowsWeighMoreThanColumns) {

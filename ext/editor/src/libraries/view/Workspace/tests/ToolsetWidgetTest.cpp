@@ -376,7 +376,10 @@ TEST_F(ToolsetTest, TheToolMenuListsTheToolsAndIsEnabledExactlyWhileOneCanWork) 
     EXPECT_TRUE(menu.isEnabled());
     for (ToolPanel* tool : toolset.findChildren<ToolPanel*>()) {
         EXPECT_EQ(tool->menuAction()->isVisible(), tool->isEnabled()) << tool->property("id").toString().toStdString();
-        EXPECT_EQ(tool->menuAction()->text(), tool->headerText());
+        // A menu shows "&&" as "&": the header text as it is.
+        EXPECT_EQ(QString(tool->menuAction()->text()).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                  tool->headerText());
+        EXPECT_EQ(tool->menuAction()->text().count(QLatin1Char('&')), 2 * tool->headerText().count(QLatin1Char('&')));
     }
     EXPECT_TRUE(panel("color")->menuAction()->isVisible());
     EXPECT_FALSE(panel("equalizer")->menuAction()->isVisible());
