@@ -42,8 +42,10 @@ void LookAndFeelManager::Load(const std::string& locale, const std::string& them
     impl_->theme = theme;
     const QString folder = QString::fromStdString(impl_->resources.string()) + QStringLiteral("/translations");
     for (const std::string& domain : impl_->domains) {
+        // A domain without a catalogue of the language speaks English.
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QString::fromStdString(domain + "_" + impl_->locale), folder))
+        if (!translator->load(QString::fromStdString(domain + "_" + impl_->locale), folder) &&
+            !translator->load(QString::fromStdString(domain + "_" + English), folder))
             continue;
         QCoreApplication::installTranslator(translator.get());
         impl_->translators.push_back(std::move(translator));

@@ -22,7 +22,8 @@ public:
 
     // Takes the locale (the system's for localeUnknown or an empty text) and
     // the theme, and installs "<resources>/translations/<domain>_<locale>.qm"
-    // of each domain that has one, in place of those of an earlier load.
+    // of each domain, or its English "<domain>_en_US.qm" when it has none for
+    // the locale, in place of those of an earlier load.
     void Load(const std::string& locale, const std::string& theme);
 
     // The interface languages that the program ships: its own language,

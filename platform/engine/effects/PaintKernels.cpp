@@ -242,15 +242,19 @@ void Render(const Proc::SettingsEffectHalfTone& settings, const ConstBgraRows& i
                 dark >= 1 - threshold ? cell * 0.7071 * std::sqrt(dark) : -1;
         }
     // The mixed value of each channel's every level, over background and dot.
+    // Dots of the background's own colour would not show: they keep the
+    // picture's colours instead.
     const auto& bg = settings.background;
     const auto& dot = settings.dot;
+    const bool colourDots = dot.red == bg.red && dot.green == bg.green && dot.blue == bg.blue;
     std::uint8_t mixed[2][3][256];
     for (int level = 0; level < 256; ++level) {
         std::uint8_t p[4] = {static_cast<std::uint8_t>(level), static_cast<std::uint8_t>(level),
                              static_cast<std::uint8_t>(level), 0};
         std::uint8_t q[4] = {p[0], p[1], p[2], 0};
         Mix(p, bg.blue, bg.green, bg.red, opacity);
-        Mix(q, dot.blue, dot.green, dot.red, std::max(opacity, 0.5));
+        if (!colourDots)
+            Mix(q, dot.blue, dot.green, dot.red, std::max(opacity, 0.5));
         for (int ch = 0; ch < 3; ++ch)
             mixed[0][ch][level] = p[ch], mixed[1][ch][level] = q[ch];
     }

@@ -3,6 +3,7 @@
 #include "SlideshowMaster/AudioListDelegate.h"
 #include "SlideshowMaster/AudioListModel.h"
 #include "SlideshowMaster/AudioListView.h"
+#include "SlideshowMaster/SampleTracksDownload.h"
 
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/ItemFetcher.h>
@@ -34,6 +35,8 @@
 #include <QtWidgets/QTimeEdit>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -189,8 +192,14 @@ StepMusic::~StepMusic() = default;
 void StepMusic::readSamples() {
     const auto items = EditorCollection::ItemFetcher<Import::Object>().fetchItems(EditorCollection::CollectionID::IMPORTS,
                                                                                   SAMPLE_MUSIC);
-    for (const Import::Object* item : items)
+    std::vector<const Import::Object*> missing;
+    for (const Import::Object* item : items) {
         samples[QFileInfo(QString::fromStdString(item->location)).baseName()] = item;
+        if (!QFileInfo::exists(QString::fromStdString(item->location)))
+            missing.push_back(item);
+    }
+    // Each track shows as soon as it arrives.
+    downloads_ = std::make_unique<SampleTracksDownload>(missing, [this] { updateAudioSamples(); });
 }
 
 void StepMusic::updateAudioSamples() {

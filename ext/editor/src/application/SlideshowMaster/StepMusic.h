@@ -15,6 +15,7 @@ class Object;
 }
 
 class AudioListModel;
+class SampleTracksDownload;
 class QAbstractButton;
 class QButtonGroup;
 class Ui_StepMusic;
@@ -61,5 +62,7 @@ private:
     AudioListModel* model_;
     // A sample track's base name to its item.
     QMap<QString, const Import::Object*> samples;
+    // The tracks not on disk yet, asked for while the page lives.
+    std::unique_ptr<SampleTracksDownload> downloads_;
     const Slideshow::Object* slideshow_;
 };

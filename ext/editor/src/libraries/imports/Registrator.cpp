@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
 
 namespace Import {
 
@@ -48,6 +49,10 @@ void Registrator::registerImports() {
         const QString location = QString::fromStdString(object.location);
         if (!location.isEmpty() && QDir::isRelativePath(location))
             object.location = stock.absoluteFilePath(location).toStdString();
+        // A stock file to be fetched is named relative to the stock folder.
+        const QString remote = QString::fromStdString(object.remoteUrl);
+        if (!remote.isEmpty() && QUrl(remote).scheme().isEmpty() && QDir::isRelativePath(remote))
+            object.remoteUrl = QUrl::fromLocalFile(stock.absoluteFilePath(remote)).toString().toStdString();
         if (object.remoteUrl.empty() && !QFileInfo(QString::fromStdString(object.location)).isFile()) {
             // Neither on disk nor to be fetched: nobody takes it over.
             LOG(WARNING) << "The stock import " << object.tag << " is left out: " << object.location

@@ -96,6 +96,8 @@ struct Medium {
     QString file;
     // Writes the file; gives its preview.
     std::function<bool(const QString& path, QImage& preview)> make;
+    // Music: its theme, one of the film maker's music categories.
+    std::string theme = {};
 };
 
 std::function<bool(const QString&, QImage&)> sound(std::vector<Note> notes, QColor colour) {
@@ -183,7 +185,23 @@ std::vector<Medium> media() {
         {"SamplePop", "Pop", kSound, SAMPLE_AUDIO, "Pop.wav", sound({{220.0, 0.15}}, QColor(239, 83, 80))},
         {"SampleGentleLoop", "Gentle Loop", kMusic, SAMPLE_MUSIC, "Gentle Loop.wav",
          sound({{261.6, 0.5}, {329.6, 0.5}, {392.0, 0.5}, {523.3, 0.5}, {392.0, 0.5}, {329.6, 0.5}, {261.6, 1.0}},
-               QColor(102, 187, 106))},
+               QColor(102, 187, 106)),
+         "CATEGORY_FAMILY"},
+        {"SampleOpenRoad", "Open Road", kMusic, SAMPLE_MUSIC, "Open Road.wav",
+         sound({{392.0, 0.25}, {493.9, 0.25}, {587.3, 0.5}, {784.0, 0.5}, {659.3, 0.25}, {587.3, 0.25}, {493.9, 0.5},
+                {440.0, 0.25}, {493.9, 0.25}, {587.3, 1.0}},
+               QColor(41, 182, 246)),
+         "CATEGORY_TRAVEL"},
+        {"SampleFastLane", "Fast Lane", kMusic, SAMPLE_MUSIC, "Fast Lane.wav",
+         sound({{220.0, 0.15}, {220.0, 0.15}, {261.6, 0.15}, {220.0, 0.15}, {329.6, 0.3}, {293.7, 0.15}, {261.6, 0.15},
+                {220.0, 0.15}, {220.0, 0.15}, {261.6, 0.15}, {220.0, 0.15}, {392.0, 0.3}, {329.6, 0.6}},
+               QColor(239, 83, 80)),
+         "CATEGORY_ACTION"},
+        {"SampleMoonlitWaltz", "Moonlit Waltz", kMusic, SAMPLE_MUSIC, "Moonlit Waltz.wav",
+         sound({{349.2, 0.6}, {440.0, 0.3}, {523.3, 0.3}, {329.6, 0.6}, {392.0, 0.3}, {523.3, 0.3}, {293.7, 0.6},
+                {349.2, 0.3}, {440.0, 0.3}, {349.2, 1.2}},
+               QColor(236, 64, 122)),
+         "CATEGORY_ROMANCE"},
         {"SampleCountdown", "Countdown", kVideo, SAMPLE_VIDEO, "Countdown.mp4",
          video(3, {{880.0, 0.2}, {0, 0.8}, {880.0, 0.2}, {0, 0.8}, {1320.0, 0.4}, {0, 0.6}},
                [](QPainter& p, const QRectF& r, double t) { countdown(p, r, t, 3); })},
@@ -234,16 +252,25 @@ bool write() {
         object.tag = medium.tag;
         object.description = "Desc " + medium.tag;
         // Relative, so that the stock folder may move with the program.
-        object.location = stock.relativeFilePath(path).toStdString();
+        const std::string stocked = stock.relativeFilePath(path).toStdString();
         object.kind = medium.kind;
-        object.category = medium.category;
+        if (medium.kind == kMusic) {
+            // Music is fetched from the stock folder into the user's music
+            // library, where the wizards look for it.
+            object.location = (QStringLiteral("#DOWNLOADABLE_PATH#") + Settings::stockMusicPath() + medium.file).toStdString();
+            object.remoteUrl = stocked;
+            object.category = medium.theme;
+        } else {
+            object.location = stocked;
+            object.category = medium.category;
+        }
         const Types::Image picture(preview);
         EditorCollection::PersistentItem<Object> item;
         item.item = &object;
         item.preview = &picture;
         item.categories = {medium.category};
         item.collectionId = EditorCollection::CollectionID::IMPORTS;
-        item.customStrings = {{medium.tag, medium.name}};
+        item.customStrings = {{medium.tag, medium.name}, {object.description, medium.name}};
         const QString folder = stock.filePath(QString::fromStdString(medium.tag));
         if (!Bundle::store(folder, &item)) {
             LOG(ERROR) << "The stock import " << medium.tag << " could not be written to " << folder.toStdString();

@@ -15,11 +15,19 @@
 
 #include <view/Wizards/FilmMaker/SimpleAudioListModel.h>
 
+#include <appshell/LookAndFeelManager.h>
+#include <basekit/ioPath.h>
+#include <imports/Registrator.h>
+#include <imports/StockImports.h>
 #include <interface/Import/Object.h>
+#include <logic/PersistentCollection/PersistentItemController.h>
+#include <settings/Folders.h>
+#include <settings/Settings.h>
 
 #include <EventLoop.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QListView>
@@ -180,6 +188,46 @@ TEST_F(ThemeMusicTest, CategoriesExpandOneAtATimeAndAClickStopsOnlyASample) {
     click(2);
     EXPECT_TRUE(stops.empty());
     EXPECT_EQ(page->player().playingClip(), mine.clip);
+}
+
+// The program's own tracks: fetched from its stock folder into the music
+// library, each listed under its theme in words, and played when asked.
+TEST_F(ThemeMusicTest, TheProgramsOwnTracksArriveInTheMusicLibraryUnderTheirThemes) {
+    EditorCollection::PersistentItemController<Import::Object> saved{Settings::userOverlaysPath(),
+                                                                     Settings::downloadableResourcesPath()};
+    Korvel::App::LookAndFeelManager look(Korvel::ioPath(KORVEL_RESOURCES), "ThemeName", {"ProductResources"}, {});
+    look.Load("en_US", "Default");
+    ASSERT_TRUE(Import::Stock::write());
+    Import::Register();
+    makePage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    QStringList headers;
+    QAbstractItemModel* categories = page->form().themeListView->model();
+    for (int r = 0; r < categories->rowCount(); ++r)
+        headers << categories->index(r, 0).data().toString();
+    EXPECT_EQ(headers, (QStringList{"Travel", "Family", "Action", "Romance"}));
+
+    const std::pair<std::string, const char*> tracks[] = {{"CATEGORY_TRAVEL", "Open Road"},
+                                                          {"CATEGORY_FAMILY", "Gentle Loop"},
+                                                          {"CATEGORY_ACTION", "Fast Lane"},
+                                                          {"CATEGORY_ROMANCE", "Moonlit Waltz"}};
+    ASSERT_TRUE(bench.waitFor([&] {
+        for (const auto& [theme, name] : tracks)
+            if (!ready(theme, name))
+                return false;
+        return true;
+    }));
+    const QString library = Settings::downloadableResourcesPath() + Settings::stockMusicPath();
+    for (const auto& [theme, name] : tracks) {
+        EXPECT_EQ(row(theme, name).path, library + QString::fromLatin1(name) + QStringLiteral(".wav"));
+        EXPECT_TRUE(QFileInfo(row(theme, name).path).isFile()) << name;
+    }
+
+    // A click on its play button plays it.
+    SimpleAudioListModel* family = list("CATEGORY_FAMILY");
+    family->setData(family->index(0, 0), static_cast<int>(Row::PlayRequested), SimpleAudioListModel::PlayingStateRole);
+    EXPECT_EQ(page->player().playingClip(), family->item(0).clip);
 }
 
 }  // namespace

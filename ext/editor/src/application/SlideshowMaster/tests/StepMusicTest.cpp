@@ -8,7 +8,11 @@
 
 #include "SlideshowMaster/StepMusic.h"
 
+#include <imports/Registrator.h>
+#include <imports/StockImports.h>
 #include <interface/PubSub/Subscriber.h>
+#include <logic/Download/Controller.h>
+#include <logic/PersistentCollection/PersistentItemController.h>
 #include <interface/Slideshow/Messages.h>
 #include <settings/Folders.h>
 #include <settings/Settings.h>
@@ -17,6 +21,7 @@
 #include <EventLoop.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -97,6 +102,42 @@ TEST_F(StepMusicSamplesTest, ALookAgainLeavesTheOpenPopUpAloneUntilAMissingTrack
     EXPECT_EQ(tracks(box), (QStringList{QStringLiteral("SAMPLE_COAST"), QStringLiteral("SAMPLE_DUNES"),
                                         QStringLiteral("SAMPLE_LATER")}));
     EXPECT_EQ(box->itemData(2).toString(), sample("later"));
+}
+
+// The program's own tracks, fetched from its stock folder into the music
+// library when the step opens, are offered by name and added when chosen.
+TEST(StepMusicStockTracks, TheProgramsOwnTracksArriveAndAreAddedWhenChosen) {
+    SettingsSandbox sandbox;
+    Settings::setDownloadableResourcesPath(sandbox.makeFolder(QStringLiteral("content")));
+    FilmMakerTests::SampleMusic collection;
+    EditorCollection::PersistentItemController<Import::Object> saved{Settings::userOverlaysPath(),
+                                                                     Settings::downloadableResourcesPath()};
+    Download::Controller<Import::Object> downloads;
+    ASSERT_TRUE(Import::Stock::write());
+    Import::Register();
+    SlideshowTests::Stack stack;
+    SlideshowTests::Client client;
+    StepMusic step(client.object());
+    step.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&step));
+    auto* box = step.findChild<KComboBox*>(QStringLiteral("korvelTracksCombobox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return box->count() == 4; })) << box->count();
+    const QString library = Settings::downloadableResourcesPath() + Settings::stockMusicPath();
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i) {
+        names << box->itemText(i);
+        EXPECT_TRUE(QFileInfo(box->itemData(i).toString()).isFile());
+        EXPECT_EQ(box->itemData(i).toString(), library + box->itemText(i) + QStringLiteral(".wav"));
+    }
+    EXPECT_EQ(names, (QStringList{"Fast Lane", "Gentle Loop", "Moonlit Waltz", "Open Road"}));
+
+    TrackRequests requests(client.object());
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil([&] { return box->view()->isVisible(); }));
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    EXPECT_EQ(requests.paths, QStringList{library + QStringLiteral("Gentle Loop.wav")});
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include <interface/Translator/Translator.h>
 #include <interface/Types/String.h>
 #include <logic/PersistentCollection/PersistentItemController.h>
+#include <settings/Folders.h>
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QUrl>
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
 
@@ -55,23 +58,44 @@ void checkVideo(const Import::Object& item, const QString& location) {
 
 TEST(StockImports, EveryMediumIsWrittenAndListedInItsCategory) {
     StockSandbox sandbox;
-    EditorCollection::PersistentItemController<Import::Object> saved{Settings::userOverlaysPath(),
-                                                                     sandbox.settings().makeFolder("downloads")};
+    const QString downloads = sandbox.settings().makeFolder("downloads");
+    EditorCollection::PersistentItemController<Import::Object> saved{Settings::userOverlaysPath(), downloads};
     CollectionStandIn<Import::Object> collection;
     ASSERT_TRUE(Import::Stock::write());
     Import::Register();
 
     EXPECT_EQ(collection.tags("Imports", "sample_audio"), (Strings{"SampleChime", "SamplePop"}));
-    EXPECT_EQ(collection.tags("Imports", "sample_music"), (Strings{"SampleGentleLoop"}));
+    EXPECT_EQ(collection.tags("Imports", "sample_music"),
+              (Strings{"SampleFastLane", "SampleGentleLoop", "SampleMoonlitWaltz", "SampleOpenRoad"}));
     EXPECT_EQ(collection.tags("Imports", "sample_video"), (Strings{"SampleBouncingShapes", "SampleCountdown"}));
     EXPECT_EQ(collection.tags("Imports", "backgrounds"),
               (Strings{"BackgroundDusk", "BackgroundGlow", "BackgroundSea"}));
     EXPECT_TRUE(collection.tags("Imports", "user_files").empty());
     EXPECT_EQ(Translator::translate("SampleGentleLoop").toStdString(), "Gentle Loop");
+    EXPECT_EQ(Translator::translate("Desc SampleGentleLoop").toStdString(), "Gentle Loop");
 
     const auto& imports = collection.collections.at("Imports");
+    // Music goes into the music library, fetched from the stock folder, one
+    // track of each of the film maker's themes.
+    const std::map<std::string, std::string> themes{{"SampleOpenRoad", "CATEGORY_TRAVEL"},
+                                                    {"SampleGentleLoop", "CATEGORY_FAMILY"},
+                                                    {"SampleFastLane", "CATEGORY_ACTION"},
+                                                    {"SampleMoonlitWaltz", "CATEGORY_ROMANCE"}};
     for (const Import::Object* item : imports.items) {
-        const QString location = QString::fromStdString(item->location);
+        QString location = QString::fromStdString(item->location);
+        if (item->kind == 1) {
+            SCOPED_TRACE(item->tag);
+            EXPECT_EQ(item->category, themes.at(item->tag));
+            const QString name = QString::fromStdString(Translator::translate(item->tag).toStdString());
+            EXPECT_EQ(location, downloads + QStringLiteral("/Music Library/") + name + QStringLiteral(".wav"));
+            EXPECT_FALSE(QFileInfo::exists(location)) << "not fetched yet";
+            const QUrl remote(QString::fromStdString(item->remoteUrl));
+            ASSERT_TRUE(remote.isLocalFile());
+            location = remote.toLocalFile();
+            EXPECT_TRUE(location.startsWith(QDir(Settings::stockImportsPath()).absolutePath() + QLatin1Char('/')));
+        } else {
+            EXPECT_TRUE(item->remoteUrl.empty()) << item->tag;
+        }
         ASSERT_TRUE(QFileInfo(location).isFile()) << item->tag;
         ASSERT_NE(imports.item2image.at(item), nullptr) << item->tag;
         EXPECT_EQ(imports.item2image.at(item)->size(), QSize(160, 90));

@@ -11,6 +11,7 @@
 
 #include <glog/logging.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QUrl>
 
 #include <set>
@@ -200,8 +201,12 @@ void Controller<T>::request(Downloads& object, const T* item) {
     info = Info();
     const QString address = url(item);
     const QString path = location(item);
-    if (!Korvel::Util::DownloadManager::isWebAddress(QUrl(address, QUrl::StrictMode))) {
-        LOG(WARNING) << "Download refused, not an http(s) address: " << address.toStdString();
+    const QUrl remote(address, QUrl::StrictMode);
+    // The program's own stock files come from its stock folder.
+    const bool stock = remote.isLocalFile() && QFileInfo(remote.toLocalFile()).isFile() &&
+                       Details::isInsideFolders(remote.toLocalFile(), {Settings::stockImportsPath()});
+    if (!stock && !Korvel::Util::DownloadManager::isWebAddress(remote)) {
+        LOG(WARNING) << "Download refused, neither an http(s) address nor a stock file: " << address.toStdString();
     } else if (!Details::isInsideFolders(path, importFolders())) {
         LOG(WARNING) << "Download refused, location outside the import folders: " << path.toStdString();
     } else {

@@ -1,5 +1,6 @@
 #include "logic/Download/Downloader.h"
 
+#include "logic/Download/FileCopy.h"
 #include "logic/Download/Reporter.h"
 
 #include <qtfetcher/DownloadManager.h>
@@ -44,7 +45,17 @@ private:
         if (!current_.isEmpty() || queue_.isEmpty())
             return;
         current_ = queue_.takeFirst();
-        manager_->download(QUrl(current_, QUrl::TolerantMode), locationByUrl_.value(current_));
+        const QUrl address(current_, QUrl::TolerantMode);
+        if (!address.isLocalFile()) {
+            manager_->download(address, locationByUrl_.value(current_));
+            return;
+        }
+        // A file of the program's own is copied; it ends from the event
+        // loop, as a transfer does.
+        const bool copied = copyFile(address.toLocalFile(), locationByUrl_.value(current_));
+        QTimer::singleShot(0, this, [this, copied] {
+            completed(copied ? Korvel::Util::DownloadManager::Complete : Korvel::Util::DownloadManager::FileError);
+        });
     }
 
     void progress(double fraction) {

@@ -9,7 +9,8 @@ class Reporter;
 // Fetches remote files one at a time, in the order asked, each into the
 // location named with it, and reports through the reporter on the GUI
 // thread. An address is fetched once however often it is asked for while it
-// is queued or running.
+// is queued or running. A "file:" address is copied, not fetched: its
+// callers vouch for it.
 class Downloader {
 public:
     // The reporter must outlive the downloader.

@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
 
     Transition::SettingsFactory transitionSettings;
     Painter<Transition::Object> transitions(
-        folder, "transitions", [](const auto& request) { return Transition::PresetPreview::halfway(*request.object); });
+        folder, "transitions", [](const auto& request) { return Transition::PresetPreview::preview(*request.object); });
     Transition::Registrator().registerTransitions(std::set<std::string>{});
 
     const Effect::SettingsFactory effectSettings(flyingObjects, blurMasks);

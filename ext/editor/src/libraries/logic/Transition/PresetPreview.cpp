@@ -19,6 +19,7 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace Transition {
@@ -28,10 +29,24 @@ namespace {
 // The transition runs over one second; the preview is its middle.
 constexpr long long kEnd = 1000000;
 constexpr long long kFrame = 40000;
+// The widest spread of grey levels of a picture that shows nothing.
+constexpr int kFlat = 8;
 
 boost::intrusive_ptr<Korvel::Proc::IDataVideo> frameOf(const QImage& picture) {
     return Korvel::Util::ImageUtils::PixmapToFrame(QPixmap::fromImage(picture),
                                                    Korvel::Core::CoreManager::Instance().GetDataVideoFFFactory());
+}
+
+// Whether the picture is one colour, give or take a few levels.
+bool isFlat(const QImage& picture) {
+    int lowest = 255, highest = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grey = qGray(picture.pixel(x, y));
+            lowest = std::min(lowest, grey);
+            highest = std::max(highest, grey);
+        }
+    return highest - lowest <= kFlat;
 }
 
 }  // namespace
@@ -42,7 +57,7 @@ QImage PresetPreview::to() {
     return Effect::PresetPreview::samplePicture().mirrored(true, false).rgbSwapped();
 }
 
-QImage PresetPreview::halfway(const Object& preset) {
+QImage PresetPreview::preview(const Object& preset) {
     const SettingsRequester requester(&preset);
     if (!requester.settings())
         return {};
@@ -55,8 +70,12 @@ QImage PresetPreview::halfway(const Object& preset) {
             return {};
         effect->SetSettings(*requester.settings());
         effect->SetTimeToProgress(TimeToProgress(0, kEnd, &TimeToProgress::Linear));
-        const auto drawn = effect->ProcessLayers({frameOf(from()), frameOf(to())}, kEnd / 2, kFrame);
-        return drawn ? Korvel::Util::ImageUtils::FrameToImage(*drawn) : QImage();
+        const auto at = [&effect](long long time) {
+            const auto drawn = effect->ProcessLayers({frameOf(from()), frameOf(to())}, time, kFrame);
+            return drawn ? Korvel::Util::ImageUtils::FrameToImage(*drawn) : QImage();
+        };
+        const QImage halfway = at(kEnd / 2);
+        return halfway.isNull() || !isFlat(halfway) ? halfway : at(kEnd / 4);
     } catch (const std::exception& error) {
         LOG(WARNING) << "No preview of transition preset " << preset.tag << ": " << error.what();
         return {};

@@ -336,12 +336,12 @@ TEST(TransitionRegistrator, APreviewIsTheEngineDrawingThePresetHalfway) {
     for (const std::string tag : {"Push - Right", "Ripple - Smooth", "BlurInOut", "Crossfade"}) {
         const auto* item = collection.find(tag);
         ASSERT_TRUE(item) << tag;
-        const QImage drawn = Transition::PresetPreview::halfway(*item->object);
+        const QImage drawn = Transition::PresetPreview::preview(*item->object);
         ASSERT_FALSE(drawn.isNull()) << tag;
         EXPECT_EQ(differing(*item->preview, drawn), 0) << tag;
     }
     // A bare transition object has no engine settings, hence no picture.
-    EXPECT_TRUE(Transition::PresetPreview::halfway(Transition::Object()).isNull());
+    EXPECT_TRUE(Transition::PresetPreview::preview(Transition::Object()).isNull());
 }
 
 TEST(TransitionRegistrator, LeavesOutExactlyTheDisabledPresets) {

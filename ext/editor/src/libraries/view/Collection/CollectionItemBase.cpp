@@ -100,15 +100,26 @@ void CollectionItemBase::paint(QPainter* painter, const QStyleOptionGraphicsItem
     const int lines = style_->textStrings();
     const int spacing = painter->fontMetrics().lineSpacing();
     painter->drawText(QRectF(0, ph + style_->textSpacing(), pw, lines * spacing),
-                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, displayText(painter->font(), pw, lines));
+                      Qt::AlignHCenter | Qt::AlignTop, displayText(painter->font(), pw, lines));
     painter->restore();
     updateButtonsVisibility();
 }
 
+QString CollectionItemBase::shownName() const {
+    return displayText(scene() ? scene()->font() : QFont(), previewSize().width(), style_->textStrings());
+}
+
 QString CollectionItemBase::displayText(const QFont& font, int width, int lines) const {
+    // Whole lines of the width, broken between words where a word fits and
+    // anywhere where it does not; the last line takes the rest, elided at
+    // its end.
     const QString text = name();
     QTextLayout layout(text, font);
     layout.setCacheEnabled(true);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    QStringList shown;
     int taken = 0;
     layout.beginLayout();
     for (int i = 0; i < lines - 1 && taken < text.size(); ++i) {
@@ -116,11 +127,13 @@ QString CollectionItemBase::displayText(const QFont& font, int width, int lines)
         if (!line.isValid())
             break;
         line.setLineWidth(width);
+        shown.append(text.mid(taken, line.textLength()).trimmed());
         taken += line.textLength();
     }
     layout.endLayout();
-    const QString rest = QFontMetrics(font).elidedText(text.mid(taken), Qt::ElideLeft, width);
-    return text.left(taken) + QLatin1Char('\n') + rest;
+    if (taken < text.size())
+        shown.append(QFontMetrics(font).elidedText(text.mid(taken).trimmed(), Qt::ElideRight, width));
+    return shown.join(QLatin1Char('\n'));
 }
 
 void CollectionItemBase::setPreview(const QPixmap& preview) {

@@ -40,6 +40,8 @@ public:
     virtual void setDescriptionTag(const std::string& tag);
     virtual QPixmap preview() const;
     virtual int status() const;
+    // The name as drawn under the preview, its lines joined by line breaks.
+    QString shownName() const;
     // The translation of the name tag.
     virtual QString name() const;
     virtual QString description() const;
