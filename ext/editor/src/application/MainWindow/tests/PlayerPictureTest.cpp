@@ -94,9 +94,16 @@ protected:
         ASSERT_TRUE(showsRed()) << "the clip's first frame is shown";
     }
 
-    // Opens the title on the player's canvas as the user does: selected on
+    // The red and blue clip with the stock title of `tag` over its first six
+    // seconds, opened on the player's canvas as the user does: selected on
     // the timeline, then a double click on the picture within its time.
-    void openTitle(const Timeline::Clip* title) {
+    void openTitle(const std::string& tag) {
+        addPicture();
+        if (HasFatalFailure())
+            return;
+        const Timeline::Clip* title =
+            addStockOverlay([&tag](const Overlay::Preset& preset) { return preset.tag == tag; }, 0);
+        ASSERT_NE(title, nullptr);
         clickClip(title);
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(title) == 1; }));
         seek(1000);
@@ -174,14 +181,7 @@ TEST_F(PlayerPictureTest, TheFirstUndoAfterOpeningAProjectThatEmptiesItClearsThe
 }
 
 TEST_F(PlayerPictureTest, ThePictureFollowsThePlayheadWhileATitleIsSelected) {
-    addPicture();
-    if (HasFatalFailure())
-        return;
-    // A stock title over the first six seconds.
-    const Timeline::Clip* title =
-        addStockOverlay([](const Overlay::Preset& preset) { return preset.tag == "TextWithLine"; }, 0);
-    ASSERT_NE(title, nullptr);
-    openTitle(title);
+    openTitle("TextWithLine");
     if (HasFatalFailure())
         return;
     // Inside the title, past its end and back into it.
@@ -198,13 +198,7 @@ TEST_F(PlayerPictureTest, ThePictureFollowsThePlayheadWhileATitleIsSelected) {
 // The selected timer shows the clock the played title shows there: the
 // stock timer counts down from the ten seconds its text shows.
 TEST_F(PlayerPictureTest, ASelectedTimerShowsItsClockAtThePlayhead) {
-    addPicture();
-    if (HasFatalFailure())
-        return;
-    const Timeline::Clip* timer =
-        addStockOverlay([](const Overlay::Preset& preset) { return preset.tag == "Timer"; }, 0);
-    ASSERT_NE(timer, nullptr);
-    openTitle(timer);
+    openTitle("Timer");
     if (HasFatalFailure())
         return;
     QGraphicsScene* scene = child<PlayerView>("playerView")->sceneView()->scene();
