@@ -146,8 +146,9 @@ void CoreControl::setStreams(const boost::intrusive_ptr<Proc::IStreamVideo>& vid
     d->video = video;
     d->audio = audio;
     d->streamsReplaced = true;
+    // The core lets go of its last picture too: a halt would show it again.
     if (!video && !audio)
-        d->facade->DisplayImage(nullptr);
+        d->core->SetImageSync(nullptr);
 }
 
 void CoreControl::restorePlayback(const Control::UpdateRequest& request) {

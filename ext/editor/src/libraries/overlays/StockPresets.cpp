@@ -11,6 +11,7 @@
 #include <logic/Overlay/TitleOverlayProvider.h>
 #include <logic/PersistentCollection/ItemBundle.h>
 #include <settings/Folders.h>
+#include <titlelayer/TimerItem.h>
 
 #include <glog/logging.h>
 
@@ -94,6 +95,12 @@ std::vector<Entry> titles() {
               {[] {
                   Item timer = text("00:10", 80, "#ffffff", 520, 280);
                   timer.type = Item::Timer;
+                  // Ten seconds counted down, starting at the text shown.
+                  TimerItem::Settings clock;
+                  clock.startTime = 10000;
+                  clock.format = QStringLiteral("mm:ss");
+                  clock.reverse = true;
+                  timer.text += clock.toString().toStdString();
                   return timer;
               }()}),
         entry(kTitle, "Quotes", "Quotes", "Quotes", {ARTISTIC},

@@ -60,6 +60,7 @@ public:
 class AvailabilityTest : public MainWindowFixture {
 public:
     bool enabled(const char* action) const { return child<QAction>(action)->isEnabled(); }
+    using MainWindowFixture::seek;
 
     // Adds a standard fixture file through the window.
     void add(const std::string& name) { addClip(QString::fromStdString(Korvel::Test::Fixture(name))); }
@@ -69,17 +70,6 @@ public:
             if (timing.track == track)
                 return clip;
         return nullptr;
-    }
-
-    // Moves the playhead with the player's slider, as a user drags it.
-    void seek(long long ms) {
-        auto* panel = child<PlayerControlPanel>("playerControlPanel");
-        panel->findChild<QSlider*>(QStringLiteral("positionSlider"))->setValue(static_cast<int>(ms));
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            const Composition::Object* composition = timeline()->composition;
-            return composition && composition->marker && composition->marker->position == ms;
-        }));
-        TestSupport::settle();
     }
 
     // The composition's length, once the composition holds the clips.

@@ -7,12 +7,19 @@
 #include <settings/Settings.h>
 #include <util/Dialog/Dialog.h>
 
+#include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
+#include <interface/Overlay/Preset.h>
+#include <interface/PubSub/Publisher.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Object.h>
+#include <overlays/StockPresets.h>
 #include <view/Collection/CollectionItemBase.h>
 #include <view/Collection/CollectionSceneBase.h>
 #include <view/Collection/CollectionWidget.h>
+#include <view/Player/PlayerControlPanel.h>
 #include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
@@ -25,6 +32,7 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtGui/QOpenGLContext>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QSlider>
 
 namespace MainWindowTests {
 
@@ -167,6 +175,37 @@ void MainWindowFixture::clickClip(const Timeline::Clip* clip) {
     view->ensureVisible(item, 0, 0);
     const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    TestSupport::settle();
+}
+
+const Timeline::Clip* MainWindowFixture::addStockOverlay(const std::function<bool(const Overlay::Preset&)>& pick,
+                                                         long long position) {
+    for (const Overlay::Stock::Entry& entry : Overlay::Stock::presets())
+        if (pick(entry.preset)) {
+            Timeline::OverlayAddRequest request(timeline());
+            request.preset = new Overlay::Preset(entry.preset);
+            request.position = position;
+            request.track = TrackTypes::Titles;
+            PubSub::publish(request);
+            break;
+        }
+    const Timeline::Clip* added = nullptr;
+    TestSupport::pumpUntil([&] {
+        for (const auto& [clip, timing] : timeline()->clips)
+            if (clip->overlay)
+                added = clip;
+        return added != nullptr;
+    });
+    return added;
+}
+
+void MainWindowFixture::seek(long long ms) {
+    auto* panel = child<PlayerControlPanel>("playerControlPanel");
+    panel->findChild<QSlider*>(QStringLiteral("positionSlider"))->setValue(static_cast<int>(ms));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        const Composition::Object* composition = timeline()->composition;
+        return composition && composition->marker && composition->marker->position == ms;
+    }));
     TestSupport::settle();
 }
 

@@ -41,6 +41,10 @@ namespace EditorCollection {
 class CollectionItemBase;
 }
 
+namespace Overlay {
+class Preset;
+}
+
 namespace Timeline {
 class Clip;
 class Object;
@@ -105,6 +109,13 @@ protected:
     int clipCount() const;
     // A click in the middle of the clip on the timeline.
     void clickClip(const Timeline::Clip* clip);
+    // The first stock title, callout or sticker that `pick` takes, put on
+    // the title track at `position` as a drop puts it; the clip, or null.
+    const Timeline::Clip* addStockOverlay(const std::function<bool(const Overlay::Preset&)>& pick,
+                                          long long position);
+    // Moves the playhead with the player's slider, as a user drags it, and
+    // waits until it is there.
+    void seek(long long ms);
 
     // Answers the next file dialogs, one path each, in order; an empty
     // path cancels its dialog.

@@ -6,6 +6,7 @@
 
 #include <basekit/ScopedFunctionCall.h>
 #include <qtaids/PropertyTimeSwitcher.h>
+#include <qtaids/TimeUpdater.h>
 #include <scenebase/CacheType.h>
 #include <scenebase/GraphicsEffectClip.h>
 #include <scenebase/Transforms.h>
@@ -108,6 +109,13 @@ TitleItem* createEditItem(const Overlay::Item& element, const QSizeF& size) {
     }
     fillEditItem(item, element, size);
     return item;
+}
+
+void showClock(TimerItem* item, int passed) {
+    const TimerItem::Settings settings = item->settings();
+    const int time = std::max(0, passed);
+    Korvel::Util::TimeUpdater(settings.startTime, 0, time, settings.format, item->document(), settings.reverse)
+        .setCurrentTime(time);
 }
 
 void fillEditItem(TitleItem* item, const Overlay::Item& element, const QSizeF& size) {

@@ -20,6 +20,7 @@ class QObject;
 class SequentialAnimationControlled;
 class SvgItem;
 class TimelineAnimationWrapper;
+class TimerItem;
 class TitleItem;
 class VideoItem;
 
@@ -52,6 +53,9 @@ int scaledLength(int milliseconds, const SceneTiming& timing);
 // A new text item (a timer item for timers) filled from the element. The
 // caller owns it.
 TitleItem* createEditItem(const Overlay::Item& element, const QSizeF& size);
+// Writes into the timer item's text the clock its settings give `passed`
+// milliseconds into its title, as the timer script runs it.
+void showClock(TimerItem* item, int passed);
 // Loads the element's text, default font, width, arc radius, outline and
 // placement into the item, outside the document's undo history.
 void fillEditItem(TitleItem* item, const Overlay::Item& element, const QSizeF& size);

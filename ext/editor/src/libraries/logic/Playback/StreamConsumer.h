@@ -44,8 +44,10 @@ public:
         const auto entry = requests.find(engine);
         if (entry == requests.end())
             return;
-        drop(entry->second);
+        // Unmapped first: what the removal reports is no stream of the
+        // engine's, which would give the engine the old stream back.
         engineOf.erase(&entry->second);
+        drop(entry->second);
         requests.erase(entry);
     }
 

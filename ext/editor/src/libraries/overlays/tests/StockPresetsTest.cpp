@@ -5,6 +5,7 @@
 #include "ResourceLog.h"
 #include "StreamHolder.h"
 #include "StockSandbox.h"
+#include "TitleSceneSupport.h"
 
 #include <overlays/Registrator.h>
 #include <overlays/StockPresets.h>
@@ -13,6 +14,7 @@
 #include <interface/Overlay/Preset.h>
 #include <interface/Translator/Translator.h>
 #include <interface/Types/String.h>
+#include <logic/Overlay/TitleHelper.h>
 #include <logic/Overlay/TitleOverlayProvider.h>
 #include <logic/PersistentCollection/PersistentItemController.h>
 #include <logic/Media/Controller.h>
@@ -24,6 +26,7 @@
 
 #include <interface/Media/Video.h>
 #include <engine/IStreamVideo.h>
+#include <titlelayer/TimerItem.h>
 
 #include <EventLoop.h>
 
@@ -33,6 +36,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QGraphicsTextItem>
 
 #include <algorithm>
 #include <map>
@@ -89,6 +94,32 @@ TEST(StockPresets, PreviewsShowTheTitleOverTheBackdrop) {
     EXPECT_GE(colours(picture), 3) << "more than the backdrop";
     Overlay::Preset empty;
     EXPECT_EQ(colours(Overlay::Stock::preview(empty, 160)), 1) << "the backdrop alone";
+}
+
+// The stock timer runs the clock its text shows at the start, in that
+// format, played and in the editor alike.
+TEST(StockPresets, TheTimerCountsDownFromTheTextItShows) {
+    const auto presets = Overlay::Stock::presets();
+    const auto timer = std::find_if(presets.begin(), presets.end(),
+                                    [](const Overlay::Stock::Entry& entry) { return entry.preset.tag == "Timer"; });
+    ASSERT_NE(timer, presets.end());
+    TitleTest::TitleScene title;
+    TitleOverlayProvider::instance()->createOverlayPreset(timer->preset, 2000, 8000, 0, 6000, &title.clock,
+                                                          &title.scene, nullptr);
+    QGraphicsTextItem* played = nullptr;
+    for (QGraphicsItem* item : title.scene.items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            played = text;
+    ASSERT_NE(played, nullptr);
+    std::unique_ptr<TitleItem> edited(TitleHelper::createEditItem(timer->preset.items.front(), QSizeF(1280, 720)));
+    auto* editedTimer = dynamic_cast<TimerItem*>(edited.get());
+    ASSERT_NE(editedTimer, nullptr);
+    for (const auto& [passed, shown] : {std::pair{0, "00:10"}, {966, "00:09"}, {4500, "00:05"}}) {
+        title.showTime(2000 + passed);
+        EXPECT_EQ(played->document()->toPlainText().toStdString(), shown) << "played " << passed << " ms in";
+        TitleHelper::showClock(editedTimer, passed);
+        EXPECT_EQ(editedTimer->document()->toPlainText().toStdString(), shown) << "edited " << passed << " ms in";
+    }
 }
 
 TEST(StockPresets, WrittenStockIsListedAtStartUpByCategoryInCatalogueOrderWithNamesAndPreviews) {

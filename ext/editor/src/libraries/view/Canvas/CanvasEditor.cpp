@@ -103,8 +103,11 @@ CanvasEditor::CanvasEditor(QObject* parent) : QObject(parent), impl_(std::make_u
     }
     connect(&impl_->scene, &SceneEditor::sceneBecomeUnavailable, this, &CanvasEditor::close);
     connect(&impl_->tracker, &EditPlaybackTracker::editPositionChanged, this, [this] {
-        if (impl_->loaded)
-            playheadMoved();
+        if (!impl_->loaded)
+            return;
+        // The frame behind the items is the one at the new playhead.
+        impl_->scene.scheduleBackground();
+        playheadMoved();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "OverlayPresetEditor.h"
 
+#include <logic/Overlay/TitleHelper.h>
 #include <logic/Overlay/TitleOverlayProvider.h>
 #include <stagetools/SceneHelper.h>
 
@@ -8,9 +9,11 @@
 #include <interface/Timeline/Clip.h>
 
 #include <scenevector/SvgItem.h>
+#include <titlelayer/TimerItem.h>
 #include <titlelayer/TitleItem.h>
 #include <titlelayer/VideoItem.h>
 
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QGraphicsScene>
 
@@ -91,6 +94,22 @@ void OverlayPresetEditor::loadItems(const Timeline::Clip* clip) {
         items_.push_back({index, element.type, item, false});
         canvas->addItem(item);
     }
+    showClocks(clip);
+}
+
+void OverlayPresetEditor::playheadMoved() {
+    if (const Timeline::Clip* edited = clip())
+        showClocks(edited);
+}
+
+void OverlayPresetEditor::showClocks(const Timeline::Clip* clip) {
+    const QScopedValueRollback<bool> quiet(showingClocks_, true);
+    for (const Loaded& loaded : items_)
+        if (auto* timer = dynamic_cast<TimerItem*>(loaded.item); timer && !timer->isEditable()) {
+            TitleHelper::showClock(timer, static_cast<int>(editTime(clip)));
+            // Laid out now, so that the new size is told while this is no edit.
+            timer->document()->size();
+        }
 }
 
 void OverlayPresetEditor::unloadItems() {
@@ -108,6 +127,8 @@ void OverlayPresetEditor::unloadItems() {
 }
 
 void OverlayPresetEditor::changedItem(QGraphicsObject* item) {
+    if (showingClocks_)
+        return;
     for (Loaded& loaded : items_)
         if (loaded.item == item)
             loaded.changed = true;

@@ -8,8 +8,8 @@ class QGraphicsObject;
 
 // Edits a title, callout or sticker clip on the canvas: each element of its
 // preset becomes the provider's edit item (text, timer, shape or video
-// picture) over the composition's frame; the user moves them, and types
-// into texts in place. An apply stores the changed items back into a copy
+// picture) over the composition's frame, a timer showing its clock at the
+// playhead; the user moves them, and types into texts in place. An apply stores the changed items back into a copy
 // of the preset, which replaces the clip's.
 class OverlayPresetEditor : public CanvasEditor {
     Q_OBJECT
@@ -28,6 +28,7 @@ protected:
     void unloadItems() override;
     std::function<void(Timeline::Clip&)> storedChange(const Timeline::Clip* clip) const override;
     bool gestureOngoing() const override;
+    void playheadMoved() override;
 
 private:
     struct Loaded {
@@ -37,6 +38,9 @@ private:
         bool changed;
     };
     void changedItem(QGraphicsObject* item);
+    // Writes the clock at the playhead into the timers, which is no edit.
+    void showClocks(const Timeline::Clip* clip);
 
     std::vector<Loaded> items_;
+    bool showingClocks_ = false;
 };

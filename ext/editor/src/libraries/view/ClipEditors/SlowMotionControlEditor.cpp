@@ -80,7 +80,7 @@ void SlowMotionControlEditor::clear() {
 
 void SlowMotionControlEditor::load() {
     const Timeline::Clip* clip = currentClip();
-    showSpeed(clip ? std::min(kNormal, percentOf(clip, timeline()->clips.at(clip))) : kNormal);
+    showSpeed(clip ? percentOf(clip, timeline()->clips.at(clip)) : kNormal);
 }
 
 void SlowMotionControlEditor::apply() { setSpeed(speed_->value()); }
@@ -115,6 +115,8 @@ void SlowMotionControlEditor::setSpeed(int percent) {
 
 void SlowMotionControlEditor::showSpeed(int percent) {
     const QSignalBlocker quiet(speed_);
+    // A clip made faster elsewhere shows its own speed at the slider's end.
+    speed_->setMaximum(std::max(kNormal, percent));
     speed_->setValue(percent);
     value_->setText(QStringLiteral("%1%").arg(speed_->value()));
 }

@@ -6,7 +6,8 @@ class QLabel;
 class QSlider;
 
 // The slow motion panel of video clips: a slider of the playing speed, 10
-// to 100 percent of the normal one. A clip at p percent plays its source
+// to 100 percent of the normal one, or up to the clip's own speed where it
+// plays faster. A clip at p percent plays its source
 // stretched by 100 / p: its timing's source length and, with it, its
 // length on the timeline and its source position grow by that ratio (the
 // editing rules carry the linked audio along).

@@ -113,25 +113,9 @@ void CropControlEditor::load() {
     const bool resized = !qFuzzyCompare(rect.width(), sceneRect.width()) ||
                          !qFuzzyCompare(rect.height(), sceneRect.height());
 
-    std::unique_ptr<Effect::Crop> crop;
-    if (given) {
-        crop = copyOf(given);
-    } else {
-        crop = std::make_unique<Effect::Crop>();
-        const Media::Video* video = sceneEditor().video();
-        if (video && rect.height() > 0 && video->height > 0 && video->aspectY > 0) {
-            const double sceneAspect = rect.width() / rect.height();
-            const double videoAspect =
-                double(video->width) * video->aspectX / (double(video->height) * video->aspectY);
-            if (!qFuzzyCompare(sceneAspect, videoAspect)) {
-                const double q = sceneAspect / videoAspect;
-                QTransform scaled = crop->transform.toQTransform();
-                scaled.scale(q > 1 ? q : 1.0, q > 1 ? 1.0 : 1.0 / q);
-                crop->transform = Types::Transform::fromQTransform(scaled);
-            }
-        }
-    }
-    currentCrop = std::move(crop);
+    // The crop works on the clip's picture in its own shape, as the scene
+    // shows it: without one, the frame covers the whole picture.
+    currentCrop = given ? copyOf(given) : std::make_unique<Effect::Crop>();
     sceneRect = rect;
 
     QPixmap pixmap;

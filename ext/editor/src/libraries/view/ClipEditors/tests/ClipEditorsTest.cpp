@@ -699,6 +699,8 @@ TEST_F(ClipEditorsTableTest, APanelShowsWhatTheSelectedClipHas) {
          100,
          {{"contrast", -40}, {"saturation", 150}, {"autoContrast", 0}}},
         {"slow motion: a quarter", T::panel<SlowMotionControlEditor>(), false, {}, 25, {{"speed", 25}}},
+        // A clip made faster elsewhere shows its own speed, not the normal one.
+        {"slow motion: twice as fast", T::panel<SlowMotionControlEditor>(), false, {}, 200, {{"speed", 200}}},
         {"equalizer: rock", T::panel<EqualizerControlEditor>(), true,
          [](Timeline::Clip& c) {
              using Equalizer = Effect::AudioEqualizer;

@@ -1,5 +1,5 @@
 // The crop and rotate panel over the real editing and timeline controllers
-// and the player's scene: the default crop fitted to the project, the angle
+// and the player's scene: the default crop over the whole picture, the angle
 // controls, when a load rebuilds the scene, and the crop effect the clip
 // ends with.
 #include "ComposedFrames.h"
@@ -88,12 +88,13 @@ public:
 struct DefaultRow {
     const char* name;
     QSize project;
-    QTransform expected;
 };
 
 class CropDefaultTest : public CropControlEditorTest, public testing::WithParamInterface<DefaultRow> {};
 
-TEST_P(CropDefaultTest, AClipWithoutACropGetsTheIdentityFittedToTheProject) {
+// The crop works on the clip's picture in its own shape: untouched, it is
+// the identity, whatever the shape of the project.
+TEST_P(CropDefaultTest, AClipWithoutACropGetsTheIdentityWhateverTheProjectsShape) {
     const DefaultRow& row = GetParam();
     bench.requester.edit(bench.timeline, [&](Timeline::Object& timeline) {
         timeline.width = row.project.width();
@@ -107,16 +108,15 @@ TEST_P(CropDefaultTest, AClipWithoutACropGetsTheIdentityFittedToTheProject) {
     QTest::mouseClick(applyButton(), Qt::LeftButton);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return cropsOf(bench.video).size() == 1; }, 5s)) << row.name;
     const QTransform stored = cropsOf(bench.video).front()->transform.toQTransform();
-    EXPECT_TRUE(near(stored, row.expected, 1e-6)) << row.name << ": " << text(stored);
+    EXPECT_TRUE(near(stored, QTransform(), 1e-6)) << row.name << ": " << text(stored);
     EXPECT_FALSE(panel.editor()->enabled) << "Apply ends the session";
 }
 
 // The clip is 320 by 240.
 INSTANTIATE_TEST_SUITE_P(
     Aspects, CropDefaultTest,
-    testing::Values(DefaultRow{"WiderClip", QSize(240, 240), QTransform::fromScale(4.0 / 3.0, 1)},
-                    DefaultRow{"EqualClip", QSize(640, 480), QTransform()},
-                    DefaultRow{"NarrowerClip", QSize(1920, 1080), QTransform::fromScale(1, 4.0 / 3.0)}),
+    testing::Values(DefaultRow{"WiderClip", QSize(240, 240)}, DefaultRow{"EqualClip", QSize(640, 480)},
+                    DefaultRow{"NarrowerClip", QSize(1920, 1080)}),
     [](const testing::TestParamInfo<DefaultRow>& info) { return std::string(info.param.name); });
 
 struct AngleRow {
@@ -358,15 +358,10 @@ public:
 // The frame dragged over the picture is what the composed frame shows, as
 // ffmpeg crops and scales the same source.
 TEST_F(CropFramesTest, TheComposedFrameIsTheSourceCroppedToTheDraggedFrame) {
-    bench.requester.edit(bench.timeline, [](Timeline::Object& timeline) {
-        timeline.width = 640;
-        timeline.height = 480;
-    });
     const std::string source = waves();
-    const Timeline::Clip* clip = bench.dropFile(source, 4, TrackTypes::MainVideo);
+    const Timeline::Clip* clip = dropInProject(source, 4, QSize(640, 480));
     ASSERT_NE(clip, nullptr);
-    const long long time = std::as_const(bench.timeline->clips).at(clip).timestamp + 500;
-    startPlayer();
+    const long long time = intoClip(clip);
     Frames frames;
     const QImage whole = frames.first(bench.timeline, time);
     ASSERT_FALSE(whole.isNull());
@@ -403,5 +398,43 @@ TEST_F(CropFramesTest, TheComposedFrameIsTheSourceCroppedToTheDraggedFrame) {
         << ": " << psnr(cropped, expected) << " dB";
     EXPECT_LT(psnr(cropped, whole), psnr(cropped, expected) - 5) << "the crop changed the picture";
 }
+
+// An Apply that leaves the frame over the whole picture changes no pixel of
+// a clip of another shape than the project's: one filmed upright, and one
+// that its display matrix turns a quarter.
+class UntouchedCropTest : public CropFramesTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(UntouchedCropTest, ChangesNoPixelOfTheComposedFrame) {
+    const std::string source = std::string(GetParam()) == "upright"
+                                   ? Korvel::Test::MakeWithFfmpeg(
+                                         "crop_upright_waves.mkv",
+                                         {"-f", "lavfi", "-i",
+                                          "color=c=black:s=180x320:r=25:d=2,format=rgb24,"
+                                          "geq=r='128+100*sin(X/23)':g='128+100*cos(Y/19)':b='128+90*sin((X+2*Y)/41)'",
+                                          "-c:v", "png"})
+                                   : Korvel::Test::Fixture("portrait.mp4");
+    const Timeline::Clip* clip = dropInProject(source, std::string(GetParam()) == "upright" ? 4 : 5, QSize(640, 360));
+    ASSERT_NE(clip, nullptr);
+    const long long time = intoClip(clip);
+    Frames frames;
+    const QImage whole = frames.first(bench.timeline, time);
+    ASSERT_FALSE(whole.isNull());
+
+    showView();
+    panel.activityAction()->setChecked(true);
+    bench.select({clip});
+    ASSERT_NE(frameItem(), nullptr);
+    TestSupport::settle();
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return cropsOf(clip).size() == 1; }, 5s));
+    // A changed frame comes once the composition is built again with the
+    // crop; an unchanged one is watched for as long as the frames are.
+    const QImage after =
+        frames.when(bench.timeline, time, [&](const QImage& image) { return psnr(image, whole) < 45.0; });
+    EXPECT_GE(psnr(after, whole), 45.0) << psnr(after, whole) << " dB against the frame before the crop";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, UntouchedCropTest, testing::Values("upright", "turned"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -26,6 +26,8 @@
 
 #include <engine/effects/SettingsEffectMask.h>
 
+#include <MediaFixtures.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
@@ -380,6 +382,65 @@ TEST_F(ConcealEditorTest, AConcealFrameChangesExactlyItsAreaOfTheComposedFrame) 
         EXPECT_GE(psnr(masked, plain, below), 35.0) << method << ": the bottom half is unchanged";
     }
 }
+
+// A 320 by 240 clip turned a quarter, by its display matrix or by the
+// rotate command, in a wider project: the default frame conceals the
+// top-left quarter of the picture as it is shown (pillarboxed in the frame),
+// and nothing else.
+class TurnedConcealTest : public ConcealEditorTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TurnedConcealTest, TheDefaultFrameConcealsItsAreaOfThePictureAsShown) {
+    const bool byMatrix = std::string(GetParam()) == "matrix";
+    bench.useProgramEffects();
+    player.handshake = true;
+    const Timeline::Clip* clip =
+        dropInProject(Korvel::Test::Fixture(byMatrix ? "portrait.mp4" : "plain_portrait.mp4"), 5, QSize(640, 360));
+    ASSERT_NE(clip, nullptr);
+    if (!byMatrix) {
+        bench.knowEffect(Effect::Id::Transpose);
+        bench.changeClip(clip, [](Timeline::Clip& turned) {
+            auto* turn = new Effect::Transpose;
+            turn->angle = 90;
+            turned.effects.push_back(turn);
+        });
+        TestSupport::settle();
+    }
+    const long long time = intoClip(clip);
+    Frames composed;
+    const QImage plain = composed.first(bench.timeline, time);
+    ASSERT_FALSE(plain.isNull());
+    // The turned 320 by 240 picture, 240 by 320 upright, fills the height.
+    const int h = plain.height();
+    const int w = h * 240 / 320;
+    const int left = (plain.width() - w) / 2;
+    const int margin = std::max(4, w / 20);
+    const QRect inside(left + margin, margin, w / 2 - 2 * margin, h / 2 - 2 * margin);
+    const QRect right(left + w / 2 + margin, 0, w / 2 - 2 * margin, h);
+    const QRect below(left, h / 2 + margin, w, h / 2 - margin);
+
+    panel.activityAction()->setChecked(true);
+    bench.select({clip});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return frames().size() == 1; }, 5s)) << "the default frame shows";
+    // Pixels are the default: a change to blur and back writes the mask.
+    for (const char* method : {"blur", "pixelate"}) {
+        QTest::mouseClick(control<QToolButton>(method), Qt::LeftButton);
+        ASSERT_TRUE(waitForApplies()) << method;
+    }
+    ASSERT_EQ(effectsOf<Effect::MaskConceal>(clip, Effect::Id::MaskConceal).size(), 1u);
+    QImage masked;
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] {
+            masked = composed.at(bench.timeline, time);
+            return !masked.isNull() && psnr(masked, plain, inside) < 30;
+        },
+        10s))
+        << "the top-left quarter of the picture is concealed: " << psnr(masked, plain, inside) << " dB";
+    EXPECT_GE(psnr(masked, plain, right), 35.0) << "the right half of the picture is unchanged";
+    EXPECT_GE(psnr(masked, plain, below), 35.0) << "the bottom half of the picture is unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnedConcealTest, testing::Values("matrix", "command"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 class HighlightEditorTest : public MaskBench<HighlightEditor> {
 public:

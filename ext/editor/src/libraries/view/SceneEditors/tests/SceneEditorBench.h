@@ -18,9 +18,11 @@
 #include <interface/Editor/Object.h>
 #include <interface/Effect/Object.h>
 #include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
 
 #include <engine/IStreamVideo.h>
 
+#include <QtCore/QSize>
 #include <QtTest/QTest>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
@@ -31,6 +33,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SceneEditorTests {
@@ -66,6 +69,23 @@ public:
     // that answers the snapshots.
     void startPlayer() {
         ASSERT_NE(CompositionTest::availableStream(player, bench.timeline->composition->video), nullptr);
+    }
+
+    // The file's clip dropped on the main track of a project of `size`, with
+    // the player started; null when it does not come.
+    const Timeline::Clip* dropInProject(const std::string& path, std::size_t clipsAfter, const QSize& size) {
+        bench.requester.edit(bench.timeline, [&](Timeline::Object& timeline) {
+            timeline.width = size.width();
+            timeline.height = size.height();
+        });
+        const Timeline::Clip* clip = bench.dropFile(path, clipsAfter, TrackTypes::MainVideo);
+        if (clip)
+            startPlayer();
+        return clip;
+    }
+    // Half a second into the clip, on the timeline.
+    long long intoClip(const Timeline::Clip* clip) const {
+        return std::as_const(bench.timeline->clips).at(clip).timestamp + 500;
     }
 
     bool applyScheduled() const { return bench.editors.isApplyScheduled(panel.editor()); }
