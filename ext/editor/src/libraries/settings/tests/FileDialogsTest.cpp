@@ -237,7 +237,14 @@ TEST_F(FileDialogsTest, SavingOverAnExistingProjectOfTheNameTypedAsks) {
                 if (!replace)
                     dialog.reject();
             });
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+            // The dialog enables Save once its thread has read the folder.
+            QPushButton* save = buttons->button(QDialogButtonBox::Save);
+            if (!QTest::qWaitFor([save] { return save->isEnabled(); })) {
+                ADD_FAILURE() << "Save stays disabled";
+                dialog.reject();
+                return;
+            }
+            QTest::mouseClick(save, Qt::LeftButton);
         });
         const QString saved = Filesystem::saveProject(QString());
         EXPECT_TRUE(question.contains(QStringLiteral("Trip v1.2.rmpj"))) << question.toStdString();
