@@ -361,10 +361,11 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
         ASSERT_TRUE(keysTo(told, {QStringLiteral("Return")})) << killed.log.toStdString();
-        // The tutorial that the first clips bring.
-        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         const QString kept = killed.waitForLog(fallback);
         ASSERT_FALSE(kept.isEmpty());
+        // The tutorial that the first clips bring, shown by the time the
+        // autosave has come.
+        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         EXPECT_FALSE(kept.startsWith(readOnly)) << kept.toStdString();
         EXPECT_GT(QFileInfo(kept).size(), 0);
 
