@@ -14,7 +14,9 @@
 //   deletes) and as many undos as the history gives, then a new project:
 //   `rss_after_edits_mb`.
 // Each figure is read once the program is quiet: the files opened and the
-// resident set steady for a second. Run under xvfb-run.
+// resident set steady for a second, and after the splits at least 6 s, after
+// a new project 12 s, as unused decoders close after 5 s and the free heap
+// goes back 6 s after the background work. Run under xvfb-run.
 #include <EditorProgram.h>
 #include <MainWindow/MainWindow.h>
 #include <MainWindow/TimelineProvider.h>
@@ -142,14 +144,16 @@ private:
         return true;
     }
 
-    // Quiet: the resident set steady within 1 MB over a second.
-    std::function<bool()> quiet() {
-        return [this, readings = std::make_shared<std::vector<long long>>(), clock = std::make_shared<QElapsedTimer>()] {
+    // Quiet: the resident set steady within 1 MB over a second, and at
+    // least `least` milliseconds after the step began.
+    std::function<bool()> quiet(int least = 0) {
+        return [this, least, readings = std::make_shared<std::vector<long long>>(),
+                clock = std::make_shared<QElapsedTimer>()] {
             if (clock->isValid() && clock->elapsed() < 250)
                 return false;
             clock->start();
             readings->push_back(residentKb());
-            if (readings->size() < 5)
+            if (readings->size() < 5 || waited_.elapsed() < least)
                 return false;
             const auto last = readings->end() - 5;
             const auto [low, high] = std::minmax_element(last, readings->end());
@@ -191,7 +195,7 @@ private:
             window_->newProject(true);
         });
         then([this] { return loaded(0); }, [] {});
-        then(quiet(), [] {});
+        then(quiet(12000), [] {});
     }
 
     // The main clips in timeline order.
@@ -284,7 +288,7 @@ private:
             // Every other clip, so that no clip is cut twice.
             split(std::size_t(i) * 2 + 1 + std::size_t(i));
             if (i == 0 || i == splits - 1)
-                then(quiet(), [this, first, i] {
+                then(quiet(6000), [this, first, i] {
                     if (i == 0)
                         *first = residentKb();
                     else

@@ -14,10 +14,12 @@ namespace {
 constexpr int kVideoSessions = 6;
 // Audio sessions hold far less; a mix reads more of them at once.
 constexpr int kAudioSessions = 12;
+// Longer than a player's pause between two frame steps.
+constexpr std::chrono::milliseconds kIdleTime(5000);
 
 }  // namespace
 
-DecoderSessions::DecoderSessions() : limit_{kVideoSessions, kAudioSessions} {}
+DecoderSessions::DecoderSessions() : limit_{kVideoSessions, kAudioSessions}, idleTime_(kIdleTime) {}
 
 DecoderSessions& DecoderSessions::Instance() {
     // Never destroyed: decoders may outlive the statics.
@@ -40,6 +42,17 @@ void DecoderSessions::SetLimit(Kind kind, int limit) {
     std::lock_guard<std::mutex> lock(mutex_);
     limit_[kind] = std::max(1, limit);
     parkFor(kind, 0, nullptr, closing);
+}
+
+std::chrono::milliseconds DecoderSessions::IdleTime() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return idleTime_;
+}
+
+void DecoderSessions::SetIdleTime(std::chrono::milliseconds time) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    idleTime_ = time;
+    wake_.notify_all();
 }
 
 long long DecoderSessions::Opened() const {
@@ -79,7 +92,7 @@ void DecoderSessions::Leave(const Decoder* decoder) {
     std::lock_guard<std::mutex> lock(mutex_);
     Entry& entry = entries_.at(const_cast<Decoder*>(decoder));
     entry.busy = false;
-    entry.lastUse = ++clock_;
+    used(entry);
     if (open_[entry.kind] > limit_[entry.kind])
         parkFor(entry.kind, 0, decoder, closing);
     // The sessions close after the lock is released: `closing` is declared
@@ -113,8 +126,11 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
         ++opened_;
     }
     entry.open = true;
-    entry.lastUse = ++clock_;
+    used(entry);
     ++open_[entry.kind];
+    if (!watcher_.joinable())
+        watcher_ = std::thread([this] { watch(); });
+    wake_.notify_all();
     return taken;
 }
 
@@ -125,6 +141,43 @@ void DecoderSessions::Closed(const Decoder* decoder) {
         return;
     entry.open = false;
     --open_[entry.kind];
+}
+
+void DecoderSessions::used(Entry& entry) {
+    entry.lastUse = ++clock_;
+    entry.usedAt = Clock::now();
+}
+
+void DecoderSessions::watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (open_[Video] + open_[Audio] == 0) {
+            wake_.wait(lock);
+            continue;
+        }
+        // The next time an open decoder may have been unused long enough.
+        const Clock::time_point now = Clock::now();
+        Clock::time_point next = now + idleTime_;
+        std::map<Decoder*, DecoderSession> closing;
+        for (auto& [decoder, entry] : entries_) {
+            if (!entry.open || entry.busy)
+                continue;
+            if (now - entry.usedAt >= idleTime_) {
+                closing[decoder] = decoder->park();
+                entry.open = false;
+                --open_[entry.kind];
+            } else {
+                next = std::min(next, entry.usedAt + idleTime_);
+            }
+        }
+        if (!closing.empty()) {
+            lock.unlock();
+            closing.clear();
+            lock.lock();
+            continue;
+        }
+        wake_.wait_until(lock, next);
+    }
 }
 
 void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing) {

@@ -2,10 +2,13 @@
 
 #include <engine/ff/FFPtr.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace Korvel::FF {
 
@@ -27,7 +30,9 @@ struct DecoderSession {
 // use. A decoder that seeks takes the session of such a decoder of the same
 // stream of the same file over instead of opening the file anew. A decoder
 // in a call is never parked; when all are, the limit is passed until one
-// returns. Every member is thread-safe.
+// returns. A decoder left unused for a while (a clip no longer shown, a
+// paused player) is parked too, by a thread of the sessions' own. Every
+// member is thread-safe.
 class DecoderSessions {
 public:
     enum Kind { Video, Audio };
@@ -38,6 +43,9 @@ public:
     int Open(Kind kind) const;
     int Limit(Kind kind) const;
     void SetLimit(Kind kind, int limit);
+    // How long a decoder may stay unused before it is parked.
+    std::chrono::milliseconds IdleTime() const;
+    void SetIdleTime(std::chrono::milliseconds time);
     // Files opened by decoders so far, and sessions taken over.
     long long Opened() const;
     long long TakenOver() const;
@@ -56,12 +64,15 @@ public:
     void Closed(const Decoder* decoder);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Entry {
         Kind kind = Video;
         std::string stream;
         bool busy = false;
         bool open = false;
         unsigned long long lastUse = 0;
+        Clock::time_point usedAt;
     };
 
     DecoderSessions();
@@ -70,6 +81,9 @@ private:
     // than `keep`, until `room` more fit in the limit; their sessions go
     // into `closing`, to be closed outside the lock.
     void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing);
+    void used(Entry& entry);
+    // The parking of unused decoders, while any is open.
+    void watch();
 
     mutable std::mutex mutex_;
     std::map<Decoder*, Entry> entries_;
@@ -78,6 +92,9 @@ private:
     unsigned long long clock_ = 0;
     long long opened_ = 0;
     long long takenOver_ = 0;
+    std::chrono::milliseconds idleTime_;
+    std::condition_variable wake_;
+    std::thread watcher_;
 };
 
 }  // namespace Korvel::FF

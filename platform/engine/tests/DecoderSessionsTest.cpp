@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -26,16 +28,19 @@ protected:
     void SetUp() override {
         video_ = sessions().Limit(DecoderSessions::Video);
         audio_ = sessions().Limit(DecoderSessions::Audio);
+        idle_ = sessions().IdleTime();
     }
     void TearDown() override {
         sessions().SetLimit(DecoderSessions::Video, video_);
         sessions().SetLimit(DecoderSessions::Audio, audio_);
+        sessions().SetIdleTime(idle_);
     }
     static DecoderSessions& sessions() { return DecoderSessions::Instance(); }
 
 private:
     int video_ = 0;
     int audio_ = 0;
+    std::chrono::milliseconds idle_{0};
 };
 
 Pictures straightPictures(const std::string& fixture) {
@@ -144,6 +149,29 @@ TEST_F(DecoderSessionsTest, ReleasedAndDestroyedDecodersCloseTheirSessions) {
         EXPECT_EQ(sessions().Open(DecoderSessions::Video), before + 1);
     }
     EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+}
+
+TEST_F(DecoderSessionsTest, AnUnusedDecoderLetsItsSessionGoAndReadsOnWhereItWas) {
+    const Pictures straight = straightPictures("h264_aac.mp4");
+    const int before = sessions().Open(DecoderSessions::Video);
+    sessions().SetIdleTime(std::chrono::milliseconds(50));
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    ASSERT_TRUE(EngineTest::SeekTo(*stream, 400000));
+    const auto tenth = stream->Read();
+    ASSERT_TRUE(tenth);
+    EXPECT_EQ(EffectTest::PixelsOf(tenth), straight[10]);
+
+    // The sessions' own thread parks it; there is no event to wait for.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sessions().Open(DecoderSessions::Video) > before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+    EXPECT_EQ(stream->GetPosition(), 440000);
+    sessions().SetIdleTime(std::chrono::minutes(1));
+    const auto eleventh = stream->Read();
+    ASSERT_TRUE(eleventh);
+    EXPECT_EQ(eleventh->GetTime(), 440000);
+    EXPECT_EQ(EffectTest::PixelsOf(eleventh), straight[11]);
 }
 
 }  // namespace
