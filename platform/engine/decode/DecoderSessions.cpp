@@ -27,6 +27,11 @@ DecoderSessions& DecoderSessions::Instance() {
     return *sessions;
 }
 
+int DecoderSessions::Decoders() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(entries_.size());
+}
+
 int DecoderSessions::Open(Kind kind) const {
     std::lock_guard<std::mutex> lock(mutex_);
     return open_[kind];

@@ -39,7 +39,8 @@ public:
 
     static DecoderSessions& Instance();
 
-    // Decoders with an open session.
+    // Decoders that exist, and those with an open session.
+    int Decoders() const;
     int Open(Kind kind) const;
     int Limit(Kind kind) const;
     void SetLimit(Kind kind, int limit);
