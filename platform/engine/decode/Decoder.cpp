@@ -5,6 +5,7 @@
 #include "engine/ff/FFError.h"
 #include "engine/ff/OpenInput.h"
 #include "engine/ff/SoftwareCoder.h"
+#include "engine/ff/WorkerThreads.h"
 
 extern "C" {
 #include <libavutil/samplefmt.h>
@@ -13,7 +14,6 @@ extern "C" {
 #include <glog/logging.h>
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,10 +23,6 @@ namespace {
 
 // A frame without a time of its own follows the one before it.
 constexpr long long noTime = INT64_MIN;
-
-// Frame threads of a decoder: each holds a frame and a copy of the codec's
-// state, and beyond a few they add little to the speed of one stream.
-const int kThreads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
 
 // Video frames kept after they were handed out: enough for a player that
 // reads two frames past the one it shows and then seeks back to it.
@@ -163,7 +159,7 @@ CodecContextPtr Decoder::openCodec() const {
         if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
             ThrowError(error, "Can not set up the decoder");
         codec->pkt_timebase = stream_.timeBase;
-        codec->thread_count = kThreads;
+        codec->thread_count = WorkerThreads();
         const int error = avcodec_open2(codec.get(), decoder, nullptr);
         if (error >= 0)
             return codec;
