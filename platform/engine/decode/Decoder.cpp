@@ -5,6 +5,7 @@
 #include "engine/ff/FFError.h"
 #include "engine/ff/OpenInput.h"
 #include "engine/ff/SoftwareCoder.h"
+#include "engine/ff/WorkerThreads.h"
 
 extern "C" {
 #include <libavutil/samplefmt.h>
@@ -78,6 +79,19 @@ long long leadInOf(const CodedStream& stream) {
 
 }  // namespace
 
+// Marks the decoder in a call for DecoderSessions, which parks no decoder
+// in a call.
+class Decoder::Use {
+public:
+    explicit Use(const Decoder& decoder) : decoder_(decoder) { DecoderSessions::Instance().Enter(&decoder_); }
+    ~Use() { DecoderSessions::Instance().Leave(&decoder_); }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+private:
+    const Decoder& decoder_;
+};
+
 Decoder::Decoder(CodedStream stream)
     : stream_(std::move(stream)),
       spansToNextFrame_(stream_.parameters && stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO),
@@ -86,11 +100,32 @@ Decoder::Decoder(CodedStream stream)
         KORVEL_THROW_PROC(
             Proc::ProcException(), Proc::TE_CODEC_NOT_SUPPORTED,
             "No decoder for stream " + std::to_string(stream_.index) + " of \"" + stream_.path.string() + "\"");
+    DecoderSessions::Instance().Add(this, spansToNextFrame_ ? DecoderSessions::Video : DecoderSessions::Audio,
+                                    stream_.path.string() + ":" + std::to_string(stream_.index));
 }
 
-Decoder::~Decoder() = default;
+Decoder::~Decoder() { DecoderSessions::Instance().Remove(this); }
 
-void Decoder::open() {
+void Decoder::open(bool seeking) {
+    DecoderSession session = DecoderSessions::Instance().Acquire(this, seeking);
+    if (session) {
+        // Taken over from a parked decoder: the seek that follows positions it.
+        avcodec_flush_buffers(session.codec.get());
+        session_ = std::move(session);
+    } else {
+        try {
+            session_ = openSession();
+        } catch (...) {
+            DecoderSessions::Instance().Closed(this);
+            throw;
+        }
+    }
+    demuxerEnded_ = false;
+    ended_ = false;
+    next_ = 0;
+}
+
+DecoderSession Decoder::openSession() const {
     FormatContextPtr container = OpenInput(stream_.path);
     // Containers that add streams while they are read only know them all
     // after probing.
@@ -105,16 +140,13 @@ void Decoder::open() {
     for (unsigned i = 0; i < container->nb_streams; ++i)
         container->streams[i]->discard = static_cast<int>(i) == stream_.index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
-    CodecContextPtr codec = openCodec();
-    PacketPtr packet(av_packet_alloc());
-    if (!packet)
+    DecoderSession session;
+    session.codec = openCodec();
+    session.packet.reset(av_packet_alloc());
+    if (!session.packet)
         ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
-    container_ = std::move(container);
-    codec_ = std::move(codec);
-    packet_ = std::move(packet);
-    demuxerEnded_ = false;
-    ended_ = false;
-    next_ = 0;
+    session.container = std::move(container);
+    return session;
 }
 
 // The first allowed decoder that opens.
@@ -127,7 +159,7 @@ CodecContextPtr Decoder::openCodec() const {
         if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
             ThrowError(error, "Can not set up the decoder");
         codec->pkt_timebase = stream_.timeBase;
-        codec->thread_count = 0;
+        codec->thread_count = WorkerThreads();
         const int error = avcodec_open2(codec.get(), decoder, nullptr);
         if (error >= 0)
             return codec;
@@ -170,15 +202,15 @@ Decoded Decoder::decode() {
 }
 
 Decoded Decoder::receive() {
-    if (!codec_)
-        open();
+    if (!session_.codec)
+        open(false);
     if (ended_)
         return {};
     FramePtr frame(av_frame_alloc());
     if (!frame)
         ThrowError(AVERROR(ENOMEM), "Can not allocate a frame");
     for (;;) {
-        const int received = avcodec_receive_frame(codec_.get(), frame.get());
+        const int received = avcodec_receive_frame(session_.codec.get(), frame.get());
         if (received == 0) {
             const int64_t pts = frame->best_effort_timestamp;
             Decoded decoded;
@@ -198,20 +230,20 @@ Decoded Decoder::receive() {
         if (received == AVERROR_INVALIDDATA)
             continue;
 
-        const int read = demuxerEnded_ ? AVERROR_EOF : av_read_frame(container_.get(), packet_.get());
+        const int read = demuxerEnded_ ? AVERROR_EOF : av_read_frame(session_.container.get(), session_.packet.get());
         if (read < 0) {
             if (read != AVERROR_EOF)
                 VLOG(1) << "Reading \"" << stream_.path.string() << "\" ended early: " << ErrorText(read);
             demuxerEnded_ = true;
             // Drains the decoder; a second drain request is refused and ends the stream.
-            if (avcodec_send_packet(codec_.get(), nullptr) < 0) {
+            if (avcodec_send_packet(session_.codec.get(), nullptr) < 0) {
                 ended_ = true;
                 return {};
             }
             continue;
         }
-        if (packet_->stream_index != stream_.index) {
-            av_packet_unref(packet_.get());
+        if (session_.packet->stream_index != stream_.index) {
+            av_packet_unref(session_.packet.get());
             continue;
         }
         sendPacket();
@@ -223,16 +255,16 @@ void Decoder::sendPacket() {
     // predicted from them. A frame's margin keeps the one before the target,
     // which ends where the target's frame starts, whatever the container's
     // durations say.
-    const AVPacket& packet = *packet_;
+    const AVPacket& packet = *session_.packet;
     bool discardable = false;
     if (discardBefore_ != INT64_MIN && packet.pts != AV_NOPTS_VALUE && packet.duration > 0) {
         const long long end = av_rescale_q(packet.pts + packet.duration * 2, stream_.timeBase, AV_TIME_BASE_Q);
         discardable = end - stream_.origin <= discardBefore_;
     }
-    codec_->skip_frame = discardable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
+    session_.codec->skip_frame = discardable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     ++packetsSent_;
-    const int sent = avcodec_send_packet(codec_.get(), packet_.get());
-    av_packet_unref(packet_.get());
+    const int sent = avcodec_send_packet(session_.codec.get(), session_.packet.get());
+    av_packet_unref(session_.packet.get());
     if (sent == AVERROR_INVALIDDATA)
         VLOG(1) << "Skipped a damaged packet of stream " << stream_.index << " of \"" << stream_.path.string()
                 << "\"";
@@ -241,6 +273,46 @@ void Decoder::sendPacket() {
 }
 
 Decoded Decoder::Next() {
+    const Use use(*this);
+    if (parked_) {
+        parked_ = false;
+        seek(resumeAt_);
+    }
+    return next();
+}
+
+void Decoder::Seek(long long time) {
+    const Use use(*this);
+    parked_ = false;
+    seek(time);
+}
+
+long long Decoder::Position() const {
+    const Use use(*this);
+    return parked_ ? resumeAt_ : position();
+}
+
+void Decoder::Release() {
+    const Use use(*this);
+    parked_ = false;
+    release();
+}
+
+DecoderSession Decoder::park() {
+    resumeAt_ = position();
+    parked_ = true;
+    pending_ = {};
+    ahead_ = {};
+    recent_.clear();
+    replayFrom_ = 0;
+    demuxerEnded_ = false;
+    ended_ = false;
+    DecoderSession session = std::move(session_);
+    session_ = {};
+    return session;
+}
+
+Decoded Decoder::next() {
     if (replayFrom_ < recent_.size())
         return copyOf(recent_[replayFrom_++]);
     Decoded next = pending_ ? std::move(pending_) : decode();
@@ -266,12 +338,12 @@ bool Decoder::replayTo(long long time) {
     return false;
 }
 
-void Decoder::Seek(long long time) {
+void Decoder::seek(long long time) {
     // FFmpeg's image sequence reader reports seeks it does not make: it
     // reads the picture, already while probing, through the file's own I/O
     // and never rewinds it. A still picture is read again from the start.
     if (stream_.still) {
-        Release();
+        release();
         pending_ = skipTo(time, decode());
         return;
     }
@@ -295,8 +367,8 @@ void Decoder::Seek(long long time) {
     replayFrom_ = 0;
     pending_ = {};
     ahead_ = {};
-    if (!codec_)
-        open();
+    if (!session_.codec)
+        open(true);
     // Seeks to the key frame at or before the lead-in's start, starting a
     // second earlier each time the demuxer lands after it, and reads from the
     // start when it cannot seek at all. Packets without a picture to the
@@ -309,21 +381,21 @@ void Decoder::Seek(long long time) {
     for (long long from = start;; from -= back) {
         const int64_t target = av_rescale_q_rnd(from + stream_.origin, AV_TIME_BASE_Q, stream_.timeBase, AV_ROUND_DOWN);
         const bool sought =
-            !fromTheTop && avformat_seek_file(container_.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
+            !fromTheTop && avformat_seek_file(session_.container.get(), stream_.index, INT64_MIN, target, target, 0) >= 0;
         if (sought) {
             // An audio decoder drops its priming (Opus' pre-skip) only when
             // new; from the stream's start it reads as a new one does.
             if (leadIn_ > 0 && from <= 0)
-                codec_ = openCodec();
+                session_.codec = openCodec();
             else
-                avcodec_flush_buffers(codec_.get());
+                avcodec_flush_buffers(session_.codec.get());
             ahead_ = {};
             demuxerEnded_ = false;
             ended_ = false;
             next_ = from;
         } else {
-            Release();
-            open();
+            release();
+            open(false);
         }
         discardBefore_ = stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO ? start : INT64_MIN;
         const long long sentBefore = packetsSent_;
@@ -344,13 +416,13 @@ void Decoder::Seek(long long time) {
 }
 
 bool Decoder::canReadOnTo(long long time) {
-    if (!spansToNextFrame_ || !codec_ || time < Position())
+    if (!spansToNextFrame_ || !session_.codec || time < position())
         return false;
-    AVStream* stream = container_->streams[stream_.index];
+    AVStream* stream = session_.container->streams[stream_.index];
     const int64_t target = av_rescale_q_rnd(time + stream_.origin, AV_TIME_BASE_Q, stream_.timeBase, AV_ROUND_DOWN);
     const int key = av_index_search_timestamp(stream, target, AVSEEK_FLAG_BACKWARD);
     const AVIndexEntry* entry = key >= 0 ? avformat_index_get_entry(stream, key) : nullptr;
-    return entry && av_rescale_q(entry->timestamp, stream_.timeBase, AV_TIME_BASE_Q) - stream_.origin <= Position();
+    return entry && av_rescale_q(entry->timestamp, stream_.timeBase, AV_TIME_BASE_Q) - stream_.origin <= position();
 }
 
 Decoded Decoder::skipTo(long long time, Decoded decoded) {
@@ -386,7 +458,7 @@ void Decoder::trimTo(long long time, Decoded& decoded) const {
     decoded.duration = frameDuration(frame);
 }
 
-long long Decoder::Position() const {
+long long Decoder::position() const {
     if (replayFrom_ < recent_.size())
         return recent_[replayFrom_].time;
     if (pending_)
@@ -394,14 +466,15 @@ long long Decoder::Position() const {
     return next_;
 }
 
-void Decoder::Release() {
+void Decoder::release() {
     pending_ = {};
     ahead_ = {};
     recent_.clear();
     replayFrom_ = 0;
-    packet_.reset();
-    codec_.reset();
-    container_.reset();
+    if (session_) {
+        session_ = {};
+        DecoderSessions::Instance().Closed(this);
+    }
     demuxerEnded_ = false;
     ended_ = false;
     next_ = 0;

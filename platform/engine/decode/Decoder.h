@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 
+#include <engine/decode/DecoderSessions.h>
 #include <engine/ff/FFPtr.h>
 #include <engine/source/CodedStream.h>
 
@@ -24,7 +25,9 @@ struct Decoded {
 // reads one frame ahead; the last frame's span reaches to the stream's end.
 // The last few video frames handed out are kept: a seek back to one of them
 // (a paused player stepping on from the frame it shows) hands them out
-// again instead of decoding from a key frame. Used by one thread at a time.
+// again instead of decoding from a key frame. Its open file and codec count
+// with DecoderSessions: parked there, it lets them and its frames go and
+// opens again where it was at its next use. Used by one thread at a time.
 class Decoder {
 public:
     // Throws ProcException (TE_CODEC_NOT_SUPPORTED) when FFmpeg has no
@@ -52,13 +55,26 @@ public:
     long long FramesDecoded() const { return framesDecoded_; }
 
 private:
-    void open();
+    friend class DecoderSessions;
+    class Use;
+
+    Decoded next();
+    void seek(long long time);
+    long long position() const;
+    void release();
+    // Called by DecoderSessions, under its lock, while no call runs: gives
+    // up the session and the frames, keeping the position.
+    DecoderSession park();
+    // A seek that follows may take over the session of a parked decoder of
+    // the same stream.
+    void open(bool seeking);
     // The next frame with its span; a video frame's reaches to the start of
     // the frame after it, which is read ahead.
     Decoded decode();
     // The next frame out of the decoder, timed by its own stamps.
     Decoded receive();
-    // The decoder of the stream, new.
+    // The file and the decoder of the stream, new.
+    DecoderSession openSession() const;
     CodecContextPtr openCodec() const;
     // True for a video frame at `time` that lies ahead of the next frame
     // with no key frame in the file's index between them: reading on costs
@@ -77,9 +93,11 @@ private:
     long long frameDuration(const AVFrame& frame) const;
 
     const CodedStream stream_;
-    FormatContextPtr container_;
-    CodecContextPtr codec_;
-    PacketPtr packet_;
+    DecoderSession session_;
+    // Parked: the session is gone and the next call opens it again at
+    // `resumeAt_`.
+    bool parked_ = false;
+    long long resumeAt_ = 0;
     // The frame a seek found, handed out next.
     Decoded pending_;
     // The frame after the one handed out last, which ends that one's span.

@@ -2,6 +2,7 @@
 
 #include "engine/ProcException.h"
 #include "engine/ff/FFPtr.h"
+#include "engine/ff/WorkerThreads.h"
 #include "engine/frames/DataVideoFF.h"
 
 #include <cstring>
@@ -143,7 +144,7 @@ FramePtr newFrame() {
 }  // namespace
 
 struct BgraConverter::Impl {
-    explicit Impl(int threads) : threads(threads) {}
+    explicit Impl(int threads) : threads(threads > 0 ? threads : WorkerThreads()) {}
 
     const int threads;
     // Columns written straight into the target.

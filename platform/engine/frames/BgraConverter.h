@@ -14,7 +14,7 @@ namespace Korvel::FF {
 // same. Used by one thread at a time.
 class BgraConverter {
 public:
-    // `threads` share the work of one frame; 0 gives one per core.
+    // `threads` share the work of one frame; 0 gives WorkerThreads().
     explicit BgraConverter(int threads = 0);
     ~BgraConverter();
 

@@ -2,6 +2,7 @@
 
 #include "engine/ProcException.h"
 #include "engine/ff/FFError.h"
+#include "engine/ff/WorkerThreads.h"
 
 extern "C" {
 #include <libavutil/opt.h>
@@ -32,7 +33,7 @@ std::string FrameScaler::failure(const Key& key) {
            " to format " + std::to_string(key.targetFormat) + " at " + sizeOf(key.targetWidth, key.targetHeight);
 }
 
-FrameScaler::FrameScaler(int flags, int threads) : flags_(flags), threads_(threads) {}
+FrameScaler::FrameScaler(int flags, int threads) : flags_(flags), threads_(threads > 0 ? threads : WorkerThreads()) {}
 
 FrameScaler::~FrameScaler() = default;
 

@@ -18,7 +18,7 @@ namespace Korvel::FF {
 class FrameScaler {
 public:
     // `flags`: libswscale's SWS_* flags; `threads` share one frame, 0 gives
-    // one per core.
+    // WorkerThreads().
     explicit FrameScaler(int flags, int threads = 0);
     ~FrameScaler();
 

@@ -15,6 +15,7 @@
 #include <media/VideoDecoder.h>
 
 #include <engine/StreamBase.h>
+#include <engine/decode/DecoderSessions.h>
 #include <engine/core/Property.h>
 
 #include <EventLoop.h>
@@ -554,6 +555,59 @@ TEST(StreamProviderWithDecoders, ConsumersOfOneFileShareTheDecodedStreamAndPrevi
     EXPECT_EQ(preview->GetFrameInfo().width, 110u);
     files.close(one);
     files.close(two);
+}
+
+// Clips of one file in use each hold a decoded stream of their own; read
+// by turns from their own places, they share one open file and decoder when
+// the limit allows one, and once they and their file are gone, the group
+// releases their decoders.
+TEST(StreamProviderWithDecoders, ClipsOfOneFileShareAnOpenDecoderAndGoneClipsReleaseTheirDecoders) {
+    using Korvel::FF::DecoderSessions;
+    DecoderSessions& sessions = DecoderSessions::Instance();
+    const int limit = sessions.Limit(DecoderSessions::Video);
+    const int decoders = sessions.Decoders();
+    const int open = sessions.Open(DecoderSessions::Video);
+    sessions.SetLimit(DecoderSessions::Video, open + 1);
+    {
+        Task::Controller tasks;
+        Core::ExecutorFactory factory;
+        Media::Controller media(&factory, &factory, &factory);
+        TestSupport::FileRequester files;
+        TestSupport::StreamHolder<Media::Video, IStreamVideo> holder;
+
+        const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+        std::vector<const Stream::Object<Media::Video, IStreamVideo>*> clips;
+        for (int k = 0; k < 3; ++k)
+            clips.push_back(holder.request(file->videoTracks.at(0), true, 1000));
+        ASSERT_TRUE(TestSupport::pumpUntil([&] {
+            return std::all_of(clips.begin(), clips.end(), [](const auto* c) { return c->impl && c->isAvailable; });
+        }));
+        EXPECT_NE(clips[0]->impl, clips[1]->impl);
+        EXPECT_NE(clips[1]->impl, clips[2]->impl);
+        EXPECT_GT(sessions.Decoders(), decoders);
+
+        const long long opened = sessions.Opened();
+        for (int k = 0; k < 3; ++k) {
+            clips[k]->impl->RequestSeek(k * 480000LL, nullptr);
+            clips[k]->impl->DoSeek();
+        }
+        for (int frame = 0; frame < 3; ++frame)
+            for (int k = 0; k < 3; ++k) {
+                const auto read = clips[k]->impl->Read();
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->GetTime(), k * 480000LL + frame * 40000LL) << "clip " << k;
+                EXPECT_LE(sessions.Open(DecoderSessions::Video), open + 1);
+            }
+        EXPECT_EQ(sessions.Opened(), opened + 1) << "the clips took the one session over by turns";
+
+        for (const auto* clip : clips)
+            holder.release(clip);
+        files.close(file);
+        // The group outlives its last track by five seconds.
+        EXPECT_TRUE(TestSupport::pumpUntil([&] { return sessions.Decoders() == decoders; }));
+        EXPECT_EQ(sessions.Open(DecoderSessions::Video), open);
+    }
+    sessions.SetLimit(DecoderSessions::Video, limit);
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+#include "engine/decode/DecoderSessions.h"
+
+#include "engine/decode/Decoder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Korvel::FF {
+
+namespace {
+
+// Enough for a composition reading a transition between two clips, each
+// with its next clip prerolled, beside a film strip and a preview.
+constexpr int kVideoSessions = 6;
+// Audio sessions hold far less; a mix reads more of them at once.
+constexpr int kAudioSessions = 12;
+// Longer than a player's pause between two frame steps.
+constexpr std::chrono::milliseconds kIdleTime(5000);
+
+}  // namespace
+
+DecoderSessions::DecoderSessions() : limit_{kVideoSessions, kAudioSessions}, idleTime_(kIdleTime) {}
+
+DecoderSessions& DecoderSessions::Instance() {
+    // Never destroyed: decoders may outlive the statics.
+    static auto* sessions = new DecoderSessions;
+    return *sessions;
+}
+
+int DecoderSessions::Decoders() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(entries_.size());
+}
+
+int DecoderSessions::Open(Kind kind) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_[kind];
+}
+
+int DecoderSessions::Limit(Kind kind) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return limit_[kind];
+}
+
+void DecoderSessions::SetLimit(Kind kind, int limit) {
+    std::map<Decoder*, DecoderSession> closing;
+    std::lock_guard<std::mutex> lock(mutex_);
+    limit_[kind] = std::max(1, limit);
+    parkFor(kind, 0, nullptr, closing);
+}
+
+std::chrono::milliseconds DecoderSessions::IdleTime() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return idleTime_;
+}
+
+void DecoderSessions::SetIdleTime(std::chrono::milliseconds time) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    idleTime_ = time;
+    wake_.notify_all();
+}
+
+long long DecoderSessions::Opened() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return opened_;
+}
+
+long long DecoderSessions::TakenOver() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return takenOver_;
+}
+
+void DecoderSessions::Add(Decoder* decoder, Kind kind, std::string stream) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& entry = entries_[decoder];
+    entry.kind = kind;
+    entry.stream = std::move(stream);
+}
+
+void DecoderSessions::Remove(Decoder* decoder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = entries_.find(decoder);
+    if (found == entries_.end())
+        return;
+    if (found->second.open)
+        --open_[found->second.kind];
+    entries_.erase(found);
+}
+
+void DecoderSessions::Enter(const Decoder* decoder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    entries_.at(const_cast<Decoder*>(decoder)).busy = true;
+}
+
+void DecoderSessions::Leave(const Decoder* decoder) {
+    std::map<Decoder*, DecoderSession> closing;
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& entry = entries_.at(const_cast<Decoder*>(decoder));
+    entry.busy = false;
+    used(entry);
+    if (open_[entry.kind] > limit_[entry.kind])
+        parkFor(entry.kind, 0, decoder, closing);
+    // The sessions close after the lock is released: `closing` is declared
+    // before the guard.
+}
+
+DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
+    std::map<Decoder*, DecoderSession> closing;
+    DecoderSession taken;
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& entry = entries_.at(decoder);
+    if (takeOver && open_[entry.kind] >= limit_[entry.kind]) {
+        // The decoder to be parked next, when it reads the same stream.
+        Decoder* donor = nullptr;
+        const Entry* oldest = nullptr;
+        for (auto& [other, held] : entries_)
+            if (other != decoder && held.kind == entry.kind && held.open && !held.busy &&
+                (!oldest || held.lastUse < oldest->lastUse)) {
+                donor = other;
+                oldest = &held;
+            }
+        if (donor && oldest->stream == entry.stream) {
+            taken = donor->park();
+            entries_.at(donor).open = false;
+            --open_[entry.kind];
+            ++takenOver_;
+        }
+    }
+    if (!taken) {
+        parkFor(entry.kind, 1, decoder, closing);
+        ++opened_;
+    }
+    entry.open = true;
+    used(entry);
+    ++open_[entry.kind];
+    if (!watcher_.joinable())
+        watcher_ = std::thread([this] { watch(); });
+    wake_.notify_all();
+    return taken;
+}
+
+void DecoderSessions::Closed(const Decoder* decoder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Entry& entry = entries_.at(const_cast<Decoder*>(decoder));
+    if (!entry.open)
+        return;
+    entry.open = false;
+    --open_[entry.kind];
+}
+
+void DecoderSessions::used(Entry& entry) {
+    entry.lastUse = ++clock_;
+    entry.usedAt = Clock::now();
+}
+
+void DecoderSessions::watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        if (open_[Video] + open_[Audio] == 0) {
+            wake_.wait(lock);
+            continue;
+        }
+        // The next time an open decoder may have been unused long enough.
+        const Clock::time_point now = Clock::now();
+        Clock::time_point next = now + idleTime_;
+        std::map<Decoder*, DecoderSession> closing;
+        for (auto& [decoder, entry] : entries_) {
+            if (!entry.open || entry.busy)
+                continue;
+            if (now - entry.usedAt >= idleTime_) {
+                closing[decoder] = decoder->park();
+                entry.open = false;
+                --open_[entry.kind];
+            } else {
+                next = std::min(next, entry.usedAt + idleTime_);
+            }
+        }
+        if (!closing.empty()) {
+            lock.unlock();
+            closing.clear();
+            lock.lock();
+            continue;
+        }
+        wake_.wait_until(lock, next);
+    }
+}
+
+void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing) {
+    while (open_[kind] + room > limit_[kind]) {
+        Decoder* victim = nullptr;
+        Entry* oldest = nullptr;
+        for (auto& [decoder, entry] : entries_)
+            if (decoder != keep && entry.kind == kind && entry.open && !entry.busy &&
+                (!oldest || entry.lastUse < oldest->lastUse)) {
+                victim = decoder;
+                oldest = &entry;
+            }
+        if (!victim)
+            return;
+        closing[victim] = victim->park();
+        oldest->open = false;
+        --open_[kind];
+    }
+}
+
+}  // namespace Korvel::FF

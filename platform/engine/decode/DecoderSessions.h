@@ -1,0 +1,101 @@
+#pragma once
+
+#include <engine/ff/FFPtr.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Korvel::FF {
+
+class Decoder;
+
+// The open file and codec of a decoder.
+struct DecoderSession {
+    FormatContextPtr container;
+    CodecContextPtr codec;
+    PacketPtr packet;
+
+    explicit operator bool() const { return container != nullptr; }
+};
+
+// Keeps the decoders of the process that hold an open session within a
+// limit per kind (video, audio): a decoder that opens one beyond the limit
+// parks the least recently used idle decoder of its kind, which closes its
+// session and drops its frames and opens again where it was at its next
+// use. A decoder that seeks takes the session of such a decoder of the same
+// stream of the same file over instead of opening the file anew. A decoder
+// in a call is never parked; when all are, the limit is passed until one
+// returns. A decoder left unused for a while (a clip no longer shown, a
+// paused player) is parked too, by a thread of the sessions' own. Every
+// member is thread-safe.
+class DecoderSessions {
+public:
+    enum Kind { Video, Audio };
+
+    static DecoderSessions& Instance();
+
+    // Decoders that exist, and those with an open session.
+    int Decoders() const;
+    int Open(Kind kind) const;
+    int Limit(Kind kind) const;
+    void SetLimit(Kind kind, int limit);
+    // How long a decoder may stay unused before it is parked.
+    std::chrono::milliseconds IdleTime() const;
+    void SetIdleTime(std::chrono::milliseconds time);
+    // Files opened by decoders so far, and sessions taken over.
+    long long Opened() const;
+    long long TakenOver() const;
+
+    // For the decoders: each registers itself while it exists and brackets
+    // every call that uses its session with Enter and Leave.
+    void Add(Decoder* decoder, Kind kind, std::string stream);
+    void Remove(Decoder* decoder);
+    void Enter(const Decoder* decoder);
+    void Leave(const Decoder* decoder);
+    // The session of a parked idle decoder of the same stream when one is to
+    // be parked anyway and `takeOver` allows; otherwise none, and the caller
+    // opens its own. Either way the caller counts as open afterwards.
+    DecoderSession Acquire(Decoder* decoder, bool takeOver);
+    // The caller closed its session.
+    void Closed(const Decoder* decoder);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Entry {
+        Kind kind = Video;
+        std::string stream;
+        bool busy = false;
+        bool open = false;
+        unsigned long long lastUse = 0;
+        Clock::time_point usedAt;
+    };
+
+    DecoderSessions();
+
+    // Parks idle decoders of the kind, least recently used first, other
+    // than `keep`, until `room` more fit in the limit; their sessions go
+    // into `closing`, to be closed outside the lock.
+    void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing);
+    void used(Entry& entry);
+    // The parking of unused decoders, while any is open.
+    void watch();
+
+    mutable std::mutex mutex_;
+    std::map<Decoder*, Entry> entries_;
+    int open_[2] = {0, 0};
+    int limit_[2];
+    unsigned long long clock_ = 0;
+    long long opened_ = 0;
+    long long takenOver_ = 0;
+    std::chrono::milliseconds idleTime_;
+    std::condition_variable wake_;
+    std::thread watcher_;
+};
+
+}  // namespace Korvel::FF

@@ -1,0 +1,177 @@
+#include "FilterChecks.h"
+#include "Streams.h"
+#include "../effects/tests/EffectFrames.h"
+
+#include <engine/IDataAudio.h>
+#include <engine/IDataVideo.h>
+#include <engine/decode/DecoderSessions.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Korvel::FF::DecoderSessions;
+using EngineTest::AudioDecoder;
+using EngineTest::VideoDecoder;
+
+using Pictures = std::vector<std::vector<EffectTest::Pixel>>;
+
+// Lowers the limits for a test and puts them back after it.
+class DecoderSessionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        video_ = sessions().Limit(DecoderSessions::Video);
+        audio_ = sessions().Limit(DecoderSessions::Audio);
+        idle_ = sessions().IdleTime();
+    }
+    void TearDown() override {
+        sessions().SetLimit(DecoderSessions::Video, video_);
+        sessions().SetLimit(DecoderSessions::Audio, audio_);
+        sessions().SetIdleTime(idle_);
+    }
+    static DecoderSessions& sessions() { return DecoderSessions::Instance(); }
+
+private:
+    int video_ = 0;
+    int audio_ = 0;
+    std::chrono::milliseconds idle_{0};
+};
+
+Pictures straightPictures(const std::string& fixture) {
+    const auto straight = VideoDecoder(fixture);
+    Pictures pictures;
+    while (const auto frame = straight->Read())
+        pictures.push_back(EffectTest::PixelsOf(frame));
+    return pictures;
+}
+
+TEST_F(DecoderSessionsTest, DecodersBeyondTheLimitTakeTurnsAndEachReadsOnWhereItWas) {
+    const int before = sessions().Open(DecoderSessions::Video);
+    sessions().SetLimit(DecoderSessions::Video, before + 2);
+    const std::vector<std::string> fixtures{"h264_aac.mp4", "regular.mkv", "vp9_opus.webm"};
+    std::vector<Pictures> straight;
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IStreamVideo>> streams;
+    for (const std::string& fixture : fixtures) {
+        straight.push_back(straightPictures(fixture));
+        streams.push_back(VideoDecoder(fixture));
+    }
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+
+    // A frame of each in turn: the third parks the first, which opens again
+    // where it was and parks the second, and so on.
+    std::vector<Pictures> read(fixtures.size());
+    std::vector<long long> ends(fixtures.size());
+    for (bool reading = true; reading;) {
+        reading = false;
+        for (std::size_t k = 0; k < streams.size(); ++k) {
+            if (const auto frame = streams[k]->Read()) {
+                if (!read[k].empty())
+                    EXPECT_EQ(frame->GetTime(), ends[k]) << fixtures[k];
+                ends[k] = frame->GetTime() + frame->GetDuration();
+                read[k].push_back(EffectTest::PixelsOf(frame));
+                reading = true;
+            }
+            EXPECT_LE(sessions().Open(DecoderSessions::Video), before + 2);
+        }
+    }
+    for (std::size_t k = 0; k < fixtures.size(); ++k)
+        EXPECT_EQ(read[k], straight[k]) << fixtures[k];
+
+    streams.clear();
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+}
+
+TEST_F(DecoderSessionsTest, ADecoderOfTheSameStreamTakesTheParkedSessionOver) {
+    const int before = sessions().Open(DecoderSessions::Video);
+    sessions().SetLimit(DecoderSessions::Video, before + 1);
+    const Pictures straight = straightPictures("h264_aac.mp4");
+    const auto first = VideoDecoder("h264_aac.mp4");
+    const auto second = VideoDecoder("h264_aac.mp4");
+    const long long opened = sessions().Opened();
+    const long long takenOver = sessions().TakenOver();
+
+    // Two clips of one file read by turns, each from its own place: one
+    // file and decoder open between them.
+    ASSERT_TRUE(EngineTest::SeekTo(*first, 0));
+    ASSERT_TRUE(EngineTest::SeekTo(*second, 1000000));
+    Pictures fromStart, fromMiddle;
+    for (int i = 0; i < 6; ++i) {
+        const auto a = first->Read();
+        const auto b = second->Read();
+        ASSERT_TRUE(a && b);
+        fromStart.push_back(EffectTest::PixelsOf(a));
+        fromMiddle.push_back(EffectTest::PixelsOf(b));
+        EXPECT_EQ(sessions().Open(DecoderSessions::Video), before + 1);
+    }
+    EXPECT_EQ(sessions().Opened(), opened + 1);
+    EXPECT_GE(sessions().TakenOver(), takenOver + 12);
+    EXPECT_EQ(fromStart, Pictures(straight.begin(), straight.begin() + 6));
+    EXPECT_EQ(fromMiddle, Pictures(straight.begin() + 25, straight.begin() + 31));
+}
+
+TEST_F(DecoderSessionsTest, AParkedAudioDecoderGoesOnWithTheSamplesOfAStraightRead) {
+    const int before = sessions().Open(DecoderSessions::Audio);
+    sessions().SetLimit(DecoderSessions::Audio, before + 1);
+    const auto straight = AudioDecoder("tone.wav", 0);
+    const std::vector<std::vector<double>> whole = EngineTest::ReadChannels(*straight);
+    const auto parked = AudioDecoder("tone.wav", 0);
+    const auto other = AudioDecoder("h264_aac.mp4", 1);
+
+    std::vector<std::vector<double>> channels;
+    while (const auto block = parked->Read()) {
+        EngineTest::AppendChannels(*block, channels);
+        // Parks the first.
+        other->Read();
+        EXPECT_LE(sessions().Open(DecoderSessions::Audio), before + 1);
+    }
+    ASSERT_EQ(channels.size(), whole.size());
+    ASSERT_EQ(channels[0].size(), whole[0].size());
+    for (std::size_t i = 0; i < whole[0].size(); ++i)
+        ASSERT_NEAR(channels[0][i], whole[0][i], 1e-6) << "sample " << i;
+}
+
+TEST_F(DecoderSessionsTest, ReleasedAndDestroyedDecodersCloseTheirSessions) {
+    const int before = sessions().Open(DecoderSessions::Video);
+    const auto stream = VideoDecoder("mjpeg.avi");
+    ASSERT_TRUE(stream->Read());
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before + 1);
+    stream->ReleaseInternalData();
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+    {
+        const auto other = VideoDecoder("mjpeg.avi");
+        ASSERT_TRUE(other->Read());
+        EXPECT_EQ(sessions().Open(DecoderSessions::Video), before + 1);
+    }
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+}
+
+TEST_F(DecoderSessionsTest, AnUnusedDecoderLetsItsSessionGoAndReadsOnWhereItWas) {
+    const Pictures straight = straightPictures("h264_aac.mp4");
+    const int before = sessions().Open(DecoderSessions::Video);
+    sessions().SetIdleTime(std::chrono::milliseconds(50));
+    const auto stream = VideoDecoder("h264_aac.mp4");
+    ASSERT_TRUE(EngineTest::SeekTo(*stream, 400000));
+    const auto tenth = stream->Read();
+    ASSERT_TRUE(tenth);
+    EXPECT_EQ(EffectTest::PixelsOf(tenth), straight[10]);
+
+    // The sessions' own thread parks it; there is no event to wait for.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sessions().Open(DecoderSessions::Video) > before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), before);
+    EXPECT_EQ(stream->GetPosition(), 440000);
+    sessions().SetIdleTime(std::chrono::minutes(1));
+    const auto eleventh = stream->Read();
+    ASSERT_TRUE(eleventh);
+    EXPECT_EQ(eleventh->GetTime(), 440000);
+    EXPECT_EQ(EffectTest::PixelsOf(eleventh), straight[11]);
+}
+
+}  // namespace
