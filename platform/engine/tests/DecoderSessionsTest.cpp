@@ -71,8 +71,9 @@ TEST_F(DecoderSessionsTest, DecodersBeyondTheLimitTakeTurnsAndEachReadsOnWhereIt
         reading = false;
         for (std::size_t k = 0; k < streams.size(); ++k) {
             if (const auto frame = streams[k]->Read()) {
-                if (!read[k].empty())
+                if (!read[k].empty()) {
                     EXPECT_EQ(frame->GetTime(), ends[k]) << fixtures[k];
+                }
                 ends[k] = frame->GetTime() + frame->GetDuration();
                 read[k].push_back(EffectTest::PixelsOf(frame));
                 reading = true;
