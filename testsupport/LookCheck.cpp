@@ -14,6 +14,7 @@
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QRadioButton>
 
 #include <cxxabi.h>
@@ -168,14 +169,28 @@ bool textOrButton(const QWidget* widget) {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget);
 }
 
-// Sibling buttons and labels that lie over each other, and those that stick
-// out of the widget holding them, so that part of their text is cut away.
+bool inLayout(QLayout* layout, const QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && inLayout(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// Sibling buttons and labels of one layout that the layout squeezed over
+// each other, and those that stick out of the widget holding them, so that
+// part of their text is cut away. Widgets placed by hand (notes, prompts)
+// lie where their owner puts them.
 void checkCrowding(const QWidget* parent, QStringList& faults) {
+    if (!parent->layout())
+        return;
     QList<const QWidget*> shown;
     for (const QObject* child : parent->children())
         if (child->isWidgetType()) {
             const auto* widget = static_cast<const QWidget*>(child);
-            if (!widget->isWindow() && widget->isVisible() && textOrButton(widget) && !widget->size().isEmpty())
+            if (!widget->isWindow() && widget->isVisible() && textOrButton(widget) && !widget->size().isEmpty() &&
+                inLayout(parent->layout(), widget))
                 shown << widget;
         }
     for (int i = 0; i < shown.size(); ++i) {

@@ -9,8 +9,8 @@
 // colour property of the program's own widget classes that is invalid, or a
 // picture property (QPixmap, QIcon, QImage or a picture path) that is null
 // or names no picture that loads; sibling tiles of a scene that overlap;
-// sibling buttons and labels that overlap, or stick out of the widget that
-// holds them; a text cut (elided or clipped) although its row has room for
+// sibling buttons and labels that their layout squeezed over each other or
+// out of the widget that holds them; a text cut (elided or clipped) although its row has room for
 // it whole; a text, or a text colour of the program's own widget classes,
 // of less than 3:1 contrast against the colour painted most under it.
 

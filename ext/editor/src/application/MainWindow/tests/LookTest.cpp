@@ -60,6 +60,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -103,10 +104,14 @@ protected:
 };
 
 // Checks the shown window as it looks now and keeps its picture when asked to.
+// Every window wears the program's one look, on dark ground.
 void expectFinished(QWidget* shown, const QString& name) {
     TestSupport::settle();
     const QStringList faults = TestSupport::lookFaults(shown);
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    const QImage picture = shown->grab().toImage();
+    const QColor ground = TestSupport::mostPainted(picture, picture.rect());
+    EXPECT_LT(TestSupport::contrast(ground, Qt::black), 3.0) << name.toStdString() << ": on " << ground.name().toStdString();
     const QString folder = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_SHOTS"));
     if (!folder.isEmpty())
         shown->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
@@ -167,6 +172,20 @@ TEST_F(LookTest, TheWindowWithEachWorkspacePage) {
         (workspace->*go)();
         expectFinished(window.get(), QStringLiteral("window-") + QLatin1String(name));
     }
+}
+
+// The track area under the clips shows the timeline's own background, the
+// colour behind its track headers.
+TEST_F(LookTest, TheTrackAreaShowsTheTimelinesBackground) {
+    addClip(clip(2));
+    ASSERT_TRUE(lengthBecomes(2000));
+    TestSupport::settle();
+    auto* view = child<TimelineWidget>("timeline")->findChild<QGraphicsView*>(QStringLiteral("timelineView"));
+    ASSERT_NE(view, nullptr);
+    const QImage picture = view->viewport()->grab().toImage();
+    // Right of the clip, where no clip lies.
+    const QRect free(picture.width() * 3 / 4, 0, picture.width() / 4, picture.height());
+    EXPECT_EQ(TestSupport::mostPainted(picture, free).name(), view->property("sceneBackground").value<QColor>().name());
 }
 
 // What the project holds before a dialog opens.
@@ -322,6 +341,21 @@ TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheirHeadersOnceApplied) {
         closeTutorials();
         expectFinished(window.get(), QStringLiteral("tools-after-") + QLatin1String(name));
     }
+}
+
+// The key fields of the keyboard shortcuts stand in one column of one width
+// through all the groups.
+TEST_F(DialogLookTest, TheShortcutsKeyFieldsStandInOneColumn) {
+    EXPECT_TRUE(lookAtDialog([this] { openShortcuts(); }, [](QDialog& dialog) {
+        const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+        ASSERT_GT(fields.size(), 8);
+        const QRect first(fields.front()->mapTo(&dialog, QPoint(0, 0)), fields.front()->size());
+        for (QLineEdit* field : fields) {
+            const QRect shown(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+            EXPECT_EQ(shown.left(), first.left()) << TestSupport::objectPath(field).toStdString();
+            EXPECT_EQ(shown.width(), first.width()) << TestSupport::objectPath(field).toStdString();
+        }
+    }));
 }
 
 // A square photo and a song, as a user brings them to the wizards.
