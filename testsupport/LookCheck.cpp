@@ -219,7 +219,10 @@ QString withoutDirectionMarks(QString text) {
 // stands in has room for the whole of it beside its neighbours.
 void checkCutText(const QWidget* widget, QStringList& faults) {
     const QString text = fullText(widget);
-    if (text.trimmed().isEmpty() || !widget->parentWidget())
+    // The room of a row is what its layout hands out; a widget placed by
+    // hand has the size its owner gives it.
+    const QWidget* parent = widget->parentWidget();
+    if (text.trimmed().isEmpty() || !parent || !parent->layout() || !inLayout(parent->layout(), widget))
         return;
     const auto* label = qobject_cast<const QLabel*>(widget);
     // A label that wraps has the room of its lines: it shows its text whole.
@@ -241,7 +244,6 @@ void checkCutText(const QWidget* widget, QStringList& faults) {
         return;
     // The room of the row: the parent's width less the widths of the
     // buttons and labels beside the widget.
-    const QWidget* parent = widget->parentWidget();
     int used = 0;
     for (const QObject* child : parent->children())
         if (child != widget && child->isWidgetType()) {

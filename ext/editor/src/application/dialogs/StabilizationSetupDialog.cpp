@@ -66,10 +66,9 @@ void StabilizationSetupDialog::showStabilizePrompt(const QString& text) {
         promptLabel->setObjectName(QStringLiteral("playerStabilizePrompt"));
         promptLabel->setProperty("styleHint", QStringLiteral("stabilizationPrompt"));
         promptLabel->setAlignment(Qt::AlignCenter);
+        const QWidget* first = player->findChild<QWidget*>();
+        promptLabel->setFixedSize(first ? first->size() : QSize(518, 371));
     }
-    // Over the whole player, as large as it is now.
-    promptLabel->setGeometry(player->rect());
-    promptLabel->raise();
     promptLabel->show();
 }
 
