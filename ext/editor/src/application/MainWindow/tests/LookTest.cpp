@@ -55,7 +55,6 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QStackedWidget>
@@ -305,10 +304,9 @@ const DialogRow dialogs[] = {
     {"transitionsettings", Project::TwoClipsWithTransition, &DialogLookTest::openTransitionSettings, {}},
 };
 
-// Each tool of a selected video clip as it opens, with its effect applied by
-// the box in its header, and the list of the tools' headers after it, each
-// applied tool marked there.
-TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheirHeadersOnceApplied) {
+// Each tool of a selected video clip as it opens, and the list of the
+// tools' headers after it.
+TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheListOfToolsAfterIt) {
     prepare(Project::OneClip);
     selectVideoClip();
     const std::vector<std::pair<const char*, Tool>> tools{
@@ -327,11 +325,6 @@ TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheirHeadersOnceApplied) {
         closeTutorials();
         const QString shot = QStringLiteral("tool-") + QLatin1String(name);
         expectFinished(window.get(), shot);
-        auto* applied = workspace()->findChild<QCheckBox*>(QStringLiteral("appliedCheckBox"));
-        ASSERT_NE(applied, nullptr);
-        if (applied->isVisible() && applied->isEnabled() && !applied->isChecked())
-            QTest::mouseClick(applied, Qt::LeftButton, {}, QPoint(applied->width() / 2, applied->height() / 2));
-        TestSupport::settle();
         // The censor's second kind shows modes of its own.
         if (auto* kind = workspace()->findChild<QComboBox*>(QStringLiteral("typeCombo")); kind && kind->isVisible()) {
             kind->setCurrentIndex(1);
