@@ -5,15 +5,24 @@
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
 #include <QtGui/QPixmap>
+#include <QtCore/QHash>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QRadioButton>
 
+#include <cxxabi.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <typeinfo>
@@ -90,6 +99,13 @@ bool showsPicture(QAbstractButton* button) {
     return differingPixels(own, withoutPicture(button)) > own.width() * own.height() / 50;
 }
 
+QString className(const QGraphicsItem& item) {
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(item).name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return QString::fromLatin1(status == 0 ? name.get() : typeid(item).name());
+}
+
 // Top-level items of one class that overlap their siblings of that class.
 void checkTiles(const QGraphicsView* view, QStringList& faults) {
     const QGraphicsScene* scene = view->scene();
@@ -97,7 +113,9 @@ void checkTiles(const QGraphicsView* view, QStringList& faults) {
         return;
     QList<QGraphicsItem*> tiles;
     for (QGraphicsItem* item : scene->items())
-        if (!item->parentItem() && item->isVisible() && !item->boundingRect().isEmpty())
+        // A line is no tile.
+        if (!item->parentItem() && item->isVisible() && item->boundingRect().width() > 1 &&
+            item->boundingRect().height() > 1)
             tiles << item;
     for (int i = 0; i < tiles.size(); ++i)
         for (int j = i + 1; j < tiles.size(); ++j) {
@@ -105,11 +123,12 @@ void checkTiles(const QGraphicsView* view, QStringList& faults) {
                 continue;
             const QRectF both = tiles[i]->sceneBoundingRect() & tiles[j]->sceneBoundingRect();
             if (both.width() >= 1 && both.height() >= 1)
-                faults << objectPath(view) + QStringLiteral(": tiles at (%1, %2) and (%3, %4) overlap")
+                faults << objectPath(view) + QStringLiteral(": %5 tiles at (%1, %2) and (%3, %4) overlap")
                                                 .arg(tiles[i]->pos().x())
                                                 .arg(tiles[i]->pos().y())
                                                 .arg(tiles[j]->pos().x())
-                                                .arg(tiles[j]->pos().y());
+                                                .arg(tiles[j]->pos().y())
+                                                .arg(className(*tiles[i]));
         }
     // The tiles' own buttons and marks: a shown child of no size shows nothing.
     for (QGraphicsItem* tile : tiles)
@@ -128,6 +147,169 @@ bool collapsed(const QWidget* widget, const QWidget* window) {
         if (widget->maximumWidth() == 0 || widget->maximumHeight() == 0)
             return true;
     return false;
+}
+
+
+// What a person reads on the widget: a label's or a button's plain text,
+// the whole of it where the widget keeps it apart from what it shows.
+QString fullText(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            return QString();
+        const QString original = label->property("originalText").toString();
+        return original.isEmpty() ? label->text() : original;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return QString(button->text()).remove(QLatin1Char('&'));
+    return QString();
+}
+
+bool textOrButton(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget);
+}
+
+bool inLayout(QLayout* layout, const QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && inLayout(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// Sibling buttons and labels of one layout that the layout squeezed over
+// each other, and those that stick out of the widget holding them, so that
+// part of their text is cut away. Widgets placed by hand (notes, prompts)
+// lie where their owner puts them.
+void checkCrowding(const QWidget* parent, QStringList& faults) {
+    if (!parent->layout())
+        return;
+    QList<const QWidget*> shown;
+    for (const QObject* child : parent->children())
+        if (child->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(child);
+            if (!widget->isWindow() && widget->isVisible() && textOrButton(widget) && !widget->size().isEmpty() &&
+                inLayout(parent->layout(), widget))
+                shown << widget;
+        }
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect inside = shown[i]->geometry() & parent->rect();
+        if (inside != shown[i]->geometry() && !fullText(shown[i]).trimmed().isEmpty())
+            faults << objectPath(shown[i]) + QStringLiteral(": sticks out of its parent (%1 of %2 x %3 shown)")
+                                                 .arg(QStringLiteral("%1 x %2").arg(inside.width()).arg(inside.height()))
+                                                 .arg(shown[i]->width())
+                                                 .arg(shown[i]->height());
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                faults << objectPath(shown[i]) + QStringLiteral(" and ") + objectPath(shown[j]) +
+                              QStringLiteral(" overlap");
+    }
+}
+
+// The text without the marks that embed it in a writing direction.
+QString withoutDirectionMarks(QString text) {
+    for (const QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x202A), QChar(0x202B), QChar(0x202C), QChar(0x202D),
+                             QChar(0x202E)})
+        text.remove(mark);
+    return text;
+}
+
+// A text shown cut (elided, or wider than its widget) although the row it
+// stands in has room for the whole of it beside its neighbours.
+void checkCutText(const QWidget* widget, QStringList& faults) {
+    const QString text = fullText(widget);
+    // The room of a row is what its layout hands out; a widget placed by
+    // hand has the size its owner gives it.
+    const QWidget* parent = widget->parentWidget();
+    if (text.trimmed().isEmpty() || !parent || !parent->layout() || !inLayout(parent->layout(), widget))
+        return;
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    // A label that wraps has the room of its lines: it shows its text whole.
+    if (label && label->wordWrap()) {
+        if (withoutDirectionMarks(label->text()) != withoutDirectionMarks(text))
+            faults << objectPath(widget) + QStringLiteral(": \"%1\" is cut to \"%2\" though it wraps").arg(text, label->text());
+        return;
+    }
+    // A button that paints its own text has a size of its own making.
+    if (!label && !isQtClass(widget->metaObject()))
+        return;
+    const QFontMetrics metrics(widget->font());
+    int needed = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        needed = std::max(needed, metrics.horizontalAdvance(line));
+    const int width = label ? label->contentsRect().width() - 2 * label->margin()
+                            : widget->width() - (widget->sizeHint().width() - needed);
+    if (needed <= width + 1)
+        return;
+    // The room of the row: the parent's width less the widths of the
+    // buttons and labels beside the widget.
+    int used = 0;
+    for (const QObject* child : parent->children())
+        if (child != widget && child->isWidgetType()) {
+            const auto* other = static_cast<const QWidget*>(child);
+            if (!other->isWindow() && other->isVisible() && textOrButton(other) &&
+                other->geometry().bottom() >= widget->geometry().top() &&
+                other->geometry().top() <= widget->geometry().bottom())
+                used += other->width();
+        }
+    const int room = parent->contentsRect().width() - used;
+    if (room >= needed + (widget->width() - width))
+        faults << objectPath(widget) + QStringLiteral(": \"%1\" is cut to %2 of its %3 pixels though its row has %4")
+                                           .arg(text)
+                                           .arg(width)
+                                           .arg(needed)
+                                           .arg(room);
+}
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// Colour properties that paint a text, in its ordinary state.
+bool namesTextColour(const QByteArray& property) {
+    const QByteArray name = property.toLower();
+    if (!name.contains("text") && !name.contains("font"))
+        return false;
+    for (const char* state : {"hover", "pressed", "selected", "active", "alt", "disabled", "checked"})
+        if (name.contains(state))
+            return false;
+    return true;
+}
+
+// Texts of less than 3:1 contrast against the colour painted most under
+// them in the window's picture.
+void checkContrast(QWidget* widget, const QWidget* window, const QImage& shot, QStringList& faults) {
+    // A widget lying under another one (a shade, a note) shows the other's
+    // colours; what covers it is another fault.
+    const QWidget* top = window->childAt(widget->mapTo(window, widget->rect().center()));
+    if (widget != window && top != widget && !widget->isAncestorOf(top))
+        return;
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect area(QRectF(QPointF(widget->mapTo(window, QPoint(0, 0))) * ratio, QSizeF(widget->size()) * ratio)
+                         .toRect());
+    const QColor under = mostPainted(shot, area);
+    const auto check = [&](const QColor& colour, const QString& what) {
+        if (!colour.isValid() || colour.alpha() == 0)
+            return;
+        const double value = contrast(colour, under);
+        if (value < 3.0)
+            faults << objectPath(widget) + QStringLiteral(": %1 %2 on %3 has a contrast of only %4:1")
+                                               .arg(what, colour.name(), under.name())
+                                               .arg(value, 0, 'f', 1);
+    };
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (widget->isEnabled() && !fullText(widget).trimmed().isEmpty() && !(label && label->pixmap()))
+        check(widget->palette().color(widget->foregroundRole()), QStringLiteral("the text"));
+    for (const QMetaObject* meta = widget->metaObject(); meta && !isQtClass(meta); meta = meta->superClass())
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (static_cast<int>(property.userType()) == QMetaType::QColor && namesTextColour(property.name()))
+                check(property.read(widget).value<QColor>(), QLatin1String(property.name()));
+        }
 }
 
 }  // namespace
@@ -150,6 +332,28 @@ int differingPixels(const QImage& one, const QImage& other) {
     return differ;
 }
 
+double contrast(const QColor& one, const QColor& other) {
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor mostPainted(const QImage& picture, const QRect& area) {
+    QHash<QRgb, int> counts;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    QRgb most = 0;
+    int count = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        if (it.value() > count) {
+            most = it.key();
+            count = it.value();
+        }
+    return QColor::fromRgb(most);
+}
+
 QString objectPath(const QObject* object) {
     QStringList names;
     for (; object; object = object->parent()) {
@@ -163,6 +367,7 @@ QString objectPath(const QObject* object) {
 
 QStringList lookFaults(QWidget* window) {
     QStringList faults;
+    const QImage shot = window->grab().toImage();
     QList<QWidget*> widgets{window};
     widgets += window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
@@ -177,6 +382,9 @@ QStringList lookFaults(QWidget* window) {
             faults << objectPath(widget) + QStringLiteral(": a button with neither text nor picture");
         if (auto* view = qobject_cast<QGraphicsView*>(widget))
             checkTiles(view, faults);
+        checkCrowding(widget, faults);
+        checkCutText(widget, faults);
+        checkContrast(widget, window, shot, faults);
     }
     return faults;
 }

@@ -8,7 +8,12 @@
 // zero width or height, unless it lies in a panel folded to no size; a
 // colour property of the program's own widget classes that is invalid, or a
 // picture property (QPixmap, QIcon, QImage or a picture path) that is null
-// or names no picture that loads; sibling tiles of a scene that overlap.
+// or names no picture that loads; sibling tiles of a scene that overlap;
+// sibling buttons and labels that their layout squeezed over each other or
+// out of the widget that holds them; a text that its layout cut (elided or
+// clipped) although its row has room for it whole; a text, or a text colour
+// of the program's own widget classes, of less than 3:1 contrast against
+// the colour painted most under it.
 
 #include <QtCore/QStringList>
 
@@ -26,6 +31,12 @@ QStringList lookFaults(QWidget* window);
 QImage withoutPicture(QAbstractButton* button);
 // The pixels in which two pictures differ; every pixel when their sizes do.
 int differingPixels(const QImage& one, const QImage& other);
+
+// The contrast ratio of two colours as the web's accessibility guidelines
+// define it, from 1 (the same) to 21 (black on white).
+double contrast(const QColor& one, const QColor& other);
+// The colour that covers most of `area` of the picture.
+QColor mostPainted(const QImage& picture, const QRect& area);
 
 // The object names from the window down to `object`, by class name where
 // one has none: "MainWindow/centralWidget/QToolButton".

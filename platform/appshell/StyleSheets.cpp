@@ -13,8 +13,10 @@ namespace Korvel::App {
 
 namespace {
 
+// The sheet of Qt's own widgets comes first, so that the views' sheets
+// refine it.
 QStringList& ownSheets() {
-    static QStringList sheets;
+    static QStringList sheets{QStringLiteral(":/AppShell/base.qss")};
     return sheets;
 }
 

@@ -8,8 +8,9 @@ namespace Korvel::App {
 // widgets (a file or resource path) once, before the look is applied.
 void AddOwnStyleSheet(const QString& path);
 
-// The texts of the added sheets, in the order they were added; a sheet
-// that cannot be read is logged and left out.
+// The texts of the base sheet of Qt's own widgets and of the added sheets,
+// in the order they were added; a sheet that cannot be read is logged and
+// left out.
 QString OwnStyleSheet();
 
 // Gives the application the style sheet of the installed look and feel, or

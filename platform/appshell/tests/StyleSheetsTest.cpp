@@ -21,8 +21,15 @@ QString writeSheet(const QTemporaryDir& dir, const QString& name, const QByteArr
     return path;
 }
 
-// One process-wide list: the sheets are added once, in this one test.
-TEST(StyleSheetsTest, OwnSheetsJoinInOrderOnceEachAndSkipUnreadableOnes) {
+QString baseSheet() {
+    QFile file(":/AppShell/base.qss");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll()) + QLatin1Char('\n');
+}
+
+// One process-wide list: the sheets are added once, in this one test. The
+// base sheet of Qt's widgets comes before them.
+TEST(StyleSheetsTest, OwnSheetsJoinInOrderOnceEachAfterTheBaseSheetAndSkipUnreadableOnes) {
     QTemporaryDir dir;
     const QString first = writeSheet(dir, "first.qss", "A { color: red; }");
     const QString second = writeSheet(dir, "second.qss", "B { color: blue; }");
@@ -31,8 +38,10 @@ TEST(StyleSheetsTest, OwnSheetsJoinInOrderOnceEachAndSkipUnreadableOnes) {
     Korvel::App::AddOwnStyleSheet(second);
     Korvel::App::AddOwnStyleSheet(first);
 
-    EXPECT_EQ(Korvel::App::OwnStyleSheet(), QString("A { color: red; }\nB { color: blue; }\n"));
-    EXPECT_EQ(PlainLook().GetStyleSheet(), "A { color: red; }\nB { color: blue; }\n");
+    const QString own = baseSheet() + QString("A { color: red; }\nB { color: blue; }\n");
+    EXPECT_TRUE(baseSheet().contains("QMenuBar"));
+    EXPECT_EQ(Korvel::App::OwnStyleSheet(), own);
+    EXPECT_EQ(PlainLook().GetStyleSheet(), own.toStdString());
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ QHBoxLayout* actionRow(QWidget* parent, QToolButton*& button, const char* button
     label = new KLabel(parent);
     label->setObjectName(QString::fromLatin1(labelName));
     label->setEliding(true);
+    // The label grows with the page, beside the spacers that centre the
+    // rows: its shown text, elided to its width, never holds it narrow.
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     row->addWidget(label);
     return row;
 }

@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
@@ -90,7 +91,11 @@ void Ui_StepTransition::setupUi(QWidget* page) {
 
     auto* list = named(new QFrame(page), QStringLiteral("frame_3"));
     list->setLineWidth(0);
-    auto* rows = named(new QVBoxLayout(list), QStringLiteral("verticalLayout_7"));
+    // Two columns of styles, so that all six fit the wizard's own size.
+    auto* rows = named(new QGridLayout(list), QStringLiteral("gridLayout_7"));
+    rows->setContentsMargins(0, 8, 0, 8);
+    rows->setHorizontalSpacing(24);
+    rows->setVerticalSpacing(12);
     for (int i = 0; i < STYLE_COUNT; ++i) {
         const QString base = QString::fromLatin1(STYLES[i].name);
         Style& style = styles[i];
@@ -114,15 +119,18 @@ void Ui_StepTransition::setupUi(QWidget* page) {
             style.description =
                 named(new KLabel(list), base.left(base.indexOf(QStringLiteral("Transitions"))) + QStringLiteral("Description"));
             style.description->setWordWrap(true);
+            style.description->setEliding(false);
             style.description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             style.description->setProperty("styleHint", QStringLiteral("transitionDescription"));
             texts->addWidget(style.description);
             rowLayout->addLayout(texts, 1);
         }
-        rows->addLayout(rowLayout);
+        rows->addLayout(rowLayout, i / 2, i % 2);
         QObject::connect(style.caption, &KLabel::clicked, style.button, &QToolButton::click);
     }
-    rows->addStretch();
+    rows->setColumnStretch(0, 1);
+    rows->setColumnStretch(1, 1);
+    rows->setRowStretch((STYLE_COUNT + 1) / 2, 1);
     pageLayout->addWidget(list, 1);
 
     auto* bottom = named(new QFrame(page), QStringLiteral("frame_2"));

@@ -7,6 +7,14 @@
 
 #include <dialogs/AccelerationBackend.h>
 #include <dialogs/StartDialog/StartDialog.h>
+#include <FilmMaker/AudioPage.h>
+#include <FilmMaker/ExportPage.h>
+#include <FilmMaker/FilmMaker.h>
+#include <FilmMaker/ImportPage.h>
+#include <SlideshowMaster/SlideshowMaster.h>
+#include <SlideshowMaster/StepMusic.h>
+#include <view/Wizards/FilmMaker/ClipCollectionWidget.h>
+#include <view/Wizards/FilmMaker/SimpleAudioListModel.h>
 #include <settings/Folders.h>
 #include <settings/Settings.h>
 #include <view/ClipEditors/StabilizeControlEditor.h>
@@ -25,6 +33,7 @@
 #include <interface/AppEvents/Sender.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
+#include <interface/Slideshow/Object.h>
 #include <interface/Transition/Object.h>
 
 #include <appshell/StyleSheets.h>
@@ -32,17 +41,25 @@
 #include <EventLoop.h>
 #include <FaultyMachineBackend.h>
 #include <LookCheck.h>
+#include <MediaFixtures.h>
+#include <ModalAnswer.h>
 
 #include <QtCore/QAbstractAnimation>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDropEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -86,10 +103,14 @@ protected:
 };
 
 // Checks the shown window as it looks now and keeps its picture when asked to.
+// Every window wears the program's one look, on dark ground.
 void expectFinished(QWidget* shown, const QString& name) {
     TestSupport::settle();
     const QStringList faults = TestSupport::lookFaults(shown);
     EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+    const QImage picture = shown->grab().toImage();
+    const QColor ground = TestSupport::mostPainted(picture, picture.rect());
+    EXPECT_LT(TestSupport::contrast(ground, Qt::black), 3.0) << name.toStdString() << ": on " << ground.name().toStdString();
     const QString folder = QString::fromLocal8Bit(qgetenv("KORVEL_LOOK_SHOTS"));
     if (!folder.isEmpty())
         shown->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
@@ -150,6 +171,20 @@ TEST_F(LookTest, TheWindowWithEachWorkspacePage) {
         (workspace->*go)();
         expectFinished(window.get(), QStringLiteral("window-") + QLatin1String(name));
     }
+}
+
+// The track area under the clips shows the timeline's own background, the
+// colour behind its track headers.
+TEST_F(LookTest, TheTrackAreaShowsTheTimelinesBackground) {
+    addClip(clip(2));
+    ASSERT_TRUE(lengthBecomes(2000));
+    TestSupport::settle();
+    auto* view = child<TimelineWidget>("timeline")->findChild<QGraphicsView*>(QStringLiteral("timelineView"));
+    ASSERT_NE(view, nullptr);
+    const QImage picture = view->viewport()->grab().toImage();
+    // Right of the clip, where no clip lies.
+    const QRect free(picture.width() * 3 / 4, 0, picture.width() / 4, picture.height());
+    EXPECT_EQ(TestSupport::mostPainted(picture, free).name(), view->property("sceneBackground").value<QColor>().name());
 }
 
 // What the project holds before a dialog opens.
@@ -236,7 +271,6 @@ protected:
         }));
     }
 
-private:
     WorkspaceWidget* workspace() const { return child<WorkspaceWidget>("workspaceWidget"); }
     void selectVideoClip() {
         for (const auto& entry : timeline()->clips)
@@ -269,6 +303,109 @@ const DialogRow dialogs[] = {
     {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, {"stabilized", "origin", "expandButton"}},
     {"transitionsettings", Project::TwoClipsWithTransition, &DialogLookTest::openTransitionSettings, {}},
 };
+
+// Each tool of a selected video clip as it opens, and the list of the
+// tools' headers after it.
+TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheListOfToolsAfterIt) {
+    prepare(Project::OneClip);
+    selectVideoClip();
+    const std::vector<std::pair<const char*, Tool>> tools{
+        {"crop", Tool::CropAndRotate},      {"panzoom", Tool::PanAndZoom},    {"chromakey", Tool::ChromaKey},
+        {"censor", Tool::HighlightConceal}, {"slowmotion", Tool::SlowMotion}, {"color", Tool::Color}};
+    // The tools as they look once the tutorials are read.
+    const auto closeTutorials = [this] {
+        TestSupport::settle();
+        for (TutorialWidget* page : window->findChildren<TutorialWidget*>())
+            page->close();
+    };
+    for (const auto& [name, tool] : tools) {
+        QAction* open = workspace()->toolActions().value(tool);
+        ASSERT_NE(open, nullptr) << name;
+        open->trigger();
+        closeTutorials();
+        const QString shot = QStringLiteral("tool-") + QLatin1String(name);
+        expectFinished(window.get(), shot);
+        // The censor's second kind shows modes of its own.
+        if (auto* kind = workspace()->findChild<QComboBox*>(QStringLiteral("typeCombo")); kind && kind->isVisible()) {
+            kind->setCurrentIndex(1);
+            expectFinished(window.get(), shot + QStringLiteral("-second"));
+        }
+        click(workspace()->findChild<QToolButton*>(QStringLiteral("backButton")));
+        closeTutorials();
+        expectFinished(window.get(), QStringLiteral("tools-after-") + QLatin1String(name));
+    }
+}
+
+// The key fields of the keyboard shortcuts stand in one column of one width
+// through all the groups.
+TEST_F(DialogLookTest, TheShortcutsKeyFieldsStandInOneColumn) {
+    EXPECT_TRUE(lookAtDialog([this] { openShortcuts(); }, [](QDialog& dialog) {
+        const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+        ASSERT_GT(fields.size(), 8);
+        const QRect first(fields.front()->mapTo(&dialog, QPoint(0, 0)), fields.front()->size());
+        for (QLineEdit* field : fields) {
+            const QRect shown(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+            EXPECT_EQ(shown.left(), first.left()) << TestSupport::objectPath(field).toStdString();
+            EXPECT_EQ(shown.width(), first.width()) << TestSupport::objectPath(field).toStdString();
+        }
+    }));
+}
+
+// A square photo and a song, as a user brings them to the wizards.
+QString squarePhoto(int number) {
+    const std::string name = "look_photo_64_" + std::to_string(number) + ".png";
+    return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
+        name, {"-f", "lavfi", "-i", "testsrc=size=64x64:rate=1", "-frames:v", "1"}));
+}
+QString song() {
+    return QString::fromStdString(
+        Korvel::Test::MakeWithFfmpeg("look_song_6s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=6"}));
+}
+
+// The slideshow at its own size with two photos, on each of its pages, its
+// music page with a song.
+TEST_F(DialogLookTest, TheSlideshowWithPhotosAndMusicOnEachPage) {
+    EXPECT_TRUE(lookAtDialog([this] { openSlideshow(); }, [](QDialog& dialog) {
+        auto& master = static_cast<SlideshowMaster&>(dialog);
+        Shown shown;
+        answerFileDialog(shown, {squarePhoto(0), squarePhoto(1)});
+        clickChild(dialog, "buttonAddFile");
+        EXPECT_FALSE(shown.caption.isEmpty()) << "no file dialog";
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return master.slideshow()->slides.size() == 2; }));
+        expectFinished(&dialog, QStringLiteral("slideshow-photos"));
+        clickChild(dialog, "buttonTransition");
+        expectFinished(&dialog, QStringLiteral("slideshow-transitions"));
+        clickChild(dialog, "buttonMusic");
+        master.musicStep()->addFiles({song()});
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return master.slideshow()->audios.size() == 1; }));
+        expectFinished(&dialog, QStringLiteral("slideshow-music"));
+    }));
+}
+
+// The film maker with a clip, on its import page, its music page with a
+// song and its export page.
+TEST_F(DialogLookTest, TheFilmMakerWithAClipAndASongOnEachPage) {
+    EXPECT_TRUE(lookAtDialog([this] { openFilmMaker(); }, [](QDialog& dialog) {
+        auto& maker = static_cast<FilmMaker::FilmMaker&>(dialog);
+        maker.importPage()->findChild<FilmMaker::ClipCollectionWidget*>()->addFiles({clip(2)});
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return maker.form().nextButton->isEnabled(); }));
+        expectFinished(&dialog, QStringLiteral("filmmaker-clips"));
+        clickChild(dialog, "audioButton");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(song())});
+        QWidget* target = maker.audioPage()->form().stackedWidget;
+        QDragEnterEvent enter(target->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent drop(target->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return maker.audioPage()->addedModel()->rowCount() == 1; }));
+        expectFinished(&dialog, QStringLiteral("filmmaker-music"));
+        // The export page as it comes up after the preview; the film itself
+        // is the film maker's own tests' business.
+        maker.form().workspace->setCurrentWidget(maker.exportPage());
+        expectFinished(&dialog, QStringLiteral("filmmaker-export"));
+    }));
+}
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLookTest, testing::ValuesIn(dialogs),
                          [](const testing::TestParamInfo<DialogRow>& info) { return std::string(info.param.name); });

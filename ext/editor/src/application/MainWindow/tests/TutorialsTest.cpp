@@ -147,6 +147,8 @@ bool near(QRgb one, QRgb other) {
 // through it, dimmed, and the holes show it as it is, outlined.
 TEST_F(TutorialsTest, TheShadeDimsTheWindowAndOutlinesTheHoles) {
     Korvel::App::ApplyStyleSheet();
+    // The window takes the sizes of its new sheet first.
+    TestSupport::settle();
     const QImage bare = window->grab().toImage();
     AppEvents::publish(AppEvents::EditorStarted);
     auto* start = window->findChild<TutorialEditorStart*>();

@@ -2,6 +2,10 @@
 // style hint.
 #include "../ControlPanelHeader.h"
 
+#include <appshell/StyleSheets.h>
+
+#include <LookCheck.h>
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QEvent>
@@ -96,6 +100,23 @@ TEST_F(ControlPanelHeaderTest, ALanguageChangeRestoresTheExpandButtonsHint) {
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&header, &change);
     EXPECT_EQ(expand->property("styleHint").toString(), QStringLiteral("down"));
+}
+
+// With the program's style sheet the applied button shows a picture in both
+// states, the mark of an applied tool unlike the way into one not applied.
+TEST_F(ControlPanelHeaderTest, WithTheProgramsLookTheAppliedMarkShowsAndDiffersFromTheWayIn) {
+    Korvel::App::ApplyStyleSheet();
+    header.setText(QStringLiteral("Crop"));
+    QApplication::processEvents();
+    const QImage open = applied->grab().toImage();
+    header.setApplied(true);
+    const QImage mark = applied->grab().toImage();
+    const int area = mark.width() * mark.height();
+    EXPECT_GT(TestSupport::differingPixels(open, TestSupport::withoutPicture(applied)), area / 20) << "no way in shown";
+    EXPECT_GT(TestSupport::differingPixels(mark, TestSupport::withoutPicture(applied)), area / 20) << "no mark shown";
+    EXPECT_GT(TestSupport::differingPixels(mark, open), area / 20) << "the mark looks like the way in";
+    EXPECT_TRUE(TestSupport::lookFaults(&header).isEmpty()) << TestSupport::lookFaults(&header).join('\n').toStdString();
+    qApp->setStyleSheet(QString());
 }
 
 }  // namespace

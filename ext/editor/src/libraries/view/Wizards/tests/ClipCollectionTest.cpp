@@ -34,6 +34,8 @@
 #include <LookCheck.h>
 #include <MediaFixtures.h>
 
+#include <algorithm>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -350,6 +352,31 @@ TEST_F(ClipCollectionTest, WithTheProgramsLookTilesStandApartAndShowTheirButton)
     EXPECT_LT(tile(0)->sceneBoundingRect().right(), tile(1)->sceneBoundingRect().left()) << "a gap between tiles";
     const QStringList faults = TestSupport::lookFaults(&widget);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    qApp->setStyleSheet(QString());
+}
+
+// With the program's style sheet a clip's length reads clearly on its
+// footer: its text stands at least 3:1 against the footer's colour.
+TEST_F(ClipCollectionTest, WithTheProgramsLookTheLengthsReadOnTheirFooters) {
+    Korvel::App::ApplyStyleSheet();
+    FilmTests::Material material(controller.film());
+    Media::File file;
+    file.isOpened = true;
+    material.video(&file, 3723000, {}, false);
+    widget.setTimeline(material.root());
+    ASSERT_EQ(scene()->tiles().size(), 1);
+    const QImage image = grab(view());
+    const QRect shown = shownRect(scene()->tiles().front());
+    // The right half of the footer, where the length stands.
+    const QRect footer(shown.center().x(), shown.top() + view()->clipPreviewHeight() - view()->clipBorderWidth(),
+                       shown.width() / 2 - 2, view()->clipFooterHeight() - 2);
+    const QColor ground = TestSupport::mostPainted(image, footer);
+    double strongest = 1;
+    for (int y = footer.top(); y <= footer.bottom(); ++y)
+        for (int x = footer.left(); x <= footer.right(); ++x)
+            strongest = std::max(strongest, TestSupport::contrast(image.pixelColor(x, y), ground));
+    EXPECT_GE(strongest, 3.0) << "the length on " << ground.name().toStdString();
+    widget.setTimeline(nullptr);
     qApp->setStyleSheet(QString());
 }
 

@@ -20,6 +20,8 @@
 #include <LookCheck.h>
 #include <MediaFixtures.h>
 
+#include <algorithm>
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -347,6 +349,32 @@ TEST_F(SlideStripTest, TilesPaintPreviewStubMarkAndNameFooter) {
     EXPECT_EQ(tile(1)->toolTip(), broken) << "an elided name becomes the tool tip";
     EXPECT_TRUE(regionIs(image, QRect(first.left() + 4, first.bottom() - 24, 4, 8), Qt::red))
         << "no footer on the other tile";
+}
+
+// With the program's style sheet a photo shows in its own proportions in
+// its tile: the tile has the proportions of the slide's preview.
+TEST_F(SlideStripTest, WithTheProgramsLookASquarePhotoShowsSquareInTheMiddleOfItsTile) {
+    Korvel::App::ApplyStyleSheet();
+    addSlides({SlideshowTests::photo(64, 64, "red")});
+    const QImage image = grab(view());
+    qApp->setStyleSheet(QString());
+    const QRect shown = shownRect(tile(0));
+    const auto red = [&image](int x, int y) {
+        const QColor colour = image.pixelColor(x, y);
+        return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+    };
+    int left = shown.right(), right = shown.left(), top = shown.bottom(), bottom = shown.top();
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            if (red(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_LT(left, right) << "no photo shown";
+    EXPECT_NEAR(right - left, bottom - top, 2) << "the photo is stretched";
+    EXPECT_NEAR(left - shown.left(), shown.right() - right, 2) << "the photo is not centred";
 }
 
 // With the program's style sheet a strip of tiles shows each at its size,
