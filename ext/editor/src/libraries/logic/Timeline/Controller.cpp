@@ -133,6 +133,7 @@ void Controller::removeRequested(Timeline::Object* timeline) {
     }
     stabEngine->forget(timeline);
     fileEngine->removeFiles(timeline);
+    awaitingFiles.erase(timeline);
     delete timeline;
 }
 
@@ -271,6 +272,8 @@ void Controller::cleanup(const Media::File* file) {
     if (users != fileUsers.end())
         fileUsers.erase(users);
     fileEngine->removeFile(file);
+    // A file that goes while it opens leaves the others waiting for none.
+    invalidateOpenedCompositions();
 }
 
 void Controller::moveFileUse(const Media::File* from, const Media::File* to) {
