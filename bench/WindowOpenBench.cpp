@@ -131,14 +131,17 @@ private:
 
     // Whether the saved project shows whole: its clips, every file opened,
     // the composition linked and the player drawing the first frame.
-    bool shown() const {
+    bool shown() {
         const Timeline::Object* shown = timeline();
         if (!shown || shown->clips.size() != clips_ || !shown->composition ||
             !window_->windowTitle().contains(QStringLiteral("large")))
             return false;
-        std::set<const Media::File*> files;
-        for (const auto& entry : shown->clips)
-            if (entry.first->file && files.insert(entry.first->file).second && entry.first->file->isOpening)
+        if (files_.empty())
+            for (const auto& entry : shown->clips)
+                if (entry.first->file)
+                    files_.insert(entry.first->file);
+        for (const Media::File* file : files_)
+            if (file->isOpening)
                 return false;
         return Korvel::Test::CounterDrawn(Korvel::Test::FindVideoWindow()) == 0;
     }
@@ -203,6 +206,7 @@ private:
 
     void open(std::function<void(double)> next) {
         const qint64 start = busy_->now();
+        files_.clear();
         window_->openProject(path_);
         untilIdle(start, [this] { return shown(); }, [this, next](double seconds) {
             if (auto* view = window_->findChild<QGraphicsView*>(QStringLiteral("timelineView")))
@@ -234,6 +238,8 @@ private:
     QStringList media_;
     QString path_;
     std::size_t clips_ = 0;
+    // The files of the opened project, listed once it shows its clips.
+    std::set<const Media::File*> files_;
     double shownAfter_ = -1;
     Bench::Editor editor_;
     QElapsedTimer waited_;
