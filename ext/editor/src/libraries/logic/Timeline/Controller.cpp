@@ -227,7 +227,9 @@ void Controller::adopt(const Timeline::Object* timeline, const std::vector<const
 }
 
 void Controller::processClipsRemoved(const Timeline::Object* old, const Timeline::Object* now) {
-    for (const Timeline::Clip* clip : clipsMissingFrom(*now, *old))
+    const std::vector<const Timeline::Clip*> gone = clipsMissingFrom(*now, *old);
+    sourceProvider->unlinkSources(gone);
+    for (const Timeline::Clip* clip : gone)
         cleanup(clip);
     previewLinks->publish();
 }
