@@ -287,7 +287,10 @@ private:
         const long long at = timeline_->composition->marker->position;
         for (const Timeline::Clip* clip : selected) {
             const Timeline::ClipTiming* place = timing(clip);
+            // A clip away from the playhead fails whatever half enters it,
+            // without a look at its track: the whole project may be selected.
             if (place && place->track != TrackTypes::LinkedAudio && place->track != TrackTypes::None &&
+                Timeline::Object::canSplit(*place, 0, at - place->timestamp) &&
                 timeline_->canSplit(clip, at - place->timestamp))
                 return true;
         }

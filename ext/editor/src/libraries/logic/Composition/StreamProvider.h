@@ -194,6 +194,10 @@ private:
     struct Work {
         bool whole = true;
         QSet<const Composition::Range*> ranges;
+        // A whole rebuild that waits for its clip streams: its slaves stand
+        // synced but for `ranges`, so a pass while they come syncs only
+        // those, however many clips the composition holds.
+        bool synced = false;
     };
 
     // The engines whose composition is this one.

@@ -312,7 +312,7 @@ void StreamProvider<T, I, E>::scheduleEngine(E* engine) {
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::scheduleRange(E* engine, const Composition::Range* range) {
     const auto entry = work.find(engine);
-    if (entry != work.end() && !entry->whole)
+    if (entry != work.end() && (!entry->whole || entry->synced))
         entry->ranges.insert(range);
     scheduleEngine(engine);
 }
@@ -469,7 +469,7 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::syncSlaves(E* engine) {
     const auto pending = work.constFind(engine);
-    if (pending != work.constEnd() && !pending->whole) {
+    if (pending != work.constEnd() && (!pending->whole || pending->synced)) {
         for (const Composition::Range* range : pending->ranges)
             syncSlave(engine, range);
         return;
@@ -605,6 +605,9 @@ void StreamProvider<T, I, E>::updateEngine(E* engine) {
         savePosition(engine);
         syncSlaves(engine);
         if (!isReady(engine)) {
+            const auto pending = work.find(engine);
+            if (pending == work.end() || pending->whole)
+                work.insert(engine, Work{true, {}, true});
             lock.unlock();
             makeUnavailable(engine);
             return;

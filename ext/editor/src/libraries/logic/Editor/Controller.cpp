@@ -102,6 +102,13 @@ void Controller::removeRequested(Object* session) {
     delete session;
 }
 
+void Controller::timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                                 const Timeline::Object* after) {
+    const bool was = std::exchange(clipsMoving_, true);
+    Timeline::View::timelineChanged(timeline, before, after);
+    clipsMoving_ = was;
+}
+
 void Controller::timelineChanged(const Timeline::Object* timeline) {
     editorTrigger(timeline, ChangeReason::TimelineChanged);
 }
@@ -111,7 +118,7 @@ void Controller::clipChanged(const Timeline::Clip* clip, const Timeline::Clip* o
 }
 
 void Controller::clipChanged(const Timeline::Clip* clip) {
-    if (std::exchange(previewOnly_, false))
+    if (std::exchange(previewOnly_, false) || clipsMoving_)
         return;
     editorTrigger(timelineOf(clip), ChangeReason::ClipChanged);
 }

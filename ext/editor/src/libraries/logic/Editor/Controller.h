@@ -50,6 +50,10 @@ protected:
 
     // The followed timelines, their clips and selections.
     using Timeline::View::timelineChanged;
+    // The clips that join or leave with a change of the timeline start or
+    // end without a trigger of their own: the timeline's one follows.
+    void timelineChanged(const Timeline::Object* timeline, const Timeline::Object* before,
+                         const Timeline::Object* after) override;
     void timelineChanged(const Timeline::Object* timeline) override;
     using Timeline::View::clipChanged;
     // Every addition, change and removal of a clip, except a change that
@@ -73,6 +77,8 @@ private:
     std::map<const Timeline::Object*, std::list<const Object*>> editorsOfTimeline;
     // The clip change being reported only brings a new preview.
     bool previewOnly_ = false;
+    // Set while the clips of a timeline's change start or end.
+    bool clipsMoving_ = false;
     std::set<const Object*> scheduledLoads;
     std::set<const Object*> scheduledApplies;
     std::map<const Object*, bool> loadLocks;

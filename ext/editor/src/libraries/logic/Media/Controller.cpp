@@ -11,6 +11,7 @@
 #include <media/ICreatorVideoDecoder.h>
 #include <media/VideoDecoder.h>
 
+#include <utility>
 #include <vector>
 
 namespace Media {
@@ -65,15 +66,18 @@ void Controller::taskFinished(const Task::Object* t) {
         if (audioStreamProvider->knows(audio))
             audioStreamProvider->finalize(audio);
     }
+    finished.insert(t->executor);
     reapScheduler.schedule();
     updateBusyStatus();
 }
 
 void Controller::reapFinished() {
-    const auto tasks = executor2task;
-    for (const auto& entry : tasks)
-        if (entry.second->state == Task::Object::Finished)
-            cancel(entry.first);
+    // Only those that finished since: a project's decoders are many.
+    for (Task::Object::Executor* executor : std::exchange(finished, {})) {
+        const auto entry = executor2task.find(executor);
+        if (entry != executor2task.end() && entry->second->state == Task::Object::Finished)
+            cancel(executor);
+    }
 }
 
 void Controller::updateBusyStatus() {

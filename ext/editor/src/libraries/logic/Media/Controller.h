@@ -124,6 +124,8 @@ private:
     Media::ICreatorAudioDecoder* audioDecoderCreator;
     Korvel::Util::Scheduler<Controller> reapScheduler;
     std::map<Task::Object::Executor*, const Task::Object*> executor2task;
+    // The executors whose tasks finished since the last reap.
+    std::set<Task::Object::Executor*> finished;
     bool busy = false;
     std::map<const Media::File*, const FilePreset::Preset*> file2preset;
 };

@@ -95,11 +95,15 @@ void Controller::TaskQueue::removeRequested(Object* task) {
     if (task->type != type)
         return;
     View::removeRequested(task);
-    const auto queued = std::find_if(pending.begin(), pending.end(), [task](const auto& entry) {
-        return entry.second == task;
-    });
-    if (queued != pending.end())
-        pending.erase(queued);
+    // Only a task that never started waits in the queue: a finished one
+    // costs no search of a long queue.
+    if (task->state == Object::Pending || task->state == Object::Cancelled) {
+        const auto queued = std::find_if(pending.begin(), pending.end(), [task](const auto& entry) {
+            return entry.second == task;
+        });
+        if (queued != pending.end())
+            pending.erase(queued);
+    }
     if (const auto running = taskToEngine.find(task); running != taskToEngine.end()) {
         // The engine keeps the executor until the job has stopped.
         Engine* engine = running->second;

@@ -133,6 +133,7 @@ void Controller::removeRequested(Timeline::Object* timeline) {
     }
     stabEngine->forget(timeline);
     fileEngine->removeFiles(timeline);
+    awaitingFiles.erase(timeline);
     delete timeline;
 }
 
@@ -226,7 +227,9 @@ void Controller::adopt(const Timeline::Object* timeline, const std::vector<const
 }
 
 void Controller::processClipsRemoved(const Timeline::Object* old, const Timeline::Object* now) {
-    for (const Timeline::Clip* clip : clipsMissingFrom(*now, *old))
+    const std::vector<const Timeline::Clip*> gone = clipsMissingFrom(*now, *old);
+    sourceProvider->unlinkSources(gone);
+    for (const Timeline::Clip* clip : gone)
         cleanup(clip);
     previewLinks->publish();
 }
@@ -271,6 +274,8 @@ void Controller::cleanup(const Media::File* file) {
     if (users != fileUsers.end())
         fileUsers.erase(users);
     fileEngine->removeFile(file);
+    // A file that goes while it opens leaves the others waiting for none.
+    invalidateOpenedCompositions();
 }
 
 void Controller::moveFileUse(const Media::File* from, const Media::File* to) {

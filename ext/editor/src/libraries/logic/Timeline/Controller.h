@@ -93,6 +93,11 @@ public:
     void cancelFiles();
     // Rebuilds the timeline's composition on a later pass of the event loop.
     void invalidateComposition(const Timeline::Object* timeline);
+    // Invalidates the compositions of the timelines whose clips got sources
+    // from opened files, each once none of its files is opening any more:
+    // the files of a loaded project open one by one, and its composition is
+    // rebuilt once after the last of them.
+    void invalidateOpenedCompositions();
     // The timeline's composition engine; null for a timeline not owned.
     CpstEngine* cpstEngineOf(const Timeline::Object* timeline) const;
     SourceProvider& sources() { return *sourceProvider; }
@@ -208,6 +213,8 @@ private:
     // links.
     ClipEngine& enlist(const Timeline::Object* timeline, const Timeline::Clip* clip);
     void cleanup(const Media::File* file);
+    // Whether a file that the timeline's clips use is still opening.
+    bool opensFiles(const Timeline::Object* timeline) const;
     // A new file of the path handed to the media controller, first in the
     // timeline's batch of added files.
     const Media::File* addPendingFile(const Timeline::Object* timeline, const Types::String* path);
@@ -257,6 +264,9 @@ private:
     std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;
     // How many clips with an engine use each file.
     std::map<const Media::File*, int> fileUsers;
+    // The timelines whose clips got sources from opened files since their
+    // compositions were last invalidated.
+    std::set<const Timeline::Object*> awaitingFiles;
     std::unique_ptr<FileEngine> fileEngine;
     std::unique_ptr<SelectionEngine> selectionEngine;
     Effect::EffectHelper effectHelper;

@@ -67,14 +67,33 @@ void Controller::fileOpened(const Media::File* file) {
             continue;
         const CpstEngine* engine = cpstEngineOf(timeline);
         sourceProvider->provideSource(clip, timing->second, engine ? engine->composition() : nullptr);
-        invalidateComposition(timeline);
+        awaitingFiles.insert(timeline);
     }
+    invalidateOpenedCompositions();
 }
 
 void Controller::fileFailed(const Media::File* file) {
     if (contains(pendingFiles, file))
         clipAddScheduler.schedule();
     stabEngine->drop(file);
+    invalidateOpenedCompositions();
+}
+
+void Controller::invalidateOpenedCompositions() {
+    for (auto timeline = awaitingFiles.begin(); timeline != awaitingFiles.end();) {
+        if (opensFiles(*timeline)) {
+            ++timeline;
+            continue;
+        }
+        invalidateComposition(*timeline);
+        timeline = awaitingFiles.erase(timeline);
+    }
+}
+
+bool Controller::opensFiles(const Timeline::Object* timeline) const {
+    return std::any_of(fileUsers.begin(), fileUsers.end(), [&](const auto& entry) {
+        return entry.second > 0 && entry.first->isOpening && fileEngine->records(entry.first, timeline);
+    });
 }
 
 void Controller::notify(const ChangeStabilizationRequest& request) { stabEngine->request(request); }

@@ -81,6 +81,25 @@ void unlink(View& view, const Composition::Range* range, const Source* source) {
         view.removeConnection(range, source);
 }
 
+// Unlinks in one request the sources of one kind from the ranges of the
+// clips where they are linked.
+template <class View, class Sources>
+void unlinkAll(View& view, const std::vector<const Timeline::Clip*>& clips,
+               const std::map<const Timeline::Clip*, const Composition::Range*>& ranges, const Sources& sources) {
+    std::vector<std::pair<const Composition::Range*, const typename Sources::mapped_type*>> linked;
+    for (const Timeline::Clip* clip : clips) {
+        const auto* range = find(ranges, clip);
+        const auto* source = find(sources, clip);
+        if (range && source && view.connection(*range).count(source))
+            linked.emplace_back(*range, source);
+    }
+    if (linked.empty())
+        return;
+    auto chain = view.change();
+    for (const auto& [range, source] : linked)
+        chain->src2tgt[range].erase(source);
+}
+
 // Links the sources of one kind of the pending clips to their ranges again,
 // those that play something. A standing link goes in one request and comes
 // again in the next, so that the composition sees it go and come; a request
@@ -225,6 +244,12 @@ void SourceProvider::cleanupSource(const Timeline::Clip* clip) {
     overlaySources_.erase(clip);
     pendingClips_.erase(clip);
     appliedTimings_.erase(clip);
+}
+
+void SourceProvider::unlinkSources(const std::vector<const Timeline::Clip*>& clips) {
+    unlinkAll(links_->video, clips, clipRanges_, videoSources_);
+    unlinkAll(links_->audio, clips, clipRanges_, audioSources_);
+    unlinkAll(links_->overlay, clips, clipRanges_, overlaySources_);
 }
 
 void SourceProvider::reconnectPendingClips() {

@@ -67,6 +67,9 @@ public:
     void updateSourceContent(const Timeline::Clip* clip);
     // Unlinks and removes the clip's range and forgets the clip.
     void cleanupSource(const Timeline::Clip* clip);
+    // Unlinks the sources of the clips from their ranges in one request per
+    // kind, ahead of their cleanup: a closed project's clips go at once.
+    void unlinkSources(const std::vector<const Timeline::Clip*>& clips);
     // Links each clip whose source changed and plays something to its range
     // again: a standing link goes in one request per kind and comes back in
     // another, so that the composition takes the source up anew.

@@ -41,6 +41,7 @@ public:
     Worker() : PubSub::Agent("TestWorker") {}
 
     void filterClips(ClipSet& clips) const override {
+        ++filtered;
         for (const Timeline::Clip* clip : clips)
             seen.insert(clip);
         if (filter)
@@ -68,6 +69,8 @@ public:
     // The clips of each call, in call order.
     std::vector<ClipSet> callClips;
     mutable ClipSet seen;
+    // How often the session's clips were filtered: once per trigger.
+    mutable int filtered = 0;
 
 private:
     void call(const char* name, const std::function<void()>& during) {
@@ -198,6 +201,31 @@ TEST_F(EditorControllerTest, AModelChangeDropsTheApplyAndLoadsOnTheNextTurn) {
         EXPECT_EQ(worker.clips(), ClipSet{clip('A')}) << row.name;
         EXPECT_FALSE(worker.loadScheduled()) << row.name;
     }
+}
+
+// Clips that join or leave with a change of the timeline are no edits of
+// their own: a project of many clips loads or closes with one trigger.
+TEST_F(EditorControllerTest, ClipsJoiningOrLeavingWithTheTimelineTriggerOnce) {
+    Worker worker;
+    start(worker, {clip('A')});
+    std::vector<ClipShape> shapes;
+    for (int i = 0; i < 40; ++i)
+        shapes.push_back(onTrack(TrackTypes::MainAudio, static_cast<char>('D' + i), i * 1000LL, 1000));
+    Clips added;
+    worker.filtered = 0;
+    requester.edit(timeline, [&](Timeline::Object& w) { added = place(w, shapes); });
+    ASSERT_EQ(timeline->clips.size(), 43u);
+    EXPECT_EQ(worker.filtered, 1) << "joining";
+    worker.filtered = 0;
+    requester.edit(timeline, [&](Timeline::Object& w) {
+        for (const auto& [id, clip] : added)
+            w.clips.erase(clip);
+    });
+    ASSERT_EQ(timeline->clips.size(), 3u);
+    EXPECT_EQ(worker.filtered, 1) << "leaving";
+    spin(50);
+    EXPECT_EQ(worker.calls, Calls{"load"});
+    EXPECT_EQ(worker.clips(), ClipSet{clip('A')});
 }
 
 // A new preview of a clip is no edit of it: the user's pending apply stays

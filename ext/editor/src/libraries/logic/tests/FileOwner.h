@@ -1,7 +1,8 @@
 #pragma once
 
 // Takes every media file that is asked for, as the media controller does,
-// and deletes it on its remove request or when it goes.
+// ends its opening when the test says so, and deletes it on its remove
+// request or when it goes.
 
 #include <interface/Media/File.h>
 #include <interface/Media/View.h>
@@ -9,6 +10,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <vector>
 
 namespace TestSupport {
@@ -31,6 +33,13 @@ public:
         delete file;
     }
     std::size_t held() const { return objects.size(); }
+    // Ends the file's opening as the media controller does, with what
+    // `outcome` fills in (opened with its tracks, or failed).
+    void finish(const Media::File* file, const std::function<void(Media::File&)>& outcome) {
+        auto chain = change(file);
+        chain->isOpening = false;
+        outcome(*chain);
+    }
 
     std::vector<QString> paths;
     std::vector<bool> opening;
