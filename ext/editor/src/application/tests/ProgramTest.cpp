@@ -513,15 +513,16 @@ TEST(Program, TheFirstTutorialDimsTheWindowWithoutHidingIt) {
     ASSERT_FALSE(bare.isNull());
     ASSERT_NE(bare, shaded) << "Escape closes the tutorial";
 
-    // Of the window's light pixels, those the shade covered.
+    // Of the window's pixels that are not black already, those the shade
+    // darkened, and of them those it all but blacked out.
     int covered = 0, black = 0;
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x) {
-            const QRgb under = bare.pixel(x, y), over = shaded.pixel(x, y);
-            if (qGray(under) < 100 || over == under)
+            const int under = qGray(bare.pixel(x, y)), over = qGray(shaded.pixel(x, y));
+            if (under < 32 || over >= under)
                 continue;
             ++covered;
-            black += qGray(over) < 16;
+            black += over < under / 8;
         }
     EXPECT_GT(covered, bare.width() * bare.height() / 10) << "the tutorial shades the window";
     EXPECT_LT(black, covered / 20) << "the shade hides the window under black";
