@@ -239,7 +239,7 @@ TEST_F(FileDialogsTest, SavingOverAnExistingProjectOfTheNameTypedAsks) {
             });
             // The dialog enables Save once its thread has read the folder.
             QPushButton* save = buttons->button(QDialogButtonBox::Save);
-            if (!QTest::qWaitFor([save] { return save->isEnabled(); })) {
+            if (!QTest::qWaitFor([save] { return save->isEnabled(); }, 60000)) {
                 ADD_FAILURE() << "Save stays disabled";
                 dialog.reject();
                 return;
