@@ -361,15 +361,3 @@ void BM_ProjectMemory(benchmark::State& state) {
 BENCHMARK(BM_ProjectMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    google::InitGoogleLogging(argv[0]);
-    // A home of its own: no saved window, recent projects or other instance.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

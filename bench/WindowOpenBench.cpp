@@ -293,15 +293,3 @@ BENCHMARK(BM_OpenThroughTheWindow)
     ->UseManualTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    google::InitGoogleLogging(argv[0]);
-    // A home of its own: no saved window, recent projects or other instance.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
