@@ -212,8 +212,10 @@ void Analyzer::dropSteadyPeaks(std::map<int, double>& peaks, const std::vector<d
         // A sound that comes in with the input's first window is a beat
         // when it fades after its attack, as a hit does; one that holds is
         // only the start of the music.
-        if (beat && i < filled && filled + holdFrames < levels.size())
-            beat = levels[filled + holdFrames] < 0.5 * attack;
+        if (beat && i < filled && filled + holdFrames < levels.size()) {
+            const auto after = levels.begin() + static_cast<std::ptrdiff_t>(filled);
+            beat = *std::min_element(after + holdFrames / 2, after + holdFrames + 1) < 0.5 * attack;
+        }
         peak = beat ? std::next(peak) : peaks.erase(peak);
     }
 }

@@ -77,8 +77,10 @@ public:
     // normalised by its own deviation, which turns the small changes of a
     // steady tone or noise into peaks as tall as a drum's.
     static constexpr double leastRise = 0.15;
-    // The frames after the first full window at which a sound that started
-    // with the input is asked whether it held the level of its attack.
+    // The frames after the first full window over whose second half a sound
+    // that started with the input is asked whether it held the level of its
+    // attack throughout; a hit fades at least once there, also in a fast
+    // run of hits.
     static constexpr std::size_t holdFrames = 20;
 
 private:

@@ -136,6 +136,9 @@ TEST(AnalyzerTest, SteadySoundsHaveNoBeats) {
         {"pink_noise", "anoisesrc=color=pink:amplitude=0.5:sample_rate=44100:duration=12:seed=7", 0},
         {"silence", "anullsrc=sample_rate=44100:channel_layout=mono,atrim=duration=12", 0},
         {"hit_on_the_first_sample", "aevalsrc=exprs=0.8*exp(-t*30)*sin(2*PI*180*t):s=44100:d=4", 1},
+        // Hits every 220 ms from the first sample: one sounds at the end of
+        // the span the start is asked about.
+        {"hits_every_220_ms", "aevalsrc=exprs=0.8*exp(-mod(t\\,0.22)*60)*sin(2*PI*180*t):s=44100:d=4", 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
