@@ -20,6 +20,7 @@
 #include <EditorProgram.h>
 #include <MainWindow/MainWindow.h>
 #include <MainWindow/TimelineProvider.h>
+#include <util/TutorialConditions.h>
 #include <MediaFixtures.h>
 
 #include <interface/Media/File.h>
@@ -337,6 +338,8 @@ void BM_ProjectMemory(benchmark::State& state) {
         Figures figures;
         Editor::MainWindowFactory factory;
         factory.create = [&] {
+            // A user who has met the tutorials: none shades the window.
+            TutorialConditions::achieveAllTutorials(true);
             auto* window = new MainWindow();
             new Scenario(window, files, folder.path(), figures);
             return window;

@@ -19,6 +19,7 @@
 #include <EditorProgram.h>
 #include <MainWindow/MainWindow.h>
 #include <MainWindow/TimelineProvider.h>
+#include <util/TutorialConditions.h>
 #include <VideoWindowCounter.h>
 
 #include <interface/Media/File.h>
@@ -262,6 +263,8 @@ void BM_OpenThroughTheWindow(benchmark::State& state) {
         Figures figures;
         Editor::MainWindowFactory factory;
         factory.create = [&] {
+            // A user who has met the tutorials: none shades the window.
+            TutorialConditions::achieveAllTutorials(true);
             auto* window = new MainWindow();
             new Scenario(window, state.range(0), media, path, figures);
             return window;

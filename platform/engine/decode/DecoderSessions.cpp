@@ -16,10 +16,13 @@ constexpr int kVideoSessions = 6;
 constexpr int kAudioSessions = 12;
 // Longer than a player's pause between two frame steps.
 constexpr std::chrono::milliseconds kIdleTime(5000);
+// Far longer than the time between two reads of a stream read on, even on
+// a loaded machine.
+constexpr std::chrono::milliseconds kInUseTime(500);
 
 }  // namespace
 
-DecoderSessions::DecoderSessions() : limit_{kVideoSessions, kAudioSessions}, idleTime_(kIdleTime) {}
+DecoderSessions::DecoderSessions() : limit_{kVideoSessions, kAudioSessions}, idleTime_(kIdleTime), inUseTime_(kInUseTime) {}
 
 DecoderSessions& DecoderSessions::Instance() {
     // Never destroyed: decoders may outlive the statics.
@@ -57,6 +60,17 @@ std::chrono::milliseconds DecoderSessions::IdleTime() const {
 void DecoderSessions::SetIdleTime(std::chrono::milliseconds time) {
     std::lock_guard<std::mutex> lock(mutex_);
     idleTime_ = time;
+    wake_.notify_all();
+}
+
+std::chrono::milliseconds DecoderSessions::InUseTime() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inUseTime_;
+}
+
+void DecoderSessions::SetInUseTime(std::chrono::milliseconds time) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    inUseTime_ = time;
     wake_.notify_all();
 }
 
@@ -113,8 +127,9 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
         // The decoder to be parked next, when it reads the same stream.
         Decoder* donor = nullptr;
         const Entry* oldest = nullptr;
+        const Clock::time_point now = Clock::now();
         for (auto& [other, held] : entries_)
-            if (other != decoder && held.kind == entry.kind && held.open && !held.busy &&
+            if (other != decoder && held.kind == entry.kind && resting(held, now) &&
                 (!oldest || held.lastUse < oldest->lastUse)) {
                 donor = other;
                 oldest = &held;
@@ -153,6 +168,10 @@ void DecoderSessions::used(Entry& entry) {
     entry.usedAt = Clock::now();
 }
 
+bool DecoderSessions::resting(const Entry& entry, Clock::time_point now) const {
+    return entry.open && !entry.busy && now - entry.usedAt >= inUseTime_;
+}
+
 void DecoderSessions::watch() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
@@ -173,8 +192,13 @@ void DecoderSessions::watch() {
                 --open_[entry.kind];
             } else {
                 next = std::min(next, entry.usedAt + idleTime_);
+                // Those in use beyond the limit rest before they are idle.
+                if (open_[entry.kind] > limit_[entry.kind] && now - entry.usedAt < inUseTime_)
+                    next = std::min(next, entry.usedAt + inUseTime_);
             }
         }
+        for (const Kind kind : {Video, Audio})
+            parkFor(kind, 0, nullptr, closing);
         if (!closing.empty()) {
             lock.unlock();
             closing.clear();
@@ -186,11 +210,12 @@ void DecoderSessions::watch() {
 }
 
 void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing) {
+    const Clock::time_point now = Clock::now();
     while (open_[kind] + room > limit_[kind]) {
         Decoder* victim = nullptr;
         Entry* oldest = nullptr;
         for (auto& [decoder, entry] : entries_)
-            if (decoder != keep && entry.kind == kind && entry.open && !entry.busy &&
+            if (decoder != keep && entry.kind == kind && resting(entry, now) &&
                 (!oldest || entry.lastUse < oldest->lastUse)) {
                 victim = decoder;
                 oldest = &entry;

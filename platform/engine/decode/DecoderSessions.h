@@ -29,10 +29,12 @@ struct DecoderSession {
 // session and drops its frames and opens again where it was at its next
 // use. A decoder that seeks takes the session of such a decoder of the same
 // stream of the same file over instead of opening the file anew. A decoder
-// in a call is never parked; when all are, the limit is passed until one
-// returns. A decoder left unused for a while (a clip no longer shown, a
-// paused player) is parked too, by a thread of the sessions' own. Every
-// member is thread-safe.
+// in a call, or in use (called within the in-use time: a stream being read
+// on), is never parked; when all are, the limit is passed until they rest,
+// so that more readers than the limit never reopen their files by turns. A
+// decoder left unused for a while (a clip no longer shown, a paused player)
+// is parked too, by a thread of the sessions' own. Every member is
+// thread-safe.
 class DecoderSessions {
 public:
     enum Kind { Video, Audio };
@@ -47,6 +49,9 @@ public:
     // How long a decoder may stay unused before it is parked.
     std::chrono::milliseconds IdleTime() const;
     void SetIdleTime(std::chrono::milliseconds time);
+    // How long after a call a decoder still counts as in use.
+    std::chrono::milliseconds InUseTime() const;
+    void SetInUseTime(std::chrono::milliseconds time);
     // Files opened by decoders so far, and sessions taken over.
     long long Opened() const;
     long long TakenOver() const;
@@ -83,6 +88,8 @@ private:
     // into `closing`, to be closed outside the lock.
     void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing);
     void used(Entry& entry);
+    // Whether the decoder may be parked now.
+    bool resting(const Entry& entry, Clock::time_point now) const;
     // The parking of unused decoders, while any is open.
     void watch();
 
@@ -94,6 +101,7 @@ private:
     long long opened_ = 0;
     long long takenOver_ = 0;
     std::chrono::milliseconds idleTime_;
+    std::chrono::milliseconds inUseTime_;
     std::condition_variable wake_;
     std::thread watcher_;
 };

@@ -8,6 +8,7 @@
 #include "engine/source/Describe.h"
 #include "engine/source/MediaSource.h"
 #include "engine/source/RawStream.h"
+#include "engine/source/SourceCache.h"
 
 #include <basekit/ioPath.h>
 
@@ -110,14 +111,7 @@ CodedStream codedStream(const Korvel::ioPath& path, const AVFormatContext& conta
     return coded;
 }
 
-}  // namespace
-
-}  // namespace FF
-
-namespace ClientAPI {
-
-boost::intrusive_ptr<IMediaSource> OpenSource(const Korvel::ioPath& path) {
-    FF::InstallLogging();
+boost::intrusive_ptr<ClientAPI::IMediaSource> readSource(const Korvel::ioPath& path) {
     FF::FormatContextPtr container = FF::OpenInput(path);
     if (const int error = avformat_find_stream_info(container.get(), nullptr); error < 0)
         FF::ThrowError(error, "Can not read the streams of \"" + path.string() + "\"");
@@ -143,6 +137,17 @@ boost::intrusive_ptr<IMediaSource> OpenSource(const Korvel::ioPath& path) {
     }
     return new FF::MediaSource(FF::DescribeContainer(*container, encryption, fileSize > 0 ? fileSize : 0), duration,
                                std::move(streams));
+}
+
+}  // namespace
+
+}  // namespace FF
+
+namespace ClientAPI {
+
+boost::intrusive_ptr<IMediaSource> OpenSource(const Korvel::ioPath& path) {
+    FF::InstallLogging();
+    return FF::SourceCache::Instance().Get(path.string(), [&path] { return FF::readSource(path); });
 }
 
 }  // namespace ClientAPI

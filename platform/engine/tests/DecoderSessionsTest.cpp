@@ -22,18 +22,23 @@ using EngineTest::VideoDecoder;
 
 using Pictures = std::vector<std::vector<EffectTest::Pixel>>;
 
-// Lowers the limits for a test and puts them back after it.
+// Lowers the limits for a test and puts them back after it. Decoders read
+// by turns on the test's thread count as resting between their reads, as
+// they would when read further apart.
 class DecoderSessionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         video_ = sessions().Limit(DecoderSessions::Video);
         audio_ = sessions().Limit(DecoderSessions::Audio);
         idle_ = sessions().IdleTime();
+        inUse_ = sessions().InUseTime();
+        sessions().SetInUseTime(std::chrono::milliseconds(0));
     }
     void TearDown() override {
         sessions().SetLimit(DecoderSessions::Video, video_);
         sessions().SetLimit(DecoderSessions::Audio, audio_);
         sessions().SetIdleTime(idle_);
+        sessions().SetInUseTime(inUse_);
     }
     static DecoderSessions& sessions() { return DecoderSessions::Instance(); }
 
@@ -41,6 +46,7 @@ private:
     int video_ = 0;
     int audio_ = 0;
     std::chrono::milliseconds idle_{0};
+    std::chrono::milliseconds inUse_{0};
 };
 
 Pictures straightPictures(const std::string& fixture) {
@@ -135,6 +141,42 @@ TEST_F(DecoderSessionsTest, AParkedAudioDecoderGoesOnWithTheSamplesOfAStraightRe
     ASSERT_EQ(channels[0].size(), whole[0].size());
     for (std::size_t i = 0; i < whole[0].size(); ++i)
         ASSERT_NEAR(channels[0][i], whole[0][i], 1e-6) << "sample " << i;
+}
+
+TEST_F(DecoderSessionsTest, MoreReadersThanTheLimitEachOpenTheirFileOnceAndRestBackWithinIt) {
+    const int before = sessions().Open(DecoderSessions::Audio);
+    sessions().SetLimit(DecoderSessions::Audio, before + 1);
+    sessions().SetInUseTime(std::chrono::minutes(1));
+    const std::vector<std::vector<double>> whole = EngineTest::ReadChannels(*AudioDecoder("tone.wav", 0));
+    const long long opened = sessions().Opened();
+
+    // Three reading on by turns, as three threads making waveforms do: none
+    // is parked while it is in use, so each opens its file once.
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IStreamAudio>> readers;
+    for (int i = 0; i < 3; ++i)
+        readers.push_back(AudioDecoder("tone.wav", 0));
+    std::vector<std::vector<std::vector<double>>> read(readers.size());
+    for (bool reading = true; reading;) {
+        reading = false;
+        for (std::size_t k = 0; k < readers.size(); ++k)
+            if (const auto block = readers[k]->Read()) {
+                EngineTest::AppendChannels(*block, read[k]);
+                reading = true;
+            }
+    }
+    EXPECT_EQ(sessions().Opened(), opened + 3);
+    EXPECT_EQ(sessions().Open(DecoderSessions::Audio), before + 3);
+    for (const auto& channels : read) {
+        ASSERT_EQ(channels.size(), whole.size());
+        EXPECT_EQ(channels[0].size(), whole[0].size());
+    }
+
+    // Once they rest, the sessions' own thread brings them back to the limit.
+    sessions().SetInUseTime(std::chrono::milliseconds(20));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (sessions().Open(DecoderSessions::Audio) > before + 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(sessions().Open(DecoderSessions::Audio), before + 1);
 }
 
 TEST_F(DecoderSessionsTest, ReleasedAndDestroyedDecodersCloseTheirSessions) {

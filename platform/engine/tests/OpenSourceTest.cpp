@@ -9,6 +9,7 @@
 #include <engine/IStreamAudio.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
+#include <engine/source/SourceCache.h>
 
 #include <basekit/ioPath.h>
 
@@ -268,6 +269,69 @@ TEST(OpenSourceTest, AnAddressIsNoMediaPath) {
     answering.join();
     ::close(listening);
     EXPECT_EQ(connections, 0) << "the address was connected to";
+}
+
+}  // namespace
+
+namespace {
+
+using Korvel::FF::SourceCache;
+
+// A file opened again, or by many at once, is read once and described
+// alike; one that changed, or that could not be read before, is read anew.
+TEST(OpenSourceTest, AFileIsReadOnceUntilItChanges) {
+    const OwnFolder folder;
+    const std::string path = folder.file("clip.mp4");
+    std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), path);
+    SourceCache& cache = SourceCache::Instance();
+
+    const long long before = cache.Reads();
+    std::vector<boost::intrusive_ptr<Korvel::ClientAPI::IMediaSource>> sources(8);
+    std::vector<std::thread> openers;
+    for (auto& source : sources)
+        openers.emplace_back([&source, &path] { source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path)); });
+    for (auto& opener : openers)
+        opener.join();
+    EXPECT_EQ(cache.Reads(), before + 1);
+    for (const auto& source : sources) {
+        ASSERT_TRUE(source);
+        EXPECT_EQ(source->GetStreamCount(), 2);
+    }
+
+    // The same name now holds a still picture.
+    std::filesystem::copy_file(Korvel::Test::Fixture("mjpeg.avi"), path, std::filesystem::copy_options::overwrite_existing);
+    const auto changed = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    EXPECT_EQ(cache.Reads(), before + 2);
+    EXPECT_NE(changed->GetDuration(), sources[0]->GetDuration());
+
+    const std::string late = folder.file("late.mp4");
+    EXPECT_THROW(Korvel::ClientAPI::OpenSource(Korvel::ioPath(late)), Korvel::Proc::ProcException);
+    std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), late);
+    ::truncate(late.c_str(), 4000);
+    EXPECT_THROW(Korvel::ClientAPI::OpenSource(Korvel::ioPath(late)), Korvel::Proc::ProcException);
+    std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), late, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(Korvel::ClientAPI::OpenSource(Korvel::ioPath(late))->GetStreamCount(), 2);
+}
+
+TEST(OpenSourceTest, OnlyTheMostRecentFilesAreKept) {
+    const OwnFolder folder;
+    SourceCache& cache = SourceCache::Instance();
+    const std::size_t capacity = cache.Capacity();
+    cache.SetCapacity(2);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 3; ++i) {
+        paths.push_back(folder.file("clip" + std::to_string(i) + ".mp4"));
+        std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), paths.back());
+    }
+    const long long before = cache.Reads();
+    for (const std::string& path : paths)
+        Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    // The first went to make room for the third; the third is kept.
+    Korvel::ClientAPI::OpenSource(Korvel::ioPath(paths[2]));
+    EXPECT_EQ(cache.Reads(), before + 3);
+    Korvel::ClientAPI::OpenSource(Korvel::ioPath(paths[0]));
+    EXPECT_EQ(cache.Reads(), before + 4);
+    cache.SetCapacity(capacity);
 }
 
 }  // namespace

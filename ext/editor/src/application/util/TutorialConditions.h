@@ -35,7 +35,7 @@ public:
     bool isTutorialAchieved(Tutorial tutorial) const;
     void achieveTutorial(Tutorial tutorial, bool achieved);
     // All seven in declaration order, or none.
-    void achieveAllTutorials(bool achieved);
+    static void achieveAllTutorials(bool achieved);
     // The key name stored in the settings; null for a value that is none.
     static const char* typeToString(Tutorial tutorial);
 

@@ -558,16 +558,18 @@ TEST(StreamProviderWithDecoders, ConsumersOfOneFileShareTheDecodedStreamAndPrevi
 }
 
 // Clips of one file in use each hold a decoded stream of their own; read
-// by turns from their own places, they share one open file and decoder when
-// the limit allows one, and once they and their file are gone, the group
-// releases their decoders.
+// by turns from their own places, resting between reads, they share one
+// open file and decoder when the limit allows one, and once they and their
+// file are gone, the group releases their decoders.
 TEST(StreamProviderWithDecoders, ClipsOfOneFileShareAnOpenDecoderAndGoneClipsReleaseTheirDecoders) {
     using Korvel::FF::DecoderSessions;
     DecoderSessions& sessions = DecoderSessions::Instance();
     const int limit = sessions.Limit(DecoderSessions::Video);
     const int decoders = sessions.Decoders();
     const int open = sessions.Open(DecoderSessions::Video);
+    const auto inUse = sessions.InUseTime();
     sessions.SetLimit(DecoderSessions::Video, open + 1);
+    sessions.SetInUseTime(std::chrono::milliseconds(0));
     {
         Task::Controller tasks;
         Core::ExecutorFactory factory;
@@ -608,6 +610,7 @@ TEST(StreamProviderWithDecoders, ClipsOfOneFileShareAnOpenDecoderAndGoneClipsRel
         EXPECT_EQ(sessions.Open(DecoderSessions::Video), open);
     }
     sessions.SetLimit(DecoderSessions::Video, limit);
+    sessions.SetInUseTime(inUse);
 }
 
 }  // namespace
