@@ -51,6 +51,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -59,6 +60,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -303,6 +305,28 @@ const DialogRow dialogs[] = {
     {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, {"stabilized", "origin", "expandButton"}},
     {"transitionsettings", Project::TwoClipsWithTransition, &DialogLookTest::openTransitionSettings, {}},
 };
+
+// The prompt over the player in the stabilization window before anything
+// is stabilized shows its whole text inside the player, also once the
+// window's advanced parameters unfold.
+TEST_F(DialogLookTest, TheStabilizationPromptShowsItsWholeTextInsideThePlayer) {
+    prepare(Project::OneClip);
+    EXPECT_TRUE(lookAtDialog([this] { openStabilization(); }, [](QDialog& dialog) {
+        clickChild(dialog, "stabilized");
+        auto* prompt = dialog.findChild<QLabel*>(QStringLiteral("playerStabilizePrompt"));
+        ASSERT_NE(prompt, nullptr);
+        const auto expectWhole = [prompt](const char* when) {
+            EXPECT_TRUE(prompt->isVisible()) << when;
+            const QFontMetrics metrics = prompt->fontMetrics();
+            EXPECT_LE(metrics.horizontalAdvance(prompt->text()), prompt->contentsRect().width()) << when;
+            EXPECT_LE(metrics.height(), prompt->contentsRect().height()) << when;
+            EXPECT_TRUE(prompt->parentWidget()->rect().contains(prompt->geometry())) << when;
+        };
+        expectWhole("as shown");
+        clickChild(dialog, "expandButton");
+        expectWhole("unfolded");
+    }));
+}
 
 // Each tool of a selected video clip as it opens, and the list of the
 // tools' headers after it.
