@@ -9,13 +9,17 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolButton>
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -99,6 +103,58 @@ bool showsPicture(QAbstractButton* button) {
     return differingPixels(own, withoutPicture(button)) > own.width() * own.height() / 50;
 }
 
+// The smallest rectangle holding the pixels in which two pictures of one
+// size differ.
+QRect differingArea(const QImage& one, const QImage& other) {
+    QRect area;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// The smallest rectangle holding the picture's pixels that show.
+QRect paintedArea(const QImage& picture) {
+    QRect area;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// A tool button that shows its picture draws it at least at half its size
+// in each direction: padding or a border that leaves it no room shrinks it,
+// down to a dot. What it draws is where it differs from itself with a clear
+// picture of the same size in place of its own.
+void checkToolButtonPicture(QToolButton* button, QStringList& faults) {
+    const QIcon icon = button->icon();
+    Qt::ToolButtonStyle style = button->toolButtonStyle();
+    if (style == Qt::ToolButtonFollowStyle)
+        style = static_cast<Qt::ToolButtonStyle>(
+            button->style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, button));
+    if (icon.isNull() || style == Qt::ToolButtonTextOnly)
+        return;
+    const QSize size = icon.actualSize(button->iconSize());
+    const QRect own = paintedArea(icon.pixmap(size).toImage());
+    if (own.isEmpty())
+        return;
+    QPixmap clear(size);
+    clear.fill(Qt::transparent);
+    const QImage shown = button->grab().toImage();
+    button->setIcon(QIcon(clear));
+    const QImage bare = button->grab().toImage();
+    button->setIcon(icon);
+    const QSizeF drawn = QSizeF(differingArea(shown, bare).size()) / shown.devicePixelRatio();
+    if (drawn.width() * 2 < own.width() || drawn.height() * 2 < own.height())
+        faults << objectPath(button) + QStringLiteral(": its picture is drawn at %1 x %2 of its %3 x %4")
+                                           .arg(drawn.width())
+                                           .arg(drawn.height())
+                                           .arg(own.width())
+                                           .arg(own.height());
+}
+
 QString className(const QGraphicsItem& item) {
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(item).name(), nullptr, nullptr, &status),
@@ -169,19 +225,40 @@ bool textOrButton(const QWidget* widget) {
     return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLabel*>(widget);
 }
 
+// Whether the layout places the widget. A main window's layout counts no
+// items: its items are read until there is none.
 bool inLayout(QLayout* layout, const QWidget* widget) {
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
+    if (layout->menuBar() == widget)
+        return true;
+    for (int i = 0; QLayoutItem* item = layout->itemAt(i); ++i)
         if (item->widget() == widget || (item->layout() && inLayout(item->layout(), widget)))
             return true;
-    }
     return false;
+}
+
+// Whether the layout of the widget's parent places it.
+bool laidOut(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    return parent && parent->layout() && inLayout(parent->layout(), widget);
+}
+
+// Whether the program places the widget by hand (a note, a prompt, a
+// callout): Qt's own compound widgets place their parts by rules of their
+// own, and a scroll area moves what it shows.
+bool placedByHand(const QWidget* widget) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow() || laidOut(widget))
+        return false;
+    const QMetaObject* meta = parent->metaObject();
+    if (isQtClass(meta) && meta != &QWidget::staticMetaObject && meta != &QFrame::staticMetaObject)
+        return false;
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+    return !area || area->viewport() != parent;
 }
 
 // Sibling buttons and labels of one layout that the layout squeezed over
 // each other, and those that stick out of the widget holding them, so that
-// part of their text is cut away. Widgets placed by hand (notes, prompts)
-// lie where their owner puts them.
+// part of their text is cut away; widgets placed by hand are checked apart.
 void checkCrowding(const QWidget* parent, QStringList& faults) {
     if (!parent->layout())
         return;
@@ -207,6 +284,36 @@ void checkCrowding(const QWidget* parent, QStringList& faults) {
     }
 }
 
+// Sibling widgets placed by hand that cover each other, and texts placed by
+// hand that stick out of the widget holding them although it has room for
+// them. A widget that covers the whole of its parent is a shade meant to lie
+// over the rest.
+void checkHandPlaced(const QWidget* parent, QStringList& faults) {
+    QList<const QWidget*> placed;
+    for (const QObject* child : parent->children())
+        if (child->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(child);
+            if (widget->isVisible() && !widget->size().isEmpty() && placedByHand(widget) &&
+                !widget->geometry().contains(parent->rect()))
+                placed << widget;
+        }
+    for (int i = 0; i < placed.size(); ++i) {
+        const QRect geometry = placed[i]->geometry();
+        const QRect inside = geometry & parent->rect();
+        if (inside != geometry && textOrButton(placed[i]) && !fullText(placed[i]).trimmed().isEmpty() &&
+            geometry.width() <= parent->width() && geometry.height() <= parent->height())
+            faults << objectPath(placed[i]) + QStringLiteral(": sticks out of its parent (%1 x %2 of %3 x %4 shown)")
+                                                  .arg(inside.width())
+                                                  .arg(inside.height())
+                                                  .arg(geometry.width())
+                                                  .arg(geometry.height());
+        for (int j = i + 1; j < placed.size(); ++j)
+            if (geometry.intersects(placed[j]->geometry()))
+                faults << objectPath(placed[i]) + QStringLiteral(" and ") + objectPath(placed[j]) +
+                              QStringLiteral(" overlap");
+    }
+}
+
 // The text without the marks that embed it in a writing direction.
 QString withoutDirectionMarks(QString text) {
     for (const QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x202A), QChar(0x202B), QChar(0x202C), QChar(0x202D),
@@ -215,35 +322,10 @@ QString withoutDirectionMarks(QString text) {
     return text;
 }
 
-// A text shown cut (elided, or wider than its widget) although the row it
-// stands in has room for the whole of it beside its neighbours.
-void checkCutText(const QWidget* widget, QStringList& faults) {
-    const QString text = fullText(widget);
-    // The room of a row is what its layout hands out; a widget placed by
-    // hand has the size its owner gives it.
+// The room of the row the widget stands in: its parent's width less the
+// widths of the buttons and labels beside it.
+int rowRoom(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
-    if (text.trimmed().isEmpty() || !parent || !parent->layout() || !inLayout(parent->layout(), widget))
-        return;
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    // A label that wraps has the room of its lines: it shows its text whole.
-    if (label && label->wordWrap()) {
-        if (withoutDirectionMarks(label->text()) != withoutDirectionMarks(text))
-            faults << objectPath(widget) + QStringLiteral(": \"%1\" is cut to \"%2\" though it wraps").arg(text, label->text());
-        return;
-    }
-    // A button that paints its own text has a size of its own making.
-    if (!label && !isQtClass(widget->metaObject()))
-        return;
-    const QFontMetrics metrics(widget->font());
-    int needed = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        needed = std::max(needed, metrics.horizontalAdvance(line));
-    const int width = label ? label->contentsRect().width() - 2 * label->margin()
-                            : widget->width() - (widget->sizeHint().width() - needed);
-    if (needed <= width + 1)
-        return;
-    // The room of the row: the parent's width less the widths of the
-    // buttons and labels beside the widget.
     int used = 0;
     for (const QObject* child : parent->children())
         if (child != widget && child->isWidgetType()) {
@@ -253,13 +335,55 @@ void checkCutText(const QWidget* widget, QStringList& faults) {
                 other->geometry().top() <= widget->geometry().bottom())
                 used += other->width();
         }
-    const int room = parent->contentsRect().width() - used;
+    return parent->contentsRect().width() - used;
+}
+
+// A text shown cut (elided, wider or lower than its widget) although there
+// is room for the whole of it: in the row its layout gives it beside its
+// neighbours, or, for a widget placed by hand, in the widget holding it.
+void checkCutText(const QWidget* widget, QStringList& faults) {
+    const QString text = fullText(widget);
+    const bool byHand = placedByHand(widget);
+    if (text.trimmed().isEmpty() || !(byHand || laidOut(widget)))
+        return;
+    const QWidget* parent = widget->parentWidget();
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const QString where = objectPath(widget) + QStringLiteral(": \"%1\" is cut to ").arg(text);
+    const auto lower = [&](int shown, int high) {
+        if (byHand && shown + 1 < high && parent->contentsRect().height() >= high + (widget->height() - shown))
+            faults << where + QStringLiteral("%1 of its %2 pixels high though its parent has %3")
+                                  .arg(shown)
+                                  .arg(high)
+                                  .arg(parent->contentsRect().height());
+    };
+    // A label that wraps has the room of its lines: it shows its text whole.
+    if (label && label->wordWrap()) {
+        if (withoutDirectionMarks(label->text()) != withoutDirectionMarks(text))
+            faults << where + QStringLiteral("\"%1\" though it wraps").arg(label->text());
+        lower(label->height(), label->heightForWidth(label->width()));
+        return;
+    }
+    // A button that paints its own text has a size of its own making.
+    if (!label && !isQtClass(widget->metaObject()))
+        return;
+    const QFontMetrics metrics(widget->font());
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int needed = 0;
+    for (const QString& line : lines)
+        needed = std::max(needed, metrics.horizontalAdvance(line));
+    const int width = label ? label->contentsRect().width() - 2 * label->margin()
+                            : widget->width() - (widget->sizeHint().width() - needed);
+    if (label)
+        lower(label->contentsRect().height() - 2 * label->margin(), metrics.height() * lines.size());
+    if (needed <= width + 1)
+        return;
+    const int room = byHand ? parent->contentsRect().width() : rowRoom(widget);
     if (room >= needed + (widget->width() - width))
-        faults << objectPath(widget) + QStringLiteral(": \"%1\" is cut to %2 of its %3 pixels though its row has %4")
-                                           .arg(text)
-                                           .arg(width)
-                                           .arg(needed)
-                                           .arg(room);
+        faults << where + QStringLiteral("%1 of its %2 pixels though its %3 has %4")
+                              .arg(width)
+                              .arg(needed)
+                              .arg(byHand ? QStringLiteral("parent") : QStringLiteral("row"))
+                              .arg(room);
 }
 
 double luminance(const QColor& colour) {
@@ -380,9 +504,12 @@ QStringList lookFaults(QWidget* window) {
         checkProperties(widget, faults);
         if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !showsPicture(button))
             faults << objectPath(widget) + QStringLiteral(": a button with neither text nor picture");
+        if (auto* button = qobject_cast<QToolButton*>(widget))
+            checkToolButtonPicture(button, faults);
         if (auto* view = qobject_cast<QGraphicsView*>(widget))
             checkTiles(view, faults);
         checkCrowding(widget, faults);
+        checkHandPlaced(widget, faults);
         checkCutText(widget, faults);
         checkContrast(widget, window, shot, faults);
     }

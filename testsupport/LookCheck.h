@@ -10,10 +10,15 @@
 // picture property (QPixmap, QIcon, QImage or a picture path) that is null
 // or names no picture that loads; sibling tiles of a scene that overlap;
 // sibling buttons and labels that their layout squeezed over each other or
-// out of the widget that holds them; a text that its layout cut (elided or
-// clipped) although its row has room for it whole; a text, or a text colour
-// of the program's own widget classes, of less than 3:1 contrast against
-// the colour painted most under it.
+// out of the widget that holds them; sibling widgets placed by hand (notes,
+// prompts, callouts) that cover each other, and texts placed by hand that
+// stick out of the widget that holds them; a text that its layout cut
+// (elided or clipped) although its row has room for it whole, or that its
+// owner placed by hand at a size that cuts it although the widget holding
+// it has room for it whole; a tool button that draws its picture at less
+// than half its size; a text, or a text colour of the program's own widget
+// classes, of less than 3:1 contrast against the colour painted most under
+// it.
 
 #include <QtCore/QStringList>
 

@@ -7,11 +7,14 @@
 
 #include <interface/Device/EmbeddedPlayerHelper.h>
 
+#include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <utility>
 
 StabilizationSetupDialog::StabilizationSetupDialog(const Device::Output<Media::Video>* output, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui_StabilizationSetupDialog>()),
@@ -43,7 +46,8 @@ StabilizationSetupDialog::~StabilizationSetupDialog() {
     if (!player)
         return;
     // The player goes back to its place before this window's tree goes.
-    delete promptLabel;
+    player->removeEventFilter(this);
+    delete std::exchange(promptLabel, nullptr);
     ui->playerLayout->removeWidget(player);
     playerHelper->release();
     // A player nobody took back is the main window's still, not this tree's.
@@ -66,10 +70,25 @@ void StabilizationSetupDialog::showStabilizePrompt(const QString& text) {
         promptLabel->setObjectName(QStringLiteral("playerStabilizePrompt"));
         promptLabel->setProperty("styleHint", QStringLiteral("stabilizationPrompt"));
         promptLabel->setAlignment(Qt::AlignCenter);
-        const QWidget* first = player->findChild<QWidget*>();
-        promptLabel->setFixedSize(first ? first->size() : QSize(518, 371));
+        player->installEventFilter(this);
     }
     promptLabel->show();
+    placePrompt();
+}
+
+void StabilizationSetupDialog::placePrompt() {
+    // The sheet's font and padding make its size.
+    promptLabel->ensurePolished();
+    const QSize size = promptLabel->sizeHint().boundedTo(player->size());
+    promptLabel->setFixedSize(size);
+    promptLabel->move((player->width() - size.width()) / 2, (player->height() - size.height()) / 2);
+    promptLabel->raise();
+}
+
+bool StabilizationSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == player && promptLabel && event->type() == QEvent::Resize)
+        placePrompt();
+    return QDialog::eventFilter(watched, event);
 }
 
 void StabilizationSetupDialog::hideStabilizePrompt() {

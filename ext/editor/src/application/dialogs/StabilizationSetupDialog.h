@@ -34,7 +34,7 @@ public:
     ~StabilizationSetupDialog() override;
 
     void setStabilization(Stabilization::Object* settings, bool isNew);
-    // Shows `text` over the player; the first text stays.
+    // Shows `text` over the middle of the player, whole; the first text stays.
     void showStabilizePrompt(const QString& text);
     void hideStabilizePrompt();
 
@@ -51,8 +51,14 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Keeps the prompt in the middle of the player as the player's size changes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The prompt at the size of its text, bounded by the player, in the
+    // player's middle.
+    void placePrompt();
+
     std::unique_ptr<Ui_StabilizationSetupDialog> ui;
     StabilizationSetupWidget* setupWidget;
     std::unique_ptr<Device::EmbeddedPlayerHelper> playerHelper;

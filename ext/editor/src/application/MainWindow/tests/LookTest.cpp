@@ -27,10 +27,12 @@
 #include <view/Workspace/Tool.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
+#include <imports/Registrator.h>
 #include <logic/EditorCollection/Controller.h>
 #include <logic/Transition/Registrator.h>
 
 #include <interface/AppEvents/Sender.h>
+#include <interface/Import/Object.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Slideshow/Object.h>
@@ -51,6 +53,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
+#include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -59,6 +62,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -72,7 +76,8 @@ namespace MainWindowTests {
 namespace {
 
 // The program as a user has it: its export presets among its resources,
-// the stock transitions, and a machine with each hardware accelerator.
+// the stock transitions, the import collection's categories, and a machine
+// with each hardware accelerator.
 class LookTest : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -90,6 +95,7 @@ protected:
         if (IsSkipped())
             return;
         Transition::Registrator().registerTransitions();
+        Import::Registrator().registerImports();
         Settings::setAchievedTutorials({});
         Settings::setDontShowStartDialog(true);
     }
@@ -100,6 +106,7 @@ protected:
     }
 
     EditorCollection::Controller<Transition::Object> transitions;
+    EditorCollection::Controller<Import::Object> imports;
 };
 
 // Checks the shown window as it looks now and keeps its picture when asked to.
@@ -304,6 +311,28 @@ const DialogRow dialogs[] = {
     {"transitionsettings", Project::TwoClipsWithTransition, &DialogLookTest::openTransitionSettings, {}},
 };
 
+// The prompt over the player in the stabilization window before anything
+// is stabilized shows its whole text inside the player, also once the
+// window's advanced parameters unfold.
+TEST_F(DialogLookTest, TheStabilizationPromptShowsItsWholeTextInsideThePlayer) {
+    prepare(Project::OneClip);
+    EXPECT_TRUE(lookAtDialog([this] { openStabilization(); }, [](QDialog& dialog) {
+        clickChild(dialog, "stabilized");
+        auto* prompt = dialog.findChild<QLabel*>(QStringLiteral("playerStabilizePrompt"));
+        ASSERT_NE(prompt, nullptr);
+        const auto expectWhole = [prompt](const char* when) {
+            EXPECT_TRUE(prompt->isVisible()) << when;
+            const QFontMetrics metrics = prompt->fontMetrics();
+            EXPECT_LE(metrics.horizontalAdvance(prompt->text()), prompt->contentsRect().width()) << when;
+            EXPECT_LE(metrics.height(), prompt->contentsRect().height()) << when;
+            EXPECT_TRUE(prompt->parentWidget()->rect().contains(prompt->geometry())) << when;
+        };
+        expectWhole("as shown");
+        clickChild(dialog, "expandButton");
+        expectWhole("unfolded");
+    }));
+}
+
 // Each tool of a selected video clip as it opens, and the list of the
 // tools' headers after it.
 TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheListOfToolsAfterIt) {
@@ -431,6 +460,31 @@ TEST_F(DialogLookTest, TheExportPageButtonsShowTheirPictures) {
             looks.push_back(look);
         }
     }));
+}
+
+// A picture button whose sheet leaves its picture too little room, as the
+// base look's padding of 3 by 8 pixels once did in the navigation column,
+// is a fault; the button as the program dresses it is none.
+TEST_F(LookTest, APictureButtonThatItsPaddingShrinksIsAFault) {
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : window->findChildren<QToolButton*>())
+        if (candidate->property("tutorialID").toString() == QLatin1String("effectsButton"))
+            button = candidate;
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_FALSE(button->icon().isNull());
+    const QString fault = TestSupport::objectPath(button) + QStringLiteral(": its picture is drawn at");
+    const auto named = [&] {
+        const QStringList faults = TestSupport::lookFaults(window.get());
+        return std::any_of(faults.begin(), faults.end(), [&](const QString& one) { return one.startsWith(fault); });
+    };
+    EXPECT_FALSE(named());
+    // At its size in the column, whatever the padding asks.
+    button->setFixedSize(button->size());
+    button->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 8px; }"));
+    EXPECT_TRUE(named()) << "a " << button->width() << " x " << button->height() << " button";
+    button->setStyleSheet(QString());
+    EXPECT_FALSE(named());
 }
 
 TEST_F(LookTest, TheStartDialog) {

@@ -13,9 +13,11 @@
 #include <view/Collection/CollectionWidget.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
+#include <imports/Registrator.h>
 #include <logic/EditorCollection/Controller.h>
 #include <logic/Transition/Registrator.h>
 
+#include <interface/Import/Object.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Transition/Object.h>
 
@@ -40,6 +42,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace MainWindowTests {
 namespace {
@@ -65,18 +70,6 @@ TEST_F(TutorialsTest, TheStartUpTutorialsPointAtTheWindowsControls) {
     // The close button hangs below the right end of the menu bar.
     const QRect bar = start->mapRectToParent(window->menuBar());
     EXPECT_EQ(start->findChild<QToolButton*>(QStringLiteral("closeButton"))->geometry().right(), bar.right() - 1);
-    // Its callouts cover neither one another nor the import buttons.
-    QList<QRect> callouts;
-    for (const QLabel* note : start->findChildren<QLabel*>())
-        callouts << note->geometry();
-    ASSERT_EQ(callouts.size(), 3);
-    for (int i = 0; i < callouts.size(); ++i)
-        for (int j = i + 1; j < callouts.size(); ++j)
-            EXPECT_FALSE(callouts[i].intersects(callouts[j])) << i << " and " << j;
-    for (const QAbstractButton* button : child<QWidget>("addMediaWidget")->findChildren<QAbstractButton*>())
-        if (button->isVisible())
-            for (const QRect& note : callouts)
-                EXPECT_FALSE(note.intersects(start->mapRectToParent(button))) << button->objectName().toStdString();
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return !window->menuBar()->isEnabled(); })) << "the menus rest meanwhile";
     QTest::keyClick(start, Qt::Key_Escape);
     EXPECT_FALSE(start->isVisible());
@@ -91,6 +84,107 @@ TEST_F(TutorialsTest, TheStartUpTutorialsPointAtTheWindowsControls) {
     EXPECT_EQ(clips->findTutorialWidget(QStringLiteral("exportButton")), child<QPushButton>("exportButton"));
     clips->close();
     EXPECT_EQ(Settings::achievedTutorials(), (QStringList{"EditorStarted", "ClipsAvailable"}));
+}
+
+// The start-up tutorials as a user meets them: over the window with the
+// program's look and the import collection showing its buttons.
+class StartUpCalloutsTest : public TutorialsTest {
+protected:
+    void SetUp() override {
+        Korvel::App::ApplyStyleSheet();
+        TutorialsTest::SetUp();
+        if (IsSkipped())
+            return;
+        // As the program starts: the collection's owner, the window, the catalogue.
+        dropWindow();
+        imports = std::make_unique<EditorCollection::Controller<Import::Object>>();
+        makeWindow();
+        Import::Registrator().registerImports();
+        TestSupport::settle();
+    }
+    void TearDown() override {
+        if (window)
+            dropWindow();
+        imports.reset();
+        qApp->setStyleSheet(QString());
+        TutorialsTest::TearDown();
+    }
+
+    // The visible overlay once the event has made its tutorial due.
+    TutorialWidget* show(AppEvents::Event event) {
+        Settings::setAchievedTutorials({});
+        AppEvents::publish(event);
+        TestSupport::settle();
+        for (TutorialWidget* page : window->findChildren<TutorialWidget*>())
+            if (page->isVisible())
+                return page;
+        return nullptr;
+    }
+
+    std::unique_ptr<EditorCollection::Controller<Import::Object>> imports;
+};
+
+struct CalloutRow {
+    const char* name;
+    AppEvents::Event event;
+    // The highlighted controls that callouts stand beside, and those that
+    // hold one in their middle.
+    QStringList beside;
+    QStringList holding;
+};
+
+// The three callouts of each start-up tutorial stand apart at the window's
+// size as made, at its smallest and at a large one: inside the window, none
+// meets another or the close button, none covers a control it stands
+// beside nor an import button, and one over a control lies wholly on it.
+TEST_F(StartUpCalloutsTest, TheCalloutsStandApartFromEachOtherAndTheControlsAtEachSize) {
+    const CalloutRow rows[] = {
+        {"start", AppEvents::EditorStarted, {"addMediaButton", "recordVideoButton"}, {"timelineView"}},
+        {"clips", AppEvents::ClipsAdded, {"navigationPanel", "editPanel", "exportButton"}, {}},
+    };
+    const std::pair<const char*, QSize> sizes[] = {
+        {"as made", window->size()}, {"smallest", window->minimumSizeHint()}, {"large", QSize(1680, 1050)}};
+    const QList<QAbstractButton*> importButtons = child<QWidget>("addMediaWidget")->findChildren<QAbstractButton*>();
+    ASSERT_EQ(importButtons.size(), 4);
+    for (const auto& [sizeName, size] : sizes) {
+        window->resize(size);
+        TestSupport::settle();
+        for (const CalloutRow& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + " at the size " + sizeName);
+            for (const QAbstractButton* button : importButtons)
+                ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+            TutorialWidget* page = show(row.event);
+            ASSERT_NE(page, nullptr);
+            QList<std::pair<QString, QRect>> controls;
+            for (const QString& id : row.beside)
+                controls.append({id, page->rectByID(id).adjusted(0, 0, 1, 1)});
+            for (const QAbstractButton* button : importButtons)
+                controls.append({button->objectName(), QRect(button->mapTo(window.get(), QPoint()), button->size())});
+            const QRect close = page->findChild<QToolButton*>(QStringLiteral("closeButton"))->geometry();
+            const QList<QLabel*> callouts = page->findChildren<QLabel*>();
+            ASSERT_EQ(callouts.size(), 3);
+            int held = 0;
+            for (int i = 0; i < callouts.size(); ++i) {
+                const QRect note = callouts[i]->geometry();
+                const std::string name = callouts[i]->objectName().toStdString();
+                EXPECT_TRUE(page->rect().contains(note)) << name;
+                EXPECT_FALSE(note.intersects(close)) << name << " covers the close button";
+                for (int j = i + 1; j < callouts.size(); ++j)
+                    EXPECT_FALSE(note.intersects(callouts[j]->geometry()))
+                        << name << " and " << callouts[j]->objectName().toStdString();
+                for (const auto& [id, control] : controls)
+                    EXPECT_FALSE(note.intersects(control)) << name << " covers " << id.toStdString();
+                for (const QString& id : row.holding) {
+                    const QRect control = page->rectByID(id);
+                    EXPECT_TRUE(!note.intersects(control) || control.contains(note))
+                        << name << " covers the edge of " << id.toStdString();
+                    held += control.contains(note);
+                }
+            }
+            EXPECT_EQ(held, row.holding.size());
+            page->close();
+        }
+    }
 }
 
 TEST_F(TutorialsTest, TheCollectionPagePointsAtTheFirstItemTheViewShowsWhereverItIsScrolled) {

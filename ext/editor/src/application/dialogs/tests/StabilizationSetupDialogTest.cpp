@@ -207,7 +207,15 @@ TEST_F(StabilizationSetupDialogTest, ALentPlayerShowsThePromptAndGoesBackHome) {
         auto* prompt = player->findChild<QLabel*>(QStringLiteral("playerStabilizePrompt"));
         ASSERT_NE(prompt, nullptr);
         EXPECT_TRUE(prompt->isVisible());
-        EXPECT_EQ(prompt->size(), lender.screen->size());
+        // Whole, in the player's middle, also once the player's size changes.
+        for (const QSize size : {QSize(), QSize(700, 500)}) {
+            if (size.isValid())
+                player->resize(size);
+            EXPECT_GE(prompt->contentsRect().width(), prompt->fontMetrics().horizontalAdvance(prompt->text()));
+            EXPECT_GE(prompt->contentsRect().height(), prompt->fontMetrics().height());
+            EXPECT_TRUE(player->rect().contains(prompt->geometry()));
+            EXPECT_LE((prompt->geometry().center() - player->rect().center()).manhattanLength(), 2);
+        }
         dialog.showStabilizePrompt(QStringLiteral("Something else"));
         EXPECT_EQ(prompt->text(), QStringLiteral("Please start stabilizing")) << "the first text stays";
         dialog.hideStabilizePrompt();

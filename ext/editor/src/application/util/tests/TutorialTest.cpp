@@ -42,6 +42,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -367,8 +368,12 @@ TEST_F(OverlayTest, ACollectionPageTutorialIsNotReportedAndPointsAtNoItemOfAnEmp
     auto* page = showOn<TutorialEffectsPage>(AppEvents::EffectsPageOpened);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->rectByID(QStringLiteral("collectionFirstItem")), QRect());
-    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("dropArrow"))->pos(), QPoint(-1, -1));
-    EXPECT_FALSE(page->rectByID(QStringLiteral("effectsButton")).isEmpty());
+    // Its callout stands right of the page's button instead, level with it.
+    const QRect button = page->rectByID(QStringLiteral("effectsButton"));
+    ASSERT_FALSE(button.isEmpty());
+    const QRect callout = page->findChild<QWidget*>(QStringLiteral("dropArrow"))->geometry();
+    EXPECT_GT(callout.left(), button.right() + 1);
+    EXPECT_LE(std::abs(callout.center().y() - button.center().y()), 1);
     QTest::keyClick(page, Qt::Key_Escape);
     EXPECT_EQ(heard.states, (std::vector<bool>{true, false}));
     EXPECT_TRUE(heard.closes.empty());

@@ -18,14 +18,22 @@ QString TutorialClipsAvailable::tutorialName() const { return QStringLiteral("PA
 
 void TutorialClipsAvailable::adjustPositions() {
     TutorialWidget::adjustPositions();
-    Callout::besideRight(toolsArrow_, rectByID(QStringLiteral("navigationPanel")));
-    Callout::besideRight(editPanelArrow_, rectByID(QStringLiteral("editPanel")));
-    const QRect exportButton = rectByID(QStringLiteral("exportButton"));
+    using Callout::Side;
+    placeCallout(toolsArrow_, outlinedRect(QStringLiteral("navigationPanel")), {Side::Right, Side::Below});
+    placeCallout(editPanelArrow_, outlinedRect(QStringLiteral("editPanel")), {Side::Right, Side::Above, Side::Below});
+    // Over the timeline's end, its right edge less its margin on the export
+    // button's middle; else above or left of the button.
+    const QRect exportButton = outlinedRect(QStringLiteral("exportButton"));
     const QWidget* timeline = findTutorialWidget(QStringLiteral("timelineView"));
     const QRect timelineRect = timeline ? mapRectToParent(timeline) : QRect();
     exportArrow_->adjustSize();
-    exportArrow_->move(exportButton.center().x() + exportArrow_->contentsMargins().left() - (exportArrow_->width() - 1),
-                       timelineRect.bottom() - (exportArrow_->height() - 1));
+    const QSize size = exportArrow_->size();
+    const QPoint atTimeline(rectByID(QStringLiteral("exportButton")).center().x() +
+                                exportArrow_->contentsMargins().left() - (size.width() - 1),
+                            timelineRect.bottom() - (size.height() - 1));
+    placeCallout(exportArrow_,
+                 QList<QRect>{QRect(atTimeline, size)} + Callout::around(size, exportButton, {Side::Above, Side::Left}),
+                 exportButton);
 }
 
 void TutorialClipsAvailable::retranslate() {

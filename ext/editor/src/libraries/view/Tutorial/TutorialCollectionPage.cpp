@@ -17,7 +17,11 @@ const QString kFirstItem = QStringLiteral("collectionFirstItem");
 
 TutorialCollectionPage::TutorialCollectionPage(QWidget* parent, const char* buttonId, const char* viewId,
                                                const char* context, const char* text)
-    : TutorialWidget(parent), dropArrow_(Callout::make(this, "dropArrow")), context_(context), text_(text) {
+    : TutorialWidget(parent),
+      dropArrow_(Callout::make(this, "dropArrow")),
+      buttonId_(buttonId),
+      context_(context),
+      text_(text) {
     highlightWidgets({QStringLiteral("timelineView"), QString::fromLatin1(buttonId)});
     auto* view = qobject_cast<QGraphicsView*>(findTutorialWidget(QString::fromLatin1(viewId)));
     auto* scene = view ? qobject_cast<EditorCollection::CollectionSceneBase*>(view->scene()) : nullptr;
@@ -47,7 +51,20 @@ TutorialCollectionPage::TutorialCollectionPage(QWidget* parent, const char* butt
 
 void TutorialCollectionPage::adjustPositions() {
     TutorialWidget::adjustPositions();
-    dropArrow_->move(rectByID(kFirstItem).bottomRight());
+    using Callout::Side;
+    dropArrow_->adjustSize();
+    const QSize size = dropArrow_->size();
+    const QRect item = outlinedRect(kFirstItem);
+    if (item.isEmpty()) {
+        const QRect button = outlinedRect(QString::fromLatin1(buttonId_));
+        placeCallout(dropArrow_, Callout::around(size, button, {Side::Right, Side::Below}), button);
+        return;
+    }
+    // From the item's last pixel; else beside the item.
+    placeCallout(dropArrow_,
+                 QList<QRect>{QRect(rectByID(kFirstItem).bottomRight(), size)} +
+                     Callout::around(size, item, {Side::Below, Side::Right, Side::Left, Side::Above}),
+                 item);
 }
 
 void TutorialCollectionPage::retranslate() { Callout::setText(dropArrow_, context_, text_); }

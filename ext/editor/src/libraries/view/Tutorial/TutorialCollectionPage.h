@@ -5,7 +5,8 @@
 class QLabel;
 
 // A collection page's tutorial: the page's navigation button, the timeline
-// and the first item the collection shows, with a callout on dragging it.
+// and the first item the collection shows, with a callout on dragging it at
+// the item, or beside the button while the collection shows none.
 class TutorialCollectionPage : public TutorialWidget {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ protected:
 
 private:
     QLabel* dropArrow_;
+    const char* buttonId_;
     const char* context_;
     const char* text_;
 };

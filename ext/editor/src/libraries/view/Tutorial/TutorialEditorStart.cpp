@@ -19,23 +19,23 @@ QString TutorialEditorStart::tutorialName() const { return QStringLiteral("PAGE_
 
 void TutorialEditorStart::adjustPositions() {
     TutorialWidget::adjustPositions();
-    const QRect add = rectByID(QStringLiteral("addMediaButton"));
-    // Below the whole group of import buttons, so that it covers none of
-    // them nor the callout beside the record button.
-    QRect buttons = add;
+    using Callout::Side;
+    // The import buttons beside the highlighted ones: the callouts cover
+    // none of them either.
+    QRect group = outlinedRect(QStringLiteral("addMediaButton"));
+    QList<QRect> buttons;
     if (const QWidget* addButton = findTutorialWidget(QStringLiteral("addMediaButton")))
         for (const QAbstractButton* button : addButton->parentWidget()->findChildren<QAbstractButton*>(
                  QString(), Qt::FindDirectChildrenOnly))
-            if (button->isVisible())
-                buttons |= mapRectToParent(button);
-    addFilesArrow_->adjustSize();
-    addFilesArrow_->move(add.center().x(), buttons.bottom() + 1);
-    const QRect record = rectByID(QStringLiteral("recordVideoButton"));
-    Callout::besideRight(videoCamArrow_, record);
-    const QRect timeline = rectByID(QStringLiteral("timelineView"));
-    timelineArrow_->adjustSize();
-    timelineArrow_->move(timeline.center().x() - (timelineArrow_->width() - 1) / 2,
-                         timeline.center().y() - (timelineArrow_->height() - 1) / 2);
+            if (button->isVisible()) {
+                buttons << mapRectToParent(button);
+                group |= buttons.back();
+            }
+    placeCallout(videoCamArrow_, outlinedRect(QStringLiteral("recordVideoButton")),
+                 {Side::Right, Side::Above, Side::Below, Side::Left}, buttons);
+    // Below the whole group of import buttons, which the add-files button heads.
+    placeCallout(addFilesArrow_, group, {Side::Below, Side::Above, Side::Left, Side::Right}, buttons);
+    placeCallout(timelineArrow_, outlinedRect(QStringLiteral("timelineView")), {Side::Over, Side::Above}, buttons);
 }
 
 void TutorialEditorStart::retranslate() {

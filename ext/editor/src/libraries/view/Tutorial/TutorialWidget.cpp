@@ -7,6 +7,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QPainter>
 #include <QtGui/QRegion>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
 #include <utility>
@@ -20,6 +21,8 @@ struct TutorialWidget::Impl {
     QMap<QString, std::function<QRect()>> rects;
     // The native windows hidden while the overlay shows.
     QList<QPointer<QWidget>> covered;
+    // The close button and the callouts placed since it.
+    QList<QRect> placed;
 
     void uncover() {
         for (const QPointer<QWidget>& widget : std::exchange(covered, {}))
@@ -86,6 +89,32 @@ void TutorialWidget::adjustPositions() {
     const QWidget* menuBar = findTutorialWidget(QStringLiteral("menuBar"));
     const QRect bar = menuBar ? mapRectToParent(menuBar) : QRect(0, 0, width(), 0);
     close->move(bar.right() - close->width(), bar.bottom());
+    impl_->placed = {close->geometry()};
+}
+
+QRect TutorialWidget::outlinedRect(const QString& id) const {
+    const QRect hole = rectByID(id);
+    // The outline is drawn a pixel right of and below the hole's last.
+    return hole.isEmpty() ? QRect() : hole.adjusted(0, 0, 1, 1);
+}
+
+void TutorialWidget::placeCallout(QLabel* callout, const QList<QRect>& spots, const QRect& target,
+                                  const QList<QRect>& avoid) {
+    QList<QRect> taken = impl_->placed + avoid;
+    for (auto it = impl_->rects.constBegin(); it != impl_->rects.constEnd(); ++it) {
+        const QRect control = outlinedRect(it.key());
+        if (!control.isEmpty() && !control.contains(target))
+            taken << control;
+    }
+    const QRect spot = Callout::freeSpot(spots, taken, rect());
+    callout->move(spot.topLeft());
+    impl_->placed << spot;
+}
+
+void TutorialWidget::placeCallout(QLabel* callout, const QRect& target, std::initializer_list<Callout::Side> sides,
+                                  const QList<QRect>& avoid) {
+    callout->adjustSize();
+    placeCallout(callout, Callout::around(callout->size(), target, sides), target, avoid);
 }
 
 void TutorialWidget::retranslate() {}

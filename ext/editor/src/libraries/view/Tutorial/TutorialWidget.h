@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Callout.h"
+
 #include <QtCore/QMap>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
@@ -7,14 +9,17 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+
 // The base of the tutorial overlays: shades its parent window except for
 // holes over the controls it explains, outlined in the highlight colour,
 // with text callouts beside them and a close button under the right end of
-// the menu bar. Controls are found once, at construction, by their
-// `tutorialID` property among the parent's descendants; their rectangles
-// are worked out anew at every paint. A native window inside the parent
-// (the player's picture) would lie above the shade: it is hidden while the
-// overlay shows.
+// the menu bar. Callouts cover neither one another, nor the close button,
+// nor the highlighted controls they stand beside. Controls are found once,
+// at construction, by their `tutorialID` property among the parent's
+// descendants; their rectangles are worked out anew at every paint. A
+// native window inside the parent (the player's picture) would lie above
+// the shade: it is hidden while the overlay shows.
 class TutorialWidget : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor shadowColor READ shadowColor WRITE setShadowColor)
@@ -51,6 +56,20 @@ public slots:
     virtual void retranslate();
 
 protected:
+    // The highlight registered under the id with its outline; empty for none.
+    QRect outlinedRect(const QString& id) const;
+    // Moves the callout to the first of `spots` (rectangles of its size)
+    // that lies inside the overlay and covers neither a highlighted control
+    // (but those holding `target`), the close button, a callout placed
+    // before it since the close button was, nor any of `avoid`; to the one
+    // covering least when none is free.
+    void placeCallout(QLabel* callout, const QList<QRect>& spots, const QRect& target,
+                      const QList<QRect>& avoid = {});
+    // The same at the callout's size hint on the first free of `sides` of
+    // `target`.
+    void placeCallout(QLabel* callout, const QRect& target, std::initializer_list<Callout::Side> sides,
+                      const QList<QRect>& avoid = {});
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

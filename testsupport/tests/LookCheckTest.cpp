@@ -1,0 +1,98 @@
+// The look check on small windows of widgets placed by hand: notes that
+// cover each other, texts cut or out of their parent, and a picture button
+// whose padding shrinks its picture, each named; the same widgets placed
+// well, or under a shade meant to cover them, pass.
+#include "LookCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace {
+
+QLabel* note(QWidget& window, const char* text, const QPoint& at) {
+    auto* label = new QLabel(QString::fromLatin1(text), &window);
+    label->adjustSize();
+    label->move(at);
+    return label;
+}
+
+QToolButton* pictureButton(QWidget& window) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkRed);
+    auto* button = new QToolButton(&window);
+    button->setObjectName(QStringLiteral("pictureButton"));
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setGeometry(10, 10, 24, 24);
+    return button;
+}
+
+struct Row {
+    const char* name;
+    std::function<void(QWidget&)> build;
+    // A part of the one fault expected; none when null.
+    const char* fault;
+};
+
+class LookCheckTest : public testing::TestWithParam<Row> {};
+
+TEST_P(LookCheckTest, NamesTheFaultOfWidgetsPlacedByHand) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.resize(300, 200);
+    GetParam().build(window);
+    window.show();
+    const QStringList faults = TestSupport::lookFaults(&window);
+    const char* fault = GetParam().fault;
+    ASSERT_EQ(faults.size(), fault ? 1 : 0) << faults.join(QLatin1Char('\n')).toStdString();
+    if (fault)
+        EXPECT_TRUE(faults.front().contains(QLatin1String(fault))) << faults.front().toStdString();
+}
+
+const Row rows[] = {
+    {"notesThatOverlap",
+     [](QWidget& window) {
+         note(window, "First note", QPoint(10, 10));
+         note(window, "Second note", QPoint(30, 15));
+     },
+     " overlap"},
+    {"notesApart",
+     [](QWidget& window) {
+         note(window, "First note", QPoint(10, 10));
+         note(window, "Second note", QPoint(10, 60));
+     },
+     nullptr},
+    {"notesApartUnderAShade",
+     [](QWidget& window) {
+         note(window, "First note", QPoint(10, 10));
+         note(window, "Second note", QPoint(10, 60));
+         (new QWidget(&window))->setGeometry(window.rect());
+     },
+     nullptr},
+    {"aPromptNarrowerThanItsText",
+     [](QWidget& window) { note(window, "Please start stabilizing", QPoint(0, 0))->setFixedWidth(40); },
+     "pixels though its parent has"},
+    {"aPromptLowerThanItsLine",
+     [](QWidget& window) { note(window, "Please start stabilizing", QPoint(0, 0))->setFixedHeight(5); },
+     "pixels high though its parent has"},
+    {"aCalloutOutOfTheWindow", [](QWidget& window) { note(window, "A callout", QPoint(280, 10)); },
+     "sticks out of its parent"},
+    {"aPictureButtonWithRoom", [](QWidget& window) { pictureButton(window); }, nullptr},
+    {"aPictureButtonPaddedToADot",
+     [](QWidget& window) {
+         pictureButton(window)->setStyleSheet(QStringLiteral("border: 1px solid gray; padding: 3px 8px;"));
+     },
+     "pictureButton: its picture is drawn at"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, LookCheckTest, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
