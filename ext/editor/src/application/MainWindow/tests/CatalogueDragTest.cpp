@@ -5,6 +5,7 @@
 // drop; a place that refuses the kind adds nothing; the player's area adds
 // a dropped overlay; the tutorials' gestures are these drags. The user's
 // own titles go with their remove button.
+#include "CatalogueDrag.h"
 #include "MainWindowFixture.h"
 
 #include <view/Collection/ButtonItem.h>
@@ -41,7 +42,6 @@
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Transition/Object.h>
-#include <interface/Types/Image.h>
 
 #include <appshell/StyleSheets.h>
 #include <settings/Folders.h>
@@ -50,9 +50,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTimer>
-#include <QtGui/QDrag>
-#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -70,52 +67,6 @@ namespace MainWindowTests {
 namespace {
 
 using namespace EditorCollection;
-
-// A move of the mouse, as the window system gives it: through the
-// application, where a running drag takes it.
-void moveMouse(QWidget* widget, QPoint at, Qt::MouseButtons held) {
-    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
-
-void moveHeld(QWidget* widget, QPoint at) { moveMouse(widget, at, Qt::LeftButton); }
-
-// Presses the left button on `from` of the source, moves past the drag
-// distance and, once the drag's own loop runs (or at once when no drag
-// starts), moves over `to` of the target in a few steps and releases there.
-// False when the sequence did not run to its end in time; `dragging`
-// tells whether a drag of the source ran meanwhile.
-bool dragFromTo(QWidget* source, QPoint from, QWidget* target, QPoint to, bool* dragging = nullptr) {
-    bool released = false;
-    QTimer::singleShot(0, target, [&] {
-        if (dragging)
-            *dragging = !source->findChildren<QDrag*>().isEmpty();
-        for (int step = 3; step >= 0; --step)
-            moveHeld(target, to - QPoint(4 * step, 0));
-        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
-        released = true;
-    });
-    QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, from);
-    moveHeld(source, from + QPoint(QApplication::startDragDistance() + 2, 0));
-    return TestSupport::pumpUntil([&] { return released; });
-}
-
-// Registers one item of kind T under one category of its collection.
-template <class T>
-void registerCatalogueItem(const std::string& collectionId, T* item, int status,
-                           const std::string& category = "category_test") {
-    PubSub::publish(RegisterCategoriesRequest<T>(collectionId, {category}, category));
-    QImage picture(48, 27, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    PubSub::publish(RegisterItemRequest<T>(collectionId, item, new Types::Image(picture), {category}, status));
-}
-
-Overlay::Preset* presetOf(int type, const std::string& tag) {
-    auto* preset = new Overlay::Preset;
-    preset->type = type;
-    preset->tag = tag;
-    return preset;
-}
 
 // Where a drop lands on the timeline: a scene point of a clip, a boundary
 // or a track's row.
@@ -174,9 +125,7 @@ protected:
         return items.first();
     }
     QPoint pressPoint(const EditorCollection::CollectionItemBase* item) const {
-        const QSize picture = item->previewSize();
-        const QGraphicsView* view = shownCollection->collectionView();
-        return view->mapFromScene(item->mapToScene(QPointF(picture.width() / 2.0, picture.height() / 2.0)));
+        return tilePressPoint(*shownCollection, *item);
     }
     // Drags the item onto the timeline's scene point.
     bool dragToTimeline(EditorCollection::CollectionItemBase* item, const TimelinePoint& at) {

@@ -3,13 +3,10 @@
 // as the player shows it, and music in each audio format that the open
 // dialogs offer is heard, on the main audio track and on the voice-over
 // track.
-#include "ExportDialogDriver.h"
 #include "ExportTestSupport.h"
 #include "MainWindowFixture.h"
+#include "WindowExport.h"
 
-#include <dialogs/ExportDialog.h>
-#include <settings/Settings.h>
-#include <view/Export/ExportResultDialog.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <interface/Timeline/Clip.h>
@@ -23,11 +20,7 @@
 #include <EventLoop.h>
 #include <MediaFixtures.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtTest/QTest>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QToolButton>
 
@@ -42,35 +35,13 @@ namespace {
 class ExportedFilmTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        for (const std::string& file : {Settings::presetFilePath(), Settings::presetOrderFilePath()}) {
-            const QString target = QString::fromStdString(file);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_PRESET_DIR "/") + QFileInfo(target).fileName(), target));
-        }
+        installExportPresets();
+        if (HasFatalFailure())
+            return;
         MainWindowFixture::SetUp();
     }
 
-    // Exports the project as MP4 through the window's export dialog and
-    // returns the written file; empty when none was written.
-    std::string exportFilm() {
-        const QString folder = sandbox.makeFolder(QStringLiteral("films"));
-        bool answered = false;
-        whenModal<ExportDialog>([&](ExportDialog& dialog) {
-            EXPECT_TRUE(ExportDialogTests::choose(dialog, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)")));
-            ExportDialogTests::fillIn(dialog, QStringLiteral("film"), folder);
-            whenModal<ExportResultDialog>([&](ExportResultDialog& result) {
-                answered = true;
-                result.accept();
-            });
-            ExportDialogTests::click(dialog.findChild<QPushButton*>(QStringLiteral("exportButton")));
-            EXPECT_TRUE(TestSupport::waitUntil([&] { return answered; }, std::chrono::seconds(120)));
-            if (dialog.isVisible())
-                dialog.reject();
-        });
-        window->exportToMediaFile();
-        TestSupport::settle();
-        const QFileInfoList written = QDir(folder).entryInfoList({QStringLiteral("*.mp4")}, QDir::Files);
-        return written.isEmpty() ? std::string() : written.front().absoluteFilePath().toStdString();
-    }
+    std::string exportFilm() { return MainWindowTests::exportFilm(*window, sandbox.makeFolder(QStringLiteral("films"))); }
 
     // Types the value into the spin box of the clip's general settings and
     // leaves it, as a user does.

@@ -28,10 +28,12 @@
 #include <EventLoop.h>
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsView>
 #include <QtGui/QOpenGLContext>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QSlider>
 
 namespace MainWindowTests {
@@ -206,6 +208,17 @@ void MainWindowFixture::seek(long long ms) {
         const Composition::Object* composition = timeline()->composition;
         return composition && composition->marker && composition->marker->position == ms;
     }));
+    TestSupport::settle();
+}
+
+void MainWindowFixture::drag(QWidget* widget, const QPoint& from, const QPoint& to, int steps) {
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
     TestSupport::settle();
 }
 

@@ -116,6 +116,9 @@ protected:
     // Moves the playhead with the player's slider, as a user drags it, and
     // waits until it is there.
     void seek(long long ms);
+    // A drag with the left button held on the widget: pressed at `from`,
+    // moved from there to `to` in `steps` even steps and released there.
+    static void drag(QWidget* widget, const QPoint& from, const QPoint& to, int steps = 4);
 
     // Answers the next file dialogs, one path each, in order; an empty
     // path cancels its dialog.

@@ -17,9 +17,7 @@
 #include <MediaFixtures.h>
 
 #include <QtGui/QImage>
-#include <QtTest/QTest>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsScene>
 
 #include <algorithm>
@@ -90,21 +88,6 @@ protected:
         }
         return light;
     }
-
-    // A drag with the mouse on the scene: pressed at `from`, moved by `step`
-    // `steps` times, released there.
-    void drag(const QPoint& from, const QPoint& step, int steps) {
-        QWidget* viewport = view()->viewport();
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= steps; ++i) {
-            const QPoint to = from + step * i;
-            QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        }
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + step * steps);
-        TestSupport::settle();
-    }
 };
 
 TEST_F(PlayerDecorationsTest, TheCropFrameShowsItsThirdsGridOverThePicture) {
@@ -127,7 +110,8 @@ TEST_F(PlayerDecorationsTest, ANarrowedCropFrameIsOutlinedAndVeilsThePictureOuts
     const QPoint leftHandle = at(0, 0.5);
     const int width = at(1, 0.5).x() - leftHandle.x();
     // Pressed just inside the frame, on the handle that straddles its edge.
-    drag(leftHandle + QPoint(2, 0), QPoint(width / 16, 0), 4);
+    const QPoint pressed = leftHandle + QPoint(2, 0);
+    drag(view()->viewport(), pressed, pressed + QPoint(width / 4, 0));
     const int left = at(0, 0.5).x();
     ASSERT_GT(left, leftHandle.x() + width / 8) << "the frame's left edge followed the handle";
 

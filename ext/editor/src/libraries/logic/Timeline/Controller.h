@@ -138,6 +138,11 @@ public:
     // A removed clip takes every clip linked to it along; the main video
     // track closes the gap.
     void handleClipRemoved(Timeline::Object* wanted, const Timeline::Clip* clip);
+    // Clips that the pass moved along with their masters, outside `handled`
+    // (the changed and inserted ones), lie anew on their tracks as a moved
+    // clip does: laid out inside the main video and leveled.
+    void layOutFollowers(const Timeline::Object& current, Timeline::Object* wanted,
+                         const std::set<const Timeline::Clip*>& handled);
     // Lays out one track: the main video gapless from 0 with fitted
     // transition halves, each clip at the level of its start; overlay,
     // linked audio, second audio and titles inside the main video and

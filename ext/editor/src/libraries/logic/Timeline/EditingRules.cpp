@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -126,10 +127,33 @@ void Controller::processClipsChanges(const Timeline::Object* current, Timeline::
             handleClipInserted(wanted, clip);
     for (const auto& [track, clip] : removed)
         handleClipRemoved(wanted, clip);
+    std::set<const Timeline::Clip*> handled;
+    for (const TrackedClips* group : {&changed, &inserted})
+        for (const auto& [track, clip] : *group)
+            handled.insert(clip);
+    layOutFollowers(*current, wanted, handled);
     dropEmptyTrackMarks(*wanted);
     pass_ = outer;
     if (indexes.count(current))
         baselines[current] = std::move(pass.baselines);
+}
+
+void Controller::layOutFollowers(const Timeline::Object& current, Timeline::Object* wanted,
+                                 const std::set<const Timeline::Clip*>& handled) {
+    // One clip of each track: a layout and a leveling take the whole track.
+    std::map<TrackTypes::TrackType, const Timeline::Clip*> moved;
+    using Clips = decltype(current.clips);
+    Clips::forEachDifference(current.clips, std::as_const(*wanted).clips,
+                             [&](const Timeline::Clip* clip, const auto* old, const auto* now) {
+                                 if (old && now && !handled.count(clip) && now->track != TrackTypes::MainVideo &&
+                                     now->track != TrackTypes::LinkedAudio)
+                                     moved.emplace(now->track, clip);
+                             });
+    for (const auto& [track, clip] : moved) {
+        updateLayout(wanted, track);
+        if (std::as_const(*wanted).clips.count(clip))
+            updateLevels(*wanted, clip);
+    }
 }
 
 void Controller::updateTiming(Timeline::Object* wanted, const Timeline::Clip* clip) {

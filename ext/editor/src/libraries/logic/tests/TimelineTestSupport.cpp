@@ -50,6 +50,11 @@ void applyWholeRules(Timeline::Controller& controller, const Timeline::Object& c
             controller.handleClipInserted(&wanted, clip);
     for (const auto& [track, clip] : removed)
         controller.handleClipRemoved(&wanted, clip);
+    std::set<const Timeline::Clip*> handled;
+    for (const Tracked* group : {&changed, &inserted})
+        for (const auto& [track, clip] : *group)
+            handled.insert(clip);
+    controller.layOutFollowers(current, &wanted, handled);
 
     std::set<TrackType> empty = wanted.hiddenTracks;
     empty.insert(wanted.mutedTracks.begin(), wanted.mutedTracks.end());

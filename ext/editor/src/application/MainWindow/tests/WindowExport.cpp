@@ -1,0 +1,51 @@
+#include "WindowExport.h"
+
+#include "ExportDialogDriver.h"
+#include "ModalAnswer.h"
+
+#include <MainWindow/MainWindow.h>
+#include <dialogs/ExportDialog.h>
+#include <settings/Folders.h>
+#include <view/Export/ExportResultDialog.h>
+
+#include <EventLoop.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace MainWindowTests {
+
+void installExportPresets() {
+    for (const std::string& file : {Settings::presetFilePath(), Settings::presetOrderFilePath()}) {
+        const QString target = QString::fromStdString(file);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_PRESET_DIR "/") + QFileInfo(target).fileName(), target));
+    }
+}
+
+std::string exportFilm(MainWindow& window, const QString& folder) {
+    bool answered = false;
+    whenModal<ExportDialog>([&](ExportDialog& dialog) {
+        EXPECT_TRUE(ExportDialogTests::choose(dialog, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)")));
+        ExportDialogTests::fillIn(dialog, QStringLiteral("film"), folder);
+        whenModal<ExportResultDialog>([&](ExportResultDialog& result) {
+            answered = true;
+            result.accept();
+        });
+        ExportDialogTests::click(dialog.findChild<QPushButton*>(QStringLiteral("exportButton")));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered; }, std::chrono::seconds(120)));
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    window.exportToMediaFile();
+    TestSupport::settle();
+    const QFileInfoList written = QDir(folder).entryInfoList({QStringLiteral("*.mp4")}, QDir::Files);
+    return written.isEmpty() ? std::string() : written.front().absoluteFilePath().toStdString();
+}
+
+}  // namespace MainWindowTests
