@@ -82,19 +82,22 @@ std::optional<QRect> pictureIn(const QImage& image, const QRect& area) {
     return found;
 }
 
-// The mean change from a pixel to its neighbours right and below, along
-// the row over the columns from `from` to `to` (fractions of the picture's
-// width): a row through the squares, or along their edges, changes.
+// The most a pixel changes on average to its neighbour on the right, along
+// the row or a row next to it, over the columns from `from` to `to`
+// (fractions of the picture's width): rows through the squares change at
+// each square, and of three rows one at least runs through them, while
+// the pixelation's far larger blocks change only at their edges.
 double rowChange(const QImage& image, const QRect& picture, int y, double from, double to) {
     const int first = picture.left() + static_cast<int>(from * picture.width());
     const int last = picture.left() + static_cast<int>(to * picture.width());
-    const int below = std::min(y + 1, picture.bottom());
-    double sum = 0;
-    for (int x = first; x < last; ++x) {
-        const int here = qGray(image.pixel(x, y));
-        sum += std::abs(here - qGray(image.pixel(x + 1, y))) + std::abs(here - qGray(image.pixel(x, below)));
+    double most = 0;
+    for (int row = std::max(y - 1, picture.top()); row <= std::min(y + 1, picture.bottom()); ++row) {
+        double sum = 0;
+        for (int x = first; x < last; ++x)
+            sum += std::abs(qGray(image.pixel(x, row)) - qGray(image.pixel(x + 1, row)));
+        most = std::max(most, sum / std::max(1, last - first));
     }
-    return sum / std::max(1, last - first);
+    return most;
 }
 
 // What the picture within `area` pixelates; nothing without a picture.
