@@ -14,9 +14,9 @@
 //   deletes) and as many undos as the history gives, then a new project:
 //   `rss_after_edits_mb`.
 // Each figure is read once the program is quiet: the files opened and the
-// resident set steady for a second, and after the splits at least 6 s, after
-// a new project 12 s, as unused decoders close after 5 s and the free heap
-// goes back 6 s after the background work. Run under xvfb-run.
+// resident set steady for a second, and after the splits and a new project
+// at least 12 s, as unused decoders close after 5 s and the free heap goes
+// back 6 s after the background work. Run under xvfb-run.
 #include <EditorProgram.h>
 #include <MainWindow/MainWindow.h>
 #include <MainWindow/TimelineProvider.h>
@@ -289,7 +289,7 @@ private:
             // Every other clip, so that no clip is cut twice.
             split(std::size_t(i) * 2 + 1 + std::size_t(i));
             if (i == 0 || i == splits - 1)
-                then(quiet(6000), [this, first, i] {
+                then(quiet(12000), [this, first, i] {
                     if (i == 0)
                         *first = residentKb();
                     else

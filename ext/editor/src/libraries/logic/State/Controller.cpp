@@ -319,9 +319,15 @@ void Controller::notify(const UndoRedo<Timeline::Object>& request) {
 }
 
 void Controller::prepare(const Timeline::Object* timeline) {
-    impl_->find(timeline)->engine->startTransaction();
+    Engine& engine = *impl_->find(timeline)->engine;
+    // The project's history ends with it: no step keeps its clips, which go
+    // without being archived for undo.
+    engine.flushUndoStack();
+    engine.startTransaction();
     updateState(timeline);
     const Timeline::Object empty;
+    // Declared before the change, which is made as it goes out of scope.
+    Applying applying(impl_->applying);
     auto wanted = timelineChange(timeline);
     static_cast<Media::Video&>(*wanted) = static_cast<const Media::Video&>(empty);
     static_cast<Media::Audio&>(*wanted) = static_cast<const Media::Audio&>(empty);

@@ -208,6 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
                            }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A new project's clearing of the timeline is no step of the old history:
+// the clips it drops, those that steps held included, are not archived.
+TEST_F(UndoMemoryTest, ANewProjectArchivesNoneOfTheClipsItDrops) {
+    requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 20; });
+    turn();
+    ASSERT_FALSE(timeline->clips.empty());
+    ASSERT_EQ(memory().archivedBytes(), 0);
+    states.prepare(timeline);
+    EXPECT_TRUE(timeline->clips.empty());
+    EXPECT_EQ(memory().archivedBytes(), 0);
+    EXPECT_EQ(memory().clipRecords(), 0u);
+    states.ready(timeline);
+    EXPECT_EQ(memory().clipRecords(), 0u);
+}
+
 TEST_F(UndoMemoryTest, ATitleKeepsItsPictureThroughUndoAndRedo) {
     const auto presetOf = [](const char* script) {
         auto* preset = new Overlay::Preset;
