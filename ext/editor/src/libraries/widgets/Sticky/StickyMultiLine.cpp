@@ -233,7 +233,11 @@ void StickyMultiLine::relevel(int first, int last) {
         auto& row = map[level];
         row.insert(row.end(), item);
     }
-    Leveler::Active active(placedItems.begin(), placedItems.end());
+    // Only the run's items are leveled: the placed ones outside it don't count.
+    Leveler::Active active;
+    for (int n = first; n < last; ++n)
+        if (placedItems.count(items.at(n)) != 0)
+            active.insert(items.at(n));
     if (lastPlacedItem)
         active.insert(lastPlacedItem);
     Leveler::activate(map, std::move(active), true);
@@ -310,12 +314,14 @@ std::vector<std::pair<int, int>> StickyMultiLine::changedRuns() const {
 void StickyMultiLine::updateLevelCache() {
     if (isLayoutLocked())
         return;
-    if (allUnleveled || origin() != leveledOrigin) {
-        relevel(0, static_cast<int>(items.size()));
-    } else {
-        for (auto const& [first, last] : changedRuns())
-            relevel(first, last);
-    }
+    // Only the releveled runs' items can have changed their level.
+    std::vector<std::pair<int, int>> runs;
+    if (allUnleveled || origin() != leveledOrigin)
+        runs.emplace_back(0, static_cast<int>(items.size()));
+    else
+        runs = changedRuns();
+    for (auto const& [first, last] : runs)
+        relevel(first, last);
     unleveled.clear();
     allUnleveled = false;
     leveledOrigin = origin();
@@ -331,10 +337,12 @@ void StickyMultiLine::updateLevelCache() {
             return false;
         });
     }
-    for (QGraphicsItem* item : placedItems) {
-        keyChanges.insert(item, itemLevels.value(item, 0));
-        displaced.erase(item);
-    }
+    for (auto const& [first, last] : runs)
+        for (int n = first; n < last; ++n)
+            if (QGraphicsItem* item = items.at(n); placedItems.count(item) != 0) {
+                keyChanges.insert(item, itemLevels.value(item, 0));
+                displaced.erase(item);
+            }
     lastPlacedItem = nullptr;
 }
 
