@@ -7,6 +7,7 @@
 #include <view/Player/PlayerView.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
+#include "VisibleFrame.h"
 #include <stagetools/Items/FrameItem.h>
 
 #include <interface/Selection/Set.h>
@@ -39,12 +40,7 @@ protected:
     PlayerSceneView* view() const { return child<PlayerView>("playerView")->sceneView(); }
 
     // The crop frame on the player's scene; null while there is none.
-    FrameItem* cropFrame() const {
-        for (QGraphicsItem* item : view()->scene()->items())
-            if (auto* frame = dynamic_cast<FrameItem*>(item); frame && frame->isVisible())
-                return frame;
-        return nullptr;
-    }
+    FrameItem* cropFrame() const { return VisibleFrame(*view()->scene()); }
 
     // The crop tool opened on the grey clip, its picture shown.
     void openCrop() {

@@ -13,6 +13,7 @@
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/Effect/SettingsFactory.h>
+#include "VisibleFrame.h"
 #include <stagetools/Items/FrameItem.h>
 
 #include <interface/Effect/Helper.h>
@@ -153,12 +154,7 @@ protected:
 
     PlayerSceneView* view() const { return child<PlayerView>("playerView")->sceneView(); }
 
-    FrameItem* frame() const {
-        for (QGraphicsItem* item : view()->scene()->items())
-            if (auto* found = dynamic_cast<FrameItem*>(item); found && found->isVisible())
-                return found;
-        return nullptr;
-    }
+    FrameItem* frame() const { return VisibleFrame(*view()->scene()); }
 
     // The frame of the clip's conceal mask; null without one.
     std::optional<QTransform> storedFrame() const {
