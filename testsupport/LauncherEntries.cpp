@@ -24,6 +24,11 @@ bool LauncherEntries::heard(std::size_t count) const {
     return waitUntil([&] { return updates.size() >= count; }, std::chrono::seconds(20));
 }
 
+bool LauncherEntries::heardTakenOff() const {
+    return waitUntil([&] { return !updates.empty() && !updates.back().visible() && !updates.back().urgent(); },
+                     std::chrono::seconds(20));
+}
+
 void LauncherEntries::arrived(const QDBusMessage& message) {
     const QList<QVariant> arguments = message.arguments();
     if (arguments.size() == 2)

@@ -33,6 +33,9 @@ public:
 
     // Waits (at most 20 s) until `count` updates have come.
     bool heard(std::size_t count) const;
+    // Waits (at most 20 s) until the last update has taken the run off the
+    // icon and asks for no attention.
+    bool heardTakenOff() const;
 
     std::vector<Update> updates;
 

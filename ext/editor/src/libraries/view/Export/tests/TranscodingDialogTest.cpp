@@ -300,7 +300,8 @@ TEST_F(TranscodingDialogTest, TheRunShowsOnTheLaunchersIcon) {
             ASSERT_TRUE(launcher.heard(2));
             TestSupport::settle();
         }
-        ASSERT_TRUE(launcher.heard(3));
+        // However many progress updates a loaded machine sends first.
+        ASSERT_TRUE(launcher.heardTakenOff());
         TestSupport::settle();
         const auto& updates = launcher.updates;
         EXPECT_TRUE(updates.front().visible()) << "shown as the run starts";
