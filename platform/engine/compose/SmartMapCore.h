@@ -162,13 +162,20 @@ private:
     std::optional<bool> takeOver(Layer& layer, long long time);
     // Waits for the layer's preroll and forgets it and what it read.
     void drop(Layer& layer);
+    // The layer is no longer read: its stream lets go of what it holds (its
+    // frames, its decoder), to be sought anew when the layer is entered again.
+    void release(Layer& layer);
+    // Releases the layers left by the last refresh that are not in `active`.
+    void releaseLeft(const std::vector<Layer*>& active);
 
     mutable MapLayers<Layer> layers_;
     mutable unsigned long long round_ = 0;
     // Reused by askEnd().
     mutable std::vector<Layer*> unknown_;
-    // The layers entered in the present run of reads.
+    // The layers entered in the present run of reads, and those entered in
+    // the run before the last refresh, until they are entered again or released.
     std::vector<Layer*> entered_;
+    std::vector<Layer*> left_;
     // Reused by DoSeek() and prerollFrom().
     std::vector<Layer*> seeking_;
     std::vector<Layer*> ahead_;
@@ -258,6 +265,7 @@ void SmartMapCore<T>::Unmap(const Layer* layer) {
         entered_.erase(std::find(entered_.begin(), entered_.end(), &gone));
         gone.entered = false;
     }
+    left_.erase(std::remove(left_.begin(), left_.end(), &gone), left_.end());
     gone.stream.reset();
     gone.cursor.Reset();
     layers_.Remove(gone);
@@ -345,6 +353,8 @@ void SmartMapCore<T>::refresh() {
         for (Layer* layer : entered_) {
             layer->entered = false;
             layer->cursor.Reset();
+            if (std::find(left_.begin(), left_.end(), layer) == left_.end())
+                left_.push_back(layer);
         }
         entered_.clear();
         reseek_ = false;
@@ -382,6 +392,7 @@ void SmartMapCore<T>::DoSeek() {
     activeAt(position_, [](long long time) { return time; }, seeking_);
     for (Layer* layer : seeking_)
         seekResult_ = enter(*layer, position_) && seekResult_;
+    releaseLeft(seeking_);
 }
 
 template <class T>
@@ -397,6 +408,7 @@ void SmartMapCore<T>::ReleaseInternalData() {
         drop(layer);
         layer.stream->ReleaseInternalData();
     });
+    left_.clear();
     position_ = 0;
     edited();
 }
@@ -479,6 +491,26 @@ void SmartMapCore<T>::drop(Layer& layer) {
 }
 
 template <class T>
+void SmartMapCore<T>::release(Layer& layer) {
+    drop(layer);
+    layer.cursor.Reset();
+    try {
+        layer.stream->ReleaseInternalData();
+    } catch (...) {
+        // Of no account: the stream keeps its data and is sought anew on entry.
+        VLOG(1) << "A layer's stream kept its data: " << boost::current_exception_diagnostic_information();
+    }
+}
+
+template <class T>
+void SmartMapCore<T>::releaseLeft(const std::vector<Layer*>& active) {
+    for (Layer* layer : left_)
+        if (!layer->entered && std::find(active.begin(), active.end(), layer) == active.end())
+            release(*layer);
+    left_.clear();
+}
+
+template <class T>
 template <class U>
 void SmartMapCore<T>::gatherActive(long long at, U units, std::vector<Layer*>& active) {
     activeAt(at, units, active);
@@ -488,10 +520,11 @@ void SmartMapCore<T>::gatherActive(long long at, U units, std::vector<Layer*>& a
                                           at < units(layer->End()))
                                           return false;
                                       layer->entered = false;
-                                      layer->cursor.Reset();
+                                      release(*layer);
                                       return true;
                                   }),
                    entered_.end());
+    releaseLeft(active);
 }
 
 template <class T>

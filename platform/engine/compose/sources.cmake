@@ -18,5 +18,6 @@ list(APPEND ENGINE_COMPOSE_TESTS
   compose/tests/SmartMapAudioTest.cpp
   compose/tests/SmartMapEditTest.cpp
   compose/tests/SmartMapPrerollTest.cpp
+  compose/tests/SmartMapReleaseTest.cpp
   compose/tests/SmartMapVideoTest.cpp
   compose/tests/VideoEffectsTest.cpp)

@@ -1,8 +1,10 @@
 // The correction helpers of codec descriptions: what FFmpeg's encoders and
 // containers make of the settings they are given, and the bit rates that
 // follow.
+#include <engine/ChannelLayout.h>
 #include <engine/IFormatCodecAudio.h>
 #include <engine/IFormatCodecVideo.h>
+#include <engine/SampleFormats.h>
 #include <engine/formats/DataHelper.h>
 #include <engine/formats/FormatDescription.h>
 

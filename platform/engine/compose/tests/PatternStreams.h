@@ -20,6 +20,7 @@ using EffectTest::Pixel;
 struct Calls {
     std::vector<long long> seeks;  // targets of DoSeek, in order
     int reads = 0;
+    int releases = 0;  // calls of ReleaseInternalData
     bool throwOnRead = false;  // Read throws std::runtime_error
 };
 
@@ -41,7 +42,10 @@ public:
     void RequestSeek(long long time, boost::intrusive_ptr<Korvel::Proc::IStream>) override { seekTo_ = time; }
     void DoSeek() override;
     bool GetSeekResult() override { return true; }
-    void ReleaseInternalData() override { next_ = 0; }
+    void ReleaseInternalData() override {
+        ++calls.releases;
+        next_ = 0;
+    }
     boost::intrusive_ptr<Korvel::Proc::IDataVideo> Read() override;
     boost::intrusive_ptr<const Korvel::Conf::IFormatCodecVideo> GetFormatCodec() const override { return format_; }
 
@@ -78,7 +82,10 @@ public:
     void RequestSeek(long long time, boost::intrusive_ptr<Korvel::Proc::IStream>) override { seekTo_ = time; }
     void DoSeek() override;
     bool GetSeekResult() override { return true; }
-    void ReleaseInternalData() override { next_ = 0; }
+    void ReleaseInternalData() override {
+        ++calls.releases;
+        next_ = 0;
+    }
     boost::intrusive_ptr<Korvel::Proc::IDataAudio> Read() override;
     boost::intrusive_ptr<const Korvel::Conf::IFormatCodecAudio> GetFormatCodec() const override { return format_; }
 
