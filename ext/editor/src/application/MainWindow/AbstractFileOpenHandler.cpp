@@ -3,8 +3,6 @@
 #include <interface/Media/File.h>
 #include <interface/Types/String.h>
 
-#include <QtCore/QTimer>
-
 #include <glog/logging.h>
 
 namespace {
@@ -17,7 +15,11 @@ constexpr int reportDelayMs = 500;
 
 }  // namespace
 
-AbstractFileOpenHandler::AbstractFileOpenHandler(QObject* parent) : QObject(parent) {}
+AbstractFileOpenHandler::AbstractFileOpenHandler(QObject* parent) : QObject(parent) {
+    reportTimer_.setSingleShot(true);
+    reportTimer_.setInterval(reportDelayMs);
+    connect(&reportTimer_, &QTimer::timeout, this, &AbstractFileOpenHandler::processErrors);
+}
 
 void AbstractFileOpenHandler::watchFile(const Media::File* file) {
     if (!file)
@@ -73,7 +75,9 @@ void AbstractFileOpenHandler::fileChanged(const Media::File* file, const Media::
     for (const auto& entry : Media::View<Media::File>::objects)
         if (entry.first->isOpening)
             return;
-    QTimer::singleShot(reportDelayMs, this, &AbstractFileOpenHandler::processErrors);
+    // The changes that come while a report waits share it.
+    if (!reportTimer_.isActive())
+        reportTimer_.start();
 }
 
 AbstractFileOpenHandler::Failure AbstractFileOpenHandler::resolve(const Media::File* file) const {

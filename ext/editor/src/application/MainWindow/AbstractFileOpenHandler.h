@@ -7,6 +7,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <QtCore/QTimer>
 
 #include <set>
 
@@ -52,4 +53,5 @@ protected:
 private:
     // What the media engine said of each followed file that failed to open.
     QMap<const Media::File*, QStringList> reasons_;
+    QTimer reportTimer_;
 };
