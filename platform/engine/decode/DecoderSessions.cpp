@@ -37,7 +37,7 @@ int DecoderSessions::Decoders() const {
 
 int DecoderSessions::Open(Kind kind) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return open_[kind];
+    return opens(kind);
 }
 
 int DecoderSessions::Limit(Kind kind) const {
@@ -96,8 +96,7 @@ void DecoderSessions::Remove(Decoder* decoder) {
     const auto found = entries_.find(decoder);
     if (found == entries_.end())
         return;
-    if (found->second.open)
-        --open_[found->second.kind];
+    closed(found->first, found->second);
     entries_.erase(found);
 }
 
@@ -112,7 +111,7 @@ void DecoderSessions::Leave(const Decoder* decoder) {
     Entry& entry = entries_.at(const_cast<Decoder*>(decoder));
     entry.busy = false;
     used(entry);
-    if (open_[entry.kind] > limit_[entry.kind])
+    if (opens(entry.kind) > limit_[entry.kind])
         parkFor(entry.kind, 0, decoder, closing);
     // The sessions close after the lock is released: `closing` is declared
     // before the guard.
@@ -123,21 +122,19 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
     DecoderSession taken;
     std::lock_guard<std::mutex> lock(mutex_);
     Entry& entry = entries_.at(decoder);
-    if (takeOver && open_[entry.kind] >= limit_[entry.kind]) {
+    if (takeOver && opens(entry.kind) >= limit_[entry.kind]) {
         // The decoder to be parked next, when it reads the same stream.
         Decoder* donor = nullptr;
-        const Entry* oldest = nullptr;
+        Entry* oldest = nullptr;
         const Clock::time_point now = Clock::now();
-        for (auto& [other, held] : entries_)
-            if (other != decoder && held.kind == entry.kind && resting(held, now) &&
-                (!oldest || held.lastUse < oldest->lastUse)) {
+        for (const auto& [other, held] : open_[entry.kind])
+            if (other != decoder && resting(*held, now) && (!oldest || held->lastUse < oldest->lastUse)) {
                 donor = other;
-                oldest = &held;
+                oldest = held;
             }
         if (donor && oldest->stream == entry.stream) {
             taken = donor->park();
-            entries_.at(donor).open = false;
-            --open_[entry.kind];
+            closed(donor, *oldest);
             ++takenOver_;
         }
     }
@@ -145,9 +142,8 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
         parkFor(entry.kind, 1, decoder, closing);
         ++opened_;
     }
-    entry.open = true;
+    opened(decoder, entry);
     used(entry);
-    ++open_[entry.kind];
     if (!watcher_.joinable())
         watcher_ = std::thread([this] { watch(); });
     wake_.notify_all();
@@ -156,11 +152,9 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
 
 void DecoderSessions::Closed(const Decoder* decoder) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Entry& entry = entries_.at(const_cast<Decoder*>(decoder));
-    if (!entry.open)
-        return;
-    entry.open = false;
-    --open_[entry.kind];
+    const auto found = entries_.find(const_cast<Decoder*>(decoder));
+    if (found != entries_.end())
+        closed(found->first, found->second);
 }
 
 void DecoderSessions::used(Entry& entry) {
@@ -168,14 +162,24 @@ void DecoderSessions::used(Entry& entry) {
     entry.usedAt = Clock::now();
 }
 
+void DecoderSessions::opened(Decoder* decoder, Entry& entry) {
+    open_[entry.kind].emplace(decoder, &entry);
+}
+
+void DecoderSessions::closed(Decoder* decoder, const Entry& entry) {
+    open_[entry.kind].erase(decoder);
+}
+
+int DecoderSessions::opens(Kind kind) const { return static_cast<int>(open_[kind].size()); }
+
 bool DecoderSessions::resting(const Entry& entry, Clock::time_point now) const {
-    return entry.open && !entry.busy && now - entry.usedAt >= inUseTime_;
+    return !entry.busy && now - entry.usedAt >= inUseTime_;
 }
 
 void DecoderSessions::watch() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        if (open_[Video] + open_[Audio] == 0) {
+        if (open_[Video].empty() && open_[Audio].empty()) {
             wake_.wait(lock);
             continue;
         }
@@ -183,20 +187,21 @@ void DecoderSessions::watch() {
         const Clock::time_point now = Clock::now();
         Clock::time_point next = now + idleTime_;
         std::map<Decoder*, DecoderSession> closing;
-        for (auto& [decoder, entry] : entries_) {
-            if (!entry.open || entry.busy)
-                continue;
-            if (now - entry.usedAt >= idleTime_) {
-                closing[decoder] = decoder->park();
-                entry.open = false;
-                --open_[entry.kind];
-            } else {
-                next = std::min(next, entry.usedAt + idleTime_);
-                // Those in use beyond the limit rest before they are idle.
-                if (open_[entry.kind] > limit_[entry.kind] && now - entry.usedAt < inUseTime_)
-                    next = std::min(next, entry.usedAt + inUseTime_);
+        for (const Kind kind : {Video, Audio})
+            for (auto it = open_[kind].begin(); it != open_[kind].end();) {
+                auto [decoder, entry] = *it++;
+                if (entry->busy)
+                    continue;
+                if (now - entry->usedAt >= idleTime_) {
+                    closing[decoder] = decoder->park();
+                    closed(decoder, *entry);
+                } else {
+                    next = std::min(next, entry->usedAt + idleTime_);
+                    // Those in use beyond the limit rest before they are idle.
+                    if (opens(kind) > limit_[kind] && now - entry->usedAt < inUseTime_)
+                        next = std::min(next, entry->usedAt + inUseTime_);
+                }
             }
-        }
         for (const Kind kind : {Video, Audio})
             parkFor(kind, 0, nullptr, closing);
         if (!closing.empty()) {
@@ -211,20 +216,18 @@ void DecoderSessions::watch() {
 
 void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing) {
     const Clock::time_point now = Clock::now();
-    while (open_[kind] + room > limit_[kind]) {
+    while (opens(kind) + room > limit_[kind]) {
         Decoder* victim = nullptr;
         Entry* oldest = nullptr;
-        for (auto& [decoder, entry] : entries_)
-            if (decoder != keep && entry.kind == kind && resting(entry, now) &&
-                (!oldest || entry.lastUse < oldest->lastUse)) {
+        for (const auto& [decoder, entry] : open_[kind])
+            if (decoder != keep && resting(*entry, now) && (!oldest || entry->lastUse < oldest->lastUse)) {
                 victim = decoder;
-                oldest = &entry;
+                oldest = entry;
             }
         if (!victim)
             return;
         closing[victim] = victim->park();
-        oldest->open = false;
-        --open_[kind];
+        closed(victim, *oldest);
     }
 }
 

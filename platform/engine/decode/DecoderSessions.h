@@ -76,7 +76,6 @@ private:
         Kind kind = Video;
         std::string stream;
         bool busy = false;
-        bool open = false;
         unsigned long long lastUse = 0;
         Clock::time_point usedAt;
     };
@@ -88,14 +87,20 @@ private:
     // into `closing`, to be closed outside the lock.
     void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing);
     void used(Entry& entry);
-    // Whether the decoder may be parked now.
+    // The decoder's session opened or closed.
+    void opened(Decoder* decoder, Entry& entry);
+    void closed(Decoder* decoder, const Entry& entry);
+    int opens(Kind kind) const;
+    // Whether the open decoder may be parked now.
     bool resting(const Entry& entry, Clock::time_point now) const;
     // The parking of unused decoders, while any is open.
     void watch();
 
     mutable std::mutex mutex_;
     std::map<Decoder*, Entry> entries_;
-    int open_[2] = {0, 0};
+    // The decoders with an open session, by kind: the only ones ever parked,
+    // a few beside the many that exist.
+    std::map<Decoder*, Entry*> open_[2];
     int limit_[2];
     unsigned long long clock_ = 0;
     long long opened_ = 0;
