@@ -171,7 +171,7 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
     fixHolders(wanted, replaced);
     controller_.Message::View<Timeline::Clip>::changeRequested(current, wanted);
     if (current->file != file)
-        controller_.moveFileUse(file, current->file);
+        controller_.moveFileUse(current, file, current->file);
     if (content)
         controller_.sources().updateSourceContent(current);
     if (content || state)

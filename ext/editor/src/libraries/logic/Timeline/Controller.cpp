@@ -246,7 +246,7 @@ Controller::ClipEngine& Controller::enlist(const Timeline::Object* timeline, con
     auto& engine = clipEngines[clip];
     engine = std::make_unique<ClipEngine>(*this, timeline);
     if (clip->file)
-        ++fileUsers[clip->file];
+        fileUsers[clip->file].insert(clip);
     return *engine;
 }
 
@@ -262,14 +262,14 @@ void Controller::cleanup(const Timeline::Clip* clip) {
         clipEngines.erase(found);
     }
     if (file) {
-        --fileUsers[file];
+        fileUsers[file].erase(clip);
         cleanup(file);
     }
 }
 
 void Controller::cleanup(const Media::File* file) {
     const auto users = fileUsers.find(file);
-    if (users != fileUsers.end() && users->second > 0)
+    if (users != fileUsers.end() && !users->second.empty())
         return;
     if (users != fileUsers.end())
         fileUsers.erase(users);
@@ -278,11 +278,11 @@ void Controller::cleanup(const Media::File* file) {
     invalidateOpenedCompositions();
 }
 
-void Controller::moveFileUse(const Media::File* from, const Media::File* to) {
+void Controller::moveFileUse(const Timeline::Clip* clip, const Media::File* from, const Media::File* to) {
     if (to)
-        ++fileUsers[to];
+        fileUsers[to].insert(clip);
     if (from) {
-        --fileUsers[from];
+        fileUsers[from].erase(clip);
         cleanup(from);
     }
 }

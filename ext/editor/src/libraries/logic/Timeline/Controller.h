@@ -224,7 +224,7 @@ private:
     // timeline's batch of added files.
     const Media::File* addPendingFile(const Timeline::Object* timeline, const Types::String* path);
     // A clip changed from one file to another (either may be null).
-    void moveFileUse(const Media::File* from, const Media::File* to);
+    void moveFileUse(const Timeline::Clip* clip, const Media::File* from, const Media::File* to);
     // The clip's track on its own timeline; None when it is on none.
     static TrackTypes::TrackType currentTrack(const Timeline::Clip* clip);
 
@@ -267,8 +267,8 @@ private:
     std::unique_ptr<PreviewLinks> previewLinks;
     // Owned through the controller's clip view, one engine per clip.
     std::map<const Timeline::Clip*, std::unique_ptr<ClipEngine>> clipEngines;
-    // How many clips with an engine use each file.
-    std::map<const Media::File*, int> fileUsers;
+    // The clips with an engine that use each file.
+    std::map<const Media::File*, std::set<const Timeline::Clip*>> fileUsers;
     // The timelines whose clips got sources from opened files since their
     // compositions were last invalidated.
     std::set<const Timeline::Object*> awaitingFiles;

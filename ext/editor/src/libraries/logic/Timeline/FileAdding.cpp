@@ -55,9 +55,8 @@ void Controller::fileOpened(const Media::File* file) {
         stabUpdateScheduler.schedule();
     // Clips that were there before their file opened get their sources now.
     std::vector<const Timeline::Clip*> users;
-    for (const auto& entry : clipEngines)
-        if (entry.first->file == file)
-            users.push_back(entry.first);
+    if (const auto found = fileUsers.find(file); found != fileUsers.end())
+        users.assign(found->second.begin(), found->second.end());
     for (const Timeline::Clip* clip : users) {
         const Timeline::Object* timeline = clip->timeline;
         if (!timeline)
@@ -92,7 +91,7 @@ void Controller::invalidateOpenedCompositions() {
 
 bool Controller::opensFiles(const Timeline::Object* timeline) const {
     return std::any_of(fileUsers.begin(), fileUsers.end(), [&](const auto& entry) {
-        return entry.second > 0 && entry.first->isOpening && fileEngine->records(entry.first, timeline);
+        return !entry.second.empty() && entry.first->isOpening && fileEngine->records(entry.first, timeline);
     });
 }
 
