@@ -77,7 +77,7 @@ void Controller::TaskQueue::addRequested(Object* task) {
         return;
     // Queued before the addition is announced, so that a receiver may
     // cancel or remove it at once.
-    pending.emplace(task->priority, task);
+    queuedAt[task] = pending.emplace(task->priority, task);
     View::addRequested(task);
     scheduler.schedule();
 }
@@ -95,14 +95,9 @@ void Controller::TaskQueue::removeRequested(Object* task) {
     if (task->type != type)
         return;
     View::removeRequested(task);
-    // Only a task that never started waits in the queue: a finished one
-    // costs no search of a long queue.
-    if (task->state == Object::Pending || task->state == Object::Cancelled) {
-        const auto queued = std::find_if(pending.begin(), pending.end(), [task](const auto& entry) {
-            return entry.second == task;
-        });
-        if (queued != pending.end())
-            pending.erase(queued);
+    if (const auto queued = queuedAt.find(task); queued != queuedAt.end()) {
+        pending.erase(queued->second);
+        queuedAt.erase(queued);
     }
     if (const auto running = taskToEngine.find(task); running != taskToEngine.end()) {
         // The engine keeps the executor until the job has stopped.
@@ -126,6 +121,7 @@ void Controller::TaskQueue::processQueue() {
             return;
         Object* task = next->second;
         pending.erase(next);
+        queuedAt.erase(task);
         startTask(task);
     }
 }

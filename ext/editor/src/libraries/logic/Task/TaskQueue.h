@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 class QThread;
 
@@ -58,7 +59,10 @@ private:
     int runningLimit;
     int idleThreads = 0;
     // The first entry starts first: highest priority, earliest added.
-    std::multimap<Object::Priority, Object*, std::greater<>> pending;
+    using Queue = std::multimap<Object::Priority, Object*, std::greater<>>;
+    Queue pending;
+    // Where each pending task waits in the queue.
+    std::unordered_map<const Object*, Queue::iterator> queuedAt;
     std::map<Engine*, Object*> engineToTask;
     std::map<Object*, Engine*> taskToEngine;
     std::map<Engine*, QThread*> engineToThread;
