@@ -365,24 +365,31 @@ void Controller::StreamProvider<M, I, D>::processDecodedStreams() {
 
 template <class M, class I, class D>
 void Controller::StreamProvider<M, I, D>::updateEngine(Engine* engine) {
-    forEachObject(engine, [&](const Object* object) {
+    // Only a ready stream gives an object anything to do: the walk ends once
+    // the group has none, and goes on from each object by its address, so a
+    // stream handed to one of a file's many clips costs no copy of them all.
+    ++engine->walks;
+    for (auto next = engine->objects.begin(); next != engine->objects.end();) {
+        const Object* object = *next;
         Group* group = engine->group;
         if (!group || group->ready.empty())
-            return;
+            break;
         if (!object->impl && object->isUsing) {
             auto chain = this->change(object);
             provideStream(engine, object, &*chain);
         }
-        if (!engine->objects.count(object))
-            return;
-        refreshPreview(engine, object);
-        if (!engine->objects.count(object) || group->ready.empty())
-            return;
-        if (!object->impl && !object->isUsing && !object->isAvailable) {
-            auto chain = this->change(object);
-            declareStream(engine, object, &*chain);
+        if (engine->objects.count(object)) {
+            refreshPreview(engine, object);
+            if (engine->objects.count(object) && !group->ready.empty() && !object->impl && !object->isUsing &&
+                !object->isAvailable) {
+                auto chain = this->change(object);
+                declareStream(engine, object, &*chain);
+            }
         }
-    });
+        next = engine->objects.upper_bound(object);
+    }
+    --engine->walks;
+    deleteIfDone(engine);
 }
 
 template <class M, class I, class D>
