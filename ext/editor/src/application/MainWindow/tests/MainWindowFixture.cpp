@@ -110,12 +110,14 @@ void MainWindowFixture::SetUp() {
     timelines = std::make_unique<Timeline::Controller>();
     slideshows = std::make_unique<Slideshow::Controller>();
     editors = std::make_unique<Editor::Controller>();
+    filmStrips = std::make_unique<FilmStrip::Controller>();
     makeWindow();
 }
 
 void MainWindowFixture::TearDown() {
     if (window)
         dropWindow();
+    filmStrips.reset();
     editors.reset();
     slideshows.reset();
     timelines.reset();

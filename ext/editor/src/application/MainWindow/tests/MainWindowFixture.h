@@ -16,6 +16,7 @@
 
 #include <logic/Device/Controller.h>
 #include <logic/Editor/Controller.h>
+#include <logic/FilmStrip/Controller.h>
 #include <logic/Playback/Controller.h>
 #include <logic/Ruler/Controller.h>
 #include <logic/Slideshow/Controller.h>
@@ -151,6 +152,7 @@ protected:
     std::unique_ptr<Timeline::Controller> timelines;
     std::unique_ptr<Slideshow::Controller> slideshows;
     std::unique_ptr<Editor::Controller> editors;
+    std::unique_ptr<FilmStrip::Controller> filmStrips;
     std::unique_ptr<MainWindow> window;
     Shown fileDialog;
     Boxes boxes;

@@ -11,6 +11,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <glog/logging.h>
+
 #include <algorithm>
 
 namespace {
@@ -159,8 +161,13 @@ void FilmImport::Engine::requestPreview() {
     strip->width = STRIP_WIDTH;
     strip->height = STRIP_HEIGHT;
     strip->frames[0] = nullptr;
-    strip_ = strip;
     StripView::doAdd(strip, false);
+    if (!filmStripIsObserved(strip)) {
+        LOG(WARNING) << "No owner took the film strip of " << name_.toStdString();
+        delete strip;
+        return;
+    }
+    strip_ = strip;
     owner_.addStrip(clip_, strip);
 }
 

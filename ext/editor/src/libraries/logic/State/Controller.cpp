@@ -61,6 +61,29 @@ private:
     bool& flag_;
 };
 
+// The previews clips were read back with. The timeline keeps copies of its
+// own, so these are freed once it has taken the clips; a clip it did not
+// take still shows the one it was read with.
+class ReadPreviews {
+public:
+    ReadPreviews() = default;
+    ReadPreviews(const ReadPreviews&) = delete;
+    ReadPreviews& operator=(const ReadPreviews&) = delete;
+    ~ReadPreviews() {
+        for (const auto& [clip, preview] : previews_)
+            if (clip->preview != preview)
+                delete preview;
+    }
+
+    void keep(const Timeline::Clip* clip) {
+        if (clip->preview)
+            previews_.emplace(clip, clip->preview);
+    }
+
+private:
+    std::map<const Timeline::Clip*, const StaticPreview::Object*> previews_;
+};
+
 // What the undo of a clip change puts back; the rest (place, file, name,
 // preview, type, media track, source) stays the live clip's.
 template <class C>
@@ -438,6 +461,7 @@ void Controller::paste(const Timeline::Object* timeline, long long position) {
         }
     }
     std::map<long long, const Timeline::Clip*> created;
+    ReadPreviews readPreviews;
     try {
         auto wanted = timelineChange(timeline);
         if (placed.mainEnd > 0)
@@ -451,7 +475,9 @@ void Controller::paste(const Timeline::Object* timeline, long long position) {
             clip->file = impl_->memory.fileOf(it.key());
             clip->timeline = timeline;
             wanted->clips[clip.get()] = it.value();
-            created[it.key()] = clip.release();
+            const Timeline::Clip* taken = clip.release();
+            created[it.key()] = taken;
+            readPreviews.keep(taken);
         }
         for (auto it = placed.links.cbegin(); it != placed.links.cend(); ++it) {
             const auto slave = created.find(it.key());
@@ -639,14 +665,12 @@ void Controller::applyDiff(const Timeline::Object* timeline, const TimelineDiff&
         return;
     ClipMemory& memory = impl_->memory;
     std::set<const Timeline::Clip*> revived;
-    // The previews read back with the revived clips: the timeline keeps its
-    // own copies, so these are ours to free once it has taken the clips.
-    std::map<const Timeline::Clip*, std::unique_ptr<const StaticPreview::Object>> readPreviews;
+    ReadPreviews readPreviews;
     for (const TimingChange& change : diff.timings)
         if ((after ? change.after : change.before) && !memory.clipOf(change.clipId))
             if (const Timeline::Clip* clip = memory.raiseClip(change.clipId, timeline)) {
                 revived.insert(clip);
-                readPreviews[clip].reset(clip->preview);
+                readPreviews.keep(clip);
             }
     Applying applying(impl_->applying);
     {
@@ -676,10 +700,6 @@ void Controller::applyDiff(const Timeline::Object* timeline, const TimelineDiff&
             }
         }
     }
-    // A clip the timeline did not take still shows the preview it was read with.
-    for (auto& [clip, preview] : readPreviews)
-        if (clip->preview == preview.get())
-            preview.release();
     if (!revived.empty() && timeline->selection) {
         auto selection = SelectionView::change(timeline->selection);
         selection->items.insert(revived.begin(), revived.end());

@@ -271,4 +271,29 @@ TEST_F(UndoMemoryTest, ATitleKeepsItsPictureThroughUndoAndRedo) {
     EXPECT_EQ(first->overlay, nullptr) << "the title had no preset before";
 }
 
+// A pasted clip shows a picture of its own: the one the paste read goes
+// once the timeline has made its copy, the copied clip's stays with it.
+TEST_F(UndoMemoryTest, APastedTitleShowsACopyOfItsPicture) {
+    requester.changeClip(clip('T'), [&](Timeline::Clip& c) { c.preview = &picture; });
+    turn();
+    requester.select(timeline->selection, {clip('T')});
+    states.copy(timeline);
+    states.paste(timeline, 9000);
+    turn();
+    std::vector<const Timeline::Clip*> titles;
+    for (const auto& [candidate, timing] : std::as_const(timeline->clips))
+        if (timing.track == TrackTypes::Titles)
+            titles.push_back(candidate);
+    ASSERT_EQ(titles.size(), 2u);
+    const Timeline::Clip* pasted = titles[0] == clip('T') ? titles[1] : titles[0];
+    for (const Timeline::Clip* shown : {clip('T'), pasted}) {
+        const auto* preview = dynamic_cast<const StaticPreview::ImageObject*>(shown->preview);
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(preview->image, nullptr);
+        EXPECT_EQ(preview->image->size(), picture.image->size());
+        EXPECT_EQ(preview->image->pixel(3, 2), picture.image->pixel(3, 2));
+    }
+    EXPECT_NE(pasted->preview, clip('T')->preview);
+}
+
 }  // namespace
