@@ -105,6 +105,7 @@ void StickyFreeLine::removeItemInternal(QGraphicsItem* item) {
     noteReleased(item);
     geometry.remove(item);
     unplaced.erase(item);
+    forgetReach(item);
 }
 
 qreal StickyFreeLine::lineY(QGraphicsItem*) const {
@@ -116,6 +117,10 @@ qreal StickyFreeLine::lineSpacing() const {
 }
 
 void StickyFreeLine::noteUnplaced(QGraphicsItem* item) {
+    forgetReach(item);
+    qreal const reach = measure(item).reach;
+    notedReach.emplace(item, reach);
+    notedReaches.insert(reach);
     if (allUnplaced)
         return;
     geometry.remove(item);
@@ -154,8 +159,21 @@ qreal StickyFreeLine::height() const {
                     [](qreal a, qreal b) { return std::abs(a) > std::abs(b); });
 }
 
+void StickyFreeLine::forgetReach(QGraphicsItem* item) {
+    const auto noted = notedReach.find(item);
+    if (noted == notedReach.end())
+        return;
+    notedReaches.erase(notedReaches.find(noted->second));
+    notedReach.erase(noted);
+}
+
 qreal StickyFreeLine::widestReach() const {
-    return furthest(geometry.widestReach(), &LineGeometry::Extent::reach, std::greater<>());
+    // A reach is the item's own extent, whatever the line's direction: the
+    // placed items' are kept, every other item was noted since.
+    std::optional<qreal> widest = allUnplaced ? std::nullopt : geometry.widestReach();
+    if (!notedReaches.empty() && (!widest || *notedReaches.rbegin() > *widest))
+        widest = *notedReaches.rbegin();
+    return widest.value_or(0);
 }
 
 bool StickyFreeLine::wholeLayoutDue() const {
@@ -188,6 +206,8 @@ void StickyFreeLine::updateLayoutInner(QGraphicsItem*) {
             place(item);
     }
     unplaced.clear();
+    notedReach.clear();
+    notedReaches.clear();
     allUnplaced = false;
     placedOrigin = origin();
     placedDirection = verticalDirection();

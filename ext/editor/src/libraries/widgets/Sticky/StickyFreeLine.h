@@ -4,6 +4,8 @@
 #include "widgets/Sticky/StickyArea.h"
 
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 // A line whose items keep their own x (never left of the origin) at the
@@ -57,6 +59,7 @@ protected:
 
 private:
     bool geometryKept() const;
+    void forgetReach(QGraphicsItem* item);
     bool wholeLayoutDue() const;
     // The best by `better` of an extent's field over the items: the kept
     // one and the unplaced items' measured now; 0 without items.
@@ -68,6 +71,11 @@ private:
     LineGeometry geometry;
     std::unordered_set<QGraphicsItem*> unplaced;
     bool allUnplaced = true;
+    // How far each item noted since the last layout pass reaches, measured
+    // when noted (a change of its width is noted after it), with those
+    // reaches in order: the widest is known without measuring them again.
+    std::unordered_map<QGraphicsItem*, qreal> notedReach;
+    std::multiset<qreal> notedReaches;
     // What the last layout pass placed the items by.
     QPointF placedOrigin;
     VerticalDirection placedDirection = Downwards;

@@ -184,6 +184,37 @@ TEST_F(MultiLine, LevelStateTruncatesSceneY) {
     EXPECT_EQ(line.getLevelState(items)[items[0]], -10);
 }
 
+// A width noted before the next layout pass counts for the items put in
+// after it, on a line never laid out and on one laid out before.
+TEST_F(MultiLine, AWidthNotedBeforeTheLayoutCountsForTheNextInsert) {
+    for (bool laidOut : {false, true}) {
+        StickyMultiLine fresh(nullptr);
+        const auto putOn = [&](qreal x, qreal w) {
+            auto* item = s.box(x, 0, w);
+            StickyArea::StickyPoint p = fresh.findStickyPoint({x, 0}, item);
+            p.level = 0;
+            fresh.insertItem(p, item, false);
+            return item;
+        };
+        putOn(-300, 10);
+        if (laidOut)
+            fresh.updateLayout(nullptr);
+        QGraphicsRectItem* widened = putOn(0, 10);
+        widened->setRect(0, 0, 100, 20);
+        fresh.noteItemChanged(widened);
+        // Leveled apart from the one that follows.
+        putOn(500, 10);
+        QGraphicsRectItem* later = putOn(50, 10);
+        EXPECT_NE(fresh.level(widened), fresh.level(later)) << "laid out first: " << laidOut;
+        // Narrowed again, it no longer reaches the next one.
+        widened->setRect(0, 0, 10, 20);
+        fresh.noteItemChanged(widened);
+        putOn(700, 10);
+        QGraphicsRectItem* clear = putOn(60, 10);
+        EXPECT_EQ(fresh.level(clear), 0) << "laid out first: " << laidOut;
+    }
+}
+
 TEST_F(MultiLine, RemovalErasesLevelsAndUnknownItemsGetLevelZero) {
     auto* a = put(0, 100, 2);
     line.storeKeyState();
