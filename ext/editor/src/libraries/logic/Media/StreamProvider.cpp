@@ -313,9 +313,12 @@ void Controller::StreamProvider<M, I, D>::requestPreview(Engine* engine, const O
 template <class M, class I, class D>
 void Controller::StreamProvider<M, I, D>::requestDeferredPreviews(Engine* engine) {
     const M* source = engine->source;
+    if (!deferredRequests.emplace(engine, source).second)
+        return;
     new Korvel::Util::OneTimeExecutor(
         0,
         [this, engine, source](QObject*) {
+            deferredRequests.erase({engine, source});
             const auto found = this->engine2source.find(engine);
             if (found == this->engine2source.end() || !found->second || found->second != source)
                 return;

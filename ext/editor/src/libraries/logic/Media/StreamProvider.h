@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,9 @@ private:
     std::map<Group*, QTimer*> releaseTimers;
     std::multimap<Engine*, StreamRef> pendingStreams;
     Korvel::Util::Scheduler<StreamProvider> scheduler;
+    // The engines, by source, whose waveform request waits for its turn: the
+    // decodes of a file's many clips that end together ask once.
+    std::set<std::pair<Engine*, const M*>> deferredRequests;
 };
 
 }  // namespace Media
