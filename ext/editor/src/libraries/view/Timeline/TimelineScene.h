@@ -218,6 +218,8 @@ public:
     QRectF viewportArea() const;
     QRectF visibleClipsArea() const;
     QRectF visibleArea(const QGraphicsItem* item) const;
+    // Some view of the scene shows part of the item.
+    bool inSight(const QGraphicsItem* item) const;
     QRectF clipsArea() const;
     // The area the view scrolls over: the headers' strip, the tracks and the
     // free space after the clips.

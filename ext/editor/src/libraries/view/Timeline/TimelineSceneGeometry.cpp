@@ -264,6 +264,14 @@ QRectF TimelineScene::visibleClipsArea() const {
     return view->mapToScene(geometry).boundingRect();
 }
 
+bool TimelineScene::inSight(const QGraphicsItem* item) const {
+    const QRectF area = item->sceneBoundingRect();
+    for (const QGraphicsView* shown : views())
+        if (shown->mapToScene(shown->viewport()->rect()).boundingRect().intersects(area))
+            return true;
+    return false;
+}
+
 QRectF TimelineScene::visibleArea(const QGraphicsItem* item) const {
     return item->mapFromScene(visibleClipsArea()).boundingRect() & item->boundingRect();
 }

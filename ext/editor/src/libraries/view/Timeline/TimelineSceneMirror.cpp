@@ -398,7 +398,9 @@ void TimelineScene::clipChanged(const Timeline::Clip* clip, const Timeline::Clip
         updateEnvelopes(item);
         if (item == resizer->clipItem())
             resizer->updateDecoration();
-        item->update();
+        // One out of sight is drawn as it is now once it is scrolled to.
+        if (inSight(item))
+            item->update();
         item->updateContent();
     }
     exporting = false;

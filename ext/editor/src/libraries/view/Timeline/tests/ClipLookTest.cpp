@@ -15,6 +15,7 @@
 #include <interface/Types/String.h>
 
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <deque>
@@ -222,6 +223,33 @@ TEST_F(ClipLookTest, TheScreenShowsEachKindsBackgroundAndTheMutedOneWhenOff) {
         EXPECT_EQ(shownBackground(clip), colour(row.muted)) << row.kind;
         changeClip(clip, [](Timeline::Clip& c) { c.enabled = true; });
     }
+}
+
+// A changed clip is drawn again where the view shows it; one out of sight
+// asks for no drawing: the view draws what it shows once scrolled to it.
+TEST_F(ClipLookTest, AChangedClipIsDrawnAgainWhereItIsSeen) {
+    const Timeline::Clip* far = nullptr;
+    edit([&](Timeline::Object& w) { far = newClip(w, TrackTypes::MainAudio, 3600000, 6000); });
+    // The new clip is selected; a click selects the music instead, so that
+    // no decoration follows the far clip.
+    view().ensureVisible(item(music), 0, 0);
+    const QPointF middle = item(music)->mapToScene(item(music)->boundingRect().center());
+    QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::NoModifier, view().mapFromScene(middle));
+    TestSupport::settle();
+    ASSERT_EQ(timeline->selection->items, std::set<const Timeline::Clip*>{music});
+    ASSERT_FALSE(scene().inSight(item(far)));
+    QList<QRectF> drawn;
+    QObject::connect(&scene(), &QGraphicsScene::changed, [&](const QList<QRectF>& rects) { drawn += rects; });
+    const auto drawnOver = [&](const Timeline::Clip* clip) {
+        const QRectF area = item(clip)->sceneBoundingRect();
+        return std::any_of(drawn.begin(), drawn.end(), [&](const QRectF& rect) { return rect.intersects(area); });
+    };
+    changeClip(music, [](Timeline::Clip& c) { c.enabled = false; });
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return drawnOver(music); })) << "the clip in sight is not drawn again";
+    drawn.clear();
+    changeClip(far, [](Timeline::Clip& c) { c.enabled = false; });
+    TestSupport::settle();
+    EXPECT_FALSE(drawnOver(far)) << "the clip out of sight asks for drawing";
 }
 
 TEST_F(ClipLookTest, BrokenClipsShowTheBrokenPictures) {
