@@ -21,6 +21,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QSet>
+#include <QtCore/QVector>
 
 namespace Composition {
 
@@ -174,6 +175,9 @@ protected:
     QMap<const Composition::Range*, const Media::Source<T>*> sources;
     QMap<const Composition::Range*, const Transition::Object*> transitions;
     QMap<const Composition::Range*, const Media::OverlaySource*> overlays;
+    // The ranges of `overlays` that the composition holds, in their order
+    // there; the index is made again once the links have changed.
+    const QVector<const Composition::Range*>& overlaysOf(const Composition::Object* composition) const;
     // Each provided stream object and its engine.
     QMap<const StreamObject*, E*> engines;
     // Each slave stream object and the engine it feeds.
@@ -187,6 +191,9 @@ protected:
     QMap<const StreamObject*, long long> savedPositions;
 
 private:
+    mutable QHash<const Composition::Object*, QVector<const Composition::Range*>> overlaysByComposition;
+    mutable bool overlaysIndexed = false;
+
     using SlaveIterator = typename decltype(std::declval<E&>().slaves)::iterator;
 
     // What the next rebuild of an engine redoes of its clip streams; an

@@ -290,6 +290,7 @@ void StreamProvider<T, I, E>::connectionRemoved(const Composition::Range* range,
 template <class T, class I, class E>
 void StreamProvider<T, I, E>::connectionAdded(const Composition::Range* range, const Media::OverlaySource* overlay) {
     overlays.insert(range, overlay);
+    overlaysIndexed = false;
     scheduleEngines(registeringComposition(range));
 }
 
@@ -297,9 +298,26 @@ template <class T, class I, class E>
 void StreamProvider<T, I, E>::connectionRemoved(const Composition::Range* range,
                                                 const Media::OverlaySource* overlay) {
     const auto entry = overlays.find(range);
-    if (entry != overlays.end() && entry.value() == overlay)
+    if (entry != overlays.end() && entry.value() == overlay) {
         overlays.erase(entry);
+        overlaysIndexed = false;
+    }
     scheduleEngines(registeringComposition(range));
+}
+
+template <class T, class I, class E>
+const QVector<const Composition::Range*>& StreamProvider<T, I, E>::overlaysOf(
+    const Composition::Object* composition) const {
+    // A range keeps the composition it was made for.
+    if (!overlaysIndexed) {
+        overlaysByComposition.clear();
+        for (auto entry = overlays.cbegin(); entry != overlays.cend(); ++entry)
+            overlaysByComposition[entry.key()->parent].push_back(entry.key());
+        overlaysIndexed = true;
+    }
+    static const QVector<const Composition::Range*> none;
+    const auto found = overlaysByComposition.constFind(composition);
+    return found == overlaysByComposition.cend() ? none : *found;
 }
 
 template <class T, class I, class E>

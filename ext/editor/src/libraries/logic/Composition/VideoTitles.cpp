@@ -47,10 +47,9 @@ long long lengthOf(const Composition::Object* composition) {
 UsedOverlays Controller::VideoStreamProvider::usedOverlays(const EngineVideo* engine,
                                                            const QSet<const Media::OverlaySource*>& hidden) const {
     UsedOverlays used;
-    for (auto entry = overlays.cbegin(); entry != overlays.cend(); ++entry) {
-        const Composition::Range* range = entry.key();
-        const Media::OverlaySource* overlay = entry.value();
-        if (range->parent != engine->composition || !range->enabled || !overlay || hidden.contains(overlay))
+    for (const Composition::Range* range : overlaysOf(engine->composition)) {
+        const Media::OverlaySource* overlay = overlays.value(range);
+        if (!range->enabled || !overlay || hidden.contains(overlay))
             continue;
         used.emplace(OverlayOrder{range->level, range->zValue}, TimedOverlay{overlay, range->from, range->to});
     }

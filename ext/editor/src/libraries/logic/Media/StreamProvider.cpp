@@ -54,7 +54,16 @@ QString Controller::StreamProvider<M, I, D>::groupKey(const M* track, const Cont
 template <class M, class I, class D>
 template <class Edit>
 bool Controller::StreamProvider<M, I, D>::forEachObject(Engine* engine, Edit edit) {
-    const std::vector<const Object*> snapshot(engine->objects.begin(), engine->objects.end());
+    return forEachObjectPicked(engine, [](const Object*) { return true; }, edit);
+}
+
+template <class M, class I, class D>
+template <class Pick, class Edit>
+bool Controller::StreamProvider<M, I, D>::forEachObjectPicked(Engine* engine, Pick pick, Edit edit) {
+    std::vector<const Object*> snapshot;
+    for (const Object* object : engine->objects)
+        if (pick(object))
+            snapshot.push_back(object);
     ++engine->walks;
     for (const Object* object : snapshot)
         if (engine->objects.count(object))
@@ -75,11 +84,10 @@ bool Controller::StreamProvider<M, I, D>::deleteIfDone(Engine* engine) {
 template <class M, class I, class D>
 std::vector<typename Controller::StreamProvider<M, I, D>::Engine*> Controller::StreamProvider<M, I, D>::enginesOf(
     const Group* group) const {
-    std::vector<Engine*> engines;
-    for (const auto& entry : this->engine2source)
-        if (entry.first->group == group)
-            engines.push_back(entry.first);
-    return engines;
+    const auto found = groupEngines.find(group);
+    if (found == groupEngines.end())
+        return {};
+    return std::vector<Engine*>(found->second.begin(), found->second.end());
 }
 
 template <class M, class I, class D>
@@ -161,11 +169,14 @@ void Controller::StreamProvider<M, I, D>::provideStream(Engine* engine, const Ob
     group.idle.erase(stream);
     group.inUse.insert(stream);
     // Objects of every track of the group may hold the stream declared.
+    const auto declared = [&](const Object* other) {
+        return other != object && other->impl == stream && other->isAvailable;
+    };
     for (Engine* sharing : enginesOf(engine->group)) {
         if (!this->engine2source.count(sharing))
             continue;
-        forEachObject(sharing, [&](const Object* other) {
-            if (other != object && other->impl == stream && other->isAvailable)
+        forEachObjectPicked(sharing, declared, [&](const Object* other) {
+            if (declared(other))
                 this->change(other)->isAvailable = false;
         });
     }
@@ -403,6 +414,7 @@ void Controller::StreamProvider<M, I, D>::provideGroup(Engine* engine) {
         entry = {new Group, 0};
     ++entry.second;
     engine->group = entry.first;
+    groupEngines[entry.first].insert(engine);
     const auto timer = releaseTimers.find(entry.first);
     if (timer != releaseTimers.end()) {
         delete timer->second;
@@ -421,6 +433,9 @@ void Controller::StreamProvider<M, I, D>::releaseGroup(Engine* engine) {
         group->idle.insert(it->second);
     pendingStreams.erase(pending.first, pending.second);
     engine->group = nullptr;
+    const auto drawing = groupEngines.find(group);
+    if (drawing != groupEngines.end() && drawing->second.erase(engine) && drawing->second.empty())
+        groupEngines.erase(drawing);
 
     for (auto it = groups.begin(); it != groups.end(); ++it) {
         if (it->second.first != group)

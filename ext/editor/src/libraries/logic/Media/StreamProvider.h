@@ -88,6 +88,10 @@ private:
     // when the engine is gone afterwards.
     template <class Edit>
     bool forEachObject(Engine* engine, Edit edit);
+    // As forEachObject, over the objects that `pick` takes when the walk
+    // starts.
+    template <class Pick, class Edit>
+    bool forEachObjectPicked(Engine* engine, Pick pick, Edit edit);
     // Deletes a detached engine whose last object has gone, unless a walk
     // over its objects is under way; false when it deleted it.
     bool deleteIfDone(Engine* engine);
@@ -97,6 +101,8 @@ private:
 
     std::map<const Object*, Engine*> stream2engine;
     std::map<QString, std::pair<Group*, int>> groups;
+    // The engines drawing from each group.
+    std::map<const Group*, std::set<Engine*>> groupEngines;
     std::map<Group*, QTimer*> releaseTimers;
     std::multimap<Engine*, StreamRef> pendingStreams;
     Korvel::Util::Scheduler<StreamProvider> scheduler;
