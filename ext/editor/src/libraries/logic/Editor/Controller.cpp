@@ -8,6 +8,7 @@
 #include <interface/Timeline/PreviewChange.h>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,31 @@ using Sessions = Message::View<Object>;
 bool isLive(const Object* session) { return session->enabled && !session->clips.empty(); }
 
 bool isWired(const Object* session) { return session->timeline && session->worker && session->engine; }
+
+// The clips that the timeline holds: both are in key order, so many clips
+// are matched in one walk over the two, and few by lookups.
+std::set<const Timeline::Clip*> heldClips(const std::set<const Timeline::Clip*>& clips,
+                                          const Timeline::Object& timeline) {
+    const auto& held = std::as_const(timeline.clips);
+    std::set<const Timeline::Clip*> found;
+    if (clips.size() * 16 < held.size()) {
+        for (const Timeline::Clip* clip : clips)
+            if (held.count(clip) != 0)
+                found.emplace_hint(found.end(), clip);
+        return found;
+    }
+    const auto less = held.key_comp();
+    auto next = held.begin();
+    for (const Timeline::Clip* clip : clips) {
+        while (next != held.end() && less(next->first, clip))
+            ++next;
+        if (next == held.end())
+            break;
+        if (next->first == clip)
+            found.emplace_hint(found.end(), clip);
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -189,11 +215,7 @@ void Controller::processPreChange(const Object* session, Object* edited, ChangeR
     discardLoad(session);
 
     // Clips that left the timeline may be gone: the worker never sees them.
-    std::set<const Timeline::Clip*> proposed;
-    const auto& onEditedTimeline = std::as_const(edited->timeline->clips);
-    for (const Timeline::Clip* clip : edited->clips)
-        if (onEditedTimeline.count(clip) != 0)
-            proposed.insert(clip);
+    std::set<const Timeline::Clip*> proposed = heldClips(edited->clips, *edited->timeline);
     session->worker->filterClips(proposed);
     edited->clips = session->worker->canAccept(proposed) ? std::move(proposed) : std::set<const Timeline::Clip*>{};
 

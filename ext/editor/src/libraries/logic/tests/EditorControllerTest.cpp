@@ -375,4 +375,43 @@ TEST_F(EditorControllerTest, ClipsThatLeftTheTimelineNeverReachTheWorker) {
     EXPECT_EQ(worker.callClips.back(), ClipSet{clip('B')});
 }
 
+// A session named clips of a long timeline and of another one keeps only
+// those its timeline holds, and the worker never sees the others: few clips
+// are matched by lookups, many by one walk.
+TEST_F(EditorControllerTest, ASessionKeepsOnlyTheClipsItsTimelineHolds) {
+    struct Row {
+        const char* name;
+        std::string held;
+        std::string foreign;
+    };
+    const std::string ids = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOP";
+    const std::vector<Row> rows{
+        {"OneOfMany", "m", "A"},
+        {"NoneOfMany", "", "AB"},
+        {"HalfOfMany", "abcdefghijklmnopqrstu", "C"},
+        {"AllOfMany", ids, "ABC"},
+    };
+    auto* longer = new Timeline::Object;
+    std::vector<ClipShape> shapes;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        shapes.push_back(mainClip(ids[i], static_cast<long long>(i) * 1000, 1000));
+    const Clips placed = place(*longer, shapes);
+    requester.add(longer);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Worker worker;
+        useTimeline(worker, longer);
+        ClipSet held;
+        for (const char id : row.held)
+            held.insert(placed.at(id));
+        ClipSet named = held;
+        for (const char id : row.foreign)
+            named.insert(clip(id));
+        worker.edit([&](Editor::Object& session) { session.clips = named; });
+        EXPECT_EQ(worker.clips(), held);
+        for (const char id : row.foreign)
+            EXPECT_EQ(worker.seen.count(clip(id)), 0u) << id;
+    }
+}
+
 }  // namespace

@@ -37,11 +37,12 @@ void StickyCompositeArea::removeStickySlot(StickyArea* area) {
 }
 
 int StickyCompositeArea::slotOf(QGraphicsItem const* item) const {
-    auto const area = itemAreas.constFind(item);
-    if (area == itemAreas.cend())
+    auto const placed = placements.constFind(item);
+    if (placed == placements.cend())
         return -1;
-    auto const slot = areaSlots.constFind(area.value());
-    return slot != areaSlots.cend() && area.value()->contains(item) ? slot.value() : -1;
+    StickyArea* area = placed->area;
+    auto const slot = areaSlots.constFind(area);
+    return slot != areaSlots.cend() && area->contains(item) ? slot.value() : -1;
 }
 
 QGraphicsItem* StickyCompositeArea::rootOf(QGraphicsItem* item) {
@@ -113,8 +114,13 @@ void StickyCompositeArea::insertItemInternal(StickyPoint const& point, QGraphics
         return;
     area->insertItem(area->findStickyPoint(point.pos, item), item, false);
     changedSlots.insert(point.index);
-    itemAreas.insert(item, area);
-    items.insert(std::min(point.index, static_cast<int>(items.size())), item);
+    auto const placed = placements.find(item);
+    if (placed != placements.end()) {
+        placed->area = area;
+    } else {
+        placements.insert(item, Placement{area, static_cast<int>(items.size())});
+        items.append(item);
+    }
     noteHeld(item);
     unmeasured.insert(item);
 }
@@ -125,12 +131,20 @@ void StickyCompositeArea::moveItemInternal(StickyPoint const& point, QGraphicsIt
 }
 
 void StickyCompositeArea::removeItemInternal(QGraphicsItem* item) {
-    items.removeAll(item);
     noteReleased(item);
     geometry.remove(item);
     unmeasured.erase(item);
     int const slot = slotOf(item);
-    itemAreas.remove(item);
+    // The last item takes the place of the one that goes.
+    auto const placed = placements.constFind(item);
+    if (placed != placements.cend()) {
+        QGraphicsItem* last = items.takeLast();
+        if (last != item) {
+            items[placed->place] = last;
+            placements[last].place = placed->place;
+        }
+        placements.erase(placed);
+    }
     if (slot < 0)
         return;
     slotAreas.value(slot)->removeItem(item);

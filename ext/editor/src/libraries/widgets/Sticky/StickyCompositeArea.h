@@ -61,8 +61,12 @@ protected:
 private:
     SlotFinder slotFinder;
     // The slot area each item was placed in, whether or not it is a slot
-    // still.
-    QHash<QGraphicsItem const*, StickyArea*> itemAreas;
+    // still, and the item's place in `items`.
+    struct Placement {
+        StickyArea* area = nullptr;
+        int place = 0;
+    };
+    QHash<QGraphicsItem const*, Placement> placements;
     std::set<int> changedSlots;
     // The items' geometry as last measured, the direction it was measured
     // in, and the items to measure again.

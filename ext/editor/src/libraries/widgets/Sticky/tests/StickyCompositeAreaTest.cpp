@@ -198,8 +198,8 @@ TEST(CompositeLayout, LaysOutOnlyTheSlotsChangedThroughIt) {
 
 // Random changes through the composite, through its slots and by hand, each
 // told as the program tells them: after each, the composite's width and height
-// are what a walk over its items measures. A removed slot leaves its items in
-// the composite, where they stay put.
+// are what a walk over its items measures, and the walk meets each held item
+// once. A removed slot leaves its items in the composite, where they stay put.
 TEST(CompositeGeometry, KeepsItsWidthAndHeightThroughEveryChange) {
     Scene s;
     StickyCompositeArea composite(nullptr);
@@ -278,6 +278,11 @@ TEST(CompositeGeometry, KeepsItsWidthAndHeightThroughEveryChange) {
         }
         ASSERT_EQ(composite.width(), composite.StickyArea::width()) << "step " << step << ", change " << op;
         ASSERT_EQ(composite.height(), composite.StickyArea::height()) << "step " << step << ", change " << op;
+        std::vector<QGraphicsItem*> walked(composite.begin(), composite.end());
+        std::vector<QGraphicsItem*> placed(held.begin(), held.end());
+        std::sort(walked.begin(), walked.end());
+        std::sort(placed.begin(), placed.end());
+        ASSERT_EQ(walked, placed) << "step " << step << ", change " << op;
     }
 }
 
