@@ -14,6 +14,7 @@
 
 #include <glog/logging.h>
 
+#include <iterator>
 #include <vector>
 
 namespace Media {
@@ -207,13 +208,14 @@ void Controller::StreamProvider<M, I, D>::providePreview(Engine* engine, Object*
 }
 
 template <class M, class I, class D>
-void Controller::StreamProvider<M, I, D>::refreshPreview(Engine* engine, const Object* object) {
+bool Controller::StreamProvider<M, I, D>::refreshPreview(Engine* engine, const Object* object) {
     const auto& previews = engine->group->previews;
     const auto found = previews.find(object->previewTime);
-    if ((found == previews.end() ? nullptr : found->second) != object->preview) {
-        auto chain = this->change(object);
-        providePreview(engine, &*chain);
-    }
+    if ((found == previews.end() ? nullptr : found->second) == object->preview)
+        return false;
+    auto chain = this->change(object);
+    providePreview(engine, &*chain);
+    return true;
 }
 
 template <class M, class I, class D>
@@ -382,25 +384,30 @@ void Controller::StreamProvider<M, I, D>::updateEngine(Engine* engine) {
     // Only a ready stream gives an object anything to do: the walk ends once
     // the group has none, and goes on from each object by its address, so a
     // stream handed to one of a file's many clips costs no copy of them all.
+    // After an object left as it was, whose walk published nothing, the
+    // next one is reached without a lookup.
     ++engine->walks;
     for (auto next = engine->objects.begin(); next != engine->objects.end();) {
         const Object* object = *next;
         Group* group = engine->group;
         if (!group || group->ready.empty())
             break;
+        bool published = false;
         if (!object->impl && object->isUsing) {
             auto chain = this->change(object);
             provideStream(engine, object, &*chain);
+            published = true;
         }
-        if (engine->objects.count(object)) {
-            refreshPreview(engine, object);
-            if (engine->objects.count(object) && !group->ready.empty() && !object->impl && !object->isUsing &&
-                !object->isAvailable) {
+        if (!published || engine->objects.count(object)) {
+            published = refreshPreview(engine, object) || published;
+            if ((!published || engine->objects.count(object)) && !group->ready.empty() && !object->impl &&
+                !object->isUsing && !object->isAvailable) {
                 auto chain = this->change(object);
                 declareStream(engine, object, &*chain);
+                published = true;
             }
         }
-        next = engine->objects.upper_bound(object);
+        next = published ? engine->objects.upper_bound(object) : std::next(next);
     }
     --engine->walks;
     deleteIfDone(engine);

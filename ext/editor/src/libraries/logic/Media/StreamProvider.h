@@ -70,8 +70,9 @@ private:
     // itself inside an add, the wanted or edited copy otherwise.
     void provideStream(Engine* engine, const Object* object, Object* target);
     void providePreview(Engine* engine, Object* target);
-    // Gives the object the group's preview at its time when it holds another.
-    void refreshPreview(Engine* engine, const Object* object);
+    // Gives the object the group's preview at its time when it holds
+    // another; true when it did.
+    bool refreshPreview(Engine* engine, const Object* object);
     // Refreshes the previews of the objects of every track drawing from the
     // group: a file opened twice shares its previews between its tracks.
     void providePreviews(Group* group);
