@@ -21,6 +21,10 @@ public:
     // Null once released.
     StreamGroup<I>* group = nullptr;
     std::set<const Object*> objects;
+    // The objects that may want something of a walk over them: those
+    // without a stream or whose preview may not be the group's at their
+    // time. Any other object is left as it is by the walk.
+    std::set<const Object*> unsettled;
     // Decodes that delivered nothing since the last one that did.
     int failedDecodes = 0;
     // Walks over `objects` under way; the engine outlives them.

@@ -119,6 +119,7 @@ void Controller::StreamProvider<M, I, D>::addRequested(Object* object) {
     if (object->impl)
         requestPreview(engine, object);
     Stream::View<M, I>::addRequested(object);
+    settle(engine, object);
 }
 
 template <class M, class I, class D>
@@ -131,6 +132,7 @@ void Controller::StreamProvider<M, I, D>::changeRequested(Object* object, Object
             releaseStream(engine, object);
     }
     Stream::View<M, I>::changeRequested(object, wanted);
+    settle(engine, object);
 }
 
 template <class M, class I, class D>
@@ -138,6 +140,7 @@ void Controller::StreamProvider<M, I, D>::removeRequested(Object* object) {
     const auto found = stream2engine.find(object);
     Engine* engine = found->second;
     engine->objects.erase(object);
+    engine->unsettled.erase(object);
     stream2engine.erase(found);
     // The engine outlives the release and the removal's observers.
     ++engine->walks;
@@ -205,6 +208,23 @@ void Controller::StreamProvider<M, I, D>::providePreview(Engine* engine, Object*
     const auto& previews = engine->group->previews;
     const auto found = previews.find(target->previewTime);
     target->preview = found == previews.end() ? nullptr : found->second;
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::settle(Engine* engine, const Object* object) {
+    // The change's observers may have removed the object.
+    if (!engine->objects.count(object))
+        return;
+    bool settled = object->impl && engine->group;
+    if (settled) {
+        const auto& previews = engine->group->previews;
+        const auto found = previews.find(object->previewTime);
+        settled = (found == previews.end() ? nullptr : found->second) == object->preview;
+    }
+    if (settled)
+        engine->unsettled.erase(object);
+    else
+        engine->unsettled.insert(object);
 }
 
 template <class M, class I, class D>
@@ -384,10 +404,11 @@ void Controller::StreamProvider<M, I, D>::updateEngine(Engine* engine) {
     // Only a ready stream gives an object anything to do: the walk ends once
     // the group has none, and goes on from each object by its address, so a
     // stream handed to one of a file's many clips costs no copy of them all.
-    // After an object left as it was, whose walk published nothing, the
-    // next one is reached without a lookup.
+    // It meets only the objects that may want something, in the same order:
+    // the others have a stream and the group's preview. One with a stream
+    // left as it was is settled, and the walk steps on without a lookup.
     ++engine->walks;
-    for (auto next = engine->objects.begin(); next != engine->objects.end();) {
+    for (auto next = engine->unsettled.begin(); next != engine->unsettled.end();) {
         const Object* object = *next;
         Group* group = engine->group;
         if (!group || group->ready.empty())
@@ -407,7 +428,12 @@ void Controller::StreamProvider<M, I, D>::updateEngine(Engine* engine) {
                 published = true;
             }
         }
-        next = published ? engine->objects.upper_bound(object) : std::next(next);
+        if (published)
+            next = engine->unsettled.upper_bound(object);
+        else if (object->impl)
+            next = engine->unsettled.erase(next);
+        else
+            ++next;
     }
     --engine->walks;
     deleteIfDone(engine);

@@ -73,6 +73,8 @@ private:
     // Gives the object the group's preview at its time when it holds
     // another; true when it did.
     bool refreshPreview(Engine* engine, const Object* object);
+    // Notes whether a walk may have anything to do for the held object.
+    void settle(Engine* engine, const Object* object);
     // Refreshes the previews of the objects of every track drawing from the
     // group: a file opened twice shares its previews between its tracks.
     void providePreviews(Group* group);

@@ -34,6 +34,7 @@ public:
         return object;
     }
     void use(const S* object, bool value) { this->change(object)->isUsing = value; }
+    void moveTo(const S* object, long long previewTime) { this->change(object)->previewTime = previewTime; }
     // Removes and deletes the object, dropping its stream references.
     void release(const S* object) {
         this->doRemove(object);

@@ -291,6 +291,27 @@ TEST_F(StreamProviderTest, EveryTrackOfAGroupGetsAndKeepsThePreviewsItsObjectsWa
     files.close(two);
 }
 
+// A holder that moves its object to another time leaves it the preview it
+// had until the next walk over the file's objects, which gives it the
+// group's preview at the new time.
+TEST_F(StreamProviderTest, AnObjectMovedToAnotherTimeGetsItsPreviewAtTheNextWalk) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* moved = videoHolder.request(videoOf(file), false, 0);
+    ASSERT_TRUE(settle([&] { return moved->impl && moved->preview; }));
+    const auto* later = videoHolder.request(videoOf(file), false, 1000);
+    ASSERT_TRUE(settle([&] { return later->impl && later->preview; }));
+    ASSERT_NE(later->preview, moved->preview);
+
+    videoHolder.moveTo(moved, 1000);
+    EXPECT_NE(moved->preview, later->preview) << "kept until the next walk";
+    // A stream used and given back walks the objects while one is ready.
+    const auto* user = videoHolder.request(videoOf(file), true, 1000);
+    ASSERT_TRUE(settle([&] { return user->impl && user->isAvailable; }));
+    videoHolder.use(user, false);
+    ASSERT_TRUE(settle([&] { return moved->preview == later->preview; }));
+    files.close(file);
+}
+
 // An object at a new preview time that a stream of the group serves at once.
 struct ServedCase {
     const char* name;
