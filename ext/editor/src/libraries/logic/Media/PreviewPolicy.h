@@ -23,6 +23,11 @@ public:
     static std::set<long long> requestPreviews(E* engine, const std::vector<E*>& sharing) {
         std::set<long long> result;
         auto& group = *engine->group;
+        // Nothing the objects want changed since the engine asked and the
+        // group dropped what nobody wanted: every wanted position is asked.
+        if (engine->previewsAskedAt == group.wants && group.trimmedAt == group.wants)
+            return result;
+        engine->previewsAskedAt = group.trimmedAt = group.wants;
         // A position asked for in vain is dropped too once nobody wants it,
         // so that a later request tries it again.
         std::set<long long> stale = group.requested;

@@ -29,6 +29,8 @@ public:
     int failedDecodes = 0;
     // Walks over `objects` under way; the engine outlives them.
     int walks = 0;
+    // The group's count of changes when the engine last asked for previews.
+    unsigned long previewsAskedAt = 0;
 };
 
 }  // namespace Media

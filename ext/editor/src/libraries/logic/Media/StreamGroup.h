@@ -24,6 +24,12 @@ public:
     std::map<long long, Stream> previews;
     // Positions already asked of a decoder.
     std::set<long long> requested;
+    // Counts the changes to what the group's objects want: an object added,
+    // removed or moved to another time, an engine joining or leaving, a
+    // preview stored.
+    unsigned long wants = 1;
+    // The count when the previews nobody wanted were last dropped.
+    unsigned long trimmedAt = 0;
 };
 
 }  // namespace Media

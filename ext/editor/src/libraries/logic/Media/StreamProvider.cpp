@@ -108,6 +108,7 @@ void Controller::StreamProvider<M, I, D>::addRequested(Object* object) {
     Engine* engine = found->second;
     engine->objects.insert(object);
     stream2engine[object] = engine;
+    ++engine->group->wants;
     if (engine->group->previews.count(object->previewTime))
         providePreview(engine, object);
     if (object->isUsing)
@@ -125,6 +126,7 @@ void Controller::StreamProvider<M, I, D>::addRequested(Object* object) {
 template <class M, class I, class D>
 void Controller::StreamProvider<M, I, D>::changeRequested(Object* object, Object* wanted) {
     Engine* engine = stream2engine.at(object);
+    const bool moved = wanted->previewTime != object->previewTime;
     if (object->impl) {
         if (!object->isUsing && wanted->isUsing)
             provideStream(engine, object, wanted);
@@ -132,6 +134,10 @@ void Controller::StreamProvider<M, I, D>::changeRequested(Object* object, Object
             releaseStream(engine, object);
     }
     Stream::View<M, I>::changeRequested(object, wanted);
+    // Counted once the object is at its new time: a request made on the way
+    // asked for the old one.
+    if (moved && engine->group)
+        ++engine->group->wants;
     settle(engine, object);
 }
 
@@ -142,6 +148,8 @@ void Controller::StreamProvider<M, I, D>::removeRequested(Object* object) {
     engine->objects.erase(object);
     engine->unsettled.erase(object);
     stream2engine.erase(found);
+    if (engine->group)
+        ++engine->group->wants;
     // The engine outlives the release and the removal's observers.
     ++engine->walks;
     if (object->impl && object->isUsing)
@@ -320,8 +328,10 @@ void Controller::StreamProvider<M, I, D>::finalize(D* decoder) {
                 fresh = true;
             }
         }
-        if (fresh)
+        if (fresh) {
+            ++group->wants;
             providePreviews(group);
+        }
         if (!this->engine2source.count(engine))
             return;
     }
@@ -447,6 +457,7 @@ void Controller::StreamProvider<M, I, D>::provideGroup(Engine* engine) {
         entry = {new Group, 0};
     ++entry.second;
     engine->group = entry.first;
+    ++engine->group->wants;
     groupEngines[entry.first].insert(engine);
     const auto timer = releaseTimers.find(entry.first);
     if (timer != releaseTimers.end()) {
@@ -465,6 +476,7 @@ void Controller::StreamProvider<M, I, D>::releaseGroup(Engine* engine) {
     for (auto it = pending.first; it != pending.second; ++it)
         group->idle.insert(it->second);
     pendingStreams.erase(pending.first, pending.second);
+    ++group->wants;
     engine->group = nullptr;
     const auto drawing = groupEngines.find(group);
     if (drawing != groupEngines.end() && drawing->second.erase(engine) && drawing->second.empty())

@@ -35,6 +35,12 @@ public:
     }
     void use(const S* object, bool value) { this->change(object)->isUsing = value; }
     void moveTo(const S* object, long long previewTime) { this->change(object)->previewTime = previewTime; }
+    // One change that both uses the object and moves it.
+    void useAt(const S* object, long long previewTime) {
+        auto chain = this->change(object);
+        chain->isUsing = true;
+        chain->previewTime = previewTime;
+    }
     // Removes and deletes the object, dropping its stream references.
     void release(const S* object) {
         this->doRemove(object);

@@ -312,6 +312,30 @@ TEST_F(StreamProviderTest, AnObjectMovedToAnotherTimeGetsItsPreviewAtTheNextWalk
     files.close(file);
 }
 
+// An object taken from its holder that is used at a new time in one change
+// waits for a stream of its own; its new time is asked for with the next
+// decode, though the one its change started asked for the old time.
+TEST_F(StreamProviderTest, ATakenObjectUsedAtAnotherTimeGetsThatPreviewWithTheNextDecode) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(file), false, 0);
+    ASSERT_TRUE(settle([&] { return first->impl && first->preview; }));
+    TestSupport::settle();
+    // Both are declared the one ready stream, which the first then takes.
+    const auto* moved = videoHolder.request(videoOf(file), false, 0);
+    const auto* other = videoHolder.request(videoOf(file), false, 0);
+    videoHolder.use(first, true);
+    ASSERT_FALSE(moved->isAvailable);
+    ASSERT_FALSE(other->isAvailable);
+
+    videoHolder.useAt(moved, 2000);
+    ASSERT_TRUE(settle([&] { return moved->impl && moved->isAvailable; }));
+    videoHolder.use(other, true);
+    ASSERT_TRUE(settle([&] { return other->isAvailable && moved->preview && moved->preview != first->preview; }));
+    ASSERT_FALSE(creators.video.calls.empty());
+    EXPECT_EQ(creators.video.calls.back().positions, (std::set<long long>{2000}));
+    files.close(file);
+}
+
 // An object at a new preview time that a stream of the group serves at once.
 struct ServedCase {
     const char* name;
