@@ -29,8 +29,10 @@ public:
     int failedDecodes = 0;
     // Walks over `objects` under way; the engine outlives them.
     int walks = 0;
-    // The group's count of changes when the engine last asked for previews.
+    // The group's count of changes when the engine last asked for previews,
+    // and the preview times of the objects added since.
     unsigned long previewsAskedAt = 0;
+    std::set<long long> addedSinceAsked;
 };
 
 }  // namespace Media

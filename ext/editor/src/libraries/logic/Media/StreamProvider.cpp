@@ -108,7 +108,7 @@ void Controller::StreamProvider<M, I, D>::addRequested(Object* object) {
     Engine* engine = found->second;
     engine->objects.insert(object);
     stream2engine[object] = engine;
-    ++engine->group->wants;
+    this->noteAdded(engine, object->previewTime);
     if (engine->group->previews.count(object->previewTime))
         providePreview(engine, object);
     if (object->isUsing)

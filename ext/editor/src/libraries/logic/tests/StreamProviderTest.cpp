@@ -336,6 +336,30 @@ TEST_F(StreamProviderTest, ATakenObjectUsedAtAnotherTimeGetsThatPreviewWithTheNe
     files.close(file);
 }
 
+// Objects added one after another at new times each ask for their own time
+// alone, and an object at a time already asked for asks nothing.
+TEST_F(StreamProviderTest, EachObjectAddedAsksForItsOwnTimeOnce) {
+    const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(file), false, 0);
+    ASSERT_TRUE(settle([&] { return first->impl && first->preview; }));
+    TestSupport::settle();
+    const std::size_t before = creators.video.calls.size();
+    creators.video.hold = true;
+    const auto* a = videoHolder.request(videoOf(file), false, 1000);
+    const auto* b = videoHolder.request(videoOf(file), false, 2000);
+    const auto* again = videoHolder.request(videoOf(file), false, 1000);
+    const auto* c = videoHolder.request(videoOf(file), false, 3000);
+    std::vector<std::set<long long>> asked;
+    for (std::size_t i = before; i < creators.video.calls.size(); ++i)
+        asked.push_back(creators.video.calls[i].positions);
+    EXPECT_EQ(asked, (std::vector<std::set<long long>>{{1000}, {2000}, {3000}}));
+    creators.video.hold = false;
+    ASSERT_TRUE(settle([&] { return a->preview && b->preview && again->preview && c->preview; }));
+    EXPECT_EQ(again->preview, a->preview);
+    EXPECT_NE(b->preview, a->preview);
+    files.close(file);
+}
+
 // An object at a new preview time that a stream of the group serves at once.
 struct ServedCase {
     const char* name;
