@@ -169,6 +169,15 @@ protected:
     const Media::Audio* audioOf(const Media::File* file) { return file->audioTracks.at(0); }
     // Lets finished decoders reach the provider.
     static bool settle(const std::function<bool()>& done) { return TestSupport::pumpUntil(done); }
+    // An object not using its stream, served and given its preview at 0 once
+    // every decode has ended; null when it never got them.
+    const Stream::Object<Media::Video, IStreamVideo>* servedAtZero(const Media::File* file) {
+        const auto* object = videoHolder.request(videoOf(file), false, 0);
+        if (!settle([&] { return object->impl && object->preview; }))
+            return nullptr;
+        TestSupport::settle();
+        return object;
+    }
 
     // Outlives the task controller, which deletes the decoders it still holds.
     FakeCreators creators;
@@ -317,9 +326,8 @@ TEST_F(StreamProviderTest, AnObjectMovedToAnotherTimeGetsItsPreviewAtTheNextWalk
 // decode, though the one its change started asked for the old time.
 TEST_F(StreamProviderTest, ATakenObjectUsedAtAnotherTimeGetsThatPreviewWithTheNextDecode) {
     const Media::File* file = files.open(Fixture("h264_aac.mp4"));
-    const auto* first = videoHolder.request(videoOf(file), false, 0);
-    ASSERT_TRUE(settle([&] { return first->impl && first->preview; }));
-    TestSupport::settle();
+    const auto* first = servedAtZero(file);
+    ASSERT_NE(first, nullptr);
     // Both are declared the one ready stream, which the first then takes.
     const auto* moved = videoHolder.request(videoOf(file), false, 0);
     const auto* other = videoHolder.request(videoOf(file), false, 0);
@@ -340,9 +348,8 @@ TEST_F(StreamProviderTest, ATakenObjectUsedAtAnotherTimeGetsThatPreviewWithTheNe
 // alone, and an object at a time already asked for asks nothing.
 TEST_F(StreamProviderTest, EachObjectAddedAsksForItsOwnTimeOnce) {
     const Media::File* file = files.open(Fixture("h264_aac.mp4"));
-    const auto* first = videoHolder.request(videoOf(file), false, 0);
-    ASSERT_TRUE(settle([&] { return first->impl && first->preview; }));
-    TestSupport::settle();
+    const auto* first = servedAtZero(file);
+    ASSERT_NE(first, nullptr);
     const std::size_t before = creators.video.calls.size();
     creators.video.hold = true;
     const auto* a = videoHolder.request(videoOf(file), false, 1000);
