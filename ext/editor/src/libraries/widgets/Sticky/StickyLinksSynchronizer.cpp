@@ -98,6 +98,10 @@ void StickyLinksSynchronizer::connectItem(QGraphicsItem* item) {
     connectedItems.insert(item);
 }
 
+bool StickyLinksSynchronizer::isConnected(QGraphicsItem const* item) const {
+    return connectedItems.contains(const_cast<QGraphicsItem*>(item));
+}
+
 void StickyLinksSynchronizer::unlink(QGraphicsItem* slave) {
     auto found = links.find(slave);
     if (found == links.end())

@@ -36,6 +36,7 @@ public:
     void setCompositeStickyArea(StickyCompositeArea* area);
     void setStickyMoveController(StickyMoveController* controller);
     void connectItem(QGraphicsItem* item);
+    bool isConnected(QGraphicsItem const* item) const;
     // Forgets the item everywhere: its own link, its place among its
     // master's slaves, the links of its slaves and their indicators.
     void disconnectItem(QGraphicsItem* item);

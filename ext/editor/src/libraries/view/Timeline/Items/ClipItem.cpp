@@ -220,7 +220,9 @@ QVariant TimelineScene::ClipItem::itemChange(GraphicsItemChange change, const QV
     if (change == ItemScenePositionHasChanged && synchronizer_) {
         if (!applyingResize)
             synchronizer_->restoreSlaves(this, StickyLinksSynchronizer::PositionFunction());
-        synchronizer_->updateIndicator(this);
+        // An item being placed or taken away has no line yet or any more.
+        if (synchronizer_->isConnected(this))
+            synchronizer_->updateIndicator(this);
     }
     return QGraphicsItem::itemChange(change, value);
 }

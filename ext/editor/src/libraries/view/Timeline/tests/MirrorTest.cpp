@@ -2,12 +2,14 @@
 // following every change that the timeline controller publishes.
 #include "TimelineViewFixture.h"
 
+#include "view/Timeline/Items/LinkItem.h"
 #include "view/Timeline/Items/MarkerItem.h"
 #include "view/Timeline/Items/TrackHeaderItem.h"
 #include "view/Timeline/Items/VideoClipItem.h"
 
 #include <qtaids/LambdaQt4.h>
 #include <widgets/Sticky/StickyArea.h>
+#include <widgets/Sticky/StickyLinksSynchronizer.h>
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/AppEvents/Messages.h>
@@ -200,6 +202,33 @@ TEST_F(MirrorTest, ARemovedClipsItemIsHiddenAtOnceAndDeletedOnTheNextTurn) {
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(scene().clipItemCount(), 1);
     EXPECT_EQ(item(first)->x(), 0);
+}
+
+TEST_F(MirrorTest, AnAddedTitleShowsTheLineToItsVideoAndARemovedOneNone) {
+    follow();
+    const Timeline::Clip* video = nullptr;
+    const Timeline::Clip* linked = nullptr;
+    const Timeline::Clip* later = nullptr;
+    edit([&](Timeline::Object& w) {
+        video = newClip(w, TrackTypes::MainVideo, 0, 10000);
+        linked = newClip(w, TrackTypes::Titles, 500, 1000, video, 500);
+    });
+    // Over the video, without a link of its own, on a track laid out already.
+    edit([&](Timeline::Object& w) { later = newClip(w, TrackTypes::Titles, 4000, 1000); });
+    StickyLinksSynchronizer* links = scene().links();
+    for (const Timeline::Clip* title : {linked, later}) {
+        auto* line = dynamic_cast<TimelineScene::LinkItem*>(links->slaveIndicator(item(title)).data());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->parentItem(), item(title));
+        EXPECT_EQ(line->line().x1(), item(title)->sceneBoundingRect().left());
+    }
+    EXPECT_TRUE(links->slaveIndicator(item(video)).isNull());
+
+    TimelineScene::ClipItem* gone = item(later);
+    edit([&](Timeline::Object& w) { w.clips.erase(later); });
+    // Taken off its track, the item is given no line again.
+    EXPECT_TRUE(links->slaveIndicator(gone).isNull());
+    EXPECT_EQ(gone->childItems().size(), 0);
 }
 
 TEST_F(MirrorTest, AChangeArrivingDuringADragAbortsItAndTheModelWins) {
