@@ -4,6 +4,7 @@
 #include <interface/Editor/Worker.h>
 #include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
+#include <interface/Timeline/ClipTimings.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/PreviewChange.h>
 
@@ -22,28 +23,14 @@ bool isLive(const Object* session) { return session->enabled && !session->clips.
 
 bool isWired(const Object* session) { return session->timeline && session->worker && session->engine; }
 
-// The clips that the timeline holds: both are in key order, so many clips
-// are matched in one walk over the two, and few by lookups.
+// The clips that the timeline holds.
 std::set<const Timeline::Clip*> heldClips(const std::set<const Timeline::Clip*>& clips,
                                           const Timeline::Object& timeline) {
-    const auto& held = std::as_const(timeline.clips);
     std::set<const Timeline::Clip*> found;
-    if (clips.size() * 16 < held.size()) {
-        for (const Timeline::Clip* clip : clips)
-            if (held.count(clip) != 0)
-                found.emplace_hint(found.end(), clip);
-        return found;
-    }
-    const auto less = held.key_comp();
-    auto next = held.begin();
-    for (const Timeline::Clip* clip : clips) {
-        while (next != held.end() && less(next->first, clip))
-            ++next;
-        if (next == held.end())
-            break;
-        if (next->first == clip)
+    Timeline::forEachTiming(clips, timeline, [&found](const Timeline::Clip* clip, const Timeline::ClipTiming* timing) {
+        if (timing)
             found.emplace_hint(found.end(), clip);
-    }
+    });
     return found;
 }
 
@@ -183,6 +170,7 @@ void Controller::unlinkTimeline(const Object* session, const Timeline::Object* t
 }
 
 void Controller::editorTrigger(const Timeline::Object* timeline, ChangeReason reason) {
+    ++triggers_;
     if (following_ || !timeline)
         return;
     const auto found = editorsOfTimeline.find(timeline);
@@ -191,7 +179,17 @@ void Controller::editorTrigger(const Timeline::Object* timeline, ChangeReason re
     // A worker's call may link or unlink sessions: walk a snapshot and skip
     // those that left meanwhile.
     const std::vector<const Object*> linked(found->second.begin(), found->second.end());
+    // Every session is offered the same selected clips: found once, and
+    // again after a worker's call changed the model.
+    const bool selecting = reason == ChangeReason::SelectionChanged;
+    std::set<const Timeline::Clip*> selected;
+    unsigned long foundAt = triggers_ - 1;
     for (const Object* session : linked) {
+        if (selecting && foundAt != triggers_) {
+            foundAt = triggers_;
+            selected = timeline->selection ? heldClips(timeline->selection->items, *timeline)
+                                           : std::set<const Timeline::Clip*>{};
+        }
         const auto now = editorsOfTimeline.find(timeline);
         if (now == editorsOfTimeline.end() ||
             std::find(now->second.begin(), now->second.end(), session) == now->second.end())
@@ -199,15 +197,14 @@ void Controller::editorTrigger(const Timeline::Object* timeline, ChangeReason re
         if (isLocked(applyLocks, session))
             continue;
         Object edited(*session);
-        if (reason == ChangeReason::SelectionChanged)
-            edited.clips = timeline->selection ? timeline->selection->items : std::set<const Timeline::Clip*>{};
-        processPreChange(session, &edited, reason);
+        processPreChange(session, &edited, reason, selecting ? &selected : nullptr);
         Sessions::doChange(session, &edited);
         processPostChange(session, reason);
     }
 }
 
-void Controller::processPreChange(const Object* session, Object* edited, ChangeReason reason) {
+void Controller::processPreChange(const Object* session, Object* edited, ChangeReason reason,
+                                  const std::set<const Timeline::Clip*>* held) {
     if (!isWired(session) || !isWired(edited))
         return;
     const bool applyWasScheduled = isApplyScheduled(session);
@@ -215,7 +212,7 @@ void Controller::processPreChange(const Object* session, Object* edited, ChangeR
     discardLoad(session);
 
     // Clips that left the timeline may be gone: the worker never sees them.
-    std::set<const Timeline::Clip*> proposed = heldClips(edited->clips, *edited->timeline);
+    std::set<const Timeline::Clip*> proposed = held ? *held : heldClips(edited->clips, *edited->timeline);
     session->worker->filterClips(proposed);
     edited->clips = session->worker->canAccept(proposed) ? std::move(proposed) : std::set<const Timeline::Clip*>{};
 

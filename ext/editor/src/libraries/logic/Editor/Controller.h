@@ -66,7 +66,10 @@ private:
     void linkTimeline(const Object* session, const Timeline::Object* timeline);
     void unlinkTimeline(const Object* session, const Timeline::Object* timeline);
     void editorTrigger(const Timeline::Object* timeline, ChangeReason reason);
-    void processPreChange(const Object* session, Object* edited, ChangeReason reason);
+    // Offers the session the clips of `edited` that its timeline holds, or
+    // `held` when the caller found those already.
+    void processPreChange(const Object* session, Object* edited, ChangeReason reason,
+                          const std::set<const Timeline::Clip*>* held = nullptr);
     void processPostChange(const Object* session, ChangeReason reason);
     // Runs one worker call with the session's flag set; the flag is cleared
     // however the call ends.
@@ -87,6 +90,9 @@ private:
     // Set while the agent starts or stops following a timeline: the hooks
     // that run then are no changes of the model.
     bool following_ = false;
+    // Counts the triggers begun: one that runs inside another's walk makes
+    // the outer one look at the selection again.
+    unsigned long triggers_ = 0;
     Korvel::Util::Scheduler<Controller> loadScheduler{this, &Controller::scheduledLoad, 0};
     Korvel::Util::Scheduler<Controller> applyScheduler{this, &Controller::scheduledApply, 100};
 };

@@ -294,6 +294,22 @@ TEST_F(EditorControllerTest, LoadsAndResetsCannotScheduleAnApply) {
     EXPECT_TRUE(worker.applyScheduled()) << "outside the calls the tool schedules as usual";
 }
 
+TEST_F(EditorControllerTest, ASelectionMadeByAWorkersCallReachesTheSessionsAfterIt) {
+    Worker first, second;
+    useTimeline(first, timeline);
+    useTimeline(second, timeline);
+    select({clip('A')});
+    bool once = true;
+    first.duringLoad = [&] {
+        if (std::exchange(once, false))
+            select({clip('C')});
+    };
+    select({clip('B')});
+    EXPECT_EQ(first.clips(), ClipSet{clip('C')});
+    EXPECT_EQ(second.clips(), ClipSet{clip('C')}) << "not the selection the walk began with";
+    EXPECT_EQ(second.callClips.back(), ClipSet{clip('C')});
+}
+
 TEST_F(EditorControllerTest, ASelectionTheWorkerRefusesEmptiesTheSession) {
     Worker worker;
     worker.accept = [](const ClipSet& c) { return c.size() == 1; };

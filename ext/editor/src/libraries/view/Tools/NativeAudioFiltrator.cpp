@@ -1,6 +1,6 @@
 #include "NativeAudioFiltrator.h"
 
-#include <interface/Timeline/Object.h>
+#include <interface/Timeline/ClipTimings.h>
 
 #include <utility>
 
@@ -8,10 +8,10 @@ void NativeAudioFiltrator::operator()(std::set<const Timeline::Clip*>& clips,
                                       const Timeline::Object* timeline) const {
     if (!timeline)
         return;
-    const auto& timings = std::as_const(timeline->clips);
-    for (auto it = clips.begin(); it != clips.end();) {
-        const auto timing = timings.find(*it);
-        const bool linkedAudio = timing != timings.end() && timing->second.track == TrackTypes::LinkedAudio;
-        it = linkedAudio ? clips.erase(it) : std::next(it);
-    }
+    std::set<const Timeline::Clip*> kept;
+    Timeline::forEachTiming(clips, *timeline, [&kept](const Timeline::Clip* clip, const Timeline::ClipTiming* timing) {
+        if (!timing || timing->track != TrackTypes::LinkedAudio)
+            kept.emplace_hint(kept.end(), clip);
+    });
+    clips = std::move(kept);
 }
