@@ -1,7 +1,6 @@
 #include "engine/filters/AudioPiece.h"
 
 #include "engine/ff/Codes.h"
-#include "engine/frames/DataAudioFF.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -35,6 +34,15 @@ void AudioPiece::DoSeek() {
 void AudioPiece::ReleaseInternalData() {
     source_->ReleaseInternalData();
     restart();
+    last_.reset();
+}
+
+boost::intrusive_ptr<Proc::IDataAudio> AudioPiece::block(const Conf::SampleInfo& info, int count) {
+    if (last_ && last_->UseCount() == 1 && last_->GetSampleFormat() == info.format &&
+        last_->GetSampleRate() == info.sampleRate && last_->GetChannelLayout() == info.layout && last_->Refill(count))
+        return last_;
+    last_ = Proc::DataAudioFF::CreateBySampleCount(info, count);
+    return last_;
 }
 
 boost::intrusive_ptr<Proc::IDataAudio> AudioPiece::Read() {
@@ -55,7 +63,7 @@ boost::intrusive_ptr<Proc::IDataAudio> AudioPiece::Read() {
         std::max(1LL, av_rescale_rnd(pieces_ + 1, pieceDuration_ * rate, AV_TIME_BASE, AV_ROUND_DOWN) - samplesOut_);
     Conf::SampleInfo info;
     info.Init(current_->GetSampleFormat(), rate, current_->GetChannelLayout());
-    boost::intrusive_ptr<Proc::IDataAudio> piece = Proc::DataAudioFF::CreateBySampleCount(info, static_cast<int>(wanted));
+    const boost::intrusive_ptr<Proc::IDataAudio> piece = block(info, static_cast<int>(wanted));
     const int bytes = av_get_bytes_per_sample(AVSampleFormatOf(static_cast<Conf::SampleFormats>(info.format)));
     const int planes = piece->GetPlaneCount();
     // Bytes of one sample in one plane.

@@ -2,6 +2,8 @@
 
 #include <engine/IStreamAudio.h>
 #include <engine/FilterStream.h>
+#include <engine/SampleInfo.h>
+#include <engine/frames/DataAudioFF.h>
 
 namespace Korvel::FF {
 
@@ -20,6 +22,9 @@ public:
 
 private:
     void restart();
+    // A block of `count` samples in the format of `info`: the last one handed
+    // out again when nothing else holds it any more.
+    boost::intrusive_ptr<Proc::IDataAudio> block(const Conf::SampleInfo& info, int count);
 
     const long long pieceDuration_;
     // The source block being cut and the samples of it already handed out.
@@ -30,6 +35,7 @@ private:
     long long samplesOut_ = 0;
     long long pieces_ = 0;
     bool started_ = false;
+    boost::intrusive_ptr<Proc::DataAudioFF> last_;
 };
 
 }  // namespace Korvel::FF

@@ -32,6 +32,10 @@ public:
     boost::intrusive_ptr<IDataAudio> Copy(int deep) const override;
 
     const AVFrame& GetAVFrame() const { return *frame_; }
+    // Makes the block `count` samples long again in its own buffers, their
+    // contents kept: false, changing nothing, when another frame shares them
+    // or they are too small.
+    bool Refill(int count);
 
 private:
     DataAudioFF(FF::FramePtr frame, long long time);

@@ -147,6 +147,17 @@ boost::intrusive_ptr<DataAudioFF> DataAudioFF::Wrap(FF::FramePtr frame, long lon
 DataAudioFF::DataAudioFF(FF::FramePtr frame, long long time)
     : frame_(std::move(frame)), time_(time), duration_(samplesDuration(frame_->nb_samples, frame_->sample_rate)) {}
 
+bool DataAudioFF::Refill(int count) {
+    const auto format = static_cast<AVSampleFormat>(frame_->format);
+    const int channels = frame_->ch_layout.nb_channels;
+    const int unit = av_get_bytes_per_sample(format) * (av_sample_fmt_is_planar(format) ? 1 : channels);
+    if (count < 0 || unit <= 0 || count > frame_->linesize[0] / unit || !av_frame_is_writable(frame_.get()))
+        return false;
+    frame_->nb_samples = count;
+    duration_ = samplesDuration(count, frame_->sample_rate);
+    return true;
+}
+
 void DataAudioFF::SetSampleCount(int count) {
     if (count < 0 || count >= frame_->nb_samples)
         return;

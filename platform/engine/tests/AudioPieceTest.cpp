@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,6 +62,47 @@ TEST_P(AudioPieces, FiveMillisecondBlocksCarryEverySampleOnce) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetTime(), 0);
     EXPECT_EQ(first->GetSampleCount(), counts[0]);
+}
+
+TEST_P(AudioPieces, ABlockStillHeldOrSharedIsNotWrittenByTheNextReads) {
+    const PieceCase c = GetParam();
+    const auto bytesOf = [&c](const Korvel::Proc::IDataAudio& block) {
+        return std::vector<unsigned char>(block.GetData(0), block.GetData(0) + block.GetSampleCount() * c.bytes);
+    };
+    auto direct = EngineTest::AudioDecoder(c.fixture, c.stream);
+    const std::vector<unsigned char> expected = firstPlane(*direct, c.bytes);
+
+    // Every block held until the end.
+    auto stream = pieces(c.fixture, c.stream);
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IDataAudio>> held;
+    while (auto block = stream->Read())
+        held.push_back(block);
+    std::vector<unsigned char> joined;
+    for (const auto& block : held) {
+        const std::vector<unsigned char> bytes = bytesOf(*block);
+        joined.insert(joined.end(), bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(joined, expected);
+
+    // A copy that shares a block's buffers outlives the block.
+    stream = pieces(c.fixture, c.stream);
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IDataAudio>> copies;
+    std::vector<unsigned char> copied;
+    while (auto block = stream->Read()) {
+        if (copies.size() < 5) {
+            copies.push_back(block->Copy(0));
+            const std::vector<unsigned char> bytes = bytesOf(*block);
+            copied.insert(copied.end(), bytes.begin(), bytes.end());
+        }
+    }
+    ASSERT_EQ(copies.size(), 5u);
+    std::vector<unsigned char> kept;
+    for (const auto& copy : copies) {
+        const std::vector<unsigned char> bytes = bytesOf(*copy);
+        kept.insert(kept.end(), bytes.begin(), bytes.end());
+    }
+    EXPECT_EQ(kept, copied);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), expected.begin()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, AudioPieces,
