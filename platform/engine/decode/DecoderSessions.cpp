@@ -107,12 +107,13 @@ void DecoderSessions::Enter(const Decoder* decoder) {
 
 void DecoderSessions::Leave(const Decoder* decoder) {
     std::map<Decoder*, DecoderSession> closing;
+    const Clock::time_point now = Clock::now();
     std::lock_guard<std::mutex> lock(mutex_);
     Entry& entry = entries_.at(const_cast<Decoder*>(decoder));
     entry.busy = false;
-    used(entry);
+    used(entry, now);
     if (opens(entry.kind) > limit_[entry.kind])
-        parkFor(entry.kind, 0, decoder, closing);
+        parkFor(entry.kind, 0, decoder, closing, now);
     // The sessions close after the lock is released: `closing` is declared
     // before the guard.
 }
@@ -143,7 +144,7 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
         ++opened_;
     }
     opened(decoder, entry);
-    used(entry);
+    used(entry, Clock::now());
     if (!watcher_.joinable())
         watcher_ = std::thread([this] { watch(); });
     wake_.notify_all();
@@ -157,9 +158,9 @@ void DecoderSessions::Closed(const Decoder* decoder) {
         closed(found->first, found->second);
 }
 
-void DecoderSessions::used(Entry& entry) {
+void DecoderSessions::used(Entry& entry, Clock::time_point now) {
     entry.lastUse = ++clock_;
-    entry.usedAt = Clock::now();
+    entry.usedAt = now;
 }
 
 void DecoderSessions::opened(Decoder* decoder, Entry& entry) {
@@ -214,8 +215,8 @@ void DecoderSessions::watch() {
     }
 }
 
-void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing) {
-    const Clock::time_point now = Clock::now();
+void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing,
+                              Clock::time_point now) {
     while (opens(kind) + room > limit_[kind]) {
         Decoder* victim = nullptr;
         Entry* oldest = nullptr;

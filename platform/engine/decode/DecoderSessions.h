@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 namespace Korvel::FF {
 
@@ -85,8 +86,9 @@ private:
     // Parks idle decoders of the kind, least recently used first, other
     // than `keep`, until `room` more fit in the limit; their sessions go
     // into `closing`, to be closed outside the lock.
-    void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing);
-    void used(Entry& entry);
+    void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing,
+                 Clock::time_point now = Clock::now());
+    void used(Entry& entry, Clock::time_point now);
     // The decoder's session opened or closed.
     void opened(Decoder* decoder, Entry& entry);
     void closed(Decoder* decoder, const Entry& entry);
@@ -96,8 +98,10 @@ private:
     // The parking of unused decoders, while any is open.
     void watch();
 
+    // Taken around every decoder call: what it guards is found in constant
+    // time, and the clock is read before it is taken.
     mutable std::mutex mutex_;
-    std::map<Decoder*, Entry> entries_;
+    std::unordered_map<Decoder*, Entry> entries_;
     // The decoders with an open session, by kind: the only ones ever parked,
     // a few beside the many that exist.
     std::map<Decoder*, Entry*> open_[2];
