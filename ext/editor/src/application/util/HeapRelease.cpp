@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int mappedFrom = 128 * 1024;
-constexpr int arenas = 4;
+constexpr int arenas = 8;
 // Longer than media outlive their last clip and idle decoders stay open.
 constexpr int idleDelay = 6000;
 

@@ -4,7 +4,7 @@
 
 // The program's use of the C heap. Blocks from 128 KiB up (decoded pictures,
 // frame buffers) are mapped each on its own, so that freeing one gives it
-// back to the system at once, and at most four arenas serve the threads, so
+// back to the system at once, and at most eight arenas serve the threads, so
 // that memory freed by one thread serves the others. A few seconds after the
 // task controller reports idle (the decoding, parsing and film strips that
 // an open or an edit starts are done), the free pages left inside the
