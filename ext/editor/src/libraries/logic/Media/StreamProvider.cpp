@@ -148,6 +148,7 @@ void Controller::StreamProvider<M, I, D>::removeRequested(Object* object) {
     engine->objects.erase(object);
     engine->unsettled.erase(object);
     stream2engine.erase(found);
+    noteHolder(object, nullptr);
     if (engine->group)
         ++engine->group->wants;
     // The engine outlives the release and the removal's observers.
@@ -171,6 +172,7 @@ void Controller::StreamProvider<M, I, D>::provideStream(Engine* engine, const Ob
             if (target->impl) {
                 target->impl = nullptr;
                 target->isAvailable = false;
+                noteHolder(object, nullptr);
             }
             requestDecodedStream(engine);
             return;
@@ -180,20 +182,23 @@ void Controller::StreamProvider<M, I, D>::provideStream(Engine* engine, const Ob
     group.ready.erase(stream);
     group.idle.erase(stream);
     group.inUse.insert(stream);
-    // Objects of every track of the group may hold the stream declared.
+    // Objects of every attached track of the group may hold the stream
+    // declared; observers of one's change may remove others.
     const auto declared = [&](const Object* other) {
-        return other != object && other->impl == stream && other->isAvailable;
+        const auto held = stream2engine.find(other);
+        return held != stream2engine.end() && held->second->group == &group &&
+               this->engine2source.count(held->second) && other != object && other->impl == stream &&
+               other->isAvailable;
     };
-    for (Engine* sharing : enginesOf(engine->group)) {
-        if (!this->engine2source.count(sharing))
-            continue;
-        forEachObjectPicked(sharing, declared, [&](const Object* other) {
+    if (const auto listed = holders.find(stream.get()); listed != holders.end()) {
+        const std::vector<const Object*> snapshot(listed->second.begin(), listed->second.end());
+        for (const Object* other : snapshot)
             if (declared(other))
                 this->change(other)->isAvailable = false;
-        });
     }
     target->impl = stream;
     target->isAvailable = true;
+    noteHolder(object, stream.get());
     VLOG(1) << "Stream provided for: " << object;
 }
 
@@ -203,12 +208,30 @@ void Controller::StreamProvider<M, I, D>::declareStream(Engine* engine, const Ob
     if (!group.ready.empty()) {
         target->impl = *group.ready.begin();
         target->isAvailable = true;
+        noteHolder(object, target->impl.get());
         VLOG(1) << "Stream declared for: " << object;
         return;
     }
     VLOG(1) << "Stream was not available when needed! "
             << "Requesting new one for: " << object;
     requestDecodedStream(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::noteHolder(const Object* object, const I* stream) {
+    const auto found = heldStreams.find(object);
+    if (found != heldStreams.end()) {
+        if (found->second == stream)
+            return;
+        const auto listed = holders.find(found->second);
+        if (listed != holders.end() && listed->second.erase(object) && listed->second.empty())
+            holders.erase(listed);
+        heldStreams.erase(found);
+    }
+    if (!stream)
+        return;
+    holders[stream].insert(object);
+    heldStreams.emplace(object, stream);
 }
 
 template <class M, class I, class D>
@@ -223,6 +246,8 @@ void Controller::StreamProvider<M, I, D>::settle(Engine* engine, const Object* o
     // The change's observers may have removed the object.
     if (!engine->objects.count(object))
         return;
+    // A holder may have brought or changed the stream itself.
+    noteHolder(object, object->impl.get());
     bool settled = object->impl && engine->group;
     if (settled) {
         const auto& previews = engine->group->previews;

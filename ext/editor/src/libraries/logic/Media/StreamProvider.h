@@ -79,6 +79,8 @@ private:
     // group: a file opened twice shares its previews between its tracks.
     void providePreviews(Group* group);
     void declareStream(Engine* engine, const Object* object, Object* target);
+    // Lists the object under the stream it holds now, and under no other.
+    void noteHolder(const Object* object, const I* stream);
     void releaseStream(Engine* engine, const Object* object);
     void deleteEngine(Engine* engine);
     void registerDecoder(Engine* engine, D* decoder);
@@ -103,6 +105,11 @@ private:
     static QString groupKey(const M* track, const Controller& controller);
 
     std::map<const Object*, Engine*> stream2engine;
+    // The objects holding each stream, so that the hand-out of a stream to
+    // one of a file's many clips finds those that hold it declared without
+    // a walk over them all; and the stream each object is listed under.
+    std::map<const I*, std::set<const Object*>> holders;
+    std::map<const Object*, const I*> heldStreams;
     std::map<QString, std::pair<Group*, int>> groups;
     // The engines drawing from each group.
     std::map<const Group*, std::set<Engine*>> groupEngines;

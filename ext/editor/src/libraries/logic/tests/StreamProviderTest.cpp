@@ -276,6 +276,31 @@ TEST_F(StreamProviderTest, TracksOfOnePathAndIndexShareStreamsAndPreviews) {
     files.close(two);
 }
 
+TEST_F(StreamProviderTest, AStreamTakenOnOneTrackOfAGroupIsNoLongerDeclaredOnAnyOther) {
+    const Media::File* one = files.open(Fixture("h264_aac.mp4"));
+    const Media::File* two = files.open(Fixture("h264_aac.mp4"));
+    const auto* first = videoHolder.request(videoOf(one), false);
+    ASSERT_TRUE(settle([&] { return first->impl != nullptr; }));
+    const auto* second = videoHolder.request(videoOf(two), false);
+    const auto* third = videoHolder.request(videoOf(one), false);
+    ASSERT_EQ(second->impl, first->impl);
+    ASSERT_EQ(third->impl, first->impl);
+    // Given up by its holder, then taken by the first: neither other
+    // holder still counts on it.
+    videoHolder.release(third);
+    videoHolder.use(first, true);
+    EXPECT_TRUE(first->isAvailable);
+    EXPECT_FALSE(second->isAvailable) << "declared on the other track";
+
+    // Once the first gives it back, the second may take it.
+    videoHolder.use(first, false);
+    videoHolder.use(second, true);
+    ASSERT_TRUE(settle([&] { return second->isAvailable; }));
+    EXPECT_FALSE(first->isAvailable);
+    files.close(one);
+    files.close(two);
+}
+
 TEST_F(StreamProviderTest, EveryTrackOfAGroupGetsAndKeepsThePreviewsItsObjectsWant) {
     const Media::File* one = files.open(Fixture("h264_aac.mp4"));
     const Media::File* two = files.open(Fixture("h264_aac.mp4"));
