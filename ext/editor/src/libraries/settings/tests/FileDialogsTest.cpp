@@ -13,6 +13,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtTest/QTest>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileSystemModel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMessageBox>
@@ -225,6 +226,12 @@ TEST_F(FileDialogsTest, SavingOverAnExistingProjectOfTheNameTypedAsks) {
                 dialog.reject();
                 return;
             }
+            // Qt reads the folder on a thread of its own, and the name typed
+            // picks the project from what it has read.
+            auto* model = dialog.findChild<QFileSystemModel*>();
+            const bool read = QTest::qWaitFor(
+                [&] { return model && model->rowCount(model->index(dialog.directory().absolutePath())) > 0; }, 10000);
+            EXPECT_TRUE(read) << "the folder was never read";
             edit->clear();
             QTest::keyClicks(edit, QStringLiteral("Trip v1.2"));
             // The completion offered for the name typed.
