@@ -367,6 +367,7 @@ private:
     // Fits the item's link line to the scale its content was just laid out at.
     void markLaidOut(ClipItem* item);
     void removeClipItem(const Timeline::Clip* clip);
+    void deleteRemovedItems();
     // Deepens the scene's item index as clips come, one level for each
     // doubling: the index's own choice stays at the depth it took first,
     // for the few items of a new scene.
@@ -453,6 +454,8 @@ private:
     bool newHeaders = false;  // made since the headers were last brought up to date
     StickyCompositeArea* compositeTape = nullptr;
     QMap<const Timeline::Clip*, ClipItem*> clipItems;
+    // Items of clips removed in this turn, hidden until the next deletes them.
+    std::vector<ClipItem*> removedItems;
     // The followed timeline's main video clips by start.
     std::set<std::pair<long long, const Timeline::Clip*>> mainStarts;
     // The end of the followed timeline's main track, once asked for since its

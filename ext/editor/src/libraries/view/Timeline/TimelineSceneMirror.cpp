@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -190,15 +191,22 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
         stepState = nullptr;
     if (compositeTape && item->stickyArea())
         compositeTape->removeStickySlot(item->stickyArea());
-    // The notification that removed the clip may still hold the item.
-    auto* deletion = new Korvel::Util::LambdaQt4(
-        [this, item] {
-            moveController_->disconnectItem(item);
-            removeItem(item);
-            delete item;
-        },
-        this);
-    QTimer::singleShot(0, deletion, SLOT(execute()));
+    // The notification that removed the clip may still hold the item: the
+    // items removed in one turn are deleted together on the next.
+    if (removedItems.empty()) {
+        auto* deletion = new Korvel::Util::LambdaQt4([this] { deleteRemovedItems(); }, this);
+        QTimer::singleShot(0, deletion, SLOT(execute()));
+    }
+    removedItems.push_back(item);
+}
+
+void TimelineScene::deleteRemovedItems() {
+    // Deleted while in the scene: the scene drops each from its index in
+    // one pass later, where taking each out first would search the index.
+    for (ClipItem* item : std::exchange(removedItems, {})) {
+        moveController_->disconnectItem(item);
+        delete item;
+    }
 }
 
 TimelineScene::ClipItem* TimelineScene::addClipItem(const Timeline::Clip* clip, const Timeline::Object& timeline) {

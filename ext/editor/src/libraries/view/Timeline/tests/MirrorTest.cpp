@@ -22,6 +22,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+#include <set>
 #include <typeinfo>
 
 namespace TimelineViewTests {
@@ -202,6 +204,46 @@ TEST_F(MirrorTest, ARemovedClipsItemIsHiddenAtOnceAndDeletedOnTheNextTurn) {
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(scene().clipItemCount(), 1);
     EXPECT_EQ(item(first)->x(), 0);
+}
+
+TEST_F(MirrorTest, ClipsRemovedTogetherGoInOneDeletionAndLeaveTheSceneIndex) {
+    follow();
+    std::vector<const Timeline::Clip*> clips;
+    edit([&](Timeline::Object& w) {
+        for (int i = 0; i < 6; ++i)
+            clips.push_back(newVideoWithAudio(w, i * 2000, 2000));
+    });
+    const QRectF gone = item(clips[1])->sceneBoundingRect().united(item(clips[4])->sceneBoundingRect());
+    ASSERT_FALSE(scene().items(gone).isEmpty()) << "the index holds the items";
+    std::vector<QPointer<StickyArea>> removed;
+    std::set<const QGraphicsItem*> removedItems;
+    for (const Timeline::Clip* clip : {clips[1], clips[2], clips[3], clips[4]}) {
+        removed.emplace_back(dynamic_cast<TimelineScene::VideoClipItem*>(item(clip)));
+        removedItems.insert(item(clip));
+    }
+    for (const auto& [slave, link] : timeline->links)
+        if (std::find(clips.begin() + 1, clips.begin() + 5, link.master) != clips.begin() + 5)
+            removedItems.insert(item(slave));
+    ASSERT_EQ(removedItems.size(), 8u);
+    edit([&](Timeline::Object& w) {
+        for (int i = 1; i < 5; ++i) {
+            const Timeline::Clip* audio = nullptr;
+            for (const auto& [slave, link] : w.links)
+                if (link.master == clips[i])
+                    audio = slave;
+            w.clips.erase(audio);
+            w.clips.erase(clips[i]);
+        }
+    });
+    EXPECT_EQ(pendingDeletions(), 1);
+    QCoreApplication::processEvents();
+    for (const auto& object : removed)
+        EXPECT_TRUE(object.isNull());
+    EXPECT_EQ(scene().clipItemCount(), 4);
+    // What the scene still finds there is no removed clip's.
+    for (QGraphicsItem* found : scene().items(gone))
+        EXPECT_EQ(removedItems.count(found), 0u);
+    EXPECT_TRUE(holds(TrackTypes::MainVideo, clips[5]));
 }
 
 TEST_F(MirrorTest, AnAddedTitleShowsTheLineToItsVideoAndARemovedOneNone) {
