@@ -1,7 +1,7 @@
 #include "interface/Connection/RawView.h"
 
+#include <algorithm>
 #include <functional>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -62,12 +62,24 @@ void RawView::process(const RawObject* now, const RawObject* before) {
     std::vector<const void*> targetsAdded;
     std::vector<const void*> targetsRemoved;
     if (reportsTargets()) {
-        std::map<const void*, long> gained;
+        // Each target's links gained less those lost, in ascending order.
+        std::vector<std::pair<const void*, long>> changes;
+        changes.reserve(difference.linksAdded.size() + difference.linksRemoved.size());
         for (const Link& link : difference.linksAdded)
-            ++gained[link.second];
+            changes.emplace_back(link.second, 1);
         for (const Link& link : difference.linksRemoved)
-            --gained[link.second];
-        for (const auto& [target, delta] : gained) {
+            changes.emplace_back(link.second, -1);
+        const std::less<const void*> less;
+        std::sort(changes.begin(), changes.end(),
+                  [less](const auto& a, const auto& b) { return less(a.first, b.first); });
+        for (auto next = changes.begin(); next != changes.end();) {
+            const void* target = next->first;
+            long delta = 0;
+            for (; next != changes.end() && next->first == target; ++next)
+                delta += next->second;
+            // A target that lost as many links as it gained is as present as it was.
+            if (delta == 0)
+                continue;
             const long present = now ? static_cast<long>(linksTo(*now, target)) : 0;
             const long was = present - delta;
             if (present > 0 && was == 0)
