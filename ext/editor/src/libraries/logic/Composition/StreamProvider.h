@@ -223,6 +223,10 @@ private:
     // Registers and unregisters ranges with the three link views in one
     // change each.
     void relink(const QSet<const Composition::Range*>& added, const QSet<const Composition::Range*>& gone);
+    // Erases the ranges from the links: many at once (a closed project's)
+    // in one pass that keeps the others.
+    template <class Links>
+    static void eraseRanges(Links& links, const QSet<const Composition::Range*>& gone);
     void makeUnavailable(E* engine);
     void savePosition(E* engine);
     void restorePosition(E* engine);

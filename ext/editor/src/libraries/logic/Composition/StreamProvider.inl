@@ -116,11 +116,24 @@ void StreamProvider<T, I, E>::relink(const QSet<const Composition::Range*>& adde
         transitionChain->src2tgt[range];
         overlayChain->src2tgt[range];
     }
-    for (const Composition::Range* range : gone) {
-        sourceChain->src2tgt.erase(range);
-        transitionChain->src2tgt.erase(range);
-        overlayChain->src2tgt.erase(range);
+    eraseRanges(sourceChain->src2tgt, gone);
+    eraseRanges(transitionChain->src2tgt, gone);
+    eraseRanges(overlayChain->src2tgt, gone);
+}
+
+template <class T, class I, class E>
+template <class Links>
+void StreamProvider<T, I, E>::eraseRanges(Links& links, const QSet<const Composition::Range*>& gone) {
+    if (static_cast<std::size_t>(gone.size()) * 8 < links.size()) {
+        for (const Composition::Range* range : gone)
+            links.erase(range);
+        return;
     }
+    std::vector<std::pair<typename Links::key_type, typename Links::mapped_type>> kept;
+    for (const auto& entry : std::as_const(links))
+        if (!gone.contains(static_cast<const Composition::Range*>(entry.first)))
+            kept.emplace_back(entry.first, entry.second);
+    links = Links::fromSorted(kept.begin(), kept.end());
 }
 
 template <class T, class I, class E>

@@ -547,6 +547,33 @@ TEST_F(CompositionStreamProviderTest, RemovingAProvidedOutputDetachesAHeldStream
     EXPECT_EQ(slaves.removed.size(), slavesBefore + 2) << "the held stream's slave goes with it";
 }
 
+TEST_F(CompositionStreamProviderTest, ACompositionThatGoesTakesOnlyItsOwnRangesOutOfTheLinks) {
+    timeline.add(&second);
+    const Range* first = clipRange(0, 2000);
+    const Range* next = clipRange(2000, 4000);
+    const Range* theirs = clipRange(0, 3000);
+    place(&composition, {first, next}, 4000);
+    place(&second, {theirs}, 3000);
+    ASSERT_NE(availableStream(), nullptr);
+    const VideoObject* other = consumer.request(second.video);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return other->isAvailable; }));
+    const Media::Source<Media::Video>* source = video.sourceOf(theirs);
+    ASSERT_NE(source, nullptr);
+
+    timeline.remove(&composition);
+    EXPECT_EQ(video.sourceOf(first), nullptr);
+    EXPECT_EQ(video.sourceOf(next), nullptr);
+    EXPECT_EQ(video.sourceOf(theirs), source) << "the other composition's range is still followed";
+    ASSERT_EQ(slaveStreams(other).size(), 1u);
+
+    // Its links are still heard: unlinked, its slave goes.
+    const VideoObject* slave = slaveStreams(other).front();
+    linker.removeConnection(theirs, source);
+    EXPECT_EQ(video.sourceOf(theirs), nullptr);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return slaveStreams(other).empty(); }));
+    EXPECT_EQ(slaves.removed.back(), slave);
+}
+
 TEST_F(CompositionStreamProviderTest, AProviderDestroyedWhileItsStreamIsInUseReturnsTheClipStreams) {
     const Range* first = clipRange(0, 2000);
     const Range* second = clipRange(2000, 4000);
