@@ -223,8 +223,11 @@ private:
     // Registers and unregisters ranges with the three link views in one
     // change each.
     void relink(const QSet<const Composition::Range*>& added, const QSet<const Composition::Range*>& gone);
-    // Erases the ranges from the links: many at once (a closed project's)
-    // in one pass that keeps the others.
+    // Adds the ranges to the links, without targets where they have none,
+    // and erases them: many at once (an opened or a closed project's) in
+    // one pass that keeps the others.
+    template <class Links>
+    static void insertRanges(Links& links, const QSet<const Composition::Range*>& added);
     template <class Links>
     static void eraseRanges(Links& links, const QSet<const Composition::Range*>& gone);
     void makeUnavailable(E* engine);

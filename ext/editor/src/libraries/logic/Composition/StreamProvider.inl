@@ -9,6 +9,7 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 #include <utility>
@@ -111,14 +112,39 @@ void StreamProvider<T, I, E>::relink(const QSet<const Composition::Range*>& adde
     auto sourceChain = SourceLinks::change();
     auto transitionChain = TransitionLinks::change();
     auto overlayChain = OverlayLinks::change();
-    for (const Composition::Range* range : added) {
-        sourceChain->src2tgt[range];
-        transitionChain->src2tgt[range];
-        overlayChain->src2tgt[range];
-    }
+    insertRanges(sourceChain->src2tgt, added);
+    insertRanges(transitionChain->src2tgt, added);
+    insertRanges(overlayChain->src2tgt, added);
     eraseRanges(sourceChain->src2tgt, gone);
     eraseRanges(transitionChain->src2tgt, gone);
     eraseRanges(overlayChain->src2tgt, gone);
+}
+
+template <class T, class I, class E>
+template <class Links>
+void StreamProvider<T, I, E>::insertRanges(Links& links, const QSet<const Composition::Range*>& added) {
+    if (static_cast<std::size_t>(added.size()) * 8 < links.size()) {
+        for (const Composition::Range* range : added)
+            links[range];
+        return;
+    }
+    const auto less = links.key_comp();
+    std::vector<typename Links::key_type> keys(added.cbegin(), added.cend());
+    std::sort(keys.begin(), keys.end(), less);
+    std::vector<std::pair<typename Links::key_type, typename Links::mapped_type>> merged;
+    merged.reserve(links.size() + keys.size());
+    auto next = keys.cbegin();
+    for (const auto& entry : std::as_const(links)) {
+        for (; next != keys.cend() && less(*next, entry.first); ++next)
+            merged.emplace_back(*next, typename Links::mapped_type{});
+        // One held already keeps its targets.
+        if (next != keys.cend() && *next == entry.first)
+            ++next;
+        merged.emplace_back(entry.first, entry.second);
+    }
+    for (; next != keys.cend(); ++next)
+        merged.emplace_back(*next, typename Links::mapped_type{});
+    links = Links::fromSorted(merged.cbegin(), merged.cend());
 }
 
 template <class T, class I, class E>
