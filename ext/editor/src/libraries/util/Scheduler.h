@@ -2,6 +2,8 @@
 
 #include <QtCore/QObject>
 
+#include <atomic>
+
 class QEvent;
 class QTimerEvent;
 
@@ -32,10 +34,17 @@ public:
     Scheduler(T* owner, Member member, int interval)
         : owner_(owner), member_(member), interval_(interval) {}
 
-    void schedule() { Details::postScheduleRequest(this); }
+    // Posts a request unless one is on its way already: a burst costs the
+    // event queue one event.
+    void schedule() {
+        if (!requested_.exchange(true))
+            Details::postScheduleRequest(this);
+    }
 
 protected:
     void customEvent(QEvent*) override {
+        // Requests from here on post again; the timer covers those before it fires.
+        requested_ = false;
         if (timerId_ == 0)
             timerId_ = startTimer(interval_, Qt::CoarseTimer);
     }
@@ -52,6 +61,8 @@ private:
     int interval_;
     // The pending timer; 0 while none. Touched on the scheduler's thread only.
     int timerId_ = 0;
+    // A request event posted and not yet received.
+    std::atomic<bool> requested_{false};
 };
 
 }  // namespace Korvel::Util

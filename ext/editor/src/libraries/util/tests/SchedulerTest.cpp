@@ -44,13 +44,32 @@ public:
     Scheduler<Owner> secondScheduler{this, &Owner::second, 0};
 };
 
-TEST(SchedulerTest, ABurstOfRequestsGivesOneCall) {
+// Counts the request events that reach a scheduler.
+class RequestCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::User)
+            ++requests;
+        return false;
+    }
+    int requests = 0;
+};
+
+TEST(SchedulerTest, ABurstOfRequestsGivesOneCallAndPostsOneEvent) {
     Owner owner;
-    for (int i = 0; i < 10; ++i)
+    RequestCounter counter;
+    owner.firstScheduler.installEventFilter(&counter);
+    for (int i = 0; i < 1000; ++i)
         owner.firstScheduler.schedule();
     ASSERT_TRUE(pumpUntil([&] { return owner.firstCalls == 1; }));
     settle();
     EXPECT_EQ(owner.firstCalls, 1);
+    EXPECT_EQ(counter.requests, 1);
+
+    // Once the request has arrived, a new one is posted again.
+    owner.firstScheduler.schedule();
+    ASSERT_TRUE(pumpUntil([&] { return owner.firstCalls == 2; }));
+    EXPECT_EQ(counter.requests, 2);
 }
 
 TEST(SchedulerTest, AnEventPostedDirectlyCountsAsARequest) {
