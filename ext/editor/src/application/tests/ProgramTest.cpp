@@ -134,6 +134,32 @@ bool textTo(const QString& title, const QString& text) {
 // Whether a shown window's title matches `title` within the start timeout.
 bool windowShown(const QString& title) { return search({QStringLiteral("--name"), title}); }
 
+// Whether no shown window's title matches `title` within `ms` milliseconds.
+bool windowGone(const QString& title, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title})) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// Chooses `path` in the file dialog titled `title` as a user does: types it
+// over the name field and presses Return, and does so again while the
+// dialog stays. A dialog that has not read its folder yet may take the
+// folder for the choice, step into it and clear the field.
+bool chooseIn(const QString& title, const QString& path) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!keysTo(title, {QStringLiteral("ctrl+a")}) || !textTo(title, path) ||
+            !keysTo(title, {QStringLiteral("Return")}))
+            return false;
+        if (windowGone(title, 3000))
+            return true;
+    }
+    return false;
+}
+
 // The pixels of the screen within 40 levels of `colour` in each channel.
 int pixelsNear(QRgb colour) {
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -217,8 +243,7 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
         EXPECT_LT(pixelsNear(magenta), picture / 10) << "an empty project shows no clip";
 
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
-        ASSERT_TRUE(textTo(QStringLiteral("^Open Media Files$"), clip));
-        ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(chooseIn(QStringLiteral("^Open Media Files$"), clip));
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$"))) << "the project is modified";
         // The first clips bring the tutorial about them.
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
@@ -228,9 +253,7 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
         EXPECT_TRUE(screenShows(cyan, picture)) << "the clip plays to its second colour";
 
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+shift+s")}));
-        ASSERT_TRUE(keysTo(QStringLiteral("^Save Project$"), {QStringLiteral("ctrl+a")}));
-        ASSERT_TRUE(textTo(QStringLiteral("^Save Project$"), project));
-        ASSERT_TRUE(keysTo(QStringLiteral("^Save Project$"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(chooseIn(QStringLiteral("^Save Project$"), project));
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - holiday ?$"))) << "saved, no longer modified";
         EXPECT_TRUE(QFileInfo(project).size() > 0);
 
@@ -249,8 +272,7 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
 // Adds the clip through the add-media dialog of the main window.
 bool addMedia(const QString& clip) {
     const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
-    return keysTo(mainWindow, {QStringLiteral("ctrl+o")}) && textTo(QStringLiteral("^Open Media Files$"), clip) &&
-           keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Return")});
+    return keysTo(mainWindow, {QStringLiteral("ctrl+o")}) && chooseIn(QStringLiteral("^Open Media Files$"), clip);
 }
 
 QString blueSecond() {
