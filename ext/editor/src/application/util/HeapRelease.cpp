@@ -23,9 +23,14 @@ void HeapRelease::configure() {
 HeapRelease::HeapRelease(QObject* tasks) {
     timer_.setSingleShot(true);
     timer_.setInterval(idleDelay);
-    QObject::connect(&timer_, &QTimer::timeout, [] {
-        const bool released = malloc_trim(0) != 0;
-        VLOG(1) << (released ? "Free heap given back to the system" : "No free heap to give back");
+    // Giving a large heap back takes tens of milliseconds: not on the GUI
+    // thread. One trim at a time; the pool waits for the last as it goes.
+    trimmer_.setMaxThreadCount(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        trimmer_.start([] {
+            const bool released = malloc_trim(0) != 0;
+            VLOG(1) << (released ? "Free heap given back to the system" : "No free heap to give back");
+        });
     });
     QObject::connect(tasks, SIGNAL(isIdle()), &timer_, SLOT(start()));
     QObject::connect(tasks, SIGNAL(isBusy()), &timer_, SLOT(stop()));
