@@ -511,11 +511,23 @@ void StreamProvider<T, I, E>::detachEngine(E* engine) {
         slaveIndex.remove(engine);
         forgetReadiness(engine);
         gapIndexes.remove(engine);
+        // Every slave stream is listed in slaveRanges once. The engine of a
+        // closed project holds them all: the hashes of slave streams are
+        // emptied whole, where removing each would shrink them again and
+        // again.
+        const bool all = std::size_t(slaveRanges.size()) == slaves.size();
+        if (all) {
+            orphans.clear();
+            spans.clear();
+            slaveRanges.clear();
+        }
         for (auto& keyed : slaves) {
-            orphans.remove(keyed.second.stream);
-            spans.remove(keyed.second.stream);
+            if (!all) {
+                orphans.remove(keyed.second.stream);
+                spans.remove(keyed.second.stream);
+                slaveRanges.remove(keyed.second.stream);
+            }
             slaveEngines.remove(keyed.second.stream);
-            slaveRanges.remove(keyed.second.stream);
             returnStream(keyed.second.stream);
             delete keyed.second.stream;
         }

@@ -574,6 +574,41 @@ TEST_F(CompositionStreamProviderTest, ACompositionThatGoesTakesOnlyItsOwnRangesO
     EXPECT_EQ(slaves.removed.back(), slave);
 }
 
+TEST_F(CompositionStreamProviderTest, AnEngineThatGoesLeavesTheClipStreamsOfTheOthersFollowed) {
+    using Gaps = std::vector<std::pair<long long, long long>>;
+    timeline.add(&second);
+    const Range* mine = clipRange(0, 2000);
+    const Range* theirs = clipRange(1000, 3000);
+    place(&composition, {mine}, 4000);
+    place(&second, {theirs}, 5000);
+    const VideoObject* stream = availableStream();
+    const VideoObject* other = consumer.request(second.video);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return other->isAvailable; }));
+    const std::size_t removedBefore = slaves.removed.size();
+
+    consumer.remove(stream);
+    ASSERT_EQ(video.engine(stream), nullptr);
+    EXPECT_EQ(slaves.removed.size(), removedBefore + 1) << "only its own clip stream went";
+
+    // The other engine's clip still moves its gaps.
+    const long long version = other->version;
+    timeline.move(theirs, 2000, 4000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return other->version > version; }));
+    EXPECT_EQ(video.gaps, (Gaps{{0, 2000}, {4000, 5000}}));
+
+    // And the last engine to go takes every clip stream with it; one made
+    // again starts afresh.
+    consumer.remove(other);
+    EXPECT_EQ(slaves.removed.size(), removedBefore + 2);
+    const VideoObject* again = consumer.request(second.video);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return again->isAvailable; }));
+    EXPECT_EQ(video.gaps, (Gaps{{0, 2000}, {4000, 5000}}));
+    const long long version2 = again->version;
+    timeline.move(theirs, 0, 1000);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return again->version > version2; }));
+    EXPECT_EQ(video.gaps, (Gaps{{1000, 5000}}));
+}
+
 TEST_F(CompositionStreamProviderTest, AProviderDestroyedWhileItsStreamIsInUseReturnsTheClipStreams) {
     const Range* first = clipRange(0, 2000);
     const Range* second = clipRange(2000, 4000);
