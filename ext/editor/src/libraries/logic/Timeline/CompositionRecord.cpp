@@ -8,7 +8,7 @@
 namespace Timeline {
 
 bool CompositionRecord::allowsScope(const Object& timeline) const {
-    return valid_ && !clips_.empty() && timeline.hiddenTracks == hiddenTracks_ && timeline.mutedTracks == mutedTracks_;
+    return valid_ && !clips_.empty() && !timeline.clips.empty() && timeline.hiddenTracks == hiddenTracks_ && timeline.mutedTracks == mutedTracks_;
 }
 
 std::set<const Clip*> CompositionRecord::scope(const Object& timeline, const ClipIndex& index) {

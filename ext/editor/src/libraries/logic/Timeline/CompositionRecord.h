@@ -37,8 +37,9 @@ public:
     };
 
     // Whether the next rebuild may be limited to scope(). After a catch-up
-    // with a timeline without clips every clip is in the scope, and a whole
-    // rebuild makes the same composition without working the scope out.
+    // with a timeline without clips, or for a timeline left without any
+    // (a closed project), every clip is in the scope, and a whole rebuild
+    // makes the same composition without working the scope out.
     bool allowsScope(const Object& timeline) const;
     // The clips whose part of the composition may differ since the last
     // build: those touched or whose timing or link changed, their masters

@@ -251,6 +251,11 @@ const EditCase editCases[] = {
           timing.sourcePosition = 1000;
           w.clips[clip] = timing;
       }}},
+    {"TimelineEmptied",
+     {[](auto& w, auto&) {
+         w.clips.clear();
+         w.links.clear();
+     }}},
     // As closing and opening a project does it: the composition of the
     // clips that come is built from a record of no clips.
     {"TimelineEmptiedThenFilledAgain",
