@@ -29,8 +29,8 @@ namespace Message {
 //   start:  added(o), changed(o, empty, o), changed(o), changed()
 //   change: changed(o, old, o), changed(o, old), changed(o), changed()
 //   end:    changed(o, o, empty), changed(o), changed(), removed(o)
-// where `empty` is a default-constructed T made for the call and `old` the
-// previous state, valid only during the call.
+// where `empty` is one default-constructed T shared by every view of T and
+// `old` the previous state, valid only during the call.
 //
 // Preconditions (an object passed to forget, doChange, doRemove is alive,
 // and held in `objects` for the last two; pointers are not null) are not
@@ -168,9 +168,12 @@ private:
     void notify(const Types::Enumerate<T>& message);
 
     void take(T* object);
-    void runStart(const T* object, const T* empty);
+    // The default-constructed T of the start and end sequences, made at
+    // the first use.
+    static const T* emptyObject();
+    void runStart(const T* object);
     void runChange(const T* object, const T* old);
-    void runEnd(const T* object, const T* empty);
+    void runEnd(const T* object);
     // The table entry of an object that a caller says the view holds.
     typename std::map<const T*, T*>::iterator held(const T* object, const char* operation);
 };

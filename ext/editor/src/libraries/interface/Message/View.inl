@@ -138,10 +138,7 @@ View<T>::~View() {
     // overrides. The followed objects may be gone already, so none of them
     // is touched: the observer leaves the dispatcher when it is destroyed,
     // with the routing objects it recorded when it subscribed.
-    while (!objects.empty()) {
-        objects.erase(objects.begin());
-        const T empty;  // the value forget() makes for its hooks
-    }
+    objects.clear();
 }
 
 template <class T>
@@ -151,8 +148,15 @@ const std::string& View<T>::typeName() {
 }
 
 template <class T>
-void View<T>::runStart(const T* object, const T* empty) {
-    changed(object, empty, object);
+const T* View<T>::emptyObject() {
+    // Never destroyed: a hook may still run as the program exits.
+    static const T* const none = new T();
+    return none;
+}
+
+template <class T>
+void View<T>::runStart(const T* object) {
+    changed(object, emptyObject(), object);
     changed(object);
     changed();
 }
@@ -166,8 +170,8 @@ void View<T>::runChange(const T* object, const T* old) {
 }
 
 template <class T>
-void View<T>::runEnd(const T* object, const T* empty) {
-    changed(object, object, empty);
+void View<T>::runEnd(const T* object) {
+    changed(object, object, emptyObject());
     changed(object);
     changed();
     removed(object);
@@ -190,8 +194,7 @@ void View<T>::observe(const T* object) {
     objects.emplace(object, nullptr);  // an owned entry stays owned
     observer.subscribe(details::routing(object));
     added(object);
-    const T empty;
-    runStart(object, &empty);
+    runStart(object);
 }
 
 template <class T>
@@ -202,8 +205,7 @@ void View<T>::forget(const T* object) {
     }
     objects.erase(object);
     observer.unsubscribe(details::routing(object));
-    const T empty;
-    runEnd(object, &empty);
+    runEnd(object);
 }
 
 template <class T>
@@ -211,17 +213,15 @@ void View<T>::notify(const Types::Added<T>& message) {
     const T* object = message.object;
     if (!observer.isSubscribed(details::routing(object)))
         observer.subscribe(details::routing(object));
-    const T empty;
     objects.emplace(object, nullptr);  // an owned entry stays owned
     added(object);
-    runStart(object, &empty);
+    runStart(object);
 }
 
 template <class T>
 void View<T>::notify(const Types::Removed<T>& message) {
     const T* object = message.object;
-    const T empty;
-    runEnd(object, &empty);
+    runEnd(object);
     objects.erase(object);
     observer.unsubscribe(details::routing(object));
 }
@@ -229,9 +229,8 @@ void View<T>::notify(const Types::Removed<T>& message) {
 template <class T>
 void View<T>::take(T* object) {
     objects[object] = object;
-    const T empty;
     added(object);
-    runStart(object, &empty);
+    runStart(object);
     owner.subscribe(details::routing(object));
     details::publish(Types::Added<T>(object));
 }
@@ -276,10 +275,9 @@ void View<T>::doRemove(const T* object) {
         details::publish(Types::Remove<T>(object));
         return;
     }
-    const T empty;
     details::publish(Types::Removed<T>(object));
     owner.unsubscribe(details::routing(object));
-    runEnd(object, &empty);
+    runEnd(object);
     objects.erase(object);
 }
 
@@ -310,8 +308,7 @@ void View<T>::removeRequested(T* object) {
         return;
     }
     details::publish(Types::Removed<T>(object));
-    const T empty;
-    runEnd(object, &empty);
+    runEnd(object);
     objects.erase(object);
     owner.unsubscribe(details::routing(object));
 }
