@@ -203,7 +203,13 @@ void TimelineScene::removeClipItem(const Timeline::Clip* clip) {
 void TimelineScene::deleteRemovedItems() {
     // Deleted while in the scene: the scene drops each from its index in
     // one pass later, where taking each out first would search the index.
-    for (ClipItem* item : std::exchange(removedItems, {})) {
+    // The scene searches its list of items from the front for each item
+    // that goes, a list in the order it got them: deleted in that order,
+    // each is found at once.
+    std::vector<ClipItem*> items = std::exchange(removedItems, {});
+    std::sort(items.begin(), items.end(),
+              [](const ClipItem* a, const ClipItem* b) { return a->madeAfter() < b->madeAfter(); });
+    for (ClipItem* item : items) {
         moveController_->disconnectItem(item);
         delete item;
     }

@@ -18,8 +18,14 @@
 #include <tuple>
 #include <utility>
 
+namespace {
+
+quint64 clipItemsMade = 0;
+
+}  // namespace
+
 TimelineScene::ClipItem::ClipItem(StickyLinksSynchronizer* synchronizer, const Timeline::Clip* clip)
-    : synchronizer_(synchronizer), clip_(clip) {
+    : synchronizer_(synchronizer), clip_(clip), madeAfter_(clipItemsMade++) {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsScenePositionChanges);
     setAcceptHoverEvents(true);
     setCursor(Qt::ArrowCursor);

@@ -35,6 +35,8 @@ public:
     ~ClipItem() override;
 
     const Timeline::Clip* clip() const { return clip_; }
+    // Counts the items made before this one: the order the scene got them.
+    quint64 madeAfter() const { return madeAfter_; }
 
     // Stores the timing, moves the item to its start and sizes it; the
     // tape sets the item's y.
@@ -179,4 +181,5 @@ private:
     const Envelope::Transformation* moveOverride = nullptr;
     bool envelopesVisible = true;
     int scaleGeneration = -1;
+    quint64 madeAfter_;
 };
