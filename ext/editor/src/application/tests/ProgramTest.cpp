@@ -393,7 +393,7 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
 
         // The next change, autosaved 10 seconds after the first, is not told
         // again: the add-media dialog opens, which a message box would block.
-        ASSERT_TRUE(addMedia(clip));
+        ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
         ASSERT_FALSE(killed.waitForLog(QStringLiteral("instead of [\\s\\S]*") + fallback).isEmpty());
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
         ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Escape")}));
