@@ -6,8 +6,9 @@ namespace PubSub::Details {
 
 namespace {
 
-// Below this length a search is cheaper than keeping positions.
-constexpr std::size_t shortList = 16;
+// Below this length a search is cheaper than keeping positions; the
+// twenty-odd views that follow each clip of a timeline stay below it.
+constexpr std::size_t shortList = 32;
 // Room made by the first add: an object followed by a few views fills
 // its list without growing it step by step.
 constexpr std::size_t firstRoom = 4;
