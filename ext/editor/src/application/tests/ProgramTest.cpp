@@ -160,6 +160,18 @@ bool chooseIn(const QString& title, const QString& path) {
     return false;
 }
 
+// Answers the message box titled `title` with Return, again while it stays:
+// a key that comes before the box has the keyboard is lost.
+bool answer(const QString& title) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (!keysTo(title, {QStringLiteral("Return")}))
+            return false;
+        if (windowGone(title, 3000))
+            return true;
+    }
+    return false;
+}
+
 // The pixels of the screen within 40 levels of `colour` in each channel.
 int pixelsNear(QRgb colour) {
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -382,7 +394,7 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
-        ASSERT_TRUE(keysTo(told, {QStringLiteral("Return")})) << killed.log.toStdString();
+        ASSERT_TRUE(answer(told)) << killed.log.toStdString();
         const QString kept = killed.waitForLog(fallback);
         ASSERT_FALSE(kept.isEmpty());
         // The tutorial that the first clips bring, shown by the time the
@@ -394,7 +406,8 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
         // The next change, autosaved 10 seconds after the first, is not told
         // again: the add-media dialog opens, which a message box would block.
         ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
-        ASSERT_FALSE(killed.waitForLog(QStringLiteral("instead of [\\s\\S]*") + fallback).isEmpty());
+        ASSERT_FALSE(killed.waitForLog(QStringLiteral("instead of [\\s\\S]*") + fallback).isEmpty())
+            << killed.log.toStdString();
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
         ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Escape")}));
         EXPECT_EQ(killed.log.count(QRegularExpression(fallback)), 2);
