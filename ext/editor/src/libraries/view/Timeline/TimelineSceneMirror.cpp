@@ -204,8 +204,8 @@ void TimelineScene::deleteRemovedItems() {
     // Deleted while in the scene: the scene drops each from its index in
     // one pass later, where taking each out first would search the index.
     // The scene searches its list of items from the front for each item
-    // that goes, a list in the order it got them: deleted in that order,
-    // each is found at once.
+    // that goes. The list keeps the items of one stacking level in the order
+    // the scene got them: deleted in that order, each is found at once.
     std::vector<ClipItem*> items = std::exchange(removedItems, {});
     std::sort(items.begin(), items.end(),
               [](const ClipItem* a, const ClipItem* b) { return a->madeAfter() < b->madeAfter(); });
