@@ -14,6 +14,12 @@ pkg_check_modules(QUAZIP REQUIRED IMPORTED_TARGET quazip)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(UDEV REQUIRED IMPORTED_TARGET libudev)
+# The program allocates through jemalloc; sanitizer builds keep their own
+# allocator.
+option(KORVEL_JEMALLOC "Link the program with jemalloc" ON)
+if(KORVEL_JEMALLOC)
+  pkg_check_modules(JEMALLOC REQUIRED IMPORTED_TARGET jemalloc)
+endif()
 
 # The test support code that benchmarks and fuzz targets share is built on
 # GoogleTest as well.

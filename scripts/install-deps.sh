@@ -22,6 +22,8 @@ PACKAGES=(
   libswresample-dev libavutil-dev ffmpeg
   # devices
   libudev-dev
+  # the program's memory allocator
+  libjemalloc-dev
   # the default font of title text
   fonts-dejavu-core
   # tests and benchmarks

@@ -71,7 +71,7 @@ build_and_test() {
   local build=$1 flags=$2
   shift 2
   bash scripts/install-deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF -DKORVEL_SPLIT_DWARF=OFF \
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_BUILD_BENCH=OFF -DKORVEL_STRIP_TEST_DEBUG_INFO=OFF -DKORVEL_SPLIT_DWARF=OFF -DKORVEL_JEMALLOC=OFF \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags"
   if [ $# -gt 0 ]; then
     build_and_test_targets "$build" "$@"
@@ -116,7 +116,7 @@ fuzz)
   # Optimised as the other builds, with the debug information its crash
   # reports need for file and line.
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DKORVEL_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF
+    -DKORVEL_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF -DKORVEL_JEMALLOC=OFF
   # Each fuzz target with the folder of its seeds in fuzz/.
   fuzzers=(archive_reader_fuzz:corpus bundle_reader_fuzz:bundle-corpus project_load_fuzz:project-corpus
     bus_packet_fuzz:bus-corpus package_deploy_fuzz:package-corpus)

@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "EditorControllers.h"
 #include "tool/GenerateProjectStub.h"
-#include "util/HeapRelease.h"
 
 #include <appaids/SingleInstance.h>
 #include <appshell/Application.h>
@@ -90,7 +89,6 @@ int runEditor(Application& application, const MainWindowFactory& mainWindow) {
         QObject::connect(sender, SIGNAL(isBusy()), &application, SLOT(senderIsBusy()));
         QObject::connect(sender, SIGNAL(isIdle()), &application, SLOT(senderIsIdle()));
     }
-    const HeapRelease heapRelease(controllers.taskController());
 
     QWidget* window = mainWindow.create();
     window->setAttribute(Qt::WA_DeleteOnClose, true);
@@ -121,7 +119,6 @@ int runEditor(Application& application, const MainWindowFactory& mainWindow) {
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const MainWindowFactory& mainWindow) {
-    HeapRelease::configure();
     if (Korvel::App::ApplicationBase::CheckRunnedInstaller())
         return 0;
     Workaround::System::apply();
