@@ -389,6 +389,13 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
     } writable{readOnly};
     const QString fallback = QStringLiteral("Autosaved project into (\\S*trip.autosave.rmpj) instead of ");
     {
+        // A user who has met the tutorial of the first clips. Its shade
+        // comes when the clip lands, which under load is after the first
+        // autosave, and would take the keys meant for the next dialog.
+        QSettings global(folders.home() + QStringLiteral("/.config/Korvel/Global.ini"), QSettings::IniFormat);
+        global.setValue(QStringLiteral("achievedTutorials"), QStringLiteral("ClipsAvailable"));
+    }
+    {
         Program killed(folders, {project});
         ASSERT_TRUE(killed.shown()) << killed.log.toStdString();
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
@@ -397,9 +404,6 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
         ASSERT_TRUE(answer(told)) << killed.log.toStdString();
         const QString kept = killed.waitForLog(fallback);
         ASSERT_FALSE(kept.isEmpty());
-        // The tutorial that the first clips bring, shown by the time the
-        // autosave has come.
-        ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
         EXPECT_FALSE(kept.startsWith(readOnly)) << kept.toStdString();
         EXPECT_GT(QFileInfo(kept).size(), 0);
 
