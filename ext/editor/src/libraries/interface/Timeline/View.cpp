@@ -78,7 +78,9 @@ void View::dropClip(const Timeline::Clip* clip) {
     // them back.
     if (clipTimelines_.empty())
         clipTimelines_.clear();
-    if (clipIsObserved(clip) && !clipIsOwned(clip))
+    // Null for a clip followed and not owned: one lookup where a closed
+    // project's clips leave every view.
+    if (!clipOwnerPointer(clip))
         clipForget(clip);
 }
 
