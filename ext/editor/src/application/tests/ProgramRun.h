@@ -67,12 +67,13 @@ public:
     }
 
     // Reads the log until `pattern` matches; the match, or empty.
-    QString waitForLog(const QString& pattern, int timeout = startTimeout) {
+    // Only the log from `from` on is searched.
+    QString waitForLog(const QString& pattern, int timeout = startTimeout, int from = 0) {
         const QRegularExpression expression(pattern);
         QDeadlineTimer deadline(timeout);
         while (true) {
             readOutput();
-            const QRegularExpressionMatch match = expression.match(log);
+            const QRegularExpressionMatch match = expression.match(log, from);
             if (match.hasMatch())
                 return match.captured(match.lastCapturedIndex());
             if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
@@ -81,6 +82,11 @@ public:
         }
     }
     bool shown() { return !waitForLog(QStringLiteral("Main window shown: (.+)")).isEmpty(); }
+    // The log as the program has written it so far.
+    const QString& logSoFar() {
+        readOutput();
+        return log;
+    }
 
     // The exit code, or -1 when it crashed or did not end.
     int exitCode(int timeout = startTimeout) {

@@ -281,10 +281,22 @@ TEST(Program, AClipAddedAndSavedOpensAgainFromTheCommandLine) {
     EXPECT_EQ(again.exitCode(), 0) << again.log.toStdString();
 }
 
-// Adds the clip through the add-media dialog of the main window.
-bool addMedia(const QString& clip) {
+// Adds the clip through the add-media dialog of the main window, and
+// chooses it again when the program says the dialog closed with nothing
+// chosen: on a loaded machine the dialog may take the keys too late.
+bool addMedia(Program& program, const QString& clip) {
     const QString mainWindow = QStringLiteral("^Korvel Reelmont - ");
-    return keysTo(mainWindow, {QStringLiteral("ctrl+o")}) && chooseIn(QStringLiteral("^Open Media Files$"), clip);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int from = program.logSoFar().size();
+        if (!keysTo(mainWindow, {QStringLiteral("ctrl+o")}) || !chooseIn(QStringLiteral("^Open Media Files$"), clip))
+            return false;
+        const QString chosen = program.waitForLog(QStringLiteral("Open Media Files: (\\d+) chosen"), startTimeout, from);
+        if (chosen.isEmpty())
+            return false;
+        if (chosen != QStringLiteral("0"))
+            return true;
+    }
+    return false;
 }
 
 QString blueSecond() {
@@ -333,7 +345,7 @@ TEST(Program, TheEditsOfAKilledRunAreOfferedAtTheNextStart) {
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
         // The first start's tutorial goes first.
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(addMedia(clip));
+        ASSERT_TRUE(addMedia(killed, clip)) << killed.logSoFar().toStdString();
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip \\*$")));
         ASSERT_EQ(autosavedThenKilled(killed, QStringLiteral("Write file project.xml in archive (\\S*trip.autosave.rmpj)")),
                   autosave);
@@ -360,8 +372,8 @@ TEST(Program, TheUntitledWorkOfAKilledRunIsOfferedAfterAProjectOfAnotherFolderWa
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+n")}));
         ASSERT_TRUE(keysTo(QStringLiteral("^New project$"), {QStringLiteral("Escape")}));
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project ?$")));
-        ASSERT_TRUE(addMedia(clip));
-        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$")));
+        ASSERT_TRUE(addMedia(killed, clip)) << killed.logSoFar().toStdString();
+        ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$"))) << killed.logSoFar().toStdString();
         ASSERT_FALSE(autosavedThenKilled(killed, QStringLiteral("Write file project.xml in archive (\\S*/autosave.rmpj)"))
                          .isEmpty())
             << killed.log.toStdString();
@@ -400,7 +412,7 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
         ASSERT_TRUE(killed.shown()) << killed.log.toStdString();
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - trip ?$")));
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("Escape")}));
-        ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
+        ASSERT_TRUE(addMedia(killed, clip)) << killed.logSoFar().toStdString();
         ASSERT_TRUE(answer(told)) << killed.log.toStdString();
         const QString kept = killed.waitForLog(fallback);
         ASSERT_FALSE(kept.isEmpty());
@@ -409,18 +421,12 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
 
         // The next change, autosaved 10 seconds after the first, is not told
         // again: the add-media dialog opens, which a message box would block.
-        // On a loaded machine a dialog driven by keys now and then closes
-        // without adding the clip: the user chooses it again.
-        const QString second = QStringLiteral("instead of [\\s\\S]*") + fallback;
-        bool autosavedAgain = false;
-        for (int choice = 0; choice < 3 && !autosavedAgain; ++choice) {
-            ASSERT_TRUE(addMedia(clip)) << killed.log.toStdString();
-            autosavedAgain = !killed.waitForLog(second, 25000).isEmpty();
-        }
-        ASSERT_TRUE(autosavedAgain) << killed.log.toStdString();
+        ASSERT_TRUE(addMedia(killed, clip)) << killed.logSoFar().toStdString();
+        ASSERT_FALSE(killed.waitForLog(QStringLiteral("instead of [\\s\\S]*") + fallback).isEmpty())
+            << killed.logSoFar().toStdString();
         ASSERT_TRUE(keysTo(mainWindow, {QStringLiteral("ctrl+o")}));
         ASSERT_TRUE(keysTo(QStringLiteral("^Open Media Files$"), {QStringLiteral("Escape")}));
-        EXPECT_GE(killed.log.count(QRegularExpression(fallback)), 2);
+        EXPECT_EQ(killed.log.count(QRegularExpression(fallback)), 2);
         killed.signal(SIGKILL);
         EXPECT_EQ(killed.exitCode(), -1);
     }

@@ -11,6 +11,8 @@
 #include <appshell/Application.h>
 #include <util/Dialog/Dialog.h>
 
+#include <glog/logging.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QObject>
@@ -176,6 +178,7 @@ QStringList openFilesForGroups(const std::vector<std::string>& groups, const QSt
     QStringList files = StandardDialogs::getOpenFileNames(mainWindow(), caption, folder,
                                                           leadingFilter + getExtFilterForDialog(groups), nullptr,
                                                           QFileDialog::HideNameFilterDetails);
+    VLOG(1) << caption.toStdString() << ": " << files.size() << " chosen";
     const QStringList dvdFiles = filterFilesFromDVD(files);
     if (!dvdFiles.isEmpty()) {
         QStringList shown;
