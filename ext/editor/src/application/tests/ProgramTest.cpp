@@ -402,8 +402,8 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
     const QString fallback = QStringLiteral("Autosaved project into (\\S*trip.autosave.rmpj) instead of ");
     {
         // A user who has met the tutorial of the first clips. Its shade
-        // comes when the clip lands, which under load is after the first
-        // autosave, and would take the keys meant for the next dialog.
+        // comes when the clip lands, which under load can be after any key
+        // meant to close it.
         QSettings global(folders.home() + QStringLiteral("/.config/Korvel/Global.ini"), QSettings::IniFormat);
         global.setValue(QStringLiteral("achievedTutorials"), QStringLiteral("ClipsAvailable"));
     }
