@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -145,14 +146,11 @@ bool windowGone(const QString& title, int ms) {
     return true;
 }
 
-// Chooses `path` in the file dialog titled `title` as a user does: types it
-// over the name field and presses Return, and does so again while the
-// dialog stays. A dialog that has not read its folder yet may take the
-// folder for the choice, step into it and clear the field.
-bool chooseIn(const QString& title, const QString& path) {
+// Runs `step` on the window titled `title`, again while the window stays:
+// keys that come before the window takes them are lost.
+bool stepUntilGone(const QString& title, const std::function<bool()>& step) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!keysTo(title, {QStringLiteral("ctrl+a")}) || !textTo(title, path) ||
-            !keysTo(title, {QStringLiteral("Return")}))
+        if (!step())
             return false;
         if (windowGone(title, 3000))
             return true;
@@ -160,16 +158,20 @@ bool chooseIn(const QString& title, const QString& path) {
     return false;
 }
 
-// Answers the message box titled `title` with Return, again while it stays:
-// a key that comes before the box has the keyboard is lost.
+// Chooses `path` in the file dialog titled `title` as a user does: types it
+// over the name field and presses Return, and does so again while the
+// dialog stays. A dialog that has not read its folder yet may take the
+// folder for the choice, step into it and clear the field.
+bool chooseIn(const QString& title, const QString& path) {
+    return stepUntilGone(title, [&] {
+        return keysTo(title, {QStringLiteral("ctrl+a")}) && textTo(title, path) &&
+               keysTo(title, {QStringLiteral("Return")});
+    });
+}
+
+// Answers the message box titled `title` with Return, again while it stays.
 bool answer(const QString& title) {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!keysTo(title, {QStringLiteral("Return")}))
-            return false;
-        if (windowGone(title, 3000))
-            return true;
-    }
-    return false;
+    return stepUntilGone(title, [&] { return keysTo(title, {QStringLiteral("Return")}); });
 }
 
 // The pixels of the screen within 40 levels of `colour` in each channel.
