@@ -13,6 +13,7 @@ extern "C" {
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -366,6 +367,19 @@ std::vector<std::string> PartsBeside(const std::string& path) {
             parts.push_back(name);
     }
     return parts;
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::string text;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return text;
+    char buffer[65536];
+    std::size_t count;
+    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        text.append(buffer, count);
+    pclose(pipe);
+    return text;
 }
 
 std::string ReadBytes(const std::string& path) {

@@ -77,6 +77,10 @@ std::string MakeWithBytes(const std::string& name, const std::string& bytes);
 
 std::string ReadBytes(const std::string& path);
 
+// What the shell command writes to its standard output; empty when it can
+// not be started.
+std::string CommandOutput(const std::string& command);
+
 // The names of the unfinished part files of a write to `path` that are
 // beside it (the program names them "<file name>.reelmont-XXXXXX.part").
 std::vector<std::string> PartsBeside(const std::string& path);

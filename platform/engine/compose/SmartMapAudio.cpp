@@ -105,8 +105,10 @@ boost::intrusive_ptr<Proc::IDataAudio> SmartMapAudio::silence(const Conf::Sample
 boost::intrusive_ptr<Proc::IDataAudio> SmartMapAudio::samplesOf(Layer& layer, long long first, int count,
                                                                 const Conf::SampleInfo& info) {
     const Samples units{info.sampleRate};
+    // The first sample's time can lie just before a layer that starts
+    // between two samples.
     if (!layer.entered)
-        enter(layer, timeOf(first, info.sampleRate));
+        enter(layer, std::max(timeOf(first, info.sampleRate), layer.position));
     AudioCursor& cursor = layer.cursor;
     if (!cursor.converter)
         cursor.converter = std::make_unique<AudioConverter>(info);

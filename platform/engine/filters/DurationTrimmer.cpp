@@ -25,7 +25,7 @@ constexpr int silenceBlock = 1024;
 }  // namespace
 
 long long AudioTail::SourceTarget(long long time, long long duration) {
-    return duration <= 0 || time < duration ? time : -1;
+    return duration <= 0 || time < duration ? std::max(0LL, time) : -1;
 }
 
 void AudioTail::Describe(const Conf::SampleInfo& info) {
@@ -86,7 +86,7 @@ boost::intrusive_ptr<AudioTail::Data> AudioTail::Fill(const Stream& source, long
 long long AudioTail::FillTime() const { return info_.sampleRate > 0 ? TimeOf(next_) : 0; }
 
 long long VideoTail::SourceTarget(long long time, long long duration) {
-    return duration <= 0 || time < duration ? time : std::max(0LL, duration - 1);
+    return duration <= 0 || time < duration ? std::max(0LL, time) : std::max(0LL, duration - 1);
 }
 
 void VideoTail::Restart(const Stream&, long long time, bool seeking) {

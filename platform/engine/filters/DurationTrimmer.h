@@ -18,8 +18,9 @@ public:
     using Stream = Proc::IStreamAudio;
     using Data = Proc::IDataAudio;
 
-    // Where the source seeks for `time`: -1 when the source, `duration` long,
-    // has nothing there and only silence follows.
+    // Where the source seeks for `time` (its start for a time before it): -1
+    // when the source, `duration` long, has nothing there and only silence
+    // follows.
     static long long SourceTarget(long long time, long long duration);
     // Starts again at `time`, after a seek (`seeking`) or from the start.
     void Restart(const Stream& source, long long time, bool seeking);
@@ -46,8 +47,8 @@ public:
     using Stream = Proc::IStreamVideo;
     using Data = Proc::IDataVideo;
 
-    // The time itself inside the source, else the source's last frame, to
-    // be held.
+    // The time itself inside the source (its start for a time before it),
+    // else the source's last frame, to be held.
     static long long SourceTarget(long long time, long long duration);
     void Restart(const Stream& source, long long time, bool seeking);
     // Cuts `frame` to end at `end` at the latest; false when it starts at

@@ -116,6 +116,32 @@ TEST(DurationTrimmerTest, SeeksInsideAndPastTheDuration) {
     EXPECT_TRUE(stream->Read());
 }
 
+// A map reads a layer from its rounded first sample, which may lie a few
+// microseconds before the layer's start.
+TEST(DurationTrimmerTest, ASeekJustBeforeTheStartReadsFromTheStart) {
+    const auto video = trimmed(VideoDecoder("h264_aac.mp4"), 1000000);
+    video->RequestSeek(-9, nullptr);
+    video->DoSeek();
+    EXPECT_TRUE(video->GetSeekResult());
+    const auto frame = video->Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetTime(), 0);
+
+    const auto audio = trimmed(AudioDecoder("tone.wav", 0), 500000);
+    audio->RequestSeek(-9, nullptr);
+    audio->DoSeek();
+    EXPECT_TRUE(audio->GetSeekResult());
+    std::vector<std::vector<double>> channels;
+    while (const auto block = audio->Read())
+        EngineTest::AppendChannels(*block, channels);
+    ASSERT_EQ(channels.size(), 1u);
+    ASSERT_EQ(channels[0].size(), 24000u);
+    double loudest = 0;
+    for (const double value : channels[0])
+        loudest = std::max(loudest, std::abs(value));
+    EXPECT_GT(loudest, 0.1) << "the tone, not the silence after the source";
+}
+
 bool interlaced(const Korvel::Proc::IDataVideo& frame) {
     return dynamic_cast<const Korvel::Proc::DataVideoFF&>(frame).GetAVFrame().interlaced_frame != 0;
 }

@@ -3,6 +3,7 @@
 
 #include <engine/ChannelLayout.h>
 #include <engine/IFilterFactory.h>
+#include <engine/SettingsFilterDurationTrimmer.h>
 #include <engine/SampleFormats.h>
 #include <engine/compose/ISmartMapAudio.h>
 #include <engine/compose/SettingsEffectAudioCrossfade.h>
@@ -20,6 +21,7 @@ extern "C" {
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -112,20 +114,30 @@ TEST(SmartMapAudioTest, FillsGapsWithSilenceAndCutsBlocksAtLayerEdges) {
 }
 
 TEST(SmartMapAudioTest, StartsALayerAtItsRoundedSampleWhateverItsPosition) {
-    // 12345 µs at 44100 Hz is sample 544.41.
-    auto map = newMap(s16(44100));
-    auto base = map->AddStream(constant(44100, 1000, 0));
-    auto layer = map->AddStream(mono(44100, 1000, [](long long i) { return double(i + 1); }));
-    layer->SetPosition(12345);
-    const Read read = readAll(*map);
-    ASSERT_EQ(read.samples.size(), 1544u);
-    EXPECT_EQ(read.samples[543], 0);
-    EXPECT_EQ(read.samples[544], 1);
-    EXPECT_EQ(read.samples[1543], 1000);
-    long long expected = 0;
-    for (const auto& block : read.blocks) {
-        EXPECT_EQ(block.time, std::llround(expected * 1e6 / 44100));
-        expected += block.samples;
+    // 12345 µs at 44100 Hz is sample 544.41: the map reads the layer from a
+    // time just before its position. A clip's stream is trimmed to its range.
+    const auto ramp = [] { return mono(44100, 1000, [](long long i) { return double(i + 1); }); };
+    const std::vector<std::pair<const char*, boost::intrusive_ptr<Korvel::Proc::IStreamAudio>>> layers{
+        {"the stream", ramp()},
+        {"the stream trimmed", EngineTest::Filters().CreateFilter(boost::intrusive_ptr<Korvel::Proc::IStreamAudio>(ramp()),
+                                                                  Korvel::Proc::SettingsFilterDurationTrimmer(1000 * 1000000LL / 44100),
+                                                                  DEFAULT)}};
+    for (const auto& [name, stream] : layers) {
+        SCOPED_TRACE(name);
+        auto map = newMap(s16(44100));
+        auto base = map->AddStream(constant(44100, 1000, 0));
+        auto layer = map->AddStream(stream);
+        layer->SetPosition(12345);
+        const Read read = readAll(*map);
+        ASSERT_EQ(read.samples.size(), 1544u);
+        EXPECT_EQ(read.samples[543], 0);
+        EXPECT_EQ(read.samples[544], 1);
+        EXPECT_EQ(read.samples[1543], 1000);
+        long long expected = 0;
+        for (const auto& block : read.blocks) {
+            EXPECT_EQ(block.time, std::llround(expected * 1e6 / 44100));
+            expected += block.samples;
+        }
     }
 }
 

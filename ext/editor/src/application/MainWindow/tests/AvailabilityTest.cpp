@@ -61,6 +61,7 @@ class AvailabilityTest : public MainWindowFixture {
 public:
     bool enabled(const char* action) const { return child<QAction>(action)->isEnabled(); }
     using MainWindowFixture::seek;
+    using MainWindowFixture::select;
 
     // Adds a standard fixture file through the window.
     void add(const std::string& name) { addClip(QString::fromStdString(Korvel::Test::Fixture(name))); }
@@ -80,13 +81,6 @@ public:
         };
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return range() && range()->to > range()->from; }));
         return range() ? range()->to - range()->from : 0;
-    }
-
-    void select(const Timeline::Clip* clip) {
-        ASSERT_NE(clip, nullptr);
-        clickClip(clip);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(clip) == 1; }));
-        TestSupport::settle();
     }
 
     // The player's detach button, as a user clicks it.

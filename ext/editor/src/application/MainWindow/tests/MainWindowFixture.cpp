@@ -12,6 +12,7 @@
 #include <interface/Composition/Range.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/PubSub/Publisher.h>
+#include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Messages.h>
 #include <interface/Timeline/Object.h>
@@ -23,6 +24,8 @@
 #include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <view/Workspace/EditPanel.h>
+#include <view/Workspace/WorkspaceWidget.h>
 
 #include <CounterClip.h>
 #include <EventLoop.h>
@@ -34,6 +37,8 @@
 #include <QtGui/QOpenGLContext>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QSlider>
 
 namespace MainWindowTests {
@@ -179,6 +184,38 @@ void MainWindowFixture::clickClip(const Timeline::Clip* clip) {
     view->ensureVisible(item, 0, 0);
     const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    TestSupport::settle();
+}
+
+void MainWindowFixture::select(const Timeline::Clip* clip) {
+    ASSERT_NE(clip, nullptr);
+    clickClip(clip);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(clip) == 1; }));
+    TestSupport::settle();
+}
+
+void MainWindowFixture::typeSpeed(const Timeline::Clip* clip, const char* typed) {
+    select(clip);
+    if (HasFatalFailure())
+        return;
+    QToolButton* edit = child<EditPanel>("editPanel")->findChild<QToolButton*>(QStringLiteral("editButton"));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return edit->isEnabled(); }));
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QDoubleSpinBox* box = nullptr;
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        for (QDoubleSpinBox* candidate :
+             child<WorkspaceWidget>("workspaceWidget")->findChildren<QDoubleSpinBox*>(QStringLiteral("speedSpinBox")))
+            if (candidate->isVisible() && candidate->isEnabled())
+                box = candidate;
+        return box != nullptr;
+    }));
+    const long long before = timeline()->clips.at(clip).duration;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(typed));
+    QTest::keyClick(box, Qt::Key_Enter);
+    // A new speed gives the clip a new length.
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->clips.at(clip).duration != before; })) << typed;
     TestSupport::settle();
 }
 

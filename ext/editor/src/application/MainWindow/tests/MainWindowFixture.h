@@ -110,6 +110,11 @@ protected:
     int clipCount() const;
     // A click in the middle of the clip on the timeline.
     void clickClip(const Timeline::Clip* clip);
+    // Clicks the clip until the timeline's selection is that clip.
+    void select(const Timeline::Clip* clip);
+    // The speed typed into the clip's general settings, as a user types it
+    // after selecting the clip and opening its settings.
+    void typeSpeed(const Timeline::Clip* clip, const char* typed);
     // The first stock title, callout or sticker that `pick` takes, put on
     // the title track at `position` as a drop puts it; the clip, or null.
     const Timeline::Clip* addStockOverlay(const std::function<bool(const Overlay::Preset&)>& pick,

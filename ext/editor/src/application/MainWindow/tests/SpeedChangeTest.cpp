@@ -13,7 +13,6 @@
 #include <view/Timeline/Items/TrackHeaderItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
-#include <view/Workspace/EditPanel.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/EditorCollection/Controller.h>
@@ -31,11 +30,9 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
-#include <QtWidgets/QToolButton>
 
 #include <memory>
 #include <ostream>
@@ -80,11 +77,6 @@ protected:
     TimelineScene* scene() const { return child<TimelineWidget>("timeline")->timelineScene(); }
     QGraphicsView* view() const { return scene()->views().front(); }
 
-    void select(const Timeline::Clip* clip) {
-        clickClip(clip);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(clip) == 1; }));
-    }
-
     // The first callout of the Callouts page dragged onto the title track's
     // row at `at` milliseconds while the video is selected; the callout
     // added, or null.
@@ -120,27 +112,7 @@ protected:
         return added;
     }
 
-    // The speed typed into the selected video's general settings.
-    void typeSpeed(const char* typed) {
-        select(video);
-        if (HasFatalFailure())
-            return;
-        QToolButton* edit = child<EditPanel>("editPanel")->findChild<QToolButton*>(QStringLiteral("editButton"));
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return edit->isEnabled(); }));
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QDoubleSpinBox* box = nullptr;
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            for (QDoubleSpinBox* candidate : workspace()->findChildren<QDoubleSpinBox*>(QStringLiteral("speedSpinBox")))
-                if (candidate->isVisible() && candidate->isEnabled())
-                    box = candidate;
-            return box != nullptr;
-        }));
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(typed));
-        QTest::keyClick(box, Qt::Key_Enter);
-        TestSupport::settle();
-    }
+    void typeSpeed(const char* typed) { MainWindowFixture::typeSpeed(video, typed); }
 
     // Undo or redo from the window's action, until the video lasts `ms`.
     void step(const char* action, long long ms) {

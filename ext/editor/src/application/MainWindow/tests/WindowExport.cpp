@@ -28,6 +28,13 @@ void installExportPresets() {
     }
 }
 
+void ExportingWindowFixture::SetUp() {
+    installExportPresets();
+    if (HasFatalFailure())
+        return;
+    MainWindowFixture::SetUp();
+}
+
 std::string exportFilm(MainWindow& window, const QString& folder) {
     bool answered = false;
     whenModal<ExportDialog>([&](ExportDialog& dialog) {

@@ -3,6 +3,8 @@
 // A film exported from the main window as a user exports it: through the
 // window's export dialog, with the program's own presets.
 
+#include "MainWindowFixture.h"
+
 #include <QtCore/QString>
 
 #include <string>
@@ -14,6 +16,12 @@ namespace MainWindowTests {
 // Puts the program's export presets where the settings read them; before
 // the window is made.
 void installExportPresets();
+
+// The window with the program's export presets among its resources.
+class ExportingWindowFixture : public MainWindowFixture {
+protected:
+    void SetUp() override;
+};
 
 // Exports the window's project as MP4 into `folder` through its export
 // dialog; the written file, or empty when none was written.

@@ -29,19 +29,6 @@ public:
     std::string GetCurrentName() const override { return "Default"; }
 };
 
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[65536];
-    std::size_t count;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, count);
-    pclose(pipe);
-    return output;
-}
-
 // Lossless 160x120 video at 25 fps, 3 s, of an ffmpeg test source.
 std::string clip(const std::string& source) {
     return Korvel::Test::MakeWithFfmpeg(
@@ -139,13 +126,13 @@ bool selectPreset(Export::PresetProvider& presets, const std::string& tag, const
 }
 
 QImage frameOfFile(const std::string& path, double seconds) {
-    const std::string size = run("ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x '" +
+    const std::string size = Korvel::Test::CommandOutput("ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x '" +
                                  path + "'");
     int width = 0;
     int height = 0;
     if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2)
         return {};
-    const std::string bytes = run("ffmpeg -v error -ss " + std::to_string(seconds) + " -i '" + path +
+    const std::string bytes = Korvel::Test::CommandOutput("ffmpeg -v error -ss " + std::to_string(seconds) + " -i '" + path +
                                   "' -frames:v 1 -f rawvideo -pix_fmt bgra -");
     if (bytes.size() != static_cast<std::size_t>(width) * height * 4)
         return {};
@@ -174,13 +161,13 @@ double psnr(const QImage& a, const QImage& b) {
 double meanVolume(const std::string& path, double seconds) {
     const std::string limit = seconds > 0 ? " -t " + std::to_string(seconds) : std::string();
     const std::string report =
-        run("ffmpeg -nostdin" + limit + " -i '" + path + "' -vn -af volumedetect -f null - 2>&1");
+        Korvel::Test::CommandOutput("ffmpeg -nostdin" + limit + " -i '" + path + "' -vn -af volumedetect -f null - 2>&1");
     const std::size_t at = report.find("mean_volume:");
     return at == std::string::npos ? std::nan("") : std::atof(report.c_str() + at + 12);
 }
 
 double meanLuma(const std::string& path, double seconds) {
-    const std::string luma = run("ffmpeg -v error -nostdin -ss " + std::to_string(seconds) + " -i '" + path +
+    const std::string luma = Korvel::Test::CommandOutput("ffmpeg -v error -nostdin -ss " + std::to_string(seconds) + " -i '" + path +
                                  "' -frames:v 1 -f rawvideo -pix_fmt gray -");
     if (luma.empty())
         return std::nan("");
@@ -191,7 +178,7 @@ double meanLuma(const std::string& path, double seconds) {
 }
 
 std::string decodeErrors(const std::string& path) {
-    return run("ffmpeg -v error -nostdin -i '" + path + "' -f null - 2>&1");
+    return Korvel::Test::CommandOutput("ffmpeg -v error -nostdin -i '" + path + "' -f null - 2>&1");
 }
 
 }  // namespace ExportTests

@@ -17,23 +17,10 @@ constexpr int width = 160;
 constexpr int height = 120;
 constexpr int range = 8;
 
-std::string run(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    std::size_t count;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, count);
-    pclose(pipe);
-    return output;
-}
-
 std::string probe(const std::string& path, const std::string& selector, const std::string& entry) {
     const std::string what = selector.empty() ? "-show_entries format=" + entry
                                               : "-select_streams " + selector + " -show_entries stream=" + entry;
-    std::string text = run("ffprobe -v error " + what + " -of default=noprint_wrappers=1:nokey=1 '" + path + "'");
+    std::string text = Korvel::Test::CommandOutput("ffprobe -v error " + what + " -of default=noprint_wrappers=1:nokey=1 '" + path + "'");
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
     return text;
@@ -72,7 +59,7 @@ std::string longClip() {
 }
 
 double meanMotion(const std::string& path) {
-    const std::string frames = run("ffmpeg -v error -i '" + path + "' -an -vf scale=" + std::to_string(width) + ":" +
+    const std::string frames = Korvel::Test::CommandOutput("ffmpeg -v error -i '" + path + "' -an -vf scale=" + std::to_string(width) + ":" +
                                    std::to_string(height) + " -f rawvideo -pix_fmt gray -");
     const std::size_t size = std::size_t(width) * height;
     const std::size_t count = frames.size() / size;
