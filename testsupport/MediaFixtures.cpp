@@ -164,6 +164,10 @@ std::string cut(const std::string& bytes, double share) {
     return bytes.substr(0, static_cast<std::size_t>(bytes.size() * share));
 }
 
+// A transport stream without its first 10 kB, as a download cut short at
+// its start leaves it.
+std::string withoutHead(std::string ts) { return ts.substr(10240); }
+
 std::vector<std::string> pattern(const std::string& size, int rate, const std::string& duration) {
     return {"-f", "lavfi", "-i", "testsrc=size=" + size + ":rate=" + std::to_string(rate) + ":duration=" + duration};
 }
@@ -233,6 +237,12 @@ const std::map<std::string, Recipe>& recipes() {
              return MakeWithFfmpeg(name, {"-i", Fixture("h264_aac.mp4"), "-c", "copy", "-movflags", "+faststart"});
          }},
         {"cut_faststart.mp4", edited("faststart.mp4", [](std::string mp4) { return cut(mp4, 0.6); })},
+        {"long_gop.ts", ffmpeg(join({pattern("320x240", 25, "8"), tone(48000, "8"), h264,
+                                     {"-g", "250", "-c:a", "aac", "-f", "mpegts"}}))},
+        {"keyless.ts", edited("long_gop.ts", withoutHead)},
+        {"two_keys.ts", ffmpeg(join({pattern("320x240", 25, "12"), tone(48000, "12"), h264,
+                                     {"-g", "250", "-force_key_frames", "9", "-c:a", "aac", "-f", "mpegts"}}))},
+        {"late_key.ts", edited("two_keys.ts", withoutHead)},
         {"encrypted.mp4", ffmpeg(join({pattern("160x120", 25, "1"), h264,
                                        {"-encryption_scheme", "cenc-aes-ctr", "-encryption_key",
                                         "76a6c65c5ea762046bd749a2e632ccbb", "-encryption_kid",

@@ -39,6 +39,13 @@ std::string FixtureFolder();
 //   "jpeg2000_broken.avi" the same with every picture overwritten
 //   "truncated.mp4"     the first 60 % of "h264_aac.mp4" (its index is lost)
 //   "cut_faststart.mp4" a fast-start copy cut to 60 % (its index is whole)
+//   "long_gop.ts"       320x240 H.264 at 25 fps in MPEG-TS, 8 s, with its only
+//                       key frame at the start; AAC at 48000 Hz
+//   "keyless.ts"        "long_gop.ts" without its first 10 kB: no key frame
+//                       and no stream header of the video are left
+//   "two_keys.ts"       the same pattern for 12 s with key frames at 0 and 9 s
+//   "late_key.ts"       "two_keys.ts" without its first 10 kB: its one key
+//                       frame lies beyond what a container probe reads
 //   "encrypted.mp4"     H.264 with common encryption (cenc-aes-ctr)
 //   "text.mp4"          a text file named like a video
 //   "odd_size.webm"     1001x563 VP9 at 25 fps, 1 s; Opus at 48000 Hz

@@ -192,8 +192,13 @@ bool PlayerCoreImpl::Impl::PauseInternal(bool pause, bool notify) {
         ControlThreadVideo(true);
         m_clockStartPosition = m_lastPlayTime.load();
         m_paused = true;
-        if (notify)
+        if (notify) {
+            // The last position the update timer sent may precede the frame
+            // drawn after it: observers learn where the pause rests, the
+            // start of the frame on screen.
+            NotifyOfPositionChange();
             NotifyOfStateChange(IPlayerControl::Stopped);
+        }
         return true;
     }
     if (!m_paused || (!renderer && !m_playThread))

@@ -69,8 +69,10 @@ struct Control::Impl {
     void schedule();
     void applyPending();
     // Runs `work` on the worker, then `finish` and the completion steps.
-    void startJob(const UpdateRequest& request, std::function<void()> work, std::function<void()> finish);
-    void complete(const UpdateRequest& request, const std::function<void()>& finish);
+    // With `readPosition` the completion takes the engine's position.
+    void startJob(const UpdateRequest& request, bool readPosition, std::function<void()> work,
+                  std::function<void()> finish);
+    void complete(const UpdateRequest& request, bool readPosition, const std::function<void()>& again);
     void notifyStateChanges();
     void setPlaybackState(PlaybackState state);
     void setMediaState(MediaState state);
@@ -248,16 +250,20 @@ void Control::Impl::applyPending() {
     const PlaybackState target = pending.state.value_or(state.playbackState);
     const UpdateRequest request = pending;
     pending = UpdateRequest{};
+    const bool replaced = streamsChanged;
     if (streamsChanged) {
         core->setStreams(video, audio);
         streamsChanged = false;
     }
+    // A halt of playback rests where the engine stopped, on the start of the
+    // frame it shows, which may lie past the last position it reported.
+    const bool haltsPlayback = state.playbackState == Playing && !request.pos && !replaced;
 
     const QSharedPointer<CoreControl> engine = core;
     if (target == Playing && avail) {
         setMediaState(MediaInUse);
         notifyStateChanges();
-        startJob(request, [engine, request] { engine->restorePlayback(request); },
+        startJob(request, request.frame.has_value(), [engine, request] { engine->restorePlayback(request); },
                  [this] { setPlaybackState(Playing); });
         return;
     }
@@ -270,15 +276,17 @@ void Control::Impl::applyPending() {
         if (avail)
             setMediaState(MediaInUse);
         notifyStateChanges();
-        startJob(request, [engine, request] { engine->haltPlayback(request); }, finish);
+        startJob(request, request.frame.has_value() || haltsPlayback,
+                 [engine, request] { engine->haltPlayback(request); }, finish);
         return;
     }
     finish();
-    complete(request, nullptr);
+    complete(request, request.frame.has_value(), nullptr);
 }
 
-void Control::Impl::startJob(const UpdateRequest& request, std::function<void()> work, std::function<void()> finish) {
-    asyncService->post(std::move(work), [this, request, finish](std::exception_ptr failure) {
+void Control::Impl::startJob(const UpdateRequest& request, bool readPosition, std::function<void()> work,
+                             std::function<void()> finish) {
+    asyncService->post(std::move(work), [this, request, readPosition, finish](std::exception_ptr failure) {
         if (failure) {
             // The engine is at rest after a failed job; nothing is in use.
             const QString message = describe(failure);
@@ -289,17 +297,17 @@ void Control::Impl::startJob(const UpdateRequest& request, std::function<void()>
         } else {
             finish();
         }
-        complete(request, [this] {
+        complete(request, readPosition, [this] {
             if (somethingPending())
                 schedule();
         });
     });
 }
 
-void Control::Impl::complete(const UpdateRequest& request, const std::function<void()>& again) {
+void Control::Impl::complete(const UpdateRequest& request, bool readPosition, const std::function<void()>& again) {
     if (request.avail)
         streamsAvailable = *request.avail;
-    if (request.frame && !somethingPending())
+    if (readPosition && !somethingPending())
         setPosition(core->playingPosition());
     if (inFlight > 0 && --inFlight == 0)
         busy = false;

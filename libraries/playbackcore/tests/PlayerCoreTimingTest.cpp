@@ -241,6 +241,51 @@ TEST_F(PlayerCoreTiming, APausedPlayerReportsTheStartOfTheFrameShown) {
     EXPECT_EQ(core->GetPlayPosition(), stream->startOf(3));
 }
 
+struct PauseCase {
+    const char* name;
+    bool audioClock;
+    unsigned int bufferSize;
+};
+
+class PausingInsideAFrame : public PlayerCoreTiming, public ::testing::WithParamInterface<PauseCase> {};
+
+// Played and paused again and again, each time with the clock well inside a
+// frame: while playing the observers learn the clock's time, and a pause
+// tells them where it rests, the start of the frame on screen.
+TEST_P(PausingInsideAFrame, TellsTheObserversTheStartOfTheFrameShown) {
+    const PauseCase& c = GetParam();
+    boost::intrusive_ptr<Korvel::Proc::IStreamAudio> sound;
+    if (c.audioClock) {
+        useAudioRenderer();
+        sound = new NumberedAudio(30);
+    }
+    installFrames(c.bufferSize, sound);
+    long long played = 0;
+    for (const long long moment :
+         {10000, 45000, 95000, 130000, 175000, 215000, 250000, 300000, 335000, 370000, 420000}) {
+        SCOPED_TRACE("paused at " + std::to_string(moment));
+        core->StartSync();
+        if (c.audioClock)
+            audio->setPosition(moment);
+        else
+            clock.advance(moment - played);
+        played = moment;
+        const int frame = stream->frameAt(moment);
+        ASSERT_TRUE(video->waitForFrame(frame));
+        ASSERT_TRUE(events.waitForPosition(moment)) << "while playing the clock's time is notified";
+        core->StopSync();
+        EXPECT_EQ(video->last(), frame);
+        EXPECT_EQ(events.positions().back(), stream->startOf(frame)) << "the position last notified";
+        EXPECT_EQ(core->GetPlayPosition(), stream->startOf(frame));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, PausingInsideAFrame,
+                         ::testing::Values(PauseCase{"SystemClock", false, 10},
+                                           PauseCase{"SystemClockNoReadAhead", false, 0},
+                                           PauseCase{"AudioClock", true, 10}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
+
 TEST_F(PlayerCoreTiming, AResumeAfterSteppingBackPlaysOnFromTheFrameShown) {
     installFrames();
     core->StartSync();

@@ -72,6 +72,12 @@ public:
     bool waitForPositionCount(std::size_t count) const {
         return events_.waitUntil([count](const Events& events) { return events.positions.size() >= count; });
     }
+    // Waits until the position last notified is `position`.
+    bool waitForPosition(long long position) const {
+        return events_.waitUntil([position](const Events& events) {
+            return !events.positions.empty() && events.positions.back() == position;
+        });
+    }
     void clear() {
         events_.change([](Events& events) { events = Events{}; });
     }

@@ -193,6 +193,29 @@ TEST_F(ControlPlaybackTest, PauseSeekResumeAndStop) {
     EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
 }
 
+// Played and paused ten times, each after a few more frames: every pause
+// reports the start of the frame on screen, so the frame whose span holds
+// the position (the frame a seek to it shows) is the one the window draws.
+TEST_F(ControlPlaybackTest, EachPauseReportsTheStartOfTheFrameOnScreen) {
+    int shown = 0;
+    for (const int frames : {4, 9, 5, 12, 7, 3, 10, 6, 8, 5}) {
+        SCOPED_TRACE("paused " + std::to_string(frames) + " frames after frame " + std::to_string(shown));
+        call([&] { control.play(); });
+        ASSERT_TRUE(waitFor(
+            [&] { return control.playbackState() == Control::Playing && counting->last() >= shown + frames; }));
+        call([&] { control.pause(); });
+        ASSERT_TRUE(waitFor([&] {
+            return control.playbackState() == Control::Paused && control.mediaState() == Control::MediaLoaded;
+        }));
+        shown = counting->last();
+        const Korvel::avTime position = control.position();
+        EXPECT_EQ((position * 1000 + 999) * 30 / 1000000, shown) << "the frame of the position " << position << " ms";
+        EXPECT_EQ(Korvel::Test::CounterInPicture(window.grabImage(), window.imageRect()), shown)
+            << "the window's picture";
+    }
+    EXPECT_LT(longestCall, 5000) << "µs the GUI thread waited on a control call";
+}
+
 }  // namespace
 
 namespace {

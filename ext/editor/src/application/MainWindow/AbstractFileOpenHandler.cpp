@@ -59,6 +59,11 @@ QString AbstractFileOpenHandler::failureDetail(const std::set<const Media::File*
         case NoAudioTrack:
             why = tr("it has no audio track");
             break;
+        case PartlyUsable:
+            why = reasons_.value(file).join(QStringLiteral("; ")) + QStringLiteral("; ") +
+                  (file->videoTracks.empty() && !file->audioTracks.empty() ? tr("only its sound is used")
+                                                                            : tr("the rest of it is used"));
+            break;
         default:
             why = reasons_.value(file).join(QStringLiteral("; "));
             if (why.isEmpty())
@@ -81,7 +86,10 @@ void AbstractFileOpenHandler::fileChanged(const Media::File* file, const Media::
 }
 
 AbstractFileOpenHandler::Failure AbstractFileOpenHandler::resolve(const Media::File* file) const {
-    return file->isFailed ? Failed : Usable;
+    if (file->isFailed)
+        return Failed;
+    const bool reasoned = !reasons_.value(file).isEmpty();
+    return reasoned && file->isOpened && !file->isOpening ? PartlyUsable : Usable;
 }
 
 std::set<const Media::File*> AbstractFileOpenHandler::makeFilesAnalyze() const {

@@ -22,8 +22,9 @@ class AbstractFileOpenHandler : public QObject,
     Q_OBJECT
 
 public:
-    // What is wrong with a file.
-    enum Failure { Usable = 0, NoVideoTrack = 1, NoAudioTrack = 2, Failed = 3 };
+    // What is wrong with a file. A partly usable file opened, but the media
+    // engine left part of it out (a video without a picture to decode).
+    enum Failure { Usable = 0, NoVideoTrack = 1, NoAudioTrack = 2, Failed = 3, PartlyUsable = 4 };
 
     explicit AbstractFileOpenHandler(QObject* parent);
 

@@ -33,13 +33,13 @@ bool FileOpenHandler::hasClip(const Media::File* file, Timeline::Clip::ClipType 
 
 AbstractFileOpenHandler::Failure FileOpenHandler::resolve(const Media::File* file) const {
     const Failure failure = AbstractFileOpenHandler::resolve(file);
-    if (failure != Usable || !timeline_ || file->isOpening)
+    if (failure == Failed || !timeline_ || file->isOpening)
         return failure;
     if (file->videoTracks.empty() && hasClip(file, Timeline::Clip::Video))
         return NoVideoTrack;
     if (file->audioTracks.empty() && hasClip(file, Timeline::Clip::Audio))
         return NoAudioTrack;
-    return Usable;
+    return failure;
 }
 
 FileOpenHandler::Analysis FileOpenHandler::analyse() const {
@@ -48,10 +48,12 @@ FileOpenHandler::Analysis FileOpenHandler::analyse() const {
     analysis.unplaced = analysis.failed;
     if (!timeline_)
         return analysis;
+    for (const Media::File* file : analysis.failed)
+        analysis.partial = analysis.partial || resolve(file) == PartlyUsable;
     for (const auto& entry : timeline_->clips) {
         const Timeline::Clip* clip = entry.first;
         analysis.unplaced.erase(clip->file);
-        if (!clip->broken && analysis.failed.count(clip->file) != 0)
+        if (!clip->broken && analysis.failed.count(clip->file) != 0 && resolve(clip->file) != PartlyUsable)
             analysis.clips.push_back(clip);
     }
     return analysis;
@@ -62,7 +64,7 @@ void FileOpenHandler::makeProcessErrors() {
     if (analysis.failed.empty())
         return;
     bool remove = false;
-    if (!analysis.unplaced.empty() || !analysis.clips.empty()) {
+    if (!analysis.unplaced.empty() || !analysis.clips.empty() || analysis.partial) {
         remove = Dialog::showHasFailedFiles(!analysis.clips.empty(), QString(), failureDetail(analysis.failed));
         // Files and clips may have changed while the box was open.
         analysis = analyse();

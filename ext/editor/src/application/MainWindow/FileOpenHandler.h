@@ -9,10 +9,10 @@
 #include <vector>
 
 // The file-open handler of the project timeline: watches the files that the
-// timeline is adding and reports those that failed, or that lack the track
-// of a clip made from them. Where clips of such files are on the timeline
-// the user chooses to keep them, marked broken, or to remove them in one
-// timeline change.
+// timeline is adding and reports those that failed, that lack the track of
+// a clip made from them, or that opened with a part left out. Where clips of
+// failed files are on the timeline the user chooses to keep them, marked
+// broken, or to remove them in one timeline change.
 class FileOpenHandler : public AbstractFileOpenHandler,
                         public Timeline::View,
                         public PubSub::Subscriber<Timeline::FileAddingNotification> {
@@ -35,8 +35,11 @@ private:
         std::set<const Media::File*> failed;
         // Failed files that no clip of the timeline uses.
         std::set<const Media::File*> unplaced;
-        // Clips not yet marked broken whose file failed.
+        // Clips not yet marked broken whose file failed; the clips of a
+        // partly usable file are good.
         std::vector<const Timeline::Clip*> clips;
+        // Some failed file is partly usable: it is reported though its clips stay.
+        bool partial = false;
     };
     Analysis analyse() const;
     bool hasClip(const Media::File* file, Timeline::Clip::ClipType type) const;

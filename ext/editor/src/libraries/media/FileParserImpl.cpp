@@ -9,6 +9,7 @@
 #include <engine/IFilterFactory.h>
 #include <engine/IMediaSource.h>
 #include <engine/OpenSource.h>
+#include <engine/ProcException.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
 
@@ -148,6 +149,21 @@ void FileParserImpl::extractVideo(int index, const boost::intrusive_ptr<Korvel::
         causedExceptions_.push_back(std::current_exception());
     }
 
+    // A container that gives no frame size has seen no stream header: cut
+    // before its first key frame, the stream may have no picture to decode.
+    // One picture decides; the rest of the file stays usable without it.
+    Korvel::Conf::FrameInfo frame;
+    if (stream)
+        frame = coded->GetFrameInfo();
+    if (stream && (frame.width == 0 || frame.height == 0)) {
+        const std::exception_ptr failure = decodeFrameSize(codecs, raw, frame);
+        if (failure) {
+            LOG(ERROR) << "Can not decode a picture of video stream " << index << ".";
+            causedExceptions_.push_back(failure);
+            return;
+        }
+    }
+
     bool listed = false;
     if (stream) {
         stream->ReleaseInternalData();
@@ -161,7 +177,6 @@ void FileParserImpl::extractVideo(int index, const boost::intrusive_ptr<Korvel::
         const Korvel::Core::Ratio fps = codec[IFormatCodecVideo::TAG_FPS].GetRatio();
         track.frameRateN = low32(fps.num);
         track.frameRateD = low32(fps.den);
-        const Korvel::Conf::FrameInfo frame = coded->GetFrameInfo();
         const int orientation =
             track.isImage ? imageOrientation(path_, stream->GetFormatCodec()) : videoOrientation(stream);
         // Codes 5 to 8 turn the picture by a quarter.
@@ -176,6 +191,23 @@ void FileParserImpl::extractVideo(int index, const boost::intrusive_ptr<Korvel::
     videoStreams_[index] = stream;
     if (listed && !streamInfos_.empty())
         addHint(preset_.video2info, static_cast<int>(videoTracks_.size()) - 1, streamInfos_[index]);
+}
+
+std::exception_ptr FileParserImpl::decodeFrameSize(Korvel::Proc::ICodecFactory& codecs,
+                                                   const boost::intrusive_ptr<Korvel::Proc::IStreamRaw>& raw,
+                                                   Korvel::Conf::FrameInfo& frame) {
+    try {
+        const auto picture = codecs.CreateVideoDecoder(raw)->Read();
+        if (!picture)
+            KORVEL_THROW_PROC(Korvel::Proc::ProcException(), Korvel::Proc::TE_INPUT_CORRUPTED,
+                              "Can not decode a picture of the video stream");
+        const Korvel::Conf::FrameInfo decoded = picture->GetFrameInfo();
+        frame.width = decoded.width;
+        frame.height = decoded.height;
+        return nullptr;
+    } catch (const std::exception&) {
+        return std::current_exception();
+    }
 }
 
 void FileParserImpl::extractAudio(int index, const boost::intrusive_ptr<Korvel::Proc::IStreamRaw>& raw) {

@@ -10,10 +10,14 @@
 namespace Korvel::Core {
 class CoreManager;
 }
+namespace Korvel::Conf {
+struct FrameInfo;
+}
 namespace Korvel::ClientAPI {
 class IMediaSource;
 }
 namespace Korvel::Proc {
+class ICodecFactory;
 class IStreamRaw;
 }
 
@@ -49,6 +53,11 @@ private:
     Chosen chooseStreams(const Korvel::ClientAPI::IMediaSource& source) const;
     void extractVideo(int index, const boost::intrusive_ptr<Korvel::Proc::IStreamRaw>& raw);
     void extractAudio(int index, const boost::intrusive_ptr<Korvel::Proc::IStreamRaw>& raw);
+    // Decodes one picture of the stream for its frame size, written to
+    // `frame`; the failure when none can be decoded, else null.
+    static std::exception_ptr decodeFrameSize(Korvel::Proc::ICodecFactory& codecs,
+                                              const boost::intrusive_ptr<Korvel::Proc::IStreamRaw>& raw,
+                                              Korvel::Conf::FrameInfo& frame);
 
     const Types::String path_;
     long long size_ = 0;

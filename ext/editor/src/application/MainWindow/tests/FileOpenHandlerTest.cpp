@@ -112,6 +112,35 @@ TEST_F(FileOpenHandlerTest, ThreeFilesWithOneBrokenGiveOneReportOnceAllHaveOpene
         EXPECT_FALSE(clip->broken);
 }
 
+// A transport stream cut before its only key frame: no picture can be
+// decoded. The user is told which file and why, and its sound comes onto the
+// timeline as a good clip of its own, without a black video clip.
+TEST_F(FileOpenHandlerTest, AVideoWithoutAPictureToDecodeIsReportedAndItsSoundIsAdded) {
+    TimelineWatch watch(timeline());
+    boxes.answer(QStringLiteral("OK"));
+    const QString path = fixture("keyless.ts");
+    child<TimelineWidget>("timeline")->addFiles({path});
+
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown.front().title, QStringLiteral("Can't open files"));
+    EXPECT_EQ(boxes.shown.front().text, QStringLiteral("Some of the files can't be opened."));
+    EXPECT_EQ(boxes.shown.front().detail,
+              path + QStringLiteral(": Can not decode a picture of the video stream; only its sound is used"));
+    ASSERT_EQ(watch.files.size(), 1u);
+    const Media::File* file = watch.files.front();
+    EXPECT_FALSE(file->isFailed);
+    EXPECT_TRUE(file->videoTracks.empty());
+    EXPECT_EQ(file->audioTracks.size(), 1u);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == 1; }));
+    const auto& [clip, timing] = *timeline()->clips.begin();
+    EXPECT_EQ(clip->type, Timeline::Clip::Audio);
+    EXPECT_EQ(clip->file, file);
+    EXPECT_FALSE(clip->broken);
+    EXPECT_GT(timing.duration, 7500) << "ms of the file's sound";
+    EXPECT_FALSE(boxWithinASecond(1)) << "reported twice";
+    EXPECT_EQ(clipCount(), 1);
+}
+
 struct AnswerCase {
     const char* name;
     const char* button;

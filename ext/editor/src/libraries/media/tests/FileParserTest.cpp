@@ -50,6 +50,8 @@ struct ParseCase {
     std::vector<AudioTrack> audio;
     // Codes of the recorded failures.
     std::vector<int> errors;
+    // The start of the one line logged at error level, if any.
+    const char* logged = nullptr;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
@@ -91,6 +93,14 @@ const ParseCase parseCases[] = {
      {}, {{1, "pcm_s16le", 22050, 1, 1}}, {}},
     {"cut_with_whole_index", fixture("cut_faststart.mp4"), mp4, 2000, 2100,
      {{0, "h264", 320, 240, 25, 1}}, {{1, "aac", 44100, 2, 8}}, {}},
+    {"transport_stream", fixture("long_gop.ts"), "mpegts", 7900, 8100,
+     {{0, "h264", 320, 240, 25, 1}}, {{1, "aac", 48000, 1, 8}}, {}},
+    // Cut before the stream header: the size comes from the key frame at 9 s.
+    {"cut_transport_stream_with_a_later_key_frame", fixture("late_key.ts"), "mpegts", 11500, 12100,
+     {{0, "h264", 320, 240, 25, 1}}, {{1, "aac", 48000, 1, 8}}, {}},
+    // No picture can be decoded: the video is left out, the sound stays.
+    {"cut_transport_stream_without_a_key_frame", fixture("keyless.ts"), "mpegts", 7500, 8100,
+     {}, {{1, "aac", 48000, 1, 8}}, {36}, "Can not decode a picture of video stream 0."},
     {"encrypted", fixture("encrypted.mp4"), "", 0, 0, {}, {}, {}},
     {"text_named_mp4", fixture("text.mp4"), "", 0, 0, {}, {}, {36}},
     {"truncated", fixture("truncated.mp4"), "", 0, 0, {}, {}, {36}},
@@ -158,7 +168,12 @@ TEST_P(FileParsing, TracksStreamsAndErrors) {
     for (const std::exception_ptr& error : parser->causedExceptions())
         codes.push_back(Korvel::Proc::ProcessingError::MakeProcessingErrorFromException(error).GetErrorCode());
     EXPECT_EQ(codes, c.errors);
-    EXPECT_TRUE(log.messages().empty());
+    if (c.logged) {
+        ASSERT_EQ(log.messages().size(), 1u);
+        EXPECT_EQ(log.messages().front().rfind(c.logged, 0), 0u) << log.messages().front();
+    } else {
+        EXPECT_TRUE(log.messages().empty());
+    }
     EXPECT_TRUE(parser->filePreset().video2info.empty());
     EXPECT_TRUE(parser->filePreset().audio2info.empty());
 }
