@@ -19,6 +19,11 @@ public:
 
     // Frames per second; a rate of 0 or less passes the frames unchanged.
     boost::rational<long long> frameRate{0};
+    // Output frames also end where source frames start: at least the rate's
+    // frames, and each source frame's start kept for a stream that is
+    // resampled again later (a clip placed on a timeline of that rate at any
+    // time).
+    bool keepsSourceEdges = false;
 };
 
 }  // namespace Korvel::Proc

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
+#include <algorithm>
 #include <utility>
 
 namespace Korvel::FF {
@@ -39,6 +40,7 @@ void FrameRate::SetSettings(const Proc::SettingsFilterFrameRate& settings) {
     const bool rated = settings.frameRate > 0;
     num_ = rated ? settings.frameRate.numerator() : 0;
     den_ = rated ? settings.frameRate.denominator() : 1;
+    keepsSourceEdges_ = settings.keepsSourceEdges;
     restart(0);
     rewind_ = true;
 }
@@ -53,8 +55,8 @@ long long FrameRate::GetPosition() {
     if (passing())
         return source_->GetPosition();
     if (ended_)
-        return current_ ? current_->GetTime() + current_->GetDuration() : timeOf(frame_);
-    return timeOf(frame_);
+        return current_ ? current_->GetTime() + current_->GetDuration() : at_;
+    return at_;
 }
 
 void FrameRate::RequestSeek(long long time, boost::intrusive_ptr<Proc::IStream> observer) {
@@ -83,6 +85,7 @@ void FrameRate::ReleaseInternalData() {
 
 void FrameRate::restart(long long frame) {
     frame_ = frame;
+    at_ = passing() ? 0 : timeOf(frame);
     current_.reset();
     next_.reset();
     currentShown_ = false;
@@ -101,7 +104,7 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameRate::Read() {
     }
     if (passing())
         return source_->Read();
-    const long long time = timeOf(frame_);
+    const long long time = at_;
     const long long nextTime = timeOf(frame_ + 1);
     if (!current_) {
         current_ = source_->Read();
@@ -120,11 +123,15 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameRate::Read() {
         ended_ = true;
         return nullptr;
     }
-    const long long end = sourceEnded_ ? std::min(nextTime, sourceEnd) : nextTime;
+    long long end = sourceEnded_ ? std::min(nextTime, sourceEnd) : nextTime;
+    if (keepsSourceEdges_ && next_)
+        end = std::min(end, next_->GetTime());
     // The frame stays for the next output frame too, or has gone out before:
     // hand out a copy and keep the original's times for later.
-    const bool repeated = next_ ? next_->GetTime() > nextTime : nextTime < sourceEnd;
-    ++frame_;
+    const bool repeated = next_ ? next_->GetTime() > end : end < sourceEnd;
+    if (end == nextTime)
+        ++frame_;
+    at_ = end;
     if (repeated || currentShown_) {
         currentShown_ = true;
         return current_->RetimedCopy(time, end - time);

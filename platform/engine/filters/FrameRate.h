@@ -10,7 +10,9 @@ namespace Korvel::FF {
 // starts at n / rate seconds and shows the source frame whose span holds
 // that time, so source frames are repeated or dropped as the rates differ.
 // The stream ends with the source's last frame. Without a rate (0 or less)
-// the source's frames pass unchanged.
+// the source's frames pass unchanged. Keeping the source's edges, an output
+// frame also ends where a source frame starts, so that a later resampling
+// on another grid still shows each source frame from its own start.
 class FrameRate final : public Proc::FilterStream<Proc::IFilterFrameRate, Proc::IStreamVideo> {
 public:
     FrameRate(boost::intrusive_ptr<Proc::IStreamVideo> source, const Proc::SettingsFilterFrameRate& settings);
@@ -33,8 +35,11 @@ private:
 
     long long num_ = 0;
     long long den_ = 1;
-    // The next output frame and the one a requested seek goes to.
+    bool keepsSourceEdges_ = false;
+    // The output frame holding the next output time, that time, and the
+    // output frame a requested seek goes to.
     long long frame_ = 0;
+    long long at_ = 0;
     long long seekFrame_ = 0;
     // The source frame shown now, the one after it (read ahead), and
     // whether `current_` has been handed out already.

@@ -4,6 +4,7 @@
 #include <engine/IFilterFactory.h>
 #include <engine/IFilterFrameRate.h>
 #include <engine/SettingsFilterFrameRate.h>
+#include <engine/compose/ISmartMapVideo.h>
 #include <engine/core/Property.h>
 #include <engine/streams/FrameStretch.h>
 
@@ -125,6 +126,50 @@ TEST(FrameRateTest, NewRatesApplyFromTheStartAndNoRatePassesTheFrames) {
     ASSERT_EQ(slower.size(), 20u);
     EXPECT_EQ(slower[1].time, 100000);
     EXPECT_EQ(slower[1].hash, source[2].hash);
+}
+
+// A 25 fps clip at the rate of a 29.97 fps timeline, placed off the
+// timeline's frame grid and resampled there, as the composition does: each
+// output frame shows the source frame at its time, not one a frame earlier.
+TEST(FrameRateTest, KeepingTheSourcesEdgesAClipPlacedOffTheGridShowsEachFrameFromItsStart) {
+    const std::vector<Picture> source = ReadPictures(*VideoDecoder("h264_aac.mp4"));
+    const boost::rational<long long> ntsc(30000, 1001);
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps ? "keeping the edges" : "on the clip's own grid");
+        Korvel::Proc::SettingsFilterFrameRate clipRate(ntsc);
+        clipRate.keepsSourceEdges = keeps;
+        const auto clip = Filters().CreateFilter(VideoDecoder("h264_aac.mp4"), clipRate, DEFAULT);
+        // The clip's frames: contiguous, none longer than the rate's.
+        const std::vector<Picture> pieces = ReadPictures(*clip);
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            ASSERT_EQ(pieces[i - 1].time + pieces[i - 1].duration, pieces[i].time) << "frame " << i;
+        for (const Picture& piece : pieces)
+            ASSERT_LE(piece.duration, 33367);
+
+        // 0.4 of a timeline frame after the grid's first frame, as at 20 s.
+        constexpr long long position = 13347;
+        const auto map = Filters().CreateSmartMapVideo(DEFAULT);
+        // The layer stays on the map while its handle lives.
+        const auto layer = map->AddStream(Filters().CreateFilter(VideoDecoder("h264_aac.mp4"), clipRate, DEFAULT));
+        layer->SetPosition(position);
+        const auto timeline = Filters().CreateFilter(boost::intrusive_ptr<Korvel::Proc::IStreamVideo>(map),
+                                                     Korvel::Proc::SettingsFilterFrameRate(ntsc), DEFAULT);
+        int late = 0;
+        ASSERT_TRUE(SeekTo(*timeline, 0));
+        const std::vector<Picture> frames = ReadPictures(*timeline);
+        ASSERT_GT(frames.size(), 50u);
+        for (const Picture& frame : frames) {
+            if (frame.time < position)
+                continue;
+            const std::size_t shown = static_cast<std::size_t>((frame.time - position) / SOURCE_FRAME);
+            if (shown < source.size() && frame.hash != source[shown].hash)
+                ++late;
+        }
+        if (keeps)
+            EXPECT_EQ(late, 0);
+        else
+            EXPECT_GT(late, 0) << "the clip's own grid shows some frames late";
+    }
 }
 
 TEST(FrameRateTest, SettingsCloneKeepTheRate) {

@@ -6,12 +6,6 @@
 #include "MainWindowFixture.h"
 #include "WindowExport.h"
 
-#include <view/Timeline/Items/ClipItem.h>
-#include <view/Timeline/Items/ResizeDecoration.h>
-#include <view/Timeline/TimelineScene.h>
-#include <view/Timeline/TimelineWidget.h>
-#include <view/Workspace/Tool.h>
-#include <view/Workspace/WorkspaceWidget.h>
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
@@ -22,11 +16,7 @@
 #include <FlashBeep.h>
 #include <ModalAnswer.h>
 
-#include <QtGui/QWindow>
-#include <QtTest/QTest>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QGraphicsView>
-#include <QtWidgets/QSlider>
 
 #include <algorithm>
 #include <functional>
@@ -98,48 +88,6 @@ public:
         TestSupport::settle();
     }
 
-    // Drags the clip's left handle to the right by about `ms`, as a user
-    // trims its start.
-    void trimStart(const Timeline::Clip* clip, long long ms) {
-        select(clip);
-        TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
-        TimelineScene::ResizeDecoration* trim = scene->resizeDecoration();
-        ASSERT_TRUE(trim && trim->clipItem() == scene->clipItem(clip));
-        QGraphicsView* view = scene->views().front();
-        const long long before = timeline()->clips.at(clip).sourcePosition;
-        QWindow* shown = window->windowHandle();
-        // Scene units are milliseconds.
-        const QPointF handle = trim->leftHandle()->sceneBoundingRect().center();
-        const QPoint from = view->viewport()->mapTo(window.get(), view->mapFromScene(handle));
-        const QPoint to =
-            view->viewport()->mapTo(window.get(), view->mapFromScene(handle + QPointF(static_cast<qreal>(ms), 0)));
-        QTest::mousePress(shown, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 6; ++step)
-            QTest::mouseMove(shown, from + (to - from) * step / 6);
-        QTest::mouseRelease(shown, Qt::LeftButton, Qt::NoModifier, to);
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->clips.at(clip).sourcePosition > before; }));
-        TestSupport::settle();
-    }
-
-    // The clip's speed set with the slow-motion tool's slider, moved by the
-    // keyboard to `percent`.
-    void slowDown(const Timeline::Clip* clip, int percent) {
-        select(clip);
-        auto* workspace = child<WorkspaceWidget>("workspaceWidget");
-        workspace->toolActions().value(Tool::SlowMotion)->trigger();
-        QSlider* speed = nullptr;
-        ASSERT_TRUE(TestSupport::pumpUntil([&] {
-            speed = workspace->findChild<QSlider*>(QStringLiteral("speed"));
-            return speed && speed->isVisible();
-        }));
-        speed->setFocus();
-        while (speed->value() > percent)
-            QTest::keyClick(speed, Qt::Key_Left);
-        const long long before = timeline()->clips.at(clip).duration;
-        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->clips.at(clip).duration > before; }));
-        TestSupport::settle();
-    }
-
 protected:
     // The files chosen together in the Add files dialog; each brings its
     // picture and its sound.
@@ -199,9 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
     Films, ExportedSyncTest,
     testing::Values(
         SyncRow{"r5994First", {{"60000/1001", 20}, {"30", 20}, {"25", 20}}, {}, 60},
+        SyncRow{"r30Then25", {{"30", 20}, {"25", 20}}, {}, 40},
         SyncRow{"variableRate", {{"vfr", 10}, {"30", 5}}, {}, 15},
+        // Split inside a frame: the second part starts between two frames.
         SyncRow{"split", {{"30", 8}, {"25", 4}},
-                [](ExportedSyncTest& test) { test.split(test.videos().front(), 4500); }, 12},
+                [](ExportedSyncTest& test) {
+                    test.split(test.videos().front(), 4517);
+                    EXPECT_EQ(test.timing(test.videos()[1]).sourcePosition, 4517);
+                },
+                12},
         SyncRow{"doubleSpeed", {{"30", 12}, {"25", 3}},
                 [](ExportedSyncTest& test) { test.typeSpeed(test.videos().front(), "2.00"); }, 15}),
     [](const testing::TestParamInfo<SyncRow>& info) { return std::string(info.param.name); });

@@ -158,8 +158,9 @@ SourceController::VideoSourceController::Stream SourceController::VideoSourceCon
 
 SourceController::VideoSourceController::Stream SourceController::VideoSourceController::frameRate(
     const Stream& stream, const Media::Video* output) const {
-    const Korvel::Proc::SettingsFilterFrameRate settings(
-        boost::rational<long long>(output->frameRateN, output->frameRateD));
+    Korvel::Proc::SettingsFilterFrameRate settings(boost::rational<long long>(output->frameRateN, output->frameRateD));
+    // The composition resamples the placed clip on its own grid.
+    settings.keepsSourceEdges = true;
     return Chain::filter(factories, stream, settings, ImplNames::DEFAULT);
 }
 
