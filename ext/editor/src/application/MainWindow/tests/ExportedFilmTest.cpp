@@ -31,16 +31,8 @@
 namespace MainWindowTests {
 namespace {
 
-// The window with the program's export presets among its resources.
-class ExportedFilmTest : public MainWindowFixture {
+class ExportedFilmTest : public ExportingWindowFixture {
 protected:
-    void SetUp() override {
-        installExportPresets();
-        if (HasFatalFailure())
-            return;
-        MainWindowFixture::SetUp();
-    }
-
     std::string exportFilm() { return MainWindowTests::exportFilm(*window, sandbox.makeFolder(QStringLiteral("films"))); }
 
     // Types the value into the spin box of the clip's general settings and

@@ -131,14 +131,11 @@ bool concealsTheFramesArea(const std::optional<Pixelated>& p) {
            std::abs(p->share - 0.5) < 2 * slack && !p->right;
 }
 
-class TurnedConcealTest : public MainWindowFixture {
+class TurnedConcealTest : public ExportingWindowFixture {
 protected:
     void SetUp() override {
-        installExportPresets();
-        if (HasFatalFailure())
-            return;
-        MainWindowFixture::SetUp();
-        if (IsSkipped())
+        ExportingWindowFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped())
             return;
         // The program's own effects render the mask.
         chain->catalogue.answers = false;

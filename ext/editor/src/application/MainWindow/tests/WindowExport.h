@@ -3,6 +3,8 @@
 // A film exported from the main window as a user exports it: through the
 // window's export dialog, with the program's own presets.
 
+#include "MainWindowFixture.h"
+
 #include <QtCore/QString>
 
 #include <string>
@@ -15,8 +17,17 @@ namespace MainWindowTests {
 // the window is made.
 void installExportPresets();
 
+// The window with the program's export presets among its resources.
+class ExportingWindowFixture : public MainWindowFixture {
+protected:
+    void SetUp() override;
+};
+
 // Exports the window's project as MP4 into `folder` through its export
 // dialog; the written file, or empty when none was written.
 std::string exportFilm(MainWindow& window, const QString& folder);
+// The same with the preset of that name, on the dialog's tab of that
+// navigation button.
+std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset);
 
 }  // namespace MainWindowTests
