@@ -3,6 +3,7 @@
 #include "engine/Color.h"
 #include "engine/ProcException.h"
 #include "engine/ff/Codes.h"
+#include "engine/frames/YuvColours.h"
 
 extern "C" {
 #include <libavutil/common.h>
@@ -19,11 +20,6 @@ namespace Korvel::Proc {
 
 namespace {
 
-bool fullRangeYuv(AVPixelFormat format) {
-    return format == AV_PIX_FMT_YUVJ420P || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P ||
-           format == AV_PIX_FMT_YUVJ440P || format == AV_PIX_FMT_YUVJ411P;
-}
-
 // The colour's components in the order of the format's descriptor, each
 // at the format's depth.
 std::vector<unsigned> componentsOf(const Color& color, const AVPixFmtDescriptor& desc, AVPixelFormat format) {
@@ -33,7 +29,7 @@ std::vector<unsigned> componentsOf(const Color& color, const AVPixFmtDescriptor&
     double values[4] = {r, g, b, 0};
     bool shifted = false;
     if (!(desc.flags & AV_PIX_FMT_FLAG_RGB)) {
-        if (desc.nb_components >= 3 && !fullRangeYuv(format)) {
+        if (desc.nb_components >= 3 && !FF::IsFullRangeYuv(format)) {
             values[0] = 16 + (65.481 * r + 128.553 * g + 24.966 * b) / 255;
             values[1] = 128 + (-37.797 * r - 74.203 * g + 112.0 * b) / 255;
             values[2] = 128 + (112.0 * r - 93.786 * g - 18.214 * b) / 255;

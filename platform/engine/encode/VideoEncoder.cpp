@@ -8,6 +8,7 @@
 #include "engine/frames/AlphaBlend.h"
 #include "engine/frames/FramePools.h"
 #include "engine/frames/RgbToYuv.h"
+#include "engine/frames/YuvColours.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -128,20 +129,28 @@ void VideoEncoder::configure(AVCodecContext& codec) {
     codec.framerate = AVRational{static_cast<int>(rate.num), static_cast<int>(rate.den)};
     codec.time_base = av_inv_q(codec.framerate);
     codec.sample_aspect_ratio = aspect;
+    tags_ = OutputTags(format, codec.width, codec.height);
+    codec.colorspace = tags_.matrix;
+    codec.color_primaries = tags_.primaries;
+    codec.color_trc = tags_.transfer;
+    codec.color_range = tags_.range;
 }
 
 FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
     const AVFrame& in = FrameOf(frame);
-    if (in.format == codec_->pix_fmt && in.width == codec_->width && in.height == codec_->height) {
+    if (in.format == codec_->pix_fmt && in.width == codec_->width && in.height == codec_->height &&
+        ColoursOf(in) == ColoursOf(in.format, in.width, in.height, tags_.matrix, tags_.range)) {
         FramePtr same(av_frame_clone(&in));
         if (!same)
             fail(Proc::TE_OUT_OF_MEMORY, "Can not pass a frame to the encoder " + name());
+        Tag(*same, tags_);
         return same;
     }
     // A still picture held over frames (a photo, a title, the outro) is
     // converted once.
     if (!lastInput_ || !samePicture(in, *lastInput_)) {
         FramePtr out = NewPooledFrame(codec_->pix_fmt, codec_->width, codec_->height, codec_->sample_aspect_ratio);
+        Tag(*out, tags_);
         try {
             const FramePtr flat = overBlack(in, codec_->pix_fmt);
             const AVFrame& picture = flat ? *flat : in;

@@ -3,6 +3,7 @@
 #include <engine/encode/Encoder.h>
 
 #include <engine/frames/FrameScaler.h>
+#include <engine/frames/YuvColours.h>
 
 #include <boost/intrusive_ptr.hpp>
 
@@ -22,11 +23,13 @@ class IStreamVideo;
 
 namespace Korvel::FF {
 
-// Encodes the frames of a video stream. Frames of another size or pixel
-// format than the codec's are scaled (bicubic, as FFmpeg's scale filter)
-// and converted with one libswscale context, kept while the input stays
-// the same; BGRA (composed) and RGB24 (the outro) frames of the codec's
-// size go to YUV420P through RgbToYuv420. For a codec without alpha, BGRA
+// Encodes the frames of a video stream. The pictures are written, and the
+// codec tagged, in the colours of OutputTags (BT.709 for HD, BT.601 for
+// SD). Frames of another size, pixel format or colours than the codec's
+// are scaled (bicubic, as FFmpeg's scale filter) and converted with one
+// libswscale context, kept while the input stays the same; BGRA (composed)
+// and RGB24 (the outro) frames of the codec's size go to YUV420P through
+// RgbToYuv420. For a codec without alpha, BGRA
 // pictures that are not opaque are first laid over black, as the player
 // shows them. A picture the same as the one before is converted only once.
 // Frames are timed in slots of the frame rate; a frame whose
@@ -59,6 +62,8 @@ private:
     void stopReading();
 
     const boost::intrusive_ptr<Proc::IStreamVideo> source_;
+    // Of the codec's pictures, set before the reading thread starts.
+    ColourTags tags_;
     // Used by the reading thread only, as are the input and lastPts_.
     FrameScaler scaler_;
     // The last frame converted, and what it gave.

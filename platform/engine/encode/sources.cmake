@@ -11,5 +11,6 @@ list(APPEND ENGINE_ENCODE_SOURCES
 list(APPEND ENGINE_ENCODE_TESTS
   encode/tests/EncodeChecks.cpp
   encode/tests/EncodeFilesTest.cpp
+  encode/tests/ExportedColoursTest.cpp
   encode/tests/ExportedFramesTest.cpp
   encode/tests/StreamProcessorTest.cpp)

@@ -4,8 +4,10 @@
 #include "engine/ff/FFPtr.h"
 #include "engine/ff/WorkerThreads.h"
 #include "engine/frames/DataVideoFF.h"
+#include "engine/frames/YuvColours.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 extern "C" {
@@ -59,7 +61,7 @@ struct ContextFreer {
 class Scaler {
 public:
     void Prepare(const AVFrame& source, int width, int threads) {
-        const Key key{width, source.height, source.format, source.colorspace, source.color_range};
+        const Key key{width, source.height, source.format, ColoursOf(source)};
         if (context_ && key == key_)
             return;
         context_.reset();
@@ -79,7 +81,7 @@ public:
         if (!context || sws_init_context(context.get(), nullptr, nullptr) < 0)
             KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN,
                               "Can not convert frames of format " + std::to_string(source.format));
-        setColours(*context, source);
+        SetColours(*context, key.colours, std::nullopt);
         context_ = std::move(context);
         key_ = key;
     }
@@ -93,37 +95,14 @@ private:
         int width = 0;
         int height = 0;
         int format = -1;
-        AVColorSpace colours = AVCOL_SPC_UNSPECIFIED;
-        AVColorRange range = AVCOL_RANGE_UNSPECIFIED;
+        // The colours of the whole picture, also for its columns apart.
+        std::optional<YuvColours> colours;
 
         bool operator==(const Key& other) const {
             return width == other.width && height == other.height && format == other.format &&
-                   colours == other.colours && range == other.range;
+                   colours == other.colours;
         }
     };
-
-    // The frame's YUV matrix and range, as the ffmpeg command's scale filter
-    // takes them: a matrix swscale does not know (unspecified among them)
-    // is BT.601, an unspecified range the format's own (full for the yuvj
-    // formats).
-    static void setColours(SwsContext& context, const AVFrame& source) {
-        int* sourceTable = nullptr;
-        int* targetTable = nullptr;
-        int sourceFull = 0;
-        int targetFull = 0;
-        int brightness = 0;
-        int contrast = 0;
-        int saturation = 0;
-        if (sws_getColorspaceDetails(&context, &sourceTable, &sourceFull, &targetTable, &targetFull, &brightness,
-                                     &contrast, &saturation) < 0)
-            return;
-        const AVColorSpace matrix = source.colorspace;
-        const bool known = matrix >= AVCOL_SPC_BT709 && matrix <= AVCOL_SPC_BT2020_CL && matrix != AVCOL_SPC_YCGCO;
-        const int* table = sws_getCoefficients(known ? matrix : SWS_CS_DEFAULT);
-        if (source.color_range != AVCOL_RANGE_UNSPECIFIED)
-            sourceFull = source.color_range == AVCOL_RANGE_JPEG;
-        sws_setColorspaceDetails(&context, table, sourceFull, table, targetFull, brightness, contrast, saturation);
-    }
 
     std::unique_ptr<SwsContext, ContextFreer> context_;
     Key key_;

@@ -10,8 +10,9 @@ class IDataVideo;
 namespace Korvel::FF {
 
 // Turns video frames into 32-bit BGRA pixels (QImage::Format_ARGB32 in
-// memory), keeping its scaling contexts while the input format stays the
-// same. Used by one thread at a time.
+// memory), YUV ones by their colours (ColoursOf), keeping its scaling
+// contexts while the input format and colours stay the same. Used by one
+// thread at a time.
 class BgraConverter {
 public:
     // `threads` share the work of one frame; 0 gives WorkerThreads().

@@ -2,6 +2,7 @@
 
 #include <engine/frames/BgraConverter.h>
 #include <engine/frames/DataVideoFF.h>
+#include <engine/frames/YuvColours.h>
 
 #include <MediaFixtures.h>
 
@@ -14,6 +15,7 @@ extern "C" {
 }
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,13 +47,14 @@ boost::intrusive_ptr<Korvel::Proc::IDataVideo> patternFrame(AVPixelFormat format
     return Korvel::Proc::DataVideoFF::Wrap(std::move(frame), 0, 40000);
 }
 
-// What the scaler makes of the whole picture on one thread, in rows with
-// room to spare: `width` * 4 bytes of each row.
+// What the scaler makes of the whole picture on one thread in the picture's
+// colours, in rows with room to spare: `width` * 4 bytes of each row.
 Bytes scalerPixels(const Korvel::Proc::IDataVideo& frame) {
     const AVFrame& source = dynamic_cast<const Korvel::Proc::DataVideoFF&>(frame).GetAVFrame();
     SwsContext* context = sws_getContext(source.width, source.height, static_cast<AVPixelFormat>(source.format),
                                          source.width, source.height, AV_PIX_FMT_BGRA, SWS_BICUBIC, nullptr, nullptr,
                                          nullptr);
+    Korvel::FF::SetColours(*context, Korvel::FF::ColoursOf(source), std::nullopt);
     const int stride = FFALIGN(source.width, 64) * 4;
     Bytes padded(static_cast<std::size_t>(stride) * source.height + guard);
     std::uint8_t* planes[4] = {padded.data()};
@@ -148,11 +151,15 @@ std::vector<SizeCase> sizeCases() {
 
 INSTANTIATE_TEST_SUITE_P(Frames, BgraConverterSizes, ::testing::ValuesIn(sizeCases()));
 
-// The first picture of a fixture as the ffmpeg command converts it.
-Bytes ffmpegPixels(const std::string& fixture) {
-    const std::string path = Korvel::Test::MakeWithFfmpeg(
-        fixture + ".frame0.bgra",
-        {"-i", Korvel::Test::Fixture(fixture), "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra"});
+// The first picture of a fixture as the ffmpeg command converts it, told
+// the matrix of an untagged HD picture, which it would take for BT.601.
+Bytes ffmpegPixels(const std::string& fixture, bool untaggedHd) {
+    std::vector<std::string> arguments = {"-i", Korvel::Test::Fixture(fixture), "-frames:v", "1"};
+    if (untaggedHd)
+        arguments.insert(arguments.end(), {"-vf", "scale=in_color_matrix=bt709"});
+    arguments.insert(arguments.end(), {"-f", "rawvideo", "-pix_fmt", "bgra"});
+    const std::string path =
+        Korvel::Test::MakeWithFfmpeg(fixture + (untaggedHd ? ".bt709" : "") + ".frame0.bgra", arguments);
     const std::string bytes = Korvel::Test::ReadBytes(path);
     return Bytes(bytes.begin(), bytes.end());
 }
@@ -167,7 +174,7 @@ TEST(BgraConverterTest, DecodedPicturesEqualTheFfmpegCommands) {
         Korvel::FF::BgraConverter converter;
         const Converted converted = convert(converter, *frame, 0);
         EXPECT_TRUE(converted.restUntouched);
-        const Bytes expected = ffmpegPixels(fixture);
+        const Bytes expected = ffmpegPixels(fixture, fixture == "phone_portrait.mp4");
         EXPECT_EQ(difference(converted.pixels, expected, static_cast<int>(frame->GetFrameInfo().width)), "");
     }
 }

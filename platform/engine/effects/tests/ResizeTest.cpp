@@ -6,8 +6,19 @@
 #include <engine/effects/IEffectFactory.h>
 #include <engine/effects/IResize.h>
 #include <engine/effects/SettingsResizer.h>
+#include <engine/ff/FFPtr.h>
+#include <engine/frames/DataVideoFF.h>
 
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
 
 namespace {
 
@@ -157,5 +168,94 @@ TEST(ResizeTest, APictureAtItsOwnSizeKeepsEveryPixel) {
         }
     }
 }
+
+// One bar of colour bars as a decoder gives it: a picture of one YUV value.
+struct ResizedBarCase {
+    const char* name;
+    AVPixelFormat format;
+    int width;
+    int height;
+    AVColorSpace matrix;
+    AVColorRange range;
+    // At the format's depth.
+    int y, u, v;
+    // The bar's 75 % colour.
+    Pixel expected;
+};
+
+void PrintTo(const ResizedBarCase& c, std::ostream* out) { *out << c.name; }
+
+boost::intrusive_ptr<IDataVideo> resizedBarFrame(const ResizedBarCase& c) {
+    Korvel::FF::FramePtr frame(av_frame_alloc());
+    frame->format = c.format;
+    frame->width = c.width;
+    frame->height = c.height;
+    frame->colorspace = c.matrix;
+    frame->color_range = c.range;
+    EXPECT_GE(av_frame_get_buffer(frame.get(), 0), 0);
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(c.format);
+    const int values[] = {c.y, c.u, c.v};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane ? AV_CEIL_RSHIFT(c.height, desc->log2_chroma_h) : c.height;
+        const int columns = plane ? AV_CEIL_RSHIFT(c.width, desc->log2_chroma_w) : c.width;
+        for (int y = 0; y < rows; ++y) {
+            std::uint8_t* row = frame->data[plane] + y * frame->linesize[plane];
+            for (int x = 0; x < columns; ++x) {
+                if (desc->comp[0].depth > 8)
+                    reinterpret_cast<std::uint16_t*>(row)[x] = static_cast<std::uint16_t>(values[plane]);
+                else
+                    row[x] = static_cast<std::uint8_t>(values[plane]);
+            }
+        }
+    }
+    return Korvel::Proc::DataVideoFF::Wrap(std::move(frame), 0, 40000);
+}
+
+class ResizedBars : public testing::TestWithParam<ResizedBarCase> {};
+
+// Each clip's picture as the composition takes it into a 1080p project,
+// which the player shows: in the RGB of the bar, whatever the matrix of its
+// YUV, with nothing of a saturated bar clipped; within the 3 steps that
+// libswscale's 8-bit conversions are off by (a wrong matrix is off by 10
+// and more).
+TEST_P(ResizedBars, ShowTheBarsRgbInTheProjectsFrame) {
+    const ResizedBarCase& c = GetParam();
+    const boost::intrusive_ptr<IDataVideo> frame =
+        resized(resizer(1920, 1080, 4, SettingsResizer::FIT_LETTERBOX), resizedBarFrame(c));
+    ASSERT_TRUE(IsBgra(*frame));
+    ASSERT_EQ(frame->GetFrameInfo().width, 1920u);
+    const Pixel shown = PixelAt(*frame, 960, 540);
+    EXPECT_LE(std::abs(shown.r - c.expected.r), 3) << shown;
+    EXPECT_LE(std::abs(shown.g - c.expected.g), 3) << shown;
+    EXPECT_LE(std::abs(shown.b - c.expected.b), 3) << shown;
+}
+
+constexpr Pixel yellow{0, 191, 191, 255};
+constexpr Pixel cyan{191, 191, 0, 255};
+constexpr Pixel magenta{191, 0, 191, 255};
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, ResizedBars,
+    testing::Values(ResizedBarCase{"tagged_709_1080p_yellow", AV_PIX_FMT_YUV420P, 1920, 1080, AVCOL_SPC_BT709,
+                                   AVCOL_RANGE_MPEG, 168, 44, 136, yellow},
+                    ResizedBarCase{"untagged_1080p_cyan", AV_PIX_FMT_YUV420P, 1920, 1080, AVCOL_SPC_UNSPECIFIED,
+                                   AVCOL_RANGE_UNSPECIFIED, 145, 147, 44, cyan},
+                    ResizedBarCase{"untagged_720p_yellow", AV_PIX_FMT_YUV420P, 1280, 720, AVCOL_SPC_UNSPECIFIED,
+                                   AVCOL_RANGE_UNSPECIFIED, 168, 44, 136, yellow},
+                    ResizedBarCase{"untagged_sd_yellow", AV_PIX_FMT_YUV420P, 720, 480, AVCOL_SPC_UNSPECIFIED,
+                                   AVCOL_RANGE_UNSPECIFIED, 162, 44, 142, yellow},
+                    ResizedBarCase{"untagged_sd_magenta", AV_PIX_FMT_YUV420P, 640, 360, AVCOL_SPC_UNSPECIFIED,
+                                   AVCOL_RANGE_UNSPECIFIED, 84, 184, 198, magenta},
+                    ResizedBarCase{"tagged_709_sd_yellow", AV_PIX_FMT_YUV420P, 640, 480, AVCOL_SPC_BT709,
+                                   AVCOL_RANGE_MPEG, 168, 44, 136, yellow},
+                    ResizedBarCase{"tagged_601_1080p_cyan", AV_PIX_FMT_YUV420P, 1920, 1080, AVCOL_SPC_SMPTE170M,
+                                   AVCOL_RANGE_MPEG, 131, 156, 44, cyan},
+                    ResizedBarCase{"full_range_709_1080p_yellow", AV_PIX_FMT_YUV420P, 1920, 1080, AVCOL_SPC_BT709,
+                                   AVCOL_RANGE_JPEG, 177, 32, 137, yellow},
+                    ResizedBarCase{"untagged_10_bit_prores_magenta", AV_PIX_FMT_YUV422P10LE, 1920, 1080,
+                                   AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, 251, 771, 817, magenta},
+                    ResizedBarCase{"untagged_10_bit_720p_magenta", AV_PIX_FMT_YUV422P10LE, 1280, 720,
+                                   AVCOL_SPC_UNSPECIFIED, AVCOL_RANGE_UNSPECIFIED, 251, 771, 817, magenta}),
+    [](const testing::TestParamInfo<ResizedBarCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

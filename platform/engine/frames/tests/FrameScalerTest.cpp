@@ -1,8 +1,10 @@
 // The threaded scaler against libswscale's plain single-threaded scale of
-// the same frames, for the conversions of export, resizing and effects.
+// the same frames, for the conversions of export, resizing and effects, and
+// its conversions between the matrices of YUV pictures.
 #include <engine/ProcException.h>
 #include <engine/ff/FFPtr.h>
 #include <engine/frames/FrameScaler.h>
+#include <engine/frames/YuvColours.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@ extern "C" {
 }
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -48,12 +51,14 @@ FramePtr noiseFrame(AVPixelFormat format, int width, int height, std::uint32_t s
     return frame;
 }
 
+// In the colours the scaler reads and writes the frames in.
 FramePtr plainScale(const AVFrame& source, AVPixelFormat format, int width, int height, int flags) {
     SwsContext* context = sws_getContext(source.width, source.height, static_cast<AVPixelFormat>(source.format), width,
                                          height, format, flags, nullptr, nullptr, nullptr);
     if (!context)
         throw std::runtime_error("no plain scaler");
     FramePtr target = newScalerFrame(format, width, height);
+    Korvel::FF::SetColours(*context, Korvel::FF::ColoursOf(source), Korvel::FF::ColoursOf(*target));
     sws_scale(context, source.data, source.linesize, 0, source.height, target->data, target->linesize);
     sws_freeContext(context);
     return target;
@@ -130,6 +135,58 @@ TEST(FrameScaler, FollowsAChangeOfInputAndOutput) {
         EXPECT_EQ(firstDifference(*target, *expected), "")
             << step.source->width << " to " << step.width << "x" << step.height << " in format " << step.to;
     }
+}
+
+// A flat picture of `format` whose samples are y, u and v.
+FramePtr flatYuv(AVPixelFormat format, int width, int height, AVColorSpace matrix, int y, int u, int v) {
+    FramePtr frame = newScalerFrame(format, width, height);
+    frame->colorspace = matrix;
+    const int values[] = {y, u, v};
+    for (int plane = 0; plane < 3; ++plane)
+        std::memset(frame->data[plane], values[plane],
+                    static_cast<std::size_t>(frame->linesize[plane]) * (plane ? (height + 1) / 2 : height));
+    return frame;
+}
+
+struct ScalerMatrixCase {
+    const char* name;
+    FramePtr source;
+    AVPixelFormat to;
+    int width;
+    int height;
+    // The 75 % yellow of the target, and its tag.
+    int y, u, v;
+    AVColorSpace tag;
+};
+
+// Between YUV pictures of different matrices the colour stays, within the
+// 3 steps that libswscale's 8-bit conversions are off by (a wrong matrix
+// is off by 6 and more); the target comes out tagged with the matrix it
+// was written in.
+TEST(FrameScaler, KeepsTheColourBetweenMatrices) {
+    ScalerMatrixCase cases[] = {
+        {"untagged 1080p to SD", flatYuv(AV_PIX_FMT_YUV420P, 1920, 1080, AVCOL_SPC_UNSPECIFIED, 168, 44, 136),
+         AV_PIX_FMT_YUV420P, 640, 360, 162, 44, 142, AVCOL_SPC_BT470BG},
+        {"untagged SD to 1080p", flatYuv(AV_PIX_FMT_YUV420P, 720, 480, AVCOL_SPC_UNSPECIFIED, 162, 44, 142),
+         AV_PIX_FMT_YUV420P, 1920, 1080, 168, 44, 136, AVCOL_SPC_BT709},
+        {"tagged BT.709 SD to 1080p", flatYuv(AV_PIX_FMT_YUV420P, 640, 480, AVCOL_SPC_BT709, 168, 44, 136),
+         AV_PIX_FMT_YUV420P, 1920, 1080, 168, 44, 136, AVCOL_SPC_BT709},
+        {"untagged 1080p to 720p", flatYuv(AV_PIX_FMT_YUV420P, 1920, 1080, AVCOL_SPC_UNSPECIFIED, 168, 44, 136),
+         AV_PIX_FMT_YUV420P, 1280, 720, 168, 44, 136, AVCOL_SPC_BT709},
+    };
+    for (const ScalerMatrixCase& c : cases)
+        for (const int threads : {1, 4}) {
+            SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(threads) + " threads");
+            FrameScaler scaler(SWS_BICUBIC, threads);
+            FramePtr target = newScalerFrame(c.to, c.width, c.height);
+            scaler.Scale(*c.source, *target);
+            const int middle = c.height / 2;
+            EXPECT_LE(std::abs(target->data[0][middle * target->linesize[0] + c.width / 2] - c.y), 3);
+            EXPECT_LE(std::abs(target->data[1][middle / 2 * target->linesize[1] + c.width / 4] - c.u), 3);
+            EXPECT_LE(std::abs(target->data[2][middle / 2 * target->linesize[2] + c.width / 4] - c.v), 3);
+            EXPECT_EQ(target->colorspace, c.tag);
+            EXPECT_EQ(target->color_range, AVCOL_RANGE_MPEG);
+        }
 }
 
 TEST(FrameScaler, RefusesWhatLibswscaleCanNotConvert) {

@@ -151,6 +151,67 @@ TEST(RgbToYuv, TakesLibswscalesMatrixAndRange) {
     }
 }
 
+struct WriterMatrixCase {
+    const char* name;
+    int width;
+    int height;
+    AVColorSpace tag;
+    // What the picture's size or tag make of it.
+    int swscaleMatrix;
+    // 75 % yellow, RGB 191, 191, 0.
+    int y, u, v;
+};
+
+// The target's tag, or for an untagged one its size, chooses the matrix:
+// BT.709 for HD, BT.601 for SD.
+TEST(RgbToYuv, WritesInTheTargetsMatrix) {
+    const WriterMatrixCase cases[] = {
+        {"untagged 1080p", 1920, 1080, AVCOL_SPC_UNSPECIFIED, SWS_CS_ITU709, 168, 44, 136},
+        {"tagged BT.709 1080p", 1920, 1080, AVCOL_SPC_BT709, SWS_CS_ITU709, 168, 44, 136},
+        {"untagged 720p", 1280, 720, AVCOL_SPC_UNSPECIFIED, SWS_CS_ITU709, 168, 44, 136},
+        {"untagged SD", 640, 360, AVCOL_SPC_UNSPECIFIED, SWS_CS_ITU601, 161, 44, 142},
+        {"tagged SMPTE 170M 1080p", 1920, 1080, AVCOL_SPC_SMPTE170M, SWS_CS_ITU601, 161, 44, 142},
+    };
+    std::mt19937 random(11);
+    for (const WriterMatrixCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FramePtr yellow = yuvFrame(AV_PIX_FMT_BGRA, c.width, c.height);
+        fillBgra(*yellow, 0xFFBFBF00u);
+        FramePtr target = yuvFrame(AV_PIX_FMT_YUV420P, c.width, c.height);
+        target->colorspace = c.tag;
+        Korvel::FF::RgbToYuv420(*yellow, *target);
+        EXPECT_EQ(target->data[0][0], c.y);
+        EXPECT_EQ(target->data[1][0], c.u);
+        EXPECT_EQ(target->data[2][0], c.v);
+
+        // Flat pictures against libswscale in that matrix.
+        SwsContext* context = sws_getContext(32, 4, AV_PIX_FMT_BGRA, 32, 4, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr,
+                                             nullptr, nullptr);
+        ASSERT_NE(context, nullptr);
+        const int* table = sws_getCoefficients(c.swscaleMatrix);
+        sws_setColorspaceDetails(context, table, 0, table, 0, 0, 1 << 16, 1 << 16);
+        for (int i = 0; i < 20; ++i) {
+            const std::uint32_t colour = 0xFF000000u | static_cast<std::uint32_t>(random());
+            const FramePtr source = yuvFrame(AV_PIX_FMT_BGRA, c.width, c.height);
+            fillBgra(*source, colour);
+            FramePtr ours = yuvFrame(AV_PIX_FMT_YUV420P, c.width, c.height);
+            ours->colorspace = c.tag;
+            const FramePtr theirs = yuvFrame(AV_PIX_FMT_YUV420P, 32, 4);
+            Korvel::FF::RgbToYuv420(*source, *ours);
+            sws_scale(context, source->data, source->linesize, 0, 4, theirs->data, theirs->linesize);
+            for (int plane = 0; plane < 3; ++plane)
+                EXPECT_LE(std::abs(ours->data[plane][0] - theirs->data[plane][0]), 1)
+                    << "plane " << plane << " of BGRA word " << colour;
+        }
+        sws_freeContext(context);
+    }
+    // Full range is for another writer.
+    const FramePtr source = yuvFrame(AV_PIX_FMT_BGRA, 4, 4);
+    FramePtr full = yuvFrame(AV_PIX_FMT_YUV420P, 4, 4);
+    full->color_range = AVCOL_RANGE_JPEG;
+    EXPECT_THROW(Korvel::FF::RgbToYuv420(*source, *full), std::invalid_argument);
+}
+
 TEST(RgbToYuv, AveragesEachBlockAndTakesTheLastColumnAndRowTwice) {
     // 3x3 black: the blocks are {0,1}x{0,1}, {2}x{0,1}, {0,1}x{2} and {2}x{2}.
     const FramePtr source = yuvFrame(AV_PIX_FMT_BGRA, 3, 3);

@@ -31,7 +31,6 @@
 namespace MainWindowTests {
 namespace {
 
-// Films exported through the window.
 class ExportedFilmTest : public ExportingWindowFixture {
 protected:
     std::string exportFilm() { return MainWindowTests::exportFilm(*window, sandbox.makeFolder(QStringLiteral("films"))); }

@@ -135,7 +135,7 @@ class TurnedConcealTest : public ExportingWindowFixture {
 protected:
     void SetUp() override {
         ExportingWindowFixture::SetUp();
-        if (IsSkipped())
+        if (HasFatalFailure() || IsSkipped())
             return;
         // The program's own effects render the mask.
         chain->catalogue.answers = false;

@@ -36,9 +36,13 @@ void ExportingWindowFixture::SetUp() {
 }
 
 std::string exportFilm(MainWindow& window, const QString& folder) {
+    return exportFilm(window, folder, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)"));
+}
+
+std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset) {
     bool answered = false;
     whenModal<ExportDialog>([&](ExportDialog& dialog) {
-        EXPECT_TRUE(ExportDialogTests::choose(dialog, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)")));
+        EXPECT_TRUE(ExportDialogTests::choose(dialog, tabButton, preset)) << preset.toStdString();
         ExportDialogTests::fillIn(dialog, QStringLiteral("film"), folder);
         whenModal<ExportResultDialog>([&](ExportResultDialog& result) {
             answered = true;
@@ -51,8 +55,10 @@ std::string exportFilm(MainWindow& window, const QString& folder) {
     });
     window.exportToMediaFile();
     TestSupport::settle();
-    const QFileInfoList written = QDir(folder).entryInfoList({QStringLiteral("*.mp4")}, QDir::Files);
-    return written.isEmpty() ? std::string() : written.front().absoluteFilePath().toStdString();
+    for (const QFileInfo& written : QDir(folder).entryInfoList({QStringLiteral("film.*")}, QDir::Files))
+        if (written.suffix() != QLatin1String("part"))
+            return written.absoluteFilePath().toStdString();
+    return {};
 }
 
 }  // namespace MainWindowTests

@@ -26,5 +26,8 @@ protected:
 // Exports the window's project as MP4 into `folder` through its export
 // dialog; the written file, or empty when none was written.
 std::string exportFilm(MainWindow& window, const QString& folder);
+// The same with the preset of that name, on the dialog's tab of that
+// navigation button.
+std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset);
 
 }  // namespace MainWindowTests

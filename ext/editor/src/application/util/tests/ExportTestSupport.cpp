@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QStandardItemModel>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +29,14 @@ class Look final : public Korvel::App::ILookAndFeelManager {
 public:
     std::string GetCurrentName() const override { return "Default"; }
 };
+
+// The width and height of the file's first video stream, as ffprobe reads
+// them; false when it reads none.
+bool sizeOf(const std::string& path, int& width, int& height) {
+    const std::string size = Korvel::Test::CommandOutput("ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x '" +
+                                 path + "'");
+    return std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2;
+}
 
 // Lossless 160x120 video at 25 fps, 3 s, of an ffmpeg test source.
 std::string clip(const std::string& source) {
@@ -126,11 +135,9 @@ bool selectPreset(Export::PresetProvider& presets, const std::string& tag, const
 }
 
 QImage frameOfFile(const std::string& path, double seconds) {
-    const std::string size = Korvel::Test::CommandOutput("ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0:s=x '" +
-                                 path + "'");
     int width = 0;
     int height = 0;
-    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2)
+    if (!sizeOf(path, width, height))
         return {};
     const std::string bytes = Korvel::Test::CommandOutput("ffmpeg -v error -ss " + std::to_string(seconds) + " -i '" + path +
                                   "' -frames:v 1 -f rawvideo -pix_fmt bgra -");
@@ -141,6 +148,39 @@ QImage frameOfFile(const std::string& path, double seconds) {
         std::memcpy(image.scanLine(y), bytes.data() + static_cast<std::size_t>(y) * width * 4,
                     static_cast<std::size_t>(width) * 4);
     return image;
+}
+
+int YuvPicture::at(int plane, int x, int y) const {
+    return static_cast<unsigned char>(
+        samples[(static_cast<std::size_t>(plane) * height + static_cast<std::size_t>(y)) * width + x]);
+}
+
+YuvPicture yuvOfFile(const std::string& path, double seconds) {
+    YuvPicture picture;
+    if (!sizeOf(path, picture.width, picture.height))
+        return {};
+    picture.samples = Korvel::Test::CommandOutput("ffmpeg -v error -nostdin -ss " + std::to_string(seconds) + " -i '" + path +
+                          "' -frames:v 1 -f rawvideo -pix_fmt yuv444p -");
+    if (picture.samples.size() != static_cast<std::size_t>(picture.width) * picture.height * 3)
+        return {};
+    return picture;
+}
+
+std::map<std::string, std::string> colourTagsOf(const std::string& path) {
+    std::map<std::string, std::string> tags;
+    const std::string entries =
+        Korvel::Test::CommandOutput("ffprobe -v error -select_streams v:0 -show_entries "
+            "stream=color_space,color_primaries,color_transfer,color_range -of default=noprint_wrappers=1 '" +
+            path + "'");
+    std::size_t from = 0;
+    while (from < entries.size()) {
+        const std::size_t end = std::min(entries.find('\n', from), entries.size());
+        const std::string line = entries.substr(from, end - from);
+        if (const std::size_t equals = line.find('='); equals != std::string::npos)
+            tags[line.substr(0, equals)] = line.substr(equals + 1);
+        from = end + 1;
+    }
+    return tags;
 }
 
 double psnr(const QImage& a, const QImage& b) {

@@ -22,6 +22,7 @@
 #include <QtGui/QImage>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,23 @@ bool selectPreset(Export::PresetProvider& presets, const std::string& tag, const
 // The picture of the file at `seconds`, decoded by ffmpeg at its own size
 // as 32-bit BGRA; null when ffmpeg gives none.
 QImage frameOfFile(const std::string& path, double seconds);
+// A picture's Y, U and V samples on the 8-bit scale, each plane width by
+// height.
+struct YuvPicture {
+    int width = 0;
+    int height = 0;
+    std::string samples;
+
+    // Plane 0 (Y), 1 (U) or 2 (V) at (x, y).
+    int at(int plane, int x, int y) const;
+};
+// The picture of the file at `seconds` as its own YUV samples, in 4:4:4 at
+// the file's size, decoded by ffmpeg; empty when ffmpeg gives none.
+YuvPicture yuvOfFile(const std::string& path, double seconds);
+// What ffprobe reads of the colour tags of the file's first video stream,
+// by its names: "color_space", "color_primaries", "color_transfer" and
+// "color_range".
+std::map<std::string, std::string> colourTagsOf(const std::string& path);
 // Peak signal-to-noise ratio of two pictures of one size, in dB, over the
 // colour channels; 99 for equal pictures, 0 for different sizes.
 double psnr(const QImage& a, const QImage& b);

@@ -85,7 +85,8 @@ TEST(FrameToImageTest, DecodedPictureKeepsItsSizeAndColours) {
 }
 
 // A phone's portrait picture is 1080 pixels wide: rows that end inside the
-// scaler's blocks of pixels.
+// scaler's blocks of pixels. Untagged, it is HD, BT.709 as players take it,
+// which the command is told.
 TEST(FrameToImageTest, PortraitPictureEqualsTheFfmpegCommands) {
     const std::string path = Korvel::Test::Fixture("phone_portrait.mp4");
     auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
@@ -96,7 +97,8 @@ TEST(FrameToImageTest, PortraitPictureEqualsTheFfmpegCommands) {
     const QImage pixels = image->convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(pixels.size(), QSize(1080, 1920));
     const std::string expected = Korvel::Test::ReadBytes(Korvel::Test::MakeWithFfmpeg(
-        "phone_portrait.mp4.frame0.bgra", {"-i", path, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgra"}));
+        "phone_portrait.mp4.bt709.frame0.bgra", {"-i", path, "-frames:v", "1", "-vf", "scale=in_color_matrix=bt709",
+                                                 "-f", "rawvideo", "-pix_fmt", "bgra"}));
     ASSERT_EQ(expected.size(), 1080u * 1920 * 4);
     int differentRows = 0;
     for (int y = 0; y < pixels.height(); ++y)
