@@ -244,6 +244,19 @@ TEST(SpeedUpTest, AudioBeepsAfterASeekStartInTheirPlaces) {
     }
 }
 
+// atempo fails on a block of fewer samples than half its factor.
+TEST(SpeedUpTest, AudioTakesBlocksOfAnySize) {
+    Korvel::Conf::SampleInfo info;
+    info.Init(Korvel::Conf::SF_S16, BEEP_RATE, Korvel::Conf::CL_STEREO);
+    const auto tone = [](int, long long i) { return 0.5 * std::sin(2 * M_PI * 440 * i / BEEP_RATE); };
+    for (const double factor : {3.0, 0.5}) {
+        SCOPED_TRACE(factor);
+        const auto source = EngineTest::SignalStream(info, 100000, tone, 1);
+        const auto stream = Filters().CreateFilter(source, speed(factor), DEFAULT);
+        EXPECT_EQ(static_cast<long long>(ReadSamples(*stream).size()), std::llround(4800 / factor));
+    }
+}
+
 // A quiet tone, as of music, with a click every 300 ms: every click in
 // its place, and the tone as loud in the 50 ms before each click as
 // elsewhere, without a gap where the run before the click ends.
