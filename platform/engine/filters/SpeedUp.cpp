@@ -2,6 +2,7 @@
 
 #include "engine/ProcException.h"
 #include "engine/core/Property.h"
+#include "engine/ff/AudioFrame.h"
 #include "engine/ff/FFError.h"
 #include "engine/ff/FilterChain.h"
 #include "engine/filters/AudioBlocks.h"
@@ -16,7 +17,9 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -42,12 +45,11 @@ boost::intrusive_ptr<const Conf::IFormatCodecVideo> fasterFormat(
 }
 
 // The atempo filters whose factors multiply to `speedUp`, each within the
-// filter's range of 0.5 to 100.
+// filter's range of 0.5 to 100. They take the samples 1024 at a time, as
+// atempo fails on a block of fewer samples than half its factor.
 std::string tempoChain(double speedUp) {
-    std::string chain;
-    const auto add = [&](double factor) {
-        chain += (chain.empty() ? "atempo=" : ",atempo=") + std::to_string(factor);
-    };
+    std::string chain = "asetnsamples=n=1024:p=0";
+    const auto add = [&](double factor) { chain += ",atempo=" + std::to_string(factor); };
     while (speedUp < 0.5) {
         add(0.5);
         speedUp /= 0.5;
@@ -68,6 +70,38 @@ void orderLayout(AVChannelLayout& layout) {
     const int channels = layout.nb_channels;
     av_channel_layout_uninit(&layout);
     av_channel_layout_default(&layout, channels);
+}
+
+// A new block of the samples of `frame` from sample `from` on, in its
+// format; `time` is that of the frame's first sample.
+boost::intrusive_ptr<Proc::IDataAudio> samplesFrom(const AVFrame& frame, int from, long long time) {
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    FramePtr tail = AllocateSamples(format, frame.sample_rate, frame.ch_layout, frame.nb_samples - from);
+    if (const int error = av_samples_copy(tail->extended_data, frame.extended_data, 0, from, tail->nb_samples,
+                                          frame.ch_layout.nb_channels, format);
+        error < 0)
+        ThrowError(error, "Changing the speed failed");
+    return Proc::DataAudioFF::Wrap(std::move(tail), time + av_rescale(from, AV_TIME_BASE, frame.sample_rate));
+}
+
+// A frame of `length` samples going back and forth over those of `recent`
+// from its last one, so that it follows `recent` without a jump and, for a
+// length of whole turns, follows itself.
+FramePtr mirrored(const AVFrame& recent, int length) {
+    const auto format = static_cast<AVSampleFormat>(recent.format);
+    FramePtr frame = AllocateSamples(format, recent.sample_rate, recent.ch_layout, length);
+    const int channels = recent.ch_layout.nb_channels;
+    const int planes = av_sample_fmt_is_planar(format) ? channels : 1;
+    const std::size_t unit = static_cast<std::size_t>(av_get_bytes_per_sample(format)) * (planes == 1 ? channels : 1);
+    const int count = recent.nb_samples;
+    for (int p = 0; p < planes; ++p) {
+        for (int i = 0; i < length; ++i) {
+            const int turn = i % (2 * count);
+            const int from = turn < count ? count - 1 - turn : turn - count;
+            std::memcpy(frame->extended_data[p] + i * unit, recent.extended_data[p] + from * unit, unit);
+        }
+    }
+    return frame;
 }
 
 }  // namespace
@@ -103,6 +137,11 @@ struct AudioSpeedUp::Graph {
     int format = -1;
     int rate = 0;
     AVChannelLayout layout{};
+    // The last 20 ms taken in, and once the run's input has ended, those
+    // samples back and forth, fed after it.
+    AudioFifoPtr recent;
+    int recentLength = 0;
+    FramePtr pad;
 
     ~Graph() { av_channel_layout_uninit(&layout); }
 };
@@ -154,6 +193,9 @@ void AudioSpeedUp::ReleaseInternalData() {
 
 void AudioSpeedUp::restart(long long time) {
     graph_.reset();
+    ending_ = false;
+    onsets_.Reset();
+    next_.reset();
     start_ = time;
     sourceStart_ = scaled(time, speedUp_);
     samplesIn_ = 0;
@@ -199,7 +241,62 @@ void AudioSpeedUp::build(const AVFrame& frame) {
         error = ConnectChain(graph->graph.get(), graph->input, graph->output, tempoChain(speedUp_));
     if (error < 0)
         ThrowError(error, "Can not build the speed filter");
+    graph->recentLength = std::max(1, frame.sample_rate / 50);
+    graph->recent.reset(av_audio_fifo_alloc(static_cast<AVSampleFormat>(frame.format), frame.ch_layout.nb_channels,
+                                            graph->recentLength));
+    if (!graph->recent)
+        ThrowError(AVERROR(ENOMEM), "Can not build the speed filter");
     graph_ = std::move(graph);
+}
+
+void AudioSpeedUp::feed(const AVFrame& frame, int count) {
+    if (!graph_)
+        build(frame);
+    if (const int error = av_frame_ref(input_.get(), &frame); error < 0)
+        ThrowError(error, "Changing the speed failed");
+    input_->nb_samples = count;
+    orderLayout(input_->ch_layout);
+    input_->pts = samplesIn_;
+    samplesIn_ += count;
+    AVAudioFifo* recent = graph_->recent.get();
+    int error = av_audio_fifo_write(recent, reinterpret_cast<void**>(input_->extended_data), count);
+    if (error >= 0)
+        error = av_audio_fifo_drain(recent, std::max(0, av_audio_fifo_size(recent) - graph_->recentLength));
+    if (error >= 0)
+        error = av_buffersrc_add_frame(graph_->input, input_.get());
+    av_frame_unref(input_.get());
+    if (error < 0)
+        ThrowError(error, "Changing the speed failed");
+}
+
+void AudioSpeedUp::endRun() {
+    if (!graph_)
+        return;
+    AVAudioFifo* fifo = graph_->recent.get();
+    const int count = av_audio_fifo_size(fifo);
+    const auto format = static_cast<AVSampleFormat>(graph_->format);
+    FramePtr recent = AllocateSamples(format, graph_->rate, graph_->layout, count);
+    orderLayout(recent->ch_layout);
+    if (av_audio_fifo_peek(fifo, reinterpret_cast<void**>(recent->extended_data), count) < count)
+        ThrowError(AVERROR_BUG, "Changing the speed failed");
+    const int turns = (graph_->recentLength + 2 * count - 1) / (2 * count);
+    graph_->pad = mirrored(*recent, 2 * count * turns);
+    ending_ = true;
+}
+
+void AudioSpeedUp::padRun() {
+    const int error = av_buffersrc_add_frame_flags(graph_->input, graph_->pad.get(), AV_BUFFERSRC_FLAG_KEEP_REF);
+    if (error < 0)
+        ThrowError(error, "Changing the speed failed");
+}
+
+long long AudioSpeedUp::outputTarget() const { return std::llround(static_cast<double>(samplesIn_) / speedUp_); }
+
+boost::intrusive_ptr<Proc::IDataAudio> AudioSpeedUp::handOut(FramePtr frame) {
+    rate_ = frame->sample_rate;
+    const long long time = GetPosition();
+    samplesOut_ += frame->nb_samples;
+    return Proc::DataAudioFF::Wrap(std::move(frame), time);
 }
 
 boost::intrusive_ptr<Proc::IDataAudio> AudioSpeedUp::Read() {
@@ -210,25 +307,35 @@ boost::intrusive_ptr<Proc::IDataAudio> AudioSpeedUp::Read() {
                 ThrowError(AVERROR(ENOMEM), "Can not allocate a frame");
             const int error = av_buffersink_get_frame(graph_->output, frame.get());
             if (error >= 0) {
-                rate_ = frame->sample_rate;
-                const long long time = GetPosition();
-                samplesOut_ += frame->nb_samples;
-                return Proc::DataAudioFF::Wrap(std::move(frame), time);
+                // An ended run gives no more than its target.
+                if (ending_)
+                    frame->nb_samples =
+                        static_cast<int>(std::clamp<long long>(outputTarget() - samplesOut_, 0, frame->nb_samples));
+                if (frame->nb_samples > 0)
+                    return handOut(std::move(frame));
+                continue;
             }
-            if (error == AVERROR_EOF)
-                return nullptr;
             if (error != AVERROR(EAGAIN))
                 ThrowError(error, "Changing the speed failed");
+            // An ended run is fed its last samples back and forth until its
+            // output reaches its target, then dropped with what it holds.
+            if (ending_ && samplesOut_ < outputTarget()) {
+                padRun();
+                continue;
+            }
+            if (ending_) {
+                graph_.reset();
+                ending_ = false;
+            }
         }
-        if (sourceEnded_)
-            return nullptr;
-        const boost::intrusive_ptr<Proc::IDataAudio> block = readSource();
+        boost::intrusive_ptr<Proc::IDataAudio> block = std::move(next_);
+        if (!block && !sourceEnded_)
+            block = readSource();
         if (!block) {
             sourceEnded_ = true;
             if (!graph_)
                 return nullptr;
-            if (const int error = av_buffersrc_add_frame(graph_->input, nullptr); error < 0)
-                ThrowError(error, "Changing the speed failed");
+            endRun();
             continue;
         }
         const auto* data = dynamic_cast<const Proc::DataAudioFF*>(block.get());
@@ -236,17 +343,23 @@ boost::intrusive_ptr<Proc::IDataAudio> AudioSpeedUp::Read() {
             KORVEL_THROW_PROC(Proc::FilterException(), Proc::TE_UNKNOWN,
                               "The speed filter takes only the engine's own sample blocks");
         const AVFrame& frame = data->GetAVFrame();
-        if (!sameFormat(frame))
-            build(frame);
-        if (const int error = av_frame_ref(input_.get(), &frame); error < 0)
-            ThrowError(error, "Changing the speed failed");
-        orderLayout(input_->ch_layout);
-        input_->pts = samplesIn_;
-        samplesIn_ += frame.nb_samples;
-        const int error = av_buffersrc_add_frame(graph_->input, input_.get());
-        av_frame_unref(input_.get());
-        if (error < 0)
-            ThrowError(error, "Changing the speed failed");
+        // A run keeps one format.
+        if (graph_ && !sameFormat(frame)) {
+            next_ = std::move(block);
+            endRun();
+            continue;
+        }
+        const int onset = onsets_.Find(*block);
+        if (onset < 0) {
+            feed(frame, frame.nb_samples);
+            continue;
+        }
+        if (onset > 0) {
+            feed(frame, onset);
+            block = samplesFrom(frame, onset, block->GetTime());
+        }
+        next_ = std::move(block);
+        endRun();
     }
     return nullptr;
 }

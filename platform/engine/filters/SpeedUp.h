@@ -3,6 +3,7 @@
 #include <engine/FilterStream.h>
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
+#include <engine/audio/OnsetFinder.h>
 #include <engine/ff/FFPtr.h>
 
 #include <memory>
@@ -29,9 +30,13 @@ private:
 
 // Plays an audio stream `speedUp` times as fast keeping its pitch, with
 // FFmpeg's atempo filter (chained for factors beyond one filter's range).
-// The graph is built at the first block and again after a seek or a change
-// of the sample format. Blocks keep the source's sample format and rate;
-// their times follow from the samples handed out since the last seek.
+// The filter moves onsets early, all but the first of a run, so each strong
+// onset of the source starts a new run: the run before it is ended, fed
+// its own last samples back and forth as long as its output falls short,
+// and cut where its input ends, at the samples taken in since the last seek
+// divided by the speed. So is the stream's end. Blocks keep the source's
+// sample format and rate; their times follow from the samples handed out
+// since the last seek.
 class AudioSpeedUp final : public Proc::FilterStream<Proc::IStreamAudio> {
 public:
     // `speedUp` above 0.
@@ -54,11 +59,25 @@ private:
     boost::intrusive_ptr<Proc::IDataAudio> readSource();
     void build(const AVFrame& frame);
     bool sameFormat(const AVFrame& frame) const;
+    // Passes the first `count` samples of `frame` into the graph, built
+    // when there is none.
+    void feed(const AVFrame& frame, int count);
+    // Ends the graph's input: its output is then cut at the output target.
+    void endRun();
+    // Feeds the graph more after its input has ended.
+    void padRun();
+    long long outputTarget() const;
+    boost::intrusive_ptr<Proc::IDataAudio> handOut(FramePtr frame);
 
     const double speedUp_;
     std::unique_ptr<Graph> graph_;
+    // The graph's input has ended.
+    bool ending_ = false;
     // Reused to pass blocks into the graph.
     FramePtr input_;
+    Proc::OnsetFinder onsets_;
+    // The source samples that start the next run, from an onset on.
+    boost::intrusive_ptr<Proc::IDataAudio> next_;
     long long seekTo_ = 0;
     // Source samples before this time are dropped; 0 once passed.
     long long sourceStart_ = 0;

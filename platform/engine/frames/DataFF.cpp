@@ -2,6 +2,7 @@
 #include "engine/frames/DataVideoFF.h"
 
 #include "engine/ProcException.h"
+#include "engine/ff/AudioFrame.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/FFError.h"
 #include "engine/frames/FramePools.h"
@@ -89,33 +90,14 @@ boost::intrusive_ptr<IDataAudio> IDataAudio::Copy(int) const {
     KORVEL_THROW(FilterException(), "Method not implemented");
 }
 
-namespace {
-
-// A frame of `count` samples in that format, its buffers allocated.
-FF::FramePtr allocateSamples(AVSampleFormat format, int rate, const AVChannelLayout& layout, int count) {
-    FF::FramePtr frame(av_frame_alloc());
-    if (!frame)
-        FF::ThrowError(AVERROR(ENOMEM), "Can not make an audio frame");
-    frame->format = format;
-    frame->sample_rate = rate;
-    frame->nb_samples = count;
-    if (const int error = av_channel_layout_copy(&frame->ch_layout, &layout); error < 0)
-        FF::ThrowError(error, "Can not make an audio frame");
-    if (const int error = av_frame_get_buffer(frame.get(), 0); error < 0)
-        FF::ThrowError(error, "Can not make an audio frame");
-    return frame;
-}
-
-}  // namespace
-
 boost::intrusive_ptr<DataAudioFF> DataAudioFF::CreateBySampleCount(const Conf::SampleInfo& info, int count) {
     AVChannelLayout layout{};
     if (const auto* row = Conf::LayoutRecord::Find(static_cast<Conf::ChannelLayout>(info.layout)))
         av_channel_layout_from_mask(&layout, row->mask);
     else
         av_channel_layout_default(&layout, 1);
-    FF::FramePtr frame = allocateSamples(FF::AVSampleFormatOf(static_cast<Conf::SampleFormats>(info.format)),
-                                         info.sampleRate, layout, count);
+    FF::FramePtr frame = FF::AllocateSamples(FF::AVSampleFormatOf(static_cast<Conf::SampleFormats>(info.format)),
+                                             info.sampleRate, layout, count);
     av_channel_layout_uninit(&layout);
     av_samples_set_silence(frame->extended_data, 0, count, frame->ch_layout.nb_channels,
                            static_cast<AVSampleFormat>(frame->format));
@@ -125,8 +107,8 @@ boost::intrusive_ptr<DataAudioFF> DataAudioFF::CreateBySampleCount(const Conf::S
 boost::intrusive_ptr<IDataAudio> DataAudioFF::Copy(int deep) const {
     FF::FramePtr copy;
     if (deep) {
-        copy = allocateSamples(static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate, frame_->ch_layout,
-                               frame_->nb_samples);
+        copy = FF::AllocateSamples(static_cast<AVSampleFormat>(frame_->format), frame_->sample_rate,
+                                   frame_->ch_layout, frame_->nb_samples);
         if (const int error = av_frame_copy(copy.get(), frame_.get()); error < 0)
             FF::ThrowError(error, "Can not copy an audio frame");
         av_frame_copy_props(copy.get(), frame_.get());

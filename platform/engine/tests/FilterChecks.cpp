@@ -108,6 +108,11 @@ boost::intrusive_ptr<Korvel::Proc::IDataAudio> MakeBlock(const Korvel::Conf::Sam
             const int at = planar ? i : i * channels + channel;
             const double v = value(channel, first + i);
             switch (info.SampleType()) {
+                case SF_U8P: {
+                    const auto s = static_cast<std::uint8_t>(std::lround(std::clamp(v * 128.0 + 128.0, 0.0, 255.0)));
+                    std::memcpy(data + at, &s, sizeof s);
+                    break;
+                }
                 case SF_S16P: {
                     const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v * 32768.0, -32768.0, 32767.0)));
                     std::memcpy(data + at * sizeof s, &s, sizeof s);
