@@ -6,6 +6,8 @@
 #include "MainWindowFixture.h"
 #include "WindowExport.h"
 
+#include <view/Workspace/Tool.h>
+#include <view/Workspace/WorkspaceWidget.h>
 
 #include <interface/Composition/Object.h>
 #include <interface/Composition/Range.h>
@@ -16,7 +18,9 @@
 #include <FlashBeep.h>
 #include <ModalAnswer.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QSlider>
 
 #include <algorithm>
 #include <functional>
@@ -88,6 +92,25 @@ public:
         TestSupport::settle();
     }
 
+    // The clip's speed set with the slow-motion tool's slider, moved by the
+    // keyboard to `percent`.
+    void slowDown(const Timeline::Clip* clip, int percent) {
+        select(clip);
+        auto* workspace = child<WorkspaceWidget>("workspaceWidget");
+        workspace->toolActions().value(Tool::SlowMotion)->trigger();
+        QSlider* speed = nullptr;
+        ASSERT_TRUE(TestSupport::pumpUntil([&] {
+            speed = workspace->findChild<QSlider*>(QStringLiteral("speed"));
+            return speed && speed->isVisible();
+        }));
+        speed->setFocus();
+        while (speed->value() > percent)
+            QTest::keyClick(speed, Qt::Key_Left);
+        const long long before = timeline()->clips.at(clip).duration;
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->clips.at(clip).duration > before; }));
+        TestSupport::settle();
+    }
+
 protected:
     // The files chosen together in the Add files dialog; each brings its
     // picture and its sound.
@@ -156,8 +179,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(test.timing(test.videos()[1]).sourcePosition, 4517);
                 },
                 12},
+        SyncRow{"halfSpeed", {{"30", 6}, {"25", 3}},
+                [](ExportedSyncTest& test) { test.typeSpeed(test.videos().front(), "0.50"); }, 9, 2.0},
         SyncRow{"doubleSpeed", {{"30", 12}, {"25", 3}},
-                [](ExportedSyncTest& test) { test.typeSpeed(test.videos().front(), "2.00"); }, 15}),
+                [](ExportedSyncTest& test) { test.typeSpeed(test.videos().front(), "2.00"); }, 15},
+        SyncRow{"slowMotion", {{"25", 4}, {"30", 3}},
+                [](ExportedSyncTest& test) { test.slowDown(test.videos().front(), 35); }, 7, 1.0 / 0.35}),
     [](const testing::TestParamInfo<SyncRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
