@@ -2,6 +2,7 @@
 
 #include "engine/IDataAudio.h"
 #include "engine/audio/AudioAlgorithms.h"
+#include "engine/ff/AudioFrame.h"
 #include "engine/ff/Codes.h"
 #include "engine/frames/DataAudioFF.h"
 
@@ -26,11 +27,31 @@ Conf::SampleInfo infoOf(const Proc::IDataAudio& block) {
     return info;
 }
 
-// Bytes of one sample in one plane of the block.
+// The engine's own frame behind the block, or null.
+const AVFrame* frameOf(const Proc::IDataAudio& block) {
+    const auto* data = dynamic_cast<const Proc::DataAudioFF*>(&block);
+    return data ? &data->GetAVFrame() : nullptr;
+}
+
+// Bytes of one sample in one plane of the block; an engine frame counts its
+// own channels, whose layout the engine may not know.
 int sampleBytes(const Proc::IDataAudio& block) {
     const Conf::SampleInfo info = infoOf(block);
     const int bytes = av_get_bytes_per_sample(AVSampleFormatOf(static_cast<Conf::SampleFormats>(info.format)));
-    return info.IsPlanar() ? bytes : bytes * std::max(1, info.Channels());
+    const AVFrame* frame = frameOf(block);
+    const int channels = frame ? frame->ch_layout.nb_channels : info.Channels();
+    return info.IsPlanar() ? bytes : bytes * std::max(1, channels);
+}
+
+// A new silent block of `count` samples with the planes of `block`.
+boost::intrusive_ptr<Proc::IDataAudio> blankLike(const Proc::IDataAudio& block, int count) {
+    const AVFrame* frame = frameOf(block);
+    if (!frame)
+        return Proc::DataAudioFF::CreateBySampleCount(infoOf(block), count);
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    FramePtr blank = AllocateSamples(format, frame->sample_rate, frame->ch_layout, count);
+    av_samples_set_silence(blank->extended_data, 0, count, blank->ch_layout.nb_channels, format);
+    return Proc::DataAudioFF::Wrap(std::move(blank), 0);
 }
 
 }  // namespace
@@ -80,7 +101,7 @@ boost::intrusive_ptr<Proc::IDataAudio> CutSamples(boost::intrusive_ptr<Proc::IDa
 }
 
 boost::intrusive_ptr<Proc::IDataAudio> SliceSamples(const Proc::IDataAudio& block, int from, int count) {
-    boost::intrusive_ptr<Proc::IDataAudio> slice = Proc::DataAudioFF::CreateBySampleCount(infoOf(block), count);
+    boost::intrusive_ptr<Proc::IDataAudio> slice = blankLike(block, count);
     const std::size_t unit = static_cast<std::size_t>(sampleBytes(block));
     for (int p = 0; p < block.GetPlaneCount(); ++p)
         std::memcpy(slice->GetData(p), block.GetData(p) + from * unit, count * unit);
@@ -90,7 +111,7 @@ boost::intrusive_ptr<Proc::IDataAudio> SliceSamples(const Proc::IDataAudio& bloc
 
 boost::intrusive_ptr<Proc::IDataAudio> ReversedSamples(const Proc::IDataAudio& block) {
     const int count = block.GetSampleCount();
-    boost::intrusive_ptr<Proc::IDataAudio> reversed = Proc::DataAudioFF::CreateBySampleCount(infoOf(block), count);
+    boost::intrusive_ptr<Proc::IDataAudio> reversed = blankLike(block, count);
     const std::size_t unit = static_cast<std::size_t>(sampleBytes(block));
     for (int p = 0; p < block.GetPlaneCount(); ++p) {
         const std::uint8_t* in = block.GetData(p);

@@ -72,18 +72,6 @@ void orderLayout(AVChannelLayout& layout) {
     av_channel_layout_default(&layout, channels);
 }
 
-// A new block of the samples of `frame` from sample `from` on, in its
-// format; `time` is that of the frame's first sample.
-boost::intrusive_ptr<Proc::IDataAudio> samplesFrom(const AVFrame& frame, int from, long long time) {
-    const auto format = static_cast<AVSampleFormat>(frame.format);
-    FramePtr tail = AllocateSamples(format, frame.sample_rate, frame.ch_layout, frame.nb_samples - from);
-    if (const int error = av_samples_copy(tail->extended_data, frame.extended_data, 0, from, tail->nb_samples,
-                                          frame.ch_layout.nb_channels, format);
-        error < 0)
-        ThrowError(error, "Changing the speed failed");
-    return Proc::DataAudioFF::Wrap(std::move(tail), time + av_rescale(from, AV_TIME_BASE, frame.sample_rate));
-}
-
 // A frame of `length` samples going back and forth over those of `recent`
 // from its last one, so that it follows `recent` without a jump and, for a
 // length of whole turns, follows itself.
@@ -356,7 +344,7 @@ boost::intrusive_ptr<Proc::IDataAudio> AudioSpeedUp::Read() {
         }
         if (onset > 0) {
             feed(frame, onset);
-            block = samplesFrom(frame, onset, block->GetTime());
+            block = SliceSamples(*block, onset, frame.nb_samples - onset);
         }
         next_ = std::move(block);
         endRun();

@@ -1,4 +1,5 @@
 #include <engine/filters/AudioBlocks.h>
+#include <engine/ff/AudioFrame.h>
 #include <engine/frames/DataAudioFF.h>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,36 @@ TEST(AudioBlocksTest, SampleCounterCountsOnOverRoundedTimesAndFollowsGaps) {
     counter.Reset();
     const long long sought = 5 * 1024;
     EXPECT_NEAR(counter.FirstOf(*blockAt(sought)), sought, 11);
+}
+
+// Three planar channels in an order the engine has no layout for, channel
+// c holding 100c + i at sample i.
+boost::intrusive_ptr<IDataAudio> unnamedChannels(int count) {
+    AVChannelLayout layout{};
+    layout.order = AV_CHANNEL_ORDER_UNSPEC;
+    layout.nb_channels = 3;
+    Korvel::FF::FramePtr frame = Korvel::FF::AllocateSamples(AV_SAMPLE_FMT_FLTP, 48000, layout, count);
+    for (int c = 0; c < 3; ++c)
+        for (int i = 0; i < count; ++i)
+            reinterpret_cast<float*>(frame->extended_data[c])[i] = static_cast<float>(100 * c + i);
+    return DataAudioFF::Wrap(std::move(frame), 0);
+}
+
+TEST(AudioBlocksTest, SlicesAndReversalsKeepEveryChannelOfALayoutTheEngineDoesNotName) {
+    const auto block = unnamedChannels(8);
+    const auto slice = Korvel::FF::SliceSamples(*block, 2, 5);
+    const auto reversed = Korvel::FF::ReversedSamples(*block);
+    ASSERT_EQ(slice->GetPlaneCount(), 3);
+    ASSERT_EQ(reversed->GetPlaneCount(), 3);
+    ASSERT_EQ(slice->GetSampleCount(), 5);
+    for (int c = 0; c < 3; ++c) {
+        const auto* sliced = reinterpret_cast<const float*>(slice->GetData(c));
+        const auto* back = reinterpret_cast<const float*>(reversed->GetData(c));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(sliced[i], 100 * c + 2 + i) << "channel " << c << " sample " << i;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(back[i], 100 * c + 7 - i) << "channel " << c << " sample " << i;
+    }
 }
 
 }  // namespace
