@@ -119,7 +119,7 @@ fuzz)
     -DKORVEL_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_BENCH=OFF -DKORVEL_JEMALLOC=OFF
   # Each fuzz target with the folder of its seeds in fuzz/.
   fuzzers=(archive_reader_fuzz:corpus bundle_reader_fuzz:bundle-corpus project_load_fuzz:project-corpus
-    bus_packet_fuzz:bus-corpus package_deploy_fuzz:package-corpus)
+    bus_packet_fuzz:bus-corpus package_deploy_fuzz:package-corpus media_parse_fuzz:media-corpus)
   if [ $# -gt 0 ]; then
     chosen=()
     for fuzzer in "${fuzzers[@]}"; do

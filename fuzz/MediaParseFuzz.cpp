@@ -1,0 +1,25 @@
+// Parses arbitrary bytes as a media file, as the program parses each file a
+// user adds: the engine opens it, a picture is decoded where the container
+// gives no frame size, and the tracks are listed. Any outcome of the parse
+// is fine; crashes, hangs and leaks are not.
+#include "FuzzInput.h"
+
+#include <media/FileParserImpl.h>
+
+#include <engine/core/CoreManager.h>
+
+#include <interface/Types/String.h>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    FuzzInput::quietApplication(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString input = FuzzInput::write(FuzzInput::scratch(), QStringLiteral("input.media"), data, size);
+    Core::FileParserImpl parser(Types::String(input), Korvel::Core::CoreManager::Instance());
+    parser.execute();
+    return 0;
+}
