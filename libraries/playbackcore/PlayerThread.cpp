@@ -1,5 +1,7 @@
 #include "playbackcore/PlayerThread.h"
 
+#include <engine/ff/WorkerThreads.h>
+
 #include <condition_variable>
 #include <mutex>
 
@@ -46,8 +48,10 @@ bool PlayerThread::is_paused() const {
 
 void PlayerThread::start(Function function) {
     // The thread lets its object go when its function returns: the object
-    // holds the thread, which holds this function object.
+    // holds the thread, which holds this function object. The player's
+    // frames are waited on: its decoders use every core.
     impl_->thread = boost::thread([self = shared_from_this(), function]() mutable {
+        const FF::WaitedOnThread waitedOn;
         function(self.get());
         self.reset();
     });

@@ -112,6 +112,8 @@ void Decoder::open(bool seeking) {
         // Taken over from a parked decoder: the seek that follows positions it.
         avcodec_flush_buffers(session.codec.get());
         session_ = std::move(session);
+        if (session_.waitedOn != WaitedOnThread::IsCurrent())
+            reopenCodec();
     } else {
         try {
             session_ = openSession();
@@ -142,11 +144,17 @@ DecoderSession Decoder::openSession() const {
 
     DecoderSession session;
     session.codec = openCodec();
+    session.waitedOn = WaitedOnThread::IsCurrent();
     session.packet.reset(av_packet_alloc());
     if (!session.packet)
         ThrowError(AVERROR(ENOMEM), "Can not make a decoder");
     session.container = std::move(container);
     return session;
+}
+
+void Decoder::reopenCodec() {
+    session_.codec = openCodec();
+    session_.waitedOn = WaitedOnThread::IsCurrent();
 }
 
 // The first allowed decoder that opens.
@@ -159,7 +167,7 @@ CodecContextPtr Decoder::openCodec() const {
         if (const int error = avcodec_parameters_to_context(codec.get(), stream_.parameters.get()); error < 0)
             ThrowError(error, "Can not set up the decoder");
         codec->pkt_timebase = stream_.timeBase;
-        codec->thread_count = WorkerThreads();
+        codec->thread_count = DecoderThreads();
         const int error = avcodec_open2(codec.get(), decoder, nullptr);
         if (error >= 0)
             return codec;
@@ -369,6 +377,8 @@ void Decoder::seek(long long time) {
     ahead_ = {};
     if (!session_.codec)
         open(true);
+    else if (!session_.waitedOn && WaitedOnThread::IsCurrent())
+        reopenCodec();
     // Seeks to the key frame at or before the lead-in's start, starting a
     // second earlier each time the demuxer lands after it, and reads from the
     // start when it cannot seek at all. Packets without a picture to the

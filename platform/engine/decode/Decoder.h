@@ -76,6 +76,9 @@ private:
     // The file and the decoder of the stream, new.
     DecoderSession openSession() const;
     CodecContextPtr openCodec() const;
+    // The codec opened anew for the calling thread (see WaitedOnThread),
+    // before a seek that flushes it anyway.
+    void reopenCodec();
     // True for a video frame at `time` that lies ahead of the next frame
     // with no key frame in the file's index between them: reading on costs
     // less than seeking back to that key frame and gives the same pictures.

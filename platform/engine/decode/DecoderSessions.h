@@ -20,6 +20,8 @@ struct DecoderSession {
     FormatContextPtr container;
     CodecContextPtr codec;
     PacketPtr packet;
+    // The codec was opened for a thread a user waits on, with every core.
+    bool waitedOn = false;
 
     explicit operator bool() const { return container != nullptr; }
 };

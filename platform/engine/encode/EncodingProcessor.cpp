@@ -6,6 +6,7 @@
 #include "engine/encode/Encoder.h"
 #include "engine/encode/EncodingStream.h"
 #include "engine/encode/Muxer.h"
+#include "engine/ff/WorkerThreads.h"
 
 #include <glog/logging.h>
 
@@ -194,7 +195,11 @@ void EncodingProcessor::Start() {
     if (d->state == Run::State::Ended)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN, "The stream processor has run already");
     d->state = Run::State::Running;
-    d->worker = std::thread([run = d] { run->work(); });
+    // A run is waited on: its decoders use every core.
+    d->worker = std::thread([run = d] {
+        const WaitedOnThread waitedOn;
+        run->work();
+    });
 }
 
 void EncodingProcessor::Pause() {

@@ -5,6 +5,7 @@
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/EncoderChoices.h"
+#include "engine/ff/WorkerThreads.h"
 #include "engine/frames/AlphaBlend.h"
 #include "engine/frames/FramePools.h"
 #include "engine/frames/RgbToYuv.h"
@@ -172,7 +173,12 @@ FramePtr VideoEncoder::convert(const Proc::IDataVideo& frame) {
     return converted;
 }
 
-void VideoEncoder::opened(AVCodecContext&) { reader_ = std::thread([this] { readAhead(); }); }
+void VideoEncoder::opened(AVCodecContext&) {
+    reader_ = std::thread([this] {
+        const WaitedOnThread waitedOn;
+        readAhead();
+    });
+}
 
 void VideoEncoder::readAhead() {
     for (;;) {
