@@ -8,7 +8,7 @@
 #include <engine/OpenSource.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
-#include <engine/ff/WorkerThreads.h>
+#include <threadmarks/WaitedOnThread.h>
 #include <engine/frames/BgraConverter.h>
 
 #include <basekit/ioPath.h>
@@ -35,7 +35,7 @@ double seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 // Frames per second of the engine's decoder and BGRA conversion, on a
 // thread marked as the player marks its own.
 double engineFps(const std::string& path, long long& frames) {
-    const Korvel::FF::WaitedOnThread waitedOn;
+    const Korvel::WaitedOnThread waitedOn;
     const auto start = Clock::now();
     auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
     auto stream = Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(source->GetStream(0));
@@ -93,7 +93,7 @@ KORVEL_DECODE_BENCH(hevc_3840x2160_30, "bench_4k30_hevc.mp4", "3840x2160", 30, 4
 // before each key frame, the farthest from the key frame they decode from,
 // and ffmpeg's own frame-exact seek (a command per seek) to the same frames.
 void BM_SeekToRandomFrame(benchmark::State& state, Clip clip, int keySeconds) {
-    const Korvel::FF::WaitedOnThread waitedOn;
+    const Korvel::WaitedOnThread waitedOn;
     const std::string path = Bench::MakeClip(clip, keySeconds);
     auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
     auto stream = Korvel::Core::CoreManager::Instance().GetCodecFactory()->CreateVideoDecoder(source->GetStream(0));

@@ -1,6 +1,6 @@
 #include "playbackcore/PlayerThread.h"
 
-#include <engine/ff/WorkerThreads.h>
+#include <threadmarks/WaitedOnThread.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -51,7 +51,7 @@ void PlayerThread::start(Function function) {
     // holds the thread, which holds this function object. The player's
     // frames are waited on: its decoders use every core.
     impl_->thread = boost::thread([self = shared_from_this(), function]() mutable {
-        const FF::WaitedOnThread waitedOn;
+        const WaitedOnThread waitedOn;
         function(self.get());
         self.reset();
     });

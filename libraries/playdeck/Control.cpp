@@ -3,6 +3,7 @@
 #include "playdeck/CoreControl.h"
 
 #include <qtaids/AsyncService.h>
+#include <threadmarks/WaitedOnThread.h>
 
 #include <QtCore/QDebug>
 #include <QtCore/QSharedPointer>
@@ -286,7 +287,13 @@ void Control::Impl::applyPending() {
 
 void Control::Impl::startJob(const UpdateRequest& request, bool readPosition, std::function<void()> work,
                              std::function<void()> finish) {
-    asyncService->post(std::move(work), [this, request, readPosition, finish](std::exception_ptr failure) {
+    // The player's frames are waited on: what the job opens decodes with
+    // every core.
+    auto waitedOn = [work = std::move(work)] {
+        const WaitedOnThread mark;
+        work();
+    };
+    asyncService->post(std::move(waitedOn), [this, request, readPosition, finish](std::exception_ptr failure) {
         if (failure) {
             // The engine is at rest after a failed job; nothing is in use.
             const QString message = describe(failure);

@@ -3,6 +3,8 @@
 #include <playbackcore/PlayerEvent.h>
 #include <playbackcore/PlayerThreadFunctions.h>
 
+#include <threadmarks/WaitedOnThread.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -105,6 +107,20 @@ TEST(PlayerThread, DroppingAPausedThreadReleasesIt) {
     ASSERT_TRUE(steps.waitUntil([](int n) { return n == 1; }));
     PlayerCloseHandle(thread);
     EXPECT_TRUE(steps.waitUntil([](int n) { return n == 2; }));
+}
+
+// The player's frames are waited on: what its threads decode uses every core.
+TEST(PlayerThread, APlayerThreadIsOneAUserWaitsOn) {
+    bool waitedOn = false;
+    const auto function = [](PlayerThread* thread) -> unsigned int {
+        *static_cast<bool*>(thread->data()) = Korvel::WaitedOnThread::IsCurrent();
+        return 0;
+    };
+    PlayerThreadHandle thread = PlayerCreateThread(0, function, &waitedOn, 0, nullptr);
+    EXPECT_EQ(PlayerWaitForSingleObject(thread, 0), 0);
+    EXPECT_TRUE(waitedOn);
+    EXPECT_FALSE(Korvel::WaitedOnThread::IsCurrent());
+    PlayerCloseHandle(thread);
 }
 
 }  // namespace

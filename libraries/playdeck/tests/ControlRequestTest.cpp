@@ -8,6 +8,7 @@
 
 #include <EventLoop.h>
 #include <NumberedFrames.h>
+#include <WaitedOnReads.h>
 
 #include <QtCore/QDebug>
 #include <QtTest/QSignalSpy>
@@ -89,6 +90,19 @@ TEST_F(ControlTest, ABurstOfCallsIsOneApplyStep) {
     EXPECT_EQ(states.count(), 2) << "in use at the job's start, loaded at its end";
     EXPECT_EQ(video->last(), 27) << "frame 25 at 1 s, then the two steps asked for";
     EXPECT_EQ(control.position(), 1080);
+}
+
+// The player's frames are waited on: its seeks and reads, and the decoders
+// they open, run where they use every core.
+TEST_F(ControlTest, SeeksAndPlaybackReadOnThreadsAUserWaitsOn) {
+    Korvel::Test::ReadThreads threads;
+    control.setStreams(Korvel::Test::CountReadThreads<Korvel::Proc::IStreamVideo>(frames(), threads), nullptr);
+    control.seekTo(1000);
+    ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded && video->last() == 25; }));
+    control.play();
+    ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::EndOfMedia; }));
+    EXPECT_GT(threads.waitedOn, 25);
+    EXPECT_EQ(threads.elsewhere, 0);
 }
 
 // A negative time seeks to the start.

@@ -6,7 +6,8 @@
 #include "engine/encode/Encoder.h"
 #include "engine/encode/EncodingStream.h"
 #include "engine/encode/Muxer.h"
-#include "engine/ff/WorkerThreads.h"
+
+#include <threadmarks/WaitedOnThread.h>
 
 #include <glog/logging.h>
 

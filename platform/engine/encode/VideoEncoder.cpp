@@ -5,11 +5,12 @@
 #include "engine/effects/VideoFrames.h"
 #include "engine/ff/Codes.h"
 #include "engine/ff/EncoderChoices.h"
-#include "engine/ff/WorkerThreads.h"
 #include "engine/frames/AlphaBlend.h"
 #include "engine/frames/FramePools.h"
 #include "engine/frames/RgbToYuv.h"
 #include "engine/frames/YuvColours.h"
+
+#include <threadmarks/WaitedOnThread.h>
 
 extern "C" {
 #include <libavutil/imgutils.h>

@@ -17,7 +17,7 @@ extern "C" {
 namespace {
 
 using Korvel::FF::DecoderSessions;
-using Korvel::FF::WaitedOnThread;
+using Korvel::WaitedOnThread;
 using Korvel::FF::WorkerThreads;
 
 // The threads of the process now.

@@ -19,6 +19,7 @@
 #include <basekit/ioPath.h>
 
 #include <MediaFixtures.h>
+#include <WaitedOnReads.h>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,24 @@ bool waitFor(const EncodeTest::Events& events, const std::string& name) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
+}
+
+// An export is waited on: its sources are read, and their decoders opened,
+// where they use every core.
+TEST(StreamProcessor, ReadsItsSourcesOnThreadsAUserWaitsOn) {
+    EncodeTest::Scratch scratch;
+    Korvel::Test::ReadThreads threads;
+    const auto source = ClientAPI::OpenSource(ioPath(Korvel::Test::Fixture("h264_aac.mp4")));
+    auto video = Korvel::Test::CountReadThreads(codecs().CreateVideoDecoder(source->GetStream(0)), threads);
+    auto audio = Korvel::Test::CountReadThreads(codecs().CreateAudioDecoder(source->GetStream(1)), threads);
+    const std::vector<boost::intrusive_ptr<Proc::IStream>> encoders{
+        codecs().CreateVideoEncoder(video, fastH264()), codecs().CreateAudioEncoder(audio, EncodeTest::AudioFormat("aac"))};
+    auto processor = Proc::CreateStreamProcessor(encoders, muxer("mp4", scratch.Path("out.mp4")));
+    EncodeTest::Events events;
+    events.Run(*processor);
+    EXPECT_EQ(events.Names().back(), "stop");
+    EXPECT_GT(threads.waitedOn, 10);
+    EXPECT_EQ(threads.elsewhere, 0);
 }
 
 TEST(StreamProcessor, ReportsStartThenRisingProgressTo100ThenStop) {

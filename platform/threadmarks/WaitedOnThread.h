@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Korvel {
+
+// Marks the calling thread, while the object lives, as one whose frames a
+// user waits on: the player's, an export's. Decoders opened on it use
+// every core.
+class __attribute__((visibility("default"))) WaitedOnThread {
+public:
+    WaitedOnThread();
+    ~WaitedOnThread();
+    WaitedOnThread(const WaitedOnThread&) = delete;
+    WaitedOnThread& operator=(const WaitedOnThread&) = delete;
+
+    static bool IsCurrent();
+};
+
+}  // namespace Korvel
