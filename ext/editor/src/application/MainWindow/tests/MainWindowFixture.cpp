@@ -107,6 +107,18 @@ void MainWindowFixture::SetUp() {
     // them takes them off the achieved list.
     TutorialConditions().achieveAllTutorials(true);
     autosaveFolder = sandbox.makeFolder(QStringLiteral("autosave"));
+    makeControllers();
+    makeWindow();
+}
+
+void MainWindowFixture::TearDown() {
+    if (window)
+        dropWindow();
+    dropControllers();
+    Korvel::App::Application::instance().SetLookAndFeel(nullptr);
+}
+
+void MainWindowFixture::makeControllers() {
     chain = std::make_unique<CompositionTest::Chain>(Composition::Controller::Providers::Own);
     devices = std::make_unique<Device::Controller>();
     playbacks = std::make_unique<Playback::Controller>();
@@ -116,12 +128,9 @@ void MainWindowFixture::SetUp() {
     slideshows = std::make_unique<Slideshow::Controller>();
     editors = std::make_unique<Editor::Controller>();
     filmStrips = std::make_unique<FilmStrip::Controller>();
-    makeWindow();
 }
 
-void MainWindowFixture::TearDown() {
-    if (window)
-        dropWindow();
+void MainWindowFixture::dropControllers() {
     filmStrips.reset();
     editors.reset();
     slideshows.reset();
@@ -132,7 +141,13 @@ void MainWindowFixture::TearDown() {
     devices.reset();
     chain.reset();
     TestSupport::settle();
-    Korvel::App::Application::instance().SetLookAndFeel(nullptr);
+}
+
+void MainWindowFixture::restart() {
+    dropWindow();
+    dropControllers();
+    makeControllers();
+    makeWindow();
 }
 
 void MainWindowFixture::makeWindow() {

@@ -92,10 +92,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The controllers in their order, and their end in the reverse order.
+    void makeControllers();
+    void dropControllers();
     // A new window as the program makes it, shown.
     void makeWindow();
     // Closes the window without a question: the project counts as saved.
     void dropWindow();
+    // Quits the program and starts it again, as a later session: new
+    // controllers and a new window over the same settings and files.
+    void restart();
 
     const Timeline::Object* timeline() const;
     MainWindow::TimelineProvider& provider() const { return *window->timelineProvider(); }

@@ -282,9 +282,17 @@ bool LoadEngine::replacePaths() {
     for (const auto& [file, path] : marked)
         impl_->reset(file, path);
     std::set<Media::File*> files;
-    for (const auto& entry : std::as_const(impl_->loaded->clips))
-        if (entry.first && entry.first->file && entry.first->file->path)
-            files.insert(const_cast<Media::File*>(entry.first->file));
+    for (const auto& entry : std::as_const(impl_->loaded->clips)) {
+        auto* clip = const_cast<Timeline::Clip*>(entry.first);
+        if (!clip || !clip->file || !clip->file->path)
+            continue;
+        files.insert(const_cast<Media::File*>(clip->file));
+        // A clip kept while its file was missing or unreadable plays again
+        // once the file is there; the file-open handlers mark it again when
+        // the file still can't be used.
+        if (exists(clip->file->path))
+            clip->broken = false;
+    }
     for (Media::File* file : files) {
         file->isOpening = true;
         file->isFailed = false;

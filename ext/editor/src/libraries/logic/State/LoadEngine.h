@@ -54,6 +54,8 @@ protected:
 private:
     void read();
     void findMissingFiles();
+    // Gives the missing files their replacements, has every file opened
+    // again and lifts the broken mark of the clips whose file is there.
     // Whether a missing file was given a replacement.
     bool replacePaths();
 

@@ -96,7 +96,8 @@ public:
     // Invalidates the compositions of the timelines whose clips got sources
     // from opened files, each once none of its files is opening any more:
     // the files of a loaded project open one by one, and its composition is
-    // rebuilt once after the last of them.
+    // rebuilt once after the last of them, however that one ends (a file
+    // that was opened when loaded opens again without a change of that).
     void invalidateOpenedCompositions();
     // The timeline's composition engine; null for a timeline not owned.
     CpstEngine* cpstEngineOf(const Timeline::Object* timeline) const;

@@ -68,14 +68,12 @@ void Controller::fileOpened(const Media::File* file) {
         sourceProvider->provideSource(clip, timing->second, engine ? engine->composition() : nullptr);
         awaitingFiles.insert(timeline);
     }
-    invalidateOpenedCompositions();
 }
 
 void Controller::fileFailed(const Media::File* file) {
     if (contains(pendingFiles, file))
         clipAddScheduler.schedule();
     stabEngine->drop(file);
-    invalidateOpenedCompositions();
 }
 
 void Controller::invalidateOpenedCompositions() {

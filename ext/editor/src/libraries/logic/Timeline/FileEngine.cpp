@@ -65,6 +65,12 @@ void Controller::FileEngine::fileAdded(const Media::File* file) {
     PubSub::publish(notification);
 }
 
+void Controller::FileEngine::fileChanged(const Media::File* file, const Media::File* old, const Media::File* now) {
+    Media::View<Media::File>::fileChanged(file, old, now);
+    if (old->isOpening && !now->isOpening)
+        controller_.invalidateOpenedCompositions();
+}
+
 void Controller::FileEngine::fileOpened(const Media::File* file) {
     analysed(file);
     controller_.fileOpened(file);

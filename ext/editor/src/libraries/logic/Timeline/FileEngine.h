@@ -41,6 +41,9 @@ public:
 protected:
     // Announces the file to the views of its timeline.
     void fileAdded(const Media::File* file) override;
+    // A file that stops opening, opened or failed or as opened as it was,
+    // may be the last one that its timeline's composition waits for.
+    void fileChanged(const Media::File* file, const Media::File* old, const Media::File* now) override;
     void fileOpened(const Media::File* file) override;
     void fileFailed(const Media::File* file) override;
 

@@ -194,6 +194,33 @@ TEST_F(ProjectLoadTest, MovedMediaIsReportedReplacedByPathAndLoadedAsOneStep) {
     EXPECT_TRUE(timeline->clips.empty()) << "undoing the load empties the timeline";
 }
 
+// Clips kept as broken while their files were missing: the one whose file
+// is located and the one whose file is back at its place play again; the
+// one whose file is skipped once more stays broken.
+TEST_F(ProjectLoadTest, AClipKeptBrokenLosesItsMarkWhenItsFileIsFound) {
+    giveFiles();
+    for (char id : {'A', 'a', 'B', 'M'})
+        requester.changeClip(clips.at(id), [](Timeline::Clip& c) { c.broken = true; });
+    saveAs(path("trip.rmpj"));
+    const std::string picture = path("media/picture.png").toStdString();
+    const std::string tone = path("media/tone.wav").toStdString();
+    ASSERT_TRUE(QDir(dir.path()).rename(QStringLiteral("media"), QStringLiteral("moved")));
+
+    states.load(timeline, Types::String(path("trip.rmpj")));
+    ASSERT_NE(window.current, nullptr);
+    EXPECT_EQ(window.missing, (std::set<std::string>{picture, tone}));
+    // Skipping keeps the old path, as the missing-file question does.
+    window.answer({{picture, path("moved/picture.png").toStdString()}, {tone, tone}});
+    settle();
+
+    std::map<std::string, bool> broken;
+    for (const auto& [clip, timing] : std::as_const(timeline->clips))
+        broken[std::to_string(timing.track) + "@" + std::to_string(timing.timestamp)] = clip->broken;
+    const std::map<std::string, bool> expected = {
+        {"16@0", false}, {"48@0", false}, {"16@1000", false}, {"96@0", true}};
+    EXPECT_EQ(broken, expected);
+}
+
 TEST_F(ProjectLoadTest, AMissingStabilizedCopyFallsBackToTheOriginalFile) {
     ASSERT_TRUE(copyFixture("still.png", path("media/original.png")));
     ASSERT_TRUE(copyFixture("still.png", path("media/stable.png")));
