@@ -103,17 +103,6 @@ bool showsPicture(QAbstractButton* button) {
     return differingPixels(own, withoutPicture(button)) > own.width() * own.height() / 50;
 }
 
-// The smallest rectangle holding the pixels in which two pictures of one
-// size differ.
-QRect differingArea(const QImage& one, const QImage& other) {
-    QRect area;
-    for (int y = 0; y < one.height(); ++y)
-        for (int x = 0; x < one.width(); ++x)
-            if (one.pixel(x, y) != other.pixel(x, y))
-                area |= QRect(x, y, 1, 1);
-    return area;
-}
-
 // The smallest rectangle holding the picture's pixels that show.
 QRect paintedArea(const QImage& picture) {
     QRect area;
@@ -438,12 +427,21 @@ void checkContrast(QWidget* widget, const QWidget* window, const QImage& shot, Q
 
 }  // namespace
 
-QImage withoutPicture(QAbstractButton* button) {
-    const QString sheet = button->styleSheet();
-    button->setStyleSheet(QStringLiteral("image: none;"));
-    const QImage bare = button->grab().toImage();
-    button->setStyleSheet(sheet);
+QImage withoutPicture(QWidget* widget) {
+    const QString sheet = widget->styleSheet();
+    widget->setStyleSheet(QStringLiteral("image: none;"));
+    const QImage bare = widget->grab().toImage();
+    widget->setStyleSheet(sheet);
     return bare;
+}
+
+QRect differingArea(const QImage& one, const QImage& other) {
+    QRect area;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
 }
 
 int differingPixels(const QImage& one, const QImage& other) {

@@ -25,17 +25,21 @@
 class QAbstractButton;
 class QImage;
 class QObject;
+class QRect;
 class QWidget;
 
 namespace TestSupport {
 
 QStringList lookFaults(QWidget* window);
 
-// The button as it looks with the style sheet's picture taken away: an
-// empty button of its size and state.
-QImage withoutPicture(QAbstractButton* button);
+// The widget (a button, a label) as it looks with the style sheet's
+// picture taken away: an empty widget of its size and state.
+QImage withoutPicture(QWidget* widget);
 // The pixels in which two pictures differ; every pixel when their sizes do.
 int differingPixels(const QImage& one, const QImage& other);
+// The smallest rectangle holding the pixels in which two pictures of one
+// size differ.
+QRect differingArea(const QImage& one, const QImage& other);
 
 // The contrast ratio of two colours as the web's accessibility guidelines
 // define it, from 1 (the same) to 21 (black on white).

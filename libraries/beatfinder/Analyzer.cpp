@@ -134,7 +134,7 @@ long long Analyzer::windowSamples() const {
     return rounded(std::pow(2.0, static_cast<double>(rounded(std::log(sampleRate_ * windowDuration) / std::log(2.0)))));
 }
 
-void Analyzer::analyse(std::vector<double>& onsets, std::vector<double>& levels) {
+void Analyzer::analyse(std::vector<double>& onsets, std::vector<double>& levels, std::vector<long long>& starts) {
     input_->RequestSeek(0, nullptr);
     input_->DoSeek();
     const long long hop = hopSamples();
@@ -152,6 +152,7 @@ void Analyzer::analyse(std::vector<double>& onsets, std::vector<double>& levels)
     const unsigned int bins = n / 2 + 1;
     unsigned int position = 0;
     long long frames = 0;
+    long long consumed = 0;
     for (;;) {
         boost::intrusive_ptr<IDataAudio> chunk = input_->Read();
         if (!chunk)
@@ -168,6 +169,8 @@ void Analyzer::analyse(std::vector<double>& onsets, std::vector<double>& levels)
         std::size_t offset = 0;
         for (;;) {
             const std::size_t got = std::min(readBytes, length - offset);
+            starts.push_back(consumed);
+            consumed += static_cast<long long>(got / 2);
             for (std::size_t b = offset; b < offset + got; b += 2) {
                 const auto sample = static_cast<std::int16_t>(bytes[b] | (bytes[b + 1] << 8));
                 ring[position] = sample * 3.0517578125e-05;
@@ -227,17 +230,19 @@ void Analyzer::Thread() {
     try {
         std::vector<double> onsets;
         std::vector<double> levels;
-        analyse(onsets, levels);
+        std::vector<long long> starts;
+        analyse(onsets, levels, starts);
         const std::vector<double> flux = onsets;
         Peaks::normalise(onsets);
         const int width = static_cast<int>(rounded(0.06 / hopDuration));
         std::map<int, double> peaks = Peaks::findPeaks(onsets, width, peakThreshold, decayRate, true);
         dropSteadyPeaks(peaks, flux, levels, width);
-        // A frame's time is its index times the hop duration (10 ms per
-        // frame at every rate, also where the hop in samples is not 10 ms).
+        // A beat's time is where its frame's read began in the input, so
+        // that the beats keep time with the sound where the hop is not 10 ms
+        // of whole samples and where a chunk ends in a short read.
         std::map<long long, double> beats;
         for (const auto& peak : peaks)
-            beats.emplace(static_cast<long long>(peak.first * hopDuration * 1000000), peak.second);
+            beats.emplace(starts[static_cast<std::size_t>(peak.first)] * 1000000 / sampleRate_, peak.second);
         beats_ = std::move(beats);
     } catch (const boost::thread_interrupted&) {
         beats_.clear();

@@ -30,7 +30,8 @@ namespace Korvel::Proc::BeatDetection {
 // taken to signed 16-bit mono at its own rate in chunks of 9.288 s, gives a
 // spectral-flux onset curve (one value per 10 ms, rounded to whole samples, windows of about 46 ms),
 // which is normalised and whose peaks become the beats: time in
-// microseconds to strength (above 0.35).
+// microseconds (where the peak's frame began in the input) to strength
+// (above 0.35).
 //
 // A run: Start; OnStart, OnProgress every 100 analysis frames, then
 // OnProgress(100) and OnStop, or OnException alone after a failure (the map
@@ -89,9 +90,10 @@ private:
     long long hopSamples() const;
     // The samples of one analysis window, a power of two.
     long long windowSamples() const;
-    // The onset curve of the whole input and the spectral magnitude of each
-    // of its frames, or empty ones after Stop.
-    void analyse(std::vector<double>& onsets, std::vector<double>& levels);
+    // The onset curve of the whole input, the spectral magnitude of each of
+    // its frames and the input sample at which each frame's read began, or
+    // empty ones after Stop.
+    void analyse(std::vector<double>& onsets, std::vector<double>& levels, std::vector<long long>& starts);
     // Drops the peaks of the normalised curve that rise too little over
     // their neighbourhood in `flux`, the curve before normalising, and a
     // sound at the very start that holds instead of fading.

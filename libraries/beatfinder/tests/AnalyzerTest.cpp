@@ -57,9 +57,10 @@ TEST(AnalyzerTest, FindsEveryClickOfClickTracksAndNothingElse) {
         std::string bed;
     };
     // Clicks on and off the 10 ms grid of the analysis, over several chunks,
-    // at rates whose hop is 10 ms of samples, alone and over a steady tone
-    // or noise.
+    // at rates whose hop is 10 ms of samples and at 22050 Hz, whose hop is
+    // not, alone and over a steady tone or noise.
     const Case cases[] = {{60, 44100, ""},
+                          {100, 22050, ""},
                           {128, 44100, ""},
                           {150, 48000, ""},
                           {174, 48000, ""},
@@ -85,13 +86,13 @@ TEST(AnalyzerTest, FindsEveryClickOfClickTracksAndNothingElse) {
     }
 }
 
-// A beat is stamped with its frame's index times the hop duration, 10 ms a
-// frame at every rate, also at 22050 Hz where frames are 221 samples apart;
-// its frame is the one that hears the click come in: the click starts in the
-// newer half of the frame's window, which ends (i + 1) hops into the track.
-// The tracks are shorter than one chunk of the analysis, so that the frames
-// keep one grid.
-TEST(AnalyzerTest, StampsEachBeatWithItsFrameTimesTheHopDuration) {
+// A beat is stamped with the start of its frame in the input, its index
+// times the hop: 10 ms a frame where the hop is 10 ms of samples, 221
+// samples at 22050 Hz; its frame is the one that hears the click come in:
+// the click starts in the newer half of the frame's window, which ends
+// (i + 1) hops into the track. The tracks are shorter than one chunk of the
+// analysis, so that the frames keep one grid.
+TEST(AnalyzerTest, StampsEachBeatWithTheStartOfItsFrame) {
     struct Case {
         int bpm;
         int rate;
@@ -105,8 +106,8 @@ TEST(AnalyzerTest, StampsEachBeatWithItsFrameTimesTheHopDuration) {
         ASSERT_EQ(run.beats.size(), run.clicks.size());
         auto beat = run.beats.begin();
         for (long long click : run.clicks) {
-            const long long frame = std::llround(beat->first / 10000.0);
-            EXPECT_EQ(beat->first, static_cast<long long>(frame * 0.01 * 1000000)) << "beat at " << beat->first;
+            const long long frame = std::llround(beat->first * c.rate / (c.hop * 1e6));
+            EXPECT_EQ(beat->first, frame * c.hop * 1000000 / c.rate) << "beat at " << beat->first;
             const long long firstSample = (click * c.rate + 999999) / 1000000;
             const long long windowEnd = (frame + 1) * c.hop;
             EXPECT_LT(firstSample, windowEnd) << "the click at " << click << " comes after the beat at " << beat->first;

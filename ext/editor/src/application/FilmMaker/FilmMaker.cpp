@@ -12,10 +12,10 @@
 #include <logic/Film/FilmCompose.h>
 #include <logic/Film/FilmImport.h>
 #include <logic/Film/FilmToTimeline.h>
+#include <widgets/WizardKeys.h>
 #include <widgets/Workaround/Ui.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
@@ -80,11 +80,6 @@ void Ui_FilmMaker::setupUi(QDialog* dialog) {
     bottomLayout->addWidget(prevButton);
     nextButton = new QPushButton(dialog);
     nextButton->setObjectName(QStringLiteral("nextButton"));
-    // Return must not press a step button: the dialog swallows it.
-    for (QPushButton* button : {prevButton, nextButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     bottomLayout->addWidget(nextButton);
     verticalLayout->addLayout(bottomLayout);
     retranslateUi(dialog);
@@ -148,6 +143,7 @@ FilmMaker::FilmMaker(QWidget* parent)
     connect(ui->prevButton, &QPushButton::clicked, this, [this] { showPage(ui->workspace->currentIndex() - 1); });
 
     Workaround::Ui::apply(this);
+    WizardKeys::releaseButtons(this);
     setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 
     previewPage_->setImportTimeline(analyzeStage->analyzed());
@@ -200,11 +196,8 @@ void FilmMaker::setVideoDevice(const Device::Output<Media::Video>* output) { pre
 void FilmMaker::setPlayback(const Playback::Object* playback) { previewPage_->setPlayback(playback); }
 
 bool FilmMaker::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
-            return false;
-    }
+    if (WizardKeys::swallows(event))
+        return false;
     return QDialog::event(event);
 }
 

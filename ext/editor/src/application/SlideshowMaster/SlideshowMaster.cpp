@@ -11,12 +11,12 @@
 #include <interface/Slideshow/Object.h>
 #include <appshell/AlertBox.h>
 #include <util/Format.h>
+#include <widgets/WizardKeys.h>
 #include <widgets/Workaround/Ui.h>
 
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtCore/QCoreApplication>
-#include <QtGui/QKeyEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -172,6 +172,7 @@ SlideshowMaster::SlideshowMaster(QWidget* parent)
     slideshowChanged();
 
     Workaround::Ui::apply(this);
+    WizardKeys::releaseButtons(this);
     setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 }
 
@@ -278,10 +279,7 @@ void SlideshowMaster::reject() {
 }
 
 bool SlideshowMaster::event(QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
-            return false;
-    }
+    if (WizardKeys::swallows(event))
+        return false;
     return QDialog::event(event);
 }

@@ -2,6 +2,8 @@
 
 #include "imports/Categories.h"
 #include "imports/StockClip.h"
+#include "imports/StockMusic.h"
+#include "imports/StockTunes.h"
 
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/PersistentItem.h>
@@ -35,6 +37,8 @@ constexpr int kVideo = 2;
 constexpr int kBackground = 3;
 constexpr int kRate = 22050;
 const QSize kPreview(160, 90);
+// Seconds that a music track lasts at least.
+constexpr double kLeastMusic = 60;
 
 // A note: frequency in Hz and length in seconds.
 struct Note {
@@ -100,12 +104,21 @@ struct Medium {
     std::string theme = {};
 };
 
-std::function<bool(const QString&, QImage&)> sound(std::vector<Note> notes, QColor colour) {
-    return [notes, colour](const QString& path, QImage& preview) {
-        const std::vector<qint16> samples = render(notes);
+// Writes the samples that `make` gives as a wave; their envelope is the preview.
+std::function<bool(const QString&, QImage&)> wave(std::function<std::vector<qint16>()> make, QColor colour) {
+    return [make, colour](const QString& path, QImage& preview) {
+        const std::vector<qint16> samples = make();
         preview = waveform(samples, colour);
         return writeWave(path, samples);
     };
+}
+
+std::function<bool(const QString&, QImage&)> sound(std::vector<Note> notes, QColor colour) {
+    return wave([notes] { return render(notes); }, colour);
+}
+
+std::function<bool(const QString&, QImage&)> music(Tune tune, QColor colour) {
+    return wave([tune] { return play(tune, kRate, kLeastMusic); }, colour);
 }
 
 std::function<bool(const QString&, QImage&)> picture(std::function<void(QPainter&, const QRectF&)> paint) {
@@ -184,24 +197,13 @@ std::vector<Medium> media() {
          sound({{1046.5, 0.4}, {1568.0, 0.8}}, QColor(255, 202, 40))},
         {"SamplePop", "Pop", kSound, SAMPLE_AUDIO, "Pop.wav", sound({{220.0, 0.15}}, QColor(239, 83, 80))},
         {"SampleGentleLoop", "Gentle Loop", kMusic, SAMPLE_MUSIC, "Gentle Loop.wav",
-         sound({{261.6, 0.5}, {329.6, 0.5}, {392.0, 0.5}, {523.3, 0.5}, {392.0, 0.5}, {329.6, 0.5}, {261.6, 1.0}},
-               QColor(102, 187, 106)),
-         "CATEGORY_FAMILY"},
-        {"SampleOpenRoad", "Open Road", kMusic, SAMPLE_MUSIC, "Open Road.wav",
-         sound({{392.0, 0.25}, {493.9, 0.25}, {587.3, 0.5}, {784.0, 0.5}, {659.3, 0.25}, {587.3, 0.25}, {493.9, 0.5},
-                {440.0, 0.25}, {493.9, 0.25}, {587.3, 1.0}},
-               QColor(41, 182, 246)),
+         music(gentleLoop(), QColor(102, 187, 106)), "CATEGORY_FAMILY"},
+        {"SampleOpenRoad", "Open Road", kMusic, SAMPLE_MUSIC, "Open Road.wav", music(openRoad(), QColor(41, 182, 246)),
          "CATEGORY_TRAVEL"},
-        {"SampleFastLane", "Fast Lane", kMusic, SAMPLE_MUSIC, "Fast Lane.wav",
-         sound({{220.0, 0.15}, {220.0, 0.15}, {261.6, 0.15}, {220.0, 0.15}, {329.6, 0.3}, {293.7, 0.15}, {261.6, 0.15},
-                {220.0, 0.15}, {220.0, 0.15}, {261.6, 0.15}, {220.0, 0.15}, {392.0, 0.3}, {329.6, 0.6}},
-               QColor(239, 83, 80)),
+        {"SampleFastLane", "Fast Lane", kMusic, SAMPLE_MUSIC, "Fast Lane.wav", music(fastLane(), QColor(239, 83, 80)),
          "CATEGORY_ACTION"},
         {"SampleMoonlitWaltz", "Moonlit Waltz", kMusic, SAMPLE_MUSIC, "Moonlit Waltz.wav",
-         sound({{349.2, 0.6}, {440.0, 0.3}, {523.3, 0.3}, {329.6, 0.6}, {392.0, 0.3}, {523.3, 0.3}, {293.7, 0.6},
-                {349.2, 0.3}, {440.0, 0.3}, {349.2, 1.2}},
-               QColor(236, 64, 122)),
-         "CATEGORY_ROMANCE"},
+         music(moonlitWaltz(), QColor(236, 64, 122)), "CATEGORY_ROMANCE"},
         {"SampleCountdown", "Countdown", kVideo, SAMPLE_VIDEO, "Countdown.mp4",
          video(3, {{880.0, 0.2}, {0, 0.8}, {880.0, 0.2}, {0, 0.8}, {1320.0, 0.4}, {0, 0.6}},
                [](QPainter& p, const QRectF& r, double t) { countdown(p, r, t, 3); })},

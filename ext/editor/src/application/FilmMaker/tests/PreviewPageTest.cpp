@@ -8,6 +8,9 @@
 #include <logic/Film/Controller.h>
 #include <widgets/KLabel.h>
 
+#include <appshell/StyleSheets.h>
+#include <basekit/ScopedFunctionCall.h>
+
 #include <interface/CompositionProvider/CompositionProvider.h>
 
 #include <interface/Film/Object.h>
@@ -19,8 +22,10 @@
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
+#include <LookCheck.h>
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
@@ -28,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +223,45 @@ TEST_F(PreviewPageTest, HidingThePageStopsThePlayingPreview) {
     page.hide();
     EXPECT_EQ(player.playback.state, Playback::Object::Paused);
     EXPECT_FALSE(page.provider()->active);
+}
+
+// The balance slider shows, at its ends, a picture of the clips' own sound
+// (left, the balance at -100) and one of the music (right, at +100), as
+// the program's sheet dresses them.
+TEST_F(PreviewPageTest, TheBalanceSliderShowsTheClipsSoundAndTheMusicAtItsEnds) {
+    const Korvel::Core::ScopedFunctionCall look([] { qApp->setStyleSheet(Korvel::App::OwnStyleSheet()); },
+                                                [] { qApp->setStyleSheet(QString()); });
+    importVideo(60000);
+    importMusic(20000);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto& ui = page.form();
+    const QRect slider(ui.audioBalanceSlider->mapTo(&page, QPoint()), ui.audioBalanceSlider->size());
+    struct End {
+        const char* name;
+        QLabel* picture;
+        int sliderEnd;
+        bool left;
+    };
+    const End ends[] = {{"the clips' sound", ui.nativeAudioLabel, slider.left(), true},
+                        {"the music", ui.addedAudioLabel, slider.right(), false}};
+    std::vector<QImage> shown;
+    for (const End& end : ends) {
+        SCOPED_TRACE(end.name);
+        ASSERT_TRUE(end.picture->isVisible());
+        const QRect place(end.picture->mapTo(&page, QPoint()), end.picture->size());
+        EXPECT_GE(place.width(), 16);
+        EXPECT_GE(place.height(), 16);
+        EXPECT_LE(place.bottom(), slider.top()) << "above the slider";
+        EXPECT_LE(std::abs((end.left ? place.left() : place.right()) - end.sliderEnd), 8) << "over its end";
+        const QImage grab = end.picture->grab().toImage();
+        EXPECT_GT(TestSupport::differingPixels(grab, TestSupport::withoutPicture(end.picture)),
+                  grab.width() * grab.height() / 10)
+            << "no picture";
+        shown.push_back(grab);
+    }
+    EXPECT_GT(TestSupport::differingPixels(shown[0], shown[1]), shown[0].width() * shown[0].height() / 10)
+        << "the two ends look alike";
 }
 
 }  // namespace

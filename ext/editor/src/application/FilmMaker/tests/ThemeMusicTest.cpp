@@ -13,9 +13,13 @@
 #include "FilmMaker/SamplesDownloadView.h"
 #include "FilmMaker/ThemeAudioImpl.h"
 
+#include <view/Wizards/FilmMaker/AudioThemeHeader.h>
 #include <view/Wizards/FilmMaker/SimpleAudioListModel.h>
+#include <widgets/KLabel.h>
 
 #include <appshell/LookAndFeelManager.h>
+#include <appshell/StyleSheets.h>
+#include <basekit/ScopedFunctionCall.h>
 #include <basekit/ioPath.h>
 #include <imports/Registrator.h>
 #include <imports/StockImports.h>
@@ -25,15 +29,19 @@
 #include <settings/Settings.h>
 
 #include <EventLoop.h>
+#include <LookCheck.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +236,106 @@ TEST_F(ThemeMusicTest, TheProgramsOwnTracksArriveInTheMusicLibraryUnderTheirThem
     SimpleAudioListModel* family = list("CATEGORY_FAMILY");
     family->setData(family->index(0, 0), static_cast<int>(Row::PlayRequested), SimpleAudioListModel::PlayingStateRole);
     EXPECT_EQ(page->player().playingClip(), family->item(0).clip);
+}
+
+// The rows of the arrow's picture that it covers, and how far apart its
+// outermost pixels lie in its top and its bottom row.
+struct Arrow {
+    QRect area;
+    int top;
+    int bottom;
+};
+
+Arrow arrowOf(QWidget* label) {
+    const QImage shown = label->grab().toImage();
+    const QImage bare = TestSupport::withoutPicture(label);
+    const QRect area = TestSupport::differingArea(shown, bare);
+    const auto spread = [&](int y) {
+        int left = area.right();
+        int right = area.left();
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        return right - left;
+    };
+    return {area, area.isEmpty() ? 0 : spread(area.top()), area.isEmpty() ? 0 : spread(area.bottom())};
+}
+
+// The categories are headers as the program's sheet dresses them: each name
+// with room around it on a bar of its own, and an arrow that points up
+// while the category is open and down while it is closed; the open one's
+// tracks lie below its bar, on a panel of their own, and above the next
+// header.
+TEST_F(ThemeMusicTest, CategoriesAreHeadersWithAnArrowUpWhileOpenAndDownWhileClosed) {
+    const Korvel::Core::ScopedFunctionCall look([] { qApp->setStyleSheet(Korvel::App::OwnStyleSheet()); },
+                                                [] { qApp->setStyleSheet(QString()); });
+    sample("T1", "CATEGORY_TRAVEL", true);
+    sample("T2", "CATEGORY_TRAVEL", true);
+    sample("F1", "CATEGORY_FAMILY", true);
+    makePage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(bench.waitFor([&] {
+        return ready("CATEGORY_TRAVEL", "T1") && ready("CATEGORY_TRAVEL", "T2") && ready("CATEGORY_FAMILY", "F1");
+    }));
+    TestSupport::settle();
+    QListView* categories = page->form().themeListView;
+    const auto header = [&](int r) {
+        return qobject_cast<FilmMaker::AudioThemeHeader*>(categories->indexWidget(categories->model()->index(r, 0)));
+    };
+    FilmMaker::AudioThemeHeader* open = header(0);
+    FilmMaker::AudioThemeHeader* closed = header(1);
+    ASSERT_TRUE(open && closed);
+    ASSERT_TRUE(open->isExpanded());
+    ASSERT_FALSE(closed->isExpanded());
+
+    for (FilmMaker::AudioThemeHeader* shown : {open, closed}) {
+        const bool up = shown == open;
+        SCOPED_TRACE(up ? "open" : "closed");
+        KLabel* name = shown->form().name;
+        const QImage bar = name->grab().toImage();
+        const QColor barColour = TestSupport::mostPainted(bar, bar.rect());
+        // The name's text and the room around it.
+        QRect text;
+        for (int y = 0; y < bar.height(); ++y)
+            for (int x = 0; x < bar.width(); ++x)
+                if (TestSupport::contrast(QColor::fromRgb(bar.pixel(x, y)), barColour) > 2)
+                    text |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(text.isEmpty()) << "no name to read";
+        EXPECT_GE(text.left(), 8) << "the name touches the bar's edge";
+        EXPECT_GE(text.top(), 6);
+        EXPECT_GE(bar.height() - 1 - text.bottom(), 6);
+
+        const Arrow arrow = arrowOf(shown->form().indicator);
+        ASSERT_TRUE(shown->form().indicator->isVisible());
+        ASSERT_GE(arrow.area.width(), 6) << "no arrow";
+        ASSERT_GE(arrow.area.height(), 3) << "no arrow";
+        if (up)
+            EXPECT_LT(arrow.top, arrow.bottom) << "the arrow of an open category points up";
+        else
+            EXPECT_GT(arrow.top, arrow.bottom) << "the arrow of a closed category points down";
+    }
+
+    // The open category's tracks: on a panel that the bar stands out from,
+    // between its bar and the next header.
+    QListView* tracks = open->form().listView;
+    const QImage panel = tracks->grab().toImage();
+    const QImage bar = open->form().name->grab().toImage();
+    EXPECT_GT(TestSupport::contrast(TestSupport::mostPainted(panel, panel.rect()), TestSupport::mostPainted(bar, bar.rect())),
+              1.1)
+        << "the header bar does not stand out from its tracks";
+    const int barBottom = open->form().name->mapTo(categories, QPoint(0, open->form().name->height())).y();
+    const int tracksTop = tracks->mapTo(categories, QPoint()).y();
+    EXPECT_GE(tracksTop, barBottom);
+    EXPECT_LE(tracksTop + tracks->height(), closed->mapTo(categories, QPoint()).y()) << "tracks under the next header";
+    for (int r = 0; r < tracks->model()->rowCount(); ++r) {
+        QWidget* item = tracks->indexWidget(tracks->model()->index(r, 0));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(tracks->viewport()->rect().contains(QRect(item->mapTo(tracks->viewport(), QPoint()), item->size())))
+            << "track " << r << " is cut";
+    }
 }
 
 }  // namespace

@@ -181,6 +181,43 @@ TEST_F(SlideshowMasterTest, EscapeReturnAndEnterDoNothing) {
     }
 }
 
+// After "+File", whether files were chosen or not, the button keeps the
+// focus; Return, Enter and what is typed then press nothing.
+TEST_F(SlideshowMasterTest, KeysAfterAddingFilesPressNoButton) {
+    struct Case {
+        const char* name;
+        QStringList chosen;
+        std::size_t slides;
+    };
+    const Case cases[] = {{"files chosen", photos(2, "green"), 2}, {"dialog cancelled", {}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose("buttonAddFile", c.chosen);
+        ASSERT_TRUE(hasSlides(c.slides));
+        QWidget* focused = master.focusWidget();
+        ASSERT_EQ(focused, child<QWidget>("buttonAddFile"));
+        // Every file dialog that opens is counted and cancelled.
+        int opened = 0;
+        QPointer<QTimer> watch;
+        std::function<void(QFileDialog&)> refuse = [&](QFileDialog& dialog) {
+            ++opened;
+            watch = whenModal<QFileDialog>(refuse);
+            dialog.reject();
+        };
+        watch = whenModal<QFileDialog>(refuse);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(focused, key);
+            QTest::keyClicks(focused, QStringLiteral("photo"));
+            QTest::keyClick(focused, key);
+        }
+        TestSupport::settle();
+        delete watch.data();
+        EXPECT_EQ(opened, 0) << "the file dialog opened again";
+        EXPECT_EQ(master.slideshow()->slides.size(), c.slides);
+        EXPECT_TRUE(master.isVisible());
+    }
+}
+
 TEST_F(SlideshowMasterTest, DurationTextTellsHowTheMusicFitsTheSlides) {
     struct Case {
         const char* what;

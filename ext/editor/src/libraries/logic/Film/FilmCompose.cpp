@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <list>
 #include <random>
 #include <set>
 
@@ -113,38 +112,33 @@ void FilmCompose::composeInto(Timeline::Object* timeline) {
     const bool fit = f->fitDurationToAudio;
     long long length = fit ? trackLength(master_, TrackTypes::MainAudio) : f->expectedDuration;
     repeat(timeline, TrackTypes::MainAudio, length);
-    if (fit) {
-        const auto video = static_cast<long long>(1.2 * static_cast<double>(length));
-        repeat(timeline, TrackTypes::MainVideo, video);
-        filterScenes(timeline, video);
-    } else {
+    const Beats beats = allBeats(timeline);
+    if (fit)
+        pickToMusic(timeline, length, beats);
+    else
         filterScenes(timeline, length);
-    }
-    adjustToBeats(timeline, allBeats(timeline), BEAT_WINDOW);
+    adjustToBeats(timeline, beats, BEAT_WINDOW);
     processChanges(composed_, timeline);
     if (!fit)
         length = trackLength(timeline, TrackTypes::MainVideo);
-    else if (trackLength(timeline, TrackTypes::MainVideo) < length)
-        // Scenes cut to earlier beats can leave the picture short of the
-        // music: the picked scenes repeat to its end.
-        repeat(timeline, TrackTypes::MainVideo, length);
     cutFilm(timeline, length);
     tuneFades(timeline, FADE, FADE);
 }
 
-void FilmCompose::repeat(Timeline::Object* timeline, TrackTypes::TrackType track, long long length) {
+FilmCompose::Clips FilmCompose::repeat(Timeline::Object* timeline, TrackTypes::TrackType track, long long length) {
     const std::set<const Timeline::Clip*> clips = timeline->clipsAt(track);
     long long sum = 0;
     for (const Timeline::Clip* clip : clips)
-        sum += timeline->clips.at(clip).duration;
+        sum += std::as_const(timeline->clips).at(clip).duration;
+    Clips copies;
     // Clips of no length would never fill it.
     if (clips.empty() || sum <= 0)
-        return;
+        return copies;
     while (sum < length) {
         for (const Timeline::Clip* clip : clips) {
             if (sum >= length)
                 break;
-            Timeline::ClipTiming timing = timeline->clips.at(clip);
+            Timeline::ClipTiming timing = std::as_const(timeline->clips).at(clip);
             Timeline::Clip* copy = addCopy(clip);
             timing.timestamp = sum;
             timeline->clips[copy] = timing;
@@ -153,18 +147,65 @@ void FilmCompose::repeat(Timeline::Object* timeline, TrackTypes::TrackType track
                 const auto bound = f->clipBindings.find(clip);
                 FilmView::change(f)->clipBindings[copy] = bound == f->clipBindings.end() ? nullptr : bound->second;
             }
+            copies.push_back(copy);
             sum += timing.duration;
         }
     }
+    return copies;
 }
 
 void FilmCompose::filterScenes(Timeline::Object* timeline, long long length) {
+    std::set<const Timeline::Clip*> kept;
+    long long picked = 0;
+    for (const Timeline::Clip* scene : pickOrder(timeline)) {
+        if (picked >= length)
+            break;
+        kept.insert(scene);
+        picked += std::as_const(timeline->clips).at(scene).duration;
+    }
+    keepScenes(timeline, kept);
+}
+
+void FilmCompose::pickToMusic(Timeline::Object* timeline, long long length, const Beats& beats) {
+    const auto duration = [timeline](const Timeline::Clip* scene) {
+        return std::as_const(timeline->clips).at(scene).duration;
+    };
+    Clips order = pickOrder(timeline);
+    std::size_t count = 0;
+    // Takes the next picks until they add up to `wanted`.
+    const auto pickMore = [&](long long wanted) {
+        for (long long picked = 0; count < order.size() && picked < wanted; ++count)
+            picked += duration(order[count]);
+    };
+    pickMore(static_cast<long long>(1.2 * static_cast<double>(length)));
+    for (;;) {
+        const Clips picked(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
+        const long long missing = length - lengthOnBeats(timeline, picked, beats);
+        if (missing <= 0)
+            break;
+        if (count == order.size()) {
+            // Every scene is in the film: copies of them follow.
+            long long all = 0;
+            for (const Timeline::Clip* scene : order)
+                all += duration(scene);
+            const Clips copies = repeat(timeline, TrackTypes::MainVideo, all + missing);
+            if (copies.empty())
+                break;
+            order.insert(order.end(), copies.begin(), copies.end());
+        }
+        pickMore(missing);
+    }
+    keepScenes(timeline, std::set<const Timeline::Clip*>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count)));
+}
+
+FilmCompose::Clips FilmCompose::pickOrder(const Timeline::Object* timeline) {
     const Clips scenes = allScenes(timeline);
+    Clips order;
     if (scenes.empty())
-        return;
+        return order;
     std::mt19937 generator(SEED);
     std::uniform_int_distribution<int> draw(0, static_cast<int>(scenes.size()));
-    const ClipOrderT<const Timeline::Clip*, ClipTimestampOrder> order(
+    const ClipOrderT<const Timeline::Clip*, ClipTimestampOrder> byStart(
         [timeline](const Timeline::Clip* clip) { return timeline->clips.at(clip); });
 
     using Pool = std::map<const Media::File*, std::vector<const Timeline::Clip*>>;
@@ -172,23 +213,17 @@ void FilmCompose::filterScenes(Timeline::Object* timeline, long long length) {
     for (const Timeline::Clip* scene : scenes) {
         auto& list = pool[scene->file];
         const auto place =
-            std::find_if(list.begin(), list.end(), [&](const Timeline::Clip* s) { return !order(s, scene); });
+            std::find_if(list.begin(), list.end(), [&](const Timeline::Clip* s) { return !byStart(s, scene); });
         list.insert(place, scene);
     }
 
-    long long picked = 0;
-    std::set<const Timeline::Clip*> kept;
     Pool held;
     const auto pass = [&](Pool& from, bool spreading) {
-        if (picked >= length)
-            return;
         auto cursor = from.begin();
         while (!from.empty()) {
             auto& list = cursor->second;
             const std::size_t index = static_cast<std::size_t>(draw(generator)) % list.size();
-            const Timeline::Clip* scene = list[index];
-            kept.insert(scene);
-            picked += timeline->clips.at(scene).duration;
+            order.push_back(list[index]);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
             if (spreading && index < list.size()) {
                 auto& back = held[cursor->first];
@@ -205,16 +240,23 @@ void FilmCompose::filterScenes(Timeline::Object* timeline, long long length) {
                 ++cursor;
             if (cursor == from.end())
                 cursor = from.begin();
-            if (picked >= length)
-                break;
         }
     };
     pass(pool, true);
-    pool = std::move(held);
-    held.clear();
-    pass(pool, false);
+    pass(held, false);
+    return order;
+}
 
+long long FilmCompose::lengthOnBeats(const Timeline::Object* timeline, const Clips& scenes, const Beats& beats) {
+    Timeline::Object trial;
     for (const Timeline::Clip* scene : scenes)
+        trial.clips[scene] = timeline->clips.at(scene);
+    adjustToBeats(&trial, beats, BEAT_WINDOW);
+    return trackLength(&trial, TrackTypes::MainVideo);
+}
+
+void FilmCompose::keepScenes(Timeline::Object* timeline, const std::set<const Timeline::Clip*>& kept) {
+    for (const Timeline::Clip* scene : allScenes(timeline))
         if (!kept.count(scene))
             dropSlaves(timeline, {scene});
 }

@@ -5,6 +5,7 @@
 #include <util/Scheduler.h>
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,9 @@ public:
     // is logged and takes back what the composition had begun.
     void compose();
 
-    void repeat(Timeline::Object* timeline, TrackTypes::TrackType track, long long length);
+    // Adds copies of the track's clips after them until they last `length`;
+    // gives the copies in the order of their starts.
+    Clips repeat(Timeline::Object* timeline, TrackTypes::TrackType track, long long length);
     void filterScenes(Timeline::Object* timeline, long long length);
     void adjustToBeats(Timeline::Object* timeline, const Beats& beats, long long window);
     void cutFilm(Timeline::Object* timeline, long long length);
@@ -55,6 +58,18 @@ public:
 
 private:
     void composeInto(Timeline::Object* timeline);
+    // Picks scenes for a film of the music's `length`: 1.2 times that
+    // first, then more until the picks, cut to the beats, last `length`;
+    // copies of the scenes join the picks once every scene is picked.
+    void pickToMusic(Timeline::Object* timeline, long long length, const Beats& beats);
+    // Every scene of the main video track in the order of the picks: the
+    // spreading pass, then the filling pass over the scenes it held back,
+    // each to the end of its pool.
+    static Clips pickOrder(const Timeline::Object* timeline);
+    // The length of the scenes laid end to end with their ends on the beats.
+    long long lengthOnBeats(const Timeline::Object* timeline, const Clips& scenes, const Beats& beats);
+    // Takes every scene that is not among `kept` off the timeline.
+    void keepScenes(Timeline::Object* timeline, const std::set<const Timeline::Clip*>& kept);
     // Takes the composed clips whose analysed clip is gone off the composed
     // timeline at once: they share the name, preview and file of an import
     // clip that went with it.

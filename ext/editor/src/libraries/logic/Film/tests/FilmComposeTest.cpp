@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -127,7 +130,7 @@ protected:
     Material material{film};
     FilmCompose compose{material.derived(), film};
     Editor editor;
-    Media::File files[4];
+    Media::File files[6];
     Media::File song;
 };
 
@@ -225,6 +228,76 @@ TEST_F(FilmComposeTest, ScenesArePickedTrimmedToBeatsPackedCutAndFaded) {
             music.push_back({t.timestamp, t.duration, t.fadeOutDuraion});
         }
         EXPECT_EQ(music, row.musicClips) << row.name;
+    }
+}
+
+// A video of `length` ms cut into scenes of `scene` ms, the last one what is left.
+std::vector<Material::Scene> cutEvery(long long length, long long scene) {
+    std::vector<Material::Scene> scenes;
+    for (long long at = 0; at < length; at += scene)
+        scenes.push_back({at, std::min(scene, length - at)});
+    return scenes;
+}
+
+// A film fitted to the music shows pictures from its start to the music's
+// end, and shows every scene of the material once before any scene shows
+// again, however much the beats shorten the picked scenes.
+TEST_F(FilmComposeTest, AFilmFittedToTheMusicShowsEverySceneBeforeAnyRepeats) {
+    // Equal beats every 500 ms: every scene's end moves to the earliest in
+    // its window, half its length back.
+    std::map<long long, double> steady;
+    for (long long ms = 0; ms <= 60000; ms += 500)
+        steady[ms] = 1.0;
+    struct Row {
+        const char* name;
+        std::vector<long long> videos;  // their lengths, each cut every 3 s
+        long long music;
+        std::map<long long, double> beats;
+        bool repeats;  // whether the material is too short for the music
+    };
+    const Row rows[] = {
+        {"six clips of 55 s under 20 s of equal beats", {7000, 8000, 9000, 9000, 10000, 12000}, 20000, steady, false},
+        {"12 s of scenes that the beats halve under 20 s of music", {6000, 6000}, 20000, steady, true},
+        {"40 s of scenes under 60 s of music without beats", {20000, 20000}, 60000, {}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Film::Controller owner;
+        Material stuff(owner.film());
+        FilmCompose stage(stuff.derived(), owner.film());
+        std::set<const Timeline::Clip*> material;
+        for (std::size_t i = 0; i < row.videos.size(); ++i)
+            for (const Timeline::Clip* scene : stuff.video(&files[i], row.videos[i], cutEvery(row.videos[i], 3000)))
+                material.insert(scene);
+        stuff.music(&song, row.music, row.beats);
+        editor.edit(owner.film(), [](Film::Object& f) { f.fitDurationToAudio = true; });
+        stage.compose();
+
+        const Timeline::Object* film = stage.composed();
+        EXPECT_EQ(film->trackDuration(film->trackTiming(TrackTypes::MainAudio)), row.music);
+        long long start = 0;
+        std::set<const Timeline::Clip*> shown;
+        std::set<const Media::File*> clips;
+        bool repeated = false;
+        for (const Timeline::Clip* scene : track(film, TrackTypes::MainVideo)) {
+            const Timeline::ClipTiming& t = film->clips.at(scene);
+            EXPECT_EQ(t.timestamp, start) << "a black span before the scene at " << t.timestamp;
+            start = t.timestamp + t.duration;
+            const long long length = row.videos.at(static_cast<std::size_t>(scene->file - files));
+            EXPECT_GE(t.sourcePosition, 0);
+            EXPECT_LE(t.sourcePosition + t.duration, length) << "past the end of its video";
+            const Timeline::Clip* analysed = owner.film()->clipBindings.at(scene);
+            ASSERT_EQ(material.count(analysed), 1u);
+            if (!shown.insert(analysed).second && !repeated) {
+                repeated = true;
+                EXPECT_EQ(shown.size(), material.size())
+                    << "a scene repeats at " << t.timestamp << " ms while others were never shown";
+            }
+            clips.insert(scene->file);
+        }
+        EXPECT_EQ(start, row.music) << "pictures to the music's end";
+        EXPECT_EQ(repeated, row.repeats);
+        EXPECT_EQ(clips.size(), row.videos.size()) << "every clip is in the film";
     }
 }
 
