@@ -8,11 +8,10 @@
 
 #include <QtNetwork/QTcpServer>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
-#include <QtWidgets/QMessageBox>
 
 #include <chrono>
+#include <vector>
 
 namespace MainWindowTests {
 namespace {
@@ -29,13 +28,6 @@ struct UpdateRow {
 
 class UpdateCheckTest : public MainWindowFixture, public testing::WithParamInterface<UpdateRow> {
 protected:
-    void TearDown() override {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (widget->objectName() == QLatin1String("updateNotice"))
-                widget->deleteLater();
-        MainWindowFixture::TearDown();
-    }
-
     // An address on this machine where nothing listens.
     static QString nowhere() {
         QTcpServer probe;
@@ -68,17 +60,12 @@ TEST_P(UpdateCheckTest, CheckForUpdatesAnswers) {
     ASSERT_NE(check, nullptr);
     ASSERT_TRUE(check->isEnabled());
     check->trigger();
-    QMessageBox* notice = nullptr;
-    ASSERT_TRUE(TestSupport::waitUntil(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (widget->objectName() == QLatin1String("updateNotice") && widget->isVisible())
-                    notice = qobject_cast<QMessageBox*>(widget);
-            return notice != nullptr;
-        },
-        20s))
+    // The window's boxes are noted as they come up, and closed.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !boxes.titled(QStringLiteral("Updates")).empty(); }, 20s))
         << "no answer";
-    EXPECT_EQ(notice->text(), QString::fromUtf8(row.answer));
+    const std::vector<Message> answers = boxes.titled(QStringLiteral("Updates"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().text, QString::fromUtf8(row.answer));
     EXPECT_EQ(server.requests().size(), row.document && *row.document ? 1 : 0);
 }
 
