@@ -113,6 +113,17 @@ QRect paintedArea(const QImage& picture) {
     return area;
 }
 
+// The button as it looks with a clear picture of `size` in place of its own.
+QImage withClearPicture(QToolButton* button, const QSize& size) {
+    const QIcon icon = button->icon();
+    QPixmap clear(size);
+    clear.fill(Qt::transparent);
+    button->setIcon(QIcon(clear));
+    const QImage bare = button->grab().toImage();
+    button->setIcon(icon);
+    return bare;
+}
+
 // A tool button that shows its picture draws it at least at half its size
 // in each direction: padding or a border that leaves it no room shrinks it,
 // down to a dot. What it draws is where it differs from itself with a clear
@@ -129,12 +140,8 @@ void checkToolButtonPicture(QToolButton* button, QStringList& faults) {
     const QRect own = paintedArea(icon.pixmap(size).toImage());
     if (own.isEmpty())
         return;
-    QPixmap clear(size);
-    clear.fill(Qt::transparent);
     const QImage shown = button->grab().toImage();
-    button->setIcon(QIcon(clear));
-    const QImage bare = button->grab().toImage();
-    button->setIcon(icon);
+    const QImage bare = withClearPicture(button, size);
     const QSizeF drawn = QSizeF(differingArea(shown, bare).size()) / shown.devicePixelRatio();
     if (drawn.width() * 2 < own.width() || drawn.height() * 2 < own.height())
         faults << objectPath(button) + QStringLiteral(": its picture is drawn at %1 x %2 of its %3 x %4")
@@ -417,12 +424,23 @@ void checkContrast(QWidget* widget, const QWidget* window, const QImage& shot, Q
     const auto* label = qobject_cast<const QLabel*>(widget);
     if (widget->isEnabled() && !fullText(widget).trimmed().isEmpty() && !(label && label->pixmap()))
         check(widget->palette().color(widget->foregroundRole()), QStringLiteral("the text"));
+    if (widget->isEnabled() && label && label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive))
+        check(widget->palette().color(QPalette::Link), QStringLiteral("the link"));
     for (const QMetaObject* meta = widget->metaObject(); meta && !isQtClass(meta); meta = meta->superClass())
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             if (static_cast<int>(property.userType()) == QMetaType::QColor && namesTextColour(property.name()))
                 check(property.read(widget).value<QColor>(), QLatin1String(property.name()));
         }
+}
+
+// A window whose title is its form's key, its object or class name: the
+// program's catalogue gave it no words.
+void checkTitle(const QWidget* window, QStringList& faults) {
+    const QString title = window->windowTitle();
+    if (!title.isEmpty() &&
+        (title == window->objectName() || title == QLatin1String(window->metaObject()->className())))
+        faults << objectPath(window) + QStringLiteral(": the window is titled by its key \"%1\"").arg(title);
 }
 
 }  // namespace
@@ -460,6 +478,25 @@ double contrast(const QColor& one, const QColor& other) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+double pictureContrast(QToolButton* button) {
+    const QImage shown = button->grab().toImage();
+    const QImage bare = withClearPicture(button, button->iconSize());
+    if (shown.size() != bare.size())
+        return 1;
+    // The colours where the picture paints.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+                ++counts[shown.pixel(x, y) | 0xff000000u];
+    if (counts.isEmpty())
+        return 1;
+    const QRgb most = std::max_element(counts.constKeyValueBegin(), counts.constKeyValueEnd(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; })
+                          ->first;
+    return contrast(QColor::fromRgb(most), mostPainted(bare, bare.rect()));
+}
+
 QColor mostPainted(const QImage& picture, const QRect& area) {
     QHash<QRgb, int> counts;
     const QRect inside = area & picture.rect();
@@ -489,6 +526,7 @@ QString objectPath(const QObject* object) {
 
 QStringList lookFaults(QWidget* window) {
     QStringList faults;
+    checkTitle(window, faults);
     const QImage shot = window->grab().toImage();
     QList<QWidget*> widgets{window};
     widgets += window->findChildren<QWidget*>();

@@ -16,9 +16,10 @@
 // (elided or clipped) although its row has room for it whole, or that its
 // owner placed by hand at a size that cuts it although the widget holding
 // it has room for it whole; a tool button that draws its picture at less
-// than half its size; a text, or a text colour of the program's own widget
-// classes, of less than 3:1 contrast against the colour painted most under
-// it.
+// than half its size; a text, a link in a text, or a text colour of the
+// program's own widget classes, of less than 3:1 contrast against the
+// colour painted most under it; a window titled by its form's key (its
+// object or class name).
 
 #include <QtCore/QStringList>
 
@@ -26,6 +27,7 @@ class QAbstractButton;
 class QImage;
 class QObject;
 class QRect;
+class QToolButton;
 class QWidget;
 
 namespace TestSupport {
@@ -44,6 +46,9 @@ QRect differingArea(const QImage& one, const QImage& other);
 // The contrast ratio of two colours as the web's accessibility guidelines
 // define it, from 1 (the same) to 21 (black on white).
 double contrast(const QColor& one, const QColor& other);
+// The contrast of the colour a tool button's picture paints most against
+// the colour of the button without it; 1 for a picture that paints nothing.
+double pictureContrast(QToolButton* button);
 // The colour that covers most of `area` of the picture.
 QColor mostPainted(const QImage& picture, const QRect& area);
 

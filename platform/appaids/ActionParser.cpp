@@ -130,15 +130,21 @@ void LookAndFeelActionHandler::Update() {
     for (const QPointer<QMenu>& menu : menus_) {
         if (!menu)
             continue;
-        // The exact locale wins over another region of its language.
+        // The exact locale wins over another region of its language; a
+        // language without a catalogue is shown in English.
         QAction* checked = nullptr;
+        QAction* english = nullptr;
         for (QAction* action : menu->actions()) {
             const QString locale = action->property(localeTag).toString();
             if (locale.isEmpty())
                 continue;
             if (locale == current || (!checked && speaks(current, locale)))
                 checked = action;
+            if (locale == QString::fromStdString(ILookAndFeelManager::English))
+                english = action;
         }
+        if (!checked)
+            checked = english;
         for (QAction* action : menu->actions())
             if (action->property(localeTag).isValid())
                 action->setChecked(action == checked);

@@ -7,7 +7,9 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QStringList>
+#include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 namespace Korvel::App {
 
@@ -18,6 +20,20 @@ namespace {
 QStringList& ownSheets() {
     static QStringList sheets{QStringLiteral(":/AppShell/base.qss")};
     return sheets;
+}
+
+// Style sheets give the links of a text no colour: the sheet's colour of
+// the label named "linkColour" becomes the links' colour in the
+// application's palette.
+void applyLinkColour() {
+    QLabel probe;
+    probe.setObjectName(QStringLiteral("linkColour"));
+    probe.ensurePolished();
+    const QColor colour = probe.palette().color(QPalette::WindowText);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Link, colour);
+    palette.setColor(QPalette::LinkVisited, colour);
+    QApplication::setPalette(palette);
 }
 
 }  // namespace
@@ -47,6 +63,7 @@ void ApplyStyleSheet() {
         return;
     const auto look = Application::instance().GetLookAndFeel();
     application->setStyleSheet(look ? QString::fromStdString(look->GetStyleSheet()) : OwnStyleSheet());
+    applyLinkColour();
 }
 
 }  // namespace Korvel::App

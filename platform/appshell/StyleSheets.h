@@ -14,7 +14,9 @@ void AddOwnStyleSheet(const QString& path);
 QString OwnStyleSheet();
 
 // Gives the application the style sheet of the installed look and feel, or
-// the program's own sheets when none is installed. Needs a QApplication.
+// the program's own sheets when none is installed, and its links the
+// colour the sheet gives the label named "linkColour". Needs a
+// QApplication.
 void ApplyStyleSheet();
 
 }  // namespace Korvel::App

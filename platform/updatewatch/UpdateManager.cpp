@@ -14,6 +14,7 @@
 
 #include <glog/logging.h>
 
+#include <memory>
 #include <vector>
 
 namespace Korvel::App {
@@ -51,15 +52,23 @@ std::vector<int> versionParts(const QString& text) {
     return parts;
 }
 
-UpdateCheckResult evaluate(QNetworkReply& reply, const std::vector<int>& current) {
+UpdateCheckResult failure(const QString& reason) {
     UpdateCheckResult result;
-    if (reply.error() != QNetworkReply::NoError || reply.bytesAvailable() > largestDocument)
-        return result;
+    result.reason = reason;
+    return result;
+}
+
+UpdateCheckResult evaluate(QNetworkReply& reply, const std::vector<int>& current, bool tooLarge) {
+    if (tooLarge || reply.bytesAvailable() > largestDocument)
+        return failure(QCoreApplication::translate("UpdateManager", "the answer is larger than a version document"));
+    if (reply.error() != QNetworkReply::NoError)
+        return failure(reply.errorString());
     const QJsonDocument document = QJsonDocument::fromJson(reply.readAll());
     const QString text = document.object().value(QStringLiteral("version")).toString();
     const std::vector<int> offered = versionParts(text);
     if (offered.empty())
-        return result;
+        return failure(QCoreApplication::translate("UpdateManager", "the answer names no version"));
+    UpdateCheckResult result;
     result.version = text;
     result.outcome = offered > current ? UpdateCheckResult::Newer : UpdateCheckResult::Current;
     return result;
@@ -75,16 +84,26 @@ void showNotice(const UpdateCheckResult& result, bool automatic, QWidget* window
         text = QCoreApplication::translate("UpdateManager", "You have the latest version.");
         break;
     case UpdateCheckResult::Failed:
-        text = QCoreApplication::translate("UpdateManager", "Could not check for updates. Please try again later.");
+        text = QCoreApplication::translate("UpdateManager", "Could not check for updates: %1.").arg(result.reason);
         break;
     }
     if (automatic && result.outcome != UpdateCheckResult::Newer)
         return;
-    auto* notice = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("UpdateManager", "Updates"),
-                                   text, QMessageBox::Ok, window);
+    const QMessageBox::Icon icon =
+        result.outcome == UpdateCheckResult::Failed ? QMessageBox::Warning : QMessageBox::Information;
+    auto* notice = new QMessageBox(icon, QCoreApplication::translate("UpdateManager", "Updates"), text, QMessageBox::Ok,
+                                   window);
     notice->setObjectName(QStringLiteral("updateNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open();
+}
+
+// Tells the observers and the user what the check found.
+void report(const UpdateCheckResult& result, bool automatic, const UpdateManager::WidgetProvider& window,
+            const std::vector<IUpdateManagerObserver*>& observers) {
+    for (IUpdateManagerObserver* observer : observers)
+        observer->UpdateCheckFinished(result);
+    showNotice(result, automatic, window ? window() : Application::instance().GetMainWindow());
 }
 
 }  // namespace
@@ -93,11 +112,14 @@ void UpdateManager::CheckForUpdates(const std::shared_ptr<Korvel::ExternalStimul
                                     bool automatic, const WidgetProvider& window,
                                     const std::vector<IUpdateManagerObserver*>& observers) {
     const auto customization = Application::instance().GetCustomizationManager();
-    if (!customization)
-        return;
-    const QUrl address(QString::fromStdString(customization->GetUpdateCheckAddress()), QUrl::StrictMode);
+    const QUrl address(customization ? QString::fromStdString(customization->GetUpdateCheckAddress()) : QString(),
+                       QUrl::StrictMode);
     if (!usable(address)) {
-        LOG(INFO) << "No usable update address is configured; updates are not checked";
+        LOG(WARNING) << "No usable update address is configured (\"" << address.toString().toStdString()
+                     << "\"); updates are not checked";
+        if (!automatic)
+            report(failure(QCoreApplication::translate("UpdateManager", "no update address is set")), automatic,
+                   window, observers);
         return;
     }
     const std::vector<int> current = versionParts(QString::fromStdString(customization->GetProductVersion()));
@@ -105,24 +127,26 @@ void UpdateManager::CheckForUpdates(const std::shared_ptr<Korvel::ExternalStimul
     QNetworkRequest request(address);
     request.setTransferTimeout(transferTimeout);
     QNetworkReply* reply = network->get(request);
+    auto tooLarge = std::make_shared<bool>(false);
     // An answer larger than the document is not read to its end.
-    const auto refuseLarge = [reply] {
+    const auto refuseLarge = [reply, tooLarge] {
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (declared > largestDocument || reply->bytesAvailable() > largestDocument) {
             LOG(WARNING) << "The update check's answer is larger than " << largestDocument << " bytes";
+            *tooLarge = true;
             reply->abort();
         }
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, network, refuseLarge);
     QObject::connect(reply, &QNetworkReply::readyRead, network, refuseLarge);
     QObject::connect(reply, &QNetworkReply::finished, network, [=] {
-        const UpdateCheckResult result = evaluate(*reply, current);
+        const UpdateCheckResult result = evaluate(*reply, current, *tooLarge);
         if (result.outcome == UpdateCheckResult::Failed)
-            LOG(WARNING) << "The update check failed: " << reply->errorString().toStdString();
-        for (IUpdateManagerObserver* observer : observers)
-            observer->UpdateCheckFinished(result);
-        QWidget* shownOver = window ? window() : Application::instance().GetMainWindow();
-        showNotice(result, automatic, shownOver);
+            LOG(WARNING) << "The update check at " << address.toString().toStdString()
+                         << " failed: " << result.reason.toStdString();
+        else
+            LOG(INFO) << "The update check found version " << result.version.toStdString();
+        report(result, automatic, window, observers);
         network->deleteLater();
     });
 }

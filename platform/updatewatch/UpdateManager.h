@@ -21,6 +21,8 @@ struct UpdateCheckResult {
     Outcome outcome = Failed;
     // The version the document names; empty when the check failed.
     QString version;
+    // Why the check failed, in words for the user; empty otherwise.
+    QString reason;
 };
 
 class IUpdateManagerObserver {
@@ -34,8 +36,10 @@ public:
 // machine) and compares the version with the product's. It only tells:
 // a notice over the widget of `window` (or the main window) when a newer
 // version exists, and, when the user asked (automatic false), also when
-// none does or the check failed. It never downloads or runs anything.
-// Without an address it does nothing. GUI thread only.
+// none does or the check failed, and why. It never downloads or runs
+// anything. Without a usable address the automatic check asks nothing and
+// tells nothing; the user's check tells that it could not be made. GUI
+// thread only.
 class UpdateManager {
 public:
     using WidgetProvider = std::function<QWidget*()>;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QtGui/QIcon>
+#include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -32,6 +33,20 @@ QToolButton* pictureButton(QWidget& window) {
     button->setIconSize(picture.size());
     button->setGeometry(10, 10, 24, 24);
     return button;
+}
+
+// A link on a dark window, in the colour `link`.
+void darkWindowWithLink(QWidget& window, const QColor& link) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0x2b, 0x2f, 0x36));
+    palette.setColor(QPalette::WindowText, QColor(0xe6, 0xe8, 0xec));
+    palette.setColor(QPalette::Link, link);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto* label = new QLabel(QStringLiteral("<a href=\"#\">Sign In</a>"), &window);
+    label->setObjectName(QStringLiteral("login"));
+    label->adjustSize();
+    label->move(10, 10);
 }
 
 struct Row {
@@ -90,6 +105,13 @@ const Row rows[] = {
          pictureButton(window)->setStyleSheet(QStringLiteral("border: 1px solid gray; padding: 3px 8px;"));
      },
      "pictureButton: its picture is drawn at"},
+    {"aWindowTitledByItsKey", [](QWidget& window) { window.setWindowTitle(QStringLiteral("window")); },
+     "the window is titled by its key \"window\""},
+    {"aWindowTitledInWords", [](QWidget& window) { window.setWindowTitle(QStringLiteral("Export")); }, nullptr},
+    {"aPureBlueLinkOnDarkGround", [](QWidget& window) { darkWindowWithLink(window, Qt::blue); },
+     "login: the link #0000ff on #2b2f36 has a contrast of only 1.6:1"},
+    {"aLightLinkOnDarkGround", [](QWidget& window) { darkWindowWithLink(window, QColor(0x6f, 0xb1, 0xff)); },
+     nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, LookCheckTest, testing::ValuesIn(rows),

@@ -169,4 +169,32 @@ TEST(ActionParser, LanguageMenusListTheShippedLanguagesAndAChoiceTakesEffect) {
     EXPECT_FALSE(languages->actions().at(2)->isChecked());
 }
 
+// The program speaks English in a language it ships no catalogue of, and
+// its menus say so.
+TEST(ActionParser, ALanguageWithoutACatalogueChecksEnglish) {
+    QTemporaryDir resources;
+    QDir().mkpath(resources.filePath(QStringLiteral("translations")));
+    QFile catalogue(resources.filePath(QStringLiteral("translations/Reelmont_de.qm")));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    auto look = std::make_shared<Korvel::App::LookAndFeelManager>(
+        Korvel::ioPath(resources.path().toStdString()), "ThemeName", std::vector<std::string>{"Reelmont"},
+        std::vector<std::string>{});
+    QWidget window;
+    auto* languages = new QMenu(&window);
+    languages->setProperty("lafMenu", QStringLiteral("locale"));
+    ActionParser parser;
+    parser.AddHandler(new Korvel::App::LookAndFeelActionHandler(look));
+    for (const char* locale : {"it_IT", "C", "de_AT", "en_GB"}) {
+        look->Load(locale, "Default");
+        parser.Parse(&window);
+        QStringList checked;
+        for (QAction* action : languages->actions())
+            if (action->isChecked())
+                checked << action->data().toString();
+        const QString expected = QLatin1String(locale) == QLatin1String("de_AT") ? QStringLiteral("de_DE")
+                                                                                 : QStringLiteral("en_US");
+        EXPECT_EQ(checked, QStringList{expected}) << locale;
+    }
+}
+
 }  // namespace

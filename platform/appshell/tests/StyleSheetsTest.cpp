@@ -3,6 +3,12 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QPalette>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
+
+#include <LookCheck.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +48,21 @@ TEST(StyleSheetsTest, OwnSheetsJoinInOrderOnceEachAfterTheBaseSheetAndSkipUnread
     EXPECT_TRUE(baseSheet().contains("QMenuBar"));
     EXPECT_EQ(Korvel::App::OwnStyleSheet(), own);
     EXPECT_EQ(PlainLook().GetStyleSheet(), own.toStdString());
+}
+
+// A link in a label of a window of the program's look reads as well as
+// its other texts: at least 4.5:1 against the window's ground.
+TEST(StyleSheetsTest, LinksTakeAReadableColourFromTheSheet) {
+    Korvel::App::ApplyStyleSheet();
+    QDialog window;
+    auto* label = new QLabel(QStringLiteral("<a href=\"#\">Sign In</a>"), &window);
+    window.ensurePolished();
+    label->ensurePolished();
+    const QColor link = label->palette().color(QPalette::Link);
+    const QColor ground = window.palette().color(QPalette::Window);
+    EXPECT_GE(TestSupport::contrast(link, ground), 4.5)
+        << link.name().toStdString() << " on " << ground.name().toStdString();
+    qApp->setStyleSheet(QString());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <engine/IStreamAudio.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
+#include <engine/formats/ContainerNames.h>
 #include <engine/source/SourceCache.h>
 
 #include <basekit/ioPath.h>
@@ -152,6 +153,20 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, OpenSourceFiles, ::testing::ValuesIn(fileCase
                                      c = '_';
                              return name;
                          });
+
+// The files' containers, as they are described, by their readable names.
+TEST_P(OpenSourceFiles, TheContainerHasAReadableName) {
+    const std::string name = Korvel::Conf::ReadableContainerName(GetParam().container);
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(name, GetParam().container);
+}
+
+TEST(OpenSourceTest, ContainerNamesAreTheDemuxersOwn) {
+    EXPECT_EQ(Korvel::Conf::ReadableContainerName("mov,mp4,m4a,3gp,3g2,mj2"), "QuickTime / MOV");
+    EXPECT_EQ(Korvel::Conf::ReadableContainerName("mov"), "mov") << "a part of an identifier names none";
+    EXPECT_EQ(Korvel::Conf::ReadableContainerName("no such format"), "no such format");
+    EXPECT_EQ(Korvel::Conf::ReadableContainerName(""), "");
+}
 
 TEST(OpenSourceTest, VideoRotationComesFromTheDisplayMatrixOrTheTag) {
     const struct {

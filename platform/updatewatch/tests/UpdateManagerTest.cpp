@@ -66,13 +66,15 @@ TEST_F(UpdateManagerTest, VersionsAreComparedWithTheProducts) {
         const char* document;
         UpdateCheckResult::Outcome outcome;
         int automaticNotices;
+        const char* told;
     };
+    const char* const noVersion = "Could not check for updates: the answer names no version.";
     const Case cases[] = {
-        {R"({"version": "2.5"})", UpdateCheckResult::Newer, 1},
-        {R"({"version": "2.4.1"})", UpdateCheckResult::Current, 0},
-        {R"({"version": "2.3.9"})", UpdateCheckResult::Current, 0},
-        {R"({"version": "soon"})", UpdateCheckResult::Failed, 0},
-        {R"(<html>not json</html>)", UpdateCheckResult::Failed, 0},
+        {R"({"version": "2.5"})", UpdateCheckResult::Newer, 1, "A new version 2.5 is available."},
+        {R"({"version": "2.4.1"})", UpdateCheckResult::Current, 0, "You have the latest version."},
+        {R"({"version": "2.3.9"})", UpdateCheckResult::Current, 0, "You have the latest version."},
+        {R"({"version": "soon"})", UpdateCheckResult::Failed, 0, noVersion},
+        {R"(<html>not json</html>)", UpdateCheckResult::Failed, 0, noVersion},
     };
     for (const Case& c : cases) {
         offer(c.document);
@@ -81,7 +83,9 @@ TEST_F(UpdateManagerTest, VersionsAreComparedWithTheProducts) {
         EXPECT_EQ(result.found->outcome, c.outcome) << c.document;
         qDeleteAll(window.findChildren<QMessageBox*>());
         // Asked for by the user, every outcome is told.
-        EXPECT_EQ(check(false).size(), 1) << c.document;
+        const QList<QMessageBox*> notices = check(false);
+        ASSERT_EQ(notices.size(), 1) << c.document;
+        EXPECT_EQ(notices.front()->text(), QString::fromUtf8(c.told)) << c.document;
         qDeleteAll(window.findChildren<QMessageBox*>());
     }
 }
@@ -94,6 +98,9 @@ TEST_F(UpdateManagerTest, AnUnreachableAddressFails) {
     configure(QStringLiteral("http://127.0.0.1:%1/version.json").arg(port));
     EXPECT_TRUE(check(true).isEmpty());
     EXPECT_EQ(result.found->outcome, UpdateCheckResult::Failed);
+    const QList<QMessageBox*> notices = check(false);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.front()->text(), QStringLiteral("Could not check for updates: Connection refused."));
 }
 
 TEST_F(UpdateManagerTest, AnAnswerLargerThanTheDocumentIsNotReadToItsEnd) {
@@ -121,13 +128,23 @@ TEST_F(UpdateManagerTest, AnAnswerLargerThanTheDocumentIsNotReadToItsEnd) {
     }
 }
 
+// The automatic check then tells nothing; the user's check tells that it
+// could not be made, and why.
 TEST_F(UpdateManagerTest, WithoutAUsableAddressNothingIsAsked) {
     for (const QString& address : {QString(), QStringLiteral("http://example.invalid/version.json"),
                                    QStringLiteral("file:///etc/version.json")}) {
         configure(address);
-        UpdateManager::CheckForUpdates(nullptr, &window, false, {}, {&result});
+        result.found.reset();
+        UpdateManager::CheckForUpdates(nullptr, &window, true, [this] { return &window; }, {&result});
         TestSupport::settle();
         EXPECT_FALSE(result.found) << address.toStdString();
+        EXPECT_TRUE(window.findChildren<QMessageBox*>().isEmpty()) << address.toStdString();
+
+        const QList<QMessageBox*> notices = check(false);
+        ASSERT_EQ(notices.size(), 1) << address.toStdString();
+        EXPECT_EQ(result.found->outcome, UpdateCheckResult::Failed);
+        EXPECT_EQ(notices.front()->text(), QStringLiteral("Could not check for updates: no update address is set."));
+        qDeleteAll(notices);
     }
     EXPECT_TRUE(server.requests().isEmpty());
 }

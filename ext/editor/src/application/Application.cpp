@@ -18,6 +18,7 @@
 #include <appshell/LookAndFeelManager.h>
 #include <appshell/OpenglSwitch.h>
 #include <appshell/SettingsManager.h>
+#include <appshell/StyleSheets.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/PluginManager.h>
 #include <engineusage/CoreTracker.h>
@@ -154,7 +155,7 @@ void Application::configure(int argc, char** argv) {
     customization->SetCurrentLocale(lookAndFeel_->GetCurrentLocale());
     productSettings->SetString(ILookAndFeelManager::theme, "Default");
     productSettings->SetString(ILookAndFeelManager::locale, lookAndFeel_->GetCurrentLocale());
-    setStyleSheet(QString::fromLatin1(lookAndFeel_->GetStyleSheet().c_str()));
+    Korvel::App::ApplyStyleSheet();
     std::shared_ptr<Action::Gateway> gateway;
     if (testMode_)
         gateway = std::make_shared<Action::GatewayEmpty>();

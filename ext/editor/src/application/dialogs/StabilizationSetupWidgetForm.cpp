@@ -17,6 +17,9 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("StabilizationSetupWidget", text); }
@@ -56,6 +59,23 @@ QFrame* paramsFrame(QWidget* parent, const char* name, int top, QGridLayout*& gr
     grid->setSpacing(16);
     grid->setContentsMargins(16, top, 16, 16);
     return frame;
+}
+
+// Gives the label and value columns of the parameter grids one width each,
+// the widest of their texts and fields, so that the rows line up.
+void alignColumns(const std::initializer_list<QFrame*>& frames) {
+    for (int column : {0, 2}) {
+        int widest = 0;
+        for (QFrame* frame : frames) {
+            auto* grid = static_cast<QGridLayout*>(frame->layout());
+            for (int row = 0; row < grid->rowCount(); ++row)
+                if (QLayoutItem* item = grid->itemAtPosition(row, column); item && item->widget() &&
+                                                                              grid->itemAtPosition(row, 1) != item)
+                    widest = std::max(widest, item->widget()->sizeHint().width());
+        }
+        for (QFrame* frame : frames)
+            static_cast<QGridLayout*>(frame->layout())->setColumnMinimumWidth(column, widest);
+    }
 }
 
 }  // namespace
@@ -154,4 +174,5 @@ void Ui_StabilizationSetupWidget::retranslateUi(QWidget*) {
     label_optzoom->setText(tr("Optzoom"));
     startButton->setText(tr("Start stabilizing"));
     startButton->setToolTip(tr("Start stabilizing with chosen parameters"));
+    alignColumns({basicParams, advancedParams});
 }

@@ -2228,4 +2228,11 @@
         <translation>Brings the second clip in tile by tile</translation>
     </message>
 </context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>ExportDialog</source>
+        <translation>Export</translation>
+    </message>
+</context>
 </TS>

@@ -82,7 +82,7 @@ protected:
         look = std::make_shared<Korvel::App::LookAndFeelManager>(Korvel::ioPath(resources.path().toStdString()),
                                                                   "ThemeName", std::vector<std::string>{"Reelmont"},
                                                                   std::vector<std::string>{});
-        look->Load("en_US", "Default");
+        look->Load(startLocale, "Default");
         auto* handler = new Korvel::App::LookAndFeelActionHandler(look);
         QObject::connect(handler, &Korvel::App::LookAndFeelActionHandler::localeChanged,
                          [this](const std::string& locale) { changes.push_back(locale); });
@@ -97,6 +97,8 @@ protected:
         return locales;
     }
 
+    // The language the program starts in, from its settings or the system.
+    std::string startLocale = "en_US";
     QTemporaryDir resources;
     std::shared_ptr<Korvel::App::LookAndFeelManager> look;
     std::vector<std::string> changes;
@@ -129,6 +131,25 @@ TEST_F(LanguagesTest, TheLanguageMenusListTheShippedLanguagesAndAChoiceTranslate
     EXPECT_EQ(look->GetCurrentLocale(), "de_DE");
     EXPECT_TRUE(language->actions().at(0)->isChecked());
     EXPECT_EQ(settings->title(), QStringLiteral(" &Einstellungen")) << "the window speaks the chosen language";
+}
+
+// A system language the program ships no catalogue of: the window speaks
+// English, and Settings > Language checks English.
+class UncataloguedLanguageTest : public LanguagesTest {
+protected:
+    void SetUp() override {
+        startLocale = "it_IT";
+        LanguagesTest::SetUp();
+    }
+};
+
+TEST_F(UncataloguedLanguageTest, TheLanguageMenuChecksTheLanguageInUse) {
+    QStringList checked;
+    for (const QAction* action : child<QMenu>("menuLanguage")->actions())
+        if (action->isChecked())
+            checked << action->text();
+    EXPECT_EQ(checked, QStringList{QStringLiteral("American English")});
+    EXPECT_EQ(child<QMenu>("menuSettings")->title(), QStringLiteral(" &Settings")) << "the window speaks English";
 }
 
 }  // namespace

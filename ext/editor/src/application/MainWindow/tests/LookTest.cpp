@@ -38,7 +38,9 @@
 #include <interface/Slideshow/Object.h>
 #include <interface/Transition/Object.h>
 
+#include <appshell/LookAndFeelManager.h>
 #include <appshell/StyleSheets.h>
+#include <basekit/ioPath.h>
 
 #include <EventLoop.h>
 #include <FaultyMachineBackend.h>
@@ -69,6 +71,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -76,8 +79,8 @@ namespace MainWindowTests {
 namespace {
 
 // The program as a user has it: its export presets among its resources,
-// the stock transitions, the import collection's categories, and a machine
-// with each hardware accelerator.
+// its English catalogue, the stock transitions, the import collection's
+// categories, and a machine with each hardware accelerator.
 class LookTest : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -89,6 +92,7 @@ protected:
         machine->available = machine->supported = {Korvel::Conf::ACCELERATOR_NVENC, Korvel::Conf::ACCELERATOR_INTEL_HW,
                                                    Korvel::Conf::ACCELERATOR_INTEL_SW};
         AccelerationBackend::install(machine);
+        catalogue.Load("en_US", "Default");
         // The program applies its sheet before it makes its window.
         Korvel::App::ApplyStyleSheet();
         MainWindowFixture::SetUp();
@@ -105,6 +109,7 @@ protected:
         AccelerationBackend::install(nullptr);
     }
 
+    Korvel::App::LookAndFeelManager catalogue{Korvel::ioPath(KORVEL_RESOURCES), "ThemeName", {"ProductResources"}, {}};
     EditorCollection::Controller<Transition::Object> transitions;
     EditorCollection::Controller<Import::Object> imports;
 };
@@ -232,6 +237,19 @@ public:
         TestSupport::settle();
         click(workspace()->findChild<StabilizeControlEditor*>()->findChild<QPushButton*>("stabilize"));
     }
+    // The clip's entry in its right-click menu on the timeline.
+    void openFileInformation() {
+        TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+        for (const auto& entry : timeline()->clips)
+            if (entry.first->type == Timeline::Clip::Video) {
+                QGraphicsView* view = scene->views().front();
+                const QPointF at = scene->clipItem(entry.first)->sceneBoundingRect().center();
+                view->ensureVisible(QRectF(at, QSizeF(1, 1)), 0, 0);
+                TimelineViewTests::openContextMenu(*view, at, QStringLiteral("File information"));
+                return;
+            }
+        FAIL() << "no video clip";
+    }
     // The transition's entry in its right-click menu on the timeline.
     void openTransitionSettings() {
         TimelineScene::TransitionItem* transition = nullptr;
@@ -309,6 +327,7 @@ const DialogRow dialogs[] = {
       "saveAsVideoButton"}},
     {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, {"stabilized", "origin", "expandButton"}},
     {"transitionsettings", Project::TwoClipsWithTransition, &DialogLookTest::openTransitionSettings, {}},
+    {"fileinformation", Project::OneClip, &DialogLookTest::openFileInformation, {}},
 };
 
 // The prompt over the player in the stabilization window before anything
@@ -378,6 +397,60 @@ TEST_F(DialogLookTest, TheShortcutsKeyFieldsStandInOneColumn) {
             EXPECT_EQ(shown.width(), first.width()) << TestSupport::objectPath(field).toStdString();
         }
     }));
+}
+
+// The stabilization window's parameters, basic and advanced, stand in
+// columns: their sliders start and end at one place, and so do their
+// values.
+TEST_F(DialogLookTest, TheStabilizationParametersStandInColumns) {
+    prepare(Project::OneClip);
+    EXPECT_TRUE(lookAtDialog([this] { openStabilization(); }, [](QDialog& dialog) {
+        clickChild(dialog, "expandButton");
+        const auto placed = [&dialog](const char* name) {
+            auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
+            return widget && widget->isVisible() ? QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size()) : QRect();
+        };
+        const QRect slider = placed("accuracy");
+        const QRect value = placed("spinBox_accuracy");
+        ASSERT_FALSE(slider.isNull());
+        for (const char* name : {"shakiness", "stepsize", "smoothing"}) {
+            const QRect other = placed(name);
+            EXPECT_EQ(other.left(), slider.left()) << name;
+            EXPECT_EQ(other.right(), slider.right()) << name;
+            const QRect otherValue = placed((std::string("spinBox_") + name).c_str());
+            EXPECT_EQ(otherValue.left(), value.left()) << name;
+            EXPECT_EQ(otherValue.right(), value.right()) << name;
+        }
+    }));
+}
+
+// The transport bar's window buttons, full screen and free player, stand
+// out of the bar where the window shows the bar, in the stabilization
+// window that borrows it, and in the free player.
+TEST_F(DialogLookTest, TheTransportBarsWindowButtonsStandOutOfTheBar) {
+    prepare(Project::OneClip);
+    auto* bar = child<QWidget>("playerControlPanel");
+    ASSERT_NE(bar, nullptr);
+    const auto expectReadable = [bar](const char* where) {
+        for (const char* name : {"fullScreenButton", "freestandingButton"}) {
+            auto* button = bar->findChild<QToolButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(button->isVisible() && button->isEnabled()) << where << ": " << name;
+            EXPECT_GE(TestSupport::pictureContrast(button), 3.0) << where << ": " << name;
+        }
+    };
+    expectReadable("the window");
+    EXPECT_TRUE(lookAtDialog([this] { openStabilization(); },
+                             [&](QDialog& dialog) {
+                                 ASSERT_TRUE(dialog.isAncestorOf(bar)) << "the dialog shows the bar";
+                                 expectReadable("the stabilization window");
+                             }));
+    TestSupport::settle();
+    click(bar->findChild<QToolButton*>(QStringLiteral("freestandingButton")));
+    ASSERT_TRUE(TestSupport::pumpUntil([bar, this] { return bar->window() != window.get(); })) << "the free player";
+    expectReadable("the free player");
+    click(bar->findChild<QToolButton*>(QStringLiteral("freestandingButton")));
+    TestSupport::pumpUntil([bar, this] { return bar->window() == window.get(); });
 }
 
 // A square photo and a song, as a user brings them to the wizards.

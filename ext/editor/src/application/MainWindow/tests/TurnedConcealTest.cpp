@@ -1,59 +1,26 @@
-// A conceal frame on a turned clip, drawn as the user draws it: a 640 by 480
-// clip whose stream turns it a quarter (480 by 640 as shown), the censor
-// tool opened on it and its frame, the left half of the picture's width and
-// half its height, dragged down a quarter of the picture. The editor's
-// picture, the player's picture once the tool is done and the exported film
-// pixelate that area of the picture as shown, and nothing else.
+// A conceal frame on clips of every shape, drawn as the user draws it: the
+// censor tool opened on the clip, its default frame over the top-left
+// quarter of the picture as shown, then dragged down a quarter of the
+// picture. The editor's picture shows each frame where it lies, and the
+// player's picture once the tool is done and the exported film pixelate
+// the dragged frame's area of the picture as shown, and nothing else.
+#include "ClipShapes.h"
 #include "ExportTestSupport.h"
-#include "MainWindowFixture.h"
-#include "WindowExport.h"
 
-#include <view/Player/PlayerSceneView.h>
-#include <view/Player/PlayerView.h>
-#include <view/Workspace/WorkspaceWidget.h>
-
-#include <logic/Effect/SettingsFactory.h>
-#include "VisibleFrame.h"
-#include <stagetools/Items/FrameItem.h>
-
-#include <interface/Effect/Helper.h>
 #include <interface/Effect/MaskConceal.h>
-#include <interface/Media/File.h>
-#include <interface/Media/FileTrackVideo.h>
-#include <interface/Selection/Set.h>
-#include <interface/Timeline/Clip.h>
-#include <interface/Timeline/Object.h>
 
-#include <EventLoop.h>
-#include <MediaFixtures.h>
 #include <VideoWindowCounter.h>
 
 #include <QtGui/QImage>
-#include <QtTest/QTest>
-#include <QtWidgets/QAction>
-#include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QPushButton>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <ostream>
 
 namespace MainWindowTests {
 namespace {
-
-// Squares of 8 pixels, black and white, that a pixelation turns grey, for
-// 3 s; the file's display matrix turns the picture a quarter.
-QString turnedClip() {
-    const std::string upright = Korvel::Test::MakeWithFfmpeg(
-        "checker_640x480.mp4", {"-f", "lavfi", "-i",
-                                "nullsrc=s=640x480:r=30:d=3,geq=lum='255*mod(floor(X/8)+floor(Y/8)\\,2)':cb=128:cr=128",
-                                "-c:v", "libx264", "-preset", "veryfast", "-crf", "12", "-pix_fmt", "yuv420p"});
-    return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
-        "checker_640x480_turned.mp4", {"-i", upright, "-c", "copy", "-metadata:s:v:0", "rotate=90"}));
-}
 
 // The part of the picture pixelated, as fractions of the picture's height:
 // the rows of its left half where the squares are gone, and whether its
@@ -124,35 +91,16 @@ std::optional<Pixelated> pixelatedIn(const QImage& shown, const QRect& area) {
     return p;
 }
 
-// Rows a quarter to three quarters down the left half, and no more.
-bool concealsTheFramesArea(const std::optional<Pixelated>& p) {
+// Rows from `top` to `bottom` (fractions of the height) of the left half,
+// and no more.
+bool concealsRows(const std::optional<Pixelated>& p, double top, double bottom) {
     constexpr double slack = 0.03;
-    return p && std::abs(p->top - 0.25) < slack && std::abs(p->bottom - 0.75) < slack &&
-           std::abs(p->share - 0.5) < 2 * slack && !p->right;
+    return p && std::abs(p->top - top) < slack && std::abs(p->bottom - bottom) < slack &&
+           std::abs(p->share - (bottom - top)) < 2 * slack && !p->right;
 }
 
-class TurnedConcealTest : public ExportingWindowFixture {
+class TurnedConcealTest : public ClipShapeTest {
 protected:
-    void SetUp() override {
-        ExportingWindowFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped())
-            return;
-        // The program's own effects render the mask.
-        chain->catalogue.answers = false;
-        settings = std::make_unique<Effect::SettingsFactory>(QString(), QString());
-        order = std::make_unique<Effect::Helper>();
-    }
-
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        order.reset();
-        settings.reset();
-    }
-
-    PlayerSceneView* view() const { return child<PlayerView>("playerView")->sceneView(); }
-
-    FrameItem* frame() const { return VisibleFrame(*view()->scene()); }
-
     // The frame of the clip's conceal mask; null without one.
     std::optional<QTransform> storedFrame() const {
         for (const Effect::Object* effect : video->effects)
@@ -162,31 +110,31 @@ protected:
     }
 
     const Timeline::Clip* video = nullptr;
-    std::unique_ptr<Effect::SettingsFactory> settings;
-    std::unique_ptr<Effect::Helper> order;
 };
 
-TEST_F(TurnedConcealTest, TheFrameDrawnOverThePictureAsShownConcealsThatAreaInTheEditorThePlayerAndTheExport) {
-    addClip(turnedClip());
-    ASSERT_TRUE(lengthBecomes(3000));
-    for (const auto& [clip, timing] : timeline()->clips)
-        if (clip->type == Timeline::Clip::Video)
-            video = clip;
+TEST_P(TurnedConcealTest, TheFrameDrawnOverThePictureAsShownConcealsThatAreaInTheEditorThePlayerAndTheExport) {
+    video = addShapedClip();
     ASSERT_NE(video, nullptr);
-    ASSERT_LT(video->mediaTrack, static_cast<int>(video->file->videoTracks.size()));
-    const Media::Video& track = *video->file->videoTracks.at(video->mediaTrack);
-    ASSERT_EQ(QSize(track.width, track.height), QSize(480, 640)) << "the clip shows turned";
-
-    clickClip(video);
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(video) == 1; }));
-    child<WorkspaceWidget>("workspaceWidget")->toolActions().value(Tool::HighlightConceal)->trigger();
-    ASSERT_TRUE(TestSupport::pumpUntil([&] { return frame() && view()->isVisible(); })) << "the default frame shows";
+    ASSERT_TRUE(openTool(Tool::HighlightConceal)) << "the default frame shows";
 
     // The picture on the scene, and the frame over its top-left quarter.
     const QRectF scene = view()->scene()->sceneRect();
-    ASSERT_LT(scene.width(), scene.height()) << "the scene is as tall as the picture shown";
+    const QSize shown = GetParam().shown();
+    ASSERT_NEAR(scene.width() / scene.height(), double(shown.width()) / shown.height(), 0.01)
+        << "the scene is shaped as the picture shown";
     const QRectF quarter(scene.topLeft(), scene.size() / 2);
     ASSERT_EQ(frame()->sceneBoundingRect(), quarter);
+    const auto editorShows = [&](double top, double bottom) {
+        std::optional<Pixelated> editor;
+        const bool shows = TestSupport::pumpUntil([&] {
+            editor = pixelatedIn(view()->viewport()->grab().toImage(), view()->mapFromScene(scene).boundingRect());
+            return concealsRows(editor, top, bottom);
+        });
+        return shows ? testing::AssertionSuccess()
+                     : testing::AssertionFailure() << "the editor: " << (editor ? *editor : Pixelated());
+    };
+    EXPECT_TRUE(editorShows(0, 0.5)) << "the default frame";
+
     const QPointF from = quarter.center();
     drag(view()->viewport(), view()->mapFromScene(from), view()->mapFromScene(from + QPointF(0, scene.height() / 4)));
     ASSERT_TRUE(TestSupport::pumpUntil([&] {
@@ -197,13 +145,7 @@ TEST_F(TurnedConcealTest, TheFrameDrawnOverThePictureAsShownConcealsThatAreaInTh
     EXPECT_NEAR(stored.m11(), 0.5, 1e-6);
     EXPECT_NEAR(stored.m22(), 0.5, 1e-6);
     EXPECT_NEAR(stored.dx(), 0.0, 1e-6);
-
-    // The editor's picture behind the frame.
-    std::optional<Pixelated> editor;
-    EXPECT_TRUE(TestSupport::pumpUntil([&] {
-        editor = pixelatedIn(view()->viewport()->grab().toImage(), view()->mapFromScene(scene).boundingRect());
-        return concealsTheFramesArea(editor);
-    })) << "the editor: " << (editor ? *editor : Pixelated());
+    EXPECT_TRUE(editorShows(0.25, 0.75)) << "the dragged frame";
 
     // The player's picture once the tool is done.
     QPushButton* apply = nullptr;
@@ -220,7 +162,7 @@ TEST_F(TurnedConcealTest, TheFrameDrawnOverThePictureAsShownConcealsThatAreaInTh
         if (!player)
             return false;
         played = pixelatedIn(player->grabImage(), player->imageRect());
-        return concealsTheFramesArea(played);
+        return concealsRows(played, 0.25, 0.75);
     })) << "the player: " << (played ? *played : Pixelated());
 
     const std::string film = exportFilm(*window, sandbox.makeFolder(QStringLiteral("films")));
@@ -228,8 +170,11 @@ TEST_F(TurnedConcealTest, TheFrameDrawnOverThePictureAsShownConcealsThatAreaInTh
     const QImage exported = ExportTests::frameOfFile(film, 1.0);
     ASSERT_FALSE(exported.isNull());
     const std::optional<Pixelated> written = pixelatedIn(exported, exported.rect());
-    EXPECT_TRUE(concealsTheFramesArea(written)) << "the export: " << (written ? *written : Pixelated());
+    EXPECT_TRUE(concealsRows(written, 0.25, 0.75)) << "the export: " << (written ? *written : Pixelated());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TurnedConcealTest, testing::ValuesIn(clipShapes),
+                         [](const testing::TestParamInfo<ClipShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace MainWindowTests

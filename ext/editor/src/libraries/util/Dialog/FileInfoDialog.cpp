@@ -3,6 +3,8 @@
 #include "util/Format.h"
 #include "util/Units.h"
 
+#include <engine/formats/ContainerNames.h>
+
 #include <QtCore/QTime>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
@@ -22,6 +24,7 @@ struct FileInfoDialog::Impl {
             label = new QLabel(dialog);
             label->setObjectName(QLatin1String(name));
             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label->setWordWrap(true);
             form->addRow(caption, label);
         }
         label->setText(text);
@@ -43,7 +46,8 @@ FileInfoDialog::FileInfoDialog(const QString& fileName, QWidget* parent)
 FileInfoDialog::~FileInfoDialog() = default;
 
 void FileInfoDialog::setFileFormatName(const QString& name) {
-    impl_->show(this, "fileFormatName", QObject::tr("Format:"), name);
+    impl_->show(this, "fileFormatName", QObject::tr("Format:"),
+                QString::fromStdString(Korvel::Conf::ReadableContainerName(name.toStdString())));
 }
 
 void FileInfoDialog::setVideoCodecName(const QString& name) {

@@ -16,6 +16,7 @@ public:
     FileInfoDialog(const QString& fileName, QWidget* parent);
     ~FileInfoDialog() override;
 
+    // Shows the readable name of the container that `name` identifies.
     void setFileFormatName(const QString& name);
     void setVideoCodecName(const QString& name);
     void setVideoGeometry(int width, int height);

@@ -325,7 +325,7 @@ TEST(DialogStrategyTest, FileInfoShowsTheFirstTracks) {
     Types::String path("/videos/holiday.mp4");
     Media::File file;
     file.path = &path;
-    file.format = "mov,mp4";
+    file.format = "mov,mp4,m4a,3gp,3g2,mj2";
     file.length = 61500;
     Media::File::Track::Video video, secondVideo;
     video.codecId = "h264";
@@ -359,7 +359,7 @@ TEST(DialogStrategyTest, FileInfoShowsTheFirstTracks) {
 
     EXPECT_EQ(title, "holiday.mp4");
     const std::map<QString, QString> expected = {
-        {"fileName", "holiday.mp4"},    {"fileFormatName", "mov,mp4"},     {"videoCodecName", "h264"},
+        {"fileName", "holiday.mp4"},    {"fileFormatName", "QuickTime / MOV"},  {"videoCodecName", "h264"},
         {"videoGeometry", "1440x1080"}, {"videoAspectRatio", "16:9"},      {"videoDuration", "00:01:01.500"},
         {"videoFrameRate", "25"},       {"videoBitRate", "2 Mbps"},        {"audioCodecName", "aac"},
         {"audioChannelCount", "6"},     {"audioDuration", "00:01:01.500"}, {"audioSampleRate", "48 kHz"},
@@ -379,7 +379,7 @@ TEST(DialogStrategyTest, FileInfoWithoutTracksShowsOnlyTheFile) {
     });
     Dialog::DialogStrategy().showFileInfo(&file);
     ASSERT_TRUE(next.seen());
-    EXPECT_EQ(labels, (std::map<QString, QString>{{"fileName", ""}, {"fileFormatName", "wav"}}));
+    EXPECT_EQ(labels, (std::map<QString, QString>{{"fileName", ""}, {"fileFormatName", "WAV / WAVE (Waveform Audio)"}}));
 }
 
 class DialogProviderTest : public ::testing::Test {

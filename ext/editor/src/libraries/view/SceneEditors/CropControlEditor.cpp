@@ -14,7 +14,6 @@
 #include <interface/Effect/Id.h>
 #include <interface/Editor/Engine.h>
 #include <interface/Editor/Object.h>
-#include <interface/Media/Video.h>
 #include <interface/Serialize/Cloner.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/View.h>
@@ -61,10 +60,9 @@ CropControlEditor::CropControlEditor(QWidget* parent)
     scene.enableBackgroundPreview(true);
     scene.setSceneSizeDelegate(clipSizeDelegate({Effect::Id::Crop}));
     scene.setBackgroundDelegate([this](const Timeline::Clip*, long long) -> std::unique_ptr<Types::Image> {
-        const Media::Video* video = sceneEditor().video();
-        if (!updatePixmap() || !video)
+        if (!updatePixmap())
             return nullptr;
-        return clearBackground(*video);
+        return clearBackground(sceneRect);
     });
     connect(cropTool, &CropSceneTool::changed, this, &AbstractSceneTool::scheduleApply);
     connect(ui->angleSpinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,

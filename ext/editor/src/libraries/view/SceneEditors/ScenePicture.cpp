@@ -5,7 +5,6 @@
 
 #include <interface/Composition/SnapshotConsumer.h>
 #include <interface/Effect/Object.h>
-#include <interface/Media/Video.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Types/Image.h>
 
@@ -26,8 +25,9 @@ QPixmap pictureOrBlank(const PixmapItem* item, const QRectF& sceneRect) {
     return blank;
 }
 
-std::unique_ptr<Types::Image> clearBackground(const Media::Video& video) {
-    QImage clear(video.width, video.height, QImage::Format_ARGB32_Premultiplied);
+std::unique_ptr<Types::Image> clearBackground(const QRectF& sceneRect) {
+    QImage clear(static_cast<int>(sceneRect.width()), static_cast<int>(sceneRect.height()),
+                 QImage::Format_ARGB32_Premultiplied);
     clear.fill(Qt::transparent);
     return std::make_unique<Types::Image>(clear);
 }

@@ -13,9 +13,6 @@ class QRectF;
 namespace Composition {
 class SnapshotConsumer;
 }
-namespace Media {
-class Video;
-}
 namespace Timeline {
 class Clip;
 }
@@ -31,9 +28,11 @@ QPixmap fittedToScene(const QImage& snapshot, const QRectF& sceneRect);
 // rectangle's size (each side truncated to whole pixels).
 QPixmap pictureOrBlank(const PixmapItem* item, const QRectF& sceneRect);
 
-// A transparent frame of the video's size: the scene background of the
-// panels that show the clip's picture in an item of their own.
-std::unique_ptr<Types::Image> clearBackground(const Media::Video& video);
+// A transparent frame of the scene rectangle's size (each side truncated
+// to whole pixels), the clip's shape as the scene shows it: the scene
+// background of the panels that show the clip's picture in an item of
+// their own, which the player's view fits whole.
+std::unique_ptr<Types::Image> clearBackground(const QRectF& sceneRect);
 
 // The frame of the clip alone at its edit time, untransformed, with only
 // the effects whose ids are kept; null when no frame arrived.

@@ -18,7 +18,6 @@
 #include <interface/Composition/Object.h>
 #include <interface/Editor/Object.h>
 #include <interface/Effect/Id.h>
-#include <interface/Media/Video.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/ClipTiming.h>
 #include <interface/Timeline/Object.h>
@@ -111,10 +110,9 @@ ZoomControlEditor::ZoomControlEditor(QWidget* parent)
     SceneEditor& scene = sceneEditor();
     scene.setSceneSizeDelegate(clipSizeDelegate({}));
     scene.setBackgroundDelegate([this](const Timeline::Clip*, long long) -> std::unique_ptr<Types::Image> {
-        const Media::Video* video = sceneEditor().video();
-        if (!updatePixmap() || !video)
+        if (!updatePixmap())
             return nullptr;
-        return clearBackground(*video);
+        return clearBackground(sceneRect);
     });
     connect(cropTool, &CropSceneTool::changed, this, &AbstractSceneTool::scheduleApply);
     QTimer::singleShot(0, this, &ZoomControlEditor::createPresets);

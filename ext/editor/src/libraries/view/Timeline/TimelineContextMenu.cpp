@@ -10,6 +10,7 @@
 #include "view/Timeline/Items/TransitionItem.h"
 #include "view/Timeline/Items/VolumeEnvelopeDecoration.h"
 #include "view/Timeline/TimelineGraphicsView.h"
+#include "view/Tools/LiteralText.h"
 
 #include <widgets/Sticky/StickyArea.h>
 
@@ -70,7 +71,7 @@ bool TimelineScene::fillContextMenu(QMenu* menu, const ContextMenuContext& at) {
         return decoration->target() && !decoration->target()->isMuted();
     };
     const auto addSubMenu = [this, menu](const QString& title, std::initializer_list<MenuAction> keys) {
-        QMenu* sub = menu->addMenu(title);
+        QMenu* sub = menu->addMenu(literalText(title));
         for (MenuAction key : keys)
             sub->addAction(actions.value(key));
         return sub;

@@ -13,7 +13,20 @@
 
 namespace TimelineViewTests {
 
-// The entries of a menu: "-" a separator, "[title]" an empty sub-menu,
+// A menu text as the menu shows it: a single "&" marks a mnemonic and
+// shows nothing, "&&" shows one "&".
+inline QString shownText(const QString& text) {
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            shown += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+            shown += text[++i];
+    }
+    return shown;
+}
+
+// The entries of a menu as it shows them: "-" a separator, "[title]" an empty sub-menu,
 // "[title: a, b]" one with entries, "(off)" after a disabled entry. Sets
 // `chosen` to the entry whose path ("text", or "title/text" in a sub-menu)
 // is `choose`.
@@ -24,11 +37,13 @@ inline QStringList menuEntries(const QMenu* menu, const QString& choose, QAction
         if (entry->isSeparator()) {
             entries << "-";
         } else if (entry->menu()) {
-            const QStringList inner = menuEntries(entry->menu(), choose, chosen, prefix + entry->text() + "/");
-            entries << "[" + entry->text() + (inner.isEmpty() ? "" : ": " + inner.join(", ")) + "]";
+            const QString title = shownText(entry->text());
+            const QStringList inner = menuEntries(entry->menu(), choose, chosen, prefix + title + "/");
+            entries << "[" + title + (inner.isEmpty() ? "" : ": " + inner.join(", ")) + "]";
         } else {
-            entries << entry->text() + (entry->isEnabled() ? "" : " (off)");
-            if (!choose.isEmpty() && prefix + entry->text() == choose)
+            const QString text = shownText(entry->text());
+            entries << text + (entry->isEnabled() ? "" : " (off)");
+            if (!choose.isEmpty() && prefix + text == choose)
                 chosen = entry;
         }
     }
