@@ -5,8 +5,28 @@
 
 #include <view/Player/PlayerView.h>
 
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// The widget as the screen shows it, the video window's picture in it
+// included; null where the platform grabs nothing.
+QPixmap shownPicture(QWidget* widget) {
+    QWidget* top = widget->window();
+    const QWindow* handle = top->windowHandle();
+    QScreen* screen = handle ? handle->screen() : nullptr;
+    if (!screen)
+        return {};
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    return screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height());
+}
+
+}  // namespace
 
 MainWindow::EmbeddedPlayerWorker::EmbeddedPlayerWorker(MainWindow* window, QWidget* playerFrame)
     : PubSub::Agent("MainWindow::EmbeddedPlayerWorker"), QObject(window), window_(window), playerFrame_(playerFrame) {}
@@ -35,12 +55,27 @@ void MainWindow::EmbeddedPlayerWorker::makeEmbedded(QWidget* parent, Device::Emb
     Ui_MainWindow& form = *window_->impl_->form;
     host_ = free_ ? free_.data() : playerFrame_.data();
     source_ = part == Device::EmbeddedPlayerRequest::WholePlayer ? host_.data() : form.playerView->parentWidget();
+    const QPixmap shown = free_ ? QPixmap() : shownPicture(source_);
     container_ = new QWidget(parent, Qt::WindowFlags());
     container_->setObjectName(QStringLiteral("embeddedPlayer"));
     container_->setLayout(source_->layout());
 
-    hostMaximized_ = host_->isMaximized();
-    host_->hide();
+    hostMaximized_ = free_ && host_->isMaximized();
+    if (free_) {
+        host_->hide();
+    } else {
+        // The main window stays as it was: the part's place shows its still.
+        auto* still = new QLabel(source_);
+        still->setObjectName(QStringLiteral("playerStill"));
+        still->setAlignment(Qt::AlignCenter);
+        // The picture takes the place as it is; it asks for no room of its own.
+        still->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        still->setPixmap(shown);
+        auto* layout = new QVBoxLayout(source_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(still);
+        still_ = still;
+    }
     form.splitterTopPanel->refresh();
     window_->repaint();
     fullscreenEnabled_ = form.playerView->isFullscreenEnabled();
@@ -68,6 +103,7 @@ void MainWindow::EmbeddedPlayerWorker::release() {
         host_->showMaximized();
     else
         host_->showNormal();
+    delete still_;
     delete source_->layout();
     source_->setLayout(container_->layout());
     // A borrower may give the player back while the main window goes away.

@@ -11,8 +11,10 @@
 
 // Lends the player, or only its video view, to another dialog: on request
 // it moves the layout holding it into a container that the requester puts
-// into its own layout, and moves it back on release. A request while lent
-// and a release while nothing is lent are ignored. GUI thread only.
+// into its own layout, and moves it back on release. Lent from the main
+// window, the pane keeps its place with a still of what it showed; a free
+// window hides. A request while lent and a release while nothing is lent
+// are ignored. GUI thread only.
 class MainWindow::EmbeddedPlayerWorker
     : public QObject,
       public PubSub::Subscriber<Device::EmbeddedPlayerRequest, Device::ReleaseEmbeddedPlayerRequest>,
@@ -47,4 +49,6 @@ private:
     // Taken before the host hides: the window system may drop it on hiding.
     bool hostMaximized_ = false;
     QPointer<QWidget> free_;
+    // Stands in the lent part's place in the main window.
+    QPointer<QWidget> still_;
 };

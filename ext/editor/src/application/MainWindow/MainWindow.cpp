@@ -205,7 +205,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
     // Ends with the controller, which goes before the editors that free the scene.
     connect(impl_->sceneHelper, &ExclusiveService::holderChanged, availability,
             [availability](ExclusiveClient* holder) { availability->setPlayerSceneUsed(holder != nullptr); });
-    auto* editHelper = new TimelineEditHelper(this, impl_->timelineProvider, form.timeline, form.playerEditWidget,
+    auto* editHelper = impl_->editHelper = new TimelineEditHelper(this, impl_->timelineProvider, form.timeline, form.playerEditWidget,
                                               workspace, form.playerControlPanel, availability, transitionSettings,
                                               impl_->sceneHelper, impl_->dragAndDrop, contextMenu, form.playerView);
     connect(form.editPanel, &EditPanel::editRequested, editHelper, [editHelper] { editHelper->editSelection(); });
@@ -401,9 +401,9 @@ void MainWindow::showSlideshowMaster() {
                                                                   : AppEvents::SlideshowCancelled);
 }
 
-void MainWindow::executeUndo() { impl_->timelineProvider->executeUndo(); }
+void MainWindow::executeUndo() { impl_->editHelper->undo(); }
 
-void MainWindow::executeRedo() { impl_->timelineProvider->executeRedo(); }
+void MainWindow::executeRedo() { impl_->editHelper->redo(); }
 
 void MainWindow::showFile(const Media::File* file) {
     if (file && file->path)

@@ -36,6 +36,8 @@ struct MainWindow::Impl {
     CompositionProvider* projectProvider = nullptr;
     SceneHelper* sceneHelper = nullptr;
     TimelineProvider* timelineProvider = nullptr;
+    // A child of the window.
+    TimelineEditHelper* editHelper = nullptr;
     // Made by the first start; a child of the window.
     CommandProvider* commandProvider = nullptr;
     ReportHelper* reportHelper = nullptr;

@@ -17,6 +17,7 @@
 #include <settings/RecentPaths.h>
 #include <settings/Settings.h>
 #include <util/Dialog/Dialog.h>
+#include <view/Player/PlayerControlPanel.h>
 #include <view/Timeline/TimelineWidget.h>
 
 #include <interface/AppEvents/Sender.h>
@@ -26,7 +27,6 @@
 
 #include <appshell/Application.h>
 #include <appshell/ApplicationBase.h>
-#include <basekit/ScopedFunctionCall.h>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -265,8 +265,9 @@ void MainWindow::showExportDialog(Export::ExportTab tab) {
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
     if (!impl_->exportDialog || !timeline->composition)
         return;
-    const Korvel::Core::ScopedFunctionCall player([this] { showEmptyComposition(); },
-                                                  [this] { showProjectComposition(); });
+    // The player shows the project's frame behind the dialog, paused.
+    impl_->form->playerControlPanel->stop();
+    showProjectComposition();
     {
         StatisticsHelper statistics;
         PubSub::publish(Statistics::ExportClickedNotification(timeline));

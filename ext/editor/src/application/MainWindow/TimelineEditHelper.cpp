@@ -6,6 +6,7 @@
 #include <dialogs/TransitionSettingsDialog.h>
 #include <handlers/DragAndDropHandler.h>
 #include <stagetools/SceneHelper.h>
+#include <view/Canvas/CanvasEditor.h>
 #include <view/Canvas/PlayerEditWidget.h>
 #include <view/Collection/ContextMenuController.h>
 #include <view/Player/PlayerControlPanel.h>
@@ -128,6 +129,32 @@ void MainWindow::TimelineEditHelper::editAudio() {
             }
     }
     workspace_->gotoTool(Tool::GeneralAudio);
+}
+
+void MainWindow::TimelineEditHelper::undo() {
+    const bool couldUndo = provider_->canUndo();
+    const bool couldRedo = provider_->canRedo();
+    CanvasEditor* editor = playerEdit_->currentEditor();
+    const bool edited = editor && editor->clip();
+    provider_->executeUndo();
+    // Steps that can't be redone any more take their notes with them.
+    if (!couldRedo)
+        editedBeforeUndo_.clear();
+    // A step was undone when there was one, or when the redo list came about
+    // (an edit still pending is committed first, then undone).
+    if (provider_->canRedo() && (couldUndo || !couldRedo))
+        editedBeforeUndo_.push_back(edited);
+}
+
+void MainWindow::TimelineEditHelper::redo() {
+    const bool redoing = provider_->canRedo() && !editedBeforeUndo_.empty();
+    const bool edited = redoing && editedBeforeUndo_.back();
+    if (redoing)
+        editedBeforeUndo_.pop_back();
+    provider_->executeRedo();
+    const ClipSet selected = provider_->selectedItems();
+    if (edited && selected.size() == 1)
+        openInPlayer(*selected.begin());
 }
 
 void MainWindow::TimelineEditHelper::editClip(const Timeline::Clip* clip) {

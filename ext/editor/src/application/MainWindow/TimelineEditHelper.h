@@ -7,6 +7,7 @@
 #include <QtCore/QObject>
 
 #include <set>
+#include <vector>
 
 namespace Action {
 class ControlAvailabilityController;
@@ -47,6 +48,12 @@ public:
     // The audio tools; a lone video with a sound of its own gives way to
     // that sound, which they then edit.
     void editAudio();
+    // Undoes one step of the project, noting whether the player's editor
+    // had a clip open.
+    void undo();
+    // Redoes one step; when the player's editor had a clip open as that step
+    // was undone, the lone clip the redo selects opens there again.
+    void redo();
 
 private:
     using ClipSet = std::set<const Timeline::Clip*>;
@@ -67,4 +74,7 @@ private:
     // Found by its identity: the clip may be gone, and another made at its
     // address.
     Serialize::ObjectId lastTransition_;
+    // For each undone step that can still be redone, newest last: whether
+    // the player's editor had a clip open before its undo.
+    std::vector<bool> editedBeforeUndo_;
 };

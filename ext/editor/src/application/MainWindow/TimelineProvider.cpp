@@ -94,6 +94,10 @@ void MainWindow::TimelineProvider::executeUndo() { impl_->undo(impl_->timeline);
 
 void MainWindow::TimelineProvider::executeRedo() { impl_->redo(impl_->timeline); }
 
+bool MainWindow::TimelineProvider::canUndo() const { return impl_->state().canUndo; }
+
+bool MainWindow::TimelineProvider::canRedo() const { return impl_->state().canRedo; }
+
 bool MainWindow::TimelineProvider::isBusy() const { return impl_->busy; }
 
 void MainWindow::TimelineProvider::disableMainWindowUpdates() { impl_->window = nullptr; }

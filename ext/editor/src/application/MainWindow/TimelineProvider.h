@@ -64,6 +64,9 @@ public:
     void rollbackTransaction();
     void executeUndo();
     void executeRedo();
+    // Whether the project has a step to undo, or one to redo.
+    bool canUndo() const;
+    bool canRedo() const;
     // From the start of a load until its load state is removed.
     bool isBusy() const;
     // Nothing reaches the window any more; the model is served on.

@@ -4,8 +4,8 @@
 // action (and its application-menu twin) opens the preferences, whose OK
 // stores them and whose Cancel stores nothing; the Export button and the
 // export actions open the export dialog on their tab, with the project's
-// name, while the player shows an empty composition (its time and slider
-// stay with the picture it still shows); the transition wizard
+// name, while the player keeps the project's paused frame (its time and
+// slider stay with it); the transition wizard
 // opens over the project timeline.
 #include "MainWindowFixture.h"
 
@@ -189,7 +189,7 @@ TEST_P(ExportDialogTest, OpensTheExportDialogOnItsTab) {
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return player->composition() == project; }));
     ASSERT_TRUE(workDialog<ExportDialog>([&] { open(row); }, [&](ExportDialog& dialog) {
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_NE(player->composition(), project) << "the player lets the project go meanwhile";
+        EXPECT_EQ(player->composition(), project) << "the player keeps the project's frame meanwhile";
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("titleLineEdit"))->text(),
                   Settings::projectNameDefault());
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("labelDurationValue"))->text(), "00:01");
@@ -221,7 +221,8 @@ TEST_F(DialogActionsTest, ThePlayersTimeAndSliderStayWithThePictureWhileTheExpor
     ASSERT_TRUE(workDialog<ExportDialog>(
         [&] { QTest::mouseClick(child<QPushButton>("exportButton"), Qt::LeftButton); },
         [&](ExportDialog& dialog) {
-            EXPECT_NE(player->composition(), timeline()->composition) << "the player lets the project go meanwhile";
+            EXPECT_EQ(player->composition(), timeline()->composition)
+                << "the player keeps the project's frame meanwhile";
             EXPECT_EQ(time->text(), shown) << "the time of the picture still shown";
             EXPECT_EQ(slider->value(), playhead);
             dialog.reject();

@@ -25,6 +25,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -335,7 +336,9 @@ TEST_F(PlayerPlacementTest, ADialogBorrowsThePlayerAndGivesItBack) {
     QWidget* const lent = container;
     EXPECT_EQ(container->objectName(), "embeddedPlayer");
     EXPECT_TRUE(holdsPlayer(container));
-    EXPECT_FALSE(frame->isVisible());
+    // The pane keeps its place, a still of the player in it.
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_NE(frame->findChild<QLabel*>(QStringLiteral("playerStill")), nullptr);
     EXPECT_FALSE(view->isFullscreenEnabled());
     TestSupport::settle();
     EXPECT_FALSE(child<QAction>("actionToggleFullScreen")->isVisible() && fullScreenAction());
@@ -353,6 +356,7 @@ TEST_F(PlayerPlacementTest, ADialogBorrowsThePlayerAndGivesItBack) {
     EXPECT_TRUE(container.isNull());
     EXPECT_TRUE(holdsPlayer(frame));
     EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->findChild<QLabel*>(QStringLiteral("playerStill")), nullptr);
     EXPECT_TRUE(view->isFullscreenEnabled());
     EXPECT_TRUE(fullScreenAction());
 

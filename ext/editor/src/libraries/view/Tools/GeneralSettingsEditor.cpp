@@ -6,6 +6,7 @@
 #include <interface/Editor/Object.h>
 #include <interface/Effect/Id.h>
 #include <interface/Effect/Opacity.h>
+#include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
@@ -58,6 +59,21 @@ void setReversed(Timeline::ClipTiming& timing, bool reversed, bool limited) {
         timing.sourcePosition = std::max(0LL, timing.sourceDuration - timing.sourcePosition - timing.duration);
     timing.reversed = reversed;
 }
+
+// The length of the one clip selected on the session's timeline; 0 when
+// none or several are.
+long long loneSelectedDuration(const Editor::Object* session) {
+    const Timeline::Object* timeline = session ? session->timeline : nullptr;
+    if (!timeline || !timeline->selection || timeline->selection->items.size() != 1)
+        return 0;
+    const auto& timings = std::as_const(timeline->clips);
+    const auto found = timings.find(*timeline->selection->items.begin());
+    return found == timings.end() ? 0 : found->second.duration;
+}
+
+// What the duration box shows at its minimum while it shows no clip's
+// length: nothing.
+const QString NO_DURATION = QStringLiteral(" ");
 
 // The panel's controls say nothing while the panel sets them.
 class ControlsBlocked {
@@ -240,19 +256,21 @@ GeneralSettingsEditor::GeneralSettingsEditor(int mode, QWidget* parent)
                     agent.clipChange(clip)->volumeNormalize = on;
             });
         });
-    // Without a clip of its kind the greyed panel shows no other clip's values.
+    // Without a clip of its kind the greyed panel shows no other clip's
+    // values but the length of a lone clip selected.
     connect(this, &AbstractTimelineTool::editorChanged, this, [this](const Editor::Object* to, const Editor::Object*) {
         if (to->clips.empty())
-            showNoClip();
+            showNoClip(loneSelectedDuration(to));
     });
-    showNoClip();
+    showNoClip(0);
     retranslate();
 }
 
-void GeneralSettingsEditor::showNoClip() {
+void GeneralSettingsEditor::showNoClip(long long duration) {
     const Impl& d = *impl_;
     const ControlsBlocked quiet(this);
-    d.duration->setValue(d.duration->minimum());
+    d.duration->setSpecialValueText(duration > 0 ? QString() : NO_DURATION);
+    d.duration->setValue(duration > 0 ? static_cast<int>(duration) : d.duration->minimum());
     d.fadeIn->setValue(0);
     d.fadeOut->setValue(0);
     d.speed->setValue(1.0);
@@ -347,6 +365,7 @@ void GeneralSettingsEditor::load() {
         return;
     const Timeline::ClipTiming& t = found->second;
     const ControlsBlocked quiet(this);
+    d.duration->setSpecialValueText(QString());
     d.duration->setValue(static_cast<int>(t.duration));
     d.fadeIn->setMaximum(static_cast<int>(t.duration));
     d.fadeOut->setMaximum(static_cast<int>(t.duration));

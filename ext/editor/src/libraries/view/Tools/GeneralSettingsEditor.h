@@ -31,8 +31,9 @@ public slots:
     void reset() override;
 
 private:
-    // The fields of a new clip, while no clip of the panel's kind is edited.
-    void showNoClip();
+    // The fields of a new clip, while no clip of the panel's kind is edited,
+    // with `duration` as the length; none for 0.
+    void showNoClip(long long duration);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -227,4 +227,38 @@ TEST(GeneralSettingsEditorKinds, EachModeTakesOneClipOfItsKind) {
     EXPECT_TRUE(audio.isEnabled());
 }
 
+// The greyed panel tells the length of the one clip selected, whatever its
+// kind, and no length for none or several; a clip the panel edits shows its
+// length, the shortest included.
+TEST(GeneralSettingsEditorKinds, TheGreyedPanelShowsTheLengthOfOneClipSelectedAndNoneOfSeveral) {
+    Bench bench;
+    GeneralSettingsEditor video(GeneralSettingsEditor::Video);
+    GeneralSettingsEditor audio(GeneralSettingsEditor::Audio);
+    for (GeneralSettingsEditor* panel : {&video, &audio}) {
+        panel->setTimeline(bench.timeline);
+        panel->show();
+    }
+    const auto duration = [](const GeneralSettingsEditor& panel) {
+        return panel.findChild<QSpinBox*>(QStringLiteral("durationSpinBox"))->text();
+    };
+    const auto length = [&bench](const Timeline::Clip* clip) {
+        return QStringLiteral("%1 ms").arg(bench.timeline->clips.at(clip).duration);
+    };
+
+    EXPECT_TRUE(duration(video).trimmed().isEmpty()) << "nothing selected: " << duration(video).toStdString();
+    bench.select({bench.audio});
+    EXPECT_FALSE(video.isEnabled());
+    EXPECT_EQ(duration(video), length(bench.audio)) << "a sound clip in the video panel";
+    bench.select({bench.video, bench.audio, bench.linkedAudio});
+    EXPECT_FALSE(audio.isEnabled());
+    EXPECT_TRUE(duration(audio).trimmed().isEmpty()) << "two sound clips: " << duration(audio).toStdString();
+
+    bench.requester.edit(bench.timeline, [&](Timeline::Object& timeline) {
+        timeline.clips.find(bench.audio)->second.duration = Timeline::Clip::MIN_DURATION;
+    });
+    bench.select({bench.audio});
+    ASSERT_TRUE(audio.isEnabled());
+    EXPECT_EQ(duration(audio), QStringLiteral("%1 ms").arg(Timeline::Clip::MIN_DURATION));
+}
+
 }  // namespace
