@@ -3,6 +3,7 @@
 // and the tools' "Censor & Put accent".
 #include "MainWindowFixture.h"
 
+#include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
 #include <view/Timeline/tests/ContextMenuReader.h>
