@@ -107,6 +107,11 @@ TEST_P(RedoneStockTitleTest, ARedoneTitleShowsInThePlayerAsBeforeItsUndo) {
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return (dropped = whitePixels()) > plain + 100; }))
         << "the title's words show: " << dropped << " white pixels, " << plain << " without them";
 
+    // The picture just after the drop may still change; the title as it
+    // stays is what a redo must show again.
+    TestSupport::settle();
+    dropped = whitePixels();
+    ASSERT_GT(dropped, plain + 100) << "the title's words stay";
     trigger("actionUndo");
     ASSERT_EQ(clipCount(), 1);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !edited() && editItems() == 0; }));
