@@ -3,6 +3,25 @@
 #include <interface/EditorCollection/Container.h>
 #include <interface/Message/ViewAdapter.h>
 
+namespace Effect {
+class Object;
+}
+namespace Import {
+class Object;
+}
+namespace Overlay {
+class Preset;
+}
+namespace Transition {
+class Object;
+}
+
+// Made once, in the interface library.
+extern template class Message::View<EditorCollection::Container<Effect::Object>>;
+extern template class Message::View<EditorCollection::Container<Import::Object>>;
+extern template class Message::View<EditorCollection::Container<Overlay::Preset>>;
+extern template class Message::View<EditorCollection::Container<Transition::Object>>;
+
 namespace EditorCollection {
 
 // The adapter of the collection containers; C is the whole container type.

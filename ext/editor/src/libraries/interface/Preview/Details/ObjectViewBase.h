@@ -3,6 +3,26 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/Preview/Object.h>
 
+namespace Effect {
+class Object;
+}
+namespace Import {
+class Object;
+}
+namespace Overlay {
+class Preset;
+}
+namespace Transition {
+class Object;
+}
+
+// The previews of the collections' items, made once, in the interface
+// library.
+extern template class Message::View<Preview::Object<Effect::Object>>;
+extern template class Message::View<Preview::Object<Import::Object>>;
+extern template class Message::View<Preview::Object<Overlay::Preset>>;
+extern template class Message::View<Preview::Object<Transition::Object>>;
+
 namespace Preview::Details {
 
 // The adapter of the preview objects; T is the whole preview type.
