@@ -1,20 +1,8 @@
 #pragma once
 
 #include <interface/EditorCollection/Container.h>
+#include <interface/EditorCollection/ItemTypes.h>
 #include <interface/Message/ViewAdapter.h>
-
-namespace Effect {
-class Object;
-}
-namespace Import {
-class Object;
-}
-namespace Overlay {
-class Preset;
-}
-namespace Transition {
-class Object;
-}
 
 // Made once, in the interface library.
 extern template class Message::View<EditorCollection::Container<Effect::Object>>;

@@ -1,20 +1,8 @@
 #pragma once
 
+#include <interface/EditorCollection/ItemTypes.h>
 #include <interface/Message/ViewAdapter.h>
 #include <interface/Preview/Object.h>
-
-namespace Effect {
-class Object;
-}
-namespace Import {
-class Object;
-}
-namespace Overlay {
-class Preset;
-}
-namespace Transition {
-class Object;
-}
 
 // The previews of the collections' items, made once, in the interface
 // library.
