@@ -78,10 +78,13 @@ function(korvel_target_pch target use_qt)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# Compiled resources all name their tables alike: each is a unit of its own.
-function(korvel_resources_alone)
+# Compiled resources all name their tables alike, and a file that makes
+# templates once for every user (its name ends in Instances) is the heaviest
+# unit already, which grows out of all measure in a batch: each of them is a
+# unit of its own.
+function(korvel_units_alone)
   foreach(source IN LISTS ARGN)
-    if(source MATCHES "(^|/)qrc_[^/]*\\.cpp$")
+    if(source MATCHES "(^|/)qrc_[^/]*\\.cpp$|Instances\\.cpp$")
       set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
@@ -95,7 +98,7 @@ function(korvel_add_library name)
   cmake_parse_arguments(ARG "QT" "INCLUDE_ROOT" "SOURCES;DEPS" ${ARGN})
   set(impl ${name}_static)
   add_library(${impl} STATIC ${ARG_SOURCES})
-  korvel_resources_alone(${ARG_SOURCES})
+  korvel_units_alone(${ARG_SOURCES})
   target_include_directories(${impl} PUBLIC ${ARG_INCLUDE_ROOT})
   target_link_libraries(${impl} PUBLIC ${ARG_DEPS})
   korvel_target_pch(${impl} "${ARG_QT}")
