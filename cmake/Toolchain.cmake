@@ -10,6 +10,13 @@ endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
+# lld links in a fraction of the time and memory of GNU ld.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KORVEL_HAS_LLD)
+if(KORVEL_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Debug information stays in .dwo files beside the objects instead of being
 # copied into every program that links a library whole. Tools that cannot
 # read .dwo files (valgrind 3.19) want -DKORVEL_SPLIT_DWARF=OFF.
@@ -35,6 +42,8 @@ if(NOT KORVEL_FULL_DEBUG_INFO AND NOT KORVEL_FUZZ)
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
   if(KORVEL_STRIP_TEST_DEBUG_INFO)
     set(KORVEL_TEST_LINK_OPTIONS -Wl,--strip-debug)
+    # What the link strips is not worth compiling.
+    set(KORVEL_TEST_DEBUG_OPTIONS $<$<CONFIG:Debug,RelWithDebInfo>:-g0>)
   endif()
 endif()
 

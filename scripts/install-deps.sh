@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  cmake g++ ninja-build ccache pkg-config
+  cmake g++ ninja-build ccache pkg-config lld
   # Qt 5
   qtbase5-dev libqt5xmlpatterns5-dev qtmultimedia5-dev libqt5opengl5-dev
   libqt5svg5-dev libqt5networkauth5-dev qtkeychain-qt5-dev

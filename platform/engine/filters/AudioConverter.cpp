@@ -67,13 +67,13 @@ struct PoolFreer {
 };
 
 // An FFmpeg channel layout that frees itself.
-struct Layout {
+struct SampleLayout {
     AVChannelLayout layout{};
 
-    Layout() = default;
-    Layout(const Layout&) = delete;
-    Layout& operator=(const Layout&) = delete;
-    ~Layout() { av_channel_layout_uninit(&layout); }
+    SampleLayout() = default;
+    SampleLayout(const SampleLayout&) = delete;
+    SampleLayout& operator=(const SampleLayout&) = delete;
+    ~SampleLayout() { av_channel_layout_uninit(&layout); }
 
     void Set(const AVChannelLayout& other) {
         av_channel_layout_uninit(&layout);
@@ -83,7 +83,7 @@ struct Layout {
 };
 
 // The layout of a block: the frame's own for an engine block, else its code's.
-void layoutOf(const Proc::IDataAudio& block, Layout& out) {
+void layoutOf(const Proc::IDataAudio& block, SampleLayout& out) {
     if (const auto* data = dynamic_cast<const Proc::DataAudioFF*>(&block)) {
         out.Set(data->GetAVFrame().ch_layout);
         return;
@@ -106,7 +106,7 @@ constexpr int maxPlanes = 64;
 struct AudioConverter::Impl {
     Conf::SampleInfo target;
     AVSampleFormat format = AV_SAMPLE_FMT_NONE;
-    Layout layout;
+    SampleLayout layout;
     int channels = 0;
     int planes = 0;
     // Bytes of one sample in one plane.
@@ -115,7 +115,7 @@ struct AudioConverter::Impl {
     // The input description the resampler was made for.
     AVSampleFormat inFormat = AV_SAMPLE_FMT_NONE;
     int inRate = 0;
-    Layout inLayout;
+    SampleLayout inLayout;
     bool haveInput = false;
     // The input is in the target description: no resampler.
     bool direct = false;
@@ -205,7 +205,7 @@ struct AudioConverter::Impl {
     // from the last one, after draining the last one.
     void Prepare(const Proc::IDataAudio& block) {
         const AVSampleFormat blockFormat = AVSampleFormatOf(static_cast<Conf::SampleFormats>(block.GetSampleFormat()));
-        Layout blockLayout;
+        SampleLayout blockLayout;
         layoutOf(block, blockLayout);
         if (haveInput && blockFormat == inFormat && block.GetSampleRate() == inRate &&
             av_channel_layout_compare(&blockLayout.layout, &inLayout.layout) == 0)

@@ -25,7 +25,7 @@ struct PoolFreer {
 };
 
 // Where the planes of one format and size lie in their buffer.
-struct Layout {
+struct PoolLayout {
     AVPixelFormat format;
     int width;
     int height;
@@ -35,8 +35,8 @@ struct Layout {
     std::size_t size = 0;
 };
 
-Layout layoutOf(AVPixelFormat format, int width, int height) {
-    Layout layout{format, width, height};
+PoolLayout layoutOf(AVPixelFormat format, int width, int height) {
+    PoolLayout layout{format, width, height};
     if (av_image_check_size(static_cast<unsigned>(width), static_cast<unsigned>(height), 0, nullptr) < 0 ||
         av_image_fill_linesizes(layout.strides, format, width) < 0)
         throw std::invalid_argument("FramePools");
@@ -55,21 +55,21 @@ Layout layoutOf(AVPixelFormat format, int width, int height) {
 }
 
 struct Pool {
-    Layout layout;
+    PoolLayout layout;
     std::unique_ptr<AVBufferPool, PoolFreer> buffers;
 };
 
 class Pools {
 public:
     // A buffer for frames of that format and size, and where their planes lie.
-    AVBufferRef* Get(AVPixelFormat format, int width, int height, Layout& layout) {
+    AVBufferRef* Get(AVPixelFormat format, int width, int height, PoolLayout& layout) {
         std::lock_guard<std::mutex> lock(mutex_);
         auto pool = pools_.begin();
         while (pool != pools_.end() &&
                (pool->layout.format != format || pool->layout.width != width || pool->layout.height != height))
             ++pool;
         if (pool == pools_.end()) {
-            Layout made = layoutOf(format, width, height);
+            PoolLayout made = layoutOf(format, width, height);
             std::unique_ptr<AVBufferPool, PoolFreer> buffers(
                 av_buffer_pool_init(made.size + AV_INPUT_BUFFER_PADDING_SIZE, nullptr));
             if (!buffers)
@@ -101,7 +101,7 @@ FramePtr NewPooledFrame(AVPixelFormat format, int width, int height, AVRational 
     FramePtr frame(av_frame_alloc());
     if (!frame)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUT_OF_MEMORY, "Can not make a frame");
-    Layout layout{};
+    PoolLayout layout{};
     frame->buf[0] = pools().Get(format, width, height, layout);
     if (!frame->buf[0])
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_OUT_OF_MEMORY, "Can not make a frame");

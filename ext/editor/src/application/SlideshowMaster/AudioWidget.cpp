@@ -25,7 +25,7 @@ namespace {
 const QString ACTION_PLAY = QStringLiteral("play");
 const QString ACTION_STOP = QStringLiteral("stop");
 
-qint64 toTime(const QVariant& value) {
+qint64 timeValue(const QVariant& value) {
     bool ok = false;
     const qint64 time = value.toLongLong(&ok);
     return ok ? time : 0;
@@ -66,10 +66,10 @@ void AudioWidget::updateView() {
     const bool current = role(AudioListModel::CurrentRole).toBool();
     const bool playable = role(AudioListModel::PlayableRole).toBool();
     const int volume = role(AudioListModel::VolumeRole).toInt();
-    const qint64 length = toTime(role(AudioListModel::LengthRole));
-    const qint64 position = toTime(role(AudioListModel::PositionRole));
-    const qint64 left = toTime(role(AudioListModel::LeftBorderRole));
-    const qint64 right = toTime(role(AudioListModel::RightBorderRole));
+    const qint64 length = timeValue(role(AudioListModel::LengthRole));
+    const qint64 position = timeValue(role(AudioListModel::PositionRole));
+    const qint64 left = timeValue(role(AudioListModel::LeftBorderRole));
+    const qint64 right = timeValue(role(AudioListModel::RightBorderRole));
 
     ui->name->setOriginalText(name);
     ui->timeSlider->setVisible(current);

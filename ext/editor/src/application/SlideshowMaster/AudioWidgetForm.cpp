@@ -4,6 +4,8 @@
 #include <widgets/KSliderButton.h>
 #include <widgets/KTimelineSlider.h>
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QVariant>
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
@@ -14,11 +16,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* made, const char* name) {
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
+using Korvel::Util::named;
 
 // An empty text kept left to right.
 const QString EMBEDDED_EMPTY = QStringLiteral("\u202a\u202c");

@@ -14,6 +14,8 @@
 #include <widgets/WizardKeys.h>
 #include <widgets/Workaround/Ui.h>
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtCore/QCoreApplication>
@@ -29,11 +31,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* made, const char* name) {
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
+using Korvel::Util::named;
 
 QFrame* panel(QWidget* parent, const char* name) {
     auto* frame = named(new QFrame(parent), name);

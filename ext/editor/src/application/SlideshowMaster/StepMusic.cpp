@@ -20,6 +20,8 @@
 
 #include <glog/logging.h>
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QEvent>
 #include <QtCore/QPair>
 #include <QtCore/QVariant>
@@ -43,11 +45,7 @@ namespace {
 const std::string SAMPLE_MUSIC = "sample_music";
 constexpr int SAMPLE_RETRY_MS = 10000;
 
-template <class W>
-W* named(W* made, const char* name) {
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
+using Korvel::Util::named;
 
 QHBoxLayout* row(const char* name, int spacing) {
     auto* layout = named(new QHBoxLayout(), name);

@@ -8,6 +8,8 @@
 #include <view/Wizards/Slideshow/SlideCollectionWidget.h>
 #include <widgets/KLabel.h>
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 #include <QtCore/QCoreApplication>
@@ -45,11 +47,7 @@ public:
 
 namespace {
 
-template <class W>
-W* named(W* made, const char* name) {
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
+using Korvel::Util::named;
 
 QHBoxLayout* row(QFrame* frame, const char* name) {
     auto* layout = named(new QHBoxLayout(frame), name);

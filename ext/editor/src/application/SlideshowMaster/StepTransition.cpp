@@ -5,6 +5,8 @@
 #include <util/Format.h>
 #include <widgets/KLabel.h>
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QVariant>
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QButtonGroup>
@@ -19,11 +21,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* made, const QString& name) {
-    made->setObjectName(name);
-    return made;
-}
+using Korvel::Util::named;
 
 struct StyleText {
     const char* name;

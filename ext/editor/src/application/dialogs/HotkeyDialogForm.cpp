@@ -1,5 +1,7 @@
 #include "dialogs/HotkeyDialogForm.h"
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
@@ -15,11 +17,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* made, const char* name) {
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
+using Korvel::Util::named;
 
 using Row = std::pair<QLabel**, QLineEdit**>;
 using Names = std::pair<const char*, const char*>;

@@ -36,7 +36,7 @@
 
 namespace {
 
-const char* const agentName = "FileStabilizeHandler";
+const char* const stabilizerAgentName = "FileStabilizeHandler";
 // A file that cannot be removed is tried again this often, for this long
 // after the first try, then left to the cleanup at the end of the run.
 constexpr int removalRetryMs = 100;
@@ -50,13 +50,13 @@ QString translated(const char* context, const char* text) { return QCoreApplicat
 class FileStabilizeHandler::ProgressHelper : public JobProgress {
 public:
     explicit ProgressHelper(FileStabilizeHandler& handler)
-        : PubSub::Agent(agentName),
-          JobProgress(nullptr, translated(agentName, "Stabilizing file"), QString(), translated(agentName, "Cancel"), false),
+        : PubSub::Agent(stabilizerAgentName),
+          JobProgress(nullptr, translated(stabilizerAgentName, "Stabilizing file"), QString(), translated(stabilizerAgentName, "Cancel"), false),
           handler_(handler) {}
 
     void setPassed(int percent) {
         JobProgress::setPassed(percent,
-                               translated(agentName, "Stabilizing. Completed %1 %. Please Wait.").arg(percent));
+                               translated(stabilizerAgentName, "Stabilizing. Completed %1 %. Please Wait.").arg(percent));
     }
     void canceled(const Report::Progress*) override { handler_.stopFileStabilizingProcess(); }
 
@@ -65,7 +65,7 @@ private:
 };
 
 FileStabilizeHandler::FileStabilizeHandler(QWidget* parent)
-    : PubSub::Agent(agentName), QObject(parent), parentWidget(parent) {
+    : PubSub::Agent(stabilizerAgentName), QObject(parent), parentWidget(parent) {
     playbackRange.enabled = true;
     subscribeAll(typeid(Timeline::Clip).name());
     Message::View<Composition::Range>::doAdd(&playbackRange, true);

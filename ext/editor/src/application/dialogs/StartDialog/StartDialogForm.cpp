@@ -4,6 +4,8 @@
 
 #include <widgets/KLabel.h>
 
+#include <qtaids/Named.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
 #include <QtWidgets/QDialog>
@@ -15,11 +17,7 @@
 
 namespace {
 
-template <class W>
-W* named(W* made, const char* name) {
-    made->setObjectName(QString::fromLatin1(name));
-    return made;
-}
+using Korvel::Util::named;
 
 QSpacerItem* horizontalSpacer() { return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
 

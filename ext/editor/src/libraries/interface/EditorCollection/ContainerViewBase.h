@@ -1,7 +1,14 @@
 #pragma once
 
 #include <interface/EditorCollection/Container.h>
+#include <interface/EditorCollection/ItemTypes.h>
 #include <interface/Message/ViewAdapter.h>
+
+// Made once, in the interface library.
+extern template class Message::View<EditorCollection::Container<Effect::Object>>;
+extern template class Message::View<EditorCollection::Container<Import::Object>>;
+extern template class Message::View<EditorCollection::Container<Overlay::Preset>>;
+extern template class Message::View<EditorCollection::Container<Transition::Object>>;
 
 namespace EditorCollection {
 

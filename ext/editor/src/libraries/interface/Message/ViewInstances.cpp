@@ -7,6 +7,7 @@
 #include <interface/Composition/Details/ObjectViewBase.h>
 #include <interface/Composition/Details/RangeViewBase.h>
 #include <interface/Connection/RawView.h>
+#include <interface/Device/OutputViewBase.h>
 #include <interface/Editor/Details/ObjectViewBase.h>
 #include <interface/Film/Details/ObjectViewBase.h>
 #include <interface/FilmStrip/Details/ObjectViewBase.h>
@@ -21,6 +22,8 @@
 #include <interface/Slideshow/Details/ObjectViewBase.h>
 #include <interface/Slideshow/Details/SlideViewBase.h>
 #include <interface/Stabilization/Details/ObjectViewBase.h>
+#include <interface/State/Details/ExportStateViewBase.h>
+#include <interface/State/Details/LoadStateViewBase.h>
 #include <interface/State/Details/ObjectViewBase.h>
 #include <interface/Stream/ObjectViewBase.h>
 #include <interface/Task/Details/ObjectViewBase.h>
@@ -42,6 +45,8 @@ template class Message::View<Composition::Marker>;
 template class Message::View<Composition::Object>;
 template class Message::View<Composition::Range>;
 template class Message::View<Connection::RawObject>;
+template class Message::View<Device::Output<Media::Audio>>;
+template class Message::View<Device::Output<Media::Video>>;
 template class Message::View<Editor::Object>;
 template class Message::View<Film::Object>;
 template class Message::View<FilmStrip::Object>;
@@ -56,6 +61,8 @@ template class Message::View<Slideshow::Audio>;
 template class Message::View<Slideshow::Object>;
 template class Message::View<Slideshow::Slide>;
 template class Message::View<Stabilization::Object>;
+template class Message::View<State::ExportState<Timeline::Object>>;
+template class Message::View<State::LoadState<Timeline::Object>>;
 template class Message::View<State::Object<Timeline::Object>>;
 template class Message::View<Stream::Object<Media::Audio, Korvel::Proc::IStreamAudio>>;
 template class Message::View<Stream::Object<Media::Video, Korvel::Proc::IStreamVideo>>;

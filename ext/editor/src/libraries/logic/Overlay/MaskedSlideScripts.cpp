@@ -38,10 +38,6 @@ ScriptDescription textScript(AddText addText) {
         {});
 }
 
-int span(const SceneTiming& timing) {
-    return timing.to - timing.from;
-}
-
 }  // namespace
 
 ScriptDescription TextWithLine::description() {

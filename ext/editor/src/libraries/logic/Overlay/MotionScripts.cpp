@@ -22,10 +22,6 @@ namespace Script {
 
 namespace {
 
-int span(const SceneTiming& timing) {
-    return timing.to - timing.from;
-}
-
 double single(double value) {
     return double(float(value));
 }

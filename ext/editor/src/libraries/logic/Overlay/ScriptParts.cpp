@@ -14,6 +14,10 @@ int base(int milliseconds, const SceneTiming& timing) {
     return TitleHelper::scaledLength(milliseconds, timing);
 }
 
+int span(const SceneTiming& timing) {
+    return timing.to - timing.from;
+}
+
 SceneTiming window(const SceneTiming& timing, int from, int to) {
     return {from, to, timing.speed, timing.timeline};
 }

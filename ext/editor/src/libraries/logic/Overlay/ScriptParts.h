@@ -20,6 +20,8 @@ namespace ScriptParts {
 
 // trunc(milliseconds / speed).
 int base(int milliseconds, const SceneTiming& timing);
+// The timing's length in milliseconds.
+int span(const SceneTiming& timing);
 // [from, to] with the timing's speed and clock.
 SceneTiming window(const SceneTiming& timing, int from, int to);
 

@@ -10,11 +10,11 @@ target_link_libraries(preset_preview_painter PRIVATE interface media engine Qt5:
 
 set(PRESET_PREVIEW_DIR ${CMAKE_CURRENT_BINARY_DIR}/PresetPreviews)
 add_custom_command(
-  OUTPUT ${PRESET_PREVIEW_DIR}/preset_previews.cpp
+  OUTPUT ${PRESET_PREVIEW_DIR}/qrc_preset_previews.cpp
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:preset_preview_painter>
     ${PRESET_PREVIEW_DIR}
-  COMMAND Qt5::rcc --name preset_previews -o ${PRESET_PREVIEW_DIR}/preset_previews.cpp
+  COMMAND Qt5::rcc --name preset_previews -o ${PRESET_PREVIEW_DIR}/qrc_preset_previews.cpp
     ${PRESET_PREVIEW_DIR}/preset_previews.qrc
   DEPENDS preset_preview_painter
   COMMENT "Painting the transition and effect previews")
-set(PRESET_PREVIEW_RESOURCES ${PRESET_PREVIEW_DIR}/preset_previews.cpp)
+set(PRESET_PREVIEW_RESOURCES ${PRESET_PREVIEW_DIR}/qrc_preset_previews.cpp)

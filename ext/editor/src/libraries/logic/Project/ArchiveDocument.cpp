@@ -574,7 +574,7 @@ private:
 
 constexpr std::string_view kRootObject = "RootObject";
 constexpr std::string_view kBaseOfObject = "BaseOfObject";
-constexpr std::string_view kType = "type";
+constexpr std::string_view kTypeName = "type";
 constexpr std::string_view kObjectId = "objectId";
 constexpr std::string_view kArchive = "Archive";
 constexpr std::string_view kItemName = "Item";
@@ -792,7 +792,7 @@ struct DocumentData {
 
     void noteType(std::uint32_t node) {
         if (isNamed(node, kRootObject) || isNamed(node, kBaseOfObject))
-            noteType(node, findAttr(node, kType));
+            noteType(node, findAttr(node, kTypeName));
     }
 
     // Notes `node` under `type`, its "type" attribute, when it is an object
@@ -1194,7 +1194,7 @@ public:
             decoded = decoded || (!plainValue && needsDecoding(value));
             if (Serialize::XmlText::sameText(attribute, kObjectId))
                 id = value;
-            else if (Serialize::XmlText::sameText(attribute, kType))
+            else if (Serialize::XmlText::sameText(attribute, kTypeName))
                 type = value;
             at = value.data() + value.size() + 1;
         }
@@ -1210,7 +1210,7 @@ public:
         if (decoded) {
             d_.intoTable(node);
             id = d_.findAttr(node, kObjectId);
-            type = d_.findAttr(node, kType);
+            type = d_.findAttr(node, kTypeName);
         }
         if (id && d_.noteId(*id) > Document::kMaxObjectId) {
             refuseLater(offset, "the object id " + std::string(*id) +
@@ -1489,7 +1489,7 @@ void DocumentData::setAttribute(std::uint32_t node, const QString& name, const S
         new (&attrs[n.attrBegin + n.attrCount]) Attr{store(name), stored};
         ++n.attrCount;
     }
-    if (equals(kType, name)) {
+    if (equals(kTypeName, name)) {
         ++typeChanges;
         noteType(node);
     }
@@ -1912,7 +1912,7 @@ std::vector<std::uint32_t> DocumentData::typed(TypeIndex& index, std::string_vie
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [&](std::uint32_t node) {
                                           const std::optional<std::string_view> attr =
-                                              isNamed(node, name) ? findAttr(node, kType) : std::nullopt;
+                                              isNamed(node, name) ? findAttr(node, kTypeName) : std::nullopt;
                                           return !attr || *attr != type;
                                       }),
                        list.end());

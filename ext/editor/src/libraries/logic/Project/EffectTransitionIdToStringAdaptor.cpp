@@ -13,14 +13,14 @@
 
 namespace Project {
 
-using Table = std::map<int, const std::string*>;
+using IdTable = std::map<int, const std::string*>;
 
 struct EffectTransitionIdToStringAdaptor::Impl {
     Impl();
     void adapt(Archive::Document& document) const;
 
-    Table effects;
-    Table transitions;
+    IdTable effects;
+    IdTable transitions;
 };
 
 EffectTransitionIdToStringAdaptor::Impl::Impl() {
@@ -142,7 +142,7 @@ EffectTransitionIdToStringAdaptor::Impl::Impl() {
 namespace {
 
 // The field `name` of `base` as the table's text of its number.
-void convert(Archive::Element& base, const QString& name, const Table& table) {
+void convert(Archive::Element& base, const QString& name, const IdTable& table) {
     Archive::Element field = base.firstChildElement(name);
     if (field.isNull())
         return;

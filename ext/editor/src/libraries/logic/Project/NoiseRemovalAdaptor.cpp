@@ -13,7 +13,7 @@ namespace Project {
 
 namespace {
 
-long long idOf(const Archive::Element& object) {
+long long objectIdOf(const Archive::Element& object) {
     return object.intAttribute(QStringLiteral("objectId"));
 }
 
@@ -49,7 +49,7 @@ bool NoiseRemovalAdaptor::Impl::parse(Archive::Document& document) {
     if (noiseObjects.isEmpty())
         return false;
     for (const Archive::Element& object : std::as_const(noiseObjects))
-        oldIds.insert(idOf(object));
+        oldIds.insert(objectIdOf(object));
     predeclarations = document.predeclarations();
     for (const Archive::Element& item : predeclarations.declarationsOf(oldIds))
         entries.push_back(item.firstChildElement(QStringLiteral("Data")));
@@ -94,11 +94,11 @@ void NoiseRemovalAdaptor::Impl::adapt(Archive::Document& document) {
         predeclarations.removeDeclarations(removed);
     }
     for (Archive::Element object : Archive::children(archive, QStringLiteral("RootObject"))) {
-        if (owned.count(idOf(object)))
+        if (owned.count(objectIdOf(object)))
             archive.removeChild(object);
     }
     for (Archive::Element object : std::as_const(noiseObjects)) {
-        const long long id = idOf(object);
+        const long long id = objectIdOf(object);
         Archive::Element parent = object.parentNode();
         parent.removeChild(object);
         parent.appendChild(noiseSuppression(document, id));

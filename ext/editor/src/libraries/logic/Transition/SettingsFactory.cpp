@@ -100,7 +100,7 @@ namespace {
 using namespace Korvel::Proc;
 
 // Settings for a transition of the kind of one row.
-using Make = std::function<std::unique_ptr<Settings>(const Object& transition)>;
+using Make = std::function<std::unique_ptr<Korvel::Proc::Settings>(const Object& transition)>;
 
 struct Kind {
     const std::string* id;
@@ -121,7 +121,7 @@ Make from(Fill fill) {
         const K& kind = dynamic_cast<const K&>(transition);
         auto settings = std::make_unique<S>();
         fill(kind, *settings);
-        return std::unique_ptr<Settings>(std::move(settings));
+        return std::unique_ptr<Korvel::Proc::Settings>(std::move(settings));
     };
 }
 
@@ -287,7 +287,7 @@ void SettingsFactory::notify(const Details::SettingsRequest& request) {
     for (const Kind* kind = table; kind != table + count; ++kind) {
         if (transition->id != *kind->id)
             continue;
-        std::unique_ptr<Settings> settings;
+        std::unique_ptr<Korvel::Proc::Settings> settings;
         try {
             settings = kind->make(*transition);
         } catch (const std::bad_cast&) {

@@ -11,7 +11,7 @@
 namespace {
 
 // The composition's stage before the overlays, without the edited clip.
-constexpr int kBackgroundLevel = 1;
+constexpr int kPiPBackgroundLevel = 1;
 
 // What a picture not yet taken shows.
 const QColor kPlaceholder(128, 128, 128, 160);
@@ -27,7 +27,7 @@ bool samePlacement(const QTransform& a, const QTransform& b) {
 
 PiPEditor::PiPEditor(QObject* parent)
     : CanvasEditor(parent), tool_(new PipSceneTool(PipSceneTool::RotateAndScale, this)) {
-    useCompositionBackground(kBackgroundLevel);
+    useCompositionBackground(kPiPBackgroundLevel);
     connect(tool_, &PipSceneTool::changed, this, [this] { userChanged(tool_); });
 }
 

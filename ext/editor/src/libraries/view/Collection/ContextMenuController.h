@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interface/EditorCollection/ItemTypes.h>
 #include <interface/EditorCollection/Messages.h>
 #include <interface/PubSub/Subscriber.h>
 #include <interface/Timeline/View.h>
@@ -11,19 +12,6 @@
 
 class QAction;
 class QMenu;
-
-namespace Effect {
-class Object;
-}
-namespace Import {
-class Object;
-}
-namespace Overlay {
-class Preset;
-}
-namespace Transition {
-class Object;
-}
 
 namespace EditorCollection {
 

@@ -15,7 +15,7 @@
 namespace EditorCollection {
 
 namespace {
-constexpr int ended = 2;
+constexpr int downloadEnded = 2;
 }
 
 template <class T>
@@ -58,7 +58,7 @@ void DownloadPanelHolder<T>::downloadChanged() {
     std::map<const T*, double> waiting;
     for (const auto& followed : this->objects)
         for (const auto& entry : followed.first->entries)
-            if (entry.second.state != ended) {
+            if (entry.second.state != downloadEnded) {
                 double& progress = waiting[entry.first];
                 progress = std::max(progress, entry.second.progress);
             }

@@ -26,11 +26,11 @@
 
 namespace {
 
-const double kViewPadding = 0.1;
+const double kKeyframeViewPadding = 0.1;
 // The relative error that steps made from whole milliseconds may carry.
 const double kStepTolerance = 1e-9;
 
-bool sameRect(const QRectF& a, const QRectF& b) {
+bool sameKeyframeRect(const QRectF& a, const QRectF& b) {
     return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) && qFuzzyCompare(a.width(), b.width()) &&
            qFuzzyCompare(a.height(), b.height());
 }
@@ -149,7 +149,7 @@ bool KeyframeSceneTool::hasSignificantChanges() const {
         return true;
     const SceneHelper* helper = sceneEditor().sceneHelper();
     const QRectF rect = helper ? helper->scene()->sceneRect() : QRectF();
-    if (!sameRect(rect, sceneRect))
+    if (!sameKeyframeRect(rect, sceneRect))
         return true;
     if (!hasSceneItems() || !appliedValue)
         return true;
@@ -189,7 +189,7 @@ void KeyframeSceneTool::load() {
     const double padding = helper->viewPadding();
     QPointer<SceneHelper> guarded(helper);
     paddingGuard =
-        std::make_unique<Korvel::Core::ScopedFunctionCall>([helper] { helper->setViewPadding(kViewPadding); },
+        std::make_unique<Korvel::Core::ScopedFunctionCall>([helper] { helper->setViewPadding(kKeyframeViewPadding); },
                                                            [guarded, padding] {
                                                                if (guarded)
                                                                    guarded->setViewPadding(padding);

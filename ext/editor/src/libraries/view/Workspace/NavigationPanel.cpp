@@ -20,7 +20,7 @@ namespace Configuration {
 namespace {
 
 // The column's buttons by id, in display order.
-const QStringList buttonsIds = {
+const QStringList navigationButtonIds = {
     QStringLiteral("media"),  QStringLiteral("effects"),  QStringLiteral("transitions"),
     QStringLiteral("titles"), QStringLiteral("stickers"), QStringLiteral("callouts"),
     QStringLiteral("panzoom"), QStringLiteral("stabilize"), QStringLiteral("highlightconceal"),
@@ -82,13 +82,13 @@ NavigationPanel::NavigationPanel(QWidget* parent) : QFrame(parent), impl_(std::m
 
     QList<NavigationButton*>& buttons = impl_->buttons;
     for (NavigationButton* button : QList<NavigationButton*>(buttons)) {
-        if (!Configuration::buttonsIds.contains(button->id())) {
+        if (!Configuration::navigationButtonIds.contains(button->id())) {
             button->hide();
             buttons.removeOne(button);
         }
     }
     std::stable_sort(buttons.begin(), buttons.end(), [](const NavigationButton* a, const NavigationButton* b) {
-        return Configuration::buttonsIds.indexOf(a->id()) < Configuration::buttonsIds.indexOf(b->id());
+        return Configuration::navigationButtonIds.indexOf(a->id()) < Configuration::navigationButtonIds.indexOf(b->id());
     });
     if (!buttons.isEmpty())
         buttons.first()->setChecked(true);

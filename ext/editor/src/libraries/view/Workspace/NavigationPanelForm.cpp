@@ -10,7 +10,7 @@
 
 namespace {
 
-struct ButtonRow {
+struct NavigationRow {
     NavigationButton* Ui_NavigationPanel::*field;
     const char* objectName;
     const char* id;
@@ -20,9 +20,9 @@ struct ButtonRow {
     const char* name;
 };
 
-const std::vector<ButtonRow>& buttonRows() {
+const std::vector<NavigationRow>& navigationRows() {
     using U = Ui_NavigationPanel;
-    static const std::vector<ButtonRow> rows = {
+    static const std::vector<NavigationRow> rows = {
         {&U::toolButton_01, "toolButton_01", "media", 9, nullptr, "Media tooltip", "Media"},
         {&U::toolButton_02, "toolButton_02", "transitions", 37, "transitionsButton", "Transitions tooltip",
          "Transitions"},
@@ -41,7 +41,7 @@ const std::vector<ButtonRow>& buttonRows() {
     return rows;
 }
 
-QString translated(const char* text) { return QCoreApplication::translate("NavigationPanel", text); }
+QString navigationText(const char* text) { return QCoreApplication::translate("NavigationPanel", text); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Ui_NavigationPanel::setupUi(QWidget* panel) {
     panel->resize(98, 348);
     panel->setWindowTitle(QString());
     panel->setProperty("tutorialID", QStringLiteral("navigationPanel"));
-    for (const ButtonRow& row : buttonRows()) {
+    for (const NavigationRow& row : navigationRows()) {
         auto* button = new NavigationButton(panel);
         button->setObjectName(QString::fromLatin1(row.objectName));
         button->setGeometry(9, row.top, 23, 22);
@@ -66,9 +66,9 @@ void Ui_NavigationPanel::setupUi(QWidget* panel) {
 
 void Ui_NavigationPanel::retranslateUi(QWidget* panel) {
     panel->setWindowTitle(QString());
-    for (const ButtonRow& row : buttonRows()) {
+    for (const NavigationRow& row : navigationRows()) {
         NavigationButton* button = this->*row.field;
-        button->setToolTip(translated(row.tooltip));
-        button->setName(translated(row.name));
+        button->setToolTip(navigationText(row.tooltip));
+        button->setName(navigationText(row.name));
     }
 }

@@ -3,6 +3,13 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/State/ExportState.h>
 
+namespace Timeline {
+class Object;
+}
+
+// Made once, in the interface library.
+extern template class Message::View<State::ExportState<Timeline::Object>>;
+
 namespace State::Details {
 
 // The adapter of the export states of timelines of type U.

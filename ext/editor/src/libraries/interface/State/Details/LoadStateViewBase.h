@@ -3,6 +3,13 @@
 #include <interface/Message/ViewAdapter.h>
 #include <interface/State/LoadState.h>
 
+namespace Timeline {
+class Object;
+}
+
+// Made once, in the interface library.
+extern template class Message::View<State::LoadState<Timeline::Object>>;
+
 namespace State::Details {
 
 // The adapter of the project load states of timelines of type U.
