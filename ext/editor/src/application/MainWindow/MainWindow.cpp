@@ -525,17 +525,21 @@ void MainWindow::showProjectLoadError(QString path, QString reason) {
 
 void MainWindow::showProjectLoadObsoleteError(QString) {
     Dialog::showWarning(tr("Can't load project file"),
-                        tr("This project was created using an older version of %1 %2 and cannot be opened in the "
+                        tr("This project was created using an older version of %1 and cannot be opened in the "
                            "current version.")
-                            .arg(Customization::organizationName(), Customization::applicationName()));
+                            .arg(Customization::applicationName()));
 }
 
 void MainWindow::showProjectLoadNewerError(QString path) {
     Dialog::showWarning(tr("Can't load project file"),
-                        tr("The project file '%1' was made by a newer version of %2 %3 and cannot be opened in this "
+                        tr("The project file '%1' was made by a newer version of %2 and cannot be opened in this "
                            "version.")
-                            .arg(path.toHtmlEscaped(), Customization::organizationName(),
-                                 Customization::applicationName()));
+                            .arg(path.toHtmlEscaped(), Customization::applicationName()));
+}
+
+void MainWindow::showProjectNotFoundError(QString path) {
+    Dialog::showWarning(tr("Can't load project file"),
+                        tr("The project file '%1' was not found.").arg(path.toHtmlEscaped()));
 }
 
 void MainWindow::showMissingStabilizedFilesError() {
