@@ -5,6 +5,7 @@
 #include "MainWindow/ControlAvailabilityController.h"
 #include "MainWindow/EmbeddedPlayerWorker.h"
 #include "MainWindow/FileOpenHandler.h"
+#include "MainWindow/UnreadableFileHandler.h"
 #include "MainWindow/FreeStandingPlayerWorker.h"
 #include "MainWindow/ModalWork.h"
 #include "MainWindow/PlatformTags.h"
@@ -163,6 +164,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
         this);
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
     (new FileOpenHandler(this))->setTimeline(timeline);
+    new UnreadableFileHandler(this);
     form.timeline->setTimeline(timeline);
     form.timeline->setSupportedFileExtensions(setOf(Filesystem::videoExtensions() + Filesystem::pictureExtensions()),
                                               setOf(Filesystem::musicExtensions()));
