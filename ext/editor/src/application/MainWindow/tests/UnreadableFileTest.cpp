@@ -37,7 +37,7 @@ struct ChangeCase {
 void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 // Two clips of numbered frames: the 2 s one whose file changes, then 1 s.
-class UnreadableFileTest : public MainWindowFixture, public testing::WithParamInterface<ChangeCase> {
+class UnreadableFileFixture : public MainWindowFixture {
 protected:
     static constexpr long long firstLength = 2000;
 
@@ -58,9 +58,9 @@ protected:
     }
     // As the user does it: cut to half its size, written over in place with
     // another video, or deleted.
-    void change() const {
+    void change(Change how) const {
         QFile file(changing);
-        switch (GetParam().change) {
+        switch (how) {
         case Change::Truncated:
             ASSERT_TRUE(file.resize(file.size() / 2));
             break;
@@ -109,6 +109,8 @@ protected:
     const Control* control = nullptr;
 };
 
+class UnreadableFileTest : public UnreadableFileFixture, public testing::WithParamInterface<ChangeCase> {};
+
 TEST_P(UnreadableFileTest, IsToldOnceThePlayerGoesOnAndTheFilePutBackIsReadAgain) {
     placeClips();
     if (HasFatalFailure())
@@ -116,7 +118,7 @@ TEST_P(UnreadableFileTest, IsToldOnceThePlayerGoesOnAndTheFilePutBackIsReadAgain
     seek(0);
     QTest::mouseClick(play, Qt::LeftButton);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return drawn() >= 10 && position() < firstLength; }));
-    change();
+    change(GetParam().change);
     if (HasFatalFailure())
         return;
 
