@@ -1,8 +1,11 @@
 // A clip's file cut short, written over or deleted while the project plays:
 // the user is told once which file can no longer be read, the player goes
 // on with the rest of the film, the project keeps the file, and the file
-// put back is read again.
+// put back is read again. Cut short or deleted before an export: the export
+// ends with the clip black and silent, and the user is told of the file.
+#include "ExportTestSupport.h"
 #include "MainWindowFixture.h"
+#include "WindowExport.h"
 
 #include <view/Player/PlayerControlPanel.h>
 
@@ -37,7 +40,7 @@ struct ChangeCase {
 void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 // Two clips of numbered frames: the 2 s one whose file changes, then 1 s.
-class UnreadableFileFixture : public MainWindowFixture {
+class UnreadableFileFixture : public ExportingWindowFixture {
 protected:
     static constexpr long long firstLength = 2000;
 
@@ -103,6 +106,11 @@ protected:
     long long position() const { return timeline()->composition->marker->position; }
     static int drawn() { return Korvel::Test::CounterDrawn(Korvel::Test::FindVideoWindow()); }
     std::vector<Message> told() const { return boxes.titled(QStringLiteral("Can't read file")); }
+    QString toldText() const {
+        return QStringLiteral("The file %1 can no longer be read.<br>The input file is corrupted or missing from the "
+                              "specified location.")
+            .arg(changing);
+    }
 
     const QString changing = projectFile("changing.mp4");
     QToolButton* play = nullptr;
@@ -128,9 +136,7 @@ TEST_P(UnreadableFileTest, IsToldOnceThePlayerGoesOnAndTheFilePutBackIsReadAgain
     ASSERT_TRUE(playsOnIntoTheSecondClip(500)) << "Play does nothing after the file changed";
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !told().empty(); })) << "nothing is told";
     ASSERT_EQ(told().size(), 1u) << "told once";
-    EXPECT_EQ(told().front().text, QStringLiteral("The file %1 can no longer be read.<br>The input file is corrupted "
-                                                  "or missing from the specified location.")
-                                       .arg(changing));
+    EXPECT_EQ(told().front().text, toldText());
     EXPECT_TRUE(told().front().detail.contains(changing)) << told().front().detail.toStdString();
 
     const QString project = projectFile("changing.rmpj");
@@ -159,9 +165,42 @@ TEST_P(UnreadableFileTest, IsToldOnceThePlayerGoesOnAndTheFilePutBackIsReadAgain
     EXPECT_EQ(told().size(), 1u);
 }
 
+// Cut short or deleted before an export; a file written over before it
+// reads as the file it now is.
+class UnreadableBeforeExportTest : public UnreadableFileTest {};
+
+TEST_P(UnreadableBeforeExportTest, TheExportEndsWithTheClipBlackAndSilentAndIsToldOnce) {
+    placeClips();
+    if (HasFatalFailure())
+        return;
+    change(GetParam().change);
+    if (HasFatalFailure())
+        return;
+
+    const std::string film = exportFilm(*window, sandbox.makeFolder(QStringLiteral("films")));
+    ASSERT_FALSE(film.empty()) << "the export did not end";
+    // The second clip's numbered frames and its tone; the changed clip's
+    // span black and silent.
+    EXPECT_GT(ExportTests::meanLuma(film, 2.5), 60);
+    EXPECT_LT(ExportTests::meanLuma(film, 1.0), 20);
+    EXPECT_LT(ExportTests::meanVolume(film, 1.8), -60);
+    EXPECT_GT(ExportTests::meanVolume(film), -40);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !told().empty(); })) << "nothing is told";
+    ASSERT_EQ(told().size(), 1u) << "told once";
+    EXPECT_EQ(told().front().text, toldText());
+
+    // The player on the same timeline plays on into the second clip.
+    ASSERT_TRUE(playsOnIntoTheSecondClip(500)) << "Play does nothing after the export";
+    EXPECT_EQ(told().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableFileTest,
                          testing::Values(ChangeCase{"Truncated", Change::Truncated},
                                          ChangeCase{"Replaced", Change::Replaced},
+                                         ChangeCase{"Deleted", Change::Deleted}),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableBeforeExportTest,
+                         testing::Values(ChangeCase{"Truncated", Change::Truncated},
                                          ChangeCase{"Deleted", Change::Deleted}),
                          [](const auto& info) { return std::string(info.param.name); });
 
