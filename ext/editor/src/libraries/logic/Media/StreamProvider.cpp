@@ -15,6 +15,7 @@
 #include <engine/TranscodingErrors.h>
 #include <engine/core/UnreadableFiles.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 
 #include <glog/logging.h>
@@ -433,9 +434,15 @@ void Controller::StreamProvider<M, I, D>::standIn(Engine* engine) {
     const auto* track = engine->source ? this->controller.media2track(engine->source) : nullptr;
     if (!track || !track->file || !track->file->path || track->file->length <= 0)
         return;
-    const std::string path = QString(*track->file->path).toStdString();
-    Korvel::Core::UnreadableFiles::Instance().MarkUnreadable(
-        path, Korvel::Proc::ProcessingError(Korvel::Proc::TE_INPUT_CORRUPTED, "\"" + path + "\" can not be decoded"));
+    // Told when the file is gone or no longer the one opened, not when the
+    // decoders ran short.
+    const QFileInfo now(QString(*track->file->path));
+    if (!now.exists() || now.size() != track->file->size) {
+        const std::string path = now.filePath().toStdString();
+        Korvel::Core::UnreadableFiles::Instance().MarkUnreadable(
+            path, Korvel::Proc::ProcessingError(Korvel::Proc::TE_INPUT_CORRUPTED,
+                                                "\"" + path + "\" has changed or gone since it was opened"));
+    }
     const StreamRef blank = EmptyStream::create(engine->source, track->file->length * 1000);
     if (!blank)
         return;

@@ -499,8 +499,9 @@ TEST_F(StreamProviderTest, AnUnreadablePreviewIsNotAskedForAgainWhileWanted) {
     files.close(file);
 }
 
-// Given up on, the track's stream is black for the file's length and the
-// file is told as unreadable; a later stream wanted reads the file again.
+// Given up on, the track's stream is black for the file's length; a later
+// stream wanted reads the file again. The file, unchanged, is not told as
+// unreadable.
 TEST_F(StreamProviderTest, FailedDecodesAreRetriedAFewTimesThenStoodInForWithBlack) {
     creators.video.failDecodes = true;
     const Media::File* file = files.open(Fixture("h264_aac.mp4"));
@@ -516,8 +517,7 @@ TEST_F(StreamProviderTest, FailedDecodesAreRetriedAFewTimesThenStoodInForWithBla
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->GetFrameInfo().width, static_cast<std::uint32_t>(videoOf(file)->width));
     EXPECT_EQ(frame->GetData(0)[0], 16) << "black";
-    EXPECT_TRUE(Korvel::Core::UnreadableFiles::Instance().IsUnreadable(path));
-    Korvel::Core::UnreadableFiles::Instance().MarkReadable(path);
+    EXPECT_FALSE(Korvel::Core::UnreadableFiles::Instance().IsUnreadable(path)) << "the file is as it was opened";
 
     creators.video.failDecodes = false;
     const auto* later = videoHolder.request(videoOf(file), true);
