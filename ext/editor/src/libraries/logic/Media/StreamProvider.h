@@ -67,7 +67,8 @@ private:
     void processDecodedStreams();
     void processDecodedStream(Engine* engine, const StreamRef& stream);
     // Black or silence for the file's length, for the holder that waits for
-    // a stream the file no longer gives; the file is told as unreadable.
+    // a stream the file no longer gives; a file gone or changed is told as
+    // unreadable.
     void standIn(Engine* engine);
     void updateEngine(Engine* engine);
     // `object` is the owned object, `target` the state to write: the object
