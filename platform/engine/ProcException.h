@@ -19,6 +19,10 @@ class ProcException : public virtual Korvel::Exception {};
 // Failures of a stream or filter, such as an operation it does not support.
 class FilterException : public virtual ProcException {};
 
+// A file that a stream reads can no longer be read as it was opened: it is
+// gone, cut short or replaced (TE_INPUT_CORRUPTED).
+class InputUnreadableException : public virtual ProcException {};
+
 }  // namespace Korvel::Proc
 
 // Throws a ProcException-derived `exception` with a processing error code,

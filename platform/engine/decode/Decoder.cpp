@@ -2,6 +2,7 @@
 
 #include "engine/IPolicyEx.h"
 #include "engine/ProcException.h"
+#include "engine/core/UnreadableFiles.h"
 #include "engine/ff/FFError.h"
 #include "engine/ff/OpenInput.h"
 #include "engine/ff/SoftwareCoder.h"
@@ -11,6 +12,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -121,24 +123,45 @@ void Decoder::open(bool seeking) {
             DecoderSessions::Instance().Closed(this);
             throw;
         }
+        Core::UnreadableFiles::Instance().MarkReadable(stream_.path.string());
     }
     demuxerEnded_ = false;
     ended_ = false;
     next_ = 0;
 }
 
-DecoderSession Decoder::openSession() const {
-    FormatContextPtr container = OpenInput(stream_.path);
+[[noreturn]] void Decoder::throwUnreadable(const std::string& why) const {
+    KORVEL_THROW_PROC(Proc::InputUnreadableException() << TagFilename(stream_.path.string()),
+                      Proc::TE_INPUT_CORRUPTED, "\"" + stream_.path.string() + "\" can no longer be read: " + why);
+}
+
+void Decoder::checkUnchanged(AVIOContext* file) const {
+    if (stream_.fileSize >= 0 && file && avio_size(file) != stream_.fileSize)
+        throwUnreadable("it has changed since it was opened");
+}
+
+FormatContextPtr Decoder::openFile() const {
+    FormatContextPtr container;
+    try {
+        container = OpenInput(stream_.path);
+    } catch (const Proc::ProcException& e) {
+        const std::string* description = boost::get_error_info<TagDescription>(e);
+        throwUnreadable(description ? *description : e.what());
+    }
+    checkUnchanged(container->pb);
     // Containers that add streams while they are read only know them all
     // after probing.
     if (container->ctx_flags & AVFMTCTX_NOHEADER) {
         if (const int error = avformat_find_stream_info(container.get(), nullptr); error < 0)
-            ThrowError(error, "Can not read the streams of \"" + stream_.path.string() + "\"");
+            throwUnreadable("its streams can not be read: " + ErrorText(error));
     }
     if (stream_.index < 0 || static_cast<unsigned>(stream_.index) >= container->nb_streams)
-        KORVEL_THROW_PROC(
-            Proc::ProcException(), Proc::TE_INPUT_CORRUPTED,
-            "Stream " + std::to_string(stream_.index) + " is missing in \"" + stream_.path.string() + "\"");
+        throwUnreadable("stream " + std::to_string(stream_.index) + " is missing");
+    return container;
+}
+
+DecoderSession Decoder::openSession() const {
+    FormatContextPtr container = openFile();
     for (unsigned i = 0; i < container->nb_streams; ++i)
         container->streams[i]->discard = static_cast<int>(i) == stream_.index ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
@@ -235,11 +258,14 @@ Decoded Decoder::receive() {
         }
         if (received != AVERROR(EAGAIN) && received != AVERROR_INVALIDDATA)
             ThrowError(received, "Can not decode stream " + std::to_string(stream_.index));
-        if (received == AVERROR_INVALIDDATA)
+        if (received == AVERROR_INVALIDDATA) {
+            checkUnchanged(session_.container->pb);
             continue;
+        }
 
         const int read = demuxerEnded_ ? AVERROR_EOF : av_read_frame(session_.container.get(), session_.packet.get());
         if (read < 0) {
+            checkUnchanged(session_.container->pb);
             if (read != AVERROR_EOF)
                 VLOG(1) << "Reading \"" << stream_.path.string() << "\" ended early: " << ErrorText(read);
             demuxerEnded_ = true;
@@ -273,10 +299,12 @@ void Decoder::sendPacket() {
     ++packetsSent_;
     const int sent = avcodec_send_packet(session_.codec.get(), session_.packet.get());
     av_packet_unref(session_.packet.get());
-    if (sent == AVERROR_INVALIDDATA)
+    if (sent == AVERROR_INVALIDDATA) {
+        // A file written over where it is read gives damaged packets.
+        checkUnchanged(session_.container->pb);
         VLOG(1) << "Skipped a damaged packet of stream " << stream_.index << " of \"" << stream_.path.string()
                 << "\"";
-    else if (sent < 0 && sent != AVERROR(EAGAIN))
+    } else if (sent < 0 && sent != AVERROR(EAGAIN))
         ThrowError(sent, "Can not decode stream " + std::to_string(stream_.index));
 }
 

@@ -21,6 +21,9 @@ struct Decoded {
 // Decodes one stream of a file. Makes nothing until first asked for a frame
 // or a seek: then it opens the file on its own and the stream's decoder.
 // Damaged packets are skipped; a read error of the file ends the stream.
+// A file that is gone, or whose size is no longer the one it had when the
+// stream was described (cut short or replaced), throws
+// InputUnreadableException where it is opened or read.
 // A video frame's span reaches to the next frame's start, so the decoder
 // reads one frame ahead; the last frame's span reaches to the stream's end.
 // The last few video frames handed out are kept: a seek back to one of them
@@ -75,6 +78,13 @@ private:
     Decoded receive();
     // The file and the decoder of the stream, new.
     DecoderSession openSession() const;
+    // The stream's file, opened anew; throws InputUnreadableException when
+    // it can not be opened or has changed.
+    FormatContextPtr openFile() const;
+    // Throws InputUnreadableException when the open file's size is not the
+    // one it had when the stream was described.
+    void checkUnchanged(AVIOContext* file) const;
+    [[noreturn]] void throwUnreadable(const std::string& why) const;
     CodecContextPtr openCodec() const;
     // The codec opened anew for the calling thread (see WaitedOnThread),
     // before a seek that flushes it anyway.

@@ -1,7 +1,11 @@
 #include "engine/decode/DecodingStream.h"
 
+#include "engine/ProcException.h"
+#include "engine/core/UnreadableFiles.h"
 #include "engine/frames/DataAudioFF.h"
 #include "engine/frames/DataVideoFF.h"
+
+#include <glog/logging.h>
 
 #include <utility>
 
@@ -12,6 +16,43 @@ DecodingStream<I>::DecodingStream(CodedStream stream, boost::intrusive_ptr<Forma
     : decoder_(std::move(stream)), format_(std::move(format)) {}
 
 template <class I>
+void DecodingStream<I>::lose() {
+    lost_ = true;
+    const Proc::ProcessingError error = Proc::ProcessingError::MakeProcessingErrorFromException(std::current_exception());
+    decoder_.Release();
+    if (Core::UnreadableFiles::Instance().MarkUnreadable(decoder_.GetCodedStream().path.string(), error))
+        LOG(ERROR) << error.GetErrorDescription();
+}
+
+template <class I>
+void DecodingStream<I>::DoSeek() {
+    lost_ = false;
+    try {
+        decoder_.Seek(seekTo_);
+    } catch (const Proc::InputUnreadableException&) {
+        lose();
+    }
+}
+
+template <class I>
+void DecodingStream<I>::ReleaseInternalData() {
+    lost_ = false;
+    decoder_.Release();
+}
+
+template <class I>
+Decoded DecodingStream<I>::next() {
+    if (this->IsTerminated() || lost_)
+        return {};
+    try {
+        return decoder_.Next();
+    } catch (const Proc::InputUnreadableException&) {
+        lose();
+        return {};
+    }
+}
+
+template <class I>
 Core::Property DecodingStream<I>::GetStatistic() const {
     Core::Property statistic("Decoder");
     statistic["Frames"].SetInt64(decoder_.FramesDecoded());
@@ -20,9 +61,7 @@ Core::Property DecodingStream<I>::GetStatistic() const {
 
 template <>
 boost::intrusive_ptr<Proc::IDataVideo> DecodingStream<Proc::IStreamVideo>::Read() {
-    if (this->IsTerminated())
-        return nullptr;
-    Decoded decoded = decoder_.Next();
+    Decoded decoded = next();
     if (!decoded)
         return nullptr;
     return Proc::DataVideoFF::Wrap(std::move(decoded.frame), decoded.time, decoded.duration);
@@ -30,9 +69,7 @@ boost::intrusive_ptr<Proc::IDataVideo> DecodingStream<Proc::IStreamVideo>::Read(
 
 template <>
 boost::intrusive_ptr<Proc::IDataAudio> DecodingStream<Proc::IStreamAudio>::Read() {
-    if (this->IsTerminated())
-        return nullptr;
-    Decoded decoded = decoder_.Next();
+    Decoded decoded = next();
     if (!decoded)
         return nullptr;
     return Proc::DataAudioFF::Wrap(std::move(decoded.frame), decoded.time);

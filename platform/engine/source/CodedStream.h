@@ -27,6 +27,8 @@ struct CodedStream {
     long long duration = 0;
     // The only picture of an image file, or a cover picture.
     bool still = false;
+    // Bytes of the file when the stream was described; -1 when unknown.
+    long long fileSize = -1;
 };
 
 }  // namespace Korvel::FF

@@ -132,6 +132,7 @@ boost::intrusive_ptr<ClientAPI::IMediaSource> readSource(const Korvel::ioPath& p
         FF::CodedStream coded = FF::codedStream(path, *container, stream, origin, duration);
         if (i < ends.size() && ends[i] > 0)
             coded.duration = ends[i];
+        coded.fileSize = fileSize;
         streams.push_back(
             new FF::RawStream(FF::MediaTypeOf(stream), std::move(coded), FF::DescribeStream(*container, stream)));
     }

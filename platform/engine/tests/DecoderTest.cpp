@@ -11,6 +11,7 @@
 #include <engine/ProcessingError.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
+#include <engine/core/UnreadableFiles.h>
 
 #include <basekit/ioPath.h>
 
@@ -143,9 +144,11 @@ TEST(DecoderTest, MakingADecoderReadsNothingOfTheFile) {
     EXPECT_EQ(video->GetDuration(), 2000000);
     EXPECT_EQ(video->GetFormatCodec()->GetFrameInfo().width, 320u);
     EXPECT_EQ(audio->GetFormatCodec()->GetSampleFormat(), 8);
-    // The file is opened only by the first read, and is gone by then.
-    EXPECT_THROW(video->Read(), Korvel::Proc::ProcException);
-    EXPECT_THROW(audio->Read(), Korvel::Proc::ProcException);
+    // The file is opened only by the first read, and is gone by then: the
+    // streams end.
+    EXPECT_FALSE(video->Read());
+    EXPECT_FALSE(audio->Read());
+    EXPECT_TRUE(Korvel::Core::UnreadableFiles::Instance().IsUnreadable(copy));
 }
 
 TEST(DecoderTest, SeekGivesTheFrameWhoseSpanHoldsTheTarget) {

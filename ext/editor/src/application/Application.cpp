@@ -104,6 +104,10 @@ bool Application::isTestMode() const {
     return testMode_;
 }
 
+bool Application::hasTestFailed() const {
+    return options_->autotest.hasFailed();
+}
+
 int Application::busySenderCount() const {
     return busySenders_.size();
 }

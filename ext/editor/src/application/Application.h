@@ -37,6 +37,8 @@ public:
     CommandProvider& commandProvider() const;
     // The self-test mode, as the command line asks for it.
     bool isTestMode() const;
+    // Whether a self-test of this run has failed (its report tells why).
+    bool hasTestFailed() const;
     // The controllers that reported busy and not yet idle.
     int busySenderCount() const;
 

@@ -2,7 +2,24 @@
 
 #include <settings/Filesystem.h>
 
+#include <settings/Settings.h>
+
 #include <glog/logging.h>
+
+#include <QtCore/QFileInfo>
+
+namespace {
+
+// The first of the paths that has a project file's extension; empty for none.
+QString firstProjectName(const QStringList& paths) {
+    const QStringList extensions = Settings::supportedProjectFileExtensions();
+    for (const QString& path : paths)
+        if (extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+            return Filesystem::cleanPath(QFileInfo(path).absoluteFilePath());
+    return {};
+}
+
+}  // namespace
 
 Application::CommandProvider::CommandProvider(const QStringList& arguments)
     : PubSub::Agent("Application::CommandProvider"),
@@ -46,9 +63,15 @@ bool Application::CommandProvider::isWindowReady() const {
 void Application::CommandProvider::parseCommandLine() {
     // Options of other parsers are no error here.
     parser_.parse(arguments_);
-    const QStringList projects = Filesystem::extractProjectFiles(parser_.positionalArguments());
-    if (!projects.isEmpty())
+    const QStringList named = parser_.positionalArguments();
+    const QStringList projects = Filesystem::extractProjectFiles(named);
+    if (!projects.isEmpty()) {
         pendingProject_ = projects.first();
+    } else if (const QString missing = firstProjectName(named); !missing.isEmpty()) {
+        // Opened all the same, for the user to hear that it is not there.
+        LOG(WARNING) << "The project file " << missing.toStdString() << " named on the command line does not exist";
+        pendingProject_ = missing;
+    }
     publishPending();
     if (parser_.isSet(modeOption_) && parser_.value(modeOption_) == QLatin1String("slideshow"))
         PubSub::publish(Command::StartSlideshow());

@@ -32,6 +32,8 @@ namespace {
 
 constexpr int firstWait = 2000;
 constexpr int secondWait = 100000;
+// The exit code of a run whose self-test failed.
+constexpr int kTestFailed = 4;
 
 // Whether this start may go on: another instance that stays in charge gets
 // the start handed over.
@@ -113,6 +115,10 @@ int runEditor(Application& application, const MainWindowFactory& mainWindow) {
     LOG(INFO) << "Main window shown: " << window->windowTitle().toStdString();
     const int code = QApplication::exec();
     LOG(INFO) << "The event loop ended with " << code;
+    if (code == 0 && application.hasTestFailed()) {
+        LOG(ERROR) << "The self-test failed";
+        return kTestFailed;
+    }
     return code;
 }
 

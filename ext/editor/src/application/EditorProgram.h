@@ -21,8 +21,9 @@ struct MainWindowFactory {
 // teardown in reverse. Returns the exit code: the event loop's value after
 // a normal run, 1 when another instance stays in charge, 2 when the
 // application object is quitting as soon as it is built (a restart); in the
-// project-stub mode 0 once the stubs are written, 3 when they could not be. An
-// escaping exception is logged and thrown on.
+// project-stub mode 0 once the stubs are written, 3 when they could not be;
+// 4 after a self-test that failed. An escaping exception is logged and
+// thrown on.
 int RunProgram(int& argc, char** argv, const MainWindowFactory& mainWindow);
 
 }  // namespace Editor

@@ -60,7 +60,14 @@ public:
     }
 
     void openProject(const Autotest::Object* test) override {
-        window_->openProject(test->inputProject ? QString(*test->inputProject) : QString());
+        // Without a project the window would ask the user for one.
+        if (!test->inputProject || test->inputProject->isEmpty()) {
+            loadFailed_ = true;
+            LOG(ERROR) << "Self-test ends: no project to open was given";
+            exit();
+            return;
+        }
+        window_->openProject(QString(*test->inputProject));
         // The load may have settled before the window returned.
         followOpeningFiles();
         if (!loadFailed_ && !isLoaded())

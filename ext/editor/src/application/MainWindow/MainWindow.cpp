@@ -5,6 +5,7 @@
 #include "MainWindow/ControlAvailabilityController.h"
 #include "MainWindow/EmbeddedPlayerWorker.h"
 #include "MainWindow/FileOpenHandler.h"
+#include "MainWindow/UnreadableFileHandler.h"
 #include "MainWindow/FreeStandingPlayerWorker.h"
 #include "MainWindow/ModalWork.h"
 #include "MainWindow/PlatformTags.h"
@@ -163,6 +164,7 @@ MainWindow::MainWindow() : impl_(std::make_unique<Impl>()) {
         this);
     const Timeline::Object* timeline = impl_->timelineProvider->timeline();
     (new FileOpenHandler(this))->setTimeline(timeline);
+    new UnreadableFileHandler(this);
     form.timeline->setTimeline(timeline);
     form.timeline->setSupportedFileExtensions(setOf(Filesystem::videoExtensions() + Filesystem::pictureExtensions()),
                                               setOf(Filesystem::musicExtensions()));
@@ -525,17 +527,21 @@ void MainWindow::showProjectLoadError(QString path, QString reason) {
 
 void MainWindow::showProjectLoadObsoleteError(QString) {
     Dialog::showWarning(tr("Can't load project file"),
-                        tr("This project was created using an older version of %1 %2 and cannot be opened in the "
+                        tr("This project was created using an older version of %1 and cannot be opened in the "
                            "current version.")
-                            .arg(Customization::organizationName(), Customization::applicationName()));
+                            .arg(Customization::applicationName()));
 }
 
 void MainWindow::showProjectLoadNewerError(QString path) {
     Dialog::showWarning(tr("Can't load project file"),
-                        tr("The project file '%1' was made by a newer version of %2 %3 and cannot be opened in this "
+                        tr("The project file '%1' was made by a newer version of %2 and cannot be opened in this "
                            "version.")
-                            .arg(path.toHtmlEscaped(), Customization::organizationName(),
-                                 Customization::applicationName()));
+                            .arg(path.toHtmlEscaped(), Customization::applicationName()));
+}
+
+void MainWindow::showProjectNotFoundError(QString path) {
+    Dialog::showWarning(tr("Can't load project file"),
+                        tr("The project file '%1' was not found.").arg(path.toHtmlEscaped()));
 }
 
 void MainWindow::showMissingStabilizedFilesError() {

@@ -109,6 +109,8 @@ public slots:
     void showProjectLoadError(QString path, QString reason = QString());
     void showProjectLoadObsoleteError(QString path);
     void showProjectLoadNewerError(QString path);
+    // A project to load that is not there.
+    void showProjectNotFoundError(QString path);
     void showProjectAdaptedVersion();
     // Tells what of the loaded project could not be read: its lost pictures
     // and the fields a project of the current version lacked.

@@ -138,6 +138,8 @@ void MainWindow::TimelineProvider::Impl::loadFailed(const LoadState& state) {
             window->showProjectLoadObsoleteError(path);
         else if (state.isNewer)
             window->showProjectLoadNewerError(path);
+        else if (!path.isEmpty() && !QFileInfo::exists(path))
+            window->showProjectNotFoundError(path);
         else
             window->showProjectLoadError(path, state.failure ? QString(*state.failure) : QString());
     }

@@ -36,6 +36,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QStorageInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QButtonGroup>
@@ -78,6 +79,19 @@ const T* firstOf(const std::map<const T*, T*>& objects) {
 }
 
 QString sizeText(long long bytes) { return Korvel::Util::FormatFileSize(bytes, -1, 0, 1000); }
+
+// Whether an export of about `estimate` bytes may start in `folder`: when
+// the folder's disk has less free, the user decides.
+bool enoughSpaceOrAccepted(long long estimate, const QString& folder) {
+    const QStorageInfo disk(folder);
+    if (!disk.isValid() || disk.bytesAvailable() >= estimate)
+        return true;
+    return Dialog::alertAction(
+        ExportDialog::tr("Not enough disk space"),
+        ExportDialog::tr("The exported file may take about %1, but the disk of the folder %2 has only %3 free.")
+            .arg(sizeText(estimate), folder.toHtmlEscaped(), sizeText(disk.bytesAvailable())),
+        ExportDialog::tr("Export anyway"), ExportDialog::tr("Cancel"));
+}
 
 std::string codecId(const Korvel::Core::Property& codec) {
     return codec[Korvel::Conf::IFormatCodec::TAG_CODEC_ID].GetString();
@@ -397,6 +411,9 @@ void ExportDialog::accept() {
         impl_->form.titleLineEdit->setFocus();
         return;
     }
+    if (!testing && !enoughSpaceOrAccepted(impl_->figures(timeline(), video(), audio()).highSize(),
+                                           QFileInfo(job.outputFile).absolutePath()))
+        return;
     impl_->destinations->commit();
     impl_->presets->commit();
     bool finished = false;

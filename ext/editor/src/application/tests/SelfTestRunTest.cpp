@@ -5,12 +5,15 @@
 #include "ProgramRun.h"
 
 #include <MediaFixtures.h>
+#include <SmallDisk.h>
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace {
 
@@ -109,14 +112,53 @@ TEST_F(SelfTestRun, AnExportTimeRunExportsTheProjectAndReportsSuccess) {
     EXPECT_TRUE(output.contains(report()));
 }
 
-TEST_F(SelfTestRun, AMissingProjectGivesAFailedReportAndACleanExit) {
+TEST_F(SelfTestRun, AMissingProjectGivesAFailedReportAndExitsWithFour) {
     const QString target = folders.path(QStringLiteral("film.mp4"));
     ASSERT_EQ(run({"--test-type", "export-time-measure", "--input-project", folders.path(QStringLiteral("none.rmpj")),
                    "--output-file", target, "--log-path", folders.path(QStringLiteral("report.txt"))}),
-              0)
+              4)
         << log.right(3000).toStdString();
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(masked(report(), folders).toStdString(), golden("export-missing-project-report.txt").toStdString());
+}
+
+// An export that fails is reported, and the run quits at once with 4.
+TEST_F(SelfTestRun, AFailedExportIsReportedAndTheRunQuitsWithFour) {
+    const QString clip = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/first.mp4"));
+    const QString project = folders.path(QStringLiteral("film.rmpj"));
+    ASSERT_TRUE(ProgramTests::writeProject(project, {ClipFile{clip}}));
+    TestSupport::SmallDisk disk(256);
+    const struct {
+        const char* name;
+        QStringList options;
+        QString target;
+        QString status;
+    } rows[] = {
+        {"files and no project", {"--input-files", clip}, folders.path(QStringLiteral("out/film.mp4")),
+         QStringLiteral("FAIL ()")},
+        {"a full disk", {"--input-project", project}, disk.path(QStringLiteral("film.mp4")),
+         QStringLiteral("FAIL (Can not write the header of '%1': No space left on device)")
+             .arg(disk.path(QStringLiteral("film.mp4")))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.target.startsWith(disk.path(QString())) && !disk.refusal().isEmpty()) {
+            std::cout << "Skipped \"" << row.name << "\": " << disk.refusal().toStdString() << std::endl;
+            continue;
+        }
+        if (row.target.startsWith(disk.path(QString())))
+            ASSERT_TRUE(disk.fill());
+        QDir().mkpath(QFileInfo(row.target).path());
+        // Well within the ten minutes that a self-test waits for a load.
+        EXPECT_EQ(run(QStringList{"--test-type", "export-time-measure"} + row.options +
+                          QStringList{"--output-file", row.target, "--preset", "MP4 (H.264, AAC)", "--log-path",
+                                      folders.path(QStringLiteral("report.txt")), "--log-clear"},
+                      startTimeout),
+                  4)
+            << log.right(3000).toStdString();
+        EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\t") + row.status)) << report().toStdString();
+        EXPECT_FALSE(QFile::exists(row.target));
+    }
 }
 
 TEST_F(SelfTestRun, AnOpenFilesRunReportsGoodBrokenAndMissingFiles) {

@@ -4,7 +4,6 @@
 #include <logic/Bundle/BundleDescription.h>
 #include <logic/Bundle/DescriptionParseRules.h>
 #include <logic/Bundle/ZipImpl/ZipWriter.h>
-#include <settings/Customization.h>
 #include <view/Timeline/TimelineWidget.h>
 
 #include <interface/Media/File.h>
@@ -241,6 +240,17 @@ TEST_F(TimelineProviderTest, ACorruptFileIsReportedOnceAndTheLoadReturns) {
     }
 }
 
+TEST_F(TimelineProviderTest, AProjectThatIsNotThereIsReportedByName) {
+    addClip(clip());
+    const QString path = projectFile("gone.rmpj");
+    window->loadProject(path);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !provider().isBusy(); }));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, loadErrorTitle);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("The project file '%1' was not found.").arg(path));
+    EXPECT_EQ(clipCount(), 2) << "the open project stays";
+}
+
 // A bundle whose description states `version`, with `project` as its project entry.
 QString bundleOfVersion(const QString& path, const QString& version, const QByteArray& project = "<project/>") {
     auto zip = std::make_shared<Bundle::ZipWriter>(path);
@@ -256,20 +266,20 @@ TEST_F(TimelineProviderTest, ARefusedFileIsReportedForWhatItIs) {
     const int depth = 300;
     const QByteArray deep = "<Archive>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) +
                             "</Archive>";
-    const QString organization = Customization::organizationName();
-    const QString application = Customization::applicationName();
+    // The product is named once.
     const auto newer = [&](const QString& path) {
-        return QStringLiteral("The project file '%1' was made by a newer version of %2 %3 and cannot be opened in "
-                              "this version.")
-            .arg(path, organization, application);
+        return QStringLiteral("The project file '%1' was made by a newer version of Korvel Reelmont and cannot be "
+                              "opened in this version.")
+            .arg(path);
     };
     const auto corrupt = [](const QString& path) {
         return QStringLiteral("Cannot open the project file '%1'. Wrong format or corrupted file.").arg(path);
     };
-    const QString obsolete =
-        QStringLiteral("This project was created using an older version of %1 %2 and cannot be opened in the "
-                       "current version.")
-            .arg(organization, application);
+    const QString obsolete = QStringLiteral(
+        "This project was created using an older version of Korvel Reelmont and cannot be opened in the current "
+        "version.");
+    // A project.xml that would unpack to far more than it takes in the file.
+    const QByteArray inflating = "<project/>" + QByteArray(4 << 20, ' ');
     const struct {
         QString path;
         QString version;
@@ -285,6 +295,8 @@ TEST_F(TimelineProviderTest, ARefusedFileIsReportedForWhatItIs) {
          QStringLiteral("nest more than 256 levels deep")},
         {projectFile("words.rmpj"), QStringLiteral("twenty"), "<project/>", corrupt(projectFile("words.rmpj")),
          QStringLiteral("is not a project file")},
+        {projectFile("huge.rmpj"), QStringLiteral("22"), inflating, corrupt(projectFile("huge.rmpj")),
+         QStringLiteral("is too large to open")},
     };
     addClip(clip());
     const int clips = clipCount();

@@ -13,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
@@ -39,13 +40,17 @@ std::string exportFilm(MainWindow& window, const QString& folder) {
     return exportFilm(window, folder, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)"));
 }
 
-std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset) {
+std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
+                       QString* failure) {
     bool answered = false;
     whenModal<ExportDialog>([&](ExportDialog& dialog) {
         EXPECT_TRUE(ExportDialogTests::choose(dialog, tabButton, preset)) << preset.toStdString();
         ExportDialogTests::fillIn(dialog, QStringLiteral("film"), folder);
         whenModal<ExportResultDialog>([&](ExportResultDialog& result) {
             answered = true;
+            const auto* page = result.findChild<QWidget*>(QStringLiteral("failurePage"));
+            if (failure && page && page->isVisibleTo(&result))
+                *failure = result.findChild<QLabel*>(QStringLiteral("errorDescription"))->text();
             result.accept();
         });
         ExportDialogTests::click(dialog.findChild<QPushButton*>(QStringLiteral("exportButton")));

@@ -27,7 +27,9 @@ protected:
 // dialog; the written file, or empty when none was written.
 std::string exportFilm(MainWindow& window, const QString& folder);
 // The same with the preset of that name, on the dialog's tab of that
-// navigation button.
-std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset);
+// navigation button. `failure`, when given, gets the text of a result
+// dialog that tells of a failure.
+std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
+                       QString* failure = nullptr);
 
 }  // namespace MainWindowTests

@@ -36,6 +36,10 @@ ExportTimeLogger::~ExportTimeLogger() {
     writeReport(report(), &file, false);
 }
 
+bool ExportTimeLogger::failed() const {
+    return !state_.isFinished || state_.isFailed || state_.isAborted;
+}
+
 void ExportTimeLogger::setOutput(const Types::String* path, const QFlags<LogSetting>& settings) {
     if (path)
         reportPath_ = *path;
@@ -141,9 +145,8 @@ QString ExportTimeLogger::report() const {
     line(QStringLiteral("Sample rate:\t") + QString::number(state_.outputAudio.sampleRate));
     line();
     line(QStringLiteral("Export duration (s):\t") + QString::number(state_.elapsedTime));
-    const bool ok = state_.isFinished && !state_.isFailed && !state_.isAborted;
     line(QStringLiteral("Export Status      :\t") +
-         (ok ? QStringLiteral("OK") : QStringLiteral("FAIL (") + utf8(state_.errorMessage) + QLatin1Char(')')));
+         (!failed() ? QStringLiteral("OK") : QStringLiteral("FAIL (") + utf8(state_.errorMessage) + QLatin1Char(')')));
     text += separator;
     line();
     return text;

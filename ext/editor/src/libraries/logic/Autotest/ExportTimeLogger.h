@@ -38,6 +38,8 @@ public:
     ~ExportTimeLogger() override;
 
     void setOutput(const Types::String* path, const QFlags<LogSetting>& settings) override;
+    // Unless the export ran to its end.
+    bool failed() const override;
     void notify(const State::SaveLoad<Timeline::Object>& request) override;
     void exportStateChanged(const State::ExportState<Timeline::Object>* state,
                             const State::ExportState<Timeline::Object>* old) override;

@@ -25,6 +25,10 @@ FileOpenLogger::~FileOpenLogger() {
         file_.close();
 }
 
+bool FileOpenLogger::failed() const {
+    return false;
+}
+
 void FileOpenLogger::setOutput(const Types::String* path, const QFlags<LogSetting>& settings) {
     if (path) {
         file_.setFileName(*path);

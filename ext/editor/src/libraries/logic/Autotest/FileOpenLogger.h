@@ -38,6 +38,9 @@ public:
     ~FileOpenLogger() override;
 
     void setOutput(const Types::String* path, const QFlags<LogSetting>& settings) override;
+    // Never: a file that does not open is a finding of the run, in its
+    // report.
+    bool failed() const override;
     void notify(const Timeline::FileAddingNotification& notification) override;
     void notify(const Timeline::UserFileAnalyzedNotification& notification) override;
     void notify(const Media::FileOpenFailedNotification& notification) override;

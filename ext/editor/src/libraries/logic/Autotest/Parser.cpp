@@ -187,7 +187,12 @@ void Parser::autotestRemoved(const Object* object) {
     if (auto entry = loggers_.find(object); entry != loggers_.end()) {
         std::unique_ptr<ResultLogger> logger = std::move(entry->second);
         loggers_.erase(entry);
+        failed_ = failed_ || logger->failed();
     }
+}
+
+bool Parser::hasFailed() const {
+    return failed_;
 }
 
 }  // namespace Autotest

@@ -31,7 +31,10 @@ public:
     void fillAutotest(Object* object) const;
     void fillLogger(ResultLogger* logger) const;
 
+    // Writes the report of the removed description.
     void autotestRemoved(const Object* object) override;
+    // Whether a test whose report is written failed (see ResultLogger).
+    bool hasFailed() const;
     using View::autotestRemoved;
 
 private:
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<Options> options_;
     std::map<const Object*, std::unique_ptr<ResultLogger>> loggers_;
     bool testMode_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace Autotest

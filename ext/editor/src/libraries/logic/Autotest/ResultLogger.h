@@ -19,6 +19,8 @@ public:
     virtual ~ResultLogger() = default;
     // Called at most once, before the test runs; a null path sets no file.
     virtual void setOutput(const Types::String* path, const QFlags<LogSetting>& settings) = 0;
+    // Whether the run failed as its exit code tells: its report says why.
+    virtual bool failed() const = 0;
 };
 
 // The writer of a test type; null for a type without a report.

@@ -20,6 +20,9 @@ public:
     // Decoded and not in use; may be declared to objects.
     std::set<Stream> ready;
     std::set<Stream> inUse;
+    // Made for a file that could not be decoded; never decoded again when
+    // given back.
+    std::set<Stream> standIns;
     // Preview streams by position in milliseconds.
     std::map<long long, Stream> previews;
     // Positions already asked of a decoder.

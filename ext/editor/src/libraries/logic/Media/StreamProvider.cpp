@@ -1,5 +1,7 @@
 #include "logic/Media/StreamProvider.h"
 
+#include <logic/Composition/EmptyStream.h>
+
 #include <interface/Media/FileTrackAudio.h>
 #include <interface/Media/FileTrackVideo.h>
 #include <interface/Types/String.h>
@@ -9,7 +11,11 @@
 
 #include <engine/IStreamAudio.h>
 #include <engine/IStreamVideo.h>
+#include <engine/ProcessingError.h>
+#include <engine/TranscodingErrors.h>
+#include <engine/core/UnreadableFiles.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 
 #include <glog/logging.h>
@@ -281,7 +287,7 @@ void Controller::StreamProvider<M, I, D>::providePreviews(Group* group) {
 template <class M, class I, class D>
 void Controller::StreamProvider<M, I, D>::releaseStream(Engine* engine, const Object* object) {
     Group& group = *engine->group;
-    if (group.inUse.erase(object->impl))
+    if (group.inUse.erase(object->impl) && !group.standIns.count(object->impl))
         group.idle.insert(object->impl);
     updateEngine(engine);
 }
@@ -415,9 +421,34 @@ void Controller::StreamProvider<M, I, D>::processDecodedStream(Engine* engine, c
     LOG(ERROR) << "Can not decode stream. May be no more resources available";
     if (++engine->failedDecodes >= maxFailedDecodes) {
         LOG(ERROR) << "Giving up decoding after " << engine->failedDecodes << " failures in a row";
+        standIn(engine);
         return;
     }
     requestDecodedStream(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::standIn(Engine* engine) {
+    // The next stream wanted tries the file again: it may be back.
+    engine->failedDecodes = 0;
+    const auto* track = engine->source ? this->controller.media2track(engine->source) : nullptr;
+    if (!track || !track->file || !track->file->path || track->file->length <= 0)
+        return;
+    // Told when the file is gone or no longer the one opened, not when the
+    // decoders ran short.
+    const QFileInfo now(QString(*track->file->path));
+    if (!now.exists() || now.size() != track->file->size) {
+        const std::string path = now.filePath().toStdString();
+        Korvel::Core::UnreadableFiles::Instance().MarkUnreadable(
+            path, Korvel::Proc::ProcessingError(Korvel::Proc::TE_INPUT_CORRUPTED,
+                                                "\"" + path + "\" has changed or gone since it was opened"));
+    }
+    const StreamRef blank = EmptyStream::create(engine->source, track->file->length * 1000);
+    if (!blank)
+        return;
+    engine->group->standIns.insert(blank);
+    engine->group->ready.insert(blank);
+    updateEngine(engine);
 }
 
 template <class M, class I, class D>

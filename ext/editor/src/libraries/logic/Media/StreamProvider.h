@@ -56,7 +56,8 @@ public:
     bool knows(D* decoder) const { return this->decoder2engine.count(decoder) != 0; }
     bool holdsWork() const { return !this->decoder2engine.empty() || !this->engine2source.empty(); }
 
-    // A decode stops being retried after this many failures in a row.
+    // A decode stops being retried after this many failures in a row, and
+    // the track's stream is stood in for.
     static constexpr int maxFailedDecodes = 3;
 
 private:
@@ -65,6 +66,10 @@ private:
     void releaseGroup(Engine* engine);
     void processDecodedStreams();
     void processDecodedStream(Engine* engine, const StreamRef& stream);
+    // Black or silence for the file's length, for the holder that waits for
+    // a stream the file no longer gives; a file gone or changed is told as
+    // unreadable.
+    void standIn(Engine* engine);
     void updateEngine(Engine* engine);
     // `object` is the owned object, `target` the state to write: the object
     // itself inside an add, the wanted or edited copy otherwise.

@@ -104,6 +104,8 @@ std::pair<Types::String, Types::String> troubleTexts(const Engine::AutoSaveTroub
         reason = Controller::tr("The folder %1 is read-only.").arg(folder.filePath());
     else if (file.isDir())
         reason = Controller::tr("A folder has the name of the file.");
+    else if (Engine::isDiskFull(trouble.error))
+        reason = Controller::tr("The disk is full.");
     else
         reason = Controller::tr("The file could not be written: %1.").arg(QString::fromStdString(trouble.reason));
     const QString where =

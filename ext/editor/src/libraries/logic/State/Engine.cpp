@@ -13,19 +13,31 @@
 
 #include <glog/logging.h>
 
+#include <cerrno>
 #include <exception>
+#include <system_error>
 
 namespace State {
 
 namespace {
 
-// Writes the project; the reason of a failure, empty on success.
-std::string writeProject(const QString& path, const Serialize::ISerializable* target) {
+// Writes the project; the reason of a failure, empty on success. `error`,
+// when given, gets the errno of a failed write (see WriteBundle).
+std::string writeProject(const QString& path, const Serialize::ISerializable* target, int* error = nullptr) {
+    int cause = 0;
+    std::string reason;
     try {
-        return WriteBundle(path, target) ? std::string() : std::string("the file could not be written");
-    } catch (const std::exception& error) {
-        return error.what();
+        if (WriteBundle(path, target, &cause))
+            return {};
+        reason = Engine::isDiskFull(cause) ? "the disk is full"
+                 : cause           ? "the file could not be written: " + std::generic_category().message(cause)
+                                   : "the file could not be written";
+    } catch (const std::exception& failure) {
+        reason = failure.what();
     }
+    if (error)
+        *error = cause;
+    return reason;
 }
 
 bool isFile(const QString& path) {
@@ -255,7 +267,8 @@ bool Engine::autosave(const QDateTime& now, std::optional<AutoSaveTrouble>* trou
         return true;
     }
     // Where it belongs first, also when the last one went into the fallback.
-    const std::string reason = writeProject(name, impl_->target);
+    int error = 0;
+    const std::string reason = writeProject(name, impl_->target, &error);
     if (reason.empty()) {
         if (impl_->autoSavePath != name)
             QFile::remove(impl_->autoSavePath);
@@ -266,7 +279,7 @@ bool Engine::autosave(const QDateTime& now, std::optional<AutoSaveTrouble>* trou
         if (impl_->toldFailure != name) {
             impl_->toldFailure = name;
             if (trouble)
-                *trouble = AutoSaveTrouble{name, reason, kept ? impl_->autoSavePath : QString()};
+                *trouble = AutoSaveTrouble{name, reason, kept ? impl_->autoSavePath : QString(), error};
         }
         if (!kept)
             return false;
@@ -286,6 +299,10 @@ const QString& Engine::autoSavePath() const {
 
 bool Engine::isSaved() const {
     return impl_->isSaved;
+}
+
+bool Engine::isDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
 }
 
 bool Engine::isAutoSaved() const {

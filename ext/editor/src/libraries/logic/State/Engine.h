@@ -31,7 +31,12 @@ public:
         std::string reason;
         // Where it was written instead; empty when nowhere.
         QString fallback;
+        // The errno of the write that failed there; 0 when unknown.
+        int error = 0;
     };
+
+    // Whether the errno of a failed write says the disk holds no more.
+    static bool isDiskFull(int error);
 
     // `target` is the graph saved (the timeline); `slot` tells the unsaved
     // autosave files of the followed timelines apart. Starts saved and

@@ -11,19 +11,25 @@
 #include <interface/Serialize/LocalContentReceiver.h>
 
 #include <boost/exception/diagnostic_information.hpp>
+#include <boost/exception/errinfo_errno.hpp>
+#include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 
 namespace State {
 
-bool WriteBundle(const QString& path, const Serialize::ISerializable* object) {
+bool WriteBundle(const QString& path, const Serialize::ISerializable* object, int* error) {
+    if (error)
+        *error = 0;
     try {
         auto zip = std::make_shared<Bundle::ZipWriter>(path);
         BundleWriter receiver(zip);
         receiver.AddProjetContent(Serialize::WriteArchive(object, receiver));
         zip->Commit();
         return true;
-    } catch (const Korvel::Exception& error) {
-        LOG(ERROR) << "Error while operating with archive: " << boost::diagnostic_information(error);
+    } catch (const Korvel::Exception& failure) {
+        LOG(ERROR) << "Error while operating with archive: " << boost::diagnostic_information(failure);
+        if (const int* cause = boost::get_error_info<boost::errinfo_errno>(failure); cause && error)
+            *error = *cause;
         return false;
     }
 }

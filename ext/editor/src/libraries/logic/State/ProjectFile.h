@@ -18,8 +18,9 @@ namespace State {
 // failure (logged at ERROR as "Error while operating with archive: " and
 // the exception's details) it keeps its previous content, or stays absent.
 // Exceptions other than Korvel::Exception pass through, with the same
-// guarantee.
-bool WriteBundle(const QString& path, const Serialize::ISerializable* object);
+// guarantee. `error`, when given, gets the errno of a write that failed
+// (ENOSPC for a full disk), 0 for success or another failure.
+bool WriteBundle(const QString& path, const Serialize::ISerializable* object, int* error = nullptr);
 
 // Writes the graph of `object` into memory: its archive into `archive` and
 // each distinct image (PNG) and blob into `contents` under the names the

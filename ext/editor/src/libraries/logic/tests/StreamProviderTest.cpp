@@ -14,7 +14,9 @@
 #include <media/ICreatorVideoDecoder.h>
 #include <media/VideoDecoder.h>
 
+#include <engine/IDataVideo.h>
 #include <engine/StreamBase.h>
+#include <engine/core/UnreadableFiles.h>
 #include <engine/decode/DecoderSessions.h>
 #include <engine/core/Property.h>
 
@@ -497,16 +499,31 @@ TEST_F(StreamProviderTest, AnUnreadablePreviewIsNotAskedForAgainWhileWanted) {
     files.close(file);
 }
 
-TEST_F(StreamProviderTest, FailedDecodesAreRetriedAFewTimesThenGivenUp) {
+// Given up on, the track's stream is black for the file's length; a later
+// stream wanted reads the file again. The file, unchanged, is not told as
+// unreadable.
+TEST_F(StreamProviderTest, FailedDecodesAreRetriedAFewTimesThenStoodInForWithBlack) {
     creators.video.failDecodes = true;
     const Media::File* file = files.open(Fixture("h264_aac.mp4"));
+    const std::string path = QString(*file->path).toStdString();
     const auto* object = videoHolder.request(videoOf(file), true);
     const size_t limit = Media::Controller::VideoStreamProvider::maxFailedDecodes;
-    ASSERT_TRUE(settle([&] { return creators.video.calls.size() == limit; }));
+    ASSERT_TRUE(settle([&] { return object->impl != nullptr; })) << "the holder waits for ever";
     runFor(300);
     EXPECT_EQ(creators.video.calls.size(), limit);
-    EXPECT_EQ(object->impl, nullptr);
-    EXPECT_FALSE(object->isAvailable);
+    EXPECT_TRUE(object->isAvailable);
+    EXPECT_EQ(object->impl->GetDuration(), file->length * 1000);
+    const auto frame = object->impl->Read();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetFrameInfo().width, static_cast<std::uint32_t>(videoOf(file)->width));
+    EXPECT_EQ(frame->GetData(0)[0], 16) << "black";
+    EXPECT_FALSE(Korvel::Core::UnreadableFiles::Instance().IsUnreadable(path)) << "the file is as it was opened";
+
+    creators.video.failDecodes = false;
+    const auto* later = videoHolder.request(videoOf(file), true);
+    ASSERT_TRUE(settle([&] { return later->impl != nullptr; }));
+    EXPECT_EQ(creators.video.calls.size(), limit + 1);
+    EXPECT_NE(later->impl, object->impl);
     files.close(file);
 }
 

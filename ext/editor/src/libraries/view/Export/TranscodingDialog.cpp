@@ -16,6 +16,7 @@
 #include <qtwidgetry/TaskbarProgress.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
@@ -223,6 +224,11 @@ void TranscodingDialog::handleError(const Korvel::Proc::ProcessingError& error) 
                         "at <a href='%1'>%2</a>")
                          .arg(Customization::supportMailLink(), Customization::supportMail())
                    : tr("An unknown error has occurred while exporting the file.");
+    if (error.GetErrorCode() == Korvel::Proc::TE_NO_SPACE_LEFT) {
+        const QFileInfo output(impl_->job.outputFile);
+        text += QStringLiteral("<br>") + tr("The file %1 can not be written: the disk of the folder %2 is full.")
+                                             .arg(output.fileName().toHtmlEscaped(), output.absolutePath().toHtmlEscaped());
+    }
     impl_->errorText = text;
     impl_->succeeded = false;
     markFailed(error.GetErrorDescription());

@@ -22,14 +22,13 @@ bool Inflates(const QuaZipFileInfo64& info) {
     return info.uncompressedSize > kRatioFloor && info.uncompressedSize / kMaxRatio > info.compressedSize;
 }
 
-namespace {
-
-constexpr qint64 kStoredPiece = qint64(1) << 20;
-
-// Whether the stated sizes pass the limit and the ratio.
 bool StatesTooMuch(const QuaZipFileInfo64& info, qint64 limit) {
     return info.uncompressedSize > quint64(limit) || Inflates(info);
 }
+
+namespace {
+
+constexpr qint64 kStoredPiece = qint64(1) << 20;
 
 // Whether the entry is kept as it is, unencrypted, in an archive read from a
 // named file: such an entry is copied here in large pieces, where the unzip

@@ -35,6 +35,10 @@ constexpr quint64 kMaxRatio = 200;
 // Whether the entry states an expansion past the ratio above.
 bool Inflates(const QuaZipFileInfo64& info);
 
+// Whether the entry states more bytes than `limit`, or inflates past the
+// ratio above.
+bool StatesTooMuch(const QuaZipFileInfo64& info, qint64 limit);
+
 // Reads the current entry of `zip` (open for unzipping) piece by piece into
 // `sink`. Its stated sizes are checked against `limit` and the ratio before
 // anything is inflated, and the reading stops as soon as more bytes than

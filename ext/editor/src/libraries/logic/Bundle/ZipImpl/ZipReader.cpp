@@ -5,6 +5,7 @@
 
 #include <glog/logging.h>
 #include <quazip5/quazip.h>
+#include <quazip5/quazipfileinfo.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>
@@ -47,6 +48,12 @@ bool ZipReader::GetContent(const QString& name, QByteArray& content) const {
     if (result == ZipEntries::ReadResult::TooLarge)
         LOG(WARNING) << "The entry " << name.toStdString() << " of a bundle states too many bytes to read";
     return result == ZipEntries::ReadResult::Complete;
+}
+
+bool ZipReader::IsTooLarge(const QString& name) const {
+    QuaZipFileInfo64 info;
+    return impl_->open() && impl_->zip.setCurrentFile(name, QuaZip::csSensitive) &&
+           impl_->zip.getCurrentFileInfo(&info) && ZipEntries::StatesTooMuch(info, impl_->maxContentSize);
 }
 
 }  // namespace Bundle

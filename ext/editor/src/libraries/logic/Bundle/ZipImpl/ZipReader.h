@@ -30,6 +30,9 @@ public:
     // archive or the entry can't be read, the entry is damaged (its bytes
     // do not match its checksum or stated size) or it is too large.
     bool GetContent(const QString& name, QByteArray& content) const override;
+    // Whether the entry named exactly `name` is there but is not read for
+    // the bytes it states (see the constructor).
+    bool IsTooLarge(const QString& name) const;
 
 private:
     struct Impl;

@@ -6,6 +6,7 @@
 #include <basekit/Exception.h>
 #include <basekit/PartFile.h>
 
+#include <boost/exception/errinfo_errno.hpp>
 #include <glog/logging.h>
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
@@ -15,6 +16,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QFile>
 
+#include <cerrno>
 #include <memory>
 #include <system_error>
 #include <unistd.h>
@@ -23,6 +25,10 @@ namespace Bundle {
 
 // Throws from the function that fails, which the exception records.
 #define FAIL_WITH(description) KORVEL_THROW(Korvel::Exception(), (description).toStdString())
+// The same for a failed write, with the errno that the system gave it (0
+// when none), as boost::errinfo_errno.
+#define FAIL_WRITING(description, cause) \
+    KORVEL_THROW(Korvel::Exception() << boost::errinfo_errno(cause), (description).toStdString())
 
 struct ZipWriter::Impl {
     explicit Impl(const QString& path) : path(path) {
@@ -64,6 +70,8 @@ struct ZipWriter::Impl {
             FAIL_WITH(text);
         }
         QuaZipFile entry(&zip);
+        // What a failed write below leaves, and nothing older.
+        errno = 0;
         if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
                         false, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY)) {
             failed = true;
@@ -74,8 +82,9 @@ struct ZipWriter::Impl {
         const qint64 written = entry.write(content);
         entry.close();
         if (written != content.size() || entry.getZipError() != ZIP_OK || zip.getZipError() != ZIP_OK) {
+            const int cause = errno;
             failed = true;
-            FAIL_WITH(QStringLiteral("Can not write content to file %1 in archive %2").arg(name, path));
+            FAIL_WRITING(QStringLiteral("Can not write content to file %1 in archive %2").arg(name, path), cause);
         }
     }
 
@@ -85,9 +94,12 @@ struct ZipWriter::Impl {
         if (failed)
             FAIL_WITH(QStringLiteral("Can not complete ZIP archive %1 after a failed write").arg(path));
         failed = true;
+        errno = 0;
         zip.close();
-        if (zip.getZipError() != ZIP_OK || !temporary.flush() || ::fsync(part->handle()) != 0)
-            FAIL_WITH(QStringLiteral("Can not write ZIP archive %1").arg(path));
+        if (zip.getZipError() != ZIP_OK || !temporary.flush() || ::fsync(part->handle()) != 0) {
+            const int cause = errno;
+            FAIL_WRITING(QStringLiteral("Can not write ZIP archive %1").arg(path), cause);
+        }
         temporary.close();
         ValidateBundle(QFile::decodeName(part->path().c_str()));
         try {
