@@ -1,3 +1,4 @@
+#include "FilterChecks.h"
 #include "Streams.h"
 
 #include <engine/ICodecFactory.h>
