@@ -15,8 +15,9 @@ using TagCallStack = boost::error_info<struct TagCallStackTag, std::string>;
 // The file a failure is about (UTF-8).
 using TagFilename = boost::error_info<struct TagFilenameTag, std::string>;
 
-// The system's exception: a description, the call stack and, when thrown with
-// BOOST_THROW_EXCEPTION or KORVEL_THROW, the throw location.
+// The system's exception: a description, the call stack (but for refusals of
+// bad input, see KORVEL_REFUSE) and, when thrown with BOOST_THROW_EXCEPTION,
+// KORVEL_THROW or KORVEL_REFUSE, the throw location.
 class Exception : public virtual std::exception, public virtual boost::exception {
 public:
     // The description when one is attached, else a generic text.
@@ -38,3 +39,10 @@ E AddStack(const std::string& text) {
 #define KORVEL_THROW(exception, description)                                   \
     BOOST_THROW_EXCEPTION((exception) << ::Korvel::TagDescription(description) \
                                       << ::Korvel::TagCallStack(::Korvel::GetCallStack()))
+
+// Throws `exception` with `description` and the throw location but no call
+// stack: for refusing what a file holds, which the description names, where
+// every damaged file read would otherwise pay for walking and naming the
+// stack.
+#define KORVEL_REFUSE(exception, description) \
+    BOOST_THROW_EXCEPTION((exception) << ::Korvel::TagDescription(description))

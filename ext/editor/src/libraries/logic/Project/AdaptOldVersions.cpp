@@ -98,11 +98,11 @@ void runChain(const std::vector<MigrationStep>& chain, int version, Archive::Doc
 
 void adaptOldVersions(int version, QByteArray& xml) {
     if (version > kCurrentVersion)
-        KORVEL_THROW(Korvel::Exception(),
-                     QStringLiteral("Can not read a project of version %1: it is newer than version %2")
-                         .arg(version)
-                         .arg(kCurrentVersion)
-                         .toStdString());
+        KORVEL_REFUSE(Korvel::Exception(),
+                      QStringLiteral("Can not read a project of version %1: it is newer than version %2")
+                          .arg(version)
+                          .arg(kCurrentVersion)
+                          .toStdString());
     // A current archive goes to the reader as it is: it refuses what the
     // checks below refuse, and a DOM round trip would double the load.
     if (version == kCurrentVersion)

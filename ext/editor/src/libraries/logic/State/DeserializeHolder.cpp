@@ -47,14 +47,14 @@ DeserializeHolder::DeserializeHolder(const QString& path, const std::shared_ptr<
     const QString manifest = impl_->description->manifestFile();
     if (manifest.isEmpty() || !impl_->zip->GetContent(manifest, impl_->manifest)) {
         if (!manifest.isEmpty() && impl_->zip->IsTooLarge(manifest))
-            KORVEL_THROW(Korvel::Exception(),
-                         QStringLiteral("The project file %1 is too large to open: its %2 unpacks to too many bytes")
-                             .arg(path, manifest)
-                             .toStdString());
-        KORVEL_THROW(Korvel::Exception(),
-                     QStringLiteral("The project file %1 holds no %2")
-                         .arg(path, manifest.isEmpty() ? QStringLiteral("project description") : manifest)
-                         .toStdString());
+            KORVEL_REFUSE(Korvel::Exception(),
+                          QStringLiteral("The project file %1 is too large to open: its %2 unpacks to too many bytes")
+                              .arg(path, manifest)
+                              .toStdString());
+        KORVEL_REFUSE(Korvel::Exception(),
+                      QStringLiteral("The project file %1 holds no %2")
+                          .arg(path, manifest.isEmpty() ? QStringLiteral("project description") : manifest)
+                          .toStdString());
     }
     Project::adaptOldVersions(impl_->description->bundleVersion(), impl_->manifest);
     impl_->prepare(impl_->manifest, *impl_->bundleExtractor, storage);

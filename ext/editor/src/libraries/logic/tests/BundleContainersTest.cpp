@@ -1,10 +1,12 @@
 // Zip and folder bundles: contents written and read back, the zip written
 // whole or not at all, and names that would leave a bundle.
 #include "BundleTestSupport.h"
+#include "DeviceReads.h"
 #include "RawZip.h"
 
 #include <logic/Bundle/FlatImpl/FlatReader.h>
 #include <logic/Bundle/FlatImpl/FlatWriter.h>
+#include <logic/Bundle/ZipImpl/ArchiveDevice.h>
 #include <logic/Bundle/ZipImpl/ZipReader.h>
 #include <logic/Bundle/ZipImpl/ZipTools.h>
 #include <logic/Bundle/ZipImpl/ZipWriter.h>
@@ -66,6 +68,41 @@ TEST_F(BundleContainersTest, ZipReaderOnWhatIsNoZipReadsNothing) {
         EXPECT_FALSE(reader.GetContent(QStringLiteral("project.xml"), content)) << name;
         EXPECT_EQ(content, QByteArray("kept")) << name;
     }
+}
+
+// A small archive is read whole, a larger one through a window; the reader
+// finds the same entries in both.
+TEST_F(BundleContainersTest, ZipReaderReadsSmallAndLargeArchivesAlike) {
+    for (const int size : {3000, int(Bundle::kWholeArchiveSize)}) {
+        SCOPED_TRACE(size);
+        const QByteArray data = DeviceReads::patternOf(size);
+        RawZip::Entry packed{"packed.xml", QByteArray(size, 'p')};
+        packed.deflate = true;
+        ASSERT_TRUE(writeFile(path("sized.zip"), RawZip::build({RawZip::Entry{"first.txt", "first"},
+                                                                 RawZip::Entry{"data.bin", data}, packed,
+                                                                 RawZip::Entry{"last.txt", "last"}})));
+        const Bundle::ZipReader reader(path("sized.zip"));
+        QByteArray content;
+        EXPECT_TRUE(reader.GetContent(QStringLiteral("last.txt"), content));
+        EXPECT_EQ(content, QByteArray("last"));
+        EXPECT_TRUE(reader.GetContent(QStringLiteral("data.bin"), content));
+        EXPECT_EQ(content, data);
+        EXPECT_TRUE(reader.GetContent(QStringLiteral("packed.xml"), content));
+        EXPECT_EQ(content, QByteArray(size, 'p'));
+        EXPECT_TRUE(reader.GetContent(QStringLiteral("first.txt"), content));
+        EXPECT_EQ(content, QByteArray("first"));
+    }
+}
+
+TEST_F(BundleContainersTest, ZipReaderReadsAnArchiveThatAppearsAfterAFailedRead) {
+    const Bundle::ZipReader reader(path("later.zip"));
+    QByteArray content;
+    EXPECT_FALSE(reader.GetContent(QStringLiteral("project.xml"), content));
+    ASSERT_TRUE(writeFile(path("later.zip"), "not yet a zip"));
+    EXPECT_FALSE(reader.GetContent(QStringLiteral("project.xml"), content));
+    ASSERT_TRUE(writeFile(path("later.zip"), RawZip::build({RawZip::Entry{"project.xml", "<Archive/>"}})));
+    EXPECT_TRUE(reader.GetContent(QStringLiteral("project.xml"), content));
+    EXPECT_EQ(content, QByteArray("<Archive/>"));
 }
 
 TEST_F(BundleContainersTest, ZipReaderRefusesEntriesThatAreDamagedOrTooLarge) {

@@ -1,6 +1,6 @@
 #include "logic/Bundle/ZipImpl/ZipReader.h"
 
-#include "logic/Bundle/ZipImpl/WindowedFile.h"
+#include "logic/Bundle/ZipImpl/ArchiveDevice.h"
 #include "logic/Bundle/ZipImpl/ZipEntries.h"
 
 #include <glog/logging.h>
@@ -8,12 +8,13 @@
 #include <quazip5/quazipfileinfo.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QIODevice>
 #include <QtCore/QStringList>
 
 namespace Bundle {
 
 struct ZipReader::Impl {
-    Impl(const QString& path, qint64 maxContentSize) : file(path), zip(&file), maxContentSize(maxContentSize) {
+    Impl(const QString& path, qint64 maxContentSize) : path(path), maxContentSize(maxContentSize) {
         zip.setFileNameCodec("UTF-8");
     }
 
@@ -22,6 +23,10 @@ struct ZipReader::Impl {
     bool open() {
         if (zip.isOpen())
             return true;
+        // A fresh device each time: closing the archive closed the last.
+        std::unique_ptr<QIODevice> opened = OpenArchiveDevice(path);
+        zip.setIoDevice(opened.get());
+        device = std::move(opened);
         if (!zip.open(QuaZip::mdUnzip))
             return false;
         if (!ZipEntries::FirstDuplicate(zip.getFileNameList()).isNull()) {
@@ -31,7 +36,9 @@ struct ZipReader::Impl {
         return true;
     }
 
-    WindowedFile file;
+    const QString path;
+    // Outlives the archive, which closes it.
+    std::unique_ptr<QIODevice> device;
     QuaZip zip;
     const qint64 maxContentSize;
 };

@@ -1,7 +1,7 @@
 #include "logic/Bundle/ZipImpl/ZipTools.h"
 
 #include "logic/Bundle/ContentName.h"
-#include "logic/Bundle/ZipImpl/WindowedFile.h"
+#include "logic/Bundle/ZipImpl/ArchiveDevice.h"
 #include "logic/Bundle/ZipImpl/ZipEntries.h"
 
 #include <basekit/Exception.h>
@@ -13,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QIODevice>
 #include <QtCore/QStringList>
 
 #include <vector>
@@ -44,7 +45,11 @@ constexpr quint32 kLink = 0120000;
 class Extraction {
 public:
     Extraction(const QString& archive, const QString& folder, const ExtractLimits& limits)
-        : archive_(archive), folder_(folder), limits_(limits), file_(archive), zip_(&file_) {
+        : archive_(archive),
+          folder_(folder),
+          limits_(limits),
+          device_(OpenArchiveDevice(archive)),
+          zip_(device_.get()) {
         zip_.setFileNameCodec("UTF-8");
     }
 
@@ -191,7 +196,8 @@ private:
     const QString archive_;
     const QString folder_;
     const ExtractLimits limits_;
-    WindowedFile file_;
+    // Outlives the archive, which closes it.
+    std::unique_ptr<QIODevice> device_;
     QuaZip zip_;
     QString canonicalFolder_;
     qint64 total_ = 0;
