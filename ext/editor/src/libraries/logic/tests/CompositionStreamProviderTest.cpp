@@ -388,8 +388,14 @@ TEST_F(CompositionStreamProviderTest, ARebuildRedoesTheClipStreamsOfTheEditedRan
     place(&composition, {late}, 6000);
     pumpFor(40);
     EXPECT_EQ(stream->version, version) << "not published while a clip stream is missing";
-    const VideoObject* lateSlave = slaves.added.back();
-    ASSERT_EQ(lateSlave->source, &lateClip);
+    // The late clip's slave, whatever else was asked for meanwhile.
+    const VideoObject* lateSlave = nullptr;
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        for (const VideoObject* slave : slaves.added)
+            if (slave->source == &lateClip)
+                lateSlave = slave;
+        return lateSlave != nullptr;
+    }));
     slaves.makeReady(lateSlave);
     EXPECT_EQ(rebuiltBy([] {}), std::vector<const Range*>{late});
 }
