@@ -44,15 +44,8 @@ protected:
     }
     // A click with Ctrl held adds the clip to the selection.
     void addToSelection(const Timeline::Clip* clip) {
-        TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
-        TimelineScene::ClipItem* item = scene->clipItem(clip);
-        ASSERT_NE(item, nullptr);
-        QGraphicsView* view = scene->views().front();
-        view->ensureVisible(item, 0, 0);
-        const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        clickClip(clip, Qt::ControlModifier);
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(clip) == 1; }));
-        TestSupport::settle();
     }
 };
 

@@ -191,14 +191,14 @@ bool MainWindowFixture::lengthBecomes(long long ms) {
     });
 }
 
-void MainWindowFixture::clickClip(const Timeline::Clip* clip) {
+void MainWindowFixture::clickClip(const Timeline::Clip* clip, Qt::KeyboardModifiers modifiers) {
     TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
     TimelineScene::ClipItem* item = scene->clipItem(clip);
     ASSERT_NE(item, nullptr);
     QGraphicsView* view = scene->views().front();
     view->ensureVisible(item, 0, 0);
     const QPoint at = view->mapFromScene(item->mapToScene(item->boundingRect().center()));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, at);
     TestSupport::settle();
 }
 

@@ -115,7 +115,7 @@ protected:
     bool lengthBecomes(long long ms);
     int clipCount() const;
     // A click in the middle of the clip on the timeline.
-    void clickClip(const Timeline::Clip* clip);
+    void clickClip(const Timeline::Clip* clip, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Clicks the clip until the timeline's selection is that clip.
     void select(const Timeline::Clip* clip);
     // The speed typed into the clip's general settings, as a user types it
