@@ -1,10 +1,10 @@
 #pragma once
 
 // Clips of the shapes users bring, each made once: 4:3 and 16:9, upright,
-// turned a quarter by their stream's display matrix, turned by the edit
-// strip's Rotate, and filmed upright in portrait. The picture is squares of
-// 8 pixels, black and white, that a pixelation turns grey, for 3 s. The
-// window's fixture puts one on the timeline as a user does.
+// turned a quarter either way by their stream's display matrix, turned by
+// the edit strip's Rotate, and filmed upright in portrait. The picture is
+// squares of 8 pixels, black and white, that a pixelation turns grey, for
+// 3 s. The window's fixture puts one on the timeline as a user does.
 
 #include "VisibleFrame.h"
 #include "WindowExport.h"
@@ -45,13 +45,14 @@ struct ClipShape {
     const char* name;
     // The frames as the file stores them.
     QSize stored;
-    // The quarter turn of the file's display matrix.
-    bool turnedByMetadata;
+    // The quarter turn of the file's display matrix, by its rotate tag in
+    // degrees: 90, 270 the other way, or none.
+    int turnTag;
     // Turned once with the edit strip's Rotate after it is added.
     bool turnedByRotate;
 
     // The picture as the program shows it.
-    QSize shown() const { return turnedByMetadata || turnedByRotate ? stored.transposed() : stored; }
+    QSize shown() const { return turnTag || turnedByRotate ? stored.transposed() : stored; }
 
     QString file() const {
         const std::string size = std::to_string(stored.width()) + "x" + std::to_string(stored.height());
@@ -60,21 +61,24 @@ struct ClipShape {
             {"-f", "lavfi", "-i",
              "nullsrc=s=" + size + ":r=30:d=3,geq=lum='255*mod(floor(X/8)+floor(Y/8)\\,2)':cb=128:cr=128", "-c:v",
              "libx264", "-preset", "veryfast", "-crf", "12", "-pix_fmt", "yuv420p"});
-        if (!turnedByMetadata)
+        if (!turnTag)
             return QString::fromStdString(upright);
+        const std::string turn = std::to_string(turnTag);
         return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
-            "checker_" + size + "_turned.mp4", {"-i", upright, "-c", "copy", "-metadata:s:v:0", "rotate=90"}));
+            "checker_" + size + "_turned" + turn + ".mp4",
+            {"-i", upright, "-c", "copy", "-metadata:s:v:0", "rotate=" + turn}));
     }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ClipShape& shape) { return out << shape.name; }
 
 inline const ClipShape clipShapes[] = {
-    {"Turned4by3ByMetadata", QSize(640, 480), true, false},
-    {"Turned4by3ByRotate", QSize(640, 480), false, true},
-    {"Turned16by9ByMetadata", QSize(640, 360), true, false},
-    {"Portrait", QSize(360, 640), false, false},
-    {"Upright4by3", QSize(640, 480), false, false},
+    {"Turned4by3ByMetadata", QSize(640, 480), 90, false},
+    {"Turned4by3BackByMetadata", QSize(640, 480), 270, false},
+    {"Turned4by3ByRotate", QSize(640, 480), 0, true},
+    {"Turned16by9ByMetadata", QSize(640, 360), 90, false},
+    {"Portrait", QSize(360, 640), 0, false},
+    {"Upright4by3", QSize(640, 480), 0, false},
 };
 
 class ClipShapeTest : public ExportingWindowFixture, public testing::WithParamInterface<ClipShape> {
