@@ -336,7 +336,8 @@ int rowRoom(const QWidget* widget) {
 
 // A text shown cut (elided, wider or lower than its widget) although there
 // is room for the whole of it: in the row its layout gives it beside its
-// neighbours, or, for a widget placed by hand, in the widget holding it.
+// neighbours, or, for a widget placed by hand, in the widget holding it;
+// and a label its layout gives less than its text, which clips it.
 void checkCutText(const QWidget* widget, QStringList& faults) {
     const QString text = fullText(widget);
     const bool byHand = placedByHand(widget);
@@ -373,6 +374,12 @@ void checkCutText(const QWidget* widget, QStringList& faults) {
         lower(label->contentsRect().height() - 2 * label->margin(), metrics.height() * lines.size());
     if (needed <= width + 1)
         return;
+    // A label that shows its text whole clips it without a mark: whatever
+    // the room, the reader loses its end. One that elides shows it does.
+    if (label && !byHand && withoutDirectionMarks(label->text()) == withoutDirectionMarks(text)) {
+        faults << where + QStringLiteral("%1 of its %2 pixels without a mark").arg(width).arg(needed);
+        return;
+    }
     const int room = byHand ? parent->contentsRect().width() : rowRoom(widget);
     if (room >= needed + (widget->width() - width))
         faults << where + QStringLiteral("%1 of its %2 pixels though its %3 has %4")

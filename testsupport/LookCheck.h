@@ -15,11 +15,12 @@
 // stick out of the widget that holds them; a text that its layout cut
 // (elided or clipped) although its row has room for it whole, or that its
 // owner placed by hand at a size that cuts it although the widget holding
-// it has room for it whole; a tool button that draws its picture at less
-// than half its size; a text, a link in a text, or a text colour of the
-// program's own widget classes, of less than 3:1 contrast against the
-// colour painted most under it; a window titled by its form's key (its
-// object or class name).
+// it has room for it whole; a label that its layout narrows below its
+// text, so that it clips the text's end; a tool button that draws its
+// picture at less than half its size; a text, a link in a text, or a text
+// colour of the program's own widget classes, of less than 3:1 contrast
+// against the colour painted most under it; a window titled by its form's
+// key (its object or class name).
 
 #include <QtCore/QStringList>
 

@@ -1,7 +1,8 @@
 // The look check on small windows of widgets placed by hand: notes that
-// cover each other, texts cut or out of their parent, and a picture button
-// whose padding shrinks its picture, each named; the same widgets placed
-// well, or under a shade meant to cover them, pass.
+// cover each other, texts cut or out of their parent, a form row its window
+// holds too narrow, and a picture button whose padding shrinks its picture,
+// each named; the same widgets placed well, or under a shade meant to cover
+// them, pass.
 #include "LookCheck.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
@@ -47,6 +49,17 @@ void darkWindowWithLink(QWidget& window, const QColor& link) {
     label->setObjectName(QStringLiteral("login"));
     label->adjustSize();
     label->move(10, 10);
+}
+
+// A window held narrower than its one row: a format named by its file
+// kinds.
+void narrowFormRow(QWidget& window, bool wrapped) {
+    window.setFixedWidth(200);
+    auto* form = new QFormLayout(&window);
+    auto* label = new QLabel(QStringLiteral("Format: mov,mp4,m4a,3gp,3g2,mj2"), &window);
+    label->setObjectName(QStringLiteral("format"));
+    label->setWordWrap(wrapped);
+    form->addRow(label);
 }
 
 struct Row {
@@ -99,6 +112,9 @@ const Row rows[] = {
      "pixels high though its parent has"},
     {"aCalloutOutOfTheWindow", [](QWidget& window) { note(window, "A callout", QPoint(280, 10)); },
      "sticks out of its parent"},
+    {"aFormRowTooWideForItsWindow", [](QWidget& window) { narrowFormRow(window, false); },
+     "format: \"Format: mov,mp4,m4a,3gp,3g2,mj2\" is cut to "},
+    {"aFormRowWrappedInItsWindow", [](QWidget& window) { narrowFormRow(window, true); }, nullptr},
     {"aPictureButtonWithRoom", [](QWidget& window) { pictureButton(window); }, nullptr},
     {"aPictureButtonPaddedToADot",
      [](QWidget& window) {
