@@ -424,9 +424,10 @@ TEST_F(DialogLookTest, TheStabilizationParametersStandInColumns) {
     }));
 }
 
-// The transport bar's window buttons, full screen and free player, stand
-// out of the bar where the window shows the bar, in the stabilization
-// window that borrows it, and in the free player.
+// The transport bar's buttons, the window buttons (full screen and free
+// player) among them, stand out of the bar where the window shows the bar,
+// in the stabilization window that borrows it, and in the free player,
+// paused and playing.
 TEST_F(DialogLookTest, TheTransportBarsWindowButtonsStandOutOfTheBar) {
     prepare(Project::OneClip);
     auto* bar = child<QWidget>("playerControlPanel");
@@ -436,8 +437,11 @@ TEST_F(DialogLookTest, TheTransportBarsWindowButtonsStandOutOfTheBar) {
             auto* button = bar->findChild<QToolButton*>(QLatin1String(name));
             ASSERT_NE(button, nullptr) << name;
             EXPECT_TRUE(button->isVisible() && button->isEnabled()) << where << ": " << name;
-            EXPECT_GE(TestSupport::pictureContrast(button), 3.0) << where << ": " << name;
         }
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            if (button->isVisible() && !button->icon().isNull())
+                EXPECT_GE(TestSupport::pictureContrast(button), 3.0)
+                    << where << ": " << button->objectName().toStdString();
     };
     expectReadable("the window");
     EXPECT_TRUE(lookAtDialog([this] { openStabilization(); },
@@ -449,6 +453,14 @@ TEST_F(DialogLookTest, TheTransportBarsWindowButtonsStandOutOfTheBar) {
     click(bar->findChild<QToolButton*>(QStringLiteral("freestandingButton")));
     ASSERT_TRUE(TestSupport::pumpUntil([bar, this] { return bar->window() != window.get(); })) << "the free player";
     expectReadable("the free player");
+    // Playing, the play button shows its pause picture.
+    auto* play = bar->findChild<QToolButton*>(QStringLiteral("playButton"));
+    const QImage paused = play->grab().toImage();
+    click(play);
+    ASSERT_TRUE(TestSupport::pumpUntil([play] { return play->isChecked(); })) << "playing";
+    EXPECT_GT(TestSupport::differingPixels(play->grab().toImage(), paused), 10) << "the pause picture";
+    EXPECT_GE(TestSupport::pictureContrast(play), 3.0) << "the pause picture";
+    click(play);
     click(bar->findChild<QToolButton*>(QStringLiteral("freestandingButton")));
     TestSupport::pumpUntil([bar, this] { return bar->window() == window.get(); });
 }

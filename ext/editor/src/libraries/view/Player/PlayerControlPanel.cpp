@@ -83,6 +83,8 @@ public:
     // The panel's own text colour until a style sheet sets one.
     QColor idleColor;
     QColor activeColor{232, 110, 89};
+    QIcon playIcon;
+    QIcon pauseIcon;
 
     const Composition::Object* composition = nullptr;
     // Held by the playback controller from the panel's construction to its
@@ -114,6 +116,8 @@ QToolButton* transportButton(QWidget* parent, const char* name, QStyle::Standard
 
 PlayerControlPanel::Impl::Impl(PlayerControlPanel& panel) : PubSub::Agent("PlayerControlPanel"), panel(panel) {
     idleColor = panel.palette().color(QPalette::WindowText);
+    playIcon = panel.style()->standardIcon(QStyle::SP_MediaPlay);
+    pauseIcon = panel.style()->standardIcon(QStyle::SP_MediaPause);
     // Lets a style sheet give the bar its background.
     panel.setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QHBoxLayout(&panel);
@@ -287,7 +291,7 @@ void PlayerControlPanel::Impl::updateState() {
         const QSignalBlocker blocker(play);
         play->setChecked(playing);
     }
-    play->setIcon(panel.style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    play->setIcon(playing ? pauseIcon : playIcon);
     for (QWidget* control : {static_cast<QWidget*>(backward), static_cast<QWidget*>(previous),
                              static_cast<QWidget*>(play), static_cast<QWidget*>(next),
                              static_cast<QWidget*>(forward), static_cast<QWidget*>(slider)})
@@ -341,6 +345,20 @@ QColor PlayerControlPanel::timerActiveColor() const { return impl->activeColor; 
 
 void PlayerControlPanel::setTimerActiveColor(const QColor& color) {
     impl->activeColor = color;
+    impl->updateState();
+}
+
+QIcon PlayerControlPanel::playIcon() const { return impl->playIcon; }
+
+void PlayerControlPanel::setPlayIcon(const QIcon& icon) {
+    impl->playIcon = icon;
+    impl->updateState();
+}
+
+QIcon PlayerControlPanel::pauseIcon() const { return impl->pauseIcon; }
+
+void PlayerControlPanel::setPauseIcon(const QIcon& icon) {
+    impl->pauseIcon = icon;
     impl->updateState();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGui/QColor>
+#include <QtGui/QIcon>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -34,6 +35,10 @@ class PlayerControlPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor timerIdleColor READ timerIdleColor WRITE setTimerIdleColor)
     Q_PROPERTY(QColor timerActiveColor READ timerActiveColor WRITE setTimerActiveColor)
+    // The play button's pictures while paused and while playing; the
+    // style's own until a style sheet sets them.
+    Q_PROPERTY(QIcon playIcon READ playIcon WRITE setPlayIcon)
+    Q_PROPERTY(QIcon pauseIcon READ pauseIcon WRITE setPauseIcon)
 
 public:
     class FreestandingController;
@@ -60,6 +65,10 @@ public:
     void setTimerIdleColor(const QColor& color);
     QColor timerActiveColor() const;
     void setTimerActiveColor(const QColor& color);
+    QIcon playIcon() const;
+    void setPlayIcon(const QIcon& icon);
+    QIcon pauseIcon() const;
+    void setPauseIcon(const QIcon& icon);
 
 public slots:
     // Plays, from the composition's start when restarting.
