@@ -2,6 +2,7 @@
 // the stabilization window, which borrows the player, leaves the pane in
 // its place with the paused picture, and the export dialog, whichever way it
 // opens, leaves the paused frame in the player behind it.
+#include "PlainClip.h"
 #include "WindowExport.h"
 
 #include <dialogs/ExportDialog.h>
@@ -32,19 +33,13 @@
 namespace MainWindowTests {
 namespace {
 
-QString threeRedSeconds() {
-    return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
-        "red_320x180_3s.mp4", {"-f", "lavfi", "-i", "color=c=red:s=320x180:r=30:d=3", "-c:v", "libx264", "-preset",
-                               "veryfast", "-pix_fmt", "yuv420p"}));
-}
-
 bool looksRed(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) < 80 && qBlue(pixel) < 80; }
 
 class DialogsOverPlayerTest : public ExportingWindowFixture {
 protected:
     // The red clip on the timeline, paused on its first frame.
     void addRedClip() {
-        addClip(threeRedSeconds());
+        addClip(plainClip("red", 3));
         ASSERT_TRUE(lengthBecomes(3000));
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return looksRed(drawnMiddle()); })) << "the clip's frame shows";
         const Playback::Object* playback = child<PlayerControlPanel>("playerControlPanel")->playback();

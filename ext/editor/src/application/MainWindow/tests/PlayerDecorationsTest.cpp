@@ -2,6 +2,7 @@
 // tool opened on a clip draws its frame and thirds grid over the picture, and
 // the frame narrowed with its handle leaves the picture outside it veiled.
 #include "MainWindowFixture.h"
+#include "PlainClip.h"
 
 #include <view/Player/PlayerSceneView.h>
 #include <view/Player/PlayerView.h>
@@ -15,7 +16,6 @@
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
-#include <MediaFixtures.h>
 
 #include <QtGui/QImage>
 #include <QtWidgets/QAction>
@@ -27,11 +27,7 @@ namespace MainWindowTests {
 namespace {
 
 // A plain mid-grey picture, so that lines and veils over it show.
-QString greyClip() {
-    return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
-        "grey_320x180.mp4", {"-f", "lavfi", "-i", "color=c=0x808080:s=320x180:r=30:d=2", "-c:v", "libx264",
-                             "-preset", "veryfast", "-pix_fmt", "yuv420p"}));
-}
+QString greyClip() { return plainClip("0x808080", 2); }
 
 int brightness(const QImage& image, const QPoint& at) { return qGray(image.pixel(at)); }
 

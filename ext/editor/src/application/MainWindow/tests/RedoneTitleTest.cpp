@@ -2,6 +2,7 @@
 // goes, and redone it shows again as it did before its undo: its items on
 // the player's scene and its words in the player's picture.
 #include "MainWindowFixture.h"
+#include "PlainClip.h"
 
 #include <view/Canvas/CanvasEditor.h>
 #include <view/Canvas/PlayerEditWidget.h>
@@ -29,12 +30,6 @@
 
 namespace MainWindowTests {
 namespace {
-
-QString redClip() {
-    return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
-        "red_320x180_8s.mp4", {"-f", "lavfi", "-i", "color=c=red:s=320x180:r=30:d=8", "-c:v", "libx264", "-preset",
-                               "veryfast", "-pix_fmt", "yuv420p"}));
-}
 
 class RedoneTitleTest : public MainWindowFixture {
 protected:
@@ -95,7 +90,7 @@ protected:
 class RedoneStockTitleTest : public RedoneTitleTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RedoneStockTitleTest, ARedoneTitleShowsInThePlayerAsBeforeItsUndo) {
-    addClip(redClip());
+    addClip(plainClip("red", 8));
     ASSERT_TRUE(lengthBecomes(8000));
     seek(1000);
     const int plain = whitePixels();
@@ -131,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(StockTitles, RedoneStockTitleTest, testing::Values("Sim
 // dropped one after the other, the first closed before the second came,
 // the first comes back closed and the second open.
 TEST_F(RedoneTitleTest, EachRedoneTitleShowsAsItsUndoFoundIt) {
-    addClip(redClip());
+    addClip(plainClip("red", 8));
     ASSERT_TRUE(lengthBecomes(8000));
     seek(1000);
     drop("SimpleText");
