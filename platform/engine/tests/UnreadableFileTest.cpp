@@ -11,6 +11,7 @@
 
 #include <basekit/ioPath.h>
 
+#include <FileChanges.h>
 #include <MediaFixtures.h>
 
 #include <gtest/gtest.h>
@@ -25,22 +26,15 @@
 namespace {
 
 using Korvel::Core::UnreadableFiles;
-
-enum class Change { Truncated, Overwritten, Deleted };
-
-struct ChangeCase {
-    const char* name;
-    Change change;
-};
-
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+using Korvel::Test::FileChange;
+using Korvel::Test::FileChangeCase;
 
 void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
-class UnreadableFile : public ::testing::TestWithParam<ChangeCase> {
+class UnreadableFile : public ::testing::TestWithParam<FileChangeCase> {
 protected:
     void SetUp() override {
         path = Korvel::Test::FixtureFolder() + "/changing-" + std::to_string(getpid()) + "-" + GetParam().name + ".mp4";
@@ -63,18 +57,10 @@ protected:
     // Makes the change while both streams are read, and reads them on; a
     // deleted file is read again when the streams are let go first.
     void change() {
-        switch (GetParam().change) {
-        case Change::Truncated:
-            std::filesystem::resize_file(path, original.size() / 2);
-            break;
-        case Change::Overwritten:
-            writeBytes(path, Korvel::Test::ReadBytes(Korvel::Test::Fixture("vp9_opus.webm")));
-            break;
-        case Change::Deleted:
-            std::filesystem::remove(path);
+        ASSERT_TRUE(Korvel::Test::ChangeFile(path, GetParam().change, Korvel::Test::Fixture("vp9_opus.webm")));
+        if (GetParam().change == FileChange::Deleted) {
             video->ReleaseInternalData();
             audio->ReleaseInternalData();
-            break;
         }
     }
     template <class S>
@@ -98,7 +84,7 @@ TEST_P(UnreadableFile, EndsTheStreamsAndIsToldOnceThenReadAgainWhenBack) {
         ASSERT_TRUE(video->Read());
         ASSERT_TRUE(audio->Read());
     }
-    change();
+    ASSERT_NO_FATAL_FAILURE(change());
     // 2 s at 25 fps: the frames read before the change and those left in
     // the buffers, not the whole video.
     EXPECT_LT(framesToTheEnd(*video), 45);
@@ -128,9 +114,8 @@ TEST_P(UnreadableFile, EndsTheStreamsAndIsToldOnceThenReadAgainWhenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DecoderTest, UnreadableFile,
-                         ::testing::Values(ChangeCase{"Truncated", Change::Truncated},
-                                           ChangeCase{"Overwritten", Change::Overwritten},
-                                           ChangeCase{"Deleted", Change::Deleted}),
+                         ::testing::Values(Korvel::Test::truncated, Korvel::Test::replaced,
+                                           Korvel::Test::deleted),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <playdeck/Control.h>
 
 #include <EventLoop.h>
+#include <FileChanges.h>
 #include <MediaFixtures.h>
 #include <VideoWindowCounter.h>
 
@@ -29,15 +30,7 @@ namespace MainWindowTests {
 namespace {
 
 using Korvel::Player::Control;
-
-enum class Change { Truncated, Replaced, Deleted };
-
-struct ChangeCase {
-    const char* name;
-    Change change;
-};
-
-void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+using Korvel::Test::FileChangeCase;
 
 // Two clips of numbered frames: the 2 s one whose file changes, then 1 s.
 class UnreadableFileFixture : public ExportingWindowFixture {
@@ -59,25 +52,10 @@ protected:
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return panel->playback() && playbacks->control(panel->playback()); }));
         control = playbacks->control(panel->playback());
     }
-    // As the user does it: cut to half its size, written over in place with
-    // another video, or deleted.
-    void change(Change how) const {
-        QFile file(changing);
-        switch (how) {
-        case Change::Truncated:
-            ASSERT_TRUE(file.resize(file.size() / 2));
-            break;
-        case Change::Replaced: {
-            QFile other(QString::fromStdString(Korvel::Test::Fixture("h264_aac.mp4")));
-            ASSERT_TRUE(other.open(QIODevice::ReadOnly));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_GT(file.write(other.readAll()), 0);
-            break;
-        }
-        case Change::Deleted:
-            ASSERT_TRUE(file.remove());
-            break;
-        }
+    // As the user does it, written over with another video when replaced.
+    void change(const FileChangeCase& how) const {
+        ASSERT_TRUE(
+            Korvel::Test::ChangeFile(changing.toStdString(), how.change, Korvel::Test::Fixture("h264_aac.mp4")));
     }
     // Plays from `from` until the second clip shows its pictures, and on to
     // the end.
@@ -117,7 +95,7 @@ protected:
     const Control* control = nullptr;
 };
 
-class UnreadableFileTest : public UnreadableFileFixture, public testing::WithParamInterface<ChangeCase> {};
+class UnreadableFileTest : public UnreadableFileFixture, public testing::WithParamInterface<FileChangeCase> {};
 
 TEST_P(UnreadableFileTest, IsToldOnceThePlayerGoesOnAndTheFilePutBackIsReadAgain) {
     placeClips();
@@ -126,7 +104,7 @@ TEST_P(UnreadableFileTest, IsToldOnceThePlayerGoesOnAndTheFilePutBackIsReadAgain
     seek(0);
     QTest::mouseClick(play, Qt::LeftButton);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return drawn() >= 10 && position() < firstLength; }));
-    change(GetParam().change);
+    change(GetParam());
     if (HasFatalFailure())
         return;
 
@@ -173,7 +151,7 @@ TEST_P(UnreadableBeforeExportTest, TheExportEndsWithTheClipBlackAndSilentAndIsTo
     placeClips();
     if (HasFatalFailure())
         return;
-    change(GetParam().change);
+    change(GetParam());
     if (HasFatalFailure())
         return;
 
@@ -195,13 +173,10 @@ TEST_P(UnreadableBeforeExportTest, TheExportEndsWithTheClipBlackAndSilentAndIsTo
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableFileTest,
-                         testing::Values(ChangeCase{"Truncated", Change::Truncated},
-                                         ChangeCase{"Replaced", Change::Replaced},
-                                         ChangeCase{"Deleted", Change::Deleted}),
+                         testing::Values(Korvel::Test::truncated, Korvel::Test::replaced, Korvel::Test::deleted),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableBeforeExportTest,
-                         testing::Values(ChangeCase{"Truncated", Change::Truncated},
-                                         ChangeCase{"Deleted", Change::Deleted}),
+                         testing::Values(Korvel::Test::truncated, Korvel::Test::deleted),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
