@@ -9,6 +9,9 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# Source files compiled a few to a unit include each other, and GCC takes a
+# class of one file's anonymous namespace used by the next for a header's.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
 # lld links in a fraction of the time and memory of GNU ld.
 include(CheckLinkerFlag)
