@@ -1,5 +1,7 @@
 #include "engine/effects/RowSlices.h"
 
+#include "engine/ff/WorkerThreads.h"
+
 #include <algorithm>
 #include <system_error>
 #include <thread>
@@ -16,7 +18,7 @@ constexpr unsigned maxSlices = 8;
 }  // namespace
 
 void ForRowSlices(int rows, const std::function<void(int from, int to)>& work) {
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto cores = static_cast<unsigned>(UsableCores());
     const auto worth = static_cast<unsigned>(std::max(1, rows / rowsPerSlice));
     const int slices = static_cast<int>(std::min({cores, maxSlices, worth}));
     if (slices <= 1) {

@@ -1,12 +1,17 @@
 #include "engine/ff/WorkerThreads.h"
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
 #include <algorithm>
-#include <thread>
 
 namespace Korvel::FF {
 
+int UsableCores() { return std::max(1, av_cpu_count()); }
+
 int WorkerThreads() {
-    static const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U));
+    static const int threads = std::min(UsableCores(), 4);
     return threads;
 }
 

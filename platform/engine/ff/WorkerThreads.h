@@ -4,6 +4,10 @@
 
 namespace Korvel::FF {
 
+// The cores the calling thread may run on, by its affinity mask: fewer
+// than the machine has under taskset or a container's CPU set.
+int UsableCores();
+
 // The threads that one decoder or one scaler context shares its work out
 // to in the background (thumbnails, film strips, waveforms, analysis): one
 // per core, at most four. Each holds a copy of the context's state and

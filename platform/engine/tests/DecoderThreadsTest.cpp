@@ -9,6 +9,9 @@ extern "C" {
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -17,6 +20,7 @@ extern "C" {
 namespace {
 
 using Korvel::FF::DecoderSessions;
+using Korvel::FF::UsableCores;
 using Korvel::WaitedOnThread;
 using Korvel::FF::WorkerThreads;
 
@@ -66,6 +70,30 @@ TEST_F(DecoderThreadsTest, ADecoderOpenedWhereAUserWaitsUsesEveryCoreAndElsewher
     });
     EXPECT_EQ(waited, everyCore());
     EXPECT_GT(waited, WorkerThreads());
+}
+
+// Under taskset or a container's CPU set a thread may run on fewer cores
+// than the machine has; counted by the machine, the background would get
+// more threads than the decoders a user waits on.
+TEST(UsableCoresTest, CountTheCoresTheThreadMayRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 3)
+        GTEST_SKIP() << "fewer than three cores to choose two of";
+    EXPECT_EQ(UsableCores(), CPU_COUNT(&all));
+    int onTwo = 0;
+    std::thread([&] {
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, chosen = 0; chosen < 2; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &two);
+                ++chosen;
+            }
+        ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof two, &two), 0);
+        onTwo = UsableCores();
+    }).join();
+    EXPECT_EQ(onTwo, 2);
 }
 
 TEST_F(DecoderThreadsTest, ABackgroundDecoderSoughtWhereAUserWaitsTakesEveryCore) {
