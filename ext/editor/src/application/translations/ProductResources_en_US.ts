@@ -2235,4 +2235,11 @@
         <translation>Export</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source> &amp;OpenProject</source>
+        <translation> &amp;Open Project</translation>
+    </message>
+</context>
 </TS>

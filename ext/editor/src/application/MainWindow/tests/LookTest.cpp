@@ -57,6 +57,7 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -66,6 +67,8 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -183,6 +186,30 @@ TEST_F(LookTest, TheWindowWithEachWorkspacePage) {
         (workspace->*go)();
         expectFinished(window.get(), QStringLiteral("window-") + QLatin1String(name));
     }
+}
+
+// Each entry of the window's menus, and of their sub-menus, reads as
+// words: no form key ("OpenProject") shows where a text belongs.
+TEST_F(LookTest, TheMenusEntriesReadAsWords) {
+    const QRegularExpression runTogether(QStringLiteral("[a-z][A-Z]"));
+    QStringList read;
+    std::function<void(const QMenu*)> readMenu = [&](const QMenu* menu) {
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QString text = QString(action->text()).remove(QLatin1Char('&')).trimmed();
+            read << text;
+            EXPECT_FALSE(text.isEmpty()) << action->objectName().toStdString() << " has no text";
+            EXPECT_FALSE(text.contains(runTogether)) << action->objectName().toStdString() << ": \""
+                                                     << text.toStdString() << "\"";
+            if (action->menu())
+                readMenu(action->menu());
+        }
+    };
+    for (const QAction* action : window->menuBar()->actions())
+        if (action->isVisible() && action->menu())
+            readMenu(action->menu());
+    EXPECT_TRUE(read.contains(QStringLiteral("Open Project"))) << read.join(QStringLiteral(", ")).toStdString();
 }
 
 // The track area under the clips shows the timeline's own background, the
