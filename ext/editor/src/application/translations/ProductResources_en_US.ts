@@ -2242,4 +2242,11 @@
         <translation> &amp;Open Project</translation>
     </message>
 </context>
+<context>
+    <name>ProjectSettingsWidget</name>
+    <message>
+        <source>With x Height</source>
+        <translation>Width x Height</translation>
+    </message>
+</context>
 </TS>

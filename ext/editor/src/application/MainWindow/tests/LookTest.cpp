@@ -357,6 +357,16 @@ const DialogRow dialogs[] = {
     {"fileinformation", Project::OneClip, &DialogLookTest::openFileInformation, {}},
 };
 
+// The project settings name the frame size's fields as words.
+TEST_F(DialogLookTest, TheProjectSettingsNameTheFrameSizeInWords) {
+    prepare(Project::Empty);
+    EXPECT_TRUE(lookAtDialog([this] { openProjectSettings(); }, [](QDialog& dialog) {
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("whLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QStringLiteral("Width x Height"));
+    }));
+}
+
 // The prompt over the player in the stabilization window before anything
 // is stabilized shows its whole text inside the player, also once the
 // window's advanced parameters unfold.
