@@ -2249,4 +2249,22 @@
         <translation>Width x Height</translation>
     </message>
 </context>
+<context>
+    <name>StabilizationSetupWidget</name>
+    <message>
+        <source>Optzoom</source>
+        <translation>Optimal zoom</translation>
+    </message>
+</context>
+<context>
+    <name>StepMusic</name>
+    <message>
+        <source>Yout slideshow is about to be crated. One last thing to decide - should we automaticaly adjust slide duration to better fit the music tempo?</source>
+        <translation>Your slideshow is about to be created. One last thing to decide: should the slides last as long as the music's beats?</translation>
+    </message>
+    <message>
+        <source>If the music is quick? slides could be changed very rapidly. What is the shortest possilbe slide you want to see in the slideshow?</source>
+        <translation>With quick music the slides could change very rapidly. What is the shortest slide you want to see in the slideshow?</translation>
+    </message>
+</context>
 </TS>

@@ -357,14 +357,40 @@ const DialogRow dialogs[] = {
     {"fileinformation", Project::OneClip, &DialogLookTest::openFileInformation, {}},
 };
 
-// The project settings name the frame size's fields as words.
-TEST_F(DialogLookTest, TheProjectSettingsNameTheFrameSizeInWords) {
-    prepare(Project::Empty);
-    EXPECT_TRUE(lookAtDialog([this] { openProjectSettings(); }, [](QDialog& dialog) {
-        auto* label = dialog.findChild<QLabel*>(QStringLiteral("whLabel"));
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QStringLiteral("Width x Height"));
-    }));
+// Texts whose source words are a key or misspelt read as words in English.
+struct WordsRow {
+    const char* name;
+    Project project;
+    void (DialogLookTest::*open)();
+    const char* label;
+    const char* text;
+};
+
+class DialogWordsTest : public DialogLookTest {
+protected:
+    static const WordsRow rows[];
+};
+
+const WordsRow DialogWordsTest::rows[] = {
+    {"projectsettings", Project::Empty, &DialogLookTest::openProjectSettings, "whLabel", "Width x Height"},
+    {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, "label_optzoom", "Optimal zoom"},
+    {"slideshow", Project::Empty, &DialogLookTest::openSlideshow, "enableBeatDetectionLabel",
+     "Your slideshow is about to be created. One last thing to decide: should the slides last as long as the "
+     "music's beats?"},
+    {"slideshow", Project::Empty, &DialogLookTest::openSlideshow, "shortestSlideLabel",
+     "With quick music the slides could change very rapidly. What is the shortest slide you want to see in the "
+     "slideshow?"},
+};
+
+TEST_F(DialogWordsTest, TextsOfTheDialogsReadInWords) {
+    for (const WordsRow& row : rows) {
+        prepare(row.project);
+        EXPECT_TRUE(lookAtDialog([&] { (this->*row.open)(); }, [&row](QDialog& dialog) {
+            auto* label = dialog.findChild<QLabel*>(QLatin1String(row.label));
+            ASSERT_NE(label, nullptr) << row.name << ": " << row.label;
+            EXPECT_EQ(label->text().toStdString(), row.text) << row.name;
+        })) << row.name;
+    }
 }
 
 // The prompt over the player in the stabilization window before anything
@@ -529,6 +555,8 @@ TEST_F(DialogLookTest, TheSlideshowWithPhotosAndMusicOnEachPage) {
         clickChild(dialog, "buttonMusic");
         master.musicStep()->addFiles({song()});
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return master.slideshow()->audios.size() == 1; }));
+        // The song's row as it stays, once its length is read.
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return (*master.slideshow()->audios.begin())->length > 0; }));
         expectFinished(&dialog, QStringLiteral("slideshow-music"));
     }));
 }
