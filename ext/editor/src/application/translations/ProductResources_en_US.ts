@@ -2267,4 +2267,11 @@
         <translation>With quick music the slides could change very rapidly. What is the shortest slide you want to see in the slideshow?</translation>
     </message>
 </context>
+<context>
+    <name>CensorControlPanel</name>
+    <message>
+        <source>Conseal</source>
+        <translation>Conceal</translation>
+    </message>
+</context>
 </TS>

@@ -438,6 +438,7 @@ TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheListOfToolsAfterIt) {
         expectFinished(window.get(), shot);
         // The censor's second kind shows modes of its own.
         if (auto* kind = workspace()->findChild<QComboBox*>(QStringLiteral("typeCombo")); kind && kind->isVisible()) {
+            EXPECT_EQ(kind->itemText(0), QStringLiteral("Conceal"));
             kind->setCurrentIndex(1);
             expectFinished(window.get(), shot + QStringLiteral("-second"));
         }
