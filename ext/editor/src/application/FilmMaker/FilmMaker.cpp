@@ -100,7 +100,7 @@ void Ui_FilmMaker::retranslateUi(QDialog* dialog) {
 }
 
 FilmMaker::FilmMaker(QWidget* parent)
-    : QDialog(parent), PubSub::Agent("FilmMaker"), filmController(std::make_unique<Film::Controller>()) {
+    : PubSub::Agent("FilmMaker"), QDialog(parent), filmController(std::make_unique<Film::Controller>()) {
     film_ = filmController->film();
     ui = std::make_unique<Ui_FilmMaker>();
     ui->setupUi(this);
