@@ -68,8 +68,9 @@ struct EngineRun {
 };
 
 boost::intrusive_ptr<IDataVideo> frameOf(const QImage& image) {
-    auto frame =
-        DataVideoFF::Create(Korvel::PF_ARGB32, Korvel::Conf::FrameInfo{image.width(), image.height(), 1, 1});
+    const Korvel::Conf::FrameInfo info{static_cast<std::uint32_t>(image.width()),
+                                       static_cast<std::uint32_t>(image.height()), 1, 1};
+    auto frame = DataVideoFF::Create(Korvel::PF_ARGB32, info);
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(frame->GetData(0) + static_cast<std::ptrdiff_t>(y) * frame->GetStride(0), image.constScanLine(y),
                     static_cast<std::size_t>(image.width()) * 4);

@@ -127,7 +127,9 @@ endfunction()
 
 # korvel_add_test(NAME [QT] [GUI] [WIDGETS] [XVFB] [SERIAL] SOURCES... DEPS libs...
 #                 [INCLUDES dirs...] [ALONE sources...])
-# One GoogleTest executable, registered with CTest case by case. GUI runs
+# One GoogleTest executable, registered with CTest case by case. QT is for
+# a program that links Qt, itself or through its libraries: Qt makes it
+# -fPIC, and it takes the precompiled header built that way. GUI runs
 # the tests inside a QGuiApplication, WIDGETS inside a QApplication. XVFB
 # runs them (and their discovery) in a virtual X server on the xcb platform,
 # for tests that need a real OpenGL window; without xvfb-run they run as

@@ -429,7 +429,7 @@ void checkContrast(QWidget* widget, const QWidget* window, const QImage& shot, Q
                                                .arg(value, 0, 'f', 1);
     };
     const auto* label = qobject_cast<const QLabel*>(widget);
-    if (widget->isEnabled() && !fullText(widget).trimmed().isEmpty() && !(label && label->pixmap()))
+    if (widget->isEnabled() && !fullText(widget).trimmed().isEmpty() && !(label && !label->pixmap(Qt::ReturnByValue).isNull()))
         check(widget->palette().color(widget->foregroundRole()), QStringLiteral("the text"));
     if (widget->isEnabled() && label && label->text().contains(QLatin1String("<a "), Qt::CaseInsensitive))
         check(widget->palette().color(QPalette::Link), QStringLiteral("the link"));

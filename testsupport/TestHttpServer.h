@@ -29,12 +29,12 @@ public:
         // rest waits for release().
         int holdAt = -1;
         // Sent as Location with status 302 when not empty.
-        QString redirectTo;
+        QString redirectTo{};
         // When false, no Content-Length is sent and the body ends with the
         // connection.
         bool declareLength = true;
         // Further header lines ("Range", "bytes=0-99").
-        QList<QPair<QByteArray, QByteArray>> headers;
+        QList<QPair<QByteArray, QByteArray>> headers{};
         // When true, the connection is closed without any answer.
         bool hangUp = false;
     };

@@ -80,8 +80,9 @@ TEST_P(LookCheckTest, NamesTheFaultOfWidgetsPlacedByHand) {
     const QStringList faults = TestSupport::lookFaults(&window);
     const char* fault = GetParam().fault;
     ASSERT_EQ(faults.size(), fault ? 1 : 0) << faults.join(QLatin1Char('\n')).toStdString();
-    if (fault)
+    if (fault) {
         EXPECT_TRUE(faults.front().contains(QLatin1String(fault))) << faults.front().toStdString();
+    }
 }
 
 const Row rows[] = {

@@ -160,8 +160,9 @@ double meanCombing(Korvel::Proc::IStreamVideo& stream, int* frames, long long* l
         EXPECT_EQ(frame->GetPixelFormat(), Korvel::PF_YUV420P);
         EXPECT_EQ(frame->GetFrameInfo().width, 1920u);
         EXPECT_EQ(frame->GetFrameInfo().height, 1080u);
-        if (*frames > 0)
+        if (*frames > 0) {
             EXPECT_NEAR(frame->GetTime() - *lastTime, 40000, 1000);
+        }
         *lastTime = frame->GetTime();
         sum += combing(*frame);
         ++*frames;

@@ -241,8 +241,9 @@ TEST(AlphaBlend, DrawnSpansBlendAsTheWholePicture) {
     for (std::size_t row = 0; row < std::size(expectedSpans); ++row) {
         EXPECT_EQ(spans[row].last - spans[row].first, expectedSpans[row].second - expectedSpans[row].first)
             << "row " << row;
-        if (expectedSpans[row].second > expectedSpans[row].first)
+        if (expectedSpans[row].second > expectedSpans[row].first) {
             EXPECT_EQ(std::pair(spans[row].first, spans[row].last), expectedSpans[row]) << "row " << row;
+        }
     }
     Picture target(40, 12);
     target.paint([&](int, int) { return randomPixel(random, 0, 255); });

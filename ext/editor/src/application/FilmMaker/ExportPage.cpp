@@ -83,7 +83,7 @@ ExportPage::ExportPage(QWidget* parent) : AbstractPage(parent), ui_(std::make_un
     group->addButton(ui_->editButton, AdvancedEditing);
     group->addButton(ui_->saveButton, ExportProject);
     group->addButton(ui_->uploadButton, Upload);
-    connect(group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &ExportPage::act);
+    connect(group, &QButtonGroup::idClicked, this, &ExportPage::act);
     const std::pair<QToolButton*, KLabel*> rows[] = {
         {ui_->saveButton, ui_->saveLabel}, {ui_->editButton, ui_->editLabel}, {ui_->uploadButton, ui_->uploadLabel}};
     for (const auto& [button, label] : rows) {

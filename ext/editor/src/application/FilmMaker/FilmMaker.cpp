@@ -100,7 +100,7 @@ void Ui_FilmMaker::retranslateUi(QDialog* dialog) {
 }
 
 FilmMaker::FilmMaker(QWidget* parent)
-    : QDialog(parent), PubSub::Agent("FilmMaker"), filmController(std::make_unique<Film::Controller>()) {
+    : PubSub::Agent("FilmMaker"), QDialog(parent), filmController(std::make_unique<Film::Controller>()) {
     film_ = filmController->film();
     ui = std::make_unique<Ui_FilmMaker>();
     ui->setupUi(this);
@@ -138,7 +138,7 @@ FilmMaker::FilmMaker(QWidget* parent)
     connect(analyzeStage.get(), &FilmAnalyze::progressChanged, previewPage_, &PreviewPage::handlePrepareProgress);
     connect(exportPage_, &ExportPage::finish, this, &QDialog::done);
 
-    connect(steps_, QOverload<int>::of(&QButtonGroup::buttonClicked), ui->workspace, &QStackedWidget::setCurrentIndex);
+    connect(steps_, &QButtonGroup::idClicked, ui->workspace, &QStackedWidget::setCurrentIndex);
     connect(ui->nextButton, &QPushButton::clicked, this, [this] { showPage(ui->workspace->currentIndex() + 1); });
     connect(ui->prevButton, &QPushButton::clicked, this, [this] { showPage(ui->workspace->currentIndex() - 1); });
 

@@ -196,8 +196,8 @@ void Ui_PreviewPage::retranslateUi(QWidget* page) {
 }
 
 PreviewPage::PreviewPage(QWidget* parent)
-    : AbstractPage(parent),
-      PubSub::Agent("PreviewPage"),
+    : PubSub::Agent("PreviewPage"),
+      AbstractPage(parent),
       ui(std::make_unique<Ui_PreviewPage>()),
       applyScheduler(this, &PreviewPage::apply, 500),
       durationSliderScheduler(this, &PreviewPage::durationSliderUsed, 500),

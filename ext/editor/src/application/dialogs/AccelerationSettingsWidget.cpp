@@ -63,8 +63,8 @@ AccelerationSettingsWidget::AccelerationSettingsWidget(QWidget* parent)
         QWidget* label;
         QWidget* picture;
         AcceleratorType type;
-        bool available;
-        bool usable;
+        bool available = false;
+        bool usable = false;
     };
     std::vector<Row> rows{
         {ui.useIntelMediaHW, ui.labelIntelMediaHW, ui.pictureIntelMediaHW, Korvel::Conf::ACCELERATOR_INTEL_HW},

@@ -107,8 +107,7 @@ TransitionSettingsDialog::TransitionSettingsDialog(QWidget* parent)
     impl_->strategyGroup->addButton(ui.strategyFreeze, static_cast<int>(Transition::OverlapStrategy::Freeze));
     impl_->strategyGroup->addButton(ui.strategyStretch, static_cast<int>(Transition::OverlapStrategy::Stretch));
     impl_->strategyGroup->setExclusive(true);
-    connect(impl_->strategyGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            [this](int) { recordChange(impl_->strategyGroup); });
+    connect(impl_->strategyGroup, &QButtonGroup::idClicked, this, [this](int) { recordChange(impl_->strategyGroup); });
     connect(defaults, &QPushButton::clicked, this, &TransitionSettingsDialog::restoreDefaults);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -18,8 +18,7 @@ RecentProjectsActionHandler::RecentProjectsActionHandler(QObject* parent)
     : PubSub::Agent("RecentProjectActionHandler"), mapper_(new QSignalMapper(this)) {
     setParent(parent);
     tags_.append(recentProjectsTag);
-    connect(mapper_, static_cast<void (QSignalMapper::*)(const QString&)>(&QSignalMapper::mapped), this,
-            &RecentProjectsActionHandler::requestProjectOpen);
+    connect(mapper_, &QSignalMapper::mappedString, this, &RecentProjectsActionHandler::requestProjectOpen);
     updateActions();
 }
 

@@ -146,8 +146,9 @@ TEST_F(SelfTestRun, AFailedExportIsReportedAndTheRunQuitsWithFour) {
             std::cout << "Skipped \"" << row.name << "\": " << disk.refusal().toStdString() << std::endl;
             continue;
         }
-        if (row.target.startsWith(disk.path(QString())))
+        if (row.target.startsWith(disk.path(QString()))) {
             ASSERT_TRUE(disk.fill());
+        }
         QDir().mkpath(QFileInfo(row.target).path());
         // Well within the ten minutes that a self-test waits for a load.
         EXPECT_EQ(run(QStringList{"--test-type", "export-time-measure"} + row.options +

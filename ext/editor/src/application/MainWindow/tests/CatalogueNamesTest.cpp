@@ -122,8 +122,9 @@ protected:
         SCOPED_TRACE(key);
         const QString name = item.name();
         const QString shown = item.shownName();
-        if (!isWords(key))
+        if (!isWords(key)) {
             EXPECT_NE(name.toStdString(), key) << "the raw key is shown";
+        }
         EXPECT_FALSE(name.contains(QLatin1Char('_')));
         const QFontMetrics metrics(item.scene()->font());
         const QStringList lines = shown.split(QLatin1Char('\n'));

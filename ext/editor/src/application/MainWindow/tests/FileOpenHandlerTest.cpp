@@ -253,8 +253,9 @@ TEST_P(FileOpenHandlerQuietTest, NothingIsAskedOfTheTimeline) {
     else
         watch.relink(placed, broken, true);
     EXPECT_EQ(boxWithinASecond(0), c.deleteClips);
-    if (c.deleteClips)
+    if (c.deleteClips) {
         EXPECT_EQ(boxes.shown.front().text, QStringLiteral("Some of the files can't be opened."));
+    }
     TestSupport::settle();
 
     EXPECT_EQ(watch.timelineChanges - timelineChanges, c.timelineChanges);

@@ -110,8 +110,9 @@ protected:
         const bool saveFails = row.answer == Answer::SaveFailsThenCancelled;
         ASSERT_EQ(boxes.shown.size(), saveFails ? 2u : 1u);
         EXPECT_EQ(boxes.shown[0].title, question);
-        if (saveFails)
+        if (saveFails) {
             EXPECT_EQ(boxes.shown[1].title, QStringLiteral("Can not save project file"));
+        }
 
         if (!row.proceeds) {
             EXPECT_TRUE(window->isVisible());

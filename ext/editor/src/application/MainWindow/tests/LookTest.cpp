@@ -503,9 +503,10 @@ TEST_F(DialogLookTest, TheTransportBarsWindowButtonsStandOutOfTheBar) {
             EXPECT_TRUE(button->isVisible() && button->isEnabled()) << where << ": " << name;
         }
         for (QToolButton* button : bar->findChildren<QToolButton*>())
-            if (button->isVisible() && !button->icon().isNull())
+            if (button->isVisible() && !button->icon().isNull()) {
                 EXPECT_GE(TestSupport::pictureContrast(button), 3.0)
                     << where << ": " << button->objectName().toStdString();
+            }
     };
     expectReadable("the window");
     EXPECT_TRUE(lookAtDialog([this] { openStabilization(); },

@@ -104,8 +104,9 @@ TEST_P(NewProjectStartTest, EachChoiceOfTheStartDialogReachesTheWindowAndIsPubli
     // The film maker empties the project once more, without the dialog,
     // before the chosen dialog's outcome goes out.
     ASSERT_EQ(outcomes.seen.size(), choice.filmMaker ? 2u : 1u);
-    if (choice.filmMaker)
+    if (choice.filmMaker) {
         EXPECT_EQ(outcomes.seen.front(), outcome(false, false));
+    }
     EXPECT_EQ(outcomes.seen.back(), outcome(true, choice.filmMaker));
     if (choice.loads) {
         EXPECT_TRUE(TestSupport::pumpUntil([&] { return provider().projectPath() == project; }));

@@ -146,8 +146,9 @@ TEST_P(StripToolTest, TheButtonOpensItsToolOnTheSelectedClip) {
     click(GetParam().button);
     EXPECT_EQ(page(), "redactingToolsPage");
     // The general panels show inline in the tools list, the others open.
-    if (GetParam().tool)
+    if (GetParam().tool) {
         EXPECT_EQ(openTool(), GetParam().tool);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, StripToolTest,

@@ -139,8 +139,9 @@ TEST_F(DestinationProviderTest, TypedFolders) {
         box.setEditText(row.typed);
         EXPECT_EQ(provider.path(), row.path) << row.name;
         EXPECT_EQ(provider.createPath(), row.message) << row.name;
-        if (row.message.isEmpty())
+        if (row.message.isEmpty()) {
             EXPECT_TRUE(QFileInfo(row.path).isDir()) << row.name;
+        }
     }
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before)
         << "nothing is made in the working folder";

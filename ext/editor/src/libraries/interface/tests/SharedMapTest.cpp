@@ -52,8 +52,9 @@ TEST(SharedMapTest, CopiesFollowOnlyTheirOwnEdits) {
                 const auto next = map.erase(found);
                 const auto expected = model.erase(model.find(key));
                 ASSERT_EQ(next == map.end(), expected == model.end());
-                if (next != map.end())
+                if (next != map.end()) {
                     EXPECT_EQ(next->first, expected->first);
+                }
             }
             break;
         }

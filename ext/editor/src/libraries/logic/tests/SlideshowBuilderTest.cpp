@@ -209,8 +209,9 @@ TEST_F(SlideshowBuilderTest, NormalModeWritesSlidesMusicAndTrimInAFewChanges) {
             }
             start += s.timing.duration;
         }
-        if (row.pack)
+        if (row.pack) {
             EXPECT_EQ(transitions.size(), slides.size()) << "each clip owns its copy";
+        }
 
         const auto musicClips = onTrack(stack.timeline(), TrackTypes::MainAudio);
         ASSERT_EQ(musicClips.size(), row.musicClips.size());

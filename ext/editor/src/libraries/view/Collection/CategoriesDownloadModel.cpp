@@ -75,8 +75,8 @@ std::deque<const T*> CategoriesDownloadModel<T>::ItemsProvider::downloadableItem
 template <class T>
 CategoriesDownloadModel<T>::CategoriesDownloadModel(const std::string& collectionId, QAbstractItemModel* model,
                                                     QObject* parent)
-    : QObject(parent),
-      PubSub::Agent("CategoriesDownloadModel"),
+    : PubSub::Agent("CategoriesDownloadModel"),
+      QObject(parent),
       model_(model),
       modelScheduler_(this, &CategoriesDownloadModel::updateModel, 0),
       statesScheduler_(this, &CategoriesDownloadModel::updateDownloadableStates, 0),

@@ -20,8 +20,8 @@ constexpr int downloadEnded = 2;
 
 template <class T>
 DownloadPanelHolder<T>::DownloadPanelHolder(QWidget* parent)
-    : QWidget(parent),
-      PubSub::Agent("DownloadPanelGuiHolder"),
+    : PubSub::Agent("DownloadPanelGuiHolder"),
+      QWidget(parent),
       count_(new QLabel(this)),
       progress_(new QProgressBar(this)),
       stop_(new QPushButton(this)) {

@@ -3,7 +3,7 @@
 #include <interface/Ruler/Object.h>
 
 RulerProvider::RulerProvider(QObject* parent)
-    : QObject(parent), PubSub::Agent("RulerProvider"), object(std::make_unique<Ruler::Object>()) {
+    : PubSub::Agent("RulerProvider"), QObject(parent), object(std::make_unique<Ruler::Object>()) {
     Message::View<Ruler::Object>::doAdd(object.get(), false);
 }
 

@@ -216,8 +216,9 @@ TEST_F(FilmComposeTest, ScenesArePickedTrimmedToBeatsPackedCutAndFaded) {
             shots.push_back({static_cast<int>(scene->file - files), t.sourcePosition, t.duration});
             EXPECT_NE(Film::originOf(owner.film(), scene), scene) << row.name << ": every scene is bound";
         }
-        if (!row.shots.empty())
+        if (!row.shots.empty()) {
             EXPECT_EQ(shots, row.shots) << row.name;
+        }
         if (!scenes.empty()) {
             EXPECT_EQ(film->clips.at(scenes.front()).fadeInDuraion, 1000) << row.name;
             EXPECT_EQ(film->clips.at(scenes.back()).fadeOutDuraion, 1000) << row.name;

@@ -69,7 +69,7 @@ inline Korvel::Social::RequestResult signIn(Korvel::Social::YoutubeProtocol& pro
 
 // Neither the service's tokens nor its code are in the log or the files.
 inline void expectNoToken(const LogLines& log, const QStringList& folders) {
-    for (const QByteArray secret : {QByteArray("access-token-1"), QByteArray("refresh-token-1"), FakeYoutube::code}) {
+    for (const QByteArray& secret : {QByteArray("access-token-1"), QByteArray("refresh-token-1"), FakeYoutube::code}) {
         SCOPED_TRACE(secret.toStdString());
         for (const QString& folder : folders)
             EXPECT_TRUE(filesHolding(folder, secret).isEmpty()) << filesHolding(folder, secret).join(' ').toStdString();

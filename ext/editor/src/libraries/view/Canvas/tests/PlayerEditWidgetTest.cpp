@@ -66,8 +66,9 @@ TEST(PlayerEditWidgetTest, TheAreaShowsTheHoldersBarAndHidesWithoutOne) {
         if (step.shown) {
             EXPECT_TRUE(step.shown->isVisible()) << step.what;
             for (QWidget* bar : {static_cast<QWidget*>(concealBar), static_cast<QWidget*>(highlightBar)})
-                if (bar != step.shown)
+                if (bar != step.shown) {
                     EXPECT_FALSE(bar->isVisible()) << step.what;
+                }
         }
     }
     EXPECT_EQ(concealIntercepted, 2) << "the bare client and the highlight client took the area from it";

@@ -352,7 +352,7 @@ struct Row {
     // Whether the clip (and its timing) is as the control says.
     std::function<testing::AssertionResult(const Timeline::Clip*, const Timeline::ClipTiming&)> check;
     // What the usage statistics hear; empty: nothing.
-    std::vector<std::string> statistics;
+    std::vector<std::string> statistics{};
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ CollectionTestBench::CollectionTestBench() : view(std::make_unique<CollectionVie
     applyTestLook(*view);
     view->resize(400, 300);
     view->show();
-    QTest::qWaitForWindowExposed(view.get());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     recreateScene();
 }
 

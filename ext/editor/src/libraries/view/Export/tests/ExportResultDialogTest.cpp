@@ -118,9 +118,10 @@ TEST_F(ExportResultDialogTest, SupportLineOnlyWithASupportAddress) {
         dialog->show();
         QLabel* support = label("supportInfo");
         EXPECT_EQ(support->isVisible(), c.shown) << c.address.toStdString();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(support->text(), "Please contact <a href=\"mailto:help@example.org\">help@example.org</a> to "
                                        "solve your problem.");
+        }
     }
 }
 

@@ -311,8 +311,9 @@ TEST_F(TranscodingDialogTest, TheRunShowsOnTheLaunchersIcon) {
             if (update.visible())
                 shown.push_back(update.progress());
         EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-        if (!fails)
+        if (!fails) {
             EXPECT_EQ(shown.back(), 1.0);
+        }
         const auto ended = std::find_if(updates.begin(), updates.end(), [](const auto& u) { return !u.visible(); });
         ASSERT_NE(ended, updates.end());
         EXPECT_EQ(ended->urgent(), fails) << "a failure asks for attention";

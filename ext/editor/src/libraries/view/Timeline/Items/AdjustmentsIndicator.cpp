@@ -14,7 +14,7 @@
 #include <cmath>
 
 TimelineScene::AdjustmentsIndicator::AdjustmentsIndicator(const Timeline::Clip* clip, QGraphicsItem* parent)
-    : QGraphicsItem(parent), PubSub::Agent("TimelineScene::AdjustmentsIndicator"), clip(clip) {
+    : PubSub::Agent("TimelineScene::AdjustmentsIndicator"), QGraphicsItem(parent), clip(clip) {
     clipObserve(clip);
     setFlag(ItemIgnoresTransformations);
     setAcceptHoverEvents(true);

@@ -208,22 +208,23 @@ void TimelineScene::EnvelopeDecoration<T>::pastePoint(const QPointF& scenePos) {
     // the nearer of two, takes the value.
     const double gap = clipMinimalGap();
     const typename T::IndexInterval around = copy.indexIntervalOf(step);
-    boost::optional<std::size_t> near;
+    const std::size_t none = copy.keyValues().size();
+    std::size_t near = none;
     double distance = gap;
     for (const boost::optional<std::size_t>& index : {around.first, around.second}) {
         if (!index)
             continue;
         const double away = std::abs(copy.keyValues()[*index].step - step);
         if (away <= distance) {
-            near = index;
+            near = *index;
             distance = away;
         }
     }
-    if (!near)
+    if (near == none)
         return;
-    Key key = copy.keyValues()[*near];
+    Key key = copy.keyValues()[near];
     key.value = *copiedValue_;
-    copy.replaceKeyValue(*near, key);
+    copy.replaceKeyValue(near, key);
     setClipEnvelope(new T(copy));
 }
 

@@ -266,8 +266,9 @@ TEST_F(TransitionSelectionTest, ABoxChosenAloneSelectsNoClipWithOthersItGivesWay
         EXPECT_EQ(modelSelection(), row.model);
         EXPECT_EQ(box()->isSelected(), row.boxSelected);
         EXPECT_EQ(emitted, row.emitted);
-        if (row.boxSelected)
+        if (row.boxSelected) {
             EXPECT_TRUE(scene().selectedClips().isEmpty()) << "the box holds no clip of its own";
+        }
     }
 }
 

@@ -136,8 +136,9 @@ TEST_F(TrimHandlesTest, EachEdgeTrimsWithinItsSourceAndNeighbours) {
         EXPECT_EQ(timing(clip).duration, trim.duration);
         EXPECT_EQ(timing(clip).sourcePosition, trim.sourcePosition);
         EXPECT_EQ(timing(clip).track, before.track);
-        if (trim.next >= 0)
+        if (trim.next >= 0) {
             EXPECT_EQ(timing(c).timestamp, trim.next);
+        }
         if (clip == b) {
             EXPECT_EQ(timing(bAudio).timestamp, timing(b).timestamp) << "the sound is trimmed alike";
             EXPECT_EQ(timing(bAudio).duration, timing(b).duration);

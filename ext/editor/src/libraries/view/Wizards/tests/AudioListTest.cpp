@@ -70,8 +70,9 @@ TEST(SimpleAudioListModelTest, SetDataStoresKnownRolesAndAnnouncesOnlyChanges) {
         changes.clear();
         EXPECT_TRUE(model.setData(first, c.value, c.role)) << c.role;
         ASSERT_EQ(changes.size(), c.announced ? 1 : 0) << c.role;
-        if (c.announced)
+        if (c.announced) {
             EXPECT_EQ(roles(changes).front(), QVector<int>{c.role});
+        }
         if (c.role != SimpleAudioListModel::ExpandedRole && c.role != SimpleAudioListModel::ThrowOverRole &&
             c.role != Qt::DisplayRole)
             EXPECT_EQ(model.data(first, c.role), c.value) << c.role;
