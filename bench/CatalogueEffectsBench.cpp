@@ -1,4 +1,5 @@
-// Each catalogue video effect on 1080p BGRA frames, one core: milliseconds
+// Each catalogue video effect on 1080p BGRA frames, one core, and the
+// censor tool's masks, which spread their rows over the cores: milliseconds
 // per frame. For the effects that are libavfilter chains, the `ffmpeg`
 // command runs the same chain in the same run over the same picture: its
 // cost per frame is the time with the chain less the time with a null
@@ -29,6 +30,7 @@
 #include <engine/effects/SettingsEffectInvert.h>
 #include <engine/effects/SettingsEffectLensFlare.h>
 #include <engine/effects/SettingsEffectLightLeaks.h>
+#include <engine/effects/SettingsEffectMask.h>
 #include <engine/effects/SettingsEffectMirror.h>
 #include <engine/effects/SettingsEffectMosaic.h>
 #include <engine/effects/SettingsEffectMotionBlur.h>
@@ -219,6 +221,16 @@ std::shared_ptr<P::ImageHandler> sprite() {
     return image;
 }
 
+// A mask's region over the top-left quarter of the picture.
+P::SettingsEffectMask::FrameMask quarterFrame(int shape, int method) {
+    P::SettingsEffectMask::FrameMask frame;
+    frame.shape = shape;
+    frame.method = method;
+    frame.transform.m11 = 0.5;
+    frame.transform.m22 = 0.5;
+    return frame;
+}
+
 // The catalogue's default settings, or its first preset.
 const bool registered = [] {
     addGraph<P::SettingsEffectBlurGaussian>("Blur", {});
@@ -262,6 +274,17 @@ const bool registered = [] {
         s.SetImage(sprite());
         s.SetObjectsCount(60);
         s.SetScale(0.75);
+    });
+    // The censor tool's default: a rectangle over a quarter of the picture,
+    // pixelated; and the highlight's blur around an ellipse.
+    addPixel<P::SettingsEffectMask>("ConcealMask", [](auto& s) {
+        s.pixelSize = 0.1;
+        s.frames.push_back(quarterFrame(0, 2));
+    });
+    addPixel<P::SettingsEffectMask>("HighlightMask", [](auto& s) {
+        s.mode = P::SettingsEffectMask::MODE_HIGHLIGHT;
+        s.method = 1;
+        s.frames.push_back(quarterFrame(1, 0));
     });
     return true;
 }();

@@ -3,6 +3,7 @@
 #include "engine/effects/MatrixInverse.h"
 #include "engine/effects/PixelKernels.h"
 #include "engine/effects/PixelMath.h"
+#include "engine/effects/RowSlices.h"
 #include "engine/effects/SettingsEffectFixVertVideo.h"
 #include "engine/effects/SettingsEffectMagicEnhance.h"
 #include "engine/effects/SettingsEffectMask.h"
@@ -13,6 +14,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -22,45 +26,90 @@ using namespace Pixels;
 
 namespace {
 
-// Running sums of each byte of `in` over [0, x) x [0, y), for box means.
+// The pixels [x0, x1) x [y0, y1) of a frame.
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
+// Running sums of each byte of `in` over [x0, x) x [y0, y) of an area, for
+// box means within it. The sums wrap past 2^32, as their differences do.
 class BoxSums {
 public:
-    BoxSums(const ConstBgraRows& in, std::vector<std::uint32_t>& sums)
-        : sums_(sums), columns_(in.width + 1), width_(in.width), height_(in.height) {
-        sums_.assign(static_cast<std::size_t>(columns_) * (in.height + 1) * 4, 0);
-        for (int y = 0; y < in.height; ++y) {
-            const std::uint8_t* p = At(in, 0, y);
-            std::uint32_t row[4] = {0, 0, 0, 0};
-            const std::uint32_t* above = entry(0, y);
-            std::uint32_t* here = entry(0, y + 1);
-            for (int x = 1; x <= in.width; ++x, p += 4)
-                for (int c = 0; c < 4; ++c) {
-                    row[c] += p[c];
-                    here[x * 4 + c] = above[x * 4 + c] + row[c];
-                }
+    // Slices of rows are summed at once, each as if nothing lay above it;
+    // then each slice's rows take the totals of the slices above.
+    BoxSums(const ConstBgraRows& in, const PixelBox& area, std::vector<std::uint32_t>& sums)
+        : sums_(sums), area_(area), columns_(area.x1 - area.x0 + 1) {
+        const std::size_t rowSize = static_cast<std::size_t>(columns_) * 4;
+        const int rows = area.y1 - area.y0;
+        sums_.resize(rowSize * (rows + 1));
+        std::fill(row(0), row(1), 0);
+        const std::vector<std::uint32_t> zeros(rowSize, 0);
+        std::vector<int> starts;
+        std::mutex startsMutex;
+        ForRowSlices(rows, [&](int from, int to) {
+            {
+                const std::lock_guard<std::mutex> lock(startsMutex);
+                starts.push_back(from);
+            }
+            for (int j = from; j < to; ++j) {
+                const std::uint8_t* p = At(in, area.x0, area.y0 + j);
+                std::uint32_t running[4] = {0, 0, 0, 0};
+                const std::uint32_t* above = j == from ? zeros.data() : row(j);
+                std::uint32_t* here = row(j + 1);
+                std::fill(here, here + 4, 0);
+                for (int i = 1; i < columns_; ++i, p += 4)
+                    for (int c = 0; c < 4; ++c) {
+                        running[c] += p[c];
+                        here[i * 4 + c] = above[i * 4 + c] + running[c];
+                    }
+            }
+        });
+        std::sort(starts.begin(), starts.end());
+        if (starts.size() < 2)
+            return;
+        // The totals above each slice: those above the slice before it and
+        // that slice's own last row.
+        std::vector<std::uint32_t> carries(rowSize * starts.size(), 0);
+        for (std::size_t k = 1; k < starts.size(); ++k) {
+            const std::uint32_t* before = &carries[rowSize * (k - 1)];
+            const std::uint32_t* last = row(starts[k]);
+            std::uint32_t* carry = &carries[rowSize * k];
+            for (std::size_t i = 0; i < rowSize; ++i)
+                carry[i] = before[i] + last[i];
         }
+        ForRowSlices(rows, [&](int from, int to) {
+            for (int j = std::max(from, starts[1]); j < to; ++j) {
+                const auto slice = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), j) -
+                                                            starts.begin() - 1);
+                const std::uint32_t* carry = &carries[rowSize * slice];
+                std::uint32_t* here = row(j + 1);
+                for (std::size_t i = 0; i < rowSize; ++i)
+                    here[i] += carry[i];
+            }
+        });
     }
 
     // The mean B, G, R and A of the box [x0, x1) x [y0, y1), clipped to the
-    // picture.
+    // area.
     void Mean(int x0, int y0, int x1, int y1, double mean[4]) const {
-        x0 = Clamp(x0, 0, width_), x1 = Clamp(x1, 0, width_);
-        y0 = Clamp(y0, 0, height_), y1 = Clamp(y1, 0, height_);
-        const double area = static_cast<double>(x1 - x0) * (y1 - y0);
-        for (int c = 0; c < 4; ++c)
-            mean[c] =
-                area <= 0
-                    ? 0
-                    : (static_cast<double>(entry(x1, y1)[c]) - entry(x0, y1)[c] - entry(x1, y0)[c] + entry(x0, y0)[c]) /
-                          area;
+        x0 = Clamp(x0, area_.x0, area_.x1) - area_.x0, x1 = Clamp(x1, area_.x0, area_.x1) - area_.x0;
+        y0 = Clamp(y0, area_.y0, area_.y1) - area_.y0, y1 = Clamp(y1, area_.y0, area_.y1) - area_.y0;
+        const double size = static_cast<double>(x1 - x0) * (y1 - y0);
+        const std::uint32_t *topLeft = row(y0) + x0 * 4, *topRight = row(y0) + x1 * 4;
+        const std::uint32_t *bottomLeft = row(y1) + x0 * 4, *bottomRight = row(y1) + x1 * 4;
+        for (int c = 0; c < 4; ++c) {
+            const std::uint32_t total = bottomRight[c] - bottomLeft[c] - topRight[c] + topLeft[c];
+            mean[c] = size <= 0 ? 0 : total / size;
+        }
     }
 
 private:
-    const std::uint32_t* entry(int x, int y) const { return &sums_[(static_cast<std::size_t>(y) * columns_ + x) * 4]; }
-    std::uint32_t* entry(int x, int y) { return &sums_[(static_cast<std::size_t>(y) * columns_ + x) * 4]; }
+    const std::uint32_t* row(int j) const { return &sums_[static_cast<std::size_t>(j) * columns_ * 4]; }
+    std::uint32_t* row(int j) { return &sums_[static_cast<std::size_t>(j) * columns_ * 4]; }
 
     std::vector<std::uint32_t>& sums_;
-    int columns_, width_, height_;
+    PixelBox area_;
+    int columns_;
 };
 
 void MixColour(std::uint8_t* p, const double colour[3], double amount) {
@@ -204,7 +253,7 @@ void Render(const Proc::SettingsEffectFixVertVideo&, const ConstBgraRows& in, co
     // means, drawn with linear steps between them, are the blurred copy.
     const int cell = std::max(1, std::min(width, height) / 12);
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
-    const BoxSums sums(in, scratch.sums);
+    const BoxSums sums(in, {0, 0, in.width, in.height}, scratch.sums);
     std::vector<double> means(static_cast<std::size_t>(columns) * rows * 3);
     for (int j = 0; j < rows; ++j)
         for (int i = 0; i < columns; ++i) {
@@ -255,11 +304,36 @@ struct Region {
             return -1;
         const double a = (u * m.m11 + v * m.m21 + m.m31) / w;
         const double b = (u * m.m12 + v * m.m22 + m.m32) / w;
-        if (frame->shape == 1)
-            return 0.5 - std::hypot(a - 0.5, b - 0.5);
+        if (frame->shape == 1) {
+            // std::hypot's care for overflow costs more than the rest; a
+            // point far enough out to overflow is outside all the same.
+            const double da = a - 0.5, db = b - 0.5;
+            return 0.5 - std::sqrt(da * da + db * db);
+        }
         return std::min({a, 1 - a, b, 1 - b});
     }
 };
+
+// The pixels a region can reach: the box around the corners it is placed
+// at, a pixel wider each way; the whole frame where a corner does not lie
+// in front.
+PixelBox ReachOf(const Proc::Matrix3x3& m, int width, int height) {
+    constexpr double far = std::numeric_limits<double>::infinity();
+    double left = far, top = far, right = -far, bottom = -far;
+    for (const double a : {0.0, 1.0})
+        for (const double b : {0.0, 1.0}) {
+            const double w = a * m.m13 + b * m.m23 + m.m33;
+            const double u = (a * m.m11 + b * m.m21 + m.m31) / w;
+            const double v = (a * m.m12 + b * m.m22 + m.m32) / w;
+            if (!(w > 0) || !std::isfinite(u) || !std::isfinite(v))
+                return {0, 0, width, height};
+            left = std::min(left, u), right = std::max(right, u);
+            top = std::min(top, v), bottom = std::max(bottom, v);
+        }
+    const auto edge = [](double at, int size) { return static_cast<int>(Clamp(at, 0.0, static_cast<double>(size))); };
+    return {edge(std::floor(left * width) - 1, width), edge(std::floor(top * height) - 1, height),
+            edge(std::ceil(right * width) + 1, width), edge(std::ceil(bottom * height) + 1, height)};
+}
 
 // 1 well inside, 0 outside, a ramp as wide as `softness` of the half size.
 double Cover(double depth, double softness) {
@@ -285,10 +359,10 @@ void Render(const Proc::SettingsEffectMask& settings, const ConstBgraRows& in, c
     std::vector<Region> regions;
     for (const auto& frame : settings.frames)
         regions.push_back({InverseOf(frame.transform), &frame});
-    Copy(in, out);
-    if (regions.empty())
+    if (regions.empty()) {
+        Copy(in, out);
         return;
-    const BoxSums sums(in, scratch.sums);
+    }
     const double matte[3] = {settings.background[2] * 255.0, settings.background[1] * 255.0,
                              settings.background[0] * 255.0};
     const double line[3] = {settings.frameColour[2] * 255.0, settings.frameColour[1] * 255.0,
@@ -301,45 +375,87 @@ void Render(const Proc::SettingsEffectMask& settings, const ConstBgraRows& in, c
     const double du = band / in.width, dv = band / in.height;
     const bool highlight = settings.mode == Proc::SettingsEffectMask::MODE_HIGHLIGHT;
     const double strength = Clamp(settings.opacity, 0.0, 1.0);
-    auto blurred = [&](int x, int y, double mean[4]) {
-        sums.Mean(x - radius, y - radius, x + radius + 1, y + radius + 1, mean);
-    };
-    for (int y = 0; y < in.height; ++y) {
-        std::uint8_t* t = At(out, 0, y);
-        const double v = (y + 0.5) / in.height;
-        for (int x = 0; x < in.width; ++x, t += 4) {
-            const double u = (x + 0.5) / in.width;
-            double inside = 0;
-            bool outlined = false;
-            for (const Region& region : regions) {
-                const double depth = region.Depth(u, v);
-                outlined = outlined || (region.frame->outline && OnOutline(region, u, v, du, dv));
-                if (highlight) {
-                    inside = std::max(inside, Cover(depth, Clamp(settings.smoothness, 0.0, 1.0)));
-                    continue;
-                }
-                const double amount =
-                    Cover(depth, Clamp(region.frame->smoothness, 0.0, 1.0)) * Clamp(region.frame->opacity, 0.0, 1.0);
-                if (amount <= 0)
-                    continue;
-                double mean[4];
-                if (region.frame->method == 2)
-                    sums.Mean(x / block * block, y / block * block, (x / block + 1) * block, (y / block + 1) * block,
-                              mean);
-                else if (region.frame->method == 1)
-                    blurred(x, y, mean);
-                MixColour(t, region.frame->method == 0 ? matte : mean, amount);
-            }
-            if (highlight && inside < 1) {
-                double mean[4];
-                if (settings.method == 1)
-                    blurred(x, y, mean);
-                MixColour(t, settings.method == 1 ? mean : matte, strength * (1 - inside));
-            }
-            if (outlined)
-                MixColour(t, line, 1);
+    // A conceal changes nothing beyond its regions, a highlight all around them.
+    PixelBox reach{0, 0, in.width, in.height};
+    if (!highlight) {
+        reach = {in.width, in.height, 0, 0};
+        for (const auto& frame : settings.frames) {
+            const PixelBox box = ReachOf(frame.transform, in.width, in.height);
+            reach = {std::min(reach.x0, box.x0), std::min(reach.y0, box.y0), std::max(reach.x1, box.x1),
+                     std::max(reach.y1, box.y1)};
         }
     }
+    // Box means for the pixelation and the blurs, over the blocks and the
+    // blur's reach around what changes; a matte needs none.
+    const bool blurs = std::any_of(settings.frames.begin(), settings.frames.end(),
+                                   [](const Proc::SettingsEffectMask::FrameMask& frame) { return frame.method != 0; }) ||
+                       (highlight && settings.method == 1);
+    std::optional<BoxSums> sums;
+    if (blurs && reach.x0 < reach.x1 && reach.y0 < reach.y1) {
+        const auto around = [&](int from, int to, int size) {
+            return std::pair{std::max(0, std::min(from / block * block, from - radius)),
+                             std::min(size, std::max((to + block - 1) / block * block, to + radius + 1))};
+        };
+        const auto [x0, x1] = around(reach.x0, reach.x1, in.width);
+        const auto [y0, y1] = around(reach.y0, reach.y1, in.height);
+        sums.emplace(in, PixelBox{x0, y0, x1, y1}, scratch.sums);
+    }
+    auto blurred = [&](int x, int y, double mean[4]) {
+        sums->Mean(x - radius, y - radius, x + radius + 1, y + radius + 1, mean);
+    };
+    for (int y = 0; y < in.height; ++y)
+        if (y < reach.y0 || y >= reach.y1)
+            std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
+    // Rows are independent: each reads the source and the sums only.
+    ForRowSlices(std::max(0, reach.y1 - reach.y0), [&](int from, int to) {
+        for (int y = reach.y0 + from; y < reach.y0 + to; ++y) {
+            std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
+            std::uint8_t* t = At(out, reach.x0, y);
+            const double v = (y + 0.5) / in.height;
+            // The pixelation's block along the row and its mean, taken once a block.
+            int meanBlock = -1;
+            double blockMean[4];
+            for (int x = reach.x0; x < reach.x1; ++x, t += 4) {
+                const double u = (x + 0.5) / in.width;
+                double inside = 0;
+                bool outlined = false;
+                for (const Region& region : regions) {
+                    const double depth = region.Depth(u, v);
+                    outlined = outlined || (region.frame->outline && OnOutline(region, u, v, du, dv));
+                    if (highlight) {
+                        inside = std::max(inside, Cover(depth, Clamp(settings.smoothness, 0.0, 1.0)));
+                        continue;
+                    }
+                    const double amount = Cover(depth, Clamp(region.frame->smoothness, 0.0, 1.0)) *
+                                          Clamp(region.frame->opacity, 0.0, 1.0);
+                    if (amount <= 0)
+                        continue;
+                    double mean[4];
+                    const double* colour = matte;
+                    if (region.frame->method == 2) {
+                        if (x / block != meanBlock) {
+                            meanBlock = x / block;
+                            sums->Mean(meanBlock * block, y / block * block, (meanBlock + 1) * block,
+                                       (y / block + 1) * block, blockMean);
+                        }
+                        colour = blockMean;
+                    } else if (region.frame->method == 1) {
+                        blurred(x, y, mean);
+                        colour = mean;
+                    }
+                    MixColour(t, colour, amount);
+                }
+                if (highlight && inside < 1) {
+                    double mean[4];
+                    if (settings.method == 1)
+                        blurred(x, y, mean);
+                    MixColour(t, settings.method == 1 ? mean : matte, strength * (1 - inside));
+                }
+                if (outlined)
+                    MixColour(t, line, 1);
+            }
+        }
+    });
 }
 
 }  // namespace Korvel::FF

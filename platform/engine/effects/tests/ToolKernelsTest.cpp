@@ -42,18 +42,19 @@ Pixel grey(int level) { return {std::uint8_t(level), std::uint8_t(level), std::u
 
 const Pixel& at(const Pixels& pixels, int x, int y) { return pixels[static_cast<std::size_t>(y) * W + x]; }
 
-// The pixels of `paint` after the engine's effect for `settings`.
-Pixels run(const P::Settings& settings, const Paint& paint = pattern) {
+// The pixels of `paint` after the engine's effect for `settings`, on a
+// frame of W x H unless told.
+Pixels run(const P::Settings& settings, const Paint& paint = pattern, int width = W, int height = H) {
     auto effect = Korvel::Core::CoreManager::Instance().GetEffectFactory()->CreateVideoEffect(settings.GetClassId(),
                                                                                               P::ImplNames::OGL);
     EXPECT_TRUE(effect) << settings.GetClassId();
     if (!effect)
         return {};
     effect->SetSettings(settings);
-    auto frame = MakeFrame(W, H, paint);
+    auto frame = MakeFrame(width, height, paint);
     effect->Process(frame);
-    EXPECT_EQ(frame->GetFrameInfo().width, W);
-    EXPECT_EQ(frame->GetFrameInfo().height, H);
+    EXPECT_EQ(frame->GetFrameInfo().width, width);
+    EXPECT_EQ(frame->GetFrameInfo().height, height);
     return PixelsOf(frame);
 }
 
@@ -327,6 +328,88 @@ TEST(ToolKernelsTest, HighlightTreatsWhatLiesOutsideItsRegions) {
     const Pixels blurred = run(highlight);
     EXPECT_LT(contrast(blurred, 0, 0, W, 10), contrast(in, 0, 0, W, 10) * 0.8);
     EXPECT_EQ(at(blurred, W / 2, H / 2), at(in, W / 2, H / 2));
+}
+
+// A frame tall enough that the mask's rows and box sums are split among
+// threads: every block, blur and region edge in each part of it is the
+// source's own mean or pixel.
+class TallMaskTest : public testing::Test {
+protected:
+    static constexpr int TW = 96;
+    static constexpr int TH = 720;
+
+    // Values that differ from pixel to pixel and row to row.
+    static Pixel noise(int x, int y) {
+        return {std::uint8_t((x * 37 + y * 91) % 251), std::uint8_t((x * x + y * 7) % 241),
+                std::uint8_t((x * 13 + y * y) % 239), 255};
+    }
+
+    // The source's mean of [x0, x1) x [y0, y1), clipped to the frame.
+    static Pixel meanOf(int x0, int y0, int x1, int y1) {
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, TW), y1 = std::min(y1, TH);
+        double sums[3] = {0, 0, 0};
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Pixel p = noise(x, y);
+                sums[0] += p.b, sums[1] += p.g, sums[2] += p.r;
+            }
+        const double count = double(x1 - x0) * (y1 - y0);
+        return {std::uint8_t(std::lround(sums[0] / count)), std::uint8_t(std::lround(sums[1] / count)),
+                std::uint8_t(std::lround(sums[2] / count)), 255};
+    }
+
+    static const Pixel& tallAt(const Pixels& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>(y) * TW + x];
+    }
+    Pixels masked(const P::SettingsEffectMask& mask) const { return run(mask, noise, TW, TH); }
+};
+
+TEST_F(TallMaskTest, EveryPixelatedBlockIsItsSourceBlocksMean) {
+    P::SettingsEffectMask pixelate;
+    pixelate.pixelSize = 0.25;  // blocks of 12 pixels
+    pixelate.frames = {region(0, 0, 1, 1, 2)};
+    const Pixels out = masked(pixelate);
+    for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x)
+            ASSERT_LE(distance(tallAt(out, x, y), meanOf(x / 12 * 12, y / 12 * 12, x / 12 * 12 + 12, y / 12 * 12 + 12)),
+                      1)
+                << x << "," << y;
+}
+
+TEST_F(TallMaskTest, ABlurredLowerHalfTakesEachPixelsBoxMeanAndLeavesTheUpperHalf) {
+    P::SettingsEffectMask blur;
+    blur.frames = {region(0, 0.5, 1, 0.5, 1)};
+    const Pixels out = masked(blur);
+    for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) {
+            if (y < TH / 2) {
+                ASSERT_EQ(tallAt(out, x, y), noise(x, y)) << x << "," << y;
+            } else {  // a blur's radius is 2 pixels on a frame 96 wide
+                ASSERT_LE(distance(tallAt(out, x, y), meanOf(x - 2, y - 2, x + 3, y + 3)), 1) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(TallMaskTest, ATurnedRegionIsMattedToItsTips) {
+    // The unit square turned into a diamond with its tips at a tenth of the
+    // frame from each edge's middle.
+    P::SettingsEffectMask matte;
+    P::SettingsEffectMask::FrameMask diamond = region(0.5, 0.1, 0.4, 0.4);
+    diamond.transform.m12 = 0.4;
+    diamond.transform.m21 = -0.4;
+    matte.frames = {diamond};
+    const Pixels out = masked(matte);
+    for (int y = 0; y < TH; ++y)
+        for (int x = 0; x < TW; ++x) {
+            const double from = std::abs((x + 0.5) / TW - 0.5) + std::abs((y + 0.5) / TH - 0.5);
+            if (from < 0.38) {
+                ASSERT_EQ(tallAt(out, x, y), BLACK) << x << "," << y;
+            } else if (from > 0.42) {
+                ASSERT_EQ(tallAt(out, x, y), noise(x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(tallAt(out, TW / 2, TH / 10 + 4), BLACK) << "the top tip";
+    EXPECT_EQ(tallAt(out, TW / 2, TH - TH / 10 - 9), BLACK) << "the bottom tip";
 }
 
 }  // namespace
