@@ -1,6 +1,6 @@
-// Each catalogue video effect on 1080p BGRA frames, one core, and the
-// censor tool's masks, which spread their rows over the cores: milliseconds
-// per frame. For the effects that are libavfilter chains, the `ffmpeg`
+// Each catalogue video effect and the colour and censor tools' effects on
+// 1080p BGRA frames, on the cores the bench may run on (most kernels keep
+// to one): milliseconds per frame. For the effects that are libavfilter chains, the `ffmpeg`
 // command runs the same chain in the same run over the same picture: its
 // cost per frame is the time with the chain less the time with a null
 // filter, and `ratio` is ours over its. Both sides take the best of a few
@@ -30,6 +30,7 @@
 #include <engine/effects/SettingsEffectInvert.h>
 #include <engine/effects/SettingsEffectLensFlare.h>
 #include <engine/effects/SettingsEffectLightLeaks.h>
+#include <engine/effects/SettingsEffectMagicEnhance.h>
 #include <engine/effects/SettingsEffectMask.h>
 #include <engine/effects/SettingsEffectMirror.h>
 #include <engine/effects/SettingsEffectMosaic.h>
@@ -274,6 +275,14 @@ const bool registered = [] {
         s.SetImage(sprite());
         s.SetObjectsCount(60);
         s.SetScale(0.75);
+    });
+    // The colour tool with a hand-set look and its automatic corrections.
+    addPixel<P::SettingsEffectMagicEnhance>("ColourCorrection", [](auto& s) {
+        s.autoContrast = 1;
+        s.autoWhiteBalance = 1;
+        s.SetBrightness(10);
+        s.SetSaturation(1.2);
+        s.SetTemperature(15);
     });
     // The censor tool's default: a rectangle over a quarter of the picture,
     // pixelated; and the highlight's blur around an ellipse.

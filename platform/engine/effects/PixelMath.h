@@ -1,5 +1,6 @@
 #pragma once
 
+#include <engine/effects/RowSlices.h>
 #include <engine/frames/AlphaBlend.h>
 
 #include <algorithm>
@@ -74,15 +75,19 @@ inline void Copy(const ConstBgraRows& in, const MutableBgraRows& out) {
         std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
 }
 
-// Sets every pixel through f(x, y, pixel) after copying `in`.
+// Sets every pixel of `out` through f(x, y, source pixel, target pixel),
+// the rows spread over the cores: f may read what it likes but write only
+// its target pixel.
 template <class F>
 void ForEach(const ConstBgraRows& in, const MutableBgraRows& out, F f) {
-    for (int y = 0; y < in.height; ++y) {
-        const std::uint8_t* source = At(in, 0, y);
-        std::uint8_t* target = At(out, 0, y);
-        for (int x = 0; x < in.width; ++x, source += 4, target += 4)
-            f(x, y, source, target);
-    }
+    ForRowSlices(in.height, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const std::uint8_t* source = At(in, 0, y);
+            std::uint8_t* target = At(out, 0, y);
+            for (int x = 0; x < in.width; ++x, source += 4, target += 4)
+                f(x, y, source, target);
+        }
+    });
 }
 
 }  // namespace Korvel::FF::Pixels

@@ -155,16 +155,29 @@ void Render(const Proc::SettingsEffectOpacity& settings, const ConstBgraRows& in
 // hue turn and saturation, in YIQ).
 void Render(const Proc::SettingsEffectMagicEnhance& settings, const ConstBgraRows& in, const MutableBgraRows& out,
             const Moment&, Scratch&) {
-    // What the automatic corrections need: channel means and luma percentiles.
+    // What the automatic corrections need: channel totals and luma
+    // percentiles, counted in slices of rows at once.
     std::array<long long, 256> histogram{};
-    double means[3] = {0, 0, 0};
-    for (int y = 0; y < in.height; ++y) {
-        const std::uint8_t* p = At(in, 0, y);
-        for (int x = 0; x < in.width; ++x, p += 4) {
-            ++histogram[Luma(p)];
+    long long totals[3] = {0, 0, 0};
+    if (settings.autoWhiteBalance || settings.autoContrast > 0) {
+        std::mutex merge;
+        ForRowSlices(in.height, [&](int from, int to) {
+            std::array<long long, 256> counted{};
+            long long summed[3] = {0, 0, 0};
+            for (int y = from; y < to; ++y) {
+                const std::uint8_t* p = At(in, 0, y);
+                for (int x = 0; x < in.width; ++x, p += 4) {
+                    ++counted[Luma(p)];
+                    for (int c = 0; c < 3; ++c)
+                        summed[c] += p[c];
+                }
+            }
+            const std::lock_guard<std::mutex> lock(merge);
+            for (int level = 0; level < 256; ++level)
+                histogram[level] += counted[level];
             for (int c = 0; c < 3; ++c)
-                means[c] += p[c];
-        }
+                totals[c] += summed[c];
+        });
     }
     const double count = std::max(1.0, static_cast<double>(in.width) * in.height);
     auto percentile = [&](double share) {
@@ -176,9 +189,9 @@ void Render(const Proc::SettingsEffectMagicEnhance& settings, const ConstBgraRow
     };
     double gains[3] = {1, 1, 1};
     if (settings.autoWhiteBalance) {
-        const double grey = (means[0] + means[1] + means[2]) / 3;
+        const double grey = static_cast<double>(totals[0] + totals[1] + totals[2]) / 3;
         for (int c = 0; c < 3; ++c)
-            gains[c] = means[c] > 0 ? Clamp(grey / means[c], 0.5, 2.0) : 1.0;
+            gains[c] = totals[c] > 0 ? Clamp(grey / static_cast<double>(totals[c]), 0.5, 2.0) : 1.0;
     }
     double low = 0, high = 255;
     if (settings.autoContrast > 0) {
@@ -387,9 +400,9 @@ void Render(const Proc::SettingsEffectMask& settings, const ConstBgraRows& in, c
     }
     // Box means for the pixelation and the blurs, over the blocks and the
     // blur's reach around what changes; a matte needs none.
-    const bool blurs = std::any_of(settings.frames.begin(), settings.frames.end(),
-                                   [](const Proc::SettingsEffectMask::FrameMask& frame) { return frame.method != 0; }) ||
-                       (highlight && settings.method == 1);
+    const auto smudged = [](const Proc::SettingsEffectMask::FrameMask& frame) { return frame.method != 0; };
+    const bool blurs =
+        std::any_of(settings.frames.begin(), settings.frames.end(), smudged) || (highlight && settings.method == 1);
     std::optional<BoxSums> sums;
     if (blurs && reach.x0 < reach.x1 && reach.y0 < reach.y1) {
         const auto around = [&](int from, int to, int size) {

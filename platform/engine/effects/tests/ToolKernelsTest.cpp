@@ -216,6 +216,33 @@ TEST(ToolKernelsTest, AutomaticCorrectionBalancesStretchesAndSaturates) {
     EXPECT_GT(p.r - p.b, olive.r - olive.b);
 }
 
+TEST(ToolKernelsTest, AutomaticCorrectionsWeighEveryRowOfAFrameTallEnoughToSplit) {
+    // Grey above and a warm cast below, which together average to grey
+    // with blue low and red high: the gains come from both halves.
+    constexpr int width = 96, height = 720;
+    const Paint halves = [](int, int y) {
+        return y < height / 2 ? grey(100) : Pixel{50, 100, 150, 255};
+    };
+    P::SettingsEffectMagicEnhance balance;
+    balance.autoWhiteBalance = 1;
+    const Pixels balanced = run(balance, halves, width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x : {0, width - 1}) {
+            const Pixel& p = balanced[static_cast<std::size_t>(y) * width + x];
+            ASSERT_LE(distance(p, y < height / 2 ? Pixel{133, 100, 80, 255} : Pixel{67, 100, 120, 255}), 2)
+                << x << "," << y << ": " << p;
+        }
+
+    // Dark rows above and light ones below: the levels stretch from the
+    // darkest to the lightest whichever part of the frame holds them.
+    P::SettingsEffectMagicEnhance strong;
+    strong.autoContrast = 2;
+    const Pixels stretched =
+        run(strong, [](int, int y) { return grey(y < height / 2 ? 100 : 140); }, width, height);
+    EXPECT_LE(stretched[static_cast<std::size_t>(10) * width].g, 5);
+    EXPECT_GE(stretched[static_cast<std::size_t>(height - 10) * width].g, 250);
+}
+
 // A 16-pixel-wide picture of red and yellow halves in the middle of a wide
 // frame, with bars of `bar` at its sides.
 Paint tallPicture(Pixel bar) {
