@@ -32,7 +32,7 @@ struct Glow {
 };
 
 void shine(const MutableBgraRows& out, const Glow* glows, int count) {
-    for (int y = 0; y < out.height; ++y) {
+    ForEachRow(out.height, [&](int y) {
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < out.width; ++x, t += 4) {
             double b = 0, g = 0, r = 0;
@@ -47,7 +47,7 @@ void shine(const MutableBgraRows& out, const Glow* glows, int count) {
             if (b > 0 || g > 0 || r > 0)
                 Screen(t, b, g, r);
         }
-    }
+    });
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void Render(const Proc::SettingsEffectRetroArtefacts& settings, const ConstBgraR
     const double grain = Clamp(settings.grain, 0, 100) * 1.0;
     const double roll = Clamp(settings.rollerTrack, 0, 100) / 100.0;
     const double rollAt = roll > 0 ? std::fmod(tick * roll * 0.02, 1.0) * in.height : -1e9;
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         const std::uint8_t* s = At(in, 0, Clamp(y + lift, 0, in.height - 1));
         std::uint8_t* t = At(out, 0, y);
         const double darken = std::abs(y - rollAt) < in.height * 0.04 ? 1 - 0.5 * roll : 1;
@@ -112,7 +112,7 @@ void Render(const Proc::SettingsEffectRetroArtefacts& settings, const ConstBgraR
             t[2] = Byte(s[2] * factor + noise);
             t[3] = s[3];
         }
-    }
+    });
     // Light scratches down the whole frame, a new set every frame.
     const int scratches = Clamp(settings.scratches, 0, 100) / 10;
     for (int i = 0; i < scratches; ++i) {

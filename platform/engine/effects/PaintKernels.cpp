@@ -336,9 +336,9 @@ void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows&
     // blue and red, and of its green and alpha after a shift, fit in 16 bits
     // each.
     constexpr std::uint64_t EVEN_BYTES = 0x00FF00FF00FF00FFull;
-    // Each pixel's line in the row, and one past the end that is none.
-    std::vector<int> lines(static_cast<std::size_t>(in.width) + 1, -1);
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
+        // Each pixel's line in the row, and one past the end that is none.
+        std::vector<int> lines(static_cast<std::size_t>(in.width) + 1, -1);
         for (int x = 0; x < in.width; ++x)
             lines[x] = lineOf(x, y) - first;
         const bool rowInside = y >= margin && y < in.height - margin;
@@ -393,7 +393,7 @@ void Render(const Proc::SettingsEffectColorBrush& settings, const ConstBgraRows&
             paint(t + x * 4, p + x * 4, sum);
             ++x;
         }
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -458,12 +458,12 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
     std::vector<double> across(w);
     for (int x = 0; x < w; ++x)
         across[x] = (x + 0.5) / w;
-    // Per byte of a row: how much of the blur it takes, in 128ths (none for
-    // alpha), and the blurred row.
-    std::vector<std::int16_t> amounts(static_cast<std::size_t>(w) * 4);
-    std::vector<std::uint8_t> blurred(static_cast<std::size_t>(w) * 4);
     const int saturation = static_cast<int>(std::lround(Clamp(settings.saturation, 0.0, 4.0) * 256));
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
+        // Per byte of the row: how much of the blur it takes, in 128ths
+        // (none for alpha), and the blurred row.
+        std::vector<std::int16_t> amounts(static_cast<std::size_t>(w) * 4);
+        std::vector<std::uint8_t> blurred(static_cast<std::size_t>(w) * 4);
         // Sharp between the lines, blurred more the farther beyond them.
         const double down = (y + 0.5) / in.height;
         const double upperY = upperLine.b * down + upperLine.c, lowerY = lowerLine.b * down + lowerLine.c;
@@ -496,7 +496,7 @@ void Render(const Proc::SettingsEffectTiltShiftRMK& settings, const ConstBgraRow
                 for (int c = 0; c < 3; ++c)
                     q[c] = static_cast<std::uint8_t>(Clamp(grey + (((q[c] - grey) * saturation + 128) >> 8), 0, 255));
             }
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectVHS& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -507,7 +507,7 @@ void Render(const Proc::SettingsEffectVHS& settings, const ConstBgraRows& in, co
     const double shift = Clamp(settings.shift, 0.0, 1.0) * in.width;
     const int bleed = Clamp(static_cast<int>(Clamp(settings.smoothness, 0.0, 10.0) * in.width * 0.003), 0, in.width);
     const double relief = Clamp(settings.relief, 0.0, 4.0);
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         const bool inBand = std::abs(y - band) < in.height * 0.05;
         const int offset = static_cast<int>((Unit(y / 4, tick) - 0.5) * shift * (inBand ? 1.0 : 0.2));
         std::uint8_t* t = At(out, 0, y);
@@ -523,7 +523,7 @@ void Render(const Proc::SettingsEffectVHS& settings, const ConstBgraRows& in, co
             t[2] = Byte(left[2] + edge);
             t[3] = p[3];
         }
-    }
+    });
 }
 
 }  // namespace Korvel::FF

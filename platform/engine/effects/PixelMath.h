@@ -75,18 +75,26 @@ inline void Copy(const ConstBgraRows& in, const MutableBgraRows& out) {
         std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
 }
 
+// Runs f(y) for each of `rows` rows, spread over the cores: f may read
+// what it likes but write only its own row of the output.
+template <class F>
+void ForEachRow(int rows, F f) {
+    ForRowSlices(rows, [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            f(y);
+    });
+}
+
 // Sets every pixel of `out` through f(x, y, source pixel, target pixel),
 // the rows spread over the cores: f may read what it likes but write only
 // its target pixel.
 template <class F>
 void ForEach(const ConstBgraRows& in, const MutableBgraRows& out, F f) {
-    ForRowSlices(in.height, [&](int from, int to) {
-        for (int y = from; y < to; ++y) {
-            const std::uint8_t* source = At(in, 0, y);
-            std::uint8_t* target = At(out, 0, y);
-            for (int x = 0; x < in.width; ++x, source += 4, target += 4)
-                f(x, y, source, target);
-        }
+    ForEachRow(in.height, [&](int y) {
+        const std::uint8_t* source = At(in, 0, y);
+        std::uint8_t* target = At(out, 0, y);
+        for (int x = 0; x < in.width; ++x, source += 4, target += 4)
+            f(x, y, source, target);
     });
 }
 

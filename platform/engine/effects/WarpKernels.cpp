@@ -34,13 +34,13 @@ int reflected(int i, int n, int mode) {
 // (ax * x + bx * y + cx, ay * x + by * y + cy), clamped at the edges.
 void affine(const ConstBgraRows& in, const MutableBgraRows& out, double ax, double bx, double cx, double ay,
             double by, double cy) {
-    for (int y = 0; y < out.height; ++y) {
+    ForEachRow(out.height, [&](int y) {
         double sx = bx * y + cx;
         double sy = by * y + cy;
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < out.width; ++x, sx += ax, sy += ay, t += 4)
             Sample(in, sx, sy, t);
-    }
+    });
 }
 
 // A smooth wobble from -1 to 1 over time: octaves of sines, each weighed by
@@ -60,12 +60,12 @@ double wobble(double seconds, double frequency, double persistence, std::uint32_
 
 void Render(const Proc::SettingsEffectMirror& settings, const ConstBgraRows& in, const MutableBgraRows& out,
             const Moment&, Scratch&) {
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         const std::uint8_t* row = At(in, 0, reflected(y, in.height, settings.horizontal));
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < in.width; ++x, t += 4)
             std::memcpy(t, row + reflected(x, in.width, settings.vertical) * 4, 4);
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectTwirl& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -84,7 +84,7 @@ void Render(const Proc::SettingsEffectTwirl& settings, const ConstBgraRows& in, 
         cosines[i] = std::cos(turn);
         sines[i] = std::sin(turn);
     }
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         std::uint8_t* t = At(out, 0, y);
         const double dy = y + 0.5 - cy;
         for (int x = 0; x < in.width; ++x, t += 4) {
@@ -97,7 +97,7 @@ void Render(const Proc::SettingsEffectTwirl& settings, const ConstBgraRows& in, 
             const int i = static_cast<int>(r * STEPS);
             Sample(in, cx + dx * cosines[i] - dy * sines[i], cy + dx * sines[i] + dy * cosines[i], t);
         }
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectVertigo& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -107,7 +107,7 @@ void Render(const Proc::SettingsEffectVertigo& settings, const ConstBgraRows& in
     auto zoomAt = [&](long long tick) { return 1 + scale * (1 + std::sin(2 * PI * settings.speed * tick)) / 2; };
     const double now = 1 / zoomAt(at.Tick()), before = 1 / zoomAt(at.Tick() - 3);
     const double cx = in.width / 2.0, cy = in.height / 2.0;
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < in.width; ++x, t += 4) {
             std::uint8_t a[4], b[4];
@@ -116,7 +116,7 @@ void Render(const Proc::SettingsEffectVertigo& settings, const ConstBgraRows& in
             for (int c = 0; c < 4; ++c)
                 t[c] = static_cast<std::uint8_t>((a[c] + b[c] + 1) / 2);
         }
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectCameraShake& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -153,7 +153,7 @@ void Render(const Proc::SettingsEffectGlassMosaic& settings, const ConstBgraRows
         columnOf[x] = Clamp(static_cast<int>(x / tileW), 0, columns - 1);
         uOf[x] = (x + 0.5) / tileW - columnOf[x] - 0.5;
     }
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         const int row = Clamp(static_cast<int>(y / tileH), 0, rows - 1);
         const double v = (y + 0.5) / tileH - row - 0.5;
         std::uint8_t* t = At(out, 0, y);
@@ -165,7 +165,7 @@ void Render(const Proc::SettingsEffectGlassMosaic& settings, const ConstBgraRows
             const double su = (u * c - v * s) * bulge, sv = (u * s + v * c) * bulge;
             Sample(in, (column + 0.5 + su) * tileW, (row + 0.5 + sv) * tileH, t);
         }
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectDiffuse& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -173,7 +173,7 @@ void Render(const Proc::SettingsEffectDiffuse& settings, const ConstBgraRows& in
     const double reach = Clamp(settings.level, 0.0, 1.0) * in.height;
     const std::uint32_t chance = static_cast<std::uint32_t>(Clamp(settings.prob, 0.0, 1.0) * 4294967295.0);
     const auto tick = static_cast<std::uint32_t>(at.Tick());
-    for (int y = 0; y < in.height; ++y) {
+    ForEachRow(in.height, [&](int y) {
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < in.width; ++x, t += 4) {
             const std::uint32_t h = Hash(x, y, tick);
@@ -185,7 +185,7 @@ void Render(const Proc::SettingsEffectDiffuse& settings, const ConstBgraRows& in
             const double oy = ((Hash(h) & 0xFFFF) / 65535.0 - 0.5) * 2 * reach;
             Sample(in, x + ox, y + oy, t);
         }
-    }
+    });
 }
 
 void Render(const Proc::SettingsEffectFishEye& settings, const ConstBgraRows& in, const MutableBgraRows& out,
@@ -227,7 +227,7 @@ void Render(const Proc::SettingsEffectFishEye& settings, const ConstBgraRows& in
             }
     }
     const std::ptrdiff_t across = w > 1 ? 4 : 0, below = h > 1 ? in.stride : 0;
-    for (int y = 0; y < h; ++y) {
+    ForEachRow(h, [&](int y) {
         const std::uint32_t* entry = &scratch.sums[static_cast<std::size_t>(y) * w * 2];
         std::uint8_t* t = At(out, 0, y);
         for (int x = 0; x < w; ++x, entry += 2, t += 4) {
@@ -243,7 +243,7 @@ void Render(const Proc::SettingsEffectFishEye& settings, const ConstBgraRows& in
                 t[c] = static_cast<std::uint8_t>((upper * (256 - down) + lower * down + 32768) >> 16);
             }
         }
-    }
+    });
 }
 
 }  // namespace Korvel::FF

@@ -45,6 +45,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -52,6 +55,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -499,6 +503,38 @@ TEST_P(CatalogueEffectTest, GivesTheSamePicturesForTheSameFrames) {
     first->Process(back);
     EXPECT_EQ(once, again);
     EXPECT_EQ(PixelsOf(back), once[0]);
+}
+
+// The pixels of a frame tall enough to be split among threads, of odd
+// size, after the effect, rendered on a thread that may run on one core
+// only or on all of the test's.
+Pixels tallRendered(const Settings& settings, bool oneCore) {
+    Pixels pixels;
+    std::thread([&] {
+        if (oneCore) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(sched_getcpu(), &one);
+            ASSERT_EQ(pthread_setaffinity_np(pthread_self(), sizeof one, &one), 0);
+        }
+        auto effect = makeEffect(settings);
+        ASSERT_TRUE(effect);
+        auto frame = MakeFrame(97, 531, pattern, 400000);
+        effect->Process(frame);
+        pixels = PixelsOf(frame);
+    }).join();
+    return pixels;
+}
+
+TEST_P(CatalogueEffectTest, GivesTheSamePictureOnOneCoreAsOnMany) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        GTEST_SKIP() << "one core only";
+    const auto settings = GetParam().settings();
+    const Pixels alone = tallRendered(*settings, true);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_TRUE(alone == tallRendered(*settings, false)) << "the rows split among threads differ";
 }
 
 TEST_P(CatalogueEffectTest, SurvivesItsParametersExtremes) {
