@@ -420,53 +420,52 @@ void Render(const Proc::SettingsEffectMask& settings, const ConstBgraRows& in, c
         if (y < reach.y0 || y >= reach.y1)
             std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
     // Rows are independent: each reads the source and the sums only.
-    ForRowSlices(std::max(0, reach.y1 - reach.y0), [&](int from, int to) {
-        for (int y = reach.y0 + from; y < reach.y0 + to; ++y) {
-            std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
-            std::uint8_t* t = At(out, reach.x0, y);
-            const double v = (y + 0.5) / in.height;
-            // The pixelation's block along the row and its mean, taken once a block.
-            int meanBlock = -1;
-            double blockMean[4];
-            for (int x = reach.x0; x < reach.x1; ++x, t += 4) {
-                const double u = (x + 0.5) / in.width;
-                double inside = 0;
-                bool outlined = false;
-                for (const Region& region : regions) {
-                    const double depth = region.Depth(u, v);
-                    outlined = outlined || (region.frame->outline && OnOutline(region, u, v, du, dv));
-                    if (highlight) {
-                        inside = std::max(inside, Cover(depth, Clamp(settings.smoothness, 0.0, 1.0)));
-                        continue;
-                    }
-                    const double amount = Cover(depth, Clamp(region.frame->smoothness, 0.0, 1.0)) *
-                                          Clamp(region.frame->opacity, 0.0, 1.0);
-                    if (amount <= 0)
-                        continue;
-                    double mean[4];
-                    const double* colour = matte;
-                    if (region.frame->method == 2) {
-                        if (x / block != meanBlock) {
-                            meanBlock = x / block;
-                            sums->Mean(meanBlock * block, y / block * block, (meanBlock + 1) * block,
-                                       (y / block + 1) * block, blockMean);
-                        }
-                        colour = blockMean;
-                    } else if (region.frame->method == 1) {
-                        blurred(x, y, mean);
-                        colour = mean;
-                    }
-                    MixColour(t, colour, amount);
+    ForEachRow(std::max(0, reach.y1 - reach.y0), [&](int row) {
+        const int y = reach.y0 + row;
+        std::memcpy(At(out, 0, y), At(in, 0, y), static_cast<std::size_t>(in.width) * 4);
+        std::uint8_t* t = At(out, reach.x0, y);
+        const double v = (y + 0.5) / in.height;
+        // The pixelation's block along the row and its mean, taken once a block.
+        int meanBlock = -1;
+        double blockMean[4];
+        for (int x = reach.x0; x < reach.x1; ++x, t += 4) {
+            const double u = (x + 0.5) / in.width;
+            double inside = 0;
+            bool outlined = false;
+            for (const Region& region : regions) {
+                const double depth = region.Depth(u, v);
+                outlined = outlined || (region.frame->outline && OnOutline(region, u, v, du, dv));
+                if (highlight) {
+                    inside = std::max(inside, Cover(depth, Clamp(settings.smoothness, 0.0, 1.0)));
+                    continue;
                 }
-                if (highlight && inside < 1) {
-                    double mean[4];
-                    if (settings.method == 1)
-                        blurred(x, y, mean);
-                    MixColour(t, settings.method == 1 ? mean : matte, strength * (1 - inside));
+                const double amount = Cover(depth, Clamp(region.frame->smoothness, 0.0, 1.0)) *
+                                      Clamp(region.frame->opacity, 0.0, 1.0);
+                if (amount <= 0)
+                    continue;
+                double mean[4];
+                const double* colour = matte;
+                if (region.frame->method == 2) {
+                    if (x / block != meanBlock) {
+                        meanBlock = x / block;
+                        sums->Mean(meanBlock * block, y / block * block, (meanBlock + 1) * block,
+                                   (y / block + 1) * block, blockMean);
+                    }
+                    colour = blockMean;
+                } else if (region.frame->method == 1) {
+                    blurred(x, y, mean);
+                    colour = mean;
                 }
-                if (outlined)
-                    MixColour(t, line, 1);
+                MixColour(t, colour, amount);
             }
+            if (highlight && inside < 1) {
+                double mean[4];
+                if (settings.method == 1)
+                    blurred(x, y, mean);
+                MixColour(t, settings.method == 1 ? mean : matte, strength * (1 - inside));
+            }
+            if (outlined)
+                MixColour(t, line, 1);
         }
     });
 }
