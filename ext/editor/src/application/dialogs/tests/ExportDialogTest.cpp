@@ -4,12 +4,17 @@
 // follow the tab, the preset and the quality, and Export writes a playable
 // file (or, cancelled, leaves the folder as it was).
 #include "ExportDialogFixture.h"
+#include "ModalAnswer.h"
 #include "ShakyClip.h"
+
+#include <dialogs/ProjectSettingsDialog.h>
 
 #include <settings/Settings.h>
 #include <view/Export/TranscodingDialog.h>
 
 #include <interface/State/ExportStateView.h>
+
+#include <engine/ChannelLayout.h>
 
 #include <EventLoop.h>
 #include <MediaFixtures.h>
@@ -20,6 +25,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -30,6 +36,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -317,6 +324,58 @@ TEST_F(ExportDialogTest, AFailedExportIsReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(dialog().isVisible());
     EXPECT_FALSE(QFileInfo::exists(output(QStringLiteral("clip.mp4"))));
 }
+
+// A 5.1 project written by a preset: the channels that the dialog's words
+// give (its project settings, and the audio line of a sound-only preset)
+// are the channels of the file.
+struct SurroundRow {
+    const char* id;
+    const char* tab;
+    const char* preset;
+    const char* extension;
+    // The layout written, as ffprobe names it, and its channels.
+    const char* layout;
+    int channels;
+    // The end of the dialog's audio line; none for a video preset.
+    const char* line;
+};
+
+void PrintTo(const SurroundRow& row, std::ostream* out) { *out << row.id; }
+
+class SurroundTest : public ExportDialogFixture, public testing::WithParamInterface<SurroundRow> {};
+
+TEST_P(SurroundTest, TheFileHasTheChannelsTheDialogShows) {
+    const SurroundRow& row = GetParam();
+    timeline.channelLayout = Korvel::Conf::CL_5POINT1_BACK;
+    scene.composer.channels(scene.composition, Korvel::Conf::CL_5POINT1_BACK);
+    ASSERT_TRUE(choose(row.tab, QString::fromLatin1(row.preset)));
+    QString channels;
+    whenModal<ProjectSettingsDialog>([&channels](ProjectSettingsDialog& settings) {
+        channels = settings.findChild<QComboBox*>(QStringLiteral("channels"))->currentText();
+        settings.reject();
+    });
+    click(child<QPushButton>("settingsButton"));
+    EXPECT_EQ(channels, "5.1") << "the project's channels";
+    if (row.line) {
+        EXPECT_TRUE(text("labelSettingsValue").endsWith(QLatin1String(row.line))) << text("labelSettingsValue").toStdString();
+    }
+    fillIn(QStringLiteral("surround"), folder);
+    exportNow();
+
+    ASSERT_EQ(results, QStringList{QStringLiteral("Success")});
+    const std::string path = output(QStringLiteral("surround.") + QLatin1String(row.extension)).toStdString();
+    EXPECT_EQ(StabilizationTests::probed(path, "a:0", "channels"), std::to_string(row.channels));
+    EXPECT_EQ(StabilizationTests::probed(path, "a:0", "channel_layout"), row.layout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, SurroundTest,
+    testing::Values(SurroundRow{"mp4", "saveAsVideoButton", "MP4 (H.264, AAC)", "mp4", "5.1", 6, nullptr},
+                    SurroundRow{"mkv", "saveAsVideoButton", "MKV (H.264, AAC)", "mkv", "5.1", 6, nullptr},
+                    SurroundRow{"flac", "saveOnlyAudioButton", "FLAC", "flac", "5.1", 6, " 5.1"},
+                    // MP3 carries two channels at most: the dialog says so.
+                    SurroundRow{"mp3", "saveOnlyAudioButton", "MP3", "mp3", "stereo", 2, " stereo"}),
+    [](const testing::TestParamInfo<SurroundRow>& info) { return std::string(info.param.id); });
 
 }  // namespace
 }  // namespace ExportDialogTests

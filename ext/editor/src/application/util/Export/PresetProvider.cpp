@@ -10,6 +10,7 @@
 #include <interface/Media/Audio.h>
 #include <interface/Media/Video.h>
 
+#include <engine/ChannelLayout.h>
 #include <engine/IFormatCodecAudio.h>
 #include <engine/IFormatCodecVideo.h>
 #include <engine/IFormatFile.h>
@@ -49,6 +50,21 @@ Korvel::Core::Property corrected(Korvel::Core::Property tree, const char* key, c
                                    preset.format[Korvel::Conf::IFormatFile::TAG_CONTAINER].GetString())
         ->Correct(tree);
     return tree;
+}
+
+// A preset's stereo is its usual two channels, not a fold-down: a project
+// with more channels keeps its layout, and the codec's correction brings it
+// to one the format carries. A mono preset, or one as wide as the project,
+// stands; a preset without a layout follows the project.
+int keptLayout(int preset, int project) {
+    const auto channels = [](int layout) {
+        const auto* record = Korvel::Conf::LayoutRecord::Find(static_cast<Korvel::Conf::ChannelLayout>(layout));
+        return record ? record->channels : 0;
+    };
+    if (preset == Korvel::Conf::CL_UNKNOWN)
+        return project;
+    const int wanted = channels(preset);
+    return wanted >= 2 && channels(project) > wanted ? project : preset;
 }
 
 bool fixedFrame(const SettingsResizer& resize) {
@@ -214,7 +230,7 @@ Korvel::Conf::SampleInfo PresetProvider::sampleInfoPre(const Media::Audio* audio
     Korvel::Conf::SampleInfo info;
     info.Init(stream.sampleFormat >= 0 ? stream.sampleFormat : audio->sampleFormat,
               stream.sampleRate > 0 ? stream.sampleRate : audio->sampleRate,
-              stream.layout != Korvel::Conf::CL_UNKNOWN ? stream.layout : audio->channelLayout);
+              keptLayout(stream.layout, audio->channelLayout));
     return info;
 }
 

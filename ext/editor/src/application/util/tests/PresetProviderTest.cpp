@@ -206,6 +206,31 @@ TEST_F(PresetProviderTest, SettingsFollowTheProjectOrThePreset) {
     EXPECT_FALSE(provider->presetHasSAISettings());
 }
 
+// A 5.1 project keeps its channels where a preset's stereo and its format
+// allow them; a mono preset stays mono.
+TEST_F(PresetProviderTest, ASurroundProjectKeepsItsChannelsWhereTheFormatCarriesThem) {
+    Media::Audio audio;
+    audio.sampleRate = 44100;
+    audio.channelLayout = Korvel::Conf::CL_5POINT1_BACK;
+    audio.sampleFormat = Korvel::Conf::SF_S16;
+    struct Row {
+        const char* tag;
+        int preset;
+        int layout;
+    };
+    const Row rows[] = {
+        {"A", 0, Korvel::Conf::CL_5POINT1_BACK},  // follows the project
+        {"A", 1, Korvel::Conf::CL_MONO},          // a mono preset
+        {"B", 0, Korvel::Conf::CL_STEREO},        // MP3 carries two channels at most
+        {"B", 1, Korvel::Conf::CL_5POINT1_BACK},  // PCM carries them
+    };
+    for (const Row& row : rows) {
+        provider->selectTag(row.tag);
+        provider->selectPreset(row.preset);
+        EXPECT_EQ(provider->sampleInfo(&audio).layout, row.layout) << row.tag << row.preset;
+    }
+}
+
 TEST_F(PresetProviderTest, RetranslateRebuildsTheRowsAndKeepsTheRow) {
     provider->selectTag("A");
     provider->selectPreset(2);

@@ -66,6 +66,10 @@ void Composer::format(const Composition::Object* composition, int sampleRate) {
     Media::View<Media::Audio>::change(composition->audio)->sampleRate = sampleRate;
 }
 
+void Composer::channels(const Composition::Object* composition, int layout) {
+    Media::View<Media::Audio>::change(composition->audio)->channelLayout = layout;
+}
+
 template <class L>
 const Composition::Range* Composer::place(const Composition::Object* composition, const L* linked,
                                           const Placement& placement) {

@@ -116,6 +116,8 @@ public:
                 Media::Video::ResizeMode resizeMode = Media::Video::Letterbox);
     // Sets the main audio output's sample rate by request.
     void format(const Composition::Object* composition, int sampleRate);
+    // Sets the main audio output's channel layout by request.
+    void channels(const Composition::Object* composition, int layout);
     // A range of `media` placed in the composition and linked to a new clip
     // source over [sourceFrom, sourceFrom + to - from] of the media.
     const Composition::Range* clip(const Composition::Object* composition, const Media::Video* media,
