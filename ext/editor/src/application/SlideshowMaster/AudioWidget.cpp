@@ -42,6 +42,11 @@ AudioWidget::AudioWidget(const QModelIndex& index, QWidget* parent)
     rightThumb->hide();
     leftThumb->setValue(ui->timeSlider->minimum());
     rightThumb->setValue(ui->timeSlider->maximum());
+    // The slider keeps its room while hidden: the row's buttons stay where
+    // they are when it shows.
+    QSizePolicy keep = ui->timeSlider->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->timeSlider->setSizePolicy(keep);
     ui->timeSlider->hide();
 
     connect(ui->deleteButton, &QToolButton::clicked, this, &AudioWidget::remove);

@@ -38,6 +38,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -288,6 +289,49 @@ TEST_F(SlideshowMasterTest, ClosingWhileBuildingPausesAndAsksCancelResumesCloseA
     EXPECT_EQ(slidesWritten(), 0u);
     EXPECT_EQ(master.result(), QDialog::Rejected);
     EXPECT_FALSE(master.isVisible());
+}
+
+// Play shows the row's position slider; the row's buttons stay where they
+// were, so that the next click on the same spot pauses the track.
+TEST_F(SlideshowMasterTest, AMusicRowsButtonsKeepTheirPlacesWhileItPlays) {
+    choose("buttonAddFile", photos(2, "red"));
+    ASSERT_TRUE(hasSlides(2));
+    click("buttonMusic");
+    choose("addAudioButton", {q(SlideshowTests::silence(8000))});
+    ASSERT_TRUE(hasMusic(1));
+    auto* list = child<QListView>("audioListView");
+    const QModelIndex track = list->model()->index(0, 0);
+    QWidget* row = list->indexWidget(track);
+    ASSERT_NE(row, nullptr);
+    const auto part = [row](const char* name) { return row->findChild<QWidget*>(QString::fromLatin1(name)); };
+    const char* const buttons[] = {"leftBorderButton", "rightBorderButton", "playButton", "volumeButton", "deleteButton"};
+    const auto places = [&] {
+        std::vector<QPoint> at;
+        for (const char* name : buttons)
+            at.push_back(part(name)->mapTo(&master, QPoint()));
+        return at;
+    };
+    const auto playing = [&] { return track.data(AudioListModel::PlayingRole).toBool(); };
+    const std::vector<QPoint> before = places();
+    const QPoint spot = part("playButton")->mapTo(&master, part("playButton")->rect().center());
+    // A click on the spot, on whatever the window shows there.
+    const auto clickSpot = [&] {
+        QWidget* under = master.childAt(spot);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(&master, spot));
+    };
+
+    clickSpot();
+    ASSERT_TRUE(pumpUntil([&] { return playing() && part("timeSlider")->isVisible(); }));
+    TestSupport::settle();
+    const std::vector<QPoint> during = places();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(during[i], before[i]) << buttons[i] << " moved";
+    EXPECT_FALSE(part("timeSlider")->geometry().contains(part("playButton")->geometry().center()));
+
+    clickSpot();
+    ASSERT_TRUE(pumpUntil([&] { return !playing(); })) << "the second click pauses";
+    EXPECT_LT(track.data(AudioListModel::PositionRole).toLongLong(), 8000 - 1000) << "the track was not sent to its end";
 }
 
 TEST_F(SlideshowMasterTest, MusicDroppedOnTheListIsAddedAndOtherFilesAreRefused) {
