@@ -125,7 +125,10 @@ void AudioPage::ThemeAudioImpl::categoryClicked(const QModelIndex& index) {
 
 void AudioPage::ThemeAudioImpl::updateListViewHeight() {
     QListView* list = page_.ui->themeListView;
-    int height = 0;
+    // The border that the look draws around the rows counts too: a list a
+    // pixel short of its rows scrolls a whole header out of view.
+    list->ensurePolished();
+    int height = 2 * list->frameWidth();
     for (int row = 0; row < categoriesModel_.rowCount(); ++row)
         height += list->sizeHintForRow(row);
     list->setFixedHeight(height);

@@ -38,6 +38,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,51 @@ TEST_F(ThemeMusicTest, CategoriesExpandOneAtATimeAndAClickStopsOnlyASample) {
     click(2);
     EXPECT_TRUE(stops.empty());
     EXPECT_EQ(page->player().playingClip(), mine.clip);
+}
+
+// After every click on a header, the list is as tall as its rows: every
+// header, and the open category's tracks, stay in view without scrolling.
+TEST_F(ThemeMusicTest, EveryHeaderStaysInViewAfterEachClick) {
+    const Korvel::Core::ScopedFunctionCall look([] { qApp->setStyleSheet(Korvel::App::OwnStyleSheet()); },
+                                                [] { qApp->setStyleSheet(QString()); });
+    for (const char* name : {"T1", "T2", "T3"})
+        sample(name, "CATEGORY_TRAVEL", true);
+    sample("F1", "CATEGORY_FAMILY", true);
+    sample("A1", "CATEGORY_ACTION", true);
+    sample("R1", "CATEGORY_ROMANCE", true);
+    sample("R2", "CATEGORY_ROMANCE", true);
+    makePage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    ASSERT_TRUE(bench.waitFor([&] { return ready("CATEGORY_TRAVEL", "T3") && ready("CATEGORY_ROMANCE", "R2"); }));
+    TestSupport::settle();
+    QListView* categories = page->form().themeListView;
+    QAbstractItemModel* model = categories->model();
+    const auto header = [&](int r) { return categories->indexWidget(model->index(r, 0)); };
+    struct Click {
+        const char* name;
+        int row;
+        int open;  // the category open after it; -1 for none
+    };
+    const Click clicks[] = {{"Romance", 3, 3}, {"Travel", 0, 0}, {"Action", 2, 2}, {"Action again", 2, -1},
+                            {"Romance", 3, 3}, {"Family", 1, 1}};
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.name);
+        // Where the user sees the header's bar.
+        const QPoint bar = header(click.row)->mapTo(categories->viewport(), QPoint(5, 5));
+        QTest::mouseClick(categories->viewport(), Qt::LeftButton, {}, bar);
+        TestSupport::settle();
+        for (int r = 0; r < model->rowCount(); ++r)
+            EXPECT_EQ(model->index(r, 0).data(SimpleAudioListModel::ExpandedRole).toBool(), r == click.open) << r;
+        EXPECT_EQ(categories->verticalScrollBar()->value(), 0) << "the list scrolled";
+        int below = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QRect place(header(r)->mapTo(categories->viewport(), QPoint()), header(r)->size());
+            EXPECT_EQ(place.top(), below) << "header " << r << " is not under the one before";
+            EXPECT_TRUE(categories->viewport()->rect().contains(place)) << "header " << r << " is out of view";
+            below = place.bottom() + 1;
+        }
+    }
 }
 
 // The program's own tracks: fetched from its stock folder into the music
