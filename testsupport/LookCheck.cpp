@@ -9,6 +9,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractSlider>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -450,6 +451,21 @@ void checkTitle(const QWidget* window, QStringList& faults) {
         faults << objectPath(window) + QStringLiteral(": the window is titled by its key \"%1\"").arg(title);
 }
 
+// A control that the program disabled and that is drawn as it is enabled:
+// the user cannot tell that it takes no input.
+void checkDisabledLook(QWidget* widget, QStringList& faults) {
+    const QWidget* parent = widget->parentWidget();
+    if (!qobject_cast<QAbstractSlider*>(widget) || widget->isEnabled() ||
+        !widget->testAttribute(Qt::WA_ForceDisabled) || (parent && !parent->isEnabled()))
+        return;
+    const QImage disabled = widget->grab().toImage();
+    widget->setEnabled(true);
+    const QImage enabled = widget->grab().toImage();
+    widget->setEnabled(false);
+    if (differingPixels(disabled, enabled) == 0)
+        faults << objectPath(widget) + QStringLiteral(": disabled, it is drawn like its enabled twin");
+}
+
 }  // namespace
 
 QImage withoutPicture(QWidget* widget) {
@@ -555,6 +571,7 @@ QStringList lookFaults(QWidget* window) {
         checkHandPlaced(widget, faults);
         checkCutText(widget, faults);
         checkContrast(widget, window, shot, faults);
+        checkDisabledLook(widget, faults);
     }
     return faults;
 }

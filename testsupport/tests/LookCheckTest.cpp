@@ -1,8 +1,8 @@
 // The look check on small windows of widgets placed by hand: notes that
 // cover each other, texts cut or out of their parent, a form row its window
-// holds too narrow, and a picture button whose padding shrinks its picture,
-// each named; the same widgets placed well, or under a shade meant to cover
-// them, pass.
+// holds too narrow, a picture button whose padding shrinks its picture, and
+// a disabled slider drawn as if enabled, each named; the same widgets placed
+// well, or under a shade meant to cover them, pass.
 #include "LookCheck.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QWidget>
 
@@ -60,6 +61,24 @@ void narrowFormRow(QWidget& window, bool wrapped) {
     label->setObjectName(QStringLiteral("format"));
     label->setWordWrap(wrapped);
     form->addRow(label);
+}
+
+// A disabled slider, dressed by a sheet with or without rules of its own
+// for the disabled state.
+void disabledSlider(QWidget& window, bool disabledRules) {
+    QString sheet = QStringLiteral(
+        "QSlider::groove:horizontal { height: 4px; background: #1b1d22; }"
+        "QSlider::sub-page:horizontal { background: #3478d2; }"
+        "QSlider::handle:horizontal { width: 12px; margin: -5px 0; background: #c8ccd4; }");
+    if (disabledRules)
+        sheet += QStringLiteral("QSlider::sub-page:horizontal:disabled { background: #4a4e56; }"
+                                "QSlider::handle:horizontal:disabled { background: #6b7079; }");
+    window.setStyleSheet(sheet);
+    auto* slider = new QSlider(Qt::Horizontal, &window);
+    slider->setObjectName(QStringLiteral("length"));
+    slider->setValue(50);
+    slider->setGeometry(10, 10, 200, 24);
+    slider->setEnabled(false);
 }
 
 struct Row {
@@ -129,6 +148,9 @@ const Row rows[] = {
      "login: the link #0000ff on #2b2f36 has a contrast of only 1.6:1"},
     {"aLightLinkOnDarkGround", [](QWidget& window) { darkWindowWithLink(window, QColor(0x6f, 0xb1, 0xff)); },
      nullptr},
+    {"aDisabledSliderDrawnAsEnabled", [](QWidget& window) { disabledSlider(window, false); },
+     "length: disabled, it is drawn like its enabled twin"},
+    {"aDisabledSliderDrawnDisabled", [](QWidget& window) { disabledSlider(window, true); }, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, LookCheckTest, testing::ValuesIn(rows),

@@ -264,4 +264,45 @@ TEST_F(PreviewPageTest, TheBalanceSliderShowsTheClipsSoundAndTheMusicAtItsEnds) 
         << "the two ends look alike";
 }
 
+// Under the program's sheet a disabled slider looks disabled: the length
+// slider while the film fits the music, the balance slider without music.
+TEST_F(PreviewPageTest, DisabledSlidersLookDisabled) {
+    const Korvel::Core::ScopedFunctionCall look([] { qApp->setStyleSheet(Korvel::App::OwnStyleSheet()); },
+                                                [] { qApp->setStyleSheet(QString()); });
+    struct Case {
+        const char* name;
+        long long music;
+        bool fit;
+        const char* slider;
+    };
+    const Case cases[] = {{"fit to music", 20000, true, "durationSlider"}, {"no music", 0, false, "audioBalanceSlider"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Film::Controller controller;
+        FilmTests::Material material{controller.film()};
+        controller.setRoot(material.root());
+        FilmMaker::PreviewPage page;
+        page.setFilm(controller.film());
+        page.setImportTimeline(material.root());
+        page.setPreviewTimeline(material.derived());
+        page.resize(1000, 600);
+        material.video(file(), 60000, {{0, 60000}});
+        if (c.music)
+            material.music(file(), c.music, {});
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        settle();
+        QCheckBox* fit = page.form().autoAdjust;
+        if (fit->isChecked() != c.fit) {
+            QTest::mouseClick(fit, Qt::LeftButton, {}, QPoint(fit->height() / 2, fit->height() / 2));
+            settle();
+        }
+        ASSERT_EQ(controller.film()->fitDurationToAudio, c.fit);
+        auto* slider = page.findChild<QSlider*>(QString::fromLatin1(c.slider));
+        ASSERT_FALSE(slider->isEnabled());
+        const QStringList faults = TestSupport::lookFaults(&page).filter(QStringLiteral("enabled twin"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 }  // namespace
