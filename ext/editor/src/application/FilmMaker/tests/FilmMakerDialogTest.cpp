@@ -31,6 +31,7 @@
 #include <util/Dialog/Dialog.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -45,6 +46,10 @@
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -289,6 +294,50 @@ TEST_F(FilmMakerRunTest, AFilmMadeThroughEveryPageLandsInTheProjectAndExports) {
     ASSERT_TRUE(run.stopped);
     ASSERT_FALSE(run.error);
     EXPECT_NEAR(StabilizationTests::probedDuration(path, ""), length / 1000.0, 0.08);
+}
+
+// A film too short for every file takes scenes of the videos first: with a
+// 4K clip with sound, a clip without sound and two photos, in either import
+// order, the film at its default length holds both clips, and so the 4K
+// clip's sound.
+TEST_F(FilmMakerRunTest, AShortFilmOfVideosAndPhotosTakesScenesOfTheVideosFirst) {
+    const std::string big = colourCuts(4000, {2000}, true, 3840, 2160);
+    const std::string mute = colourCuts(5000, {2500});
+    const std::string photoA = still();
+    const std::string photoB = Korvel::Test::MakeWithFfmpeg("film_still_other.png",
+                                                            {"-f", "lavfi", "-i", "color=c=0xa03060:s=64x48:d=0.04",
+                                                             "-frames:v", "1"});
+    struct Order {
+        const char* name;
+        std::vector<std::string> files;
+    };
+    const Order orders[] = {{"videos first", {big, mute, photoA, photoB}},
+                            {"photos first", {photoA, photoB, big, mute}}};
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        dialog = std::make_unique<FilmMaker::FilmMaker>();
+        dialog->setTimeline(project.timeline);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QStringList paths;
+        for (const std::string& file : order.files)
+            paths << QString::fromStdString(file);
+        dialog->importPage()->findChild<FilmMaker::ClipCollectionWidget*>()->addFiles(paths);
+        ASSERT_TRUE(pumpUntil([&] { return form().nextButton->isEnabled(); }));
+        QTest::mouseClick(form().nextButton, Qt::LeftButton);
+        QTest::mouseClick(form().nextButton, Qt::LeftButton);
+        ASSERT_EQ(form().workspace->currentWidget(), dialog->previewPage());
+        ASSERT_TRUE(pumpUntil([&] { return form().nextButton->isEnabled(); }));
+
+        const Timeline::Object* film = dialog->previewTimeline();
+        std::set<std::string> shown;
+        for (const Timeline::Clip* scene : track(film, TrackTypes::MainVideo))
+            shown.insert(scene->file->path->toStdString());
+        EXPECT_EQ(shown.count(big), 1u) << "the 4K clip is left out";
+        EXPECT_EQ(shown.count(mute), 1u) << "the clip without sound is left out";
+        EXPECT_LT(shown.size(), 4u) << "the default length holds every file";
+        dialog.reset();
+    }
 }
 
 }  // namespace

@@ -208,10 +208,12 @@ FilmCompose::Clips FilmCompose::pickOrder(const Timeline::Object* timeline) {
     const ClipOrderT<const Timeline::Clip*, ClipTimestampOrder> byStart(
         [timeline](const Timeline::Clip* clip) { return timeline->clips.at(clip); });
 
-    using Pool = std::map<const Media::File*, std::vector<const Timeline::Clip*>>;
+    // The videos' files come before the pictures': a film too short for
+    // every file takes scenes of the videos first.
+    using Pool = std::map<std::pair<bool, const Media::File*>, std::vector<const Timeline::Clip*>>;
     Pool pool;
     for (const Timeline::Clip* scene : scenes) {
-        auto& list = pool[scene->file];
+        auto& list = pool[{scene->unlimitedDuration, scene->file}];
         const auto place =
             std::find_if(list.begin(), list.end(), [&](const Timeline::Clip* s) { return !byStart(s, scene); });
         list.insert(place, scene);
