@@ -372,7 +372,9 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, SurroundTest,
     testing::Values(SurroundRow{"mp4", "saveAsVideoButton", "MP4 (H.264, AAC)", "mp4", "5.1", 6, nullptr},
                     SurroundRow{"mkv", "saveAsVideoButton", "MKV (H.264, AAC)", "mkv", "5.1", 6, nullptr},
+                    SurroundRow{"webm", "saveAsVideoButton", "WebM (VP9, Opus)", "webm", "5.1", 6, nullptr},
                     SurroundRow{"flac", "saveOnlyAudioButton", "FLAC", "flac", "5.1", 6, " 5.1"},
+                    SurroundRow{"ogg", "saveOnlyAudioButton", "OGG (Vorbis)", "ogg", "5.1", 6, " 5.1"},
                     // MP3 carries two channels at most: the dialog says so.
                     SurroundRow{"mp3", "saveOnlyAudioButton", "MP3", "mp3", "stereo", 2, " stereo"}),
     [](const testing::TestParamInfo<SurroundRow>& info) { return std::string(info.param.id); });
