@@ -437,7 +437,7 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
     expectRecovered(folders, QStringLiteral("^Korvel Reelmont - trip \\*$"));
 }
 
-TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne) {
+TEST(Program, ASecondStartHandsOverProjectsAndExistingPackagesOnlyAndEndsWithOne) {
     Folders folders;
     Program first(folders, {});
     ASSERT_TRUE(first.shown()) << first.log.toStdString();

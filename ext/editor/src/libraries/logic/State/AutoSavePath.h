@@ -11,9 +11,10 @@
 // never saved autosaves into the program's own folder for them, each unsaved
 // timeline under a name of its own: "autosave.<ext>" for slot 0,
 // "autosave-<slot>.<ext>" after it; only there are these names autosaves,
-// elsewhere they are the user's projects. An autosave that can't be written where it belongs goes into
-// the program's own fallback folder, which mirrors the file system:
-// /Movies/Trip.autosave.rmpj becomes <fallback>/Movies/Trip.autosave.rmpj.
+// elsewhere they are the user's projects. An autosave that can't be written
+// where it belongs goes into the program's own fallback folder, which
+// mirrors the file system: /Movies/Trip.autosave.rmpj becomes
+// <fallback>/Movies/Trip.autosave.rmpj.
 namespace State {
 
 // Where the autosaves of a program go.

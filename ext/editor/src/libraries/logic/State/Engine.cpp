@@ -210,9 +210,7 @@ void Engine::markAsDirty() {
 void Engine::findAutoSave(const QString& last, const QString& project) {
     const AutoSavePlaces& places = impl_->places;
     // Only an autosave name is taken for the last autosave.
-    QString name = isFile(last) && autoSavePath2savePath(last, places) != last
-                       ? last
-                       : QString();
+    QString name = isFile(last) && autoSavePath2savePath(last, places) != last ? last : QString();
     if (name.isEmpty() && !project.isEmpty())
         name = impl_->existingAutoSave(savePath2autoSavePath(project, places.extension, impl_->folder()));
     if (name.isEmpty())
