@@ -1,9 +1,10 @@
 #pragma once
 
 // A disk of a few kilobytes of the test's own (a tmpfs mounted in a
-// temporary folder), to write on until it is full. Mounting takes a root
-// user allowed to mount; where that is refused the disk is not there and
-// the test skips with `refusal()`.
+// temporary folder), to write on until it is full, or mounted read-only, to
+// take no file even from a root user. Mounting takes a root user allowed to
+// mount; where that is refused the disk is not there and the test skips
+// with `refusal()`.
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -22,10 +23,10 @@ namespace TestSupport {
 
 class SmallDisk {
 public:
-    explicit SmallDisk(int kilobytes) {
+    explicit SmallDisk(int kilobytes, bool readOnly = false) {
         const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0755";
-        if (::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    options.c_str()) != 0)
+        if (::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs",
+                    MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0), options.c_str()) != 0)
             refusal_ = QStringLiteral("A small disk can not be mounted here (%1); it takes a root user who may mount.")
                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
@@ -39,6 +40,7 @@ public:
     // Empty when the disk is there.
     const QString& refusal() const { return refusal_; }
     QString path(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+    QString folder() const { return folder_.path(); }
 
     // Takes the disk's free space to its last byte with one file; whether
     // it is full.

@@ -221,16 +221,22 @@ QStringList packageFiles(const QString& path) {
 }  // namespace
 
 bool Application::isProjectOrPackage(const QString& path) {
-    return !Filesystem::extractProjectFiles({path}).isEmpty() || !packageFiles(path).isEmpty();
+    return !projectFileName(path).isEmpty() || !packageFiles(path).isEmpty();
+}
+
+QString Application::projectFileName(const QString& path) {
+    if (!Settings::supportedProjectFileExtensions().contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+        return {};
+    return Filesystem::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 bool Application::event(QEvent* event) {
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
-        const QStringList projects = Filesystem::extractProjectFiles({path});
+        const QString project = projectFileName(path);
         const QStringList packages = packageFiles(path);
-        if (!projects.isEmpty())
-            commandProvider_->setPendingProject(projects.first());
+        if (!project.isEmpty())
+            commandProvider_->setPendingProject(project);
         else if (!packages.isEmpty()) {
             // Each event names one file; those held until the window is ready add up.
             std::deque<Types::String> pending = commandProvider_->pendingPackages();

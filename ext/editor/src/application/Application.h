@@ -42,9 +42,13 @@ public:
     // The controllers that reported busy and not yet idle.
     int busySenderCount() const;
 
-    // An existing project file or content package: what a file-open event
-    // or a later start may hand over.
+    // A project file, there or not (opened all the same, for the user to
+    // hear that it is gone), or an existing content package: what a
+    // file-open event or a later start may hand over.
     static bool isProjectOrPackage(const QString& path);
+    // The clean absolute path of `path` when its extension is a project
+    // file's, whether the file exists or not; empty otherwise.
+    static QString projectFileName(const QString& path);
     // The link of a link tag: "<key>_SRC_<source>" resolves through the key
     // text "<key>_<source>", any other tag through "<tag before _SRC_>_menu".
     static QString resolveLink(const QString& tag);

@@ -2,20 +2,15 @@
 
 #include <settings/Filesystem.h>
 
-#include <settings/Settings.h>
-
 #include <glog/logging.h>
-
-#include <QtCore/QFileInfo>
 
 namespace {
 
 // The first of the paths that has a project file's extension; empty for none.
 QString firstProjectName(const QStringList& paths) {
-    const QStringList extensions = Settings::supportedProjectFileExtensions();
     for (const QString& path : paths)
-        if (extensions.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
-            return Filesystem::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (const QString project = Application::projectFileName(path); !project.isEmpty())
+            return project;
     return {};
 }
 

@@ -55,7 +55,7 @@ struct EditorControllers::Impl {
     Resource::Controller resources;
     Playback::Controller playback;
     Composition::Controller compositions;
-    State::Controller states{true, {Settings::projectFileExtension(), &Settings::projectPath, Settings::autoSaveFallbackPath()}};
+    State::Controller states{true, {Settings::projectFileExtension(), &Settings::unsavedAutoSavePath, Settings::autoSaveFallbackPath()}};
     Statistics::Controller statistics;
     Preview::Controller<Transition::Object> transitionPreviews;
     Preview::Controller<Overlay::Preset> overlayPreviews;

@@ -110,7 +110,8 @@ bool MainWindow::newProject(bool skipStartDialog) {
     TimelineProvider& provider = *impl_->timelineProvider;
     if (!saved)
         provider.flush();
-    provider.prepare();
+    // The project stays as it is behind the start dialog: emptied before it,
+    // it would be autosaved empty under its own name meanwhile.
     StartDialog dialog(this);
     connect(&waiter, &Waiter::cancelled, &dialog, &QWidget::close);
     Customization::apply(&dialog);
@@ -120,6 +121,7 @@ bool MainWindow::newProject(bool skipStartDialog) {
         dialog.exec();
         path = dialog.selectedProjectPath();
     }
+    provider.prepare();
     provider.ready();
     if (!path.isEmpty())
         loadProject(path);

@@ -271,10 +271,20 @@ TEST_F(ApplicationTest, FileOpenEventsSetThePendingProjectOrPackages) {
 
     QFileOpenEvent mediaEvent(media);
     QCoreApplication::sendEvent(&app, &mediaEvent);
-    QFileOpenEvent missingEvent(dir.filePath(QStringLiteral("missing.rmpj")));
-    QCoreApplication::sendEvent(&app, &missingEvent);
+    QFileOpenEvent missingPackageEvent(dir.filePath(QStringLiteral("missing.kpack")));
+    QCoreApplication::sendEvent(&app, &missingPackageEvent);
     EXPECT_TRUE(provider.pendingProject().isEmpty());
     EXPECT_TRUE(provider.pendingPackages().empty());
+
+    // A project that is gone is opened all the same, for the user to hear it.
+    const QString missing = dir.filePath(QStringLiteral("missing.rmpj"));
+    QFileOpenEvent missingEvent(missing);
+    QCoreApplication::sendEvent(&app, &missingEvent);
+    EXPECT_EQ(provider.pendingProject(), missing);
+    // What a later start may hand over goes by the same rule.
+    EXPECT_TRUE(Application::isProjectOrPackage(missing));
+    EXPECT_FALSE(Application::isProjectOrPackage(media));
+    EXPECT_FALSE(Application::isProjectOrPackage(dir.filePath(QStringLiteral("missing.kpack"))));
 
     QFileOpenEvent projectEvent(project);
     QCoreApplication::sendEvent(&app, &projectEvent);

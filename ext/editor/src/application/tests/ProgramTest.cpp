@@ -376,9 +376,11 @@ TEST(Program, TheUntitledWorkOfAKilledRunIsOfferedAfterAProjectOfAnotherFolderWa
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project ?$")));
         ASSERT_TRUE(addMedia(killed, clip)) << killed.logSoFar().toStdString();
         ASSERT_TRUE(windowShown(QStringLiteral("^Korvel Reelmont - New Project \\*$"))) << killed.logSoFar().toStdString();
-        ASSERT_FALSE(autosavedThenKilled(killed, QStringLiteral("Write file project.xml in archive (\\S*/autosave.rmpj)"))
-                         .isEmpty())
-            << killed.log.toStdString();
+        const QString autosave =
+            autosavedThenKilled(killed, QStringLiteral("Write file project.xml in archive (\\S*/autosave.rmpj)"));
+        ASSERT_FALSE(autosave.isEmpty()) << killed.log.toStdString();
+        // In the program's own folder, apart from the user's projects.
+        EXPECT_TRUE(autosave.startsWith(folders.home() + QStringLiteral("/.local/share/"))) << autosave.toStdString();
     }
     expectRecovered(folders, QStringLiteral("^Korvel Reelmont - New Project \\*$"));
 }
@@ -435,7 +437,7 @@ TEST(Program, AnAutosaveThatCanNotBeWrittenBesideTheProjectIsToldOnceAndRecovere
     expectRecovered(folders, QStringLiteral("^Korvel Reelmont - trip \\*$"));
 }
 
-TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne) {
+TEST(Program, ASecondStartHandsOverProjectsAndExistingPackagesOnlyAndEndsWithOne) {
     Folders folders;
     Program first(folders, {});
     ASSERT_TRUE(first.shown()) << first.log.toStdString();
@@ -451,15 +453,34 @@ TEST(Program, ASecondStartHandsOverOnlyExistingProjectsAndPackagesAndEndsWithOne
 
     EXPECT_FALSE(first.waitForLog(QStringLiteral("Took a handed-over file: .*extras.kpack")).isEmpty());
     EXPECT_NE(first.log.indexOf(QStringLiteral("Took a handed-over file: ") + project), -1) << first.log.toStdString();
-    for (const char* dropped : {"/\\S*missing.rmpj", "/\\S*notes.txt", "/\\S*slideshow", "--mode"})
+    // A project that is gone is taken, for the window to say so.
+    EXPECT_NE(first.log.indexOf(QStringLiteral("Took a handed-over file: ") + folders.path(QStringLiteral("missing.rmpj"))),
+              -1);
+    for (const char* dropped : {"/\\S*notes.txt", "/\\S*slideshow", "--mode"})
         EXPECT_TRUE(first.log.contains(QRegularExpression(QStringLiteral("Dropped a handed-over argument: ") +
                                                           QLatin1String(dropped) + QStringLiteral("$"),
                                                           QRegularExpression::MultilineOption)))
             << dropped;
-    EXPECT_EQ(first.log.count(QStringLiteral("Took a handed-over file")), 2);
+    EXPECT_EQ(first.log.count(QStringLiteral("Took a handed-over file")), 3);
     // The handed-over project opens, and is no project: its failure is shown
     // as the program is told to end, which it does.
     EXPECT_TRUE(windowShown(QStringLiteral("^Can't load project file$")));
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A second start with a project file that is gone: the running window says
+// so, as a first start does.
+TEST(Program, ASecondStartWithAProjectThatIsGoneIsToldInTheRunningWindow) {
+    Folders folders;
+    Program first(folders, {});
+    ASSERT_TRUE(first.shown()) << first.log.toStdString();
+    const QString gone = folders.path(QStringLiteral("Gone.rmpj"));
+    Program second(folders, {gone});
+    EXPECT_EQ(second.exitCode(), 1) << second.log.toStdString();
+    EXPECT_FALSE(first.waitForLog(QStringLiteral("Took a handed-over file: .*Gone.rmpj")).isEmpty())
+        << first.log.toStdString();
+    EXPECT_TRUE(windowShown(QStringLiteral("^Can't load project file$"))) << first.logSoFar().toStdString();
     first.signal(SIGTERM);
     EXPECT_EQ(first.exitCode(), 0);
 }

@@ -142,6 +142,7 @@ QString userOverlaysPath() { return sharedDataFolder("/UserOverlays/"); }
 QString packageDeploymentPath() { return sharedDataFolder("/Packages/"); }
 QString runMarkersPath() { return sharedDataFolder("/Runs/"); }
 QString autoSaveFallbackPath() { return sharedDataFolder("/Autosaves/"); }
+QString unsavedAutoSavePath() { return sharedDataFolder("/UnsavedProjects"); }
 
 QString notificationFile(Notifications notification) {
     const QString folder = resourcesText() + QStringLiteral("/resources/samples/notifications/");

@@ -63,6 +63,9 @@ QString packageDeploymentPath();
 QString runMarkersPath();
 // The autosaves that can't be written where they belong.
 QString autoSaveFallbackPath();
+// The autosaves of projects never saved, a folder no project is saved in by
+// the program (without trailing separator).
+QString unsavedAutoSavePath();
 
 // The sound of a notification; the sounds folder for an unknown one.
 QString notificationFile(Notifications notification);

@@ -39,12 +39,14 @@ QString savePath2autoSavePath(const QString& savePath, const QString& extension,
     return savePath.left(savePath.size() - suffix.size()) + kWord + QLatin1Char('.') + suffix;
 }
 
-QString autoSavePath2savePath(const QString& path, const QString& extension, const QString& fallback) {
-    const QString folder = QDir::cleanPath(fallback);
-    const QString autoSavePath =
-        !fallback.isEmpty() && path.startsWith(folder + QLatin1Char('/')) ? path.mid(folder.size()) : path;
+QString autoSavePath2savePath(const QString& path, const AutoSavePlaces& places) {
+    const QString fallback = QDir::cleanPath(places.fallback);
+    const QString autoSavePath = !places.fallback.isEmpty() && path.startsWith(fallback + QLatin1Char('/'))
+                                     ? path.mid(fallback.size())
+                                     : path;
     const QFileInfo info(autoSavePath);
-    if (isUnsavedName(info.fileName(), extension))
+    if (places.folder && isUnsavedName(info.fileName(), places.extension) &&
+        QDir::cleanPath(info.absolutePath()) == QDir::cleanPath(QFileInfo(places.folder()).absoluteFilePath()))
         return QString();
     const QString bare = QLatin1Char('.') + kWord;
     if (autoSavePath.endsWith(bare) && info.fileName() != bare)

@@ -92,22 +92,26 @@ auto undoableParts(C& c) {
                     c.moveEnvelope, c.transition, c.effects, c.rhythm, c.stabilization);
 }
 
+// Why a project file could not be written at `path`, as the user is told:
+// `reason` is the writer's own, `error` the errno of the write (0 unknown).
+QString failureText(const QString& path, const std::string& reason, int error) {
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return Controller::tr("The folder %1 does not exist.").arg(folder.filePath());
+    if (!folder.isWritable())
+        return Controller::tr("The folder %1 is read-only.").arg(folder.filePath());
+    if (file.isDir())
+        return Controller::tr("A folder has the name of the file.");
+    if (Engine::isDiskFull(error))
+        return Controller::tr("The disk is full.");
+    return Controller::tr("The file could not be written: %1.").arg(QString::fromStdString(reason));
+}
+
 // The title and text that tell where and why an autosave could not be
 // written, and where it went instead.
 std::pair<Types::String, Types::String> troubleTexts(const Engine::AutoSaveTrouble& trouble) {
-    const QFileInfo file(trouble.path);
-    const QFileInfo folder(file.absolutePath());
-    QString reason;
-    if (!folder.isDir())
-        reason = Controller::tr("The folder %1 does not exist.").arg(folder.filePath());
-    else if (!folder.isWritable())
-        reason = Controller::tr("The folder %1 is read-only.").arg(folder.filePath());
-    else if (file.isDir())
-        reason = Controller::tr("A folder has the name of the file.");
-    else if (Engine::isDiskFull(trouble.error))
-        reason = Controller::tr("The disk is full.");
-    else
-        reason = Controller::tr("The file could not be written: %1.").arg(QString::fromStdString(trouble.reason));
+    const QString reason = failureText(trouble.path, trouble.reason, trouble.error);
     const QString where =
         trouble.fallback.isEmpty()
             ? Controller::tr("Your changes are not kept safe until you save the project in a folder that can be "
@@ -397,7 +401,7 @@ void Controller::load(const Timeline::Object* target, const QString& path, Timel
     markAsDirty(target);
     if (adapted)
         return;
-    const QString savePath = autoSavePath2savePath(path, impl_->places.extension, impl_->places.fallback);
+    const QString savePath = autoSavePath2savePath(path, impl_->places);
     if (savePath == path)
         engine.changeSaveState(path, true, true);
     else
@@ -524,8 +528,9 @@ void Controller::save(const Timeline::Object* timeline, const QString& path) {
     } catch (const SaveError& error) {
         LOG(ERROR) << error.what();
         const Types::String title(tr("Can not save project file"));
-        const Types::String text(tr("<p>Can not save project on path</p><p>%1</p><p>%2</p>")
-                                     .arg(path.toHtmlEscaped(), QString::fromStdString(error.what()).toHtmlEscaped()));
+        const Types::String text(
+            tr("<p>Can not save project on path</p><p>%1</p><p>%2</p>")
+                .arg(path.toHtmlEscaped(), failureText(path, error.reason, error.error).toHtmlEscaped()));
         fault(&title, &text);
     }
     updateState(timeline);

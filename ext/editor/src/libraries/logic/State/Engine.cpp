@@ -210,9 +210,7 @@ void Engine::markAsDirty() {
 void Engine::findAutoSave(const QString& last, const QString& project) {
     const AutoSavePlaces& places = impl_->places;
     // Only an autosave name is taken for the last autosave.
-    QString name = isFile(last) && autoSavePath2savePath(last, places.extension, places.fallback) != last
-                       ? last
-                       : QString();
+    QString name = isFile(last) && autoSavePath2savePath(last, places) != last ? last : QString();
     if (name.isEmpty() && !project.isEmpty())
         name = impl_->existingAutoSave(savePath2autoSavePath(project, places.extension, impl_->folder()));
     if (name.isEmpty())
@@ -234,6 +232,8 @@ bool Engine::hasLeftOverAutoSave() const {
 
 void Engine::flush() {
     impl_->ownsAutoSave = true;
+    // The changes dropped with it are not autosaved again.
+    impl_->isAutoSaved = true;
     if (impl_->autoSavePath.isEmpty())
         return;
     QFile::remove(impl_->autoSavePath);
@@ -241,9 +241,10 @@ void Engine::flush() {
 }
 
 void Engine::save(const QString& path) {
-    const std::string reason = writeProject(path, impl_->target);
+    int error = 0;
+    const std::string reason = writeProject(path, impl_->target, &error);
     if (!reason.empty())
-        throw SaveError("Can not save project on path " + path.toStdString() + ": " + reason);
+        throw SaveError(path, reason, error);
     if (!impl_->autoSavePath.isEmpty() && impl_->ownsAutoSave) {
         QFile::remove(impl_->autoSavePath);
         impl_->autoSavePath.clear();
@@ -266,6 +267,9 @@ bool Engine::autosave(const QDateTime& now, std::optional<AutoSaveTrouble>* trou
                      << ", which an earlier run left and nobody restored or discarded";
         return true;
     }
+    // The folder of the unsaved autosaves is the program's, made when needed.
+    if (impl_->savePath.isEmpty())
+        QDir().mkpath(QFileInfo(name).absolutePath());
     // Where it belongs first, also when the last one went into the fallback.
     int error = 0;
     const std::string reason = writeProject(name, impl_->target, &error);

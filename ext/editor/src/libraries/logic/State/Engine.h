@@ -89,7 +89,8 @@ public:
     // is neither restored nor flushed yet. Such a file is never written
     // over, moved or deleted except by flush().
     bool hasLeftOverAutoSave() const;
-    // Deletes the autosave file, when there is one, and forgets its path.
+    // Deletes the autosave file, when there is one, and forgets its path;
+    // the changes so far count as autosaved: they are dropped, not kept.
     void flush();
 
     // Writes the project to `path`, replacing the file there only once the

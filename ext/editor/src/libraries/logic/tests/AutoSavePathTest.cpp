@@ -10,6 +10,11 @@ namespace {
 const QString kExt = QStringLiteral("rmpj");
 const QString kFolder = QStringLiteral("/p");
 
+// The unsaved autosaves in kFolder, with `fallback` for the others.
+State::AutoSavePlaces places(const QString& fallback = QString()) {
+    return {kExt, [] { return kFolder; }, fallback};
+}
+
 struct NameCase {
     const char* name;
     const char* savePath;
@@ -26,7 +31,7 @@ TEST_P(AutoSaveNameTest, MapsBothWays) {
     if (save.isEmpty())
         expected = kFolder + QDir::separator() + expected;
     EXPECT_EQ(State::savePath2autoSavePath(save, kExt, kFolder, c.slot), expected);
-    EXPECT_EQ(State::autoSavePath2savePath(expected, kExt), save);
+    EXPECT_EQ(State::autoSavePath2savePath(expected, places()), save);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,9 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoSavePathTest, LeavesOtherNamesAlone) {
+    // The names of unsaved autosaves outside their folder are the user's
+    // projects.
     for (const char* path : {"/a/b.rmpj", "/a/autosave-x.rmpj", "/a/autosave-0.rmpj", "/a/autosave.txt.old",
-                             "/a/.autosave"})
-        EXPECT_EQ(State::autoSavePath2savePath(QString::fromUtf8(path), kExt), QString::fromUtf8(path)) << path;
+                             "/a/.autosave", "/a/autosave.rmpj", "/a/autosave-2.rmpj", "/p/sub/autosave.rmpj",
+                             "/p/autosave-0.rmpj"})
+        EXPECT_EQ(State::autoSavePath2savePath(QString::fromUtf8(path), places()), QString::fromUtf8(path)) << path;
 }
 
 TEST(AutoSavePathTest, UnsavedSlotsHaveTheirOwnNames) {
@@ -69,7 +77,7 @@ TEST(AutoSavePathTest, TheFallbackFolderMirrorsTheFileSystem) {
         {"/home/u/.local/share/Own/Autosaves/Movies/Trip.rmpj", "/home/u/.local/share/Own/Autosaves/Movies/Trip.rmpj"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(State::autoSavePath2savePath(QString::fromUtf8(row.autosave), kExt, fallback),
+        EXPECT_EQ(State::autoSavePath2savePath(QString::fromUtf8(row.autosave), places(fallback)),
                   QString::fromUtf8(row.project))
             << row.autosave;
 }

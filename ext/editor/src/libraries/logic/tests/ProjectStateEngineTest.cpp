@@ -219,7 +219,7 @@ TEST_F(ProjectStateEngineTest, UnsavedTimelinesAutosaveIntoFilesOfTheirOwn) {
     EXPECT_NE(first.autoSavePath(), second.autoSavePath());
     EXPECT_TRUE(QFile::exists(first.autoSavePath()));
     EXPECT_TRUE(QFile::exists(second.autoSavePath()));
-    EXPECT_TRUE(State::autoSavePath2savePath(second.autoSavePath(), QStringLiteral("rmpj")).isEmpty());
+    EXPECT_TRUE(State::autoSavePath2savePath(second.autoSavePath(), places()).isEmpty());
 }
 
 TEST_F(ProjectStateEngineTest, AutosavesAChangedProjectAtMostEveryTenSeconds) {
@@ -244,6 +244,24 @@ TEST_F(ProjectStateEngineTest, AutosavesAChangedProjectAtMostEveryTenSeconds) {
     ASSERT_TRUE(engine.autosave(start.addSecs(10)));
     EXPECT_TRUE(engine.isAutoSaved());
     EXPECT_NE(contentOf(autosave), first);
+}
+
+TEST_F(ProjectStateEngineTest, ChangesDroppedWithTheirAutosaveAreNotAutosavedAgain) {
+    State::Engine engine(&page_, 0, places());
+    change(engine, 1);
+    const QDateTime start = QDateTime::currentDateTime();
+    ASSERT_TRUE(engine.autosave(start));
+    const QString autosave = engine.autoSavePath();
+    change(engine, 1);
+    engine.flush();
+    ASSERT_TRUE(engine.autosave(start.addSecs(10)));
+    EXPECT_FALSE(QFile::exists(autosave));
+    EXPECT_TRUE(engine.autoSavePath().isEmpty());
+    EXPECT_FALSE(engine.isSaved()) << "the project itself is still not saved";
+
+    change(engine, 1);
+    ASSERT_TRUE(engine.autosave(start.addSecs(20)));
+    EXPECT_TRUE(QFile::exists(autosave)) << "a later change is autosaved again";
 }
 
 TEST_F(ProjectStateEngineTest, AFailedAutosaveKeepsTheOldFile) {
@@ -408,7 +426,7 @@ TEST_P(ProjectStateFallbackTest, GoesIntoTheFallbackFolderToldOnceAndIsFoundTher
     EXPECT_TRUE(engine.isAutoSaved());
     const QByteArray first = contentOf(fallback);
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(State::autoSavePath2savePath(fallback, QStringLiteral("rmpj"), path("own")), project)
+    EXPECT_EQ(State::autoSavePath2savePath(fallback, withFallback()), project)
         << "restoring it gives back the project's own path";
 
     title_ = QStringLiteral("A longer title than before");
@@ -475,22 +493,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProjectStateEngineTest, AtStartTheAutosaveWrittenLastComesFirst) {
     const QString unsaved = State::savePath2autoSavePath({}, QStringLiteral("rmpj"), dir_.path());
-    const QString elsewhere = path("other/autosave.rmpj");
+    const QString elsewhere = path("other/c.autosave.rmpj");
+    // A project of the user's that only has the name of an unsaved autosave.
+    const QString named = path("other/autosave.rmpj");
     QDir().mkpath(path("other"));
-    for (const QString& name : {unsaved, path("b.autosave.rmpj"), elsewhere, path("notes.rmpj")}) {
+    for (const QString& name : {unsaved, path("b.autosave.rmpj"), elsewhere, named, path("notes.rmpj")}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     State::Engine last(&page_, 0, places());
     last.findAutoSave(elsewhere, path("b.rmpj"));
-    EXPECT_EQ(last.autoSavePath(), elsewhere) << "written in a project folder of an earlier run";
+    EXPECT_EQ(last.autoSavePath(), elsewhere) << "beside another project of an earlier run";
     EXPECT_TRUE(last.hasLeftOverAutoSave());
     State::Engine gone(&page_, 0, places());
-    gone.findAutoSave(path("other/autosave-1.rmpj"), path("b.rmpj"));
+    gone.findAutoSave(path("other/d.autosave.rmpj"), path("b.rmpj"));
     EXPECT_EQ(gone.autoSavePath(), path("b.autosave.rmpj")) << "the last one is gone";
     State::Engine project(&page_, 0, places());
     project.findAutoSave(path("notes.rmpj"), {});
     EXPECT_EQ(project.autoSavePath(), unsaved) << "a project file is no autosave";
+    State::Engine users(&page_, 0, places());
+    users.findAutoSave(named, {});
+    EXPECT_EQ(users.autoSavePath(), unsaved) << "outside the folder of unsaved autosaves the name is a project's";
 }
 
 }  // namespace
