@@ -473,7 +473,7 @@ protected:
 const WordsRow DialogWordsTest::rows[] = {
     {"projectsettings", Project::Empty, &DialogLookTest::openProjectSettings, "whLabel", "Width x Height"},
     {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, "label_optzoom", "Optimal zoom"},
-    {"export", Project::OneClip, &DialogLookTest::openExport, "labelTitle", "Title:"},
+    {"export", Project::OneClip, &DialogLookTest::openExport, "infoFrame/labelTitle", "Title:"},
     {"slideshow", Project::Empty, &DialogLookTest::openSlideshow, "enableBeatDetectionLabel",
      "Your slideshow is about to be created. One last thing to decide: should the slides last as long as the "
      "music's beats?"},
@@ -486,7 +486,11 @@ TEST_F(DialogWordsTest, TextsOfTheDialogsReadInWords) {
     for (const WordsRow& row : rows) {
         prepare(row.project);
         EXPECT_TRUE(lookAtDialog([&] { (this->*row.open)(); }, [&row](QDialog& dialog) {
-            auto* label = dialog.findChild<QLabel*>(QLatin1String(row.label));
+            // "frame/label" names a label in the frame of that name.
+            const QStringList path = QString::fromLatin1(row.label).split(QLatin1Char('/'));
+            QObject* holder = path.size() > 1 ? dialog.findChild<QWidget*>(path.front()) : &dialog;
+            ASSERT_NE(holder, nullptr) << row.name << ": " << row.label;
+            auto* label = holder->findChild<QLabel*>(path.back());
             ASSERT_NE(label, nullptr) << row.name << ": " << row.label;
             EXPECT_EQ(label->text().toStdString(), row.text) << row.name;
         })) << row.name;
