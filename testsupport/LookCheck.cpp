@@ -1,5 +1,7 @@
 #include "LookCheck.h"
 
+#include "SelectionMarks.h"
+
 #include <QtCore/QMetaProperty>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -565,8 +567,10 @@ QStringList lookFaults(QWidget* window) {
             faults << objectPath(widget) + QStringLiteral(": a button with neither text nor picture");
         if (auto* button = qobject_cast<QToolButton*>(widget))
             checkToolButtonPicture(button, faults);
-        if (auto* view = qobject_cast<QGraphicsView*>(widget))
+        if (auto* view = qobject_cast<QGraphicsView*>(widget)) {
             checkTiles(view, faults);
+            checkSelectionMarks(view, faults);
+        }
         checkCrowding(widget, faults);
         checkHandPlaced(widget, faults);
         checkCutText(widget, faults);

@@ -19,9 +19,10 @@
 // text, so that it clips the text's end; a tool button that draws its
 // picture at less than half its size; a text, a link in a text, or a text
 // colour of the program's own widget classes, of less than 3:1 contrast
-// against the colour painted most under it; a window titled by its form's
-// key (its object or class name); a slider that the program disabled but
-// that is drawn like its enabled twin.
+// against the colour painted most under it; a selected item of a scene
+// whose mark has less than 3:1 contrast against the item or the ground
+// around it; a window titled by its form's key (its object or class name);
+// a slider that the program disabled but that is drawn like its enabled twin.
 
 #include <QtCore/QStringList>
 

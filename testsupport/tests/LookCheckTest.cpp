@@ -1,8 +1,9 @@
 // The look check on small windows of widgets placed by hand: notes that
 // cover each other, texts cut or out of their parent, a form row its window
-// holds too narrow, a picture button whose padding shrinks its picture, and
-// a disabled slider drawn as if enabled, each named; the same widgets placed
-// well, or under a shade meant to cover them, pass.
+// holds too narrow, a picture button whose padding shrinks its picture,
+// a disabled slider drawn as if enabled and a selected tile whose mark
+// hardly shows, each named; the same widgets placed well, or under a shade
+// meant to cover them, pass.
 #include "LookCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,12 @@
 #include <QtGui/QIcon>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
+#include <QtGui/QPainter>
 #include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGraphicsRectItem>
+#include <QtWidgets/QGraphicsScene>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QStyleOptionGraphicsItem>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
@@ -79,6 +85,36 @@ void disabledSlider(QWidget& window, bool disabledRules) {
     slider->setValue(50);
     slider->setGeometry(10, 10, 200, 24);
     slider->setEnabled(false);
+}
+
+// A tile that frames itself in `mark` while selected.
+class MarkedTile : public QGraphicsRectItem {
+public:
+    explicit MarkedTile(const QColor& mark) : QGraphicsRectItem(0, 0, 80, 30), mark_(mark) {
+        setFlag(ItemIsSelectable);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
+        painter->fillRect(rect(), QColor(0x2f, 0x5f, 0x8f));
+        if (option->state & QStyle::State_Selected) {
+            painter->setPen(QPen(mark_, 0));
+            painter->drawRect(rect().adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+    }
+
+private:
+    QColor mark_;
+};
+
+// A scene on dark ground showing one selected tile marked in `mark`.
+void selectedTile(QWidget& window, const QColor& mark) {
+    auto* scene = new QGraphicsScene(&window);
+    auto* view = new QGraphicsView(scene, &window);
+    view->setObjectName(QStringLiteral("tiles"));
+    view->setGeometry(0, 0, 300, 200);
+    view->setBackgroundBrush(QColor(0x23, 0x26, 0x2d));
+    auto* tile = new MarkedTile(mark);
+    scene->addItem(tile);
+    tile->setSelected(true);
 }
 
 struct Row {
@@ -151,6 +187,9 @@ const Row rows[] = {
     {"aDisabledSliderDrawnAsEnabled", [](QWidget& window) { disabledSlider(window, false); },
      "length: disabled, it is drawn like its enabled twin"},
     {"aDisabledSliderDrawnDisabled", [](QWidget& window) { disabledSlider(window, true); }, nullptr},
+    {"aSelectedTileMarkedDarkOnDarkGround", [](QWidget& window) { selectedTile(window, QColor(0x10, 0x11, 0x14)); },
+     "tiles: the selected item at (0, 0) is marked with a contrast of only 1.2:1"},
+    {"aSelectedTileMarkedLight", [](QWidget& window) { selectedTile(window, Qt::white); }, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, LookCheckTest, testing::ValuesIn(rows),

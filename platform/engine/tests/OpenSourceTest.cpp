@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,6 +167,44 @@ TEST(OpenSourceTest, ContainerNamesAreTheDemuxersOwn) {
     EXPECT_EQ(Korvel::Conf::ReadableContainerName("mov"), "mov") << "a part of an identifier names none";
     EXPECT_EQ(Korvel::Conf::ReadableContainerName("no such format"), "no such format");
     EXPECT_EQ(Korvel::Conf::ReadableContainerName(""), "");
+}
+
+// One demuxer reads the ISO media family: a file of it is named by its
+// major brand, or by its extension where it has no brand box; other
+// containers keep the demuxer's name.
+TEST(OpenSourceTest, AFileOfTheIsoFamilyIsNamedByItsBrandOrExtension) {
+    const auto made = [](const std::string& name, std::vector<std::string> options) {
+        std::vector<std::string> arguments{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=0.3",
+                                           "-c:v", "mpeg4"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return Korvel::Test::MakeWithFfmpeg(name, arguments);
+    };
+    const std::string family = "mov,mp4,m4a,3gp,3g2,mj2";
+    const std::string brandless = Korvel::Test::FixtureFolder() + "/brandless.mp4";
+    {
+        // A box other than "ftyp" first, as old QuickTime files have.
+        std::ofstream file(brandless, std::ios::binary);
+        file.write("\0\0\0\x08wide\0\0\0\x08mdat", 16);
+    }
+    const struct {
+        const char* what;
+        std::string path;
+        std::string container;
+        const char* name;
+    } cases[] = {
+        {"isom brand", made("brand_isom.mp4", {"-f", "mp4"}), family, "MP4"},
+        {"mp42 brand", made("brand_mp42.mp4", {"-f", "mp4", "-brand", "mp42"}), family, "MP4"},
+        {"mp41 brand in a .mov file", made("brand_mp41.mov", {"-f", "mp4", "-brand", "mp41"}), family, "MP4"},
+        {"qt brand", made("brand_qt.mov", {"-f", "mov"}), family, "QuickTime / MOV"},
+        {"qt brand in a .mp4 file", made("brand_qt.mp4", {"-f", "mov"}), family, "QuickTime / MOV"},
+        {"no brand, .mp4", brandless, family, "MP4"},
+        {"no file, .MOV", "/no/such/take.MOV", family, "QuickTime / MOV"},
+        {"no file, .3gp", "/no/such/call.3gp", family, "3GP"},
+        {"no file, no extension", "/no/such/clip", family, "QuickTime / MOV"},
+        {"another container", made("brand_isom.mp4", {"-f", "mp4"}), "matroska,webm", "Matroska / WebM"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Korvel::Conf::ReadableFileFormatName(c.container, c.path), c.name) << c.what;
 }
 
 TEST(OpenSourceTest, VideoRotationComesFromTheDisplayMatrixOrTheTag) {

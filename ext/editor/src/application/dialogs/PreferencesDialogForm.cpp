@@ -3,6 +3,7 @@
 #include "dialogs/AccelerationSettingsWidget.h"
 
 #include <widgets/KLabel.h>
+#include <widgets/KPathEdit.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QVariant>
@@ -57,7 +58,8 @@ void optionRow(QWidget* page, QGridLayout* grid, int row, const char* boxName, c
     QObject::connect(label, SIGNAL(clicked()), box, SLOT(animateClick()));
 }
 
-// A folder: its label, then the field and the browse button.
+// A folder: its label, then the field, showing the path from its start, and
+// the browse button.
 void folderRow(QWidget* page, QVBoxLayout* layout, const char* labelName, const char* editName,
                const char* buttonName, QLabel*& label, QLineEdit*& edit, QToolButton*& button) {
     label = new QLabel(page);
@@ -67,7 +69,7 @@ void folderRow(QWidget* page, QVBoxLayout* layout, const char* labelName, const 
     auto* row = new QHBoxLayout(frame);
     row->setSpacing(8);
     row->setContentsMargins(0, 0, 0, 0);
-    edit = new QLineEdit(frame);
+    edit = new KPathEdit(frame);
     edit->setObjectName(QString::fromLatin1(editName));
     row->addWidget(edit);
     button = new QToolButton(frame);

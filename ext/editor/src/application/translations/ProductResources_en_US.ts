@@ -2234,6 +2234,10 @@
         <source>ExportDialog</source>
         <translation>Export</translation>
     </message>
+    <message>
+        <source>Titile:</source>
+        <translation>Title:</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

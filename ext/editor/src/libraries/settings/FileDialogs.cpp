@@ -114,15 +114,23 @@ QString combinedHint(int kinds) {
     }
 }
 
+// Where a chooser opens: the remembered folder, or the standard one when
+// none is; the nearest folder that exists of it, since a chooser given a
+// missing folder offers its name as the file to open.
+QString startFolder(QString (*remembered)(), QStandardPaths::StandardLocation fallback) {
+    QString start = remembered();
+    if (start.isEmpty())
+        start = Korvel::Util::GetStandardPath(fallback);
+    return closestPath(start);
+}
+
 // Runs the folder chooser; on a choice remembers the folder above it and
 // returns the chosen folder.
 QString chooseFolder(QString (*remembered)(), void (*remember)(const QString&),
                      QStandardPaths::StandardLocation fallback) {
-    QString start = remembered();
-    if (start.isEmpty())
-        start = Korvel::Util::GetStandardPath(fallback);
-    const QString chosen =
-        StandardDialogs::getExistingDirectory(mainWindow(), QObject::tr("Open Folder"), start, QFileDialog::ShowDirsOnly);
+    const QString chosen = StandardDialogs::getExistingDirectory(mainWindow(), QObject::tr("Open Folder"),
+                                                                 startFolder(remembered, fallback),
+                                                                 QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty())
         return {};
     QDir parent(chosen);
@@ -151,9 +159,7 @@ QStringList openFiles(int kinds) {
         groups.push_back(GROUP_ALL_AUDIO);
 
     const OpenFilesSetup setup = openFilesSetup(kinds);
-    QString folder = setup.remembered();
-    if (folder.isEmpty())
-        folder = Korvel::Util::GetStandardPath(setup.fallback);
+    const QString folder = startFolder(setup.remembered, setup.fallback);
 
     QString leading;
     const QString hint = combinedHint(kinds);

@@ -10,6 +10,7 @@
 #include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <view/Timeline/tests/ContextMenuReader.h>
 #include <util/ReelmontHotkeys.h>
 
 #include <appaids/ActionParser.h>
@@ -22,7 +23,9 @@
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
+#include <QtCore/QMap>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -327,6 +330,10 @@ TEST_F(HotkeysTest, EveryKeyTheTimelinesMenuShowsDoesItsEntryThere) {
     ASSERT_GE(shown.size(), 4) << texts.join(", ").toStdString();
 
     const QList<QAction*> everyAction = window->findChildren<QAction*>();
+    QList<QKeySequence> timelinesOwn;
+    for (const QShortcut* shortcut :
+         child<TimelineWidget>("timeline")->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
+        timelinesOwn << shortcut->key();
     for (QAction* entry : shown) {
         const QString tag = entry->property("hotkeyTag").toString();
         for (const QKeySequence& keys : entry->shortcuts()) {
@@ -334,6 +341,7 @@ TEST_F(HotkeysTest, EveryKeyTheTimelinesMenuShowsDoesItsEntryThere) {
             chooseFirstOfTwo();
             if (HasFatalFailure())
                 return;
+            const Timeline::Clip* chosen = timeline()->trackTiming(TrackTypes::MainVideo).begin()->second;
             std::vector<std::unique_ptr<QSignalSpy>> spies;
             for (QAction* action : everyAction)
                 spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
@@ -342,7 +350,16 @@ TEST_F(HotkeysTest, EveryKeyTheTimelinesMenuShowsDoesItsEntryThere) {
             for (std::size_t i = 0; i < spies.size(); ++i)
                 if (!spies[i]->isEmpty() && everyAction[static_cast<int>(i)]->property("hotkeyTag").toString() == tag)
                     ran << everyAction[static_cast<int>(i)]->objectName();
-            EXPECT_EQ(ran.size(), 1) << name << ": the key runs the command of the tag \"" << tag.toStdString() << "\"";
+            if (timelinesOwn.contains(keys)) {
+                // The timeline's own key does the command through its shortcut.
+                EXPECT_TRUE(ran.isEmpty()) << name << ": " << ran.join(", ").toStdString() << " ran besides";
+                if (tag == QLatin1String("delete")) {
+                    EXPECT_EQ(timeline()->clips.count(chosen), 0u) << name << ": the chosen clip is deleted";
+                }
+            } else {
+                EXPECT_EQ(ran.size(), 1) << name << ": the key runs the command of the tag \"" << tag.toStdString()
+                                         << "\"";
+            }
         }
     }
 
@@ -353,6 +370,39 @@ TEST_F(HotkeysTest, EveryKeyTheTimelinesMenuShowsDoesItsEntryThere) {
             if (entry->text().contains(QLatin1String("Put accent")))
                 named << entry->text();
         EXPECT_EQ(named, QStringList{QStringLiteral("Censor && Put accent")}) << tools->objectName().toStdString();
+    }
+}
+
+// The menus of a video clip and of a sound on the timeline show the key of
+// each edit entry, Delete's too, as the running handler binds it.
+TEST_F(HotkeysTest, TheClipAndSoundMenusShowTheKeyOfEachEditEntry) {
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    addClip(clip());
+    addClip(QString::fromStdString(Korvel::Test::Fixture("tone.wav")));
+    TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+    QGraphicsView* view = scene->views().front();
+    const Korvel::App::HotkeyTable& table = handler->GetHotkeys();
+    const struct {
+        const char* entry;
+        const char* tag;
+    } entries[] = {{"Copy", "copy"}, {"Cut", "cut"}, {"Paste", "paste"}, {"Split", "split"}, {"Delete", "delete"}};
+    for (const TrackTypes::TrackType track : {TrackTypes::MainVideo, TrackTypes::MainAudio}) {
+        const auto placed = timeline()->trackTiming(track);
+        ASSERT_FALSE(placed.empty()) << track;
+        TimelineScene::ClipItem* item = scene->clipItem(placed.begin()->second);
+        ASSERT_NE(item, nullptr) << track;
+        view->ensureVisible(item, 0, 0);
+        TestSupport::settle();
+        QMap<QString, QKeySequence> keys;
+        ASSERT_TRUE(TimelineViewTests::withContextMenu(*view, item->sceneBoundingRect().center(),
+                                                       [&keys](QMenu& menu) { keys = TimelineViewTests::shownKeys(menu); }))
+            << track;
+        for (const auto& entry : entries) {
+            ASSERT_TRUE(keys.contains(entry.entry)) << track << ": " << entry.entry;
+            EXPECT_FALSE(keys.value(entry.entry).isEmpty()) << track << ": " << entry.entry;
+            EXPECT_EQ(keys.value(entry.entry), table.value(entry.tag).value(0)) << track << ": " << entry.entry;
+        }
     }
 }
 

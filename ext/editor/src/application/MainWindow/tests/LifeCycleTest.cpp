@@ -14,9 +14,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace MainWindowTests {
@@ -226,6 +229,36 @@ TEST_F(LifeCycleTest, AddingAFolderPutsItsMediaOnTheTimeline) {
     window->openAddDirectoryDialog();
     EXPECT_TRUE(lengthBecomes(2000));
     EXPECT_TRUE(child<TimelineWidget>("timeline")->isEnabled()) << "enabled again after the dialog";
+}
+
+// On a fresh home, without a videos folder yet, the media and folder
+// choosers open in the nearest folder that exists, with nothing typed.
+TEST_F(LifeCycleTest, OnAFreshHomeTheChoosersOpenInTheNearestFolderThatExists) {
+    const QString home = sandbox.makeFolder(QStringLiteral("fresh-home"));
+    const struct Home {
+        explicit Home(const QString& path) : own(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(path)); }
+        ~Home() { qputenv("HOME", own); }
+        QByteArray own;
+    } fresh(home);
+    ASSERT_FALSE(QFileInfo::exists(home + QStringLiteral("/Videos")));
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } choosers[] = {
+        {"the Add files button", [this] { QTest::mouseClick(child<QToolButton>("addMediaButton"), Qt::LeftButton); }},
+        {"the Add Media File command", [this] { child<QAction>("actionAddMediaFile")->trigger(); }},
+        {"the Add folder button",
+         [this] { QTest::mouseClick(child<QToolButton>("addDirectoryButton"), Qt::LeftButton); }},
+    };
+    for (const auto& chooser : choosers) {
+        fileDialog = Shown();
+        answerFiles({QString()});
+        chooser.open();
+        EXPECT_TRUE(TestSupport::pumpUntil([this] { return !fileDialog.caption.isEmpty(); })) << chooser.what;
+        EXPECT_EQ(fileDialog.folder, home) << chooser.what;
+        EXPECT_EQ(fileDialog.typedName, QString()) << chooser.what;
+    }
+    EXPECT_EQ(clipCount(), 0);
 }
 
 TEST_F(LifeCycleTest, TheOpenCommandAsksForAFileAndRemembersItsFolder) {

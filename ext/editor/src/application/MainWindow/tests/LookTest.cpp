@@ -4,6 +4,7 @@
 // both wizards with each of their pages, the start dialog and each tutorial. Set KORVEL_LOOK_SHOTS to a folder to
 // keep a picture of each.
 #include "MainWindowFixture.h"
+#include "OverlayMaker.h"
 
 #include <dialogs/AccelerationBackend.h>
 #include <dialogs/StartDialog/StartDialog.h>
@@ -18,6 +19,7 @@
 #include <settings/Folders.h>
 #include <settings/Settings.h>
 #include <view/ClipEditors/StabilizeControlEditor.h>
+#include <view/Timeline/Items/ClipItem.h>
 #include <view/Timeline/Items/TransitionItem.h>
 #include <view/Timeline/Items/VideoClipItem.h>
 #include <view/Timeline/TimelineScene.h>
@@ -33,6 +35,8 @@
 
 #include <interface/AppEvents/Sender.h>
 #include <interface/Import/Object.h>
+#include <interface/Overlay/Preset.h>
+#include <interface/Selection/Set.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Slideshow/Object.h>
@@ -47,6 +51,7 @@
 #include <LookCheck.h>
 #include <MediaFixtures.h>
 #include <ModalAnswer.h>
+#include <SelectionMarks.h>
 
 #include <QtCore/QAbstractAnimation>
 #include <QtCore/QDir>
@@ -56,6 +61,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QAbstractButton>
@@ -226,6 +232,96 @@ TEST_F(LookTest, TheTrackAreaShowsTheTimelinesBackground) {
     EXPECT_EQ(TestSupport::mostPainted(picture, free).name(), view->property("sceneBackground").value<QColor>().name());
 }
 
+// A clip chosen by a click stands out of its clip and its track on every
+// kind of clip: the mark its selection adds to the view's picture has at
+// least 3:1 contrast against both, and the look check finds no faint mark.
+TEST_F(LookTest, ASelectedClipOfEveryKindStandsOutOfItsClipAndTrack) {
+    addClip(clip(2));
+    addClip(clip(2));
+    std::vector<const Timeline::Clip*> mainClips;
+    for (const auto& entry : timeline()->trackTiming(TrackTypes::MainVideo))
+        mainClips.push_back(entry.second);
+    ASSERT_EQ(mainClips.size(), 2u);
+    const Timeline::Clip* video = mainClips.front();
+    const Timeline::Clip* over = mainClips.back();
+    OverlayMaker().overlay(timeline(), over, video, 500);
+    addClip(QString::fromStdString(Korvel::Test::Fixture("tone.wav")));
+    const auto stock = [this](const char* tag, long long position) {
+        return addStockOverlay([tag](const Overlay::Preset& preset) { return preset.tag == tag; }, position);
+    };
+    const Timeline::Clip* title = stock("SimpleText", 0);
+    const Timeline::Clip* callout = stock("Balloon", 2500);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(callout, nullptr);
+    ASSERT_NE(callout, title);
+    TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+    QGraphicsView* view = scene->views().front();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] {
+        return timeline()->clips.at(over).track == TrackTypes::OverlayVideo && scene->clipItem(over) &&
+               scene->clipItem(over)->timing().track == TrackTypes::OverlayVideo;
+    }));
+    const auto soundOf = [this](const Timeline::Clip* master) -> const Timeline::Clip* {
+        for (const auto& [clip, link] : timeline()->links)
+            if (link.master == master && timeline()->clips.at(clip).track == TrackTypes::LinkedAudio)
+                return clip;
+        return nullptr;
+    };
+    const Timeline::Clip* music = nullptr;
+    for (const auto& [clip, timing] : timeline()->clips)
+        if (timing.track == TrackTypes::MainAudio)
+            music = clip;
+    const struct {
+        const char* kind;
+        const Timeline::Clip* clip;
+    } kinds[] = {
+        {"a video on the main track", video}, {"its own sound", soundOf(video)}, {"a video over it", over},
+        {"the sound of the video over it", soundOf(over)}, {"music", music}, {"a title", title},
+        {"a callout", callout},
+    };
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::activeWindow() == window.get(); }));
+    // The clip with some ground around it, as the view shows it now.
+    const int margin = 6;
+    const auto shot = [view, margin](TimelineScene::ClipItem* item) {
+        view->ensureVisible(item, margin, margin);
+        TestSupport::settle();
+        const QImage picture = view->viewport()->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRectF area = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        return picture.copy(QRectF(area.topLeft() * ratio, area.size() * ratio)
+                                .toAlignedRect()
+                                .adjusted(-margin, -margin, margin, margin));
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        ASSERT_NE(kind.clip, nullptr);
+        TimelineScene::ClipItem* item = scene->clipItem(kind.clip);
+        ASSERT_NE(item, nullptr);
+        clickClip(kind.clip);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.count(kind.clip) == 1; }));
+        ASSERT_TRUE(item->isSelected());
+        const QImage selected = shot(item);
+        const QStringList faults = TestSupport::lookFaults(window.get()).filter(QStringLiteral("selected item"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+
+        // A click where no clip lies chooses nothing.
+        QPoint empty;
+        const QRect viewport = view->viewport()->rect();
+        for (int y = viewport.bottom() - 2; y > viewport.top() && empty.isNull(); y -= 6)
+            for (int x = viewport.right() - 2; x > viewport.center().x() && empty.isNull(); x -= 20)
+                if (!scene->itemAt(view->mapToScene(QPoint(x, y)), view->transform()))
+                    empty = QPoint(x, y);
+        ASSERT_FALSE(empty.isNull());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return timeline()->selection->items.empty(); }));
+        const QImage unselected = shot(item);
+        ASSERT_EQ(selected.size(), unselected.size());
+        const QRect clipArea = selected.rect().adjusted(margin, margin, -margin, -margin);
+        EXPECT_GT(TestSupport::differingPixels(selected, unselected), 0) << "a mark shows";
+        EXPECT_GE(TestSupport::markContrast(selected, unselected, clipArea), 3.0);
+    }
+}
+
 // What the project holds before a dialog opens.
 enum class Project { Empty, OneClip, TwoClipsWithTransition };
 
@@ -304,11 +400,14 @@ public:
     }
 
 protected:
+    // Puts what the project lacks for `project` on the timeline.
     void prepare(Project project) {
         if (project == Project::Empty)
             return;
-        addClip(clip(2));
-        ASSERT_TRUE(lengthBecomes(2000));
+        if (clipCount() == 0) {
+            addClip(clip(2));
+            ASSERT_TRUE(lengthBecomes(2000));
+        }
         if (project == Project::OneClip)
             return;
         addClip(clip(2));
@@ -374,6 +473,7 @@ protected:
 const WordsRow DialogWordsTest::rows[] = {
     {"projectsettings", Project::Empty, &DialogLookTest::openProjectSettings, "whLabel", "Width x Height"},
     {"stabilization", Project::OneClip, &DialogLookTest::openStabilization, "label_optzoom", "Optimal zoom"},
+    {"export", Project::OneClip, &DialogLookTest::openExport, "infoFrame/labelTitle", "Title:"},
     {"slideshow", Project::Empty, &DialogLookTest::openSlideshow, "enableBeatDetectionLabel",
      "Your slideshow is about to be created. One last thing to decide: should the slides last as long as the "
      "music's beats?"},
@@ -386,7 +486,11 @@ TEST_F(DialogWordsTest, TextsOfTheDialogsReadInWords) {
     for (const WordsRow& row : rows) {
         prepare(row.project);
         EXPECT_TRUE(lookAtDialog([&] { (this->*row.open)(); }, [&row](QDialog& dialog) {
-            auto* label = dialog.findChild<QLabel*>(QLatin1String(row.label));
+            // "frame/label" names a label in the frame of that name.
+            const QStringList path = QString::fromLatin1(row.label).split(QLatin1Char('/'));
+            QObject* holder = path.size() > 1 ? dialog.findChild<QWidget*>(path.front()) : &dialog;
+            ASSERT_NE(holder, nullptr) << row.name << ": " << row.label;
+            auto* label = holder->findChild<QLabel*>(path.back());
             ASSERT_NE(label, nullptr) << row.name << ": " << row.label;
             EXPECT_EQ(label->text().toStdString(), row.text) << row.name;
         })) << row.name;
@@ -445,6 +549,55 @@ TEST_F(DialogLookTest, EachToolOfAVideoClipAndTheListOfToolsAfterIt) {
         click(workspace()->findChild<QToolButton*>(QStringLiteral("backButton")));
         closeTutorials();
         expectFinished(window.get(), QStringLiteral("tools-after-") + QLatin1String(name));
+    }
+}
+
+// The Files page shows each folder from its start: as the program stores
+// it at first, and, where a path is too long for its field, elided in the
+// middle with the whole path as the field's tooltip. The field keeps the
+// whole path for editing.
+TEST_F(DialogLookTest, TheFilesPageShowsEveryFolderFromItsStart) {
+    QString deep = sandbox.makeFolder(QStringLiteral("store"));
+    for (int level = 0; level < 12; ++level)
+        deep += QStringLiteral("/folder-of-level-%1").arg(level);
+    const struct {
+        const char* field;
+        QString (*stored)();
+        void (*store)(const QString&);
+    } folders[] = {
+        {"projectSavePath", Settings::projectPath, Settings::setProjectPath},
+        {"videoSavePath", Settings::exportPath, Settings::setExportPath},
+        {"audioRecordPath", Settings::audioRecordPath, Settings::setAudioRecordPath},
+        {"stabilizedFilePath", Settings::stabilizedFilePath, Settings::setStabilizedFilePath},
+    };
+    for (const bool tooLong : {false, true}) {
+        if (tooLong)
+            for (const auto& folder : folders)
+                folder.store(deep + QLatin1Char('/') + QLatin1String(folder.field));
+        EXPECT_TRUE(lookAtDialog([this] { openPreferences(); }, [&](QDialog& dialog) {
+            clickChild(dialog, "files");
+            for (const auto& folder : folders) {
+                SCOPED_TRACE(std::string(folder.field) + (tooLong ? ", too long" : ", as stored at first"));
+                auto* field = dialog.findChild<QLineEdit*>(QLatin1String(folder.field));
+                ASSERT_NE(field, nullptr);
+                const QString path = folder.stored();
+                EXPECT_EQ(field->text(), path);
+                const QString shown = field->property("shownText").toString();
+                const QString last = path.section(QLatin1Char('/'), -1);
+                EXPECT_TRUE(shown.startsWith(path.left(8))) << shown.toStdString();
+                EXPECT_TRUE(shown.endsWith(last)) << shown.toStdString();
+                const bool fits = field->fontMetrics().horizontalAdvance(path) < field->width() - 12;
+                if (tooLong) {
+                    EXPECT_FALSE(fits);
+                    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+                    EXPECT_LE(field->fontMetrics().horizontalAdvance(shown), field->width());
+                    EXPECT_EQ(field->toolTip(), path);
+                } else if (fits) {
+                    EXPECT_EQ(shown, path);
+                    EXPECT_EQ(field->toolTip(), QString());
+                }
+            }
+        }));
     }
 }
 

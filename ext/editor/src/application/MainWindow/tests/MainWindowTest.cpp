@@ -2,22 +2,31 @@
 
 #include <settings/Customization.h>
 #include <util/Format.h>
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/TimelineScene.h>
 #include <view/Timeline/TimelineWidget.h>
+#include <view/Timeline/tests/ContextMenuReader.h>
 
+#include <interface/Media/File.h>
 #include <interface/Timeline/Clip.h>
+#include <interface/Types/String.h>
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStackedWidget>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace MainWindowTests {
 namespace {
@@ -149,6 +158,48 @@ TEST_F(MainWindowTest, TheTimelinesFileInfoRequestOpensTheFileInfo) {
     });
     emit child<TimelineWidget>("timeline")->fileInfoRequested(first->file);
     EXPECT_TRUE(shownTitle.contains(QFileInfo(path).fileName())) << shownTitle.toStdString();
+}
+
+// File information, opened from a clip's menu on the timeline, names the
+// format that the file's extension and brand say.
+TEST_F(MainWindowTest, FileInformationNamesTheFormatByTheFilesBrand) {
+    const auto made = [](const char* name, const char* format, std::vector<std::string> more) {
+        std::vector<std::string> arguments{"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=1",
+                                           "-c:v", "mpeg4", "-f", format};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return QString::fromStdString(Korvel::Test::MakeWithFfmpeg(name, arguments));
+    };
+    const struct {
+        QString path;
+        const char* format;
+    } files[] = {
+        {made("information_isom.mp4", "mp4", {}), "MP4"},
+        {made("information_mp42.mp4", "mp4", {"-brand", "mp42"}), "MP4"},
+        {made("information_qt.mov", "mov", {}), "QuickTime / MOV"},
+    };
+    TimelineScene* scene = child<TimelineWidget>("timeline")->timelineScene();
+    QGraphicsView* view = scene->views().front();
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.path.toStdString());
+        addClip(file.path);
+        const Timeline::Clip* added = nullptr;
+        for (const auto& entry : timeline()->clips)
+            if (entry.first->type == Timeline::Clip::Video && entry.first->file && entry.first->file->path &&
+                QString(*entry.first->file->path) == file.path)
+                added = entry.first;
+        ASSERT_NE(added, nullptr);
+        const QPointF at = scene->clipItem(added)->sceneBoundingRect().center();
+        view->ensureVisible(QRectF(at, QSizeF(1, 1)), 0, 0);
+        QString shown;
+        whenModal<QDialog>([&shown](QDialog& dialog) {
+            if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileFormatName")))
+                shown = label->text();
+            dialog.reject();
+        });
+        TimelineViewTests::openContextMenu(*view, at, QStringLiteral("File information"));
+        EXPECT_TRUE(TestSupport::pumpUntil([&shown] { return !shown.isEmpty(); }));
+        EXPECT_EQ(shown, QLatin1String(file.format));
+    }
 }
 
 TEST_F(MainWindowTest, AfterClosingBeginsTheProviderCallsNothingOnTheWindow) {

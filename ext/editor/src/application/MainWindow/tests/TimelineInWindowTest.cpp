@@ -1,6 +1,7 @@
 // The timeline as the user meets it in the window: a chosen transition box
 // and the edit strip, and the arrow keys after a click.
 #include "MainWindowFixture.h"
+#include "OverlayMaker.h"
 
 #include <dialogs/TransitionSettingsDialog.h>
 #include <view/Timeline/Items/ClipItem.h>
@@ -36,26 +37,6 @@
 
 namespace MainWindowTests {
 namespace {
-
-// Moves a clip onto the overlay track over another, as an editor of the
-// model does.
-class OverlayMaker : public Timeline::View {
-public:
-    OverlayMaker() : PubSub::Agent("OverlayMaker") {}
-    void overlay(const Timeline::Object* timeline, const Timeline::Clip* clip, const Timeline::Clip* master,
-                 long long offset) {
-        timelineObserve(timeline);
-        {
-            auto chain = timelineChange(timeline);
-            Timeline::ClipTiming& timing = chain->clips[clip];
-            timing.track = TrackTypes::OverlayVideo;
-            timing.timestamp = std::as_const(*chain).clips.at(master).timestamp + offset;
-            chain->links[clip].master = master;
-            chain->links[clip].offset = offset;
-        }
-        timelineForget(timeline);
-    }
-};
 
 class TimelineInWindowTest : public MainWindowFixture {
 protected:

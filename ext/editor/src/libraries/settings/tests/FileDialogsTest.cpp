@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class FileDialogsTest : public testing::Test {
@@ -139,6 +141,33 @@ TEST_F(FileDialogsTest, BrowseDirectoryStartsAtTheClosestFolder) {
     EXPECT_EQ(Filesystem::browseDirectory(existing + "/missing/deeper"), chosen);
     EXPECT_EQ(shown.folder, existing);
     EXPECT_EQ(shown.caption, QStringLiteral("Select Folder"));
+}
+
+// A remembered folder that is gone: each chooser opens in the nearest
+// folder that exists, with no name typed.
+TEST_F(FileDialogsTest, ChoosersOfAFolderThatIsGoneOpenInTheNearestOne) {
+    const QString kept = sandbox.makeFolder(QStringLiteral("kept"));
+    const QString gone = kept + QStringLiteral("/gone/deeper");
+    Settings::setLastAddVideoPath(gone);
+    Settings::setLastAddMediaPath(gone);
+    Settings::setLastAddDirectoryPath(gone);
+    Settings::setLastAddImageDirectoryPath(gone);
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } choosers[] = {
+        {"video files", [] { Filesystem::openFiles(Filesystem::VideoKind); }},
+        {"media files", [] { Filesystem::openFiles(Filesystem::VideoKind | Filesystem::AudioKind); }},
+        {"a folder", [] { Filesystem::openDirectory(); }},
+        {"a folder of images", [] { Filesystem::openDirectoryAllImages(); }},
+    };
+    for (const auto& chooser : choosers) {
+        shown = Shown();
+        answerFileDialog(shown, {});
+        chooser.open();
+        EXPECT_EQ(shown.folder, kept) << chooser.what;
+        EXPECT_EQ(shown.typedName, QString()) << chooser.what;
+    }
 }
 
 TEST_F(FileDialogsTest, ClosestPathWalksDownAsFarAsFoldersExist) {

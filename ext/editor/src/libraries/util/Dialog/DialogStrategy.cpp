@@ -90,7 +90,7 @@ bool DialogStrategy::alertRestoreSession() const {
 void DialogStrategy::showFileInfo(const Media::File* file) const {
     const QString path = file->path ? QString(*file->path) : QString();
     Korvel::Gui::FileInfoDialog dialog(QFileInfo(path).fileName(), parentWidget());
-    dialog.setFileFormatName(QString::fromStdString(file->format));
+    dialog.setFileFormatName(QString::fromStdString(file->format), path);
     const QTime length = Format::msToQTime(file->length);
     if (!file->videoTracks.empty()) {
         const Media::File::Track::Video& video = *file->videoTracks.front();

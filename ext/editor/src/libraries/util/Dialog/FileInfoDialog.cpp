@@ -5,6 +5,7 @@
 
 #include <engine/formats/ContainerNames.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTime>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
@@ -45,9 +46,10 @@ FileInfoDialog::FileInfoDialog(const QString& fileName, QWidget* parent)
 
 FileInfoDialog::~FileInfoDialog() = default;
 
-void FileInfoDialog::setFileFormatName(const QString& name) {
+void FileInfoDialog::setFileFormatName(const QString& name, const QString& path) {
     impl_->show(this, "fileFormatName", QObject::tr("Format:"),
-                QString::fromStdString(Korvel::Conf::ReadableContainerName(name.toStdString())));
+                QString::fromStdString(Korvel::Conf::ReadableFileFormatName(name.toStdString(),
+                                                                           QFile::encodeName(path).toStdString())));
 }
 
 void FileInfoDialog::setVideoCodecName(const QString& name) {

@@ -16,8 +16,9 @@ public:
     FileInfoDialog(const QString& fileName, QWidget* parent);
     ~FileInfoDialog() override;
 
-    // Shows the readable name of the container that `name` identifies.
-    void setFileFormatName(const QString& name);
+    // Shows the readable name of the format of the file at `path`, whose
+    // container `name` identifies.
+    void setFileFormatName(const QString& name, const QString& path);
     void setVideoCodecName(const QString& name);
     void setVideoGeometry(int width, int height);
     void setVideoAspectRatio(int x, int y);

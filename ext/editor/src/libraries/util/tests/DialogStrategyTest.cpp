@@ -359,7 +359,7 @@ TEST(DialogStrategyTest, FileInfoShowsTheFirstTracks) {
 
     EXPECT_EQ(title, "holiday.mp4");
     const std::map<QString, QString> expected = {
-        {"fileName", "holiday.mp4"},    {"fileFormatName", "QuickTime / MOV"},  {"videoCodecName", "h264"},
+        {"fileName", "holiday.mp4"},    {"fileFormatName", "MP4"},  {"videoCodecName", "h264"},
         {"videoGeometry", "1440x1080"}, {"videoAspectRatio", "16:9"},      {"videoDuration", "00:01:01.500"},
         {"videoFrameRate", "25"},       {"videoBitRate", "2 Mbps"},        {"audioCodecName", "aac"},
         {"audioChannelCount", "6"},     {"audioDuration", "00:01:01.500"}, {"audioSampleRate", "48 kHz"},

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QActionEvent;
 class QMenu;
 class TimelineScene;
 class Ui_TimelineWidget;
@@ -85,6 +86,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void actionEvent(QActionEvent* event) override;
 
 private:
     static void initializeScales(QMap<long long, double>& scales);
@@ -92,8 +94,10 @@ private:
     void scaleToFit(qint64 duration);
     // The entry of a level: the map counts from the largest interval.
     QMap<long long, double>::const_iterator entryOf(int level) const;
-    // The widget's own keys: each key sequence has one owner in the window,
-    // so a menu action given a key of these shortcuts loses that key.
+    // The widget's own keys: each key sequence has one owner in the window.
+    // A menu action given a key of these shortcuts keeps it for its menus
+    // to show, but fires it only in a widget that has the focus itself; put
+    // in this widget, it loses the key.
     void installShortcuts();
     void keepKeysOwned(QAction* action);
 

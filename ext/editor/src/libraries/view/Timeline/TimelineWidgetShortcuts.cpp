@@ -1,10 +1,12 @@
 // The timeline's keys. The application binds keys to the scene's menu
 // actions by their tags; a key that a widget shortcut holds as well would
-// be ambiguous and Qt would fire neither, so the widget keeps its keys.
+// be ambiguous where both fire, and Qt would fire neither, so the widget's
+// shortcuts fire its keys and the actions only show them.
 #include "view/Timeline/TimelineWidget.h"
 
 #include "view/Timeline/TimelineScene.h"
 
+#include <QtGui/QActionEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QShortcut>
 
@@ -39,9 +41,21 @@ void TimelineWidget::keepKeysOwned(QAction* action) {
     for (const QShortcut* shortcut : findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly))
         owned << shortcut->key();
     QList<QKeySequence> kept = action->shortcuts();
-    const int before = kept.size();
-    kept.erase(std::remove_if(kept.begin(), kept.end(), [&owned](const QKeySequence& key) { return owned.contains(key); }),
-               kept.end());
-    if (kept.size() != before)
+    const auto firstOwned =
+        std::remove_if(kept.begin(), kept.end(), [&owned](const QKeySequence& key) { return owned.contains(key); });
+    if (firstOwned == kept.end())
+        return;
+    if (action->associatedWidgets().contains(this)) {
+        kept.erase(firstOwned, kept.end());
         action->setShortcuts(kept);
+    } else if (action->shortcutContext() != Qt::WidgetShortcut) {
+        // Its menus show the key; only a focused widget holding it fires it.
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+}
+
+void TimelineWidget::actionEvent(QActionEvent* event) {
+    QFrame::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded && menuActions().contains(event->action()))
+        keepKeysOwned(event->action());
 }

@@ -344,6 +344,49 @@ TEST_F(ActionsTest, AKeyHasOneOwnerInTheWindow) {
     EXPECT_EQ(ambiguous.count(), 0);
 }
 
+// The application binds the keys of the tags, the widget's own among them:
+// the menus show every bound key, the widget's too, and the widget's key
+// still fires once, through the widget.
+TEST_F(ActionsTest, TheMenusShowTheBoundKeysAndTheWidgetsKeyFiresOnce) {
+    const struct {
+        Scene::MenuAction key;
+        const char* entry;
+        QKeySequence bound;
+    } bindings[] = {
+        {Scene::Copy, "Copy", QKeySequence::Copy},
+        {Scene::Cut, "Cut", QKeySequence::Cut},
+        {Scene::Paste, "Paste", QKeySequence::Paste},
+        {Scene::Split, "Split", QKeySequence(Qt::CTRL + Qt::Key_K)},
+        {Scene::Remove, "Delete", QKeySequence::Delete},
+        {Scene::RemoveTransition, "Delete transition", QKeySequence::Delete},
+    };
+    for (const auto& binding : bindings)
+        action(binding.key)->setShortcut(binding.bound);
+    const auto keysOf = [this](const QPointF& point) {
+        QMap<QString, QKeySequence> keys;
+        EXPECT_TRUE(withContextMenu(view(), point, [&keys](QMenu& menu) { keys = shownKeys(menu); }));
+        return keys;
+    };
+    const QMap<QString, QKeySequence> menus[] = {keysOf(QPointF(2000, center(v1).y())), keysOf(center(a)),
+                                                 keysOf(transitionItem()->sceneBoundingRect().center())};
+    for (const auto& binding : bindings) {
+        const QMap<QString, QKeySequence>& menu = binding.key == Scene::RemoveTransition ? menus[2] : menus[0];
+        EXPECT_EQ(menu.value(binding.entry), binding.bound) << binding.entry;
+        if (binding.key != Scene::RemoveTransition) {
+            EXPECT_EQ(menus[1].value(binding.entry), binding.bound) << binding.entry << " of a sound";
+        }
+    }
+
+    select({t});
+    widget.activateWindow();
+    widget.setFocus();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::focusWidget() == &widget; }));
+    QSignalSpy byAction(action(Scene::Remove), &QAction::triggered);
+    QTest::keyClick(&widget, Qt::Key_Delete);
+    EXPECT_EQ(timeline->clips.count(t), 0u) << "the widget's Delete removed the clip";
+    EXPECT_EQ(byAction.count(), 0);
+}
+
 TEST_F(ActionsTest, TheContextMenuOffersWhatLiesUnderThePointer) {
     ASSERT_NE(transitionItem(), nullptr);
     const QStringList clipTail = {"-", "Copy", "Cut", "Paste", "Delete"};

@@ -3,13 +3,17 @@
 // Opens the timeline's context menu as a right click does and reads it.
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMap>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QMenu>
+
+#include <functional>
 
 namespace TimelineViewTests {
 
@@ -50,30 +54,49 @@ inline QStringList menuEntries(const QMenu* menu, const QString& choose, QAction
     return entries;
 }
 
-// Opens the context menu at the scene point, reads its entries, triggers
-// the entry of `choose` while it is open, and closes it; "(closed)" when
-// no menu opened.
-inline QStringList openContextMenu(QGraphicsView& view, const QPointF& point, const QString& choose = QString()) {
-    QStringList entries;
+// Opens the context menu at the scene point as a right click does, hands
+// it to `read` while it is open, and closes it; false when no menu opened.
+inline bool withContextMenu(QGraphicsView& view, const QPointF& point, const std::function<void(QMenu&)>& read) {
     bool opened = false;
     QTimer::singleShot(0, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
         opened = true;
-        QAction* chosen = nullptr;
-        entries = menuEntries(menu, choose, chosen);
-        if (chosen)
-            chosen->trigger();
+        read(*menu);
         menu->close();
     });
     const QPoint at = view.mapFromScene(point);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(view.viewport(), &event);
     QCoreApplication::processEvents();
+    return opened;
+}
+
+// Opens the context menu at the scene point, reads its entries, triggers
+// the entry of `choose` while it is open, and closes it; "(closed)" when
+// no menu opened.
+inline QStringList openContextMenu(QGraphicsView& view, const QPointF& point, const QString& choose = QString()) {
+    QStringList entries;
+    const bool opened = withContextMenu(view, point, [&](QMenu& menu) {
+        QAction* chosen = nullptr;
+        entries = menuEntries(&menu, choose, chosen);
+        if (chosen)
+            chosen->trigger();
+    });
     if (!opened)
         entries << "(closed)";
     return entries;
+}
+
+// The keys the menu shows beside its entries, by the entries' texts; an
+// entry without one shows an empty key.
+inline QMap<QString, QKeySequence> shownKeys(const QMenu& menu) {
+    QMap<QString, QKeySequence> keys;
+    for (const QAction* entry : menu.actions())
+        if (!entry->isSeparator() && !entry->menu())
+            keys.insert(shownText(entry->text()), entry->shortcut());
+    return keys;
 }
 
 }  // namespace TimelineViewTests
