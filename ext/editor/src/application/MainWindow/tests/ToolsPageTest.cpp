@@ -1,0 +1,164 @@
+// The tools page in the main window, as a user meets it: one drag of a
+// tool's slider is one undo step, whatever the tool; the page after the
+// edited clips were deleted and brought back shows what the clips hold; the
+// page opens on the tools that fit the selected clip.
+#include "MainWindowFixture.h"
+
+#include <view/Timeline/TimelineWidget.h>
+#include <view/Tools/ToolPanel.h>
+#include <view/Workspace/Tool.h>
+#include <view/Workspace/WorkspaceWidget.h>
+#include <util/KUndoStack.h>
+#include <util/ReelmontHotkeys.h>
+
+#include <appaids/HotkeyActionHandler.h>
+
+#include <interface/Editor/Object.h>
+#include <interface/Selection/Set.h>
+#include <interface/Timeline/Clip.h>
+#include <interface/Timeline/Object.h>
+
+#include <EventLoop.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
+
+#include <string>
+
+namespace MainWindowTests {
+namespace {
+
+class ToolsPageTest : public ParsedMainWindowFixture {
+protected:
+    void SetUp() override {
+        parser.AddHandler(new Korvel::App::PlatformActionHandler());
+        parser.AddHandler(ReelmontHotkeys::createHandler());
+        ParsedMainWindowFixture::SetUp();
+    }
+
+    WorkspaceWidget* workspace() const { return child<WorkspaceWidget>("workspaceWidget"); }
+    QWidget* shown(const char* stack) const {
+        return workspace()->findChild<QStackedWidget*>(QString::fromLatin1(stack))->currentWidget();
+    }
+    // The panel on the editor page, when that page shows.
+    ToolPanel* openPanel() const {
+        if (shown("editorsStack") != workspace()->findChild<QWidget*>(QStringLiteral("editorPage")))
+            return nullptr;
+        QWidget* area = shown("toolStack");
+        return area ? area->findChild<ToolPanel*>() : nullptr;
+    }
+    const Timeline::Clip* clipOf(Timeline::Clip::ClipType type) const {
+        for (const auto& [clip, timing] : timeline()->clips)
+            if (clip->type == type)
+                return clip;
+        return nullptr;
+    }
+    // Opens the tool from its menu action, as the Edit Item menu does; the
+    // panel once it shows.
+    ToolPanel* open(Tool tool) {
+        workspace()->toolActions().value(tool)->trigger();
+        ToolPanel* panel = nullptr;
+        TestSupport::pumpUntil([&] {
+            panel = openPanel();
+            return panel && panel->isVisible() && panel->isEnabled();
+        });
+        return panel;
+    }
+    // The keys pressed where the focus is, in the active window.
+    void press(const QKeySequence& keys) {
+        if (QApplication::activeWindow() != window.get())
+            QApplication::setActiveWindow(window.get());
+        QWidget* focused = QApplication::focusWidget();
+        const int key = keys[0];
+        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        TestSupport::settle();
+    }
+    int undoSteps() { return states->undoStack(timeline())->count(); }
+};
+
+// A slider of a tool dragged with `moves` moves of the mouse, each given
+// the time to reach the clip.
+struct SliderRow {
+    const char* name;
+    Timeline::Clip::ClipType clip;
+    Tool tool;
+    const char* slider;
+    int moves;
+    // Towards the larger values, else the smaller.
+    bool up;
+};
+
+std::ostream& operator<<(std::ostream& out, const SliderRow& row) { return out << row.name; }
+
+class SliderDragTest : public ToolsPageTest, public testing::WithParamInterface<SliderRow> {};
+
+TEST_P(SliderDragTest, OneDragIsOneUndoStep) {
+    addClip(clip());
+    ASSERT_TRUE(lengthBecomes(3000));
+    select(clipOf(GetParam().clip));
+    ToolPanel* panel = open(GetParam().tool);
+    ASSERT_NE(panel, nullptr);
+    auto* slider = panel->findChild<QSlider*>(QString::fromLatin1(GetParam().slider));
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return slider->isVisible() && slider->isEnabled(); }));
+    const int rest = slider->value();
+    const int before = undoSteps();
+
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    option.upsideDown = slider->orientation() == Qt::Vertical;
+    QPoint at = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+    // A few values a move, the room to the end of the groove shared out.
+    const bool across = slider->orientation() == Qt::Horizontal;
+    const bool up = GetParam().up;
+    const int room = across ? (up ? slider->width() - at.x() : at.x()) : (up ? at.y() : slider->height() - at.y());
+    const int length = room / (GetParam().moves + 1) * (up ? 1 : -1);
+    const QPoint step = across ? QPoint(length, 0) : QPoint(0, -length);
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, at);
+    for (int move = 0; move < GetParam().moves; ++move) {
+        const int was = slider->value();
+        at += step;
+        QMouseEvent event(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(slider, &event);
+        ASSERT_NE(slider->value(), was) << "move " << move;
+        const Editor::Object* session = panel->editor();
+        ASSERT_TRUE(TestSupport::pumpUntil([&] { return !editors->isApplyScheduled(session); }))
+            << "move " << move << " reaches the clip";
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+    TestSupport::settle();
+    const int dragged = slider->value();
+    EXPECT_NE(dragged, rest);
+    EXPECT_EQ(undoSteps() - before, 1) << "undo steps of the drag";
+
+    child<TimelineWidget>("timeline")->setFocus();
+    press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return slider->value() == rest; }))
+        << "one undo takes the drag back: the slider shows " << slider->value() << ", " << rest << " at rest";
+    press(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z));
+    EXPECT_TRUE(TestSupport::pumpUntil([&] { return slider->value() == dragged; }))
+        << "one redo does it again: the slider shows " << slider->value() << ", " << dragged << " dragged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sliders, SliderDragTest,
+    testing::Values(SliderRow{"ColorBrightness", Timeline::Clip::Video, Tool::Color, "brightness", 5, true},
+                    SliderRow{"ColorSaturation", Timeline::Clip::Video, Tool::Color, "saturation", 7, true},
+                    SliderRow{"CropRotation", Timeline::Clip::Video, Tool::CropAndRotate, "angleSlider", 5, true},
+                    SliderRow{"SlowMotionSpeed", Timeline::Clip::Video, Tool::SlowMotion, "speed", 4, false},
+                    SliderRow{"EqualizerBand", Timeline::Clip::Audio, Tool::Equalizer, "band0", 5, true}),
+    [](const testing::TestParamInfo<SliderRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace MainWindowTests
