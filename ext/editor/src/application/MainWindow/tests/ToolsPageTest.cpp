@@ -29,6 +29,7 @@
 #include <QtWidgets/QStyleOptionSlider>
 
 #include <string>
+#include <vector>
 
 namespace MainWindowTests {
 namespace {
@@ -159,6 +160,48 @@ INSTANTIATE_TEST_SUITE_P(
                     SliderRow{"SlowMotionSpeed", Timeline::Clip::Video, Tool::SlowMotion, "speed", 4, false},
                     SliderRow{"EqualizerBand", Timeline::Clip::Audio, Tool::Equalizer, "band0", 5, true}),
     [](const testing::TestParamInfo<SliderRow>& info) { return std::string(info.param.name); });
+
+// The clips deleted and brought back with the colour panel open on one of
+// them, its saturation at the top: the panel shows the values of the clip
+// that holds them, whichever of the clips it is.
+class DeletedAndBackTest : public ToolsPageTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DeletedAndBackTest, TheColorPanelShowsTheClipsOwnValues) {
+    for (int seconds : {3, 2, 1})
+        addClip(clip(seconds));
+    ASSERT_TRUE(lengthBecomes(6000));
+    std::vector<const Timeline::Clip*> videos;
+    for (const auto& entry : timeline()->trackTiming(TrackTypes::MainVideo))
+        videos.push_back(entry.second);
+    ASSERT_EQ(videos.size(), 3u);
+    select(videos[GetParam()]);
+    ToolPanel* panel = open(Tool::Color);
+    ASSERT_NE(panel, nullptr);
+    auto* saturation = panel->findChild<QSlider*>(QStringLiteral("saturation"));
+    ASSERT_NE(saturation, nullptr);
+    saturation->setFocus();
+    press(QKeySequence(Qt::Key_End));
+    ASSERT_EQ(saturation->value(), saturation->maximum());
+    const Editor::Object* session = panel->editor();
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !editors->isApplyScheduled(session) && panel->isApplied(); }));
+
+    child<TimelineWidget>("timeline")->setFocus();
+    press(QKeySequence(Qt::CTRL + Qt::Key_A));
+    ASSERT_EQ(timeline()->selection->items.size(), timeline()->clips.size());
+    press(QKeySequence(Qt::Key_Delete));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == 0; }));
+    press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == 6; }));
+    TestSupport::settle();
+
+    // The clips come back selected: the panel edits them all again.
+    ASSERT_EQ(shown("pageStack"), workspace()->findChild<QWidget*>(QStringLiteral("toolsPage")));
+    ASSERT_EQ(openPanel(), panel) << "the colour panel stays open";
+    EXPECT_TRUE(panel->isApplied());
+    EXPECT_EQ(saturation->value(), saturation->maximum()) << "the panel shows the saturation of the clip it is on";
+}
+
+INSTANTIATE_TEST_SUITE_P(EditedClip, DeletedAndBackTest, testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace MainWindowTests
