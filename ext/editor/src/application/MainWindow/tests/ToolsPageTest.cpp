@@ -5,7 +5,8 @@
 #include "MainWindowFixture.h"
 
 #include <view/Timeline/TimelineWidget.h>
-#include <view/Tools/ToolPanel.h>
+#include <view/Tools/AbstractSceneTool.h>
+#include <view/Tools/AbstractTimelineTool.h>
 #include <view/Workspace/Tool.h>
 #include <view/Workspace/WorkspaceWidget.h>
 #include <util/KUndoStack.h>
@@ -19,6 +20,8 @@
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
+#include <MediaFixtures.h>
+
 
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
@@ -80,6 +83,14 @@ protected:
                         Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
         TestSupport::settle();
     }
+    // The panel's editing session.
+    static const Editor::Object* sessionOf(const ToolPanel* panel) {
+        if (auto* tool = qobject_cast<const AbstractTimelineTool*>(panel))
+            return tool->editor();
+        if (auto* tool = qobject_cast<const AbstractSceneTool*>(panel))
+            return tool->editor();
+        return nullptr;
+    }
     int undoSteps() { return states->undoStack(timeline())->count(); }
 };
 
@@ -133,7 +144,7 @@ TEST_P(SliderDragTest, OneDragIsOneUndoStep) {
                           Qt::NoModifier);
         QApplication::sendEvent(slider, &event);
         ASSERT_NE(slider->value(), was) << "move " << move;
-        const Editor::Object* session = panel->editor();
+        const Editor::Object* session = sessionOf(panel);
         ASSERT_TRUE(TestSupport::pumpUntil([&] { return !editors->isApplyScheduled(session); }))
             << "move " << move << " reaches the clip";
     }
@@ -182,7 +193,7 @@ TEST_P(DeletedAndBackTest, TheColorPanelShowsTheClipsOwnValues) {
     saturation->setFocus();
     press(QKeySequence(Qt::Key_End));
     ASSERT_EQ(saturation->value(), saturation->maximum());
-    const Editor::Object* session = panel->editor();
+    const Editor::Object* session = sessionOf(panel);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !editors->isApplyScheduled(session) && panel->isApplied(); }));
 
     child<TimelineWidget>("timeline")->setFocus();
@@ -202,6 +213,50 @@ TEST_P(DeletedAndBackTest, TheColorPanelShowsTheClipsOwnValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EditedClip, DeletedAndBackTest, testing::Values(0, 1, 2));
+
+// A tool open on one clip, then a clip of the other kind clicked while the
+// tools page shows: the page shows the tools of the clip clicked.
+struct SwitchRow {
+    const char* name;
+    bool fromMusic;
+    Tool tool;
+    const char* tab;
+    const char* general;
+};
+
+std::ostream& operator<<(std::ostream& out, const SwitchRow& row) { return out << row.name; }
+
+class SelectionSwitchTest : public ToolsPageTest, public testing::WithParamInterface<SwitchRow> {};
+
+TEST_P(SelectionSwitchTest, ThePageShowsTheToolsOfTheClipClicked) {
+    // A film without sound: its clip has no sound clip linked to it.
+    addClip(QString::fromStdString(Korvel::Test::MakeWithFfmpeg(
+        "silent_bars.mp4", {"-f", "lavfi", "-i", "testsrc=s=320x180:r=30:d=3", "-c:v", "libx264", "-pix_fmt", "yuv420p"})));
+    addClip(QString::fromStdString(Korvel::Test::Fixture("tone.wav")));
+    const Timeline::Clip* film = clipOf(Timeline::Clip::Video);
+    const Timeline::Clip* music = clipOf(Timeline::Clip::Audio);
+    ASSERT_NE(film, nullptr);
+    ASSERT_NE(music, nullptr);
+    select(GetParam().fromMusic ? music : film);
+    ASSERT_NE(open(GetParam().tool), nullptr);
+
+    select(GetParam().fromMusic ? film : music);
+    TestSupport::settle();
+    EXPECT_EQ(shown("editorsStack")->objectName().toStdString(), "headersPage")
+        << "the tool that can't edit the clip gives way";
+    EXPECT_EQ(shown("headersStack")->objectName().toStdString(), GetParam().tab);
+    auto* general = workspace()->findChild<QWidget*>(QString::fromLatin1(GetParam().general));
+    ASSERT_NE(general, nullptr);
+    EXPECT_TRUE(general->isVisible() && general->isEnabled()) << "the clip's own properties show";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, SelectionSwitchTest,
+    testing::Values(SwitchRow{"EqualizerThenFilm", true, Tool::Equalizer, "video", "GeneralVideoPanel"},
+                    SwitchRow{"NoiseRemovalThenFilm", true, Tool::NoiseRemoval, "video", "GeneralVideoPanel"},
+                    SwitchRow{"ColorThenMusic", false, Tool::Color, "audio", "GeneralAudioPanel"},
+                    SwitchRow{"CropThenMusic", false, Tool::CropAndRotate, "audio", "GeneralAudioPanel"}),
+    [](const testing::TestParamInfo<SwitchRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace MainWindowTests
