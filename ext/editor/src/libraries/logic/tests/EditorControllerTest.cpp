@@ -280,6 +280,28 @@ TEST_F(EditorControllerTest, AnApplyReloadsTheOtherSessionsButNotItself) {
     EXPECT_EQ(clip('A')->volume, 30);
 }
 
+// An apply run at once is the scheduled one, under the same flag: the
+// worker's own change reloads the others only, and nothing runs later.
+TEST_F(EditorControllerTest, AnApplyRunAtOnceTakesTheScheduledOne) {
+    Worker writer, other;
+    useTimeline(other, timeline);
+    start(writer, {clip('A')});
+    other.calls.clear();
+    writer.duringApply = [this] { requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 30; }); };
+    writer.session()->engine->applyNow(writer.session());
+    EXPECT_TRUE(writer.calls.empty()) << "nothing was scheduled";
+
+    writer.scheduleApply();
+    writer.session()->engine->applyNow(writer.session());
+    EXPECT_EQ(writer.calls, Calls{"apply"});
+    EXPECT_EQ(clip('A')->volume, 30);
+    EXPECT_FALSE(writer.applyScheduled());
+    spin(200);
+    EXPECT_EQ(writer.calls, Calls{"apply"}) << "the scheduled apply ran once";
+    EXPECT_FALSE(writer.loadScheduled());
+    EXPECT_EQ(other.calls, Calls{"load"});
+}
+
 TEST_F(EditorControllerTest, LoadsAndResetsCannotScheduleAnApply) {
     Worker worker;
     worker.duringLoad = [&] { worker.scheduleApply(); };
