@@ -73,16 +73,6 @@ protected:
         });
         return panel;
     }
-    // The keys pressed where the focus is, in the active window.
-    void press(const QKeySequence& keys) {
-        if (QApplication::activeWindow() != window.get())
-            QApplication::setActiveWindow(window.get());
-        QWidget* focused = QApplication::focusWidget();
-        const int key = keys[0];
-        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-        TestSupport::settle();
-    }
     // The panel's editing session.
     static const Editor::Object* sessionOf(const ToolPanel* panel) {
         if (auto* tool = qobject_cast<const AbstractTimelineTool*>(panel))
@@ -155,10 +145,10 @@ TEST_P(SliderDragTest, OneDragIsOneUndoStep) {
     EXPECT_EQ(undoSteps() - before, 1) << "undo steps of the drag";
 
     child<TimelineWidget>("timeline")->setFocus();
-    press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+    pressKeys(QKeySequence(Qt::CTRL + Qt::Key_Z));
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return slider->value() == rest; }))
         << "one undo takes the drag back: the slider shows " << slider->value() << ", " << rest << " at rest";
-    press(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z));
+    pressKeys(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z));
     EXPECT_TRUE(TestSupport::pumpUntil([&] { return slider->value() == dragged; }))
         << "one redo does it again: the slider shows " << slider->value() << ", " << dragged << " dragged";
 }
@@ -191,17 +181,17 @@ TEST_P(DeletedAndBackTest, TheColorPanelShowsTheClipsOwnValues) {
     auto* saturation = panel->findChild<QSlider*>(QStringLiteral("saturation"));
     ASSERT_NE(saturation, nullptr);
     saturation->setFocus();
-    press(QKeySequence(Qt::Key_End));
+    pressKeys(QKeySequence(Qt::Key_End));
     ASSERT_EQ(saturation->value(), saturation->maximum());
     const Editor::Object* session = sessionOf(panel);
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return !editors->isApplyScheduled(session) && panel->isApplied(); }));
 
     child<TimelineWidget>("timeline")->setFocus();
-    press(QKeySequence(Qt::CTRL + Qt::Key_A));
+    pressKeys(QKeySequence(Qt::CTRL + Qt::Key_A));
     ASSERT_EQ(timeline()->selection->items.size(), timeline()->clips.size());
-    press(QKeySequence(Qt::Key_Delete));
+    pressKeys(QKeySequence(Qt::Key_Delete));
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == 0; }));
-    press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+    pressKeys(QKeySequence(Qt::CTRL + Qt::Key_Z));
     ASSERT_TRUE(TestSupport::pumpUntil([&] { return clipCount() == 6; }));
     TestSupport::settle();
 
