@@ -74,16 +74,6 @@ protected:
         }));
         child<TimelineWidget>("timeline")->setFocus();
     }
-    // The keys pressed where the focus is, in the active window.
-    void press(const QKeySequence& keys) {
-        if (QApplication::activeWindow() != window.get())
-            QApplication::setActiveWindow(window.get());
-        QWidget* focused = QApplication::focusWidget();
-        const int key = keys[0];
-        QTest::keyClick(focused ? focused : window.get(), Qt::Key(key & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-        TestSupport::settle();
-    }
 
     Korvel::App::HotkeyActionHandler* handler = nullptr;
 };
@@ -244,7 +234,7 @@ TEST_F(HotkeysTest, EveryKeyOfTheTableDoesItsCommandThroughTheWindow) {
             const int scale = child<QSlider>("scaleSlider")->value();
             const int clips = clipCount();
 
-            press(keys);
+            pressKeys(keys);
 
             QStringList triggered;
             for (std::size_t i = 0; i < spies.size(); ++i)
@@ -345,7 +335,7 @@ TEST_F(HotkeysTest, EveryKeyTheTimelinesMenuShowsDoesItsEntryThere) {
             std::vector<std::unique_ptr<QSignalSpy>> spies;
             for (QAction* action : everyAction)
                 spies.push_back(std::make_unique<QSignalSpy>(action, &QAction::triggered));
-            press(keys);
+            pressKeys(keys);
             QStringList ran;
             for (std::size_t i = 0; i < spies.size(); ++i)
                 if (!spies[i]->isEmpty() && everyAction[static_cast<int>(i)]->property("hotkeyTag").toString() == tag)

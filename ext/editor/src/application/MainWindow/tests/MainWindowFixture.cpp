@@ -265,6 +265,16 @@ void MainWindowFixture::seek(long long ms) {
     TestSupport::settle();
 }
 
+void MainWindowFixture::pressKeys(const QKeySequence& keys) {
+    if (QApplication::activeWindow() != window.get())
+        QApplication::setActiveWindow(window.get());
+    QWidget* focused = QApplication::focusWidget();
+    const int key = keys[0];
+    QTest::keyClick(focused ? focused : window.get(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    TestSupport::settle();
+}
+
 void MainWindowFixture::drag(QWidget* widget, const QPoint& from, const QPoint& to, int steps) {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
     for (int i = 1; i <= steps; ++i) {

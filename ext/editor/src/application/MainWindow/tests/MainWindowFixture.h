@@ -26,6 +26,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QMessageBox>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,8 @@ protected:
     // Moves the playhead with the player's slider, as a user drags it, and
     // waits until it is there.
     void seek(long long ms);
+    // The keys pressed where the focus is, in the active window.
+    void pressKeys(const QKeySequence& keys);
     // A drag with the left button held on the widget: pressed at `from`,
     // moved from there to `to` in `steps` even steps and released there.
     static void drag(QWidget* widget, const QPoint& from, const QPoint& to, int steps = 4);

@@ -17,6 +17,8 @@ public:
     virtual void discardApply(const Object* session) = 0;
     virtual void discardLoad(const Object* session) = 0;
     virtual void scheduleApply(const Object* session) = 0;
+    // Runs the session's scheduled apply at once; nothing when none is due.
+    virtual void applyNow(const Object* session) = 0;
     virtual Timeline::View* agent(const Object* session) = 0;
 };
 

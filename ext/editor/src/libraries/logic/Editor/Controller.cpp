@@ -65,6 +65,11 @@ void Controller::scheduleApply(const Object* session) {
     applyScheduler.schedule();
 }
 
+void Controller::applyNow(const Object* session) {
+    if (scheduledApplies.erase(session) && isRunnable(session))
+        locked(applyLocks, session, [session] { session->worker->onApply(); });
+}
+
 Timeline::View* Controller::agent(const Object*) { return this; }
 
 bool Controller::isRunnable(const Object* session) const {

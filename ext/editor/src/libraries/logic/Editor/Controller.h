@@ -34,6 +34,7 @@ public:
     // Ignored for a disabled session or one without clips, and while its
     // worker loads or resets.
     void scheduleApply(const Object* session) override;
+    void applyNow(const Object* session) override;
     Timeline::View* agent(const Object* session) override;
 
     // Whether a scheduled call may still reach the session's worker.

@@ -92,6 +92,14 @@ public:
     }
 
     const Timeline::Clip* clip(char id) const { return clips.at(id); }
+    // `writer` on clip A, whose apply sets its volume to 30, and `other` on
+    // the same timeline.
+    void startWriting(Worker& writer, Worker& other) {
+        useTimeline(other, timeline);
+        start(writer, {clip('A')});
+        other.calls.clear();
+        writer.duringApply = [this] { requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 30; }); };
+    }
     void select(const ClipSet& selected) { requester.select(timeline->selection, selected); }
     static void useTimeline(Worker& worker, const Timeline::Object* timeline) {
         worker.edit([timeline](Editor::Object& session) { session.timeline = timeline; });
@@ -268,16 +276,32 @@ TEST_F(EditorControllerTest, ACallScheduledBeforeTheTimelineWentDoesNotRun) {
 
 TEST_F(EditorControllerTest, AnApplyReloadsTheOtherSessionsButNotItself) {
     Worker writer, other;
-    useTimeline(other, timeline);
-    start(writer, {clip('A')});
-    other.calls.clear();
-    writer.duringApply = [this] { requester.changeClip(clip('A'), [](Timeline::Clip& c) { c.volume = 30; }); };
+    startWriting(writer, other);
     writer.scheduleApply();
     spin(200);
     EXPECT_EQ(writer.calls, Calls{"apply"});
     EXPECT_FALSE(writer.loadScheduled());
     EXPECT_EQ(other.calls, Calls{"load"});
     EXPECT_EQ(clip('A')->volume, 30);
+}
+
+// An apply run at once is the scheduled one, under the same flag: the
+// worker's own change reloads the others only, and nothing runs later.
+TEST_F(EditorControllerTest, AnApplyRunAtOnceTakesTheScheduledOne) {
+    Worker writer, other;
+    startWriting(writer, other);
+    writer.session()->engine->applyNow(writer.session());
+    EXPECT_TRUE(writer.calls.empty()) << "nothing was scheduled";
+
+    writer.scheduleApply();
+    writer.session()->engine->applyNow(writer.session());
+    EXPECT_EQ(writer.calls, Calls{"apply"});
+    EXPECT_EQ(clip('A')->volume, 30);
+    EXPECT_FALSE(writer.applyScheduled());
+    spin(200);
+    EXPECT_EQ(writer.calls, Calls{"apply"}) << "the scheduled apply ran once";
+    EXPECT_FALSE(writer.loadScheduled());
+    EXPECT_EQ(other.calls, Calls{"load"});
 }
 
 TEST_F(EditorControllerTest, LoadsAndResetsCannotScheduleAnApply) {

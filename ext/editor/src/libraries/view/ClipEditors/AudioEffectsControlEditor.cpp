@@ -68,7 +68,7 @@ void AudioEffectsControlEditor::clear() {
 }
 
 void AudioEffectsControlEditor::load() {
-    const Effect::Object* effect = ClipEdits::findEffect(currentClip(), isCatalogueAudio);
+    const Effect::Object* effect = shownEffect(isCatalogueAudio);
     const auto found = std::find_if(presets_.begin(), presets_.end(),
                                     [&](const Effect::Object* preset) { return effect && preset->tag == effect->tag; });
     select(found == presets_.end() ? 0 : static_cast<int>(found - presets_.begin()) + 1);

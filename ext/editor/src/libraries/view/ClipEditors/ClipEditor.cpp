@@ -36,11 +36,15 @@ const Timeline::Clip* ClipEditor::currentClip() const {
     return session->timeline->clips.count(first) ? first : nullptr;
 }
 
-bool ClipEditor::anyEffect(const ClipEdits::Match& match) const {
+bool ClipEditor::anyEffect(const ClipEdits::Match& match) const { return shownEffect(match) != nullptr; }
+
+const Effect::Object* ClipEditor::shownEffect(const ClipEdits::Match& match) const {
+    if (const Effect::Object* own = ClipEdits::findEffect(currentClip(), match))
+        return own;
     for (const Timeline::Clip* clip : clips())
-        if (ClipEdits::findEffect(clip, match))
-            return true;
-    return false;
+        if (const Effect::Object* effect = ClipEdits::findEffect(clip, match))
+            return effect;
+    return nullptr;
 }
 
 void ClipEditor::requestApply() {

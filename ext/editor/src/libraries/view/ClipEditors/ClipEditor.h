@@ -34,8 +34,12 @@ protected:
     // The session's first clip (by address) when it is on the session's
     // timeline, else null.
     const Timeline::Clip* currentClip() const;
-    // Whether `match` takes an effect of any clip of the session.
+    // Whether `match` takes an effect of any clip of the session: the
+    // panel then shows one of them.
     bool anyEffect(const ClipEdits::Match& match) const;
+    // The effect `match` takes that the panel shows: the current clip's,
+    // else the first found on the session's other clips; null when none.
+    const Effect::Object* shownEffect(const ClipEdits::Match& match) const;
     // Asks the editing controller for an apply of the session; the
     // controller ignores it while the panel loads or resets.
     void requestApply();

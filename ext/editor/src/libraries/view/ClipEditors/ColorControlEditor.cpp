@@ -189,7 +189,7 @@ void ColorControlEditor::clear() {
     d->showEffect(nullptr);
 }
 
-void ColorControlEditor::load() { d->showEffect(ClipEdits::findEffect(currentClip(), isColor)); }
+void ColorControlEditor::load() { d->showEffect(shownEffect(isColor)); }
 
 void ColorControlEditor::apply() { edits().replaceEffects(clips(), isColor, [this] { return d->make(); }); }
 

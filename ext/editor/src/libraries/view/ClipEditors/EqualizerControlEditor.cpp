@@ -115,7 +115,7 @@ void EqualizerControlEditor::clear() {
 }
 
 void EqualizerControlEditor::load() {
-    d->showEffect(dynamic_cast<const Equalizer*>(ClipEdits::findEffect(currentClip(), isEqualizer)));
+    d->showEffect(dynamic_cast<const Equalizer*>(shownEffect(isEqualizer)));
 }
 
 void EqualizerControlEditor::apply() {

@@ -58,7 +58,7 @@ void NoiseRemovalControlEditor::clear() {
     showEffect(nullptr);
 }
 
-void NoiseRemovalControlEditor::load() { showEffect(ClipEdits::findEffect(currentClip(), isNoiseSuppress)); }
+void NoiseRemovalControlEditor::load() { showEffect(shownEffect(isNoiseSuppress)); }
 
 void NoiseRemovalControlEditor::apply() {
     // An apply after the controls' own makes no second change.

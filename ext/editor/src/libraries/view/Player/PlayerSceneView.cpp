@@ -60,9 +60,11 @@ void PlayerSceneView::fit() {
     }
     const QRectF picture(QPointF(0, 0), QSizeF(background.size()));
     setSceneRect(picture);
-    const double padding = helper_->viewPadding();
-    const double width = std::max(1.0, viewport()->width() - 2 * padding);
-    const double height = std::max(1.0, viewport()->height() - 2 * padding);
+    // The padding is the share of the pane's width and height left free on
+    // each side, room for the handles on the picture's edges.
+    const double kept = std::clamp(1.0 - 2 * helper_->viewPadding(), 0.0, 1.0);
+    const double width = std::max(1.0, viewport()->width() * kept);
+    const double height = std::max(1.0, viewport()->height() * kept);
     const double scale = std::min(width / picture.width(), height / picture.height());
     setTransform(QTransform::fromScale(scale, scale));
     centerOn(picture.center());

@@ -7,7 +7,8 @@ class SceneHelper;
 
 // The editing scene of the player over the picture it was made for: the
 // scene helper's background (the frame edited) fills the view, scaled to
-// fit within the helper's padding, and the items lie on it in the
+// fit within the helper's padding (a share of the view's width and height
+// on each side), and the items lie on it in the
 // composition's pixels. The view tells the helper its scale.
 class PlayerSceneView : public QGraphicsView {
     Q_OBJECT

@@ -31,7 +31,7 @@ public:
     bool persistentSceneEnabled() const;
 
     // The session; null once the editing controller has removed it.
-    const Editor::Object* editor() const;
+    const Editor::Object* editor() const override;
     // The session's first clip while it is on the session's timeline.
     const Timeline::Clip* currentClip() const;
     // Makes the clip the session's only clip.

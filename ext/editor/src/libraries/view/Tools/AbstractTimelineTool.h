@@ -34,7 +34,7 @@ public:
     // Points the session at the timeline.
     void setTimeline(const Timeline::Object* timeline);
     // The session; null once the editing controller has removed it.
-    const Editor::Object* editor() const;
+    const Editor::Object* editor() const override;
 
 public slots:
     virtual void load() = 0;

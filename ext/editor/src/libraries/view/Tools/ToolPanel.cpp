@@ -1,12 +1,14 @@
 #include "ToolPanel.h"
 
 #include "LiteralText.h"
+#include "SliderDrags.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QAction>
 
 ToolPanel::ToolPanel(QWidget* parent)
     : QWidget(parent), menuAction_(new QAction(this)), activityAction_(new QAction(this)) {
+    new SliderDrags(this);
     activityAction_->setCheckable(true);
     connect(this, &ToolPanel::enabledChanged, menuAction_, [this](bool enabled) {
         menuAction_->setEnabled(enabled);
@@ -33,6 +35,8 @@ void ToolPanel::setHeaderText(const QString& text) {
 
 QAction* ToolPanel::menuAction() const { return menuAction_; }
 QAction* ToolPanel::activityAction() const { return activityAction_; }
+
+const Editor::Object* ToolPanel::editor() const { return nullptr; }
 
 void ToolPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);

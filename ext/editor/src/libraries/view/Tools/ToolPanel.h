@@ -6,13 +6,18 @@
 
 class QAction;
 
+namespace Editor {
+class Object;
+}
+
 namespace Timeline {
 class Clip;
 }
 
 // The base of every tool panel. A panel starts disabled; its menu action
 // carries the header text and is offered exactly while the panel is
-// enabled, its activity action (checkable) opens and closes the tool.
+// enabled, its activity action (checkable) opens and closes the tool. One
+// drag of any of its sliders is one undo step.
 class ToolPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString headerText READ headerText WRITE setHeaderText NOTIFY headerTextChanged)
@@ -33,6 +38,8 @@ public:
     virtual bool isApplied() const = 0;
     // Whether the panel can edit these clips.
     virtual bool canAccept(const std::set<const Timeline::Clip*>& clips) const = 0;
+    // The panel's editing session; null without one.
+    virtual const Editor::Object* editor() const;
 
 public slots:
     // Takes the panel's effect off its clips.

@@ -74,6 +74,11 @@ struct ToolsetWidget::Impl {
     // The listed panel of the tool, with its tab and header area; the
     // unlisted ones have neither.
     ToolPanel* find(Tool value, QToolButton** tab, QScrollArea** area) const;
+    // The panel of the tool stack's current page; null for none.
+    ToolPanel* openPanel() const {
+        QWidget* page = ui.toolStack->currentWidget();
+        return page ? page->findChild<ToolPanel*>() : nullptr;
+    }
 
     Ui_ToolsetWidget ui;
     QList<AbstractTimelineTool*> timelineTools;
@@ -369,6 +374,11 @@ void ToolsetWidget::scheduledLoad() {
         std::any_of(d.sceneTools.cbegin(), d.sceneTools.cend(),
                     [](const AbstractSceneTool* tool) { return hasClips(tool->editor()); });
     d.ui.pageStack->setCurrentWidget(usable ? d.ui.toolsPage : d.ui.emptyPage);
+    // A tool left open that can edit none of the new selection gives way to
+    // the tools list.
+    if (usable && d.ui.editorsStack->currentWidget() == d.ui.editorPage)
+        if (const ToolPanel* open = d.openPanel(); open && !open->isEnabled())
+            backToHeaders();
 
     if (!d.timeline || !timelineIsObserved(d.timeline) || !d.timeline->selection)
         return;
@@ -393,9 +403,6 @@ void ToolsetWidget::scheduledSync() {
 }
 
 void ToolsetWidget::retranslateToolPage() {
-    QWidget* page = impl_->ui.toolStack->currentWidget();
-    if (!page)
-        return;
-    if (auto* panel = page->findChild<ToolPanel*>())
+    if (const ToolPanel* panel = impl_->openPanel())
         impl_->ui.editorHeader->setText(panel->headerText());
 }

@@ -61,6 +61,10 @@ public:
     }
     void discardLoad(const Editor::Object* session) override { loadScheduled.erase(session); }
     void scheduleApply(const Editor::Object* session) override { applyScheduled.insert(session); }
+    void applyNow(const Editor::Object* session) override {
+        if (applyScheduled.erase(session))
+            apply(session);
+    }
     Timeline::View* agent(const Editor::Object*) override { return nullptr; }
 
     std::set<const Editor::Object*> loadScheduled;
