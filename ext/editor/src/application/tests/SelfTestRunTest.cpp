@@ -4,6 +4,7 @@
 #include "GeneratedProject.h"
 #include "ProgramRun.h"
 
+#include <FileChanges.h>
 #include <MediaFixtures.h>
 #include <SmallDisk.h>
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -159,6 +161,53 @@ TEST_F(SelfTestRun, AFailedExportIsReportedAndTheRunQuitsWithFour) {
             << log.right(3000).toStdString();
         EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\t") + row.status)) << report().toStdString();
         EXPECT_FALSE(QFile::exists(row.target));
+    }
+}
+
+// The middle clip's file gone bad before the run: the export ends with the
+// other clips, the report names the file as left out of the film, and the
+// run exits with 4.
+TEST_F(SelfTestRun, AnExportOverAFileGoneBadNamesItAndExitsWithFour) {
+    const QString clip = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/clip.mp4"));
+    const struct {
+        const char* name;
+        std::function<QString()> middle;
+    } rows[] = {
+        {"cut short, its index at the end",
+         [&] { return copyFixture(folders, "truncated.mp4", QStringLiteral("media/cut-end.mp4")); }},
+        {"cut short, its index at the front",
+         [&] { return copyFixture(folders, "cut_faststart.mp4", QStringLiteral("media/cut-front.mp4")); }},
+        {"random bytes of its size",
+         [&] {
+             const QString path = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/scrambled.mp4"));
+             return Korvel::Test::ChangeFile(path.toStdString(), Korvel::Test::FileChange::Scrambled, {}) ? path
+                                                                                                           : QString();
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString middle = row.middle();
+        ASSERT_FALSE(middle.isEmpty());
+        const QString project = folders.path(QStringLiteral("gone-bad.rmpj"));
+        ASSERT_TRUE(ProgramTests::writeProject(project, {ClipFile{clip}, ClipFile{middle}, ClipFile{clip}}));
+        const QString target = folders.path(QStringLiteral("out/film.mp4"));
+        QFile::remove(target);
+        QDir().mkpath(QFileInfo(target).path());
+        // Well within the ten minutes that a self-test waits for a load.
+        EXPECT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
+                       "--preset", "MP4 (H.264, AAC)", "--log-path", folders.path(QStringLiteral("report.txt")),
+                       "--log-clear"},
+                      startTimeout),
+                  4)
+            << log.right(3000).toStdString();
+        EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\tFAIL (These files could not be read and "
+                                                     "were left out: %1. Their spans in the film are black and "
+                                                     "silent. The input file is corrupted or missing from the "
+                                                     "specified location.)")
+                                          .arg(middle)))
+            << report().toStdString();
+        const QStringList streams = probe(target);
+        EXPECT_TRUE(streams.contains(QStringLiteral("h264,video,320,240"))) << streams.join('|').toStdString();
     }
 }
 
