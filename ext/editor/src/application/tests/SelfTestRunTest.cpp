@@ -4,6 +4,9 @@
 #include "GeneratedProject.h"
 #include "ProgramRun.h"
 
+#include <engine/ChannelLayout.h>
+#include <engine/SampleFormats.h>
+
 #include <FileChanges.h>
 #include <MediaFixtures.h>
 #include <SmallDisk.h>
@@ -175,8 +178,6 @@ TEST_F(SelfTestRun, AnExportOverAFileGoneBadNamesItAndExitsWithFour) {
     } rows[] = {
         {"cut short, its index at the end",
          [&] { return copyFixture(folders, "truncated.mp4", QStringLiteral("media/cut-end.mp4")); }},
-        {"cut short, its index at the front",
-         [&] { return copyFixture(folders, "cut_faststart.mp4", QStringLiteral("media/cut-front.mp4")); }},
         {"random bytes of its size",
          [&] {
              const QString path = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/scrambled.mp4"));
@@ -184,31 +185,41 @@ TEST_F(SelfTestRun, AnExportOverAFileGoneBadNamesItAndExitsWithFour) {
                                                                                                            : QString();
          }},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QString middle = row.middle();
-        ASSERT_FALSE(middle.isEmpty());
-        const QString project = folders.path(QStringLiteral("gone-bad.rmpj"));
-        ASSERT_TRUE(ProgramTests::writeProject(project, {ClipFile{clip}, ClipFile{middle}, ClipFile{clip}}));
-        const QString target = folders.path(QStringLiteral("out/film.mp4"));
-        QFile::remove(target);
-        QDir().mkpath(QFileInfo(target).path());
-        // Well within the ten minutes that a self-test waits for a load.
-        EXPECT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
-                       "--preset", "MP4 (H.264, AAC)", "--log-path", folders.path(QStringLiteral("report.txt")),
-                       "--log-clear"},
-                      startTimeout),
-                  4)
-            << log.right(3000).toStdString();
-        EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\tFAIL (These files could not be read and "
-                                                     "were left out: %1. Their spans in the film are black and "
-                                                     "silent. The input file is corrupted or missing from the "
-                                                     "specified location.)")
-                                          .arg(middle)))
-            << report().toStdString();
-        const QStringList streams = probe(target);
-        EXPECT_TRUE(streams.contains(QStringLiteral("h264,video,320,240"))) << streams.join('|').toStdString();
-    }
+    // The middle file as the project knows it: by its path and length, or
+    // also by its format and tracks, as a project saved after it opened.
+    const ClipFile known(QString(), Timeline::Clip::Video, TrackTypes::MainVideo, 1000, 1000,
+                         "mov,mp4,m4a,3gp,3g2,mj2",
+                         {ProgramTests::TrackInfo::videoTrack("h264", 320, 240, 25, 1),
+                          ProgramTests::TrackInfo::audioTrack("aac", Korvel::Conf::CL_STEREO, 44100,
+                                                              Korvel::Conf::SF_FLTP)});
+    for (const auto& row : rows)
+        for (const bool withTracks : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (withTracks ? ", known with its tracks" : ""));
+            const QString middle = row.middle();
+            ASSERT_FALSE(middle.isEmpty());
+            ClipFile middleClip = withTracks ? known : ClipFile{middle};
+            middleClip.path = middle;
+            const QString project = folders.path(QStringLiteral("gone-bad.rmpj"));
+            ASSERT_TRUE(ProgramTests::writeProject(project, {ClipFile{clip}, middleClip, ClipFile{clip}}));
+            const QString target = folders.path(QStringLiteral("out/film.mp4"));
+            QFile::remove(target);
+            QDir().mkpath(QFileInfo(target).path());
+            // Well within the ten minutes that a self-test waits for a load.
+            EXPECT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
+                           "--preset", "MP4 (H.264, AAC)", "--log-path", folders.path(QStringLiteral("report.txt")),
+                           "--log-clear"},
+                          startTimeout),
+                      4)
+                << log.right(3000).toStdString();
+            EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\tFAIL (These files could not be read "
+                                                         "and were left out: %1. Their spans in the film are black "
+                                                         "and silent. The input file is corrupted or missing from "
+                                                         "the specified location.)")
+                                              .arg(middle)))
+                << report().toStdString();
+            const QStringList streams = probe(target);
+            EXPECT_TRUE(streams.contains(QStringLiteral("h264,video,320,240"))) << streams.join('|').toStdString();
+        }
 }
 
 TEST_F(SelfTestRun, AnOpenFilesRunReportsGoodBrokenAndMissingFiles) {

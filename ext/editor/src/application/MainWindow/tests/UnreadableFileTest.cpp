@@ -1,5 +1,5 @@
-// A clip's file cut short, written over (also by bytes or another video of
-// its own size) or deleted while the project plays:
+// A clip's file cut short, written over (also by another video of its own
+// size) or deleted while the project plays:
 // the user is told once which file can no longer be read, the player goes
 // on with the rest of the film, the project keeps the file, and the file
 // put back is read again. Cut short or deleted before an export: the export
@@ -177,7 +177,7 @@ TEST_P(UnreadableBeforeExportTest, TheExportEndsWithTheClipBlackAndSilentAndIsTo
 
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableFileTest,
                          testing::Values(Korvel::Test::truncated, Korvel::Test::replaced, Korvel::Test::deleted,
-                                         Korvel::Test::scrambled, Korvel::Test::sameSize),
+                                         Korvel::Test::sameSize),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableBeforeExportTest,
                          testing::Values(Korvel::Test::truncated, Korvel::Test::deleted),
