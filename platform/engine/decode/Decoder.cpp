@@ -96,6 +96,8 @@ private:
 
 Decoder::Decoder(CodedStream stream)
     : stream_(std::move(stream)),
+      fileCheck_(stream_.file),
+      checked_(std::chrono::steady_clock::now()),
       spansToNextFrame_(stream_.parameters && stream_.parameters->codec_type == AVMEDIA_TYPE_VIDEO),
       leadIn_(leadInOf(stream_)) {
     if (decodersOf(stream_).empty())
@@ -114,6 +116,8 @@ void Decoder::open(bool seeking) {
         // Taken over from a parked decoder: the seek that follows positions it.
         avcodec_flush_buffers(session.codec.get());
         session_ = std::move(session);
+        // The parked file may have changed while it waited.
+        checkUnchanged();
         if (session_.waitedOn != WaitedOnThread::IsCurrent())
             reopenCodec();
     } else {
@@ -135,9 +139,15 @@ void Decoder::open(bool seeking) {
                       Proc::TE_INPUT_CORRUPTED, "\"" + stream_.path.string() + "\" can no longer be read: " + why);
 }
 
-void Decoder::checkUnchanged(AVIOContext* file) const {
-    if (stream_.fileSize >= 0 && file && avio_size(file) != stream_.fileSize)
+void Decoder::checkUnchanged() const {
+    checked_ = std::chrono::steady_clock::now();
+    if (!fileCheck_.Unchanged(stream_.path.string()))
         throwUnreadable("it has changed since it was opened");
+}
+
+void Decoder::checkNowAndThen() const {
+    if (std::chrono::steady_clock::now() - checked_ >= std::chrono::seconds(1))
+        checkUnchanged();
 }
 
 FormatContextPtr Decoder::openFile() const {
@@ -148,7 +158,7 @@ FormatContextPtr Decoder::openFile() const {
         const std::string* description = boost::get_error_info<TagDescription>(e);
         throwUnreadable(description ? *description : e.what());
     }
-    checkUnchanged(container->pb);
+    checkUnchanged();
     // Containers that add streams while they are read only know them all
     // after probing.
     if (container->ctx_flags & AVFMTCTX_NOHEADER) {
@@ -259,13 +269,14 @@ Decoded Decoder::receive() {
         if (received != AVERROR(EAGAIN) && received != AVERROR_INVALIDDATA)
             ThrowError(received, "Can not decode stream " + std::to_string(stream_.index));
         if (received == AVERROR_INVALIDDATA) {
-            checkUnchanged(session_.container->pb);
+            checkUnchanged();
             continue;
         }
 
+        checkNowAndThen();
         const int read = demuxerEnded_ ? AVERROR_EOF : av_read_frame(session_.container.get(), session_.packet.get());
         if (read < 0) {
-            checkUnchanged(session_.container->pb);
+            checkUnchanged();
             if (read != AVERROR_EOF)
                 VLOG(1) << "Reading \"" << stream_.path.string() << "\" ended early: " << ErrorText(read);
             demuxerEnded_ = true;
@@ -301,7 +312,7 @@ void Decoder::sendPacket() {
     av_packet_unref(session_.packet.get());
     if (sent == AVERROR_INVALIDDATA) {
         // A file written over where it is read gives damaged packets.
-        checkUnchanged(session_.container->pb);
+        checkUnchanged();
         VLOG(1) << "Skipped a damaged packet of stream " << stream_.index << " of \"" << stream_.path.string()
                 << "\"";
     } else if (sent < 0 && sent != AVERROR(EAGAIN))
@@ -320,6 +331,10 @@ Decoded Decoder::Next() {
 void Decoder::Seek(long long time) {
     const Use use(*this);
     parked_ = false;
+    // An open file is read on where it is: a seek is where a change made
+    // meanwhile is noticed.
+    if (session_.container)
+        checkUnchanged();
     seek(time);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 
@@ -81,9 +82,11 @@ private:
     // The stream's file, opened anew; throws InputUnreadableException when
     // it can not be opened or has changed.
     FormatContextPtr openFile() const;
-    // Throws InputUnreadableException when the open file's size is not the
-    // one it had when the stream was described.
-    void checkUnchanged(AVIOContext* file) const;
+    // Throws InputUnreadableException when the file no longer holds the
+    // version that the stream was described from.
+    void checkUnchanged() const;
+    // The same, at most once a second while frames are read.
+    void checkNowAndThen() const;
     [[noreturn]] void throwUnreadable(const std::string& why) const;
     CodecContextPtr openCodec() const;
     // The codec opened anew for the calling thread (see WaitedOnThread),
@@ -106,6 +109,8 @@ private:
     long long frameDuration(const AVFrame& frame) const;
 
     const CodedStream stream_;
+    mutable FileCheck fileCheck_;
+    mutable std::chrono::steady_clock::time_point checked_;
     DecoderSession session_;
     // Parked: the session is gone and the next call opens it again at
     // `resumeAt_`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/source/FileIdentity.h"
+
 #include <basekit/ioPath.h>
 
 extern "C" {
@@ -27,8 +29,9 @@ struct CodedStream {
     long long duration = 0;
     // The only picture of an image file, or a cover picture.
     bool still = false;
-    // Bytes of the file when the stream was described; -1 when unknown.
-    long long fileSize = -1;
+    // The version of the file that the stream was described from; its size
+    // is -1 when unknown.
+    FileIdentity file;
 };
 
 }  // namespace Korvel::FF

@@ -119,6 +119,7 @@ boost::intrusive_ptr<ClientAPI::IMediaSource> readSource(const Korvel::ioPath& p
     const long long origin = container->start_time != AV_NOPTS_VALUE ? container->start_time : 0;
     long long duration = container->duration != AV_NOPTS_VALUE && container->duration > 0 ? container->duration : 0;
     const int64_t fileSize = container->pb ? avio_size(container->pb) : -1;
+    const FF::FileIdentity file = FF::FileIdentity::Of(path.string());
     const std::string encryption = FF::encryptionOf(*container);
     const std::vector<long long> ends =
         FF::guessedSound(*container) ? FF::measuredEnds(*container, origin) : std::vector<long long>();
@@ -132,7 +133,7 @@ boost::intrusive_ptr<ClientAPI::IMediaSource> readSource(const Korvel::ioPath& p
         FF::CodedStream coded = FF::codedStream(path, *container, stream, origin, duration);
         if (i < ends.size() && ends[i] > 0)
             coded.duration = ends[i];
-        coded.fileSize = fileSize;
+        coded.file = file;
         streams.push_back(
             new FF::RawStream(FF::MediaTypeOf(stream), std::move(coded), FF::DescribeStream(*container, stream)));
     }

@@ -1,5 +1,6 @@
 // A file that changes or goes away under its decoders ends their streams,
-// is marked unreadable once, and is read again once it is back.
+// is marked unreadable once, and is read again once it is back: also one
+// written over in place by bytes or another video of its own size.
 #include <engine/ICodecFactory.h>
 #include <engine/IDataAudio.h>
 #include <engine/IDataVideo.h>
@@ -57,7 +58,9 @@ protected:
     // Makes the change while both streams are read, and reads them on; a
     // deleted file is read again when the streams are let go first.
     void change() {
-        ASSERT_TRUE(Korvel::Test::ChangeFile(path, GetParam().change, Korvel::Test::Fixture("vp9_opus.webm")));
+        const bool sameSize = GetParam().change == FileChange::SameSize;
+        ASSERT_TRUE(Korvel::Test::ChangeFile(
+            path, GetParam().change, Korvel::Test::Fixture(sameSize ? "plain_portrait.mp4" : "vp9_opus.webm")));
         if (GetParam().change == FileChange::Deleted) {
             video->ReleaseInternalData();
             audio->ReleaseInternalData();
@@ -115,7 +118,8 @@ TEST_P(UnreadableFile, EndsTheStreamsAndIsToldOnceThenReadAgainWhenBack) {
 
 INSTANTIATE_TEST_SUITE_P(DecoderTest, UnreadableFile,
                          ::testing::Values(Korvel::Test::truncated, Korvel::Test::replaced,
-                                           Korvel::Test::deleted),
+                                           Korvel::Test::deleted, Korvel::Test::scrambled,
+                                           Korvel::Test::sameSize),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

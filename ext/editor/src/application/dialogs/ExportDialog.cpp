@@ -419,6 +419,7 @@ void ExportDialog::accept() {
     bool finished = false;
     bool success = false;
     QString errorText;
+    QString leftOut;
     {
         const Korvel::Core::ScopedFunctionCall run([this] { createExportState(); }, [this] { removeExportState(); });
         TranscodingDialog transcoding(&impl_->state, this);
@@ -428,14 +429,17 @@ void ExportDialog::accept() {
         finished = transcoding.result() == QDialog::Accepted;
         success = transcoding.succeeded();
         errorText = transcoding.errorText();
+        leftOut = transcoding.leftOutText();
     }
     if (testing && !success)
         LOG(ERROR) << "Self-test export failed: " << errorText.toStdString();
+    if (testing && !leftOut.isEmpty())
+        LOG(ERROR) << "Self-test export left files out: " << leftOut.toStdString();
     // A cancelled export leaves the destination as it was before.
     if ((!finished && success) || testing)
         return;
     if (!upload || !success)
-        showResultDialog(success, job.outputFile, errorText);
+        showResultDialog(success, job.outputFile, errorText, leftOut);
     if (!success)
         return;
     if (upload)
@@ -473,11 +477,13 @@ void ExportDialog::removeExportState() {
         Message::View<State::ExportState<Timeline::Object>>::doRemove(&impl_->state);
 }
 
-void ExportDialog::showResultDialog(bool success, QString outputFile, QString errorDescription) {
+void ExportDialog::showResultDialog(bool success, QString outputFile, QString errorDescription,
+                                    const QString& additionalInfo) {
     ExportResultDialog dialog(this);
     dialog.setResult(success ? ExportResultDialog::Success : ExportResultDialog::Failure);
     dialog.setErrorDescription(errorDescription, Qt::RichText);
     dialog.setOutputFileName(QFileInfo(outputFile).fileName());
+    dialog.setAdditionalInfo(additionalInfo);
     if (dialog.exec() == QDialog::Accepted && dialog.openDirectorySelected())
         Filesystem::showFile(outputFile);
 }

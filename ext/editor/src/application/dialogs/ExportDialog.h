@@ -71,7 +71,9 @@ private:
     // Publishes the export state of the run that is about to start.
     void createExportState();
     void removeExportState();
-    void showResultDialog(bool success, QString outputFile, QString errorDescription);
+    // `additionalInfo`, when not empty, is the result box's extra line.
+    void showResultDialog(bool success, QString outputFile, QString errorDescription,
+                          const QString& additionalInfo = QString());
     // The followed objects; null when none is followed.
     const Timeline::Object* timeline() const;
     const Media::Video* video() const;

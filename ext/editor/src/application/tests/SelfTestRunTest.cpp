@@ -4,6 +4,10 @@
 #include "GeneratedProject.h"
 #include "ProgramRun.h"
 
+#include <engine/ChannelLayout.h>
+#include <engine/SampleFormats.h>
+
+#include <FileChanges.h>
 #include <MediaFixtures.h>
 #include <SmallDisk.h>
 
@@ -13,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -160,6 +165,61 @@ TEST_F(SelfTestRun, AFailedExportIsReportedAndTheRunQuitsWithFour) {
         EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\t") + row.status)) << report().toStdString();
         EXPECT_FALSE(QFile::exists(row.target));
     }
+}
+
+// The middle clip's file gone bad before the run: the export ends with the
+// other clips, the report names the file as left out of the film, and the
+// run exits with 4.
+TEST_F(SelfTestRun, AnExportOverAFileGoneBadNamesItAndExitsWithFour) {
+    const QString clip = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/clip.mp4"));
+    const struct {
+        const char* name;
+        std::function<QString()> middle;
+    } rows[] = {
+        {"cut short, its index at the end",
+         [&] { return copyFixture(folders, "truncated.mp4", QStringLiteral("media/cut-end.mp4")); }},
+        {"random bytes of its size",
+         [&] {
+             const QString path = copyFixture(folders, "h264_aac.mp4", QStringLiteral("media/scrambled.mp4"));
+             return Korvel::Test::ChangeFile(path.toStdString(), Korvel::Test::FileChange::Scrambled, {}) ? path
+                                                                                                           : QString();
+         }},
+    };
+    // The middle file as the project knows it: by its path and length, or
+    // also by its format and tracks, as a project saved after it opened.
+    const ClipFile known(QString(), Timeline::Clip::Video, TrackTypes::MainVideo, 1000, 1000,
+                         "mov,mp4,m4a,3gp,3g2,mj2",
+                         {ProgramTests::TrackInfo::videoTrack("h264", 320, 240, 25, 1),
+                          ProgramTests::TrackInfo::audioTrack("aac", Korvel::Conf::CL_STEREO, 44100,
+                                                              Korvel::Conf::SF_FLTP)});
+    for (const auto& row : rows)
+        for (const bool withTracks : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (withTracks ? ", known with its tracks" : ""));
+            const QString middle = row.middle();
+            ASSERT_FALSE(middle.isEmpty());
+            ClipFile middleClip = withTracks ? known : ClipFile{middle};
+            middleClip.path = middle;
+            const QString project = folders.path(QStringLiteral("gone-bad.rmpj"));
+            ASSERT_TRUE(ProgramTests::writeProject(project, {ClipFile{clip}, middleClip, ClipFile{clip}}));
+            const QString target = folders.path(QStringLiteral("out/film.mp4"));
+            QFile::remove(target);
+            QDir().mkpath(QFileInfo(target).path());
+            // Well within the ten minutes that a self-test waits for a load.
+            EXPECT_EQ(run({"--test-type", "export-time-measure", "--input-project", project, "--output-file", target,
+                           "--preset", "MP4 (H.264, AAC)", "--log-path", folders.path(QStringLiteral("report.txt")),
+                           "--log-clear"},
+                          startTimeout),
+                      4)
+                << log.right(3000).toStdString();
+            EXPECT_TRUE(report().contains(QStringLiteral("Export Status      :\tFAIL (These files could not be read "
+                                                         "and were left out: %1. Their spans in the film are black "
+                                                         "and silent. The input file is corrupted or missing from "
+                                                         "the specified location.)")
+                                              .arg(middle)))
+                << report().toStdString();
+            const QStringList streams = probe(target);
+            EXPECT_TRUE(streams.contains(QStringLiteral("h264,video,320,240"))) << streams.join('|').toStdString();
+        }
 }
 
 TEST_F(SelfTestRun, AnOpenFilesRunReportsGoodBrokenAndMissingFiles) {

@@ -1,4 +1,5 @@
-// A clip's file cut short, written over or deleted while the project plays:
+// A clip's file cut short, written over (also by another video of its own
+// size) or deleted while the project plays:
 // the user is told once which file can no longer be read, the player goes
 // on with the rest of the film, the project keeps the file, and the file
 // put back is read again. Cut short or deleted before an export: the export
@@ -54,8 +55,10 @@ protected:
     }
     // As the user does it, written over with another video when replaced.
     void change(const FileChangeCase& how) const {
-        ASSERT_TRUE(
-            Korvel::Test::ChangeFile(changing.toStdString(), how.change, Korvel::Test::Fixture("h264_aac.mp4")));
+        // Grown to its size, the smaller clip.
+        const std::string other =
+            how.change == Korvel::Test::FileChange::SameSize ? clip(1).toStdString() : Korvel::Test::Fixture("h264_aac.mp4");
+        ASSERT_TRUE(Korvel::Test::ChangeFile(changing.toStdString(), how.change, other));
     }
     // Plays from `from` until the second clip shows its pictures, and on to
     // the end.
@@ -173,7 +176,8 @@ TEST_P(UnreadableBeforeExportTest, TheExportEndsWithTheClipBlackAndSilentAndIsTo
 }
 
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableFileTest,
-                         testing::Values(Korvel::Test::truncated, Korvel::Test::replaced, Korvel::Test::deleted),
+                         testing::Values(Korvel::Test::truncated, Korvel::Test::replaced, Korvel::Test::deleted,
+                                         Korvel::Test::sameSize),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(MainWindowTests, UnreadableBeforeExportTest,
                          testing::Values(Korvel::Test::truncated, Korvel::Test::deleted),

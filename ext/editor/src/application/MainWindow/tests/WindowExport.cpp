@@ -7,6 +7,7 @@
 #include <dialogs/ExportDialog.h>
 #include <settings/Folders.h>
 #include <view/Export/ExportResultDialog.h>
+#include <view/Export/TranscodingDialog.h>
 
 #include <EventLoop.h>
 
@@ -40,21 +41,41 @@ std::string exportFilm(MainWindow& window, const QString& folder) {
     return exportFilm(window, folder, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)"));
 }
 
-std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
-                       QString* failure) {
+namespace {
+
+// Against a hung export.
+constexpr std::chrono::seconds bound(60);
+
+std::string exportWith(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
+                       ExportEnd& end, const std::function<void()>& during) {
     bool answered = false;
+    end.ended = true;
     whenModal<ExportDialog>([&](ExportDialog& dialog) {
         EXPECT_TRUE(ExportDialogTests::choose(dialog, tabButton, preset)) << preset.toStdString();
         ExportDialogTests::fillIn(dialog, QStringLiteral("film"), folder);
+        whenModal<TranscodingDialog>([&](TranscodingDialog& saving) {
+            const auto* progress = saving.findChild<QLabel*>(QStringLiteral("progress"));
+            if (during && TestSupport::waitUntil([&] {
+                    return !saving.isVisible() || progress->text() != QLatin1String("0%");
+                }, bound))
+                during();
+            end.ended = TestSupport::waitUntil([&] { return !saving.isVisible(); }, bound);
+            if (!end.ended)
+                saving.reject();
+        });
         whenModal<ExportResultDialog>([&](ExportResultDialog& result) {
             answered = true;
             const auto* page = result.findChild<QWidget*>(QStringLiteral("failurePage"));
-            if (failure && page && page->isVisibleTo(&result))
-                *failure = result.findChild<QLabel*>(QStringLiteral("errorDescription"))->text();
+            end.failed = page && page->isVisibleTo(&result);
+            end.words =
+                result.findChild<QLabel*>(end.failed ? QStringLiteral("errorDescription") : QStringLiteral("description"))
+                    ->text();
+            const auto* extra = result.findChild<QLabel*>(QStringLiteral("additionalInfo"));
+            end.additionalInfo = extra->isVisibleTo(&result) ? extra->text() : QString();
             result.accept();
         });
         ExportDialogTests::click(dialog.findChild<QPushButton*>(QStringLiteral("exportButton")));
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered; }, std::chrono::seconds(120)));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered || !end.ended; }, std::chrono::seconds(120)));
         if (dialog.isVisible())
             dialog.reject();
     });
@@ -64,6 +85,22 @@ std::string exportFilm(MainWindow& window, const QString& folder, const char* ta
         if (written.suffix() != QLatin1String("part"))
             return written.absoluteFilePath().toStdString();
     return {};
+}
+
+}  // namespace
+
+std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
+                       QString* failure) {
+    ExportEnd end;
+    const std::string film = exportWith(window, folder, tabButton, preset, end, {});
+    EXPECT_TRUE(end.ended) << "the export did not end";
+    if (failure && end.failed)
+        *failure = end.words;
+    return film;
+}
+
+std::string exportFilm(MainWindow& window, const QString& folder, ExportEnd& end, const std::function<void()>& during) {
+    return exportWith(window, folder, "saveAsVideoButton", QStringLiteral("MP4 (H.264, AAC)"), end, during);
 }
 
 }  // namespace MainWindowTests

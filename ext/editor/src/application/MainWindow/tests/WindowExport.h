@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <string>
 
 class MainWindow;
@@ -31,5 +32,22 @@ std::string exportFilm(MainWindow& window, const QString& folder);
 // dialog that tells of a failure.
 std::string exportFilm(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
                        QString* failure = nullptr);
+
+// How an MP4 export through the window ended.
+struct ExportEnd {
+    // The saving window closed by itself within a minute; otherwise it
+    // was cancelled then.
+    bool ended = false;
+    bool failed = false;
+    // The result box's description or error, and its extra line (empty
+    // when hidden).
+    QString words;
+    QString additionalInfo;
+};
+// Exports as MP4 into `folder`, and tells how it ended; `during`, when
+// given, runs once the saving window shows progress. The written file, or
+// empty.
+std::string exportFilm(MainWindow& window, const QString& folder, ExportEnd& end,
+                       const std::function<void()>& during = {});
 
 }  // namespace MainWindowTests

@@ -198,10 +198,13 @@ double psnr(const QImage& a, const QImage& b) {
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
-double meanVolume(const std::string& path, double seconds) {
-    const std::string limit = seconds > 0 ? " -t " + std::to_string(seconds) : std::string();
-    const std::string report =
-        Korvel::Test::CommandOutput("ffmpeg -nostdin" + limit + " -i '" + path + "' -vn -af volumedetect -f null - 2>&1");
+double meanVolume(const std::string& path, double seconds) { return meanVolume(path, 0, seconds); }
+
+double meanVolume(const std::string& path, double from, double to) {
+    const std::string start = from > 0 ? " -ss " + std::to_string(from) : std::string();
+    const std::string limit = to > from ? " -t " + std::to_string(to - from) : std::string();
+    const std::string report = Korvel::Test::CommandOutput("ffmpeg -nostdin" + start + limit + " -i '" + path +
+                                                           "' -vn -af volumedetect -f null - 2>&1");
     const std::size_t at = report.find("mean_volume:");
     return at == std::string::npos ? std::nan("") : std::atof(report.c_str() + at + 12);
 }

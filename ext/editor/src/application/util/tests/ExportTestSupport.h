@@ -116,6 +116,8 @@ double psnr(const QImage& a, const QImage& b);
 // measures it over its first `seconds` (all of it for 0); NaN when there is
 // no sound to measure.
 double meanVolume(const std::string& path, double seconds = 0);
+// The same from `from` to `to` seconds.
+double meanVolume(const std::string& path, double from, double to);
 // The mean luma (0 to 255) of the file's picture at `seconds`; NaN when
 // there is none.
 double meanLuma(const std::string& path, double seconds);

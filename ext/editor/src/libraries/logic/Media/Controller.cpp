@@ -143,6 +143,8 @@ const Media::File::Track::Audio* Controller::media2track(const Media::Audio* a) 
     return fileProvider->media2track(a);
 }
 
+bool Controller::fileChanged(const Media::File* file) const { return fileProvider->fileChanged(file); }
+
 Media::VideoDecoder* Controller::prepareDecoder(const Types::String& path, int trackIndex,
                                                 const boost::intrusive_ptr<Korvel::Proc::IStreamVideo>& stream,
                                                 const std::set<long long>& positions, long long length) {

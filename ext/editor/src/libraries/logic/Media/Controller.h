@@ -96,6 +96,9 @@ public:
     // The held track behind a description, or null.
     const Media::File::Track::Video* media2track(const Media::Video* v) const;
     const Media::File::Track::Audio* media2track(const Media::Audio* a) const;
+    // Whether the held file on disk is gone or holds another version than
+    // the one its parse read; a copy of that version put back is no change.
+    bool fileChanged(const Media::File* file) const;
 
     // New decoders; the caller hands them to start(). A full decoder opens
     // track `trackIndex` of `path`; a preview-only one works on `stream`.

@@ -6,7 +6,10 @@
 #include <interface/Media/FileTrackVideo.h>
 #include <interface/Types/String.h>
 
+#include <engine/source/FileIdentity.h>
+
 #include <map>
+#include <optional>
 
 namespace Composition {
 class Object;
@@ -28,6 +31,8 @@ public:
     std::map<int, Media::File::Track::Audio*> audioTracks;
     // Taken when the parse starts or the cached result is chosen.
     FileStamp stamp;
+    // Whether the file still holds the version taken then.
+    mutable std::optional<Korvel::FF::FileCheck> check;
 };
 
 }  // namespace Media

@@ -89,6 +89,11 @@ const Media::File::Track::Audio* Controller::FileProvider::media2track(const Med
     return found == audio2track.end() ? nullptr : found->second;
 }
 
+bool Controller::FileProvider::fileChanged(const Media::File* file) const {
+    const FileEngine* engine = engineOf(file);
+    return engine && engine->check && !engine->check->Unchanged(engine->path.toStdString());
+}
+
 Controller::FileEngine* Controller::FileProvider::engineOf(const Media::File* file) const {
     const auto entry = source2engine.find(file);
     return entry == source2engine.end() ? nullptr : entry->second;
@@ -103,6 +108,7 @@ void Controller::FileProvider::addRequested(Media::File* file) {
 
 void Controller::FileProvider::open(FileEngine* engine) {
     engine->stamp = stampOf(engine->path);
+    engine->check.emplace(Korvel::FF::FileIdentity::Of(engine->path.toStdString()));
     const auto cached = path2result.find(engine->path);
     if (cached != path2result.end() && cached->second.first == engine->stamp) {
         pendingFiles.insert(engine->file);
@@ -212,11 +218,15 @@ void Controller::FileProvider::processFile(const Media::File* file, const Media:
     }
     doChange(file, &next);
 
-    if (file->isOpened) {
+    // The holders of a failed file's tracks get stand-ins instead of a
+    // wait that would never end.
+    if (file->isOpened || file->isFailed) {
         for (const Media::File::Track::Video* track : file->videoTracks)
             controller.processParsed(static_cast<const Media::Video*>(track));
         for (const Media::File::Track::Audio* track : file->audioTracks)
             controller.processParsed(static_cast<const Media::Audio*>(track));
+    }
+    if (file->isOpened) {
         const bool presetUsed = !result.preset.video2info.empty() || !result.preset.audio2info.empty();
         if (presetUsed)
             controller.registerFilePreset(file, new FilePreset::Preset(result.preset));

@@ -44,6 +44,7 @@ public:
     // The held track behind a description, or null.
     const Media::File::Track::Video* media2track(const Media::Video* v) const;
     const Media::File::Track::Audio* media2track(const Media::Audio* a) const;
+    bool fileChanged(const Media::File* file) const;
 
 private:
     void processFiles();

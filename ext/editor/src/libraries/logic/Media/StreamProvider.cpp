@@ -304,8 +304,25 @@ void Controller::StreamProvider<M, I, D>::requestDecodedStream(Engine* engine) {
     if (!engine->source || !engine->group)
         return;
     const auto* track = this->controller.media2track(engine->source);
-    if (!track || !track->file || !track->file->isOpened || track->file->isOpening || !track->file->path)
+    if (!track || !track->file || !track->file->path)
         return;
+    // Nothing comes from a file that failed to open, and a decode would
+    // read a changed file as it is now: the holder gets black or silence
+    // for the file's length at once, until the opened version is back.
+    const bool failed = track->file->isFailed && !track->file->isOpening;
+    const bool opened = track->file->isOpened && !track->file->isOpening;
+    if (!failed && !opened)
+        return;
+    const bool changed = opened && this->controller.fileChanged(track->file);
+    if (failed || changed) {
+        if (changed)
+            tellChanged(*track->file);
+        if (const StreamRef blank = makeStandIn(engine, *track->file)) {
+            pendingStreams.emplace(engine, blank);
+            scheduler.schedule();
+        }
+        return;
+    }
     if (engine->failedDecodes >= maxFailedDecodes)
         return;
     const Media::File& file = *track->file;
@@ -378,6 +395,10 @@ void Controller::StreamProvider<M, I, D>::requestPreview(Engine* engine, const O
     const Group& group = *engine->group;
     if (group.previews.count(object->previewTime) || group.requested.count(object->previewTime))
         return;
+    // A stand-in has no pictures or waveform to preview.
+    const auto* track = this->controller.media2track(engine->source);
+    if (track && track->file && (track->file->isFailed || this->controller.fileChanged(track->file)))
+        return;
     if (this->isPreviewDeffered())
         requestDeferredPreviews(engine);
     else
@@ -397,7 +418,8 @@ void Controller::StreamProvider<M, I, D>::requestDeferredPreviews(Engine* engine
             if (found == this->engine2source.end() || !found->second || found->second != source)
                 return;
             const auto* track = this->controller.media2track(source);
-            if (!track || !track->file || !track->file->path || !engine->group)
+            if (!track || !track->file || !track->file->path || track->file->isFailed || !engine->group ||
+                this->controller.fileChanged(track->file))
                 return;
             const std::set<long long> positions = this->requestPreviews(engine, enginesOf(engine->group));
             if (positions.empty())
@@ -436,19 +458,32 @@ void Controller::StreamProvider<M, I, D>::standIn(Engine* engine) {
         return;
     // Told when the file is gone or no longer the one opened, not when the
     // decoders ran short.
-    const QFileInfo now(QString(*track->file->path));
-    if (!now.exists() || now.size() != track->file->size) {
-        const std::string path = now.filePath().toStdString();
-        Korvel::Core::UnreadableFiles::Instance().MarkUnreadable(
-            path, Korvel::Proc::ProcessingError(Korvel::Proc::TE_INPUT_CORRUPTED,
-                                                "\"" + path + "\" has changed or gone since it was opened"));
-    }
-    const StreamRef blank = EmptyStream::create(engine->source, track->file->length * 1000);
+    if (this->controller.fileChanged(track->file))
+        tellChanged(*track->file);
+    const StreamRef blank = makeStandIn(engine, *track->file);
     if (!blank)
         return;
-    engine->group->standIns.insert(blank);
     engine->group->ready.insert(blank);
     updateEngine(engine);
+}
+
+template <class M, class I, class D>
+void Controller::StreamProvider<M, I, D>::tellChanged(const Media::File& file) {
+    const std::string path = QFileInfo(QString(*file.path)).filePath().toStdString();
+    Korvel::Core::UnreadableFiles::Instance().MarkUnreadable(
+        path, Korvel::Proc::ProcessingError(Korvel::Proc::TE_INPUT_CORRUPTED,
+                                            "\"" + path + "\" has changed or gone since it was opened"));
+}
+
+template <class M, class I, class D>
+typename Controller::StreamProvider<M, I, D>::StreamRef Controller::StreamProvider<M, I, D>::makeStandIn(
+    Engine* engine, const Media::File& file) {
+    if (!engine->group || file.length <= 0)
+        return nullptr;
+    const StreamRef blank = EmptyStream::create(engine->source, file.length * 1000);
+    if (blank)
+        engine->group->standIns.insert(blank);
+    return blank;
 }
 
 template <class M, class I, class D>

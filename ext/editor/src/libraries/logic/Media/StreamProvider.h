@@ -70,6 +70,12 @@ private:
     // a stream the file no longer gives; a file gone or changed is told as
     // unreadable.
     void standIn(Engine* engine);
+    // A stream of black or silence for the file's length, counted as a
+    // stand-in of the engine's group; null when none can be made.
+    StreamRef makeStandIn(Engine* engine, const Media::File& file);
+    // Marks the file unreadable, gone or changed since it was opened; told
+    // once until it is read again.
+    static void tellChanged(const Media::File& file);
     void updateEngine(Engine* engine);
     // `object` is the owned object, `target` the state to write: the object
     // itself inside an add, the wanted or edited copy otherwise.

@@ -1,5 +1,7 @@
 #include "view/Export/TranscodingDialog.h"
 
+#include "view/Export/LeftOutFiles.h"
+
 #include <util/Export/IntelMedia.h>
 
 #include <logic/Error/TranscodingError.h>
@@ -14,6 +16,8 @@
 
 #include <basekit/ScopedFunctionCall.h>
 #include <qtwidgetry/TaskbarProgress.h>
+
+#include <glog/logging.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
@@ -64,6 +68,7 @@ struct TranscodingDialog::Impl {
     int remainingSeconds = 0;
     QElapsedTimer clock;
     QString errorText;
+    QString leftOutText;
     bool succeeded = true;
     // Present while Intel acceleration is switched off by this dialog.
     std::unique_ptr<Korvel::Core::ScopedFunctionCall> accelerationGuard;
@@ -148,6 +153,8 @@ TranscodingDialog::~TranscodingDialog() {
 bool TranscodingDialog::succeeded() const { return impl_->succeeded; }
 
 const QString& TranscodingDialog::errorText() const { return impl_->errorText; }
+
+const QString& TranscodingDialog::leftOutText() const { return impl_->leftOutText; }
 
 void TranscodingDialog::start(const Export::Transcoder::Data& job) {
     impl_->job = job;
@@ -244,7 +251,28 @@ void TranscodingDialog::markFailed(const std::string& message) {
     chain->errorMessage = message;
 }
 
+void TranscodingDialog::noteLeftOutFiles() {
+    const QStringList files = leftOutFiles(impl_->state ? impl_->state->target : nullptr);
+    if (files.isEmpty())
+        return;
+    const QString cause = Error::describeTranscodingError(
+        Korvel::Proc::ProcessingError(Korvel::Proc::TE_INPUT_CORRUPTED, std::string()), Error::Export);
+    const auto words = [&files](bool html) {
+        QStringList names;
+        for (const QString& file : files)
+            names.append(html ? file.toHtmlEscaped() : file);
+        return tr("These files could not be read and were left out: %1. Their spans in the film are black and "
+                  "silent.")
+            .arg(names.join(QStringLiteral(", ")));
+    };
+    impl_->leftOutText = words(true) + QStringLiteral("<br>") + cause;
+    LOG(WARNING) << "The film of the export leaves out " << files.join(QStringLiteral(", ")).toStdString();
+    markFailed((words(false) + QLatin1Char(' ') + cause).toStdString());
+}
+
 void TranscodingDialog::accept() {
+    if (impl_->succeeded && impl_->leftOutText.isEmpty())
+        noteLeftOutFiles();
     if (impl_->state) {
         change(impl_->state)->isFinished = true;
         updateView();

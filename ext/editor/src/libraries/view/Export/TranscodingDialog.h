@@ -19,7 +19,8 @@ class QShowEvent;
 // the application's icon in the desktop's launcher), mirrors
 // them and the outcome into the export state, words a failure, and when
 // Intel hardware acceleration fails, switches it off for the rest of its
-// own life and runs the job again. A cancel that comes once the file is in
+// own life and runs the job again. A film that could not show some of its
+// files ends with them named. A cancel that comes once the file is in
 // place is too late: the export stands. GUI thread only.
 class TranscodingDialog : public QDialog, public State::ExportStateView<Timeline::Object> {
     Q_OBJECT
@@ -42,6 +43,10 @@ public:
     bool succeeded() const;
     // The text for the user of a failure or a refusal.
     const QString& errorText() const;
+    // After a run that ended: the text for the user naming the files that
+    // the film could not show, whose spans are black and silent; empty
+    // when there were none.
+    const QString& leftOutText() const;
 
 public slots:
     void setProgress(int percent, int remaining);
@@ -58,6 +63,9 @@ private:
     void fitSize();
     // Ends the export state as failed with the message.
     void markFailed(const std::string& message);
+    // Words the files left out of the film, and ends the export state as
+    // failed with them: the film is not the whole project.
+    void noteLeftOutFiles();
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
