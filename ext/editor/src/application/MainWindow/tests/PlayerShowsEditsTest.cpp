@@ -2,8 +2,8 @@
 // callout or sticker is drawn as before its undo wherever the playhead was.
 #include "MainWindowFixture.h"
 #include "PlainClip.h"
+#include "PlayerPicture.h"
 
-#include <view/Player/PlayerSceneView.h>
 #include <view/Player/PlayerView.h>
 
 #include <interface/Composition/Marker.h>
@@ -13,13 +13,10 @@
 #include <interface/Timeline/Object.h>
 
 #include <EventLoop.h>
-#include <VideoWindowCounter.h>
 
 #include <QtWidgets/QAction>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 
 namespace MainWindowTests {
@@ -32,40 +29,9 @@ protected:
         const Composition::Object* composition = timeline()->composition;
         return composition && composition->marker ? composition->marker->position : -1;
     }
-    // The player's picture, scaled to one size: the editing scene while it
-    // covers the video, else the video window's own frame.
-    QImage shown() const {
-        PlayerSceneView* scene = playerView()->sceneView();
-        QImage whole;
-        QRect picture;
-        if (scene->isVisible()) {
-            whole = scene->viewport()->grab().toImage();
-            picture = scene->mapFromScene(scene->sceneRect()).boundingRect();
-        } else if (Korvel::Player::VideoPlaybackOpenglWindow* video = Korvel::Test::FindVideoWindow()) {
-            whole = video->grabImage();
-            picture = video->imageRect();
-        }
-        if (whole.isNull() || picture.isEmpty())
-            return QImage();
-        return whole.copy(picture).scaled(320, 180, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    // The pixels that clearly differ in the two pictures; all of them when
-    // their sizes differ.
-    static int differing(const QImage& a, const QImage& b) {
-        if (a.size() != b.size() || a.isNull())
-            return std::max(a.width() * a.height(), b.width() * b.height()) + 1;
-        int count = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y);
-                const QRgb q = b.pixel(x, y);
-                count += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                             std::abs(qBlue(p) - qBlue(q)) > 60;
-            }
-        return count;
-    }
-    // Few enough differing pixels for the same picture drawn again.
-    static int alike(const QImage& picture) { return picture.width() * picture.height() / 200 + 1; }
+    QImage shown() const { return PlayerPicture(*playerView()); }
+    static int differing(const QImage& a, const QImage& b) { return DifferingPixels(a, b); }
+    static int alike(const QImage& picture) { return AlikePixels(picture); }
     // Waits a few seconds at most until the player shows `picture`; the
     // pixels still unlike it go to `left`.
     bool shows(const QImage& picture, int* left) const {
