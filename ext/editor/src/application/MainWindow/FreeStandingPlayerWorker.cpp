@@ -7,6 +7,7 @@
 
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLayout>
@@ -106,6 +107,7 @@ void MainWindow::FreeStandingPlayerWorker::detach() {
     if (output_ && outputIsObserved(output_) && output_->fullScreen)
         Device::View<Media::Video>::change(output_)->fullScreen = false;
     PlayerView* view = window_->impl_->form->playerView;
+    free_->resize(openingSize());
     free_->show();
     playerFrame_->hide();
     view->setFullscreenEnabled(false);
@@ -120,7 +122,16 @@ void MainWindow::FreeStandingPlayerWorker::detach() {
     emit freestandingPlayerChanged(free_);
 }
 
+QSize MainWindow::FreeStandingPlayerWorker::openingSize() const {
+    if (!size_.isEmpty())
+        return size_;
+    const QScreen* screen = window_->screen();
+    const QSize room = screen ? screen->availableGeometry().size() : QSize();
+    return free_->sizeHint().expandedTo(room / 2);
+}
+
 void MainWindow::FreeStandingPlayerWorker::putBack() {
+    size_ = free_->size();
     playerFrame_->show();
     // Lent meanwhile, the player comes back to the frame on its release.
     if (QLayout* layout = free_->layout())

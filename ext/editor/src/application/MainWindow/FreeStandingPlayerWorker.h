@@ -11,6 +11,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRect>
+#include <QtCore/QSize>
 
 class QAction;
 
@@ -54,10 +55,15 @@ private:
     void detach();
     void putBack();
     void publish(bool free);
+    // The size the free window opens at: its last one, or one where the
+    // picture can be watched.
+    QSize openingSize() const;
 
     MainWindow* window_;
     QPointer<QWidget> free_;
     QWidget* playerFrame_;
     QRect geometry_;
+    // The size the free window had when it last closed; empty before.
+    QSize size_;
     const Device::Output<Media::Video>* output_ = nullptr;
 };

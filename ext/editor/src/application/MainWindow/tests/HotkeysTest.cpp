@@ -17,6 +17,8 @@
 #include <appaids/HotkeyActionHandler.h>
 #include <appshell/Application.h>
 
+#include <interface/Composition/Marker.h>
+#include <interface/Composition/Object.h>
 #include <interface/Device/Output.h>
 #include <interface/Playback/Object.h>
 #include <interface/Selection/Set.h>
@@ -24,6 +26,7 @@
 
 #include <EventLoop.h>
 #include <MediaFixtures.h>
+#include <VideoWindowCounter.h>
 
 #include <QtCore/QMap>
 #include <QtCore/QSet>
@@ -42,7 +45,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QShortcut>
 #include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -276,6 +282,88 @@ TEST_F(HotkeysTest, EveryKeyOfTheTableDoesItsCommandThroughTheWindow) {
             }
         }
     }
+}
+
+// The player's keys where the picture is watched away from the main
+// window: in full screen and in the free player.
+struct PlayerKeyRow {
+    const char* tag;
+    // The playhead's move from 1 s; 0 for a start of the playback.
+    int move;
+};
+
+const PlayerKeyRow playerKeyRows[] = {
+    {"playpause", 0}, {"nextFrame", 1}, {"prevFrame", -1}, {"forward", 1}, {"backward", -1},
+};
+
+TEST_F(HotkeysTest, ThePlayersKeysWorkInFullScreenAndInTheFreePlayer) {
+    addClip(clip(4));
+    ASSERT_TRUE(lengthBecomes(4000));
+    auto* player = child<PlayerControlPanel>("playerControlPanel");
+    auto* view = child<PlayerView>("playerView");
+    const auto playhead = [&] { return timeline()->composition->marker->position; };
+    const auto playing = [&] { return player->playback() && player->playback()->state == Playback::Object::Playing; };
+    const struct {
+        const char* name;
+        // Takes the picture there; the window it is shown in.
+        std::function<QWidget*()> enter;
+        std::function<void()> leave;
+    } places[] = {
+        {"full screen",
+         [&]() -> QWidget* {
+             press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+             TestSupport::pumpUntil([&] { return view->videoDevice()->fullScreen; });
+             for (QWidget* top : QApplication::topLevelWidgets())
+                 if (top->isVisible() && top->isFullScreen())
+                     return top;
+             return nullptr;
+         },
+         [&] { player->exitFullScreen(); }},
+        {"the free player",
+         [&]() -> QWidget* {
+             QTest::mouseClick(player->findChild<QToolButton*>(QStringLiteral("freestandingButton")), Qt::LeftButton);
+             TestSupport::settle();
+             return child<QWidget>("freeStandingPlayer");
+         },
+         [&] {
+             if (QWidget* free = child<QWidget>("freeStandingPlayer"))
+                 free->close();
+         }},
+    };
+    const Korvel::App::HotkeyTable table = handler->GetHotkeys();
+    for (const auto& place : places)
+        for (const PlayerKeyRow& row : playerKeyRows) {
+            const QKeySequence keys = table.value(QString::fromLatin1(row.tag)).value(0);
+            const std::string name = std::string(row.tag) + " " + keys.toString().toStdString() + " in " + place.name;
+            QWidget* shownIn = place.enter();
+            ASSERT_NE(shownIn, nullptr) << name;
+            seek(1000);
+            // The picture shows the frame of 1 s (numbered from 0) where it went.
+            ASSERT_TRUE(TestSupport::pumpUntil([] {
+                const int drawn = Korvel::Test::CounterDrawn(Korvel::Test::FindVideoWindow());
+                return drawn == 29 || drawn == 30;
+            })) << name;
+            QApplication::setActiveWindow(shownIn);
+            ASSERT_TRUE(TestSupport::pumpUntil([&] { return QApplication::activeWindow() == shownIn; })) << name;
+            const int key = keys[0];
+            QTest::keyClick(shownIn->windowHandle(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+            if (row.move == 0) {
+                EXPECT_TRUE(TestSupport::pumpUntil([&] { return playing(); })) << name << ": the playback starts";
+                QTest::keyClick(shownIn->windowHandle(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                                Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+                EXPECT_TRUE(TestSupport::pumpUntil([&] { return !playing(); })) << name << ": and pauses again";
+            } else {
+                EXPECT_TRUE(TestSupport::waitUntil(
+                    [&] { return row.move > 0 ? playhead() > 1000 : playhead() < 1000; }, std::chrono::seconds(5)))
+                    << name << ": the playhead moves, at " << playhead();
+            }
+            if (playing())
+                player->stop();
+            place.leave();
+            TestSupport::settle();
+            QApplication::setActiveWindow(window.get());
+        }
 }
 
 // The entries of a menu and its sub-menus that show a key.

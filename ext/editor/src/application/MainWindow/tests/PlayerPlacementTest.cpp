@@ -192,6 +192,33 @@ TEST_F(PlayerPlacementTest, DetachingAndClosingTheWindowMoveTheSamePlayerWhilePl
     EXPECT_EQ(messages->freestanding, (std::vector<bool>{true, false, true, false}));
 }
 
+TEST_F(PlayerPlacementTest, TheFreePlayerOpensWhereThePictureCanBeWatchedThenAtItsLastSize) {
+    addClip(clip(3));
+    ASSERT_TRUE(lengthBecomes(3000));
+    const QSize screen = window->screen()->availableGeometry().size();
+
+    detach();
+    QPointer<QWidget> free = freeWindow();
+    ASSERT_NE(free, nullptr);
+    EXPECT_GE(free->width(), screen.width() / 3) << "of a screen " << screen.width() << " wide";
+    EXPECT_GE(free->height(), screen.height() / 3) << "of a screen " << screen.height() << " high";
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return Korvel::Test::FindVideoWindow() != nullptr; }));
+    const QSize picture = Korvel::Test::FindVideoWindow()->size();
+    EXPECT_GE(picture.width(), free->width() / 2) << "the picture fills the window";
+    EXPECT_GE(picture.height(), free->height() / 3) << "the picture fills the window";
+
+    // The size the user gives it is the one it opens at next time.
+    const QSize given = free->size() + QSize(80, 40);
+    free->resize(given);
+    settle();
+    free->close();
+    settle();
+    ASSERT_TRUE(free.isNull());
+    detach();
+    ASSERT_NE(freeWindow(), nullptr);
+    EXPECT_EQ(freeWindow()->size(), given);
+}
+
 TEST_F(PlayerPlacementTest, DetachingLeavesFullScreenFirst) {
     addClip(clip(3));
     ASSERT_TRUE(lengthBecomes(3000));

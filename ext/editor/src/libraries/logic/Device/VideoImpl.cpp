@@ -6,6 +6,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QVBoxLayout>
 
@@ -26,6 +27,14 @@ QLayout* layoutOf(QWidget* widget) {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     return layout;
+}
+
+// The actions of the window and of the widgets in it: the keys that work there.
+QList<QAction*> keyActions(const QWidget* window) {
+    QList<QAction*> actions = window->actions();
+    for (const QWidget* widget : window->findChildren<QWidget*>())
+        actions += widget->actions();
+    return actions;
 }
 
 }  // namespace
@@ -131,8 +140,11 @@ void Controller::VideoImpl::changeFullScreen(const VideoOutput* output) {
 void Controller::VideoImpl::enterFullScreen(const VideoOutput* output) {
     QFrame* frame = frames.value(output);
     QObject* executor = executors.value(output);
-    if (!fullScreenWidget)
+    if (!fullScreenWidget) {
         fullScreenWidget = new QWidget;
+        // The keys of the window the picture leaves work in full screen.
+        fullScreenWidget->addActions(keyActions(frame->window()));
+    }
     if (executor) {
         frame->removeEventFilter(executor);
         fullScreenWidget->installEventFilter(executor);

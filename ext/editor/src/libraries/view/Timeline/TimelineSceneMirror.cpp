@@ -18,6 +18,7 @@
 #include <widgets/Sticky/StickyMoveController.h>
 
 #include <interface/AppEvents/Sender.h>
+#include <interface/Composition/Marker.h>
 #include <interface/Composition/Object.h>
 #include <interface/PubSub/Publisher.h>
 #include <interface/Selection/Set.h>
@@ -162,7 +163,15 @@ void TimelineScene::timelineChanged(const Timeline::Object* timeline, const Time
     if (!added.empty()) {
         selectAdded(added);
         const Timeline::Clip* earliest = minClipBy<ClipTimestampOrder>(added, after);
-        markerUserChange(after->clips.at(earliest).timestamp);
+        // A playhead that an added clip covers stays: that clip shows there
+        // as it did before, when a redo brings it back.
+        const Composition::Marker* playhead = followedMarker();
+        const bool covered = playhead && std::any_of(added.begin(), added.end(), [&](const Timeline::Clip* clip) {
+            const Timeline::ClipTiming& timing = after->clips.at(clip);
+            return timing.timestamp <= playhead->position && playhead->position < timing.timestamp + timing.duration;
+        });
+        if (!covered)
+            markerUserChange(after->clips.at(earliest).timestamp);
         autoscrollTo(earliest);
         if (added.size() == after->clips.size())
             scaleToFirst(after, added);
