@@ -311,7 +311,7 @@ TEST_F(HotkeysTest, ThePlayersKeysWorkInFullScreenAndInTheFreePlayer) {
     } places[] = {
         {"full screen",
          [&]() -> QWidget* {
-             press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+             pressKeys(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
              TestSupport::pumpUntil([&] { return view->videoDevice()->fullScreen; });
              for (QWidget* top : QApplication::topLevelWidgets())
                  if (top->isVisible() && top->isFullScreen())

@@ -41,6 +41,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QSlider>
 
+#include <set>
+
 namespace MainWindowTests {
 
 namespace {
@@ -236,6 +238,10 @@ void MainWindowFixture::typeSpeed(const Timeline::Clip* clip, const char* typed)
 
 const Timeline::Clip* MainWindowFixture::addStockOverlay(const std::function<bool(const Overlay::Preset&)>& pick,
                                                          long long position) {
+    std::set<const Timeline::Clip*> before;
+    for (const auto& [clip, timing] : timeline()->clips)
+        if (clip->overlay)
+            before.insert(clip);
     for (const Overlay::Stock::Entry& entry : Overlay::Stock::presets())
         if (pick(entry.preset)) {
             Timeline::OverlayAddRequest request(timeline());
@@ -248,7 +254,7 @@ const Timeline::Clip* MainWindowFixture::addStockOverlay(const std::function<boo
     const Timeline::Clip* added = nullptr;
     TestSupport::pumpUntil([&] {
         for (const auto& [clip, timing] : timeline()->clips)
-            if (clip->overlay)
+            if (clip->overlay && !before.count(clip))
                 added = clip;
         return added != nullptr;
     });
