@@ -16,7 +16,8 @@
 // - a long editing session of a 40-clip project (over 20 files): 300 edits
 //   through the window, each once the timeline is done with the last
 //   (splits, moves, deletes, undos, redos and drags of clips with the
-//   mouse), the resident set at its end: `rss_long_session_mb`.
+//   mouse), the resident set at its end once steady, `rss_long_session_mb`,
+//   and the highest before each edit, `rss_long_session_peak_mb`.
 // Each figure is read once the program is quiet: the files opened and the
 // resident set steady for a second, and after the splits and a new project
 // at least 12 s, as unused decoders close after 5 s and the free heap goes
@@ -99,7 +100,8 @@ public:
 
 struct Figures {
     double rssBefore = -1, rss = -1, threads = -1, threads10 = -1, retainedPerSplit = -1, rssAfterNew = -1,
-           rssAfterEdits = -1, rssLongSession = -1;
+           rssAfterEdits = -1, rssLongSession = -1,
+           rssLongSessionPeak = -1;
 };
 
 // The steps on the program's event loop: each waits until its condition
@@ -271,6 +273,7 @@ private:
     // dragged with the mouse by half its width.
     void sessionEdit(int n) {
         const auto settled = [this] { return !window_->timelineProvider()->isBusy(); };
+        then([this] { figures_.rssLongSessionPeak = std::max(figures_.rssLongSessionPeak, residentKb() / 1024.0); });
         switch (n % 6) {
         case 0:
             then(settled, [] {});
@@ -445,6 +448,7 @@ void BM_ProjectMemory(benchmark::State& state) {
         state.counters["rss_after_new_mb"] = figures.rssAfterNew;
         state.counters["rss_after_edits_mb"] = figures.rssAfterEdits;
         state.counters["rss_long_session_mb"] = figures.rssLongSession;
+        state.counters["rss_long_session_peak_mb"] = figures.rssLongSessionPeak;
     }
 }
 BENCHMARK(BM_ProjectMemory)->Unit(benchmark::kSecond)->Iterations(1);
