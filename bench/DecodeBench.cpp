@@ -8,7 +8,7 @@
 #include <engine/OpenSource.h>
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 #include <engine/frames/BgraConverter.h>
 
 #include <basekit/ioPath.h>

@@ -12,7 +12,12 @@
 //   the warm-up;
 // - the large project opened again, 300 mixed edits (splits, trims,
 //   deletes) and as many undos as the history gives, then a new project:
-//   `rss_after_edits_mb`.
+//   `rss_after_edits_mb`;
+// - a long editing session of a 40-clip project (over 20 files): 300 edits
+//   through the window, each once the timeline is done with the last
+//   (splits, moves, deletes, undos, redos and drags of clips with the
+//   mouse), the resident set at its end once steady, `rss_long_session_mb`,
+//   and the highest before each edit, `rss_long_session_peak_mb`.
 // Each figure is read once the program is quiet: the files opened and the
 // resident set steady for a second, and after the splits and a new project
 // at least 12 s, as unused decoders close after 5 s and the free heap goes
@@ -28,6 +33,10 @@
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
 
+#include <view/Timeline/Items/ClipItem.h>
+#include <view/Timeline/TimelineScene.h>
+#include <view/Timeline/TimelineWidget.h>
+
 #include <benchmark/benchmark.h>
 #include <glog/logging.h>
 
@@ -35,7 +44,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsView>
 
 #include <algorithm>
 #include <deque>
@@ -88,7 +100,8 @@ public:
 
 struct Figures {
     double rssBefore = -1, rss = -1, threads = -1, threads10 = -1, retainedPerSplit = -1, rssAfterNew = -1,
-           rssAfterEdits = -1;
+           rssAfterEdits = -1, rssLongSession = -1,
+           rssLongSessionPeak = -1;
 };
 
 // The steps on the program's event loop: each waits until its condition
@@ -235,20 +248,83 @@ private:
             const std::vector<const Timeline::Clip*> clips = mainClips();
             const Timeline::Clip* clip = clips[std::size_t(n * 13) % clips.size()];
             editor_.edit(timeline(), [&](Timeline::Object& w) {
-                if (n % 3 == 1) {
+                if (n % 3 == 1)
                     w.clips.at(clip).duration = std::max(500LL, w.clips.at(clip).duration - 200);
-                    return;
-                }
-                std::vector<const Timeline::Clip*> gone{clip};
-                for (const auto& [linked, link] : w.links)
-                    if (link.master == clip)
-                        gone.push_back(linked);
-                for (const Timeline::Clip* c : gone) {
-                    w.clips.erase(c);
-                    w.links.erase(c);
-                }
+                else
+                    removeWithSound(w, clip);
             });
         });
+    }
+
+    static void removeWithSound(Timeline::Object& w, const Timeline::Clip* clip) {
+        std::vector<const Timeline::Clip*> gone{clip};
+        for (const auto& [linked, link] : w.links)
+            if (link.master == clip)
+                gone.push_back(linked);
+        for (const Timeline::Clip* c : gone) {
+            w.clips.erase(c);
+            w.links.erase(c);
+        }
+    }
+
+    // Edit `n` of a long session, once the timeline is done with the one
+    // before: a split, a main clip moved in front of the one before it, a
+    // delete of a main clip with its sound, an undo, a redo, or a main clip
+    // dragged with the mouse by half its width.
+    void sessionEdit(int n) {
+        const auto settled = [this] { return !window_->timelineProvider()->isBusy(); };
+        then([this] { figures_.rssLongSessionPeak = std::max(figures_.rssLongSessionPeak, residentKb() / 1024.0); });
+        switch (n % 6) {
+        case 0:
+            then(settled, [] {});
+            split(std::size_t(n * 7));
+            return;
+        case 3:
+            then(settled, [this] { window_->executeUndo(); });
+            return;
+        case 4:
+            then(settled, [this] { window_->executeRedo(); });
+            return;
+        case 5:
+            then(settled, [this, n] { dragClip(std::size_t(n * 11)); });
+            return;
+        }
+        then(settled, [this, n] {
+            const std::vector<const Timeline::Clip*> clips = mainClips();
+            if (clips.size() < 2)
+                return;
+            const std::size_t k = 1 + std::size_t(n * 13) % (clips.size() - 1);
+            const Timeline::Clip* clip = clips[k];
+            const Timeline::Clip* before = clips[k - 1];
+            editor_.edit(timeline(), [&](Timeline::Object& w) {
+                if (n % 6 == 1)
+                    w.clips.at(clip).timestamp = w.clips.at(before).timestamp;
+                else
+                    removeWithSound(w, clip);
+            });
+        });
+    }
+
+    void dragClip(std::size_t index) {
+        TimelineScene* scene = window_->findChild<TimelineWidget*>(QStringLiteral("timeline"))->timelineScene();
+        const std::vector<const Timeline::Clip*> clips = mainClips();
+        TimelineScene::ClipItem* item = scene->clipItem(clips[index % clips.size()]);
+        if (!item || scene->views().isEmpty())
+            return;
+        QGraphicsView* view = scene->views().front();
+        view->ensureVisible(item, 0, 0);
+        const QRectF bounds = item->mapRectToScene(item->boundingRect());
+        const QPoint from = view->mapFromScene(bounds.center());
+        const QPoint to = view->mapFromScene(bounds.center() + QPointF(bounds.width() / 2, 0));
+        QWidget* viewport = view->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
     }
 
     void plan() {
@@ -268,6 +344,10 @@ private:
             hundred[k] = k % distinctFiles;
         makeProject(ten, "ten.rmpj");
         makeProject(hundred, "hundred.rmpj");
+        std::vector<int> forty(40);
+        for (int k = 0; k < 40; ++k)
+            forty[k] = k % distinctFiles;
+        makeProject(forty, "forty.rmpj");
 
         open("hundred.rmpj", 200);
         newProject();
@@ -308,8 +388,16 @@ private:
         });
         then(quiet(), [] {});
         newProject();
-        then([this] {
-            figures_.rssAfterEdits = residentKb() / 1024.0;
+        then([this] { figures_.rssAfterEdits = residentKb() / 1024.0; });
+
+        open("forty.rmpj", 80);
+        for (int n = 0; n < 300; ++n)
+            sessionEdit(n);
+        then([this] { return !window_->timelineProvider()->isBusy(); }, [] {});
+        then(quiet(), [this] {
+            figures_.rssLongSession = residentKb() / 1024.0;
+            if (window_->timelineProvider()->isModified() && !window_->timelineProvider()->save(path("scratch.rmpj")))
+                LOG(ERROR) << "The edited project was not saved";
             editor_.timelineForget(timeline());
             window_->close();
         });
@@ -348,7 +436,7 @@ void BM_ProjectMemory(benchmark::State& state) {
         char name[] = "window_memory_bench";
         char* argv[] = {name, nullptr};
         Editor::RunProgram(argc, argv, factory);
-        if (figures.rssAfterEdits < 0) {
+        if (figures.rssLongSession < 0) {
             state.SkipWithError("the scenario did not run to its end");
             break;
         }
@@ -359,6 +447,8 @@ void BM_ProjectMemory(benchmark::State& state) {
         state.counters["retained_kb_per_split"] = figures.retainedPerSplit;
         state.counters["rss_after_new_mb"] = figures.rssAfterNew;
         state.counters["rss_after_edits_mb"] = figures.rssAfterEdits;
+        state.counters["rss_long_session_mb"] = figures.rssLongSession;
+        state.counters["rss_long_session_peak_mb"] = figures.rssLongSessionPeak;
     }
 }
 BENCHMARK(BM_ProjectMemory)->Unit(benchmark::kSecond)->Iterations(1);

@@ -90,20 +90,32 @@ function(korvel_units_alone)
   endforeach()
 endfunction()
 
-# korvel_add_library(NAME [QT] SOURCES... [DEPS libs...] [INCLUDE_ROOT dir])
-# A static library whose headers are included relative to INCLUDE_ROOT.
-# The library is linked whole into its users, so classes that register
-# themselves from static initializers are never dropped by the linker.
+# korvel_add_library(NAME [QT] [SHARED] SOURCES... [DEPS libs...] [INCLUDE_ROOT dir])
+# A library whose headers are included relative to INCLUDE_ROOT. A layer
+# that shared libraries use is SHARED: the process holds one copy of it and
+# of its state, however many of its users are loaded. Any other is static
+# and linked whole into its users, so classes that register themselves from
+# static initializers are never dropped by the linker (a shared library
+# keeps every object it is made of).
 function(korvel_add_library name)
-  cmake_parse_arguments(ARG "QT" "INCLUDE_ROOT" "SOURCES;DEPS" ${ARGN})
-  set(impl ${name}_static)
-  add_library(${impl} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "QT;SHARED" "INCLUDE_ROOT" "SOURCES;DEPS" ${ARGN})
+  if(ARG_SHARED)
+    set(impl ${name})
+    add_library(${impl} SHARED ${ARG_SOURCES})
+  else()
+    set(impl ${name}_static)
+    add_library(${impl} STATIC ${ARG_SOURCES})
+  endif()
   korvel_units_alone(${ARG_SOURCES})
   target_include_directories(${impl} PUBLIC ${ARG_INCLUDE_ROOT})
   target_link_libraries(${impl} PUBLIC ${ARG_DEPS})
   korvel_target_pch(${impl} "${ARG_QT}")
-  add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
+  if(ARG_SHARED)
+    set_property(GLOBAL APPEND PROPERTY KORVEL_SHARED_LAYERS ${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${impl}>")
+  endif()
 endfunction()
 
 # korvel_add_test_support(NAME SOURCES... DEPS libs... [INCLUDES dirs...])

@@ -55,5 +55,9 @@ if(KORVEL_FUZZ)
     message(FATAL_ERROR "KORVEL_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # Every symbol bound at load: the resolvers of the kernels chosen by the
+  # processor run while the loader relocates their library, and call the
+  # coverage hooks through its procedure linkage table, which a library
+  # bound lazily has not filled in yet.
+  add_link_options(-fsanitize=address,undefined LINKER:-z,now)
 endif()

@@ -10,10 +10,17 @@
 
 #include <interface/Types/String.h>
 
+extern "C" {
+#include <libavutil/cpu.h>
+}
+
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     FuzzInput::quietApplication(argc, argv);
+    // One core, as a fuzzing run has: each decoder then decodes on the
+    // calling thread instead of starting threads of its own for every input.
+    av_cpu_force_count(1);
     return 0;
 }
 

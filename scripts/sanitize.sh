@@ -135,13 +135,19 @@ fuzz)
   done
   nice cmake --build build-fuzz --parallel "$jobs" "${targets[@]}"
   # New inputs go to build-fuzz/corpus/<target>; the seeds stay as they are.
+  # A target that fails does not stop the others.
+  failed=()
   for fuzzer in "${fuzzers[@]}"; do
     name=${fuzzer%%:*}
     mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts"
     echo "== $name for ${seconds} s"
     nice "build-fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "fuzz/${fuzzer#*:}"
+      -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "fuzz/${fuzzer#*:}" || failed+=("$name")
   done
+  if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed: ${failed[*]}" >&2
+    exit 1
+  fi
   ;;
 *)
   echo "usage: $0 asan|tsan [TARGET...] | fuzz [SECONDS [TARGET...]]" >&2

@@ -2,7 +2,7 @@
 
 #include <engine/FilterStream.h>
 
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 #include <atomic>
 #include <utility>

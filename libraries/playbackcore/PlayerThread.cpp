@@ -1,6 +1,6 @@
 #include "playbackcore/PlayerThread.h"
 
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 #include <condition_variable>
 #include <mutex>

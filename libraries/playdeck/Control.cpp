@@ -3,7 +3,7 @@
 #include "playdeck/CoreControl.h"
 
 #include <qtaids/AsyncService.h>
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 #include <QtCore/QDebug>
 #include <QtCore/QSharedPointer>

@@ -3,7 +3,7 @@
 #include <playbackcore/PlayerEvent.h>
 #include <playbackcore/PlayerThreadFunctions.h>
 
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 #include <gtest/gtest.h>
 

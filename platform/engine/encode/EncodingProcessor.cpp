@@ -7,7 +7,7 @@
 #include "engine/encode/EncodingStream.h"
 #include "engine/encode/Muxer.h"
 
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 #include <glog/logging.h>
 

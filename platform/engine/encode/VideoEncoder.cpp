@@ -10,7 +10,7 @@
 #include "engine/frames/RgbToYuv.h"
 #include "engine/frames/YuvColours.h"
 
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 extern "C" {
 #include <libavutil/imgutils.h>

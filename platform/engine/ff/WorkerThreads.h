@@ -1,6 +1,6 @@
 #pragma once
 
-#include <threadmarks/WaitedOnThread.h>
+#include <engine/core/WaitedOnThread.h>
 
 namespace Korvel::FF {
 

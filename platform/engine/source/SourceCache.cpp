@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace Korvel::FF {
 
@@ -29,6 +30,7 @@ SourceCache::Source SourceCache::Get(const std::string& path, const std::functio
         std::lock_guard<std::mutex> lock(mutex_);
         auto found = entries_.find(key);
         if (found == entries_.end()) {
+            dropVersionsOf(path);
             found = entries_.emplace(key, Entry{promise.get_future().share()}).first;
             reading = true;
             ++reads_;
@@ -63,6 +65,12 @@ void SourceCache::SetCapacity(std::size_t capacity) {
 long long SourceCache::Reads() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return reads_;
+}
+
+void SourceCache::dropVersionsOf(const std::string& path) {
+    auto version = entries_.lower_bound(Key{path, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min()});
+    while (version != entries_.end() && std::get<0>(version->first) == path)
+        version = entries_.erase(version);
 }
 
 void SourceCache::trim() {

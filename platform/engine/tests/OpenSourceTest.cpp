@@ -388,4 +388,27 @@ TEST(OpenSourceTest, OnlyTheMostRecentFilesAreKept) {
     cache.SetCapacity(capacity);
 }
 
+// A file written over and over takes the room of one file: what was read
+// of it before goes, and the others stay.
+TEST(OpenSourceTest, AChangedFileKeepsOnlyItsNewDescription) {
+    const OwnFolder folder;
+    SourceCache& cache = SourceCache::Instance();
+    const std::size_t capacity = cache.Capacity();
+    cache.SetCapacity(2);
+    const std::string kept = folder.file("kept.mp4");
+    const std::string rewritten = folder.file("rewritten.mp4");
+    std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), kept);
+    const long long before = cache.Reads();
+    Korvel::ClientAPI::OpenSource(Korvel::ioPath(kept));
+    for (const char* fixture : {"h264_aac.mp4", "mjpeg.avi", "vp9_opus.webm"}) {
+        std::filesystem::copy_file(Korvel::Test::Fixture(fixture), rewritten,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Korvel::ClientAPI::OpenSource(Korvel::ioPath(rewritten));
+    }
+    EXPECT_EQ(cache.Reads(), before + 4);
+    Korvel::ClientAPI::OpenSource(Korvel::ioPath(kept));
+    EXPECT_EQ(cache.Reads(), before + 4) << "the kept file was read again";
+    cache.SetCapacity(capacity);
+}
+
 }  // namespace

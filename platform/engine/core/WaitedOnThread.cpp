@@ -1,4 +1,4 @@
-#include "threadmarks/WaitedOnThread.h"
+#include "engine/core/WaitedOnThread.h"
 
 namespace Korvel {
 

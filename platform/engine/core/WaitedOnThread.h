@@ -5,7 +5,7 @@ namespace Korvel {
 // Marks the calling thread, while the object lives, as one whose frames a
 // user waits on: the player's, an export's. Decoders opened on it use
 // every core.
-class __attribute__((visibility("default"))) WaitedOnThread {
+class WaitedOnThread {
 public:
     WaitedOnThread();
     ~WaitedOnThread();
