@@ -7,6 +7,7 @@
 // own titles go with their remove button.
 #include "CatalogueDrag.h"
 #include "MainWindowFixture.h"
+#include "PlayerPicture.h"
 
 #include <view/Collection/ButtonItem.h>
 #include <view/Collection/CategoryRoles.h>
@@ -24,6 +25,7 @@
 #include <view/Tutorial/TutorialStickersPage.h>
 #include <view/Tutorial/TutorialTitlesPage.h>
 #include <view/Tutorial/TutorialTransitionsPage.h>
+#include <view/Workspace/EditPanel.h>
 #include <view/Workspace/WorkspaceWidget.h>
 
 #include <logic/EditorCollection/Controller.h>
@@ -36,6 +38,7 @@
 #include <interface/EditorCollection/CollectionID.h>
 #include <interface/EditorCollection/Messages.h>
 #include <interface/Effect/Object.h>
+#include <interface/Effect/Preset.h>
 #include <interface/Import/Object.h>
 #include <interface/Overlay/Preset.h>
 #include <interface/PubSub/Publisher.h>
@@ -56,7 +59,9 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QToolButton>
 
+#include <chrono>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -130,7 +135,8 @@ protected:
     // Drags the item onto the timeline's scene point.
     bool dragToTimeline(EditorCollection::CollectionItemBase* item, const TimelinePoint& at) {
         const QPointF point = at(*timelineScene());
-        timelineView()->ensureVisible(QRectF(point, QSizeF(1, 1)), 0, 0);
+        // Away from the view's edges, where a drag scrolls the view.
+        timelineView()->centerOn(point);
         return dragFromTo(shownCollection->collectionView()->viewport(), pressPoint(item), timelineView()->viewport(),
                           timelineView()->mapFromScene(point));
     }
@@ -372,6 +378,46 @@ TEST_F(CatalogueDragTest, AnOverlayReleasedOverThePlayerBecomesAnOverlayClip) {
     }));
     TestSupport::settle();
     EXPECT_EQ(overlays, 1);
+}
+
+TEST_F(CatalogueDragTest, AnEffectDroppedUnderASelectedTitleShowsInThePlayerAtOnce) {
+    addClip(clip(4));
+    ASSERT_TRUE(lengthBecomes(4000));
+    const Timeline::Clip* video = mainClip(0);
+    const Timeline::Clip* title =
+        addStockOverlay([](const Overlay::Preset& preset) { return preset.tag == "SimpleText"; }, 0);
+    ASSERT_NE(title, nullptr);
+    seek(1000);
+    select(title);
+    // Opened in the player with the pencil button.
+    QTest::mouseClick(child<EditPanel>("editPanel")->findChild<QToolButton*>(QStringLiteral("editButton")),
+                      Qt::LeftButton);
+    const PlayerView& player = *child<PlayerView>("playerView");
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return player.sceneView()->isVisible(); })) << "the title opens";
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return !PlayerPicture(player).isNull(); }));
+    TestSupport::settle();
+    const QImage before = PlayerPicture(player);
+
+    workspace()->gotoEffectsPage();
+    shownCollection = workspace()->findChild<CollectionWidget*>(QStringLiteral("effectsCollection"));
+    ASSERT_NE(shownCollection, nullptr);
+    EditorCollection::CollectionItemBase* edges = nullptr;
+    for (EditorCollection::CollectionItemBase* item : placedItems(shownCollection, 2))
+        if (item->tag() == Effect::Preset::FindEdges)
+            edges = item;
+    ASSERT_NE(edges, nullptr);
+    shownCollection->collectionView()->ensureVisible(edges, 0, 0);
+    TestSupport::settle();
+    ASSERT_TRUE(dragToTimeline(edges, middleOfFirstVideoClip));
+    ASSERT_TRUE(TestSupport::pumpUntil([&] { return video->effects.size() == 1; })) << "the clip takes the effect";
+    EXPECT_EQ(timeline()->selection->items.count(title), 1u) << "the title stays selected";
+    ASSERT_TRUE(player.sceneView()->isVisible()) << "the title stays open";
+
+    int differing = 0;
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] { return (differing = DifferingPixels(PlayerPicture(player), before)) >= 20 * AlikePixels(before); },
+        std::chrono::seconds(8)))
+        << "the player shows the effect with no other click: " << differing << " pixels changed";
 }
 
 TEST_F(CatalogueDragTest, APressThatBecameADragStartsNoPreview) {

@@ -12,6 +12,7 @@
 #include <interface/Message/View.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
+#include <interface/Timeline/View.h>
 #include <interface/Types/Image.h>
 #include <qtaids/ExclusiveClient.h>
 
@@ -39,6 +40,40 @@ struct ClipWriter : Message::View<Timeline::Clip> {
     ClipWriter() : PubSub::Agent("CanvasEditor::ClipWriter") {}
 };
 
+// Hears every change of the timeline the editor works on and of its clips
+// other than the edited one: each changes the composition behind the scene.
+class TimelineFollower : public Timeline::View {
+public:
+    explicit TimelineFollower(std::function<void()> changed)
+        : PubSub::Agent("CanvasEditor::TimelineFollower"), changed_(std::move(changed)) {}
+    void follow(const Timeline::Object* timeline, const Timeline::Clip* edited) {
+        edited_ = edited;
+        if (timeline != followed_) {
+            stop();
+            followed_ = timeline;
+            if (timeline)
+                timelineObserve(timeline);
+        }
+    }
+    void stop() {
+        if (followed_)
+            timelineForget(std::exchange(followed_, nullptr));
+        edited_ = nullptr;
+    }
+
+protected:
+    void timelineChanged(const Timeline::Object*) override { changed_(); }
+    void clipChanged(const Timeline::Clip* clip, const Timeline::Clip*) override {
+        if (clip != edited_)
+            changed_();
+    }
+
+private:
+    std::function<void()> changed_;
+    const Timeline::Object* followed_ = nullptr;
+    const Timeline::Clip* edited_ = nullptr;
+};
+
 // A text item the user is typing into takes its own keys.
 bool typingIn(const QGraphicsScene* scene) {
     const auto* text = dynamic_cast<const QGraphicsTextItem*>(scene->focusItem());
@@ -62,7 +97,13 @@ struct CanvasEditor::Impl {
                 }),
           scene(model, model.session()),
           player(scene, model.session(), scene.sceneClient()),
-          tracker(scene.sceneClient(), &player, model.session()) {}
+          tracker(scene.sceneClient(), &player, model.session()),
+          follower([this, owner] {
+              if (!loaded)
+                  return;
+              scene.scheduleBackground();
+              owner->timelineEdited();
+          }) {}
 
     const Editor::Object* session() const { return model.session(); }
     Editor::Engine* engine() const {
@@ -80,6 +121,7 @@ struct CanvasEditor::Impl {
     EditPlaybackTracker tracker;
     SessionWriter sessions;
     ClipWriter clips;
+    TimelineFollower follower;
     const Timeline::Clip* target = nullptr;
     // The items of the current clip are on the scene.
     bool loaded = false;
@@ -170,6 +212,7 @@ void CanvasEditor::close() {
     if (impl_->open)
         finishEdit();
     impl_->loaded = false;
+    impl_->follower.stop();
     unloadItems();
     impl_->scene.sceneClient()->finalize();
     impl_->player.playerClient()->finalize();
@@ -206,6 +249,8 @@ bool CanvasEditor::gestureOngoing() const { return false; }
 
 void CanvasEditor::playheadMoved() {}
 
+void CanvasEditor::timelineEdited() {}
+
 void CanvasEditor::userChanged(const void* element) {
     if (!impl_->loaded)
         return;
@@ -232,6 +277,7 @@ void CanvasEditor::onLoad() {
     impl_->clips.observe(clip);
     loadItems(clip);
     impl_->loaded = true;
+    impl_->follower.follow(clip->timeline, clip);
 }
 
 void CanvasEditor::onApply() {
@@ -258,6 +304,7 @@ void CanvasEditor::onReset() {
         finishEdit();
     if (!std::exchange(impl_->loaded, false))
         return;
+    impl_->follower.stop();
     unloadItems();
 }
 

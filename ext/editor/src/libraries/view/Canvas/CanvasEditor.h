@@ -82,6 +82,9 @@ protected:
     virtual bool gestureOngoing() const;
     // The user moved the playhead within the edited clip.
     virtual void playheadMoved();
+    // The timeline or one of its clips other than the edited one changed,
+    // and the composition around the edited clip with it.
+    virtual void timelineEdited();
 
     // The user changed `element` (any identity of the part changed).
     void userChanged(const void* element);
