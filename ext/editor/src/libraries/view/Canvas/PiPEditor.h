@@ -4,14 +4,22 @@
 
 #include <QtCore/QPointer>
 
+#include <memory>
+
 class PipSceneTool;
 class PixmapItem;
 class QPixmap;
 class QTransform;
 
+namespace Korvel::Util {
+template <class T>
+class Scheduler;
+}
+
 // Places a picture-in-picture clip on the canvas: the clip's picture, over
-// the composition's frame without it, dragged, scaled by its handles and
-// turned by its rotation handle. What the placement is stored in is the
+// the composition's frame without it and under the titles, callouts and
+// stickers above it, dragged, scaled by its handles and turned by its
+// rotation handle. What the placement is stored in is the
 // derived editor's.
 class PiPEditor : public CanvasEditor {
     Q_OBJECT
@@ -35,8 +43,17 @@ protected:
     void loadItems(const Timeline::Clip* clip) override;
     void unloadItems() override;
     std::function<void(Timeline::Clip&)> storedChange(const Timeline::Clip* clip) const override;
+    void playheadMoved() override;
+    void timelineEdited() override;
 
 private:
+    // Pictures the layers above the clip at the playhead.
+    void updateLayersAbove();
+
     PipSceneTool* tool_;
     QPointer<PixmapItem> item_;
+    // The layers above the clip, over the picture and its handles; it
+    // takes no mouse events.
+    QPointer<PixmapItem> above_;
+    std::unique_ptr<Korvel::Util::Scheduler<PiPEditor>> aboveScheduler_;
 };

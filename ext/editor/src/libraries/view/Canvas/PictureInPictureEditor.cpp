@@ -61,7 +61,10 @@ void PictureInPictureEditor::loadItems(const Timeline::Clip* clip) {
     impl_->pixmapScheduler.schedule();
 }
 
-void PictureInPictureEditor::playheadMoved() { impl_->pixmapScheduler.schedule(); }
+void PictureInPictureEditor::playheadMoved() {
+    PiPEditor::playheadMoved();
+    impl_->pixmapScheduler.schedule();
+}
 
 void PictureInPictureEditor::updatePixmap() {
     const Timeline::Clip* edited = clip();
