@@ -7,9 +7,11 @@
 
 #include <stagetools/SceneHelper.h>
 
+#include <interface/Composition/Object.h>
 #include <interface/Editor/Engine.h>
 #include <interface/Editor/Object.h>
 #include <interface/Message/View.h>
+#include <interface/Stream/View.h>
 #include <interface/Timeline/Clip.h>
 #include <interface/Timeline/Object.h>
 #include <interface/Timeline/View.h>
@@ -74,6 +76,37 @@ private:
     const Timeline::Clip* edited_ = nullptr;
 };
 
+// Waits for the next rebuild of a film's stream: a change of another clip
+// reaches the film's picture only once the stream is rebuilt with it.
+class FilmFollower : public Stream::View<Media::Video, Korvel::Proc::IStreamVideo> {
+public:
+    explicit FilmFollower(std::function<void()> rebuilt)
+        : PubSub::Agent("CanvasEditor::FilmFollower"), rebuilt_(std::move(rebuilt)) {}
+    void await(const Media::Video* film) {
+        awaited_ = film;
+        if (film && !observing_)
+            observeAll(observing_ = true);
+    }
+    void stop() {
+        awaited_ = nullptr;
+        if (observing_)
+            observeAll(observing_ = false);
+    }
+
+protected:
+    void versionChanged(const StreamObject* object) override {
+        if (awaited_ && object->source == awaited_) {
+            awaited_ = nullptr;
+            rebuilt_();
+        }
+    }
+
+private:
+    std::function<void()> rebuilt_;
+    const Media::Video* awaited_ = nullptr;
+    bool observing_ = false;
+};
+
 // A text item the user is typing into takes its own keys.
 bool typingIn(const QGraphicsScene* scene) {
     const auto* text = dynamic_cast<const QGraphicsTextItem*>(scene->focusItem());
@@ -101,9 +134,20 @@ struct CanvasEditor::Impl {
           follower([this, owner] {
               if (!loaded)
                   return;
-              scene.scheduleBackground();
-              owner->timelineEdited();
+              retake(owner);
+              const Timeline::Clip* clip = current();
+              if (clip && clip->timeline && clip->timeline->composition)
+                  film.await(clip->timeline->composition->video);
+          }),
+          film([this, owner] {
+              if (loaded)
+                  retake(owner);
           }) {}
+
+    void retake(CanvasEditor* owner) {
+        scene.scheduleBackground();
+        owner->timelineEdited();
+    }
 
     const Editor::Object* session() const { return model.session(); }
     Editor::Engine* engine() const {
@@ -122,6 +166,7 @@ struct CanvasEditor::Impl {
     SessionWriter sessions;
     ClipWriter clips;
     TimelineFollower follower;
+    FilmFollower film;
     const Timeline::Clip* target = nullptr;
     // The items of the current clip are on the scene.
     bool loaded = false;
@@ -213,6 +258,7 @@ void CanvasEditor::close() {
         finishEdit();
     impl_->loaded = false;
     impl_->follower.stop();
+    impl_->film.stop();
     unloadItems();
     impl_->scene.sceneClient()->finalize();
     impl_->player.playerClient()->finalize();
@@ -305,6 +351,7 @@ void CanvasEditor::onReset() {
     if (!std::exchange(impl_->loaded, false))
         return;
     impl_->follower.stop();
+    impl_->film.stop();
     unloadItems();
 }
 
