@@ -49,7 +49,7 @@ bool PlayerThread::is_paused() const {
 void PlayerThread::start(Function function) {
     // The thread lets its object go when its function returns: the object
     // holds the thread, which holds this function object. The player's
-    // frames are waited on: its decoders use every core.
+    // frames are waited on: its decoders use more cores.
     impl_->thread = boost::thread([self = shared_from_this(), function]() mutable {
         const WaitedOnThread waitedOn;
         function(self.get());

@@ -288,7 +288,7 @@ void Control::Impl::applyPending() {
 void Control::Impl::startJob(const UpdateRequest& request, bool readPosition, std::function<void()> work,
                              std::function<void()> finish) {
     // The player's frames are waited on: what the job opens decodes with
-    // every core.
+    // more cores.
     auto waitedOn = [work = std::move(work)] {
         const WaitedOnThread mark;
         work();

@@ -4,7 +4,7 @@ namespace Korvel {
 
 // Marks the calling thread, while the object lives, as one whose frames a
 // user waits on: the player's, an export's. Decoders opened on it use
-// every core.
+// more cores than those of the background.
 class WaitedOnThread {
 public:
     WaitedOnThread();

@@ -20,7 +20,7 @@ struct DecoderSession {
     FormatContextPtr container;
     CodecContextPtr codec;
     PacketPtr packet;
-    // The codec was opened for a thread a user waits on, with every core.
+    // The codec was opened for a thread a user waits on, with more cores.
     bool waitedOn = false;
 
     explicit operator bool() const { return container != nullptr; }

@@ -196,7 +196,7 @@ void EncodingProcessor::Start() {
     if (d->state == Run::State::Ended)
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_UNKNOWN, "The stream processor has run already");
     d->state = Run::State::Running;
-    // A run is waited on: its decoders use every core.
+    // A run is waited on: its decoders use more cores.
     d->worker = std::thread([run = d] {
         const WaitedOnThread waitedOn;
         run->work();

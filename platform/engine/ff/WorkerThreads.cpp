@@ -15,6 +15,11 @@ int WorkerThreads() {
     return threads;
 }
 
-int DecoderThreads() { return WaitedOnThread::IsCurrent() ? 0 : WorkerThreads(); }
+int WaitedOnThreads() {
+    static const int threads = std::min(UsableCores(), 8);
+    return threads;
+}
+
+int DecoderThreads() { return WaitedOnThread::IsCurrent() ? WaitedOnThreads() : WorkerThreads(); }
 
 }  // namespace Korvel::FF

@@ -14,8 +14,14 @@ int UsableCores();
 // buffers, and beyond a few they add little to the speed of one stream.
 int WorkerThreads();
 
-// A decoder's thread count for the calling thread: 0, FFmpeg's own choice
-// of one per core, where a user waits on its frames; else WorkerThreads().
+// The frame threads of a decoder a user waits on (the player, an export):
+// one per core, at most eight. Each holds a context and frames of its own,
+// some 6 MB at 1080p, and the player keeps several such decoders open while
+// a timeline is edited; past eight a stream decodes only a little faster.
+int WaitedOnThreads();
+
+// A decoder's thread count for the calling thread: WaitedOnThreads() where
+// a user waits on its frames, else WorkerThreads().
 int DecoderThreads();
 
 }  // namespace Korvel::FF

@@ -37,8 +37,9 @@ long threadsOfReading(Korvel::Proc::IStreamVideo& stream) {
     return threadsNow() - before;
 }
 
-// FFmpeg's own choice: a frame thread per core and one more, at most 16.
-long everyCore() { return std::min(av_cpu_count() + 1, 16); }
+// A frame thread per core, at most eight: each holds frames of its own, and
+// the player keeps several decoders open.
+long waitedOnThreads() { return std::min(UsableCores(), 8); }
 
 class DecoderThreadsTest : public ::testing::Test {
 protected:
@@ -60,7 +61,7 @@ void onWaitedOnThread(Work work) {
     }).join();
 }
 
-TEST_F(DecoderThreadsTest, ADecoderOpenedWhereAUserWaitsUsesEveryCoreAndElsewhereAFew) {
+TEST_F(DecoderThreadsTest, ADecoderOpenedWhereAUserWaitsUsesUpToEightCoresAndElsewhereAFew) {
     auto background = EngineTest::VideoDecoder("h264_aac.mp4");
     EXPECT_EQ(threadsOfReading(*background), WorkerThreads());
     long waited = 0;
@@ -68,8 +69,9 @@ TEST_F(DecoderThreadsTest, ADecoderOpenedWhereAUserWaitsUsesEveryCoreAndElsewher
         auto stream = EngineTest::VideoDecoder("h264_aac.mp4");
         waited = threadsOfReading(*stream);
     });
-    EXPECT_EQ(waited, everyCore());
-    EXPECT_GT(waited, WorkerThreads());
+    EXPECT_EQ(waited, waitedOnThreads());
+    if (UsableCores() > WorkerThreads())
+        EXPECT_GT(waited, WorkerThreads());
 }
 
 // Under taskset or a container's CPU set a thread may run on fewer cores
@@ -96,7 +98,7 @@ TEST(UsableCoresTest, CountTheCoresTheThreadMayRunOn) {
     EXPECT_EQ(onTwo, 2);
 }
 
-TEST_F(DecoderThreadsTest, ABackgroundDecoderSoughtWhereAUserWaitsTakesEveryCore) {
+TEST_F(DecoderThreadsTest, ABackgroundDecoderSoughtWhereAUserWaitsTakesMoreCores) {
     auto stream = EngineTest::VideoDecoder("h264_aac.mp4");
     stream->Read();
     long added = 0;
@@ -108,7 +110,7 @@ TEST_F(DecoderThreadsTest, ABackgroundDecoderSoughtWhereAUserWaitsTakesEveryCore
         ASSERT_TRUE(stream->Read());
         added = threadsNow() - before;
     });
-    EXPECT_EQ(added, everyCore() - WorkerThreads());
+    EXPECT_EQ(added, waitedOnThreads() - WorkerThreads());
 }
 
 TEST_F(DecoderThreadsTest, AParkedSessionTakenOverInTheBackgroundKeepsAFewThreads) {
@@ -132,7 +134,7 @@ TEST_F(DecoderThreadsTest, AParkedSessionTakenOverInTheBackgroundKeepsAFewThread
     ASSERT_TRUE(thumbnails->GetSeekResult());
     ASSERT_TRUE(thumbnails->Read());
     EXPECT_EQ(sessions.TakenOver(), taken + 1);
-    EXPECT_EQ(threadsNow() - before, WorkerThreads() - everyCore());
+    EXPECT_EQ(threadsNow() - before, WorkerThreads() - waitedOnThreads());
     sessions.SetLimit(DecoderSessions::Video, limit);
     sessions.SetInUseTime(inUse);
 }
