@@ -66,15 +66,19 @@ public:
     Playback::Object playback;
 };
 
+// Points the page at the film of `controller` and at the timelines of
+// `material`, as the wizard does, at a size that shows its rows.
+void wire(Film::Controller& controller, FilmTests::Material& material, FilmMaker::PreviewPage& page) {
+    controller.setRoot(material.root());
+    page.setFilm(controller.film());
+    page.setImportTimeline(material.root());
+    page.setPreviewTimeline(material.derived());
+    page.resize(1000, 600);
+}
+
 class PreviewPageTest : public testing::Test {
 protected:
-    PreviewPageTest() {
-        controller.setRoot(material.root());
-        page.setFilm(film());
-        page.setImportTimeline(material.root());
-        page.setPreviewTimeline(material.derived());
-        page.resize(1000, 600);
-    }
+    PreviewPageTest() { wire(controller, material, page); }
     const Film::Object* film() const { return controller.film(); }
     const Media::File* file() {
         files.push_back(std::make_unique<Media::File>());
@@ -156,11 +160,8 @@ TEST_F(PreviewPageTest, ControlsFollowWhatTheImportAllows) {
     for (const Case& c : cases) {
         Film::Controller controller;
         FilmTests::Material material{controller.film()};
-        controller.setRoot(material.root());
         FilmMaker::PreviewPage page;
-        page.setFilm(controller.film());
-        page.setImportTimeline(material.root());
-        page.setPreviewTimeline(material.derived());
+        wire(controller, material, page);
         material.video(file(), c.video, {{0, c.video}});
         if (c.music)
             material.music(file(), c.music, {});
@@ -280,12 +281,8 @@ TEST_F(PreviewPageTest, DisabledSlidersLookDisabled) {
         SCOPED_TRACE(c.name);
         Film::Controller controller;
         FilmTests::Material material{controller.film()};
-        controller.setRoot(material.root());
         FilmMaker::PreviewPage page;
-        page.setFilm(controller.film());
-        page.setImportTimeline(material.root());
-        page.setPreviewTimeline(material.derived());
-        page.resize(1000, 600);
+        wire(controller, material, page);
         material.video(file(), 60000, {{0, 60000}});
         if (c.music)
             material.music(file(), c.music, {});
