@@ -388,10 +388,11 @@ TEST_F(CompositionStreamProviderTest, ARebuildRedoesTheClipStreamsOfTheEditedRan
     place(&composition, {late}, 6000);
     pumpFor(40);
     EXPECT_EQ(stream->version, version) << "not published while a clip stream is missing";
-    // The late clip's slave, whatever else was asked for meanwhile.
+    // The late clip's slave, whatever else was asked for meanwhile; slaves
+    // dropped since are gone.
     const VideoObject* lateSlave = nullptr;
     ASSERT_TRUE(TestSupport::pumpUntil([&] {
-        for (const VideoObject* slave : slaves.added)
+        for (const VideoObject* slave : slaves.held())
             if (slave->source == &lateClip)
                 lateSlave = slave;
         return lateSlave != nullptr;
