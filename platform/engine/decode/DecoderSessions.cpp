@@ -14,6 +14,10 @@ namespace {
 constexpr int kVideoSessions = 6;
 // Audio sessions hold far less; a mix reads more of them at once.
 constexpr int kAudioSessions = 12;
+// A paused player's transition between two clips, each with its next clip
+// prerolled: a video session holds tens of megabytes at 1080p, and those
+// of readers that left off (a film strip, a preview) go once they rest.
+constexpr int kRestingVideoSessions = 4;
 // Longer than a player's pause between two frame steps.
 constexpr std::chrono::milliseconds kIdleTime(5000);
 // Far longer than the time between two reads of a stream read on, even on
@@ -22,7 +26,11 @@ constexpr std::chrono::milliseconds kInUseTime(500);
 
 }  // namespace
 
-DecoderSessions::DecoderSessions() : limit_{kVideoSessions, kAudioSessions}, idleTime_(kIdleTime), inUseTime_(kInUseTime) {}
+DecoderSessions::DecoderSessions()
+    : limit_{kVideoSessions, kAudioSessions},
+      restingLimit_{kRestingVideoSessions, kAudioSessions},
+      idleTime_(kIdleTime),
+      inUseTime_(kInUseTime) {}
 
 DecoderSessions& DecoderSessions::Instance() {
     // Never destroyed: decoders may outlive the statics.
@@ -50,6 +58,18 @@ void DecoderSessions::SetLimit(Kind kind, int limit) {
     std::lock_guard<std::mutex> lock(mutex_);
     limit_[kind] = std::max(1, limit);
     parkFor(kind, 0, nullptr, closing);
+}
+
+int DecoderSessions::RestingLimit(Kind kind) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return restingLimit_[kind];
+}
+
+void DecoderSessions::SetRestingLimit(Kind kind, int limit) {
+    std::map<Decoder*, DecoderSession> closing;
+    std::lock_guard<std::mutex> lock(mutex_);
+    restingLimit_[kind] = std::max(0, limit);
+    parkResting(kind, nullptr, closing, Clock::now());
 }
 
 std::chrono::milliseconds DecoderSessions::IdleTime() const {
@@ -114,6 +134,7 @@ void DecoderSessions::Leave(const Decoder* decoder) {
     used(entry, now);
     if (opens(entry.kind) > limit_[entry.kind])
         parkFor(entry.kind, 0, decoder, closing, now);
+    parkResting(entry.kind, decoder, closing, now);
     // The sessions close after the lock is released: `closing` is declared
     // before the guard.
 }
@@ -125,17 +146,10 @@ DecoderSession DecoderSessions::Acquire(Decoder* decoder, bool takeOver) {
     Entry& entry = entries_.at(decoder);
     if (takeOver && opens(entry.kind) >= limit_[entry.kind]) {
         // The decoder to be parked next, when it reads the same stream.
-        Decoder* donor = nullptr;
-        Entry* oldest = nullptr;
-        const Clock::time_point now = Clock::now();
-        for (const auto& [other, held] : open_[entry.kind])
-            if (other != decoder && resting(*held, now) && (!oldest || held->lastUse < oldest->lastUse)) {
-                donor = other;
-                oldest = held;
-            }
-        if (donor && oldest->stream == entry.stream) {
+        Decoder* donor = leastRecent(entry.kind, decoder, Clock::now());
+        if (donor && entries_.at(donor).stream == entry.stream) {
             taken = donor->park();
-            closed(donor, *oldest);
+            closed(donor, entries_.at(donor));
             ++takenOver_;
         }
     }
@@ -194,17 +208,19 @@ void DecoderSessions::watch() {
                 if (entry->busy)
                     continue;
                 if (now - entry->usedAt >= idleTime_) {
-                    closing[decoder] = decoder->park();
-                    closed(decoder, *entry);
+                    park(decoder, closing);
                 } else {
                     next = std::min(next, entry->usedAt + idleTime_);
-                    // Those in use beyond the limit rest before they are idle.
-                    if (opens(kind) > limit_[kind] && now - entry->usedAt < inUseTime_)
+                    // Those in use beyond a limit rest before they are idle.
+                    const bool beyond = opens(kind) > std::min(limit_[kind], restingLimit_[kind]);
+                    if (beyond && now - entry->usedAt < inUseTime_)
                         next = std::min(next, entry->usedAt + inUseTime_);
                 }
             }
-        for (const Kind kind : {Video, Audio})
-            parkFor(kind, 0, nullptr, closing);
+        for (const Kind kind : {Video, Audio}) {
+            parkFor(kind, 0, nullptr, closing, now);
+            parkResting(kind, nullptr, closing, now);
+        }
         if (!closing.empty()) {
             lock.unlock();
             closing.clear();
@@ -218,18 +234,42 @@ void DecoderSessions::watch() {
 void DecoderSessions::parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing,
                               Clock::time_point now) {
     while (opens(kind) + room > limit_[kind]) {
-        Decoder* victim = nullptr;
-        Entry* oldest = nullptr;
-        for (const auto& [decoder, entry] : open_[kind])
-            if (decoder != keep && resting(*entry, now) && (!oldest || entry->lastUse < oldest->lastUse)) {
-                victim = decoder;
-                oldest = entry;
-            }
+        Decoder* victim = leastRecent(kind, keep, now);
         if (!victim)
             return;
-        closing[victim] = victim->park();
-        closed(victim, *oldest);
+        park(victim, closing);
     }
+}
+
+void DecoderSessions::parkResting(Kind kind, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing,
+                                  Clock::time_point now) {
+    if (opens(kind) <= restingLimit_[kind])
+        return;
+    int rest = 0;
+    for (const auto& [decoder, entry] : open_[kind])
+        rest += resting(*entry, now) ? 1 : 0;
+    for (; rest > restingLimit_[kind]; --rest) {
+        Decoder* victim = leastRecent(kind, keep, now);
+        if (!victim)
+            return;
+        park(victim, closing);
+    }
+}
+
+Decoder* DecoderSessions::leastRecent(Kind kind, const Decoder* keep, Clock::time_point now) const {
+    Decoder* found = nullptr;
+    const Entry* oldest = nullptr;
+    for (const auto& [decoder, entry] : open_[kind])
+        if (decoder != keep && resting(*entry, now) && (!oldest || entry->lastUse < oldest->lastUse)) {
+            found = decoder;
+            oldest = entry;
+        }
+    return found;
+}
+
+void DecoderSessions::park(Decoder* decoder, std::map<Decoder*, DecoderSession>& closing) {
+    closing[decoder] = decoder->park();
+    closed(decoder, entries_.at(decoder));
 }
 
 }  // namespace Korvel::FF

@@ -36,8 +36,10 @@ struct DecoderSession {
 // on), is never parked; when all are, the limit is passed until they rest,
 // so that more readers than the limit never reopen their files by turns. A
 // decoder left unused for a while (a clip no longer shown, a paused player)
-// is parked too, by a thread of the sessions' own. Every member is
-// thread-safe.
+// is parked too, by a thread of the sessions' own, and so is every resting
+// decoder (out of use) beyond the few of its kind used last, once it rests:
+// a clip no longer at the playhead lets its session go without waiting for
+// the idle time. Every member is thread-safe.
 class DecoderSessions {
 public:
     enum Kind { Video, Audio };
@@ -49,6 +51,10 @@ public:
     int Open(Kind kind) const;
     int Limit(Kind kind) const;
     void SetLimit(Kind kind, int limit);
+    // How many resting decoders of the kind keep their sessions, the most
+    // recently used.
+    int RestingLimit(Kind kind) const;
+    void SetRestingLimit(Kind kind, int limit);
     // How long a decoder may stay unused before it is parked.
     std::chrono::milliseconds IdleTime() const;
     void SetIdleTime(std::chrono::milliseconds time);
@@ -90,6 +96,14 @@ private:
     // into `closing`, to be closed outside the lock.
     void parkFor(Kind kind, int room, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing,
                  Clock::time_point now = Clock::now());
+    // Parks resting decoders of the kind, least recently used first, other
+    // than `keep`, until no more than the resting limit rest.
+    void parkResting(Kind kind, const Decoder* keep, std::map<Decoder*, DecoderSession>& closing,
+                     Clock::time_point now);
+    // The least recently used resting decoder of the kind other than
+    // `keep`, or null.
+    Decoder* leastRecent(Kind kind, const Decoder* keep, Clock::time_point now) const;
+    void park(Decoder* decoder, std::map<Decoder*, DecoderSession>& closing);
     void used(Entry& entry, Clock::time_point now);
     // The decoder's session opened or closed.
     void opened(Decoder* decoder, Entry& entry);
@@ -108,6 +122,7 @@ private:
     // a few beside the many that exist.
     std::map<Decoder*, Entry*> open_[2];
     int limit_[2];
+    int restingLimit_[2];
     unsigned long long clock_ = 0;
     long long opened_ = 0;
     long long takenOver_ = 0;

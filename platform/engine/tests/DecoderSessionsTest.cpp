@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         video_ = sessions().Limit(DecoderSessions::Video);
         audio_ = sessions().Limit(DecoderSessions::Audio);
+        restingVideo_ = sessions().RestingLimit(DecoderSessions::Video);
         idle_ = sessions().IdleTime();
         inUse_ = sessions().InUseTime();
         sessions().SetInUseTime(std::chrono::milliseconds(0));
@@ -37,6 +38,7 @@ protected:
     void TearDown() override {
         sessions().SetLimit(DecoderSessions::Video, video_);
         sessions().SetLimit(DecoderSessions::Audio, audio_);
+        sessions().SetRestingLimit(DecoderSessions::Video, restingVideo_);
         sessions().SetIdleTime(idle_);
         sessions().SetInUseTime(inUse_);
     }
@@ -45,6 +47,7 @@ protected:
 private:
     int video_ = 0;
     int audio_ = 0;
+    int restingVideo_ = 0;
     std::chrono::milliseconds idle_{0};
     std::chrono::milliseconds inUse_{0};
 };
@@ -215,6 +218,79 @@ TEST_F(DecoderSessionsTest, AnUnusedDecoderLetsItsSessionGoAndReadsOnWhereItWas)
     ASSERT_TRUE(eleventh);
     EXPECT_EQ(eleventh->GetTime(), 440000);
     EXPECT_EQ(EffectTest::PixelsOf(eleventh), straight[11]);
+}
+
+// Polls, as the sessions' own thread parks with no event to wait for.
+template <class Condition>
+bool within10s(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return condition();
+}
+
+// Three clips shown in turn, each read once, long before the idle time.
+class RestingDecodersTest : public DecoderSessionsTest {
+protected:
+    void SetUp() override {
+        DecoderSessionsTest::SetUp();
+        sessions().SetIdleTime(std::chrono::minutes(1));
+        for (const char* fixture : {"h264_aac.mp4", "regular.mkv", "vp9_opus.webm"}) {
+            straight_.push_back(straightPictures(fixture));
+            streams_.push_back(VideoDecoder(fixture));
+        }
+    }
+    void read(std::size_t k) {
+        const auto frame = streams_[k]->Read();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(EffectTest::PixelsOf(frame), straight_[k][read_[k]++]) << "clip " << k;
+    }
+
+    std::vector<Pictures> straight_;
+    std::vector<boost::intrusive_ptr<Korvel::Proc::IStreamVideo>> streams_;
+    std::vector<std::size_t> read_ = std::vector<std::size_t>(3);
+};
+
+TEST_F(RestingDecodersTest, BeyondTheRestingLimitTheLeastRecentlyUsedLetTheirSessionsGoAndReadOnWhereTheyWere) {
+    sessions().SetRestingLimit(DecoderSessions::Video, 1);
+    for (std::size_t k = 0; k < 3; ++k)
+        read(k);
+    // Under the limit of open sessions, the first two rest and are parked.
+    EXPECT_LT(sessions().Open(DecoderSessions::Video), sessions().Limit(DecoderSessions::Video));
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), 1);
+    const long long opened = sessions().Opened();
+    read(2);
+    EXPECT_EQ(sessions().Opened(), opened) << "the clip used last kept its session";
+    read(0);
+    EXPECT_EQ(sessions().Opened(), opened + 1);
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), 1);
+
+    // A higher limit keeps more of them.
+    sessions().SetRestingLimit(DecoderSessions::Video, 3);
+    read(1);
+    read(2);
+    EXPECT_EQ(sessions().Opened(), opened + 3);
+    EXPECT_EQ(sessions().Open(DecoderSessions::Video), 3);
+    read(0);
+    read(1);
+    EXPECT_EQ(sessions().Opened(), opened + 3);
+}
+
+TEST_F(RestingDecodersTest, DecodersInUseKeepTheirSessionsUntilTheyRestBeyondTheRestingLimit) {
+    sessions().SetInUseTime(std::chrono::minutes(1));
+    sessions().SetRestingLimit(DecoderSessions::Video, 1);
+    for (std::size_t k = 0; k < 3; ++k)
+        read(k);
+    EXPECT_GE(sessions().Open(DecoderSessions::Video), 3);
+
+    // Once they rest, the sessions' own thread parks all but the last used.
+    sessions().SetInUseTime(std::chrono::milliseconds(20));
+    EXPECT_TRUE(within10s([] { return sessions().Open(DecoderSessions::Video) == 1; }));
+    const long long opened = sessions().Opened();
+    read(2);
+    EXPECT_EQ(sessions().Opened(), opened);
+    read(1);
+    EXPECT_EQ(sessions().Opened(), opened + 1);
 }
 
 }  // namespace
