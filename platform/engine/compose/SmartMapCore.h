@@ -258,9 +258,12 @@ boost::intrusive_ptr<Proc::IMappedEffect> SmartMapCore<T>::AddEffect(
 template <class T>
 void SmartMapCore<T>::Unmap(const Layer* layer) {
     Guard guard(mutex_);
-    // The stream goes at once; the layer itself with the next use of the layers.
+    // The stream goes at once, letting go what its reads held (its decoder
+    // may outlive the map); the layer itself with the next use of the layers.
     Layer& gone = const_cast<Layer&>(*layer);
-    drop(gone);
+    const auto leftAt = std::find(left_.begin(), left_.end(), &gone);
+    if (gone.entered || gone.preroll.task.valid() || leftAt != left_.end())
+        release(gone);
     if (gone.entered) {
         entered_.erase(std::find(entered_.begin(), entered_.end(), &gone));
         gone.entered = false;

@@ -103,6 +103,31 @@ TEST(SmartMapReleaseTest, ADecodedLayerTheReadsLeaveClosesItsFile) {
     EXPECT_EQ(sessions.Open(DecoderSessions::Video), 0);
 }
 
+// The clip's owner keeps the streams, as a timeline keeps a clip's decoder
+// for a while after an edit replaced its layer.
+TEST(SmartMapReleaseTest, AnUnmappedLayerLetsGoWhatItsReadsHeldWhileItsStreamLivesOn) {
+    DecoderSessions& sessions = DecoderSessions::Instance();
+    auto map = ComposeTest::NewVideoMap();
+    const auto decoded = EngineTest::VideoDecoder("h264_aac.mp4");
+    auto shown = map->AddStream(decoded);
+    const long long end = map->GetDuration();
+    ASSERT_GT(end, 0);
+    const auto next = tagged(4);
+    auto prerolled = map->AddStream(next);
+    prerolled->SetPosition(end);
+    // Before the last frame: the layer after it is prerolled.
+    ASSERT_TRUE(EngineTest::SeekTo(*map, end - 2 * FRAME));
+    ASSERT_TRUE(map->Read());
+    EXPECT_EQ(sessions.Open(DecoderSessions::Video), 1);
+    EXPECT_EQ(next->calls.releases, 0);
+
+    shown.reset();
+    prerolled.reset();
+    EXPECT_EQ(sessions.Open(DecoderSessions::Video), 0);
+    EXPECT_EQ(next->calls.releases, 1);
+    EXPECT_EQ(map->GetDuration(), 0);
+}
+
 TEST(SmartMapReleaseTest, AnAudioLayerTheReadsPassIsReleased) {
     auto map = EngineTest::Filters().CreateSmartMapAudio(Korvel::Proc::ImplNames::DEFAULT);
     Korvel::Conf::SampleInfo info;
