@@ -45,6 +45,39 @@ TEST(HeapPolicy, TheProgramAllocatesThroughJemallocWithItsPolicy) {
     std::free(block);
 }
 
+// The bytes that the caches of the threads of this thread's arena keep.
+std::size_t cachedBytes() {
+    std::uint64_t epoch = 1;
+    std::size_t size = sizeof epoch;
+    EXPECT_EQ(mallctl("epoch", &epoch, &size, &epoch, size), 0);
+    const std::string name = "stats.arenas." + std::to_string(option<unsigned>("thread.arena")) + ".tcache_bytes";
+    return option<std::size_t>(name.c_str());
+}
+
+// Allocates and frees `count` blocks of `bytes`, all held at once.
+void churn(std::size_t count, std::size_t bytes) {
+    std::vector<char*> blocks;
+    blocks.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        blocks.push_back(static_cast<char*>(std::malloc(bytes)));
+        std::memset(blocks.back(), 3, bytes);
+    }
+    for (char* block : blocks)
+        std::free(block);
+}
+
+TEST(HeapPolicy, AThreadKeepsFreedSmallBlocksForItselfButNoneOverFourKilobytes) {
+    ASSERT_EQ(mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0), 0);
+    const std::size_t start = cachedBytes();
+    churn(64, 16 * 1024);
+    const std::size_t afterLarge = cachedBytes();
+    // The test's own small blocks come and go meanwhile: less than four of
+    // the megabyte's blocks.
+    EXPECT_LT(afterLarge, start + 4 * 16 * 1024) << "freed 16 kB blocks stayed in the thread's cache";
+    churn(64, 1024);
+    EXPECT_GE(cachedBytes(), afterLarge + 1024) << "freed 1 kB blocks went back to the arena";
+}
+
 TEST(HeapPolicy, MemoryFreedGoesBackToTheSystemWithinSecondsWithoutFurtherAllocation) {
     const long start = residentKb();
     ASSERT_GT(start, 0);

@@ -168,7 +168,8 @@ void Controller::ClipEngine::changeRequested(Timeline::Clip* current, Timeline::
     }
     const Media::File* file = current->file;
     wanted->previewRange = &range_;
-    fixHolders(wanted, replaced);
+    // No range plays a preview: the one replaced goes once the change is out.
+    fixHolders(wanted, dropped);
     controller_.Message::View<Timeline::Clip>::changeRequested(current, wanted);
     if (current->file != file)
         controller_.moveFileUse(current, file, current->file);

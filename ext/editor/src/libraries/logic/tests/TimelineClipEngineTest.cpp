@@ -374,6 +374,25 @@ TEST_F(PreviewTest, AClipShowsItsEnginesOwnCopyOfAPreview) {
     requester.remove(timeline);
 }
 
+TEST_F(PreviewTest, APreviewThatANewOneReplacedIsFreedOnceTheChangeIsOut) {
+    const Timeline::Object* timeline = add({mainClip('A', 0, 1000), mainClip('B', 1000, 1000)});
+    const Timeline::Clip* clip = clips.at('A');
+    // Copies of the pictures shown so far: one that nothing else holds is
+    // detached.
+    std::vector<QImage> shown;
+    for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+        madeFor(clip->previewRange, preview(colour));
+        shown.push_back(*given.back()->image);
+        given.clear();
+        TestSupport::settle();
+        EXPECT_EQ(shownColour(clip), colour);
+        EXPECT_FALSE(shown.back().isDetached()) << "the clip's copy shares the picture shown";
+    }
+    for (std::size_t k = 0; k + 1 < shown.size(); ++k)
+        EXPECT_TRUE(shown[k].isDetached()) << "preview " << k << " is still held after a newer one replaced it";
+    requester.remove(timeline);
+}
+
 // Makes a preview for a clip's range while the clip is announced.
 class PreviewOnArrival : public PubSub::Subscriber<Message::Types::Added<Timeline::Clip>> {
 public:

@@ -123,7 +123,8 @@ protected:
             graphics->setDescriptionTag(Describer::descriptionTag(*item));
             const auto image = container_->item2image.find(item);
             if (image != container_->item2image.end() && image->second)
-                graphics->setPreview(QPixmap::fromImage(*image->second));
+                // In the picture's own format, the pixmap shares its pixels.
+                graphics->setPreview(QPixmap::fromImage(*image->second, Qt::NoFormatConversion));
             graphicsItems_[item] = graphics;
             QObject::connect(graphics, &CollectionItemBase::clicked, this, [this, item] { itemClicked(item); });
             QObject::connect(graphics, &CollectionItemBase::dragRequested, this,

@@ -88,6 +88,18 @@ TEST_F(TCollectionSceneTest, ShowsEveryRegisteredItemUnderItsCategories) {
     }
 }
 
+TEST_F(TCollectionSceneTest, EveryTileShowsTheCataloguesPictureWithoutACopyOfItsOwn) {
+    ASSERT_FALSE(scene->container()->items.empty());
+    for (const Effect::Object* item : scene->container()->items) {
+        const QImage& picture = *scene->container()->item2image.at(item);
+        const QImage shown = scene->graphicsItem(item)->preview().toImage();
+        ASSERT_EQ(shown.size(), picture.size()) << item->tag;
+        EXPECT_EQ(shown.pixel(shown.width() / 2, shown.height() / 2), picture.pixel(picture.width() / 2, picture.height() / 2))
+            << item->tag;
+        EXPECT_EQ(shown.constBits(), picture.constBits()) << item->tag << " holds a copy of the picture";
+    }
+}
+
 TEST_F(TCollectionSceneTest, DescribesTheChosenCategory) {
     const std::string category = scene->categories().front();
     PubSub::publish(EditorCollection::RegisterCategoryDescriptionRequest<Effect::Object>(

@@ -69,8 +69,10 @@ void TimelineScene::VideoClipItem::updateImage() {
     const auto* still = preview->type == StaticPreview::Object::ImageType
                             ? static_cast<const StaticPreview::ImageObject*>(preview)->image
                             : nullptr;
-    if (still != convertedImage || (still && thumbnail.isNull())) {
-        convertedImage = still;
+    // By the picture's key: a new preview may sit where a freed one was.
+    const qint64 key = still ? still->cacheKey() : 0;
+    if (key != convertedKey || (still && thumbnail.isNull())) {
+        convertedKey = key;
         thumbnail = still ? QPixmap::fromImage(*still) : QPixmap();
     }
     QPixmap picture = thumbnail;

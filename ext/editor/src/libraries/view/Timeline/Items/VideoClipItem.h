@@ -4,10 +4,6 @@
 
 #include <widgets/Sticky/StickyFreeLine.h>
 
-namespace Types {
-class Image;
-}
-
 // A video clip's item: its thumbnail (or the broken picture), the box of
 // the transition at its right end, the adjustments badge and the missing
 // stabilized copy warning. It is also the line right under it on which its
@@ -48,7 +44,7 @@ private:
     TransitionItem* transition = nullptr;
     IndicationItem* stabilization = nullptr;
     AdjustmentsIndicator* adjustments = nullptr;
-    // The preview picture last converted, and what it became.
-    const Types::Image* convertedImage = nullptr;
+    // The key of the preview picture last converted, and what it became.
+    qint64 convertedKey = 0;
     QPixmap thumbnail;
 };
