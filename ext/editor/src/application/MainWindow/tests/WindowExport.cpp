@@ -43,8 +43,9 @@ std::string exportFilm(MainWindow& window, const QString& folder) {
 
 namespace {
 
-// Against a hung export.
-constexpr std::chrono::seconds bound(60);
+// Against a hung export; a minute of 1080p film on a loaded machine takes
+// over a minute.
+constexpr std::chrono::seconds bound(150);
 
 std::string exportWith(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
                        ExportEnd& end, const std::function<void()>& during) {
