@@ -29,3 +29,8 @@ class InputUnreadableException : public virtual ProcException {};
 // a description, the call stack and the throw location.
 #define KORVEL_THROW_PROC(exception, code, description) \
     KORVEL_THROW((exception) << ::Korvel::Proc::TagErrorCode(code), description)
+
+// As KORVEL_THROW_PROC but without the call stack: for refusing what a file
+// holds (see KORVEL_REFUSE).
+#define KORVEL_REFUSE_PROC(exception, code, description) \
+    KORVEL_REFUSE((exception) << ::Korvel::Proc::TagErrorCode(code), description)

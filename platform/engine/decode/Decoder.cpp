@@ -153,7 +153,7 @@ void Decoder::checkNowAndThen() const {
 FormatContextPtr Decoder::openFile() const {
     FormatContextPtr container;
     try {
-        container = OpenInput(stream_.path);
+        container = OpenInput(stream_.path, stream_.format);
     } catch (const Proc::ProcException& e) {
         const std::string* description = boost::get_error_info<TagDescription>(e);
         throwUnreadable(description ? *description : e.what());

@@ -46,7 +46,12 @@ std::string ErrorText(int averror) {
 }
 
 void ThrowError(int averror, const std::string& what) {
-    KORVEL_THROW_PROC(Proc::ProcException(), TranscodingErrorOf(averror), what + ": " + ErrorText(averror));
+    const Proc::TranscodingErrors code = TranscodingErrorOf(averror);
+    const std::string description = what + ": " + ErrorText(averror);
+    // A file that can not be read is refused by its description alone.
+    if (code == Proc::TE_INPUT_CORRUPTED)
+        KORVEL_REFUSE_PROC(Proc::ProcException(), code, description);
+    KORVEL_THROW_PROC(Proc::ProcException(), code, description);
 }
 
 namespace {

@@ -13,7 +13,8 @@ Proc::TranscodingErrors TranscodingErrorOf(int averror);
 std::string ErrorText(int averror);
 
 // Throws Korvel::Proc::ProcException for an FFmpeg error: `what` and
-// FFmpeg's text as the description, the code mapped as above.
+// FFmpeg's text as the description, the code mapped as above; the call
+// stack but for a file that can not be read (TE_INPUT_CORRUPTED).
 [[noreturn]] void ThrowError(int averror, const std::string& what);
 
 // Routes FFmpeg's own log to glog, once per process: warnings and errors at

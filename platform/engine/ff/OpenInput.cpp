@@ -9,7 +9,7 @@
 
 namespace Korvel::FF {
 
-FormatContextPtr OpenInput(const ioPath& path) {
+FormatContextPtr OpenInput(const ioPath& path, const AVInputFormat* format) {
     const std::string& name = path.string();
     struct stat found {};
     // A missing file is left to FFmpeg, which names it so.
@@ -17,7 +17,7 @@ FormatContextPtr OpenInput(const ioPath& path) {
         KORVEL_THROW_PROC(Proc::ProcException(), Proc::TE_INPUT_CORRUPTED,
                           "Can not open file \"" + name + "\": it is not a regular file");
     AVFormatContext* opened = nullptr;
-    if (const int error = avformat_open_input(&opened, ("file:" + name).c_str(), nullptr, nullptr); error < 0)
+    if (const int error = avformat_open_input(&opened, ("file:" + name).c_str(), format, nullptr); error < 0)
         ThrowError(error, "Can not open file \"" + name + "\"");
     return FormatContextPtr(opened);
 }

@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavcodec/codec_par.h>
 #include <libavutil/rational.h>
+struct AVInputFormat;
 }
 
 #include <memory>
@@ -18,6 +19,9 @@ namespace Korvel::FF {
 // once made, so copies may be used from any thread.
 struct CodedStream {
     Korvel::ioPath path;
+    // The demuxer the file was described with, which its decoders open it
+    // with instead of probing it again; none to probe.
+    const AVInputFormat* format = nullptr;
     int index = -1;
     std::shared_ptr<const AVCodecParameters> parameters;
     AVRational timeBase{0, 1};

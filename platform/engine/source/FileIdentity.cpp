@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 namespace Korvel::FF {
 
@@ -32,9 +32,9 @@ bool sameStatus(const FileIdentity& a, const FileIdentity& b) {
 }
 
 // FNV-1a over the bytes.
-void mix(std::uint64_t& hash, const std::vector<char>& bytes, std::streamsize count) {
-    for (std::streamsize i = 0; i < count; ++i) {
-        hash ^= static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+void mix(std::uint64_t& hash, const char* bytes, std::streamsize count) {
+    for (const char* end = bytes + count; bytes != end; ++bytes) {
+        hash ^= static_cast<unsigned char>(*bytes);
         hash *= 1099511628211ULL;
     }
 }
@@ -49,14 +49,15 @@ FileIdentity FileIdentity::Of(const std::string& path) {
     if (!in)
         return {};
     std::uint64_t hash = 14695981039346656037ULL;
-    std::vector<char> bytes(static_cast<std::size_t>(kEnd));
-    in.read(bytes.data(), kEnd);
-    mix(hash, bytes, in.gcount());
+    // Only what is read is hashed: the buffer needs no zeroing.
+    const std::unique_ptr<char[]> bytes(new char[kEnd]);
+    in.read(bytes.get(), kEnd);
+    mix(hash, bytes.get(), in.gcount());
     if (identity.size > kEnd) {
         in.clear();
         in.seekg(std::max(kEnd, identity.size - kEnd));
-        in.read(bytes.data(), kEnd);
-        mix(hash, bytes, in.gcount());
+        in.read(bytes.get(), kEnd);
+        mix(hash, bytes.get(), in.gcount());
     }
     identity.fingerprint = hash;
     return identity;

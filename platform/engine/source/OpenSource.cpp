@@ -93,6 +93,7 @@ CodedStream codedStream(const Korvel::ioPath& path, const AVFormatContext& conta
                         long long origin, long long containerDuration) {
     CodedStream coded;
     coded.path = path;
+    coded.format = container.iformat;
     coded.index = stream.index;
     ParametersPtr parameters(avcodec_parameters_alloc());
     if (!parameters || avcodec_parameters_copy(parameters.get(), stream.codecpar) < 0)

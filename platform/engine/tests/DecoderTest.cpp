@@ -12,6 +12,10 @@
 #include <engine/core/CoreManager.h>
 #include <engine/core/Property.h>
 #include <engine/core/UnreadableFiles.h>
+#include <engine/decode/Decoder.h>
+#include <engine/ff/FFPtr.h>
+#include <engine/source/CodedStream.h>
+#include <engine/source/FileIdentity.h>
 
 #include <basekit/ioPath.h>
 
@@ -20,13 +24,16 @@
 #include <gtest/gtest.h>
 
 extern "C" {
+#include <libavutil/channel_layout.h>
 #include <libavutil/mathematics.h>
 }
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -149,6 +156,43 @@ TEST(DecoderTest, MakingADecoderReadsNothingOfTheFile) {
     EXPECT_FALSE(video->Read());
     EXPECT_FALSE(audio->Read());
     EXPECT_TRUE(Korvel::Core::UnreadableFiles::Instance().IsUnreadable(copy));
+}
+
+// A decoder opens its file with the demuxer the file was described with
+// instead of probing it: raw samples, which no probe recognises, are read.
+TEST(DecoderTest, OpensItsFileWithTheDemuxerItWasDescribedWith) {
+    const std::string path = Korvel::Test::FixtureFolder() + "/raw-" + std::to_string(getpid()) + ".pcm";
+    std::vector<std::int16_t> samples(4410);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(static_cast<int>(i) * 13 - 30000);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+
+    Korvel::FF::ParametersPtr parameters(avcodec_parameters_alloc());
+    ASSERT_TRUE(parameters);
+    parameters->codec_type = AVMEDIA_TYPE_AUDIO;
+    parameters->codec_id = AV_CODEC_ID_PCM_S16LE;
+    parameters->format = AV_SAMPLE_FMT_S16;
+    parameters->sample_rate = 44100;
+    av_channel_layout_default(&parameters->ch_layout, 1);
+    Korvel::FF::CodedStream coded;
+    coded.path = Korvel::ioPath(path);
+    coded.format = av_find_input_format("s16le");
+    coded.index = 0;
+    coded.parameters = std::shared_ptr<const AVCodecParameters>(parameters.release(), Korvel::FF::ParametersFreer());
+    coded.timeBase = {1, 44100};
+    coded.file = Korvel::FF::FileIdentity::Of(path);
+
+    std::vector<std::int16_t> decoded;
+    {
+        Korvel::FF::Decoder decoder(coded);
+        while (const Korvel::FF::Decoded block = decoder.Next()) {
+            const auto* data = reinterpret_cast<const std::int16_t*>(block.frame->data[0]);
+            decoded.insert(decoded.end(), data, data + block.frame->nb_samples);
+        }
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(decoded, samples);
 }
 
 TEST(DecoderTest, SeekGivesTheFrameWhoseSpanHoldsTheTarget) {

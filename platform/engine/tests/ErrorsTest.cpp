@@ -1,11 +1,17 @@
 #include <engine/ChannelLayout.h>
 #include <engine/ProcException.h>
 #include <engine/ProcessingError.h>
+#include <engine/ff/FFError.h>
 
 #include <boost/exception/diagnostic_information.hpp>
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
+#include <cerrno>
 #include <new>
 #include <stdexcept>
 
@@ -70,6 +76,34 @@ TEST(ExceptionTest, CarriesDescriptionCallStackAndPlace) {
     }
     const auto added = Korvel::AddStack<std::invalid_argument>("FrameStretch");
     EXPECT_EQ(std::string(added.what()).rfind("FrameStretch\n", 0), 0u);
+}
+
+// A file that can not be read is refused by its description alone; other
+// FFmpeg failures keep the call stack.
+TEST(ExceptionTest, FFmpegFailuresCarryTheCallStackButForFilesThatCanNotBeRead) {
+    const struct {
+        int averror;
+        Korvel::Proc::TranscodingErrors code;
+        bool stack;
+    } cases[] = {
+        {AVERROR_INVALIDDATA, Korvel::Proc::TE_INPUT_CORRUPTED, false},
+        {AVERROR(ENOENT), Korvel::Proc::TE_INPUT_CORRUPTED, false},
+        {AVERROR(ENOMEM), Korvel::Proc::TE_OUT_OF_MEMORY, true},
+        {AVERROR_DECODER_NOT_FOUND, Korvel::Proc::TE_CODEC_NOT_SUPPORTED, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.averror);
+        try {
+            Korvel::FF::ThrowError(c.averror, "Can not read x");
+        } catch (const Korvel::Proc::ProcException& e) {
+            EXPECT_EQ(std::string(e.what()), "Can not read x: " + Korvel::FF::ErrorText(c.averror));
+            const auto* code = boost::get_error_info<Korvel::Proc::TagErrorCode>(e);
+            ASSERT_TRUE(code);
+            EXPECT_EQ(*code, c.code);
+            EXPECT_EQ(boost::get_error_info<Korvel::TagCallStack>(e) != nullptr, c.stack);
+            EXPECT_NE(boost::diagnostic_information(e).find("FFError.cpp"), std::string::npos);
+        }
+    }
 }
 
 // The codes are stored in projects and must never change.

@@ -199,8 +199,8 @@ std::exception_ptr FileParserImpl::decodeFrameSize(Korvel::Proc::ICodecFactory& 
     try {
         const auto picture = codecs.CreateVideoDecoder(raw)->Read();
         if (!picture)
-            KORVEL_THROW_PROC(Korvel::Proc::ProcException(), Korvel::Proc::TE_INPUT_CORRUPTED,
-                              "Can not decode a picture of the video stream");
+            KORVEL_REFUSE_PROC(Korvel::Proc::ProcException(), Korvel::Proc::TE_INPUT_CORRUPTED,
+                               "Can not decode a picture of the video stream");
         const Korvel::Conf::FrameInfo decoded = picture->GetFrameInfo();
         frame.width = decoded.width;
         frame.height = decoded.height;
