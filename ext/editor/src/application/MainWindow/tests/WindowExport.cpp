@@ -44,7 +44,7 @@ std::string exportFilm(MainWindow& window, const QString& folder) {
 namespace {
 
 // Against a hung export.
-constexpr std::chrono::seconds bound(60);
+constexpr std::chrono::seconds bound = TestSupport::hangBound(std::chrono::seconds(60));
 
 std::string exportWith(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
                        ExportEnd& end, const std::function<void()>& during) {
@@ -75,7 +75,8 @@ std::string exportWith(MainWindow& window, const QString& folder, const char* ta
             result.accept();
         });
         ExportDialogTests::click(dialog.findChild<QPushButton*>(QStringLiteral("exportButton")));
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered || !end.ended; }, std::chrono::seconds(120)));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered || !end.ended; },
+                                             TestSupport::hangBound(std::chrono::seconds(120))));
         if (dialog.isVisible())
             dialog.reject();
     });
