@@ -11,6 +11,17 @@
 
 namespace TestSupport {
 
+// A bound against a hang of work that takes well under `usual` in a plain
+// build: five times longer in the sanitizer builds, whose instrumented code
+// runs several times slower (and still within their runs' limit of a test).
+constexpr std::chrono::seconds hangBound(std::chrono::seconds usual) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return usual * 5;
+#else
+    return usual;
+#endif
+}
+
 // Processes events until `done` holds; false when it does not within 60 s.
 inline bool pumpUntil(const std::function<bool()>& done) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);

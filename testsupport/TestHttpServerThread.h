@@ -4,7 +4,9 @@
 
 #include <QtCore/QThread>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -19,7 +21,7 @@ public:
     }
 
     ~TestHttpServerThread() {
-        QMetaObject::invokeMethod(&context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
+        run([this] { server_.reset(); });
         thread_.quit();
         thread_.wait();
     }
@@ -29,10 +31,10 @@ public:
     auto call(F f) {
         using Result = decltype(f(std::declval<TestHttpServer&>()));
         if constexpr (std::is_void_v<Result>) {
-            QMetaObject::invokeMethod(&context_, [&] { f(server()); }, Qt::BlockingQueuedConnection);
+            run([&] { f(server()); });
         } else {
             Result result{};
-            QMetaObject::invokeMethod(&context_, [&] { result = f(server()); }, Qt::BlockingQueuedConnection);
+            run([&] { result = f(server()); });
             return result;
         }
     }
@@ -45,6 +47,28 @@ public:
     }
 
 private:
+    // Runs `f` on the server's thread and waits until it has run. Both sides
+    // hold a standard lock around the call, which ThreadSanitizer sees,
+    // unlike the lock of Qt's blocking queued call: what the call reads and
+    // writes in the caller's frame is ordered with what the caller does next.
+    template <class F>
+    void run(F f) {
+        std::mutex mutex;
+        std::condition_variable ran;
+        bool done = false;
+        std::unique_lock<std::mutex> lock(mutex);
+        QMetaObject::invokeMethod(
+            &context_,
+            [&] {
+                const std::lock_guard<std::mutex> held(mutex);
+                f();
+                done = true;
+                ran.notify_one();
+            },
+            Qt::QueuedConnection);
+        ran.wait(lock, [&] { return done; });
+    }
+
     TestHttpServer& server() {
         if (!server_)
             server_ = std::make_unique<TestHttpServer>();

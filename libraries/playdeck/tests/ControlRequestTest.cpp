@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -95,14 +96,14 @@ TEST_F(ControlTest, ABurstOfCallsIsOneApplyStep) {
 // The player's frames are waited on: its seeks and reads, and the decoders
 // they open, run where they use every core.
 TEST_F(ControlTest, SeeksAndPlaybackReadOnThreadsAUserWaitsOn) {
-    Korvel::Test::ReadThreads threads;
+    const auto threads = std::make_shared<Korvel::Test::ReadThreads>();
     control.setStreams(Korvel::Test::CountReadThreads<Korvel::Proc::IStreamVideo>(frames(), threads), nullptr);
     control.seekTo(1000);
     ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::MediaLoaded && video->last() == 25; }));
     control.play();
     ASSERT_TRUE(waitFor([&] { return control.mediaState() == Control::EndOfMedia; }));
-    EXPECT_GT(threads.waitedOn, 25);
-    EXPECT_EQ(threads.elsewhere, 0);
+    EXPECT_GT(threads->waitedOn, 25);
+    EXPECT_EQ(threads->elsewhere, 0);
 }
 
 // A negative time seeks to the start.

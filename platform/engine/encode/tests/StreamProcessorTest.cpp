@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -73,7 +74,7 @@ bool waitFor(const EncodeTest::Events& events, const std::string& name) {
 // where they use every core.
 TEST(StreamProcessor, ReadsItsSourcesOnThreadsAUserWaitsOn) {
     EncodeTest::Scratch scratch;
-    Korvel::Test::ReadThreads threads;
+    const auto threads = std::make_shared<Korvel::Test::ReadThreads>();
     const auto source = ClientAPI::OpenSource(ioPath(Korvel::Test::Fixture("h264_aac.mp4")));
     auto video = Korvel::Test::CountReadThreads(codecs().CreateVideoDecoder(source->GetStream(0)), threads);
     auto audio = Korvel::Test::CountReadThreads(codecs().CreateAudioDecoder(source->GetStream(1)), threads);
@@ -83,8 +84,8 @@ TEST(StreamProcessor, ReadsItsSourcesOnThreadsAUserWaitsOn) {
     EncodeTest::Events events;
     events.Run(*processor);
     EXPECT_EQ(events.Names().back(), "stop");
-    EXPECT_GT(threads.waitedOn, 10);
-    EXPECT_EQ(threads.elsewhere, 0);
+    EXPECT_GT(threads->waitedOn, 10);
+    EXPECT_EQ(threads->elsewhere, 0);
 }
 
 TEST(StreamProcessor, ReportsStartThenRisingProgressTo100ThenStop) {

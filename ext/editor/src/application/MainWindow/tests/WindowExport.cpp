@@ -45,7 +45,7 @@ namespace {
 
 // Against a hung export; a minute of 1080p film on a loaded machine takes
 // over a minute.
-constexpr std::chrono::seconds bound(150);
+constexpr std::chrono::seconds bound = TestSupport::hangBound(std::chrono::seconds(150));
 
 std::string exportWith(MainWindow& window, const QString& folder, const char* tabButton, const QString& preset,
                        ExportEnd& end, const std::function<void()>& during) {
@@ -76,7 +76,8 @@ std::string exportWith(MainWindow& window, const QString& folder, const char* ta
             result.accept();
         });
         ExportDialogTests::click(dialog.findChild<QPushButton*>(QStringLiteral("exportButton")));
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered || !end.ended; }, std::chrono::seconds(120)));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return answered || !end.ended; },
+                                             TestSupport::hangBound(std::chrono::seconds(120))));
         if (dialog.isVisible())
             dialog.reject();
     });

@@ -119,7 +119,8 @@ ExportRun runExport(Export::Transcoder& transcoder, const Export::Transcoder::Da
     result.initialized = transcoder.initialize(job, result.message);
     if (!result.initialized)
         return result;
-    TestSupport::waitUntil([&] { return result.stopped || (until && until(result)); }, std::chrono::seconds(180));
+    TestSupport::waitUntil([&] { return result.stopped || (until && until(result)); },
+                           TestSupport::hangBound(std::chrono::seconds(180)));
     QObject::disconnect(&transcoder, nullptr, nullptr, nullptr);
     return result;
 }
