@@ -7,6 +7,7 @@
 #include <media/FileParserImpl.h>
 
 #include <engine/core/CoreManager.h>
+#include <engine/source/SourceCache.h>
 
 #include <interface/Types/String.h>
 
@@ -21,6 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // One core, as a fuzzing run has: each decoder then decodes on the
     // calling thread instead of starting threads of its own for every input.
     av_cpu_force_count(1);
+    // Each input is read for itself. Kept, an input's description would
+    // stand for the next one of the same size written in the same tick of
+    // the file system's clock, and would be freed during the next run.
+    Korvel::FF::SourceCache::Instance().SetCapacity(0);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/encode/AudioEncoder.h"
 #include "engine/encode/EncodingStream.h"
 #include "engine/encode/VideoEncoder.h"
+#include "engine/ff/CodecTable.h"
 #include "engine/formats/FormatDescription.h"
 #include "engine/source/RawStream.h"
 
@@ -45,19 +46,13 @@ boost::intrusive_ptr<const typename Description::element_type> decodedFormat(con
 std::vector<std::string> CodecFactory::GetCodecImplementations(const std::string& codecId, int direction,
                                                                int withHardware) const {
     std::vector<std::string> names;
-    const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(codecId.c_str());
+    const CodecTable& table = CodecTable::Instance();
+    const AVCodecDescriptor* descriptor = table.Descriptor(codecId);
     if (!descriptor)
         return names;
-    void* iterator = nullptr;
-    while (const AVCodec* codec = av_codec_iterate(&iterator)) {
-        if (codec->id != descriptor->id)
-            continue;
-        if ((direction == 0 ? av_codec_is_decoder(codec) : av_codec_is_encoder(codec)) == 0)
-            continue;
-        if (!withHardware && (codec->capabilities & AV_CODEC_CAP_HARDWARE))
-            continue;
-        names.emplace_back(codec->name);
-    }
+    for (const AVCodec* codec : direction == 0 ? table.Decoders(descriptor->id) : table.Encoders(descriptor->id))
+        if (withHardware || !(codec->capabilities & AV_CODEC_CAP_HARDWARE))
+            names.emplace_back(codec->name);
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/IPolicyEx.h"
 #include "engine/ProcException.h"
 #include "engine/core/UnreadableFiles.h"
+#include "engine/ff/CodecTable.h"
 #include "engine/ff/FFError.h"
 #include "engine/ff/OpenInput.h"
 #include "engine/ff/SoftwareCoder.h"
@@ -50,12 +51,11 @@ std::vector<const AVCodec*> decodersOf(const CodedStream& stream) {
     auto allowed = [&](const AVCodec* codec) {
         return codec && IsSoftwareCoder(*codec) && !(policy && policy->IsDisabled(codecId, codec->name));
     };
-    if (const AVCodec* preferred = avcodec_find_decoder(id); allowed(preferred))
+    const std::vector<const AVCodec*>& all = CodecTable::Instance().Decoders(id);
+    if (const AVCodec* preferred = PreferredCoder(all); allowed(preferred))
         decoders.push_back(preferred);
-    void* iterator = nullptr;
-    while (const AVCodec* codec = av_codec_iterate(&iterator))
-        if (codec->id == id && av_codec_is_decoder(codec) && allowed(codec) &&
-            std::find(decoders.begin(), decoders.end(), codec) == decoders.end())
+    for (const AVCodec* codec : all)
+        if (allowed(codec) && std::find(decoders.begin(), decoders.end(), codec) == decoders.end())
             decoders.push_back(codec);
     return decoders;
 }
@@ -160,8 +160,11 @@ FormatContextPtr Decoder::openFile() const {
     }
     checkUnchanged();
     // Containers that add streams while they are read only know them all
-    // after probing.
-    if (container->ctx_flags & AVFMTCTX_NOHEADER) {
+    // after probing, which reads seconds of the file: it is done only when
+    // the stream is not known yet. Those known come in the order they came
+    // when the file was described, and the decoder is set up from that
+    // description.
+    if ((container->ctx_flags & AVFMTCTX_NOHEADER) && static_cast<unsigned>(stream_.index) >= container->nb_streams) {
         if (const int error = avformat_find_stream_info(container.get(), nullptr); error < 0)
             throwUnreadable("its streams can not be read: " + ErrorText(error));
     }

@@ -1,6 +1,7 @@
 #include "engine/ff/EncoderChoices.h"
 
 #include "engine/IPolicyEx.h"
+#include "engine/ff/CodecTable.h"
 #include "engine/ff/SoftwareCoder.h"
 
 extern "C" {
@@ -10,31 +11,21 @@ extern "C" {
 #include <engine/ChannelLayout.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace Korvel::FF {
 
 const AVCodec* FindSoftwareEncoder(const std::string& codecId, AVMediaType type) {
-    const AVCodecDescriptor* descriptor = avcodec_descriptor_get_by_name(codecId.c_str());
+    const CodecTable& table = CodecTable::Instance();
+    const AVCodecDescriptor* descriptor = table.Descriptor(codecId);
     if (!descriptor || descriptor->type != type)
         return nullptr;
     const auto policy = Core::GetEncoderPolicy();
-    auto allowed = [&](const AVCodec* codec) {
-        return IsSoftwareCoder(*codec) && !(policy && policy->IsDisabled(codecId, codec->name));
-    };
-    const AVCodec* found = avcodec_find_encoder(descriptor->id);
-    if (found && allowed(found))
-        return found;
-    const AVCodec* experimental = nullptr;
-    void* iterator = nullptr;
-    while (const AVCodec* codec = av_codec_iterate(&iterator)) {
-        if (codec->id != descriptor->id || !av_codec_is_encoder(codec) || !allowed(codec))
-            continue;
-        if (!(codec->capabilities & AV_CODEC_CAP_EXPERIMENTAL))
-            return codec;
-        if (!experimental)
-            experimental = codec;
-    }
-    return experimental;
+    std::vector<const AVCodec*> allowed;
+    for (const AVCodec* codec : table.Encoders(descriptor->id))
+        if (IsSoftwareCoder(*codec) && !(policy && policy->IsDisabled(codecId, codec->name)))
+            allowed.push_back(codec);
+    return PreferredCoder(allowed);
 }
 
 int NearestSampleRate(const AVCodec& encoder, int rate) {

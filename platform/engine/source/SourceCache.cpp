@@ -58,7 +58,7 @@ std::size_t SourceCache::Capacity() const {
 
 void SourceCache::SetCapacity(std::size_t capacity) {
     std::lock_guard<std::mutex> lock(mutex_);
-    capacity_ = std::max<std::size_t>(1, capacity);
+    capacity_ = capacity;
     trim();
 }
 

@@ -19,8 +19,8 @@ namespace Korvel::FF {
 // The descriptions of the files opened last, each under its path, size and
 // time of change: a file is read once however many decoders of it are made,
 // at once or in turn, until it changes or drops out of the most recent
-// `Capacity` files. A file that changed keeps only its new description. A
-// failed read is not kept. Thread-safe.
+// `Capacity` files (none for 0: each caller reads). A file that changed
+// keeps only its new description. A failed read is not kept. Thread-safe.
 class SourceCache {
 public:
     using Source = boost::intrusive_ptr<ClientAPI::IMediaSource>;

@@ -13,6 +13,7 @@
 #include <engine/core/Property.h>
 #include <engine/core/UnreadableFiles.h>
 #include <engine/decode/Decoder.h>
+#include <engine/ff/CodecTable.h>
 #include <engine/ff/FFPtr.h>
 #include <engine/source/CodedStream.h>
 #include <engine/source/FileIdentity.h>
@@ -193,6 +194,34 @@ TEST(DecoderTest, OpensItsFileWithTheDemuxerItWasDescribedWith) {
     }
     std::filesystem::remove(path);
     EXPECT_EQ(decoded, samples);
+}
+
+// Containers that make their streams while they are read: each stream of
+// the file decodes whole, the one made first and the one made later alike.
+TEST(DecoderTest, StreamsAContainerMakesWhileItIsReadDecodeWhole) {
+    for (const char* container : {"flv", "mpegts"}) {
+        SCOPED_TRACE(container);
+        const std::string path = Korvel::Test::MakeWithFfmpeg(
+            std::string("late_streams.") + container,
+            {"-f", "lavfi", "-i", "testsrc2=size=96x64:rate=25:duration=2", "-f", "lavfi", "-i",
+             "sine=frequency=440:sample_rate=44100:duration=2", "-c:v", "libx264", "-g", "10", "-pix_fmt", "yuv420p",
+             "-c:a", "aac", "-f", container});
+        const auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+        ASSERT_EQ(source->GetStreamCount(), 2);
+        for (int index = 0; index < 2; ++index) {
+            SCOPED_TRACE("stream " + std::to_string(index));
+            const auto raw = source->GetStream(index);
+            if (raw->GetMediaType() == Korvel::Proc::MEDIA_VIDEO) {
+                EXPECT_EQ(ReadAll(*codecs().CreateVideoDecoder(raw)).size(), 50u);
+            } else {
+                long long samples = 0;
+                const auto audio = codecs().CreateAudioDecoder(raw);
+                while (const auto block = audio->Read())
+                    samples += block->GetSampleCount();
+                EXPECT_NEAR(samples, 2 * 44100, 2048);
+            }
+        }
+    }
 }
 
 TEST(DecoderTest, SeekGivesTheFrameWhoseSpanHoldsTheTarget) {
@@ -516,6 +545,28 @@ TEST(CodecFactoryTest, ImplementationsOfACodec) {
     EXPECT_TRUE(codecs().GetCodecImplementations("no such codec", 0, 1).empty());
     for (const std::string& name : codecs().GetCodecImplementations("mjpeg", 0, 0))
         EXPECT_NE(name.find("mjpeg"), std::string::npos) << name;
+}
+
+// The table looked up once finds what FFmpeg's own searches find, for
+// every codec it has.
+TEST(CodecTableTest, FindsWhatFFmpegsOwnSearchesFind) {
+    const Korvel::FF::CodecTable& table = Korvel::FF::CodecTable::Instance();
+    int codecs = 0;
+    for (const AVCodecDescriptor* descriptor = avcodec_descriptor_next(nullptr); descriptor;
+         descriptor = avcodec_descriptor_next(descriptor), ++codecs) {
+        SCOPED_TRACE(descriptor->name);
+        EXPECT_EQ(table.Descriptor(descriptor->name), avcodec_descriptor_get_by_name(descriptor->name));
+        EXPECT_EQ(Korvel::FF::PreferredCoder(table.Decoders(descriptor->id)), avcodec_find_decoder(descriptor->id));
+        EXPECT_EQ(Korvel::FF::PreferredCoder(table.Encoders(descriptor->id)), avcodec_find_encoder(descriptor->id));
+        for (const AVCodec* decoder : table.Decoders(descriptor->id)) {
+            EXPECT_EQ(decoder->id, descriptor->id);
+            EXPECT_TRUE(av_codec_is_decoder(decoder)) << decoder->name;
+        }
+    }
+    EXPECT_GT(codecs, 100);
+    EXPECT_EQ(table.Descriptor("no such codec"), nullptr);
+    EXPECT_EQ(table.Descriptor(""), nullptr);
+    EXPECT_TRUE(table.Decoders(AV_CODEC_ID_NONE).empty());
 }
 
 TEST(CodecFactoryTest, RefusesStreamsItCannotDecode) {

@@ -388,6 +388,21 @@ TEST(OpenSourceTest, OnlyTheMostRecentFilesAreKept) {
     cache.SetCapacity(capacity);
 }
 
+// With no room, each opening reads the file anew.
+TEST(OpenSourceTest, ACacheWithoutRoomReadsEachTime) {
+    const OwnFolder folder;
+    SourceCache& cache = SourceCache::Instance();
+    const std::size_t capacity = cache.Capacity();
+    cache.SetCapacity(0);
+    const std::string path = folder.file("clip.mp4");
+    std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), path);
+    const long long before = cache.Reads();
+    const auto first = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    EXPECT_EQ(Korvel::ClientAPI::OpenSource(Korvel::ioPath(path))->GetStreamCount(), first->GetStreamCount());
+    EXPECT_EQ(cache.Reads(), before + 2);
+    cache.SetCapacity(capacity);
+}
+
 // A file written over and over takes the room of one file: what was read
 // of it before goes, and the others stay.
 TEST(OpenSourceTest, AChangedFileKeepsOnlyItsNewDescription) {
