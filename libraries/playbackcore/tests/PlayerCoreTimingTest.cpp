@@ -272,7 +272,9 @@ TEST_P(PausingInsideAFrame, TellsTheObserversTheStartOfTheFrameShown) {
         played = moment;
         const int frame = stream->frameAt(moment);
         ASSERT_TRUE(video->waitForFrame(frame));
-        ASSERT_TRUE(events.waitForPosition(moment)) << "while playing the clock's time is notified";
+        ASSERT_TRUE(events.waitForPosition(moment))
+            << "while playing the clock's time is notified; last notified: "
+            << (events.positions().empty() ? -1 : events.positions().back());
         core->StopSync();
         EXPECT_EQ(video->last(), frame);
         EXPECT_EQ(events.positions().back(), stream->startOf(frame)) << "the position last notified";
