@@ -17,6 +17,7 @@ extern "C" {
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -457,11 +458,17 @@ void Decoder::seek(long long time) {
         const long long sentBefore = packetsSent_;
         Decoded decoded = decode();
         const bool noPicture = !decoded && packetsSent_ != sentBefore;
-        const bool landedAfter = from > 0 && decoded && decoded.time > start;
+        // A seek to a stream's start lands after it where the demuxer seeks by
+        // decoding times and the sound starts first, as in cameras' transport
+        // streams: past the first key frame of its pictures.
+        const long long latest = from > 0 ? start : spansToNextFrame_ ? std::max(start, stream_.start) : LLONG_MAX;
+        const bool landedAfter = decoded && decoded.time > latest;
         if (sought && (noPicture || landedAfter)) {
-            fromTheTop = noPicture && from <= 0;
-            if (noPicture)
-                back = fromTheTop ? 0 : std::min(back * 2, from);
+            fromTheTop = from <= 0;
+            if (fromTheTop)
+                back = 0;
+            else if (noPicture)
+                back = std::min(back * 2, from);
             discardBefore_ = INT64_MIN;
             continue;
         }

@@ -29,6 +29,9 @@ struct CodedStream {
     AVRational frameRate{0, 1};
     // Microseconds: the container's start time, which every time is counted from.
     long long origin = 0;
+    // Microseconds after the origin where the stream's first frame starts; 0
+    // when unknown.
+    long long start = 0;
     // Microseconds; 0 when unknown.
     long long duration = 0;
     // The only picture of an image file, or a cover picture.

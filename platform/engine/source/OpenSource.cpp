@@ -105,6 +105,8 @@ CodedStream codedStream(const Korvel::ioPath& path, const AVFormatContext& conta
     if (rate.num > 0 && rate.den > 0)
         coded.frameRate = rate;
     coded.origin = origin;
+    if (stream.start_time != AV_NOPTS_VALUE)
+        coded.start = std::max(0LL, toMicroseconds(stream.start_time, stream.time_base) - origin);
     coded.duration = stream.duration != AV_NOPTS_VALUE && stream.duration > 0
                          ? toMicroseconds(stream.duration, stream.time_base)
                          : containerDuration;

@@ -288,6 +288,36 @@ TEST(DecoderTest, SeekIntoATransportStreamWithOneKeyFrameShowsItsPictures) {
     }
 }
 
+// Cameras' transport streams start their sound before their pictures, and
+// FFmpeg seeks in them by decoding times: a seek to the pictures' start
+// lands past their first key frame. Every seek into the first group of
+// pictures still shows a straight read's frame.
+TEST(DecoderTest, SeekToTheStartOfPicturesAfterTheirSoundShowsTheFirstFrames) {
+    const std::string path = Korvel::Test::MakeWithFfmpeg(
+        "sound_first.mts",
+        {"-f", "lavfi", "-i", "testsrc2=size=96x64:rate=25:duration=3", "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=48000:duration=3", "-c:v", "libx264", "-g", "30", "-pix_fmt", "yuv420p",
+         "-c:a", "aac", "-f", "mpegts"});
+    const auto source = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
+    ASSERT_EQ(source->GetStreamCount(), 2);
+    const auto decoder = [&] { return codecs().CreateVideoDecoder(source->GetStream(0)); };
+    std::vector<std::pair<long long, std::vector<EffectTest::Pixel>>> straight;
+    for (const auto read = decoder(); const auto frame = read->Read();)
+        straight.emplace_back(frame->GetTime(), EffectTest::PixelsOf(frame));
+    ASSERT_EQ(straight.size(), 75u);
+    ASSERT_GT(straight[0].first, 0) << "the fixture's sound does not start first";
+    const auto stream = decoder();
+    for (const long long target : {0LL, straight[0].first, straight[12].first + 1000, 0LL}) {
+        SCOPED_TRACE("seek to " + std::to_string(target));
+        const std::size_t index = target <= straight[0].first ? 0 : 12;
+        ASSERT_TRUE(EngineTest::SeekTo(*stream, target));
+        const auto frame = stream->Read();
+        ASSERT_TRUE(frame) << "the seek found no frame";
+        EXPECT_EQ(frame->GetTime(), straight[index].first);
+        EXPECT_TRUE(EffectTest::PixelsOf(frame) == straight[index].second);
+    }
+}
+
 // A seek ahead with no key frame on the way reads on from where the stream
 // stands, so a step of one frame decodes one frame; seeks ahead, back, across
 // key frames and to the last frame all show a straight read's pictures.

@@ -16,6 +16,7 @@
 
 #include <EventLoop.h>
 #include <FlashBeep.h>
+#include <MediaFixtures.h>
 #include <ModalAnswer.h>
 
 #include <QtTest/QTest>
@@ -23,6 +24,7 @@
 #include <QtWidgets/QSlider>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -39,7 +41,18 @@ constexpr double FRAME = 1001.0 / 30000.0;
 struct Footage {
     const char* rate;
     int seconds;
+    // As cameras write it: in an MPEG transport stream, whose sound starts
+    // before its pictures.
+    bool transport = false;
 };
+
+std::string footageFile(const Footage& footage) {
+    const std::string clip = Korvel::Test::FlashBeepClip(footage.rate, footage.seconds);
+    if (!footage.transport)
+        return clip;
+    const std::string name = std::filesystem::path(clip).stem().string() + ".mts";
+    return Korvel::Test::MakeWithFfmpeg(name, {"-i", clip, "-c", "copy", "-f", "mpegts"});
+}
 
 class ExportedSyncTest;
 
@@ -139,7 +152,7 @@ TEST_P(ExportedSyncTest, EveryClipSoundsToItsEndAndFlashesWithItsBeep) {
     QStringList paths;
     int seconds = 0;
     for (const Footage& footage : row.clips) {
-        paths << QString::fromStdString(Korvel::Test::FlashBeepClip(footage.rate, footage.seconds));
+        paths << QString::fromStdString(footageFile(footage));
         seconds += footage.seconds;
     }
     addTogether(paths);
@@ -172,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         SyncRow{"r5994First", {{"60000/1001", 20}, {"30", 20}, {"25", 20}}, {}, 60},
         SyncRow{"r30Then25", {{"30", 20}, {"25", 20}}, {}, 40},
         SyncRow{"variableRate", {{"vfr", 10}, {"30", 5}}, {}, 15},
+        SyncRow{"cameraTransportStreams", {{"25", 4, true}, {"30", 3}, {"25", 3, true}}, {}, 10},
         // Split inside a frame: the second part starts between two frames.
         SyncRow{"split", {{"30", 8}, {"25", 4}},
                 [](ExportedSyncTest& test) {
