@@ -141,7 +141,10 @@ fuzz)
     name=${fuzzer%%:*}
     mkdir -p "build-fuzz/corpus/$name" "build-fuzz/artifacts"
     echo "== $name for ${seconds} s"
-    nice "build-fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
+    # Inputs are given time by how fast they run: a few bytes can make FFmpeg
+    # decode a picture of hundreds of megapixels for a second, and would
+    # otherwise be mutated as often as the rest.
+    nice "build-fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 -entropic_scale_per_exec_time=1 \
       -artifact_prefix="build-fuzz/artifacts/$name-" "build-fuzz/corpus/$name" "fuzz/${fuzzer#*:}" || failed+=("$name")
   done
   if [ ${#failed[@]} -gt 0 ]; then
