@@ -10,7 +10,11 @@
 namespace Korvel::Player {
 
 long long PlayerCoreImpl::Impl::GetCurPlayTime(bool whilePlaying) {
-    if (whilePlaying && m_status != IPlayerControl::Playing)
+    // The status is read once: a stop between two readings would record the
+    // next frame's time as the running clock's, and the clock would resume
+    // from there.
+    const int status = m_status;
+    if (whilePlaying && status != IPlayerControl::Playing)
         return NO_TIME;
     PlayerMutexLock lock(&m_clockMutex);
     const boost::intrusive_ptr<IAudioRenderer> renderer = audioRenderer();
@@ -18,7 +22,7 @@ long long PlayerCoreImpl::Impl::GetCurPlayTime(bool whilePlaying) {
     long long t;
     if (renderer && audio && (!whilePlaying || renderer->IsPlaying())) {
         t = renderer->GetCurrentPosition();
-    } else if (m_clockStartPosition == NO_TIME || m_status != IPlayerControl::Playing) {
+    } else if (m_clockStartPosition == NO_TIME || status != IPlayerControl::Playing) {
         // Past the video's last frame there is no next frame: the clock
         // stays where it was, not at 0.
         t = m_nextFrameTime;
