@@ -18,7 +18,13 @@ LauncherEntries::LauncherEntries(const QString& address) : bus_(QDBusConnection:
                  this, SLOT(arrived(QDBusMessage)));
 }
 
-LauncherEntries::~LauncherEntries() { QDBusConnection::disconnectFromBus(CONNECTION); }
+LauncherEntries::~LauncherEntries() {
+    // The bus's thread closes the connection later: the slot is taken off it
+    // first, so that the closing never reaches this object once it is gone.
+    bus_.disconnect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
+                    this, SLOT(arrived(QDBusMessage)));
+    QDBusConnection::disconnectFromBus(CONNECTION);
+}
 
 bool LauncherEntries::heard(std::size_t count) const {
     return waitUntil([&] { return updates.size() >= count; }, std::chrono::seconds(20));
