@@ -79,14 +79,14 @@ void Analyzer::setPaused(bool paused) {
 
 void Analyzer::Pause() {
     setPaused(true);
-    if (handler_)
-        handler_->OnPause();
+    if (IProcessingEvents* handler = handler_)
+        handler->OnPause();
 }
 
 void Analyzer::Resume() {
     setPaused(false);
-    if (handler_)
-        handler_->OnResume();
+    if (IProcessingEvents* handler = handler_)
+        handler->OnResume();
 }
 
 void Analyzer::Stop() {
@@ -193,8 +193,8 @@ void Analyzer::analyse(std::vector<double>& onsets, std::vector<double>& levels,
             std::swap(frame, previous);
             ++frames;
             if (frames % 100 == 0) {
-                if (total > 0 && handler_)
-                    handler_->OnProgress(static_cast<int>(frames * 100 / total), 0, 0, 0, 0);
+                if (IProcessingEvents* handler = handler_; total > 0 && handler)
+                    handler->OnProgress(static_cast<int>(frames * 100 / total), 0, 0, 0, 0);
                 // A chunk can hold the whole input: a stop waits for no more than 100 frames.
                 boost::this_thread::interruption_point();
             }
@@ -224,8 +224,8 @@ void Analyzer::dropSteadyPeaks(std::map<int, double>& peaks, const std::vector<d
 }
 
 void Analyzer::Thread() {
-    if (handler_)
-        handler_->OnStart();
+    if (IProcessingEvents* handler = handler_)
+        handler->OnStart();
     std::exception_ptr error;
     try {
         std::vector<double> onsets;
@@ -250,8 +250,8 @@ void Analyzer::Thread() {
         beats_.clear();
         error = std::current_exception();
     }
-    if (handler_)
-        handler_->ReportEnd(error);
+    if (IProcessingEvents* handler = handler_)
+        handler->ReportEnd(error);
 }
 
 }  // namespace Korvel::Proc::BeatDetection

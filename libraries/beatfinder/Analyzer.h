@@ -100,7 +100,9 @@ private:
     void dropSteadyPeaks(std::map<int, double>& peaks, const std::vector<double>& flux,
                          const std::vector<double>& levels, int width) const;
 
-    IProcessingEvents* handler_ = nullptr;
+    // Set by the caller's thread, read by the worker and by Pause and Resume
+    // on any thread.
+    std::atomic<IProcessingEvents*> handler_{nullptr};
     std::unique_ptr<boost::thread> worker_;
     // Guards worker_: the run itself may stop it (from its events) while
     // Start is still storing it.
