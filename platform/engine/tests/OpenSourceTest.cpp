@@ -367,11 +367,25 @@ TEST(OpenSourceTest, AFileIsReadOnceUntilItChanges) {
     EXPECT_EQ(Korvel::ClientAPI::OpenSource(Korvel::ioPath(late))->GetStreamCount(), 2);
 }
 
+// The source cache's room for one test, given back after it even when the
+// test stops early.
+class CacheRoom {
+public:
+    explicit CacheRoom(std::size_t room) : before_(SourceCache::Instance().Capacity()) {
+        SourceCache::Instance().SetCapacity(room);
+    }
+    ~CacheRoom() { SourceCache::Instance().SetCapacity(before_); }
+    CacheRoom(const CacheRoom&) = delete;
+    CacheRoom& operator=(const CacheRoom&) = delete;
+
+private:
+    const std::size_t before_;
+};
+
 TEST(OpenSourceTest, OnlyTheMostRecentFilesAreKept) {
     const OwnFolder folder;
     SourceCache& cache = SourceCache::Instance();
-    const std::size_t capacity = cache.Capacity();
-    cache.SetCapacity(2);
+    const CacheRoom room(2);
     std::vector<std::string> paths;
     for (int i = 0; i < 3; ++i) {
         paths.push_back(folder.file("clip" + std::to_string(i) + ".mp4"));
@@ -385,22 +399,19 @@ TEST(OpenSourceTest, OnlyTheMostRecentFilesAreKept) {
     EXPECT_EQ(cache.Reads(), before + 3);
     Korvel::ClientAPI::OpenSource(Korvel::ioPath(paths[0]));
     EXPECT_EQ(cache.Reads(), before + 4);
-    cache.SetCapacity(capacity);
 }
 
 // With no room, each opening reads the file anew.
 TEST(OpenSourceTest, ACacheWithoutRoomReadsEachTime) {
     const OwnFolder folder;
     SourceCache& cache = SourceCache::Instance();
-    const std::size_t capacity = cache.Capacity();
-    cache.SetCapacity(0);
+    const CacheRoom room(0);
     const std::string path = folder.file("clip.mp4");
     std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), path);
     const long long before = cache.Reads();
     const auto first = Korvel::ClientAPI::OpenSource(Korvel::ioPath(path));
     EXPECT_EQ(Korvel::ClientAPI::OpenSource(Korvel::ioPath(path))->GetStreamCount(), first->GetStreamCount());
     EXPECT_EQ(cache.Reads(), before + 2);
-    cache.SetCapacity(capacity);
 }
 
 // A file written over and over takes the room of one file: what was read
@@ -408,8 +419,7 @@ TEST(OpenSourceTest, ACacheWithoutRoomReadsEachTime) {
 TEST(OpenSourceTest, AChangedFileKeepsOnlyItsNewDescription) {
     const OwnFolder folder;
     SourceCache& cache = SourceCache::Instance();
-    const std::size_t capacity = cache.Capacity();
-    cache.SetCapacity(2);
+    const CacheRoom room(2);
     const std::string kept = folder.file("kept.mp4");
     const std::string rewritten = folder.file("rewritten.mp4");
     std::filesystem::copy_file(Korvel::Test::Fixture("h264_aac.mp4"), kept);
@@ -423,7 +433,6 @@ TEST(OpenSourceTest, AChangedFileKeepsOnlyItsNewDescription) {
     EXPECT_EQ(cache.Reads(), before + 4);
     Korvel::ClientAPI::OpenSource(Korvel::ioPath(kept));
     EXPECT_EQ(cache.Reads(), before + 4) << "the kept file was read again";
-    cache.SetCapacity(capacity);
 }
 
 }  // namespace
